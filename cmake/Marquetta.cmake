@@ -1,0 +1,58 @@
+# Build conventions shared by every area of Marquetta.
+#
+#   mqt_warnings(target)            -Wall -Wextra, warnings are errors
+#   mqt_add_tests(name SOURCES ... LIBS ... [ENV ...])
+#                                   one GoogleTest executable, cases registered with CTest
+#   mqt_hide_symbols(target)        hidden visibility; static archives linked
+#                                   into a shared library keep their symbols private
+#
+# Sanitizers (MQT_SANITIZE) apply to every target of the tree.
+
+if(MQT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(mqt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(mqt_hide_symbols target)
+  set_target_properties(${target} PROPERTIES
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  endif()
+endfunction()
+
+function(mqt_add_tests name)
+  if(NOT MQT_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  mqt_warnings(${name})
+  # Tests run in UTC with a fixed locale and with the user's folders inside
+  # the build tree, so they never touch the real home folder or /tmp.
+  set(home ${CMAKE_BINARY_DIR}/testhome)
+  set(env TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME=${home}
+      XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
+      XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/run
+      MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR} MQT_BUILD_DIR=${CMAKE_BINARY_DIR}
+      ${T_ENV})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+if(MQT_BUILD_TESTS)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/config ${CMAKE_BINARY_DIR}/testhome/data
+       ${CMAKE_BINARY_DIR}/testhome/cache ${CMAKE_BINARY_DIR}/testhome/run)
+  file(CHMOD ${CMAKE_BINARY_DIR}/testhome/run ${CMAKE_BINARY_DIR}/testhome/cache
+       DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endif()
