@@ -20,7 +20,9 @@ void Observer::recieveObservableDied(Observable*) {}
 
 void Observer::recievePropertyChanged(PropertyId, Observable*, Observer*) {}
 
-void Observer::addObservable(Observable* observable) { observables_.push_back(observable); }
+void Observer::addObservable(Observable* observable) {
+    observables_.push_back(observable);
+}
 
 void Observer::removeObservable(Observable* observable) {
     auto it = std::find(observables_.begin(), observables_.end(), observable);

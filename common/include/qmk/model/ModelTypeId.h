@@ -28,9 +28,15 @@ enum class ModelTypeId : int32_t {
 
 // Iteration over all tracked types: for (auto t = begin(t0); t != end(t0); ++t)
 // visits 0 to 15.
-constexpr ModelTypeId begin(ModelTypeId) { return ModelTypeId::Favorite; }
-constexpr ModelTypeId end(ModelTypeId) { return ModelTypeId::None; }
-constexpr ModelTypeId operator*(ModelTypeId t) { return t; }
+constexpr ModelTypeId begin(ModelTypeId) {
+    return ModelTypeId::Favorite;
+}
+constexpr ModelTypeId end(ModelTypeId) {
+    return ModelTypeId::None;
+}
+constexpr ModelTypeId operator*(ModelTypeId t) {
+    return t;
+}
 constexpr ModelTypeId& operator++(ModelTypeId& t) {
     t = static_cast<ModelTypeId>(static_cast<int32_t>(t) + 1);
     return t;

@@ -50,6 +50,10 @@ public:
     Observable& operator=(Observable&&) noexcept { return *this; }
     virtual ~Observable();
 
+    // Runs once, right after qmk::createInstance has constructed the object;
+    // model classes create their default child models here.
+    virtual void initialize() {}
+
     // An observer added n times is notified once per change and removed by the
     // n-th removeObserver.
     void addObserver(Observer* observer);
@@ -101,13 +105,13 @@ public:
     virtual ~IProxyObserverDelegate() = default;
     virtual void proxyObserverRecieveObservableDied(ProxyObserver*, Observable*) {}
     virtual void proxyObserverRecievePropertyChanged(ProxyObserver* proxy, PropertyId id,
-                                                     Observable* source,
-                                                     Observer* originator) = 0;
+                                                     Observable* source, Observer* originator) = 0;
 };
 
 class ProxyObserver : public Observer {
 public:
-    explicit ProxyObserver(IProxyObserverDelegate* delegate) : delegate_(delegate) {}
+    explicit ProxyObserver(IProxyObserverDelegate* delegate)
+        : delegate_(delegate) {}
 
     bool isObserving() const { return observing_; }
     void stopObserving() { observing_ = false; }

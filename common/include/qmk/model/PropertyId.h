@@ -72,7 +72,15 @@ enum class PropertyId : int32_t {
     // --- presentation models (reserve 16000-17999) ----------------------------
 
     // --- tests only (reserve 90000-90999) ---------------------------------------
-    Test_First = 90000,
+    Test_Value = 90000,
+    Test_Ratio = 90001,
+    Test_Name = 90002,
+    Test_List = 90003,
+    Test_Child = 90004,
+    Test_ObservingValue = 90005,
+    Test_ObservingInner = 90006,
+    Test_ObservingInnerValue = 90007,
+    Test_Inner = 90008,
 };
 
 } // namespace qmk::model
