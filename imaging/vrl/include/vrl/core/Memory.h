@@ -1,0 +1,42 @@
+// The library's allocator with its size ceiling and global lock, and block copies.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+namespace vrl {
+
+// Serialises every allocation and release made by the library. Each engine
+// links its own copy of the library, so each engine has its own lock.
+extern std::recursive_mutex g_mtx;
+
+// Largest block the library hands out, in bytes.
+inline constexpr std::size_t kMaxDataSize = 60000000000ULL;
+
+// Throws SIZE_ERROR when size exceeds kMaxDataSize.
+void EnsureDataSize(std::size_t size);
+
+// Uninitialised block under g_mtx; null for size 0 (no lock taken). Throws
+// SIZE_ERROR above the ceiling, MEMORY_ERROR when the system has no memory.
+void* Alloc(std::size_t size);
+void Free(void* p) noexcept;
+
+// The allocation used for pixel buffers (same rules as Alloc).
+void* AllocAligned(std::size_t size);
+void FreeAligned(void* p) noexcept;
+
+// Copies bytes; a null target throws MEMORY_ERROR before anything is copied.
+void CopyTo(const void* source, void* target, std::size_t bytes);
+
+// Copies min(sourceCount, targetCount) elements as raw bytes; nothing happens
+// for a null source or nothing to copy; a null target with something to copy
+// throws MEMORY_ERROR.
+void CloneMemoryBytes(const void* source, std::size_t sourceCount, void* target,
+                      std::size_t targetCount, std::size_t elementSize);
+
+template <typename T>
+void CloneMemory(const T* source, std::size_t sourceCount, T* target, std::size_t targetCount) {
+    CloneMemoryBytes(source, sourceCount, target, targetCount, sizeof(T));
+}
+
+} // namespace vrl
