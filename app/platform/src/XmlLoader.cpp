@@ -1,0 +1,243 @@
+// XmlLoader on libxml2: parses without network, DTD loading or entity
+// expansion, converts between libxml2's tree and ours, and saves atomically.
+#include "qmk/common/XmlLoader.h"
+
+#include "AtomicFile.h"
+#include "qmk/common/XmlDocument.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace qmk::common {
+
+namespace {
+
+// No network, no DTD, no entity substitution; CDATA arrives as text; libxml2's
+// own limits on depth and sizes stay on. Errors stay silent: a failed parse
+// is reported as a null document.
+constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+void initLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+}
+
+std::string text(const xmlChar* value) {
+    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+}
+
+std::string qualifiedName(const xmlChar* name, const xmlNs* ns) {
+    std::string full;
+    if (ns != nullptr && ns->prefix != nullptr) {
+        full = text(ns->prefix) + ":";
+    }
+    return full + text(name);
+}
+
+bool isBlank(const xmlChar* content) {
+    if (content == nullptr) {
+        return true;
+    }
+    for (const xmlChar* c = content; *c != 0; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasElementChild(const xmlNode* node) {
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
+    auto element = XmlNode::createElement(qualifiedName(node->name, node->ns), 0);
+    // Blank text between child elements is layout, not content.
+    const bool structural = hasElementChild(node);
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        switch (child->type) {
+        case XML_ELEMENT_NODE:
+            element->addChild(convertElement(child));
+            break;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+            if (!(structural && isBlank(child->content))) {
+                element->addChild(XmlNode::createText(text(child->content), 0));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    for (const xmlAttr* attribute = node->properties; attribute != nullptr;
+         attribute = attribute->next) {
+        xmlChar* value = xmlNodeListGetString(node->doc, attribute->children, 1);
+        element->addAttribute(qualifiedName(attribute->name, attribute->ns), text(value));
+        xmlFree(value);
+    }
+    return element;
+}
+
+std::shared_ptr<XmlDocument> convertDocument(xmlDoc* doc) {
+    if (doc == nullptr) {
+        return nullptr;
+    }
+    auto document = XmlNode::createDocument(0);
+    for (const xmlNode* child = doc->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            document->addChild(convertElement(child));
+        }
+    }
+    document->setVersion(text(doc->version));
+    document->setEncoding(text(doc->encoding));
+    xmlFreeDoc(doc);
+    return document;
+}
+
+// Only what reads back as the same tree is written.
+bool isWritableName(const std::string& name) {
+    return !name.empty() && xmlValidateName(reinterpret_cast<const xmlChar*>(name.c_str()), 0) == 0;
+}
+
+bool isWritableText(const std::string& value) {
+    if (xmlCheckUTF8(reinterpret_cast<const unsigned char*>(value.c_str())) == 0 ||
+        std::strlen(value.c_str()) != value.size()) {
+        return false;
+    }
+    for (unsigned char c : value) {
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+const xmlChar* chars(const std::string& value) {
+    return reinterpret_cast<const xmlChar*>(value.c_str());
+}
+
+// Builds libxml2's element for ours; false when the tree holds something that
+// would not read back (an invalid name or character).
+bool buildElement(xmlDoc* doc, xmlNode* parent, const XmlElement& element, bool isRoot) {
+    if (!isWritableName(element.getName())) {
+        return false;
+    }
+    xmlNode* node = xmlNewDocNode(doc, nullptr, chars(element.getName()), nullptr);
+    if (node == nullptr) {
+        return false;
+    }
+    if (isRoot) {
+        xmlDocSetRootElement(doc, node);
+    } else {
+        xmlAddChild(parent, node);
+    }
+    for (const auto& child : element.getChildren()) {
+        switch (child->getKind()) {
+        case XmlKind::Element: {
+            auto* childElement = dynamic_cast<const XmlElement*>(child.get());
+            if (childElement != nullptr && !buildElement(doc, node, *childElement, false)) {
+                return false;
+            }
+            break;
+        }
+        case XmlKind::Text: {
+            const std::string value = child->getValue();
+            if (!isWritableText(value)) {
+                return false;
+            }
+            // A CDATA section cannot hold its own end marker; such text is
+            // written escaped instead.
+            const bool cdata = (child->getOptions() & XmlOptionCData) != 0 &&
+                               value.find("]]>") == std::string::npos;
+            xmlNode* textNode =
+                cdata ? xmlNewCDataBlock(doc, chars(value), static_cast<int>(value.size()))
+                      : xmlNewDocText(doc, chars(value));
+            if (textNode == nullptr) {
+                return false;
+            }
+            xmlAddChild(node, textNode);
+            break;
+        }
+        case XmlKind::Document:
+        case XmlKind::Attribute:
+            break;
+        }
+    }
+    for (const auto& [name, attribute] : element.getAttributes()) {
+        const std::string value = attribute->getValue();
+        if (!isWritableName(name) || !isWritableText(value)) {
+            return false;
+        }
+        if (xmlNewProp(node, chars(name), chars(value)) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<XmlDocument> XmlLoader::loadFile(const std::string& path) {
+    initLibrary();
+    return convertDocument(xmlReadFile(path.c_str(), nullptr, kParseOptions));
+}
+
+std::shared_ptr<XmlDocument> XmlLoader::loadMemory(const char* data, size_t size) {
+    initLibrary();
+    if (data == nullptr || size > static_cast<size_t>(INT32_MAX)) {
+        return nullptr;
+    }
+    return convertDocument(
+        xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kParseOptions));
+}
+
+bool XmlLoader::saveToFile(const XmlDocument* document, const std::string& path) {
+    if (document == nullptr || document->getKind() != XmlKind::Document) {
+        return false;
+    }
+    initLibrary();
+    xmlDoc* doc =
+        xmlNewDoc(document->getVersion().empty() ? nullptr : chars(document->getVersion()));
+    if (doc == nullptr) {
+        return false;
+    }
+    bool ok = true;
+    bool hasRoot = false;
+    for (const auto& child : document->getChildren()) {
+        auto* element = dynamic_cast<const XmlElement*>(child.get());
+        if (child->getKind() == XmlKind::Element && element != nullptr && !hasRoot) {
+            ok = buildElement(doc, nullptr, *element, true);
+            hasRoot = true;
+            if (!ok) {
+                break;
+            }
+        }
+    }
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    if (ok) {
+        const std::string& encoding = document->getEncoding();
+        xmlDocDumpFormatMemoryEnc(doc, &bytes, &size, encoding.empty() ? nullptr : encoding.c_str(),
+                                  1);
+    }
+    xmlFreeDoc(doc);
+    if (bytes == nullptr || size <= 0) {
+        xmlFree(bytes);
+        return false;
+    }
+    const bool written = platform::AtomicFile::write(path, bytes, static_cast<size_t>(size));
+    xmlFree(bytes);
+    return written;
+}
+
+} // namespace qmk::common
