@@ -1,0 +1,20 @@
+// The observable double margin.
+#include "qmk/model/MarginDouble.h"
+
+namespace qmk::model {
+
+std::shared_ptr<MarginDouble> MarginDouble::create() {
+    return createInstance<MarginDouble, MarginDoubleBase>();
+}
+
+std::shared_ptr<MarginDouble> MarginDouble::create(double left, double top, double right,
+                                                   double bottom) {
+    auto margin = create();
+    margin->setLeft(left);
+    margin->setTop(top);
+    margin->setRight(right);
+    margin->setBottom(bottom);
+    return margin;
+}
+
+} // namespace qmk::model

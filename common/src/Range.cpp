@@ -1,0 +1,19 @@
+// The observable integer range.
+#include "qmk/model/Range.h"
+
+namespace qmk::model {
+
+Range::Range(int32_t min, int32_t max) {
+    setMin(min);
+    setMax(max);
+}
+
+std::shared_ptr<Range> Range::create() {
+    return createInstance<Range, RangeBase>();
+}
+
+std::shared_ptr<Range> Range::create(int32_t min, int32_t max) {
+    return createInstance<Range, RangeBase>(min, max);
+}
+
+} // namespace qmk::model

@@ -1,0 +1,17 @@
+// The observable double size.
+#include "qmk/model/SizeDouble.h"
+
+namespace qmk::model {
+
+std::shared_ptr<SizeDouble> SizeDouble::create() {
+    return createInstance<SizeDouble, SizeDoubleBase>();
+}
+
+std::shared_ptr<SizeDouble> SizeDouble::create(double width, double height) {
+    auto size = create();
+    size->setWidth(width);
+    size->setHeight(height);
+    return size;
+}
+
+} // namespace qmk::model
