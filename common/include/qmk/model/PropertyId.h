@@ -123,6 +123,9 @@ enum class PropertyId : int32_t {
     TextSlotInfo_TextSlotType = 880,
     TypeInfo_Name = 981,
     TypeInfo_TypeID = 982,
+    RegisterLayoutItem_IsExistingRegisterLayout = 11000,
+    RegisterLayoutItem_LayoutID = 11001,
+    RegisterLayoutItem_Name = 11002,
 
     // --- layout generation and pattern print (reserve 12000-12999) ------------
 

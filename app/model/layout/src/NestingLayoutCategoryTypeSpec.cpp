@@ -1,0 +1,17 @@
+#include "qmk/model/NestingLayoutCategoryTypeSpec.h"
+
+#include "LayoutStrings.h"
+#include "qmk/common/LayoutConstants.h"
+#include "qmk/model/LayoutTypeInfo.h"
+
+namespace qmk::model {
+
+std::vector<std::shared_ptr<LayoutTypeInfo>>
+NestingLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+    std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
+    infos.push_back(
+        LayoutTypeInfo::createFixedLayout(qmk::common::NESTING_LAYOUTNAME, PresetLayoutNesting));
+    return infos;
+}
+
+} // namespace qmk::model

@@ -1,0 +1,9 @@
+#include "qmk/model/PositionType.h"
+
+namespace qmk::model {
+
+std::shared_ptr<PositionType> PositionType::create() {
+    return qmk::createInstance<PositionType>();
+}
+
+} // namespace qmk::model

@@ -1,0 +1,17 @@
+#include "qmk/model/StandardLayoutCategoryTypeSpec.h"
+
+#include "LayoutStrings.h"
+#include "qmk/common/LayoutConstants.h"
+#include "qmk/model/LayoutTypeInfo.h"
+
+namespace qmk::model {
+
+std::vector<std::shared_ptr<LayoutTypeInfo>>
+StandardLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+    std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
+    infos.push_back(LayoutTypeInfo::createFixedLayout(layoutString("IDS_MAIN_REGISTERLAYOUT_ONE"),
+                                                      PresetLayoutOne));
+    return infos;
+}
+
+} // namespace qmk::model
