@@ -1,0 +1,253 @@
+// Preferences: the registry of stores and each store's values and file.
+#include "qmk/common/Preferences.h"
+
+#include "qmk/common/FileSystemUtils.h"
+#include "qmk/common/XmlDocument.h"
+#include "qmk/model/StringUtil.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace qmk::common {
+
+namespace {
+
+struct Registry {
+    std::string folderPath;
+    std::string standardName;
+    std::unordered_map<std::string, std::unique_ptr<Preferences>> stores;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+template <typename T> T toNumber(const std::string& text) {
+    T value{};
+    qmk::model::StringUtil::tryStringToNumber(text, value);
+    return value;
+}
+
+} // namespace
+
+// ---- registry ---------------------------------------------------------------
+
+void Preferences::initialize(const std::string& folderPath, const std::string& standardName) {
+    registry().folderPath = folderPath;
+    registry().standardName = standardName;
+}
+
+bool Preferences::isInitialized() {
+    return !registry().folderPath.empty();
+}
+
+Preferences* Preferences::registerAndLoad(const std::string& name, const KeyValues& defaults) {
+    auto& stores = registry().stores;
+    if (stores.count(name) != 0) {
+        throw std::invalid_argument("Duplicated name.");
+    }
+    auto store = std::make_unique<Preferences>(name, defaults);
+    Preferences* result = store.get();
+    stores.emplace(name, std::move(store));
+    result->load();
+    result->setModified(false);
+    return result;
+}
+
+Preferences* Preferences::registerAndLoadStandard(const KeyValues& defaults) {
+    return registerAndLoad(registry().standardName, defaults);
+}
+
+Preferences* Preferences::getData(const std::string& name) {
+    return registry().stores.at(name).get();
+}
+
+Preferences* Preferences::getStandard() {
+    return getData(registry().standardName);
+}
+
+void Preferences::saveAll() {
+    for (auto& entry : registry().stores) {
+        entry.second->save();
+    }
+}
+
+void Preferences::resetRegistryForTesting() {
+    registry().stores.clear();
+    registry().folderPath.clear();
+    registry().standardName.clear();
+}
+
+// ---- one store --------------------------------------------------------------
+
+Preferences::Preferences(const std::string& name, const KeyValues& defaults)
+    : name_(name) {
+    for (const auto& [key, value] : defaults) {
+        if (defaults_.count(key) == 0) {
+            keys_.push_back(key);
+        }
+        defaults_[key] = value;
+    }
+    values_ = defaults_;
+}
+
+std::string Preferences::getStringValue(const std::string& key, bool fromDefaults) const {
+    const auto& map = fromDefaults ? defaults_ : values_;
+    auto it = map.find(key);
+    return it != map.end() ? it->second : std::string();
+}
+
+bool Preferences::getBoolValue(const std::string& key, bool fromDefaults) const {
+    const std::string text = getStringValue(key, fromDefaults);
+    return !text.empty() && (text[0] == 't' || text[0] == 'T');
+}
+
+int Preferences::getIntValue(const std::string& key, bool fromDefaults) const {
+    return toNumber<int>(getStringValue(key, fromDefaults));
+}
+int8_t Preferences::getInt8Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<int8_t>(getStringValue(key, fromDefaults));
+}
+uint8_t Preferences::getUint8Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<uint8_t>(getStringValue(key, fromDefaults));
+}
+int16_t Preferences::getInt16Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<int16_t>(getStringValue(key, fromDefaults));
+}
+uint16_t Preferences::getUint16Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<uint16_t>(getStringValue(key, fromDefaults));
+}
+int32_t Preferences::getInt32Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<int>(getStringValue(key, fromDefaults));
+}
+uint32_t Preferences::getUint32Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<unsigned int>(getStringValue(key, fromDefaults));
+}
+int64_t Preferences::getInt64Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<long long>(getStringValue(key, fromDefaults));
+}
+uint64_t Preferences::getUint64Value(const std::string& key, bool fromDefaults) const {
+    return toNumber<unsigned long long>(getStringValue(key, fromDefaults));
+}
+double Preferences::getDoubleValue(const std::string& key, bool fromDefaults) const {
+    return toNumber<double>(getStringValue(key, fromDefaults));
+}
+
+void Preferences::setValue(const std::string& key, const std::string& value) {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second == value) {
+        return;
+    }
+    it->second = value;
+    modified_ = true;
+}
+
+void Preferences::setValue(const std::string& key, const char* value) {
+    setValue(key, std::string(value != nullptr ? value : ""));
+}
+void Preferences::setValue(const std::string& key, bool value) {
+    setValue(key, std::string(value ? "true" : "false"));
+}
+void Preferences::setValue(const std::string& key, int value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, unsigned int value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, long value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, unsigned long value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, long long value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, unsigned long long value) {
+    setValue(key, std::to_string(value));
+}
+void Preferences::setValue(const std::string& key, double value) {
+    // The classic fixed rendering, whatever the process locale.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    std::string text = buffer;
+    for (char& c : text) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    setValue(key, text);
+}
+
+void Preferences::setValues(const KeyValues& values) {
+    for (const auto& [key, value] : values) {
+        setValue(key, value);
+    }
+}
+
+Preferences::KeyValues Preferences::makeValues() const {
+    KeyValues result;
+    result.reserve(keys_.size());
+    for (const auto& key : keys_) {
+        result.emplace_back(key, values_.at(key));
+    }
+    return result;
+}
+
+void Preferences::resetToDefault(const std::string& key) {
+    auto it = defaults_.find(key);
+    setValue(key, it != defaults_.end() ? it->second : std::string());
+}
+
+void Preferences::resetToDefaults() {
+    for (const auto& key : keys_) {
+        setValue(key, defaults_.at(key));
+    }
+}
+
+std::string Preferences::getFilePath() const {
+    return FileSystemUtils::appendPathComponent(registry().folderPath, name_ + ".xml");
+}
+
+void Preferences::load() {
+    auto document = XmlDocument::create(getFilePath());
+    if (!document) {
+        return;
+    }
+    auto root = document->getRootElement();
+    if (!root) {
+        return;
+    }
+    for (const auto& child : root->getChildren()) {
+        if (child->getKind() != XmlKind::Element) {
+            continue;
+        }
+        try {
+            setValue(child->getName(), child->getValue());
+        } catch (const std::exception&) {
+            // An entry that cannot be read keeps its default.
+        }
+    }
+}
+
+bool Preferences::save() {
+    if (!modified_) {
+        return true;
+    }
+    auto root = XmlNode::createElement("Preferences", 0);
+    for (const auto& [key, value] : makeValues()) {
+        root->addChildElement(key, value);
+    }
+    auto document = XmlNode::createDocument(root, 0);
+    if (!FileSystemUtils::makeDirectory(registry().folderPath)) {
+        return false;
+    }
+    if (!document->saveToFile(getFilePath())) {
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+} // namespace qmk::common
