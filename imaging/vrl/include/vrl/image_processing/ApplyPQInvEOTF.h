@@ -1,0 +1,56 @@
+// A three-piece tabulated PQ encoder: the steep low end gets its own samples.
+#pragma once
+
+#include "vrl/algebra/LinearInterpolation.h"
+#include "vrl/image_processing/Lut1D.h"
+#include "vrl/image_processing/PQ.h"
+
+namespace vrl {
+
+// Encodes source values to PQ output codes through three 8192-entry tables,
+// split where v * 10000 / source high reaches the luminances of the PQ codes
+// 1/3 and 2/3.
+class ApplyPQInvEOTF {
+public:
+    // Throws PARAMETER_ERROR unless source high > source low, 0 <= luminance
+    // low < luminance high <= 10000 and 0 <= output low < output high <= 65535.
+    ApplyPQInvEOTF(double sourceHigh, double sourceLow, double luminanceHigh, double luminanceLow,
+                   double outputHigh, double outputLow);
+    virtual ~ApplyPQInvEOTF() = default;
+    ApplyPQInvEOTF(const ApplyPQInvEOTF&) = default;
+    ApplyPQInvEOTF& operator=(const ApplyPQInvEOTF&) = default;
+
+    double operator()(double v) const {
+        if (v <= x1_) {
+            return low_(v);
+        }
+        if (v <= x2_) {
+            return middle_(v);
+        }
+        return high_(v);
+    }
+
+    double firstBreak() const noexcept { return x1_; }
+    double secondBreak() const noexcept { return x2_; }
+
+private:
+    using Table = Lut1D<PQInvEOTF, LinearInterpolationFast>;
+
+    double x1_ = 0.0;
+    double y1_ = 0.0;
+    double l1_ = 0.0;
+    double x2_ = 0.0;
+    double y2_ = 0.0;
+    double l2_ = 0.0;
+    double sourceHigh_;
+    double outputHigh_;
+    double luminanceHigh_;
+    double sourceLow_;
+    double outputLow_;
+    double luminanceLow_;
+    Table low_;
+    Table middle_;
+    Table high_;
+};
+
+} // namespace vrl

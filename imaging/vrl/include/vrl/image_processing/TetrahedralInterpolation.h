@@ -1,0 +1,111 @@
+// Tetrahedral interpolation in a regular 3-D grid of output colours.
+#pragma once
+
+#include "vrl/core/Vector.h"
+
+#include <cstdint>
+
+namespace vrl {
+
+// Inputs are codes on 0 .. maxValue; the grid nodes sit at integer codes
+// k * step with step = (maxValue + 1) / (numGrid - 1), so the cell of an
+// input is a table read, not a division. Node (r, g, b) starts at index
+// 3 * (r * numGrid^2 + g * numGrid + b) of the grid values. Copies share the
+// tables; a prepared interpolator is immutable and may be used from several
+// threads at once.
+template <typename T> class TetrahedralInterpolation {
+public:
+    TetrahedralInterpolation() = default;
+
+    // Throws PARAMETER_ERROR when numGrid < 2, when maxValue is not a finite
+    // code of at least numGrid - 2 (the cells would be empty), or when the
+    // grid holds fewer than numGrid^3 * 3 values.
+    void Initialize(const Vector<T>& grid, int numGrid, double maxValue);
+    bool isInitialized() const noexcept { return numGrid_ >= 2; }
+    int numGrid() const noexcept { return static_cast<int>(numGrid_); }
+    double maxValue() const noexcept { return maxValue_; }
+
+    // Three output values for three input values. Codes are clamped to
+    // 0 .. maxValue for the cell search; the fraction inside the cell uses the
+    // input as it is, so values just past the top extrapolate the last cell.
+    void operator()(const double* in, double* out) const {
+        const unsigned long* cellOf = cellOfCode_.data();
+        const unsigned long* nodeAt = nodePosition_.data();
+        const unsigned long* width = cellWidth_.data();
+        const uint64_t last = numGrid_ - 1;
+        const double maxCode = static_cast<double>(maxI_);
+        double f[3];
+        uint64_t lo[3];
+        uint64_t hi[3];
+        for (int c = 0; c < 3; ++c) {
+            const double v = in[c];
+            // Written so that negative values and NaN take code 0.
+            const uint64_t code = v > 0.0 ? (v < maxCode ? static_cast<uint64_t>(v) : maxI_) : 0;
+            const uint64_t i = cellOf[code];
+            const uint64_t w = i < last - 1 ? i : last - 1;
+            f[c] = (v - static_cast<double>(nodeAt[i])) / static_cast<double>(width[w]);
+            lo[c] = i;
+            hi[c] = i + 1 < last ? i + 1 : last;
+        }
+        const T* grid = grid_.data();
+        const uint64_t sr = numGrid2_ * 3;
+        const uint64_t sg = numGrid_ * 3;
+        const uint64_t r0 = lo[0] * sr;
+        const uint64_t r1 = hi[0] * sr;
+        const uint64_t g0 = lo[1] * sg;
+        const uint64_t g1 = hi[1] * sg;
+        const uint64_t b0 = lo[2] * 3;
+        const uint64_t b1 = hi[2] * 3;
+        const T* p000 = grid + r0 + g0 + b0;
+        const T* p111 = grid + r1 + g1 + b1;
+        const T* p1;
+        const T* p2;
+        double w1;
+        double w2;
+        double w3;
+        double w4;
+        const double fr = f[0];
+        const double fg = f[1];
+        const double fb = f[2];
+        if (fr >= fg) {
+            if (fg >= fb) {
+                w1 = 1.0 - fr, p1 = grid + r1 + g0 + b0, w2 = fr - fg;
+                p2 = grid + r1 + g1 + b0, w3 = fg - fb, w4 = fb;
+            } else if (fr >= fb) {
+                w1 = 1.0 - fr, p1 = grid + r1 + g0 + b0, w2 = fr - fb;
+                p2 = grid + r1 + g0 + b1, w3 = fb - fg, w4 = fg;
+            } else {
+                w1 = 1.0 - fb, p1 = grid + r0 + g0 + b1, w2 = fb - fr;
+                p2 = grid + r1 + g0 + b1, w3 = fr - fg, w4 = fg;
+            }
+        } else {
+            if (fr >= fb) {
+                w1 = 1.0 - fg, p1 = grid + r0 + g1 + b0, w2 = fg - fr;
+                p2 = grid + r1 + g1 + b0, w3 = fr - fb, w4 = fb;
+            } else if (fg < fb) {
+                w1 = 1.0 - fb, p1 = grid + r0 + g0 + b1, w2 = fb - fg;
+                p2 = grid + r0 + g1 + b1, w3 = fg - fr, w4 = fr;
+            } else {
+                w1 = 1.0 - fg, p1 = grid + r0 + g1 + b0, w2 = fg - fb;
+                p2 = grid + r0 + g1 + b1, w3 = fb - fr, w4 = fr;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            out[k] = p111[k] * w4 + (p2[k] * w3 + (p1[k] * w2 + p000[k] * w1));
+        }
+    }
+
+private:
+    Vector<T> grid_;
+    Vector<unsigned long> cellOfCode_;   // maxI + 1 entries
+    Vector<unsigned long> nodePosition_; // numGrid entries
+    Vector<unsigned long> cellWidth_;    // numGrid - 1 entries
+    uint64_t numGrid_ = 0;
+    double maxValue_ = 0.0;
+    uint64_t numGrid2_ = 0;
+    uint64_t maxI_ = 0;
+};
+
+extern template class TetrahedralInterpolation<double>;
+
+} // namespace vrl

@@ -1,0 +1,67 @@
+// Preparing the cell tables of the tetrahedral interpolation.
+#include "vrl/image_processing/TetrahedralInterpolation.h"
+
+#include "vrl/core/Exception.h"
+
+#include <cmath>
+
+namespace vrl {
+
+template <typename T>
+void TetrahedralInterpolation<T>::Initialize(const Vector<T>& grid, int numGrid, double maxValue) {
+    if (numGrid < 2) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Tetrahedralinterpolation::Initialize(), numGrid must be greater "
+                        "than or equal to 2");
+    }
+    const uint64_t g = static_cast<uint64_t>(numGrid);
+    // Codes below numGrid - 2 would give cells of width 0 (a zero step).
+    if (!std::isfinite(maxValue) || maxValue < static_cast<double>(g - 2) ||
+        maxValue >= 4294967296.0) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Tetrahedralinterpolation::Initialize(), maxValue must be a "
+                        "code of at least numGrid - 2");
+    }
+    uint64_t nodes = 0;
+    if (__builtin_mul_overflow(g, g, &nodes) || __builtin_mul_overflow(nodes, g, &nodes) ||
+        __builtin_mul_overflow(nodes, uint64_t(3), &nodes) || grid.size() < nodes) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Tetrahedralinterpolation::Initialize(), grid must hold "
+                        "numGrid^3 x 3 values");
+    }
+    const uint64_t maxI = static_cast<uint64_t>(maxValue);
+    const uint64_t step = (maxI + 1) / (g - 1);
+    const uint64_t last = g - 1;
+
+    Vector<unsigned long> cellOfCode(maxI + 1, 0);
+    Vector<unsigned long> nodePosition(g, 0);
+    Vector<unsigned long> cellWidth(g - 1, 0);
+    for (uint64_t k = 0; k + 1 < g; ++k) {
+        const uint64_t start = k * step;
+        uint64_t width = (k + 1) * step > maxI ? maxI - start : step;
+        // A last cell that would end on its own start is given width 1.
+        cellWidth[k] = width > 0 ? width : 1;
+    }
+    for (uint64_t v = 0; v <= maxI; ++v) {
+        // Codes past the last node (a step that does not divide the range)
+        // stay in the top cell.
+        const uint64_t cell = v / step;
+        cellOfCode[v] = cell < last ? cell : last;
+    }
+    for (uint64_t k = 0; k < g; ++k) {
+        nodePosition[k] = k * step;
+    }
+
+    grid_ = grid;
+    cellOfCode_ = cellOfCode;
+    nodePosition_ = nodePosition;
+    cellWidth_ = cellWidth;
+    numGrid_ = g;
+    maxValue_ = maxValue;
+    numGrid2_ = g * g;
+    maxI_ = maxI;
+}
+
+template class TetrahedralInterpolation<double>;
+
+} // namespace vrl
