@@ -1,0 +1,75 @@
+// Edge-preserving weighted-least-squares smoothing by alternating 1-D solves.
+#pragma once
+
+#include "vrl/core/Matrix.h"
+#include "vrl/core/Vector.h"
+#include "vrl/image_processing/ImageFilterInterface.h"
+
+#include <cstdint>
+
+namespace vrl {
+
+// Pulls every pixel towards its neighbours with a weight that falls with the
+// colour difference in a guidance image: each iteration solves a tridiagonal
+// system per column, then per row.
+class FastWlsFilter : public ImageFilterInterface {
+public:
+    // Entries of the range-weight table: one per squared distance between two
+    // pixels of up to three channels in 0..255.
+    static constexpr uint64_t kTableSize = 3 * 255 * 255 + 1;
+
+    // sigma is the range sigma in 0..1 units (times 255 for the table);
+    // decay splits lambda over the iterations, largest share first.
+    FastWlsFilter(float sigma, float lambda, int iterations, bool decay);
+    // The same with the full-scale value of the self-guided form.
+    FastWlsFilter(float sigma, float lambda, int iterations, bool decay, double maxValue);
+    ~FastWlsFilter() override = default;
+
+    // Table entry i = exp(-sqrt(i) / s).
+    void PrepareBlfKernel(float s);
+
+    // The guided form: an empty guidance (no rows or columns) makes the
+    // source its own guidance; otherwise the guidance must have the source's
+    // depth (D8U, D16U or D32F) and its rows and columns. The target is
+    // re-created with the source's size and type and may be the source.
+    // Squared distances beyond the table use its last entry.
+    void operator()(const Matrix& source, const Matrix& guidance, Matrix& target) const override;
+    // The self-guided form: the guidance is the source scaled by
+    // 255 / maxValue in the source's element type (saturated). Needs the
+    // constructor with maxValue (PARAMETER_ERROR otherwise). The double
+    // argument is not used.
+    void operator()(const Matrix& source, Matrix& target, double unused) const;
+
+    // Solves the tridiagonal system (a below, b on, c above the diagonal)
+    // in place in x; c is overwritten.
+    void SolveTridiagonal(float* x, const float* a, const float* b, float* c, int n) const;
+
+    const Vector<float>& blfKernel() const noexcept { return blfKernel_; }
+    float sigmaColor() const noexcept { return sigmaColor_; }
+    float lambda() const noexcept { return lambda_; }
+    int numIterations() const noexcept { return numIterations_; }
+    bool decayLambda() const noexcept { return decayLambda_; }
+    double maxValue() const noexcept { return maxValue_; }
+
+    // The smoothing weight of iteration t of n.
+    float IterationWeight(int t) const;
+
+private:
+    template <typename T>
+    void ApplyFilter(const Matrix& source, const Matrix& guidance, Matrix& target) const;
+    template <typename G>
+    void Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight) const;
+    template <typename G>
+    void Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight) const;
+    void Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
+                  const char* depthMessage) const;
+
+    Vector<float> blfKernel_;
+    float sigmaColor_ = 0.0f;
+    float lambda_ = 0.0f;
+    int32_t numIterations_ = 0;
+    bool decayLambda_ = false;
+    double maxValue_ = 0.0;
+};
+
+} // namespace vrl

@@ -1,0 +1,353 @@
+// Guidance-steered LoG sharpening with tone and response damping.
+#include "vrl/image_processing/AdaptiveSharpenByLoGFilter.h"
+
+#include "PixelStore.h"
+#include "vrl/algebra/LinearInterpolation.h"
+#include "vrl/core/Exception.h"
+#include "vrl/image_processing/SharpenByLoGFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <vector>
+
+namespace vrl {
+
+namespace {
+
+constexpr double kEpsilon = 2.220446049250313e-16;
+
+bool InUnitRange(double v) {
+    return v >= 0.0 && v <= 1.0;
+}
+
+bool IsSupportedType(MAT_TYPE type) {
+    return type == D8UC1 || type == D16UC1 || type == D32FC1 || type == D64FC1;
+}
+
+double Clamp01(double v) {
+    return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
+}
+
+} // namespace
+
+AdaptiveSharpenByLoGFilter::AdaptiveSharpenByLoGFilter(const Vector<double>& x,
+                                                       const Vector<double>& sigma,
+                                                       const Vector<double>& amount,
+                                                       const PARAMS& params)
+    : params_(params) {
+    EnsureValidParameter(params);
+    MakeFilters(x, sigma, amount);
+}
+
+void AdaptiveSharpenByLoGFilter::Initialize(const Vector<double>& x, const Vector<double>& sigma,
+                                            const Vector<double>& amount, const PARAMS& params) {
+    params_ = params;
+    MakeFilters(x, sigma, amount);
+}
+
+void AdaptiveSharpenByLoGFilter::EnsureValidParameter(const PARAMS& p) {
+    if (p.numFilter < 1) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, numFilter "
+                        "must be greater than 0");
+    }
+    if (!InUnitRange(p.thXHigh)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, thXHigh must "
+                        "be between 0 and 1");
+    }
+    if (!InUnitRange(p.thXLow)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, thXLow must "
+                        "be between 0 and 1");
+    }
+    if (!InUnitRange(p.thYHigh)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, thYHigh must "
+                        "be between 0 and 1");
+    }
+    if (!InUnitRange(p.thYLow)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, thYLow must "
+                        "be between 0 and 1");
+    }
+    if (!InUnitRange(p.thXConvolvedLow)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, "
+                        "thXConvolvedLow must be between 0 and 1");
+    }
+    if (!InUnitRange(p.thXConvolvedHigh)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, "
+                        "thXConvolvedHigh must be between 0 and 1");
+    }
+    if (p.thXConvolvedLow >= p.thXConvolvedHigh) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, "
+                        "thXConvolvedHigh must be grater than thXConvolvedLow");
+    }
+    if (!InUnitRange(p.thYConvolved)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::EnsureValidParameter, "
+                        "thYConvolved must be between 0 and 1");
+    }
+}
+
+void AdaptiveSharpenByLoGFilter::MakeFilters(const Vector<double>& x, const Vector<double>& sigma,
+                                             const Vector<double>& amount) {
+    for (uint64_t k = 0; k + 1 < x.size(); ++k) {
+        if (!(x[k] < x[k + 1])) {
+            throw Exception(Exception::PARAMETER_ERROR,
+                            "Error in AdaptiveSharpenByLoGFilter::Makefilter, data x must be "
+                            "monotonically increasing");
+        }
+    }
+    const LinearInterpolation sigmaCurve(x, sigma);
+    const LinearInterpolation amountCurve(x, amount);
+
+    // The first sample without sharpening starts the range of untouched
+    // pixels; a table that sharpens everywhere cuts nothing off.
+    double cutoff = std::numeric_limits<double>::infinity();
+    for (uint64_t k = 0; k < amount.size(); ++k) {
+        if (amount[k] < kEpsilon) {
+            cutoff = x[k];
+            break;
+        }
+    }
+
+    const int count = std::max(params_.numFilter, 0);
+    VectorC<ImageFilter::CONV_FILTER> bank;
+    bank.Create(static_cast<uint64_t>(count));
+    for (int i = 0; i < count; ++i) {
+        // A single kernel sits at xMin.
+        const double p = count > 1 ? params_.xMin + (params_.xMax - params_.xMin) * i / (count - 1)
+                                   : params_.xMin;
+        try {
+            SharpenByLoGFilter::MakeLoGFilter(sigmaCurve(p), amountCurve(p), bank[i]);
+        } catch (const Exception&) {
+            // This kernel stays without taps: its pixels pass unchanged.
+        } catch (const std::exception&) {
+        }
+    }
+    filters_ = bank;
+    xCutoff_ = cutoff;
+}
+
+int AdaptiveSharpenByLoGFilter::GetMaxFilterSize() const {
+    int best = std::numeric_limits<int>::min();
+    for (uint64_t i = 0; i < filters_.size(); ++i) {
+        best = std::max(best, static_cast<int>(filters_[i].size));
+    }
+    return best;
+}
+
+int AdaptiveSharpenByLoGFilter::GetFilterIndex(double g) const {
+    const uint64_t n = filters_.size();
+    if (n == 0 || std::isnan(g)) {
+        return -1;
+    }
+    if (g < params_.xMin) {
+        return 0;
+    }
+    if (g >= xCutoff_) {
+        return -1;
+    }
+    const double f = (g - params_.xMin) / (params_.xMax - params_.xMin) * double(n - 1);
+    if (std::isnan(f)) {
+        return 0; // a zero-width range with g at xMin
+    }
+    if (f <= -1.0) {
+        return -1;
+    }
+    // Values beyond xMax (up to the cut-off) use the last kernel.
+    if (f >= double(n - 1)) {
+        return static_cast<int>(n - 1);
+    }
+    return static_cast<int>(f);
+}
+
+double AdaptiveSharpenByLoGFilter::SuppressConvolution(double c, double v, double m) const {
+    const PARAMS& p = params_;
+    double gT = 1.0;
+    const double xH = p.thXHigh * m;
+    if (c > xH) {
+        gT = (m - xH * p.thYHigh) / (m - xH) + (p.thYHigh - 1.0) / (m - xH) * c;
+    } else {
+        const double xL = p.thXLow * m;
+        if (c < xL) {
+            gT = (1.0 - p.thYLow) / xL * c + p.thYLow;
+        }
+    }
+    gT = Clamp01(gT);
+
+    double gR = 1.0;
+    const double a = std::fabs(v);
+    const double cL = p.thXConvolvedLow * m;
+    const double cH = p.thXConvolvedHigh * m;
+    if (a <= cL) {
+        gR = 1.0;
+    } else if (a >= cH) {
+        gR = Clamp01(p.thYConvolved);
+    } else {
+        gR = Clamp01((cH - cL * p.thYConvolved) / (cH - cL) +
+                     a * (p.thYConvolved - 1.0) / (cH - cL));
+    }
+    return c - gT * gR * v;
+}
+
+void AdaptiveSharpenByLoGFilter::operator()(const Matrix& source, const Matrix& guidance,
+                                            Matrix& target, double fullScale) const {
+    if (!IsSupportedType(source.type())) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::operator(), input matrix type must "
+                        "be D8UC1/D16UC1/D32FC1/D64FC1");
+    }
+    if (!IsSupportedType(guidance.type())) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::operator(), guidance matrix type "
+                        "must be D8UC1/D16UC1/D32FC1/D64FC1");
+    }
+    // The guidance is read at the source's positions.
+    if (guidance.rows() < source.rows() || guidance.cols() < source.cols() ||
+        (guidance.data() == nullptr && source.rows() > 0 && source.cols() > 0)) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::operator(), guidance matrix must "
+                        "cover the input matrix");
+    }
+    switch (source.depth()) {
+    case D8U:
+        ApplyFilter<unsigned char>(source, guidance, target, fullScale);
+        break;
+    case D16U:
+        ApplyFilter<unsigned short>(source, guidance, target, fullScale);
+        break;
+    case D32F:
+        ApplyFilter<float>(source, guidance, target, fullScale);
+        break;
+    default:
+        ApplyFilter<double>(source, guidance, target, fullScale);
+        break;
+    }
+}
+
+template <typename T>
+void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& source, const Matrix& guidance,
+                                             Matrix& target, double fullScale) const {
+    switch (guidance.depth()) {
+    case D8U:
+        ApplyFilter<T, unsigned char>(source, guidance, target, fullScale);
+        break;
+    case D16U:
+        ApplyFilter<T, unsigned short>(source, guidance, target, fullScale);
+        break;
+    case D32F:
+        ApplyFilter<T, float>(source, guidance, target, fullScale);
+        break;
+    default:
+        ApplyFilter<T, double>(source, guidance, target, fullScale);
+        break;
+    }
+}
+
+template <typename T, typename G>
+void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn,
+                                             Matrix& target, double fullScale) const {
+    // Hold both inputs: the target may be one of them and is re-created.
+    const Matrix source(sourceIn);
+    const Matrix guidance(guidanceIn);
+    const int rows = source.rows();
+    const int cols = source.cols();
+    target.Create(rows, cols, source.type());
+    if (rows < 1 || cols < 1 || source.data() == nullptr) {
+        return;
+    }
+
+    // The reach of the whole bank, limited to the image (an offset beyond it
+    // reads the edge pixel everywhere).
+    const uint64_t bankSize = filters_.size();
+    int dxMin = 0;
+    int dxMax = 0;
+    int dyMin = 0;
+    int dyMax = 0;
+    for (uint64_t k = 0; k < bankSize; ++k) {
+        const ImageFilter::CONV_FILTER& f = filters_[k];
+        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+        for (uint64_t i = 0; i < taps; ++i) {
+            dxMin = std::min(dxMin, std::clamp(f.dx[i], -(cols - 1), cols - 1));
+            dxMax = std::max(dxMax, std::clamp(f.dx[i], -(cols - 1), cols - 1));
+            dyMin = std::min(dyMin, std::clamp(f.dy[i], -(rows - 1), rows - 1));
+            dyMax = std::max(dyMax, std::clamp(f.dy[i], -(rows - 1), rows - 1));
+        }
+    }
+    const int padLeft = -dxMin;
+    const int window = dyMax - dyMin + 1;
+    const int64_t stride = int64_t(padLeft) + cols + dxMax;
+
+    // Every kernel's taps as offsets into a window of padded rows.
+    std::vector<uint64_t> first(bankSize + 1, 0);
+    std::vector<int64_t> offsets;
+    std::vector<double> weights;
+    for (uint64_t k = 0; k < bankSize; ++k) {
+        const ImageFilter::CONV_FILTER& f = filters_[k];
+        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+        for (uint64_t i = 0; i < taps; ++i) {
+            const int dx = std::clamp(f.dx[i], -(cols - 1), cols - 1);
+            const int dy = std::clamp(f.dy[i], -(rows - 1), rows - 1);
+            offsets.push_back(int64_t(dy - dyMin) * stride + dx);
+            weights.push_back(f.weights[i]);
+        }
+        first[k + 1] = offsets.size();
+    }
+
+    // Rows live twice in a ring of 2 * window rows, so the window of any
+    // output row is contiguous: virtual row v (clamped to the image) sits at
+    // slots v mod window and v mod window + window.
+    detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
+    auto slotOf = [window](int64_t v) {
+        return static_cast<int>(((v % window) + window) % window);
+    };
+    auto load = [&](int64_t v) {
+        const int r = detail::ClampIndex(v, rows - 1);
+        double* a = ring.data() + int64_t(slotOf(v)) * stride;
+        detail::LoadPaddedRow(source.ptr<T>(r), cols, padLeft, dxMax, a);
+        std::copy(a, a + stride, a + int64_t(window) * stride);
+    };
+
+    int begin = 0;
+    int end = 0;
+    RoiRows(source, begin, end);
+    const int xBegin = std::clamp(source.roi().x, 0, cols);
+    const int xEnd = static_cast<int>(
+        std::clamp<int64_t>(int64_t(source.roi().x) + source.roi().width, xBegin, cols));
+    int64_t loadedUpTo = int64_t(begin) + dyMin - 1;
+    for (int y = begin; y < end; ++y) {
+        for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin); v <= int64_t(y) + dyMax;
+             ++v) {
+            load(v);
+        }
+        loadedUpTo = int64_t(y) + dyMax;
+        const double* base = ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
+
+        const T* src = source.ptr<T>(y);
+        const G* guide = guidance.ptr<G>(y);
+        T* out = target.ptr<T>(y);
+        for (int x = xBegin; x < xEnd; ++x) {
+            const int index = GetFilterIndex(static_cast<double>(guide[x]));
+            if (index < 0) {
+                out[x] = src[x];
+                continue;
+            }
+            double response = 0.0;
+            const double* at = base + x;
+            for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
+                response += weights[i] * at[offsets[i]];
+            }
+            out[x] = detail::SaturateStore<T>(
+                SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
+        }
+    }
+}
+
+} // namespace vrl

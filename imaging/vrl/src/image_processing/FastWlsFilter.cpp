@@ -1,0 +1,367 @@
+// Weighted-least-squares smoothing by alternating exact 1-D solves.
+#include "vrl/image_processing/FastWlsFilter.h"
+
+#include "PixelStore.h"
+#include "vrl/core/Exception.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vrl {
+
+namespace {
+
+constexpr int kStripWidth = 256;
+
+// Range weight of two guidance pixels: the table entry of their squared
+// distance, summed over the channels in float. Distances beyond the table
+// (16-bit or float guidance) and NaN use its last entry.
+template <typename G>
+inline float RangeWeight(const float* table, const G* p, const G* q, int channels) {
+    float d = 0.0f;
+    for (int k = 0; k < channels; ++k) {
+        const float diff = static_cast<float>(p[k]) - static_cast<float>(q[k]);
+        d += diff * diff;
+    }
+    const uint64_t index = d < static_cast<float>(FastWlsFilter::kTableSize)
+                               ? static_cast<uint64_t>(d)
+                               : FastWlsFilter::kTableSize - 1;
+    return table[index];
+}
+
+template <typename T> void ToFloat(const Matrix& source, Matrix& work) {
+    const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
+    for (int y = 0; y < source.rows(); ++y) {
+        const T* in = source.ptr<T>(y);
+        float* out = work.ptr<float>(y);
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = static_cast<float>(in[i]);
+        }
+    }
+}
+
+template <typename T> inline T FromFloat(float v) {
+    if constexpr (std::is_same_v<T, unsigned char>) {
+        return v > 255.0f ? 255 : (v > 0.0f ? static_cast<T>(v) : 0);
+    } else if constexpr (std::is_same_v<T, unsigned short>) {
+        return v > 65535.0f ? 65535 : (v > 0.0f ? static_cast<T>(v) : 0);
+    } else {
+        constexpr float hi = std::numeric_limits<float>::max();
+        return v > hi ? hi : (v < -hi ? -hi : v);
+    }
+}
+
+template <typename T> void FromFloatMatrix(const Matrix& work, Matrix& target) {
+    const std::size_t n = static_cast<std::size_t>(work.cols()) * work.channels();
+    for (int y = 0; y < work.rows(); ++y) {
+        const float* in = work.ptr<float>(y);
+        T* out = target.ptr<T>(y);
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = FromFloat<T>(in[i]);
+        }
+    }
+}
+
+// The source scaled by factor in its own element type, saturated.
+template <typename T> void ScaleInto(const Matrix& source, double factor, Matrix& out) {
+    out.Create(source.rows(), source.cols(), source.type());
+    const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
+    for (int y = 0; y < source.rows(); ++y) {
+        const T* in = source.ptr<T>(y);
+        T* o = out.ptr<T>(y);
+        for (std::size_t i = 0; i < n; ++i) {
+            o[i] = detail::SaturateStore<T>(static_cast<double>(in[i]) * factor);
+        }
+    }
+}
+
+} // namespace
+
+FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay)
+    : sigmaColor_(sigma * 255.0f)
+    , lambda_(lambda)
+    , numIterations_(iterations)
+    , decayLambda_(decay) {
+    PrepareBlfKernel(sigma * 255.0f);
+}
+
+FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay, double maxValue)
+    : FastWlsFilter(sigma, lambda, iterations, decay) {
+    maxValue_ = maxValue;
+}
+
+void FastWlsFilter::PrepareBlfKernel(float s) {
+    Vector<float> table;
+    table.Create(kTableSize);
+    for (uint64_t i = 0; i < kTableSize; ++i) {
+        table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
+    }
+    blfKernel_ = table;
+}
+
+float FastWlsFilter::IterationWeight(int t) const {
+    if (!decayLambda_) {
+        return lambda_;
+    }
+    const int n = numIterations_;
+    const double share = double(lambda_ * 3.0f);
+    // 4^(n-1-t) / (4^n - 1), in the stable form once 4^n leaves double's
+    // exact integers.
+    if (n <= 26) {
+        return static_cast<float>(share * std::ldexp(1.0, 2 * (n - 1 - t)) /
+                                  (std::ldexp(1.0, 2 * n) - 1.0));
+    }
+    return static_cast<float>(share * std::ldexp(1.0, -2 * (t + 1)) /
+                              (1.0 - std::ldexp(1.0, -2 * n)));
+}
+
+void FastWlsFilter::SolveTridiagonal(float* x, const float* a, const float* b, float* c,
+                                     int n) const {
+    if (n < 1) {
+        return;
+    }
+    c[0] = c[0] / b[0];
+    x[0] = x[0] / b[0];
+    for (int i = 1; i < n; ++i) {
+        const float m = 1.0f / (b[i] - a[i] * c[i - 1]);
+        c[i] = c[i] * m;
+        x[i] = (x[i] - a[i] * x[i - 1]) * m;
+    }
+    for (int i = n - 1; i > 0; --i) {
+        x[i - 1] = x[i - 1] - c[i - 1] * x[i];
+    }
+}
+
+void FastWlsFilter::operator()(const Matrix& source, const Matrix& guidance, Matrix& target) const {
+    const bool selfGuided = guidance.rows() < 1 || guidance.cols() < 1;
+    Dispatch(source, selfGuided ? source : guidance, target,
+             "Error: In FastWlsFilter::operator(), depth type must be D8U/D16U/D32F");
+}
+
+void FastWlsFilter::operator()(const Matrix& source, Matrix& target, double /*unused*/) const {
+    const int depth = source.depth();
+    if (depth != D8U && depth != D16U && depth != D32F) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error: In FastWlsFilter::operator() depth type must be D8U/D16U/D32F");
+    }
+    if (!(maxValue_ > 0.0) || !std::isfinite(maxValue_)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error: In FastWlsFilter::operator() maxValue must be greater than 0");
+    }
+    const Matrix src(source);
+    Matrix guidance;
+    const double factor = 255.0 / maxValue_;
+    if (depth == D8U) {
+        ScaleInto<unsigned char>(src, factor, guidance);
+    } else if (depth == D16U) {
+        ScaleInto<unsigned short>(src, factor, guidance);
+    } else {
+        ScaleInto<float>(src, factor, guidance);
+    }
+    Dispatch(src, guidance, target,
+             "Error: In FastWlsFilter::operator() depth type must be D8U/D16U/D32F");
+}
+
+void FastWlsFilter::Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
+                             const char* depthMessage) const {
+    if (guidance.depth() != source.depth()) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in FastWlsFilter::operator(), src and guidance depth must be same");
+    }
+    const int depth = source.depth();
+    if (depth != D8U && depth != D16U && depth != D32F) {
+        throw Exception(Exception::ARGUMENT_ERROR, depthMessage);
+    }
+    // The passes walk the guidance's lines and solve the image at the same
+    // positions.
+    if (guidance.rows() != source.rows() || guidance.cols() != source.cols()) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in FastWlsFilter::operator(), src and guidance size must be same");
+    }
+    switch (depth) {
+    case D8U:
+        ApplyFilter<unsigned char>(source, guidance, target);
+        break;
+    case D16U:
+        ApplyFilter<unsigned short>(source, guidance, target);
+        break;
+    default:
+        ApplyFilter<float>(source, guidance, target);
+        break;
+    }
+}
+
+template <typename T>
+void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn,
+                                Matrix& target) const {
+    // Hold both inputs: the target may be one of them and is re-created.
+    const Matrix source(sourceIn);
+    const Matrix guidance(guidanceIn);
+    Matrix work(source.rows(), source.cols(), MakeType(D32F, source.channels()));
+    if (source.rows() > 0 && source.cols() > 0) {
+        ToFloat<T>(source, work);
+    }
+    target.Create(source.rows(), source.cols(), source.type());
+    if (source.rows() < 1 || source.cols() < 1) {
+        return;
+    }
+    for (int t = 0; t < numIterations_; ++t) {
+        const float weight = IterationWeight(t);
+        Vertical1DSolver<T>(guidance, work, weight);
+        Horizontal1DSolver<T>(guidance, work, weight);
+    }
+    FromFloatMatrix<T>(work, target);
+}
+
+// One tridiagonal solve per column, all columns of a strip at once so that
+// every step walks whole rows.
+template <typename G>
+void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight) const {
+    const int n = guidance.rows();
+    const int cols = guidance.cols();
+    const int gch = guidance.channels();
+    const int wch = work.channels();
+    const float* table = blfKernel_.data();
+    const float negWeight = -weight;
+
+    const int strip = std::min(cols, kStripWidth);
+    detail::ScratchBuffer<float> below(static_cast<std::size_t>(strip));
+    detail::ScratchBuffer<float> above(static_cast<std::size_t>(strip));
+    detail::ScratchBuffer<float> diag(static_cast<std::size_t>(strip));
+    detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(strip));
+    detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(strip) * n);
+
+    for (int x0 = 0; x0 < cols; x0 += strip) {
+        const int w = std::min(strip, cols - x0);
+        float* a = below.data();
+        float* c = above.data();
+        float* b = diag.data();
+        float* m = inverse.data();
+        std::fill(a, a + w, 0.0f);
+        for (int i = 0; i < n; ++i) {
+            // Weights towards the next row (none below the last one).
+            if (i + 1 < n) {
+                const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
+                const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
+                for (int j = 0; j < w; ++j) {
+                    c[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
+                }
+            } else {
+                std::fill(c, c + w, 0.0f);
+            }
+            for (int j = 0; j < w; ++j) {
+                b[j] = 1.0f - a[j] - c[j];
+            }
+            float* cp = cPrime.data() + static_cast<std::size_t>(i) * strip;
+            float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+            if (i == 0) {
+                for (int j = 0; j < w; ++j) {
+                    cp[j] = c[j] / b[j];
+                }
+                for (int j = 0; j < w * wch; ++j) {
+                    xr[j] = xr[j] / b[j / wch];
+                }
+            } else {
+                const float* cpPrev = cp - strip;
+                const float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
+                for (int j = 0; j < w; ++j) {
+                    m[j] = 1.0f / (b[j] - a[j] * cpPrev[j]);
+                    cp[j] = c[j] * m[j];
+                }
+                if (wch == 1) {
+                    for (int j = 0; j < w; ++j) {
+                        xr[j] = (xr[j] - a[j] * xp[j]) * m[j];
+                    }
+                } else {
+                    for (int j = 0; j < w; ++j) {
+                        for (int k = 0; k < wch; ++k) {
+                            const int e = j * wch + k;
+                            xr[e] = (xr[e] - a[j] * xp[e]) * m[j];
+                        }
+                    }
+                }
+            }
+            std::swap(a, c);
+        }
+        // Back substitution, bottom to top.
+        for (int i = n - 1; i > 0; --i) {
+            const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * strip;
+            const float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+            float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
+            if (wch == 1) {
+                for (int j = 0; j < w; ++j) {
+                    xp[j] = xp[j] - cp[j] * xr[j];
+                }
+            } else {
+                for (int j = 0; j < w; ++j) {
+                    for (int k = 0; k < wch; ++k) {
+                        const int e = j * wch + k;
+                        xp[e] = xp[e] - cp[j] * xr[e];
+                    }
+                }
+            }
+        }
+    }
+}
+
+// One tridiagonal solve per row; the system is set up once per row and
+// solved for each channel.
+template <typename G>
+void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight) const {
+    const int rows = guidance.rows();
+    const int n = guidance.cols();
+    const int gch = guidance.channels();
+    const int wch = work.channels();
+    const float* table = blfKernel_.data();
+    const float negWeight = -weight;
+
+    detail::ScratchBuffer<float> below(static_cast<std::size_t>(n));
+    detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(n));
+    detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(n));
+    float* a = below.data();
+    float* cp = cPrime.data();
+    float* m = inverse.data();
+    for (int y = 0; y < rows; ++y) {
+        const G* g = guidance.ptr<G>(y);
+        a[0] = 0.0f;
+        for (int i = 1; i < n; ++i) {
+            a[i] = RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
+                               g + static_cast<std::size_t>(i - 1) * gch, gch) *
+                   negWeight;
+        }
+        // Forward elimination of the system, shared by every channel: the
+        // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
+        {
+            const float c0 = n > 1 ? a[1] : 0.0f;
+            const float b0 = 1.0f - a[0] - c0;
+            cp[0] = c0 / b0;
+            m[0] = b0;
+            for (int i = 1; i < n; ++i) {
+                const float ci = i + 1 < n ? a[i + 1] : 0.0f;
+                const float bi = 1.0f - a[i] - ci;
+                m[i] = 1.0f / (bi - a[i] * cp[i - 1]);
+                cp[i] = ci * m[i];
+            }
+        }
+        float* xr = work.ptr<float>(y);
+        for (int k = 0; k < wch; ++k) {
+            float* x = xr + k;
+            x[0] = x[0] / m[0];
+            float prev = x[0];
+            for (int i = 1; i < n; ++i) {
+                float& xi = x[static_cast<std::size_t>(i) * wch];
+                xi = (xi - a[i] * prev) * m[i];
+                prev = xi;
+            }
+            float next = prev;
+            for (int i = n - 1; i > 0; --i) {
+                float& xi = x[static_cast<std::size_t>(i - 1) * wch];
+                xi = xi - cp[i - 1] * next;
+                next = xi;
+            }
+        }
+    }
+}
+
+} // namespace vrl

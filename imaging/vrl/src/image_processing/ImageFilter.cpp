@@ -1,0 +1,149 @@
+// Convolution of a one-channel image with a list of taps, borders replicated.
+#include "vrl/image_processing/ImageFilter.h"
+
+#include "PixelStore.h"
+#include "vrl/core/Exception.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vrl {
+
+namespace {
+
+// Source rows converted to doubles with replicated left and right padding,
+// kept in a ring so that each row is converted once while the kernel slides
+// down the image. A ring of `slots` holds any window of that many
+// consecutive rows.
+template <typename T> class PaddedRowRing {
+public:
+    PaddedRowRing(const Matrix& source, int slots, int padLeft, int padRight)
+        : source_(source)
+        , slots_(slots)
+        , padLeft_(padLeft)
+        , padRight_(padRight)
+        , width_(static_cast<std::size_t>(padLeft) + source.cols() + padRight)
+        , buffer_(width_ * slots)
+        , loaded_(static_cast<std::size_t>(slots), -1) {}
+
+    // Row r (0 <= r < rows); the returned pointer addresses column 0.
+    const double* Row(int r) {
+        const int slot = r % slots_;
+        double* out = buffer_.data() + width_ * slot;
+        if (loaded_[slot] != r) {
+            detail::LoadPaddedRow(source_.ptr<T>(r), source_.cols(), padLeft_, padRight_, out);
+            loaded_[slot] = r;
+        }
+        return out + padLeft_;
+    }
+
+private:
+    const Matrix& source_;
+    int slots_;
+    int padLeft_;
+    int padRight_;
+    std::size_t width_;
+    detail::ScratchBuffer<double> buffer_;
+    std::vector<int> loaded_;
+};
+
+} // namespace
+
+double ImageFilter::CalculateFilteredValue(double /*centre*/, double sum) const {
+    return sum;
+}
+
+void ImageFilter::CalculateFilteredRow(const double* centre, double* sums, int count) const {
+    for (int x = 0; x < count; ++x) {
+        sums[x] = CalculateFilteredValue(centre[x], sums[x]);
+    }
+}
+
+void ImageFilter::operator()(const Matrix& source, Matrix& target) const {
+    if (source.rows() == 0 || source.cols() == 0 || source.data() == nullptr) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImageFilter::operator(), src is invalid");
+    }
+    const uint64_t taps = filter_.weights.size();
+    if (filter_.size < 1 || taps < 2 || filter_.dx.size() < taps || filter_.dy.size() < taps) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImageFilter::operator(), filter is invalid");
+    }
+    if (source.channels() != 1) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImageFilter::operator(), data channels must be 1");
+    }
+    switch (source.depth()) {
+    case D8U:
+        Convolve<unsigned char>(source, target);
+        break;
+    case D16U:
+        Convolve<unsigned short>(source, target);
+        break;
+    case D32F:
+        Convolve<float>(source, target);
+        break;
+    case D64F:
+        Convolve<double>(source, target);
+        break;
+    default:
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImageFilter::operator(), data depth must be 8U/16U/32F/64F");
+    }
+}
+
+template <typename T> void ImageFilter::Convolve(const Matrix& sourceIn, Matrix& target) const {
+    // Hold the source: the target may be the same matrix and is re-created.
+    const Matrix source(sourceIn);
+    const int rows = source.rows();
+    const int cols = source.cols();
+    const std::size_t taps = filter_.weights.size();
+
+    // An offset beyond the image reads the edge pixel for every position, so
+    // offsets are limited to the image; that bounds the padding.
+    std::vector<int> dx(taps);
+    std::vector<int> dy(taps);
+    int dxMin = 0;
+    int dxMax = 0;
+    int dyMin = filter_.dy[0];
+    int dyMax = filter_.dy[0];
+    for (std::size_t i = 0; i < taps; ++i) {
+        dx[i] = std::clamp(filter_.dx[i], -(cols - 1), cols - 1);
+        dy[i] = std::clamp(filter_.dy[i], -(rows - 1), rows - 1);
+        dxMin = std::min(dxMin, dx[i]);
+        dxMax = std::max(dxMax, dx[i]);
+        dyMin = std::min(dyMin, dy[i]);
+        dyMax = std::max(dyMax, dy[i]);
+    }
+
+    target.Create(rows, cols, source.type());
+    PaddedRowRing<T> ring(source, dyMax - dyMin + 1, -dxMin, dxMax);
+    detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
+    detail::ScratchBuffer<double> centre(static_cast<std::size_t>(cols));
+    const double* weights = filter_.weights.data();
+
+    int begin = 0;
+    int end = 0;
+    RoiRows(source, begin, end);
+    for (int y = begin; y < end; ++y) {
+        // Tap sums for the whole row, tap by tap in index order.
+        double* sum = sums.data();
+        std::fill(sum, sum + cols, 0.0);
+        for (std::size_t i = 0; i < taps; ++i) {
+            const double* in = ring.Row(detail::ClampIndex(int64_t(y) + dy[i], rows - 1)) + dx[i];
+            const double w = weights[i];
+            for (int x = 0; x < cols; ++x) {
+                sum[x] += w * in[x];
+            }
+        }
+        // Combine with the centre pixels, then store saturated.
+        const T* src = source.ptr<T>(y);
+        for (int x = 0; x < cols; ++x) {
+            centre[x] = static_cast<double>(src[x]);
+        }
+        CalculateFilteredRow(centre.data(), sum, cols);
+        detail::StoreRow(sum, target.ptr<T>(y), static_cast<std::size_t>(cols));
+    }
+}
+
+} // namespace vrl

@@ -1,0 +1,100 @@
+// Saturating stores and row helpers shared by the filters and scalers.
+#pragma once
+
+#include "vrl/core/Matrix.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace vrl::detail {
+
+// Stores a double into T: integers are clamped to their range and truncated
+// toward zero (NaN becomes 0), float is clamped to the largest finite float
+// and narrowed, double to the largest finite double.
+template <typename T> inline T SaturateStore(double r) noexcept {
+    if constexpr (std::is_same_v<T, unsigned char>) {
+        r = r > 0.0 ? r : 0.0;
+        r = r < 255.0 ? r : 255.0;
+        return static_cast<T>(static_cast<int>(r));
+    } else if constexpr (std::is_same_v<T, unsigned short>) {
+        r = r > 0.0 ? r : 0.0;
+        r = r < 65535.0 ? r : 65535.0;
+        return static_cast<T>(static_cast<int>(r));
+    } else if constexpr (std::is_same_v<T, float>) {
+        constexpr double hi = std::numeric_limits<float>::max();
+        r = r > hi ? hi : r;
+        r = r < -hi ? -hi : r;
+        return static_cast<float>(r);
+    } else {
+        constexpr double hi = std::numeric_limits<double>::max();
+        r = r > hi ? hi : r;
+        r = r < -hi ? -hi : r;
+        return r;
+    }
+}
+
+// Stores a row of doubles saturated into T.
+template <typename T> inline void StoreRow(const double* in, T* out, std::size_t n) noexcept {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = SaturateStore<T>(in[i]);
+    }
+}
+
+inline int ClampIndex(int64_t v, int hi) noexcept {
+    return v < 0 ? 0 : (v > hi ? hi : static_cast<int>(v));
+}
+
+// Converts a one-channel row into doubles with `pad` replicated edge pixels
+// on each side: out[pad + x] = row[x] for x in [0, cols), out[k] for k < pad
+// repeats row[0], the right padding repeats row[cols - 1].
+template <typename T>
+inline void LoadPaddedRow(const T* row, int cols, int padLeft, int padRight, double* out) noexcept {
+    const double first = static_cast<double>(row[0]);
+    const double last = static_cast<double>(row[cols - 1]);
+    for (int k = 0; k < padLeft; ++k) {
+        out[k] = first;
+    }
+    double* mid = out + padLeft;
+    for (int x = 0; x < cols; ++x) {
+        mid[x] = static_cast<double>(row[x]);
+    }
+    double* right = mid + cols;
+    for (int k = 0; k < padRight; ++k) {
+        right[k] = last;
+    }
+}
+
+// A scratch buffer from the library's allocator, freed on scope exit.
+template <typename T> class ScratchBuffer {
+public:
+    explicit ScratchBuffer(std::size_t count);
+    ScratchBuffer(const ScratchBuffer&) = delete;
+    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+    ~ScratchBuffer();
+
+    T* data() noexcept { return data_; }
+    T& operator[](std::size_t i) noexcept { return data_[i]; }
+
+private:
+    T* data_ = nullptr;
+};
+
+} // namespace vrl::detail
+
+#include "vrl/core/Memory.h"
+
+namespace vrl::detail {
+
+template <typename T>
+ScratchBuffer<T>::ScratchBuffer(std::size_t count)
+    : data_(static_cast<T*>(AllocAligned(count * sizeof(T)))) {
+    static_assert(std::is_trivially_copyable_v<T>);
+}
+
+template <typename T> ScratchBuffer<T>::~ScratchBuffer() {
+    FreeAligned(data_);
+}
+
+} // namespace vrl::detail
