@@ -1,0 +1,47 @@
+// The environment's write-once unit and decimal separator.
+#include "qmk/model/Environment.h"
+
+#include <gtest/gtest.h>
+
+using namespace qmk::model;
+
+namespace {
+
+class EnvironmentTest : public ::testing::Test {
+protected:
+    void SetUp() override { Environment::resetProcessValuesForTesting(); }
+    void TearDown() override { Environment::resetProcessValuesForTesting(); }
+};
+
+TEST_F(EnvironmentTest, StartsInMillimetresWithThePeriod) {
+    EXPECT_EQ(Environment::unitType(), UnitType::Metric);
+    EXPECT_TRUE(Environment::isMetric());
+    EXPECT_EQ(Environment::getFloatingPointType(), ".");
+    EXPECT_TRUE(Environment::isFloatingPoint());
+}
+
+TEST_F(EnvironmentTest, OnlyTheFirstStoredValueCounts) {
+    EXPECT_TRUE(Environment::storeProcessUnitType(UnitType::Inch));
+    EXPECT_FALSE(Environment::storeProcessUnitType(UnitType::Metric));
+    EXPECT_FALSE(Environment::isMetric());
+    EXPECT_TRUE(Environment::storeProcessFloatingPointType(FloatingPointType::Comma));
+    EXPECT_FALSE(Environment::storeProcessFloatingPointType(FloatingPointType::Period));
+    EXPECT_EQ(Environment::getFloatingPointType(), ",");
+}
+
+TEST_F(EnvironmentTest,
+       AnyUnitOtherThanMillimetresMeansInchesAndAnySeparatorOtherThanThePeriodTheComma) {
+    Environment::storeProcessUnitType(static_cast<UnitType>(5));
+    Environment::storeProcessFloatingPointType(static_cast<FloatingPointType>(9));
+    EXPECT_FALSE(Environment::isMetric());
+    EXPECT_EQ(Environment::getFloatingPointType(), ",");
+}
+
+TEST_F(EnvironmentTest, ResetForTestingAllowsANewFirstValue) {
+    Environment::storeProcessUnitType(UnitType::Inch);
+    Environment::resetProcessValuesForTesting();
+    EXPECT_TRUE(Environment::isMetric());
+    EXPECT_TRUE(Environment::storeProcessUnitType(UnitType::Inch));
+}
+
+} // namespace
