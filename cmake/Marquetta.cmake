@@ -44,10 +44,13 @@ function(mqt_add_tests name)
       XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/run
       MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR} MQT_BUILD_DIR=${CMAKE_BINARY_DIR}
       ${T_ENV})
+  # The environment is applied by running each test through `cmake -E env`:
+  # a list handed to gtest_discover_tests' PROPERTIES ENVIRONMENT loses all
+  # entries but the first.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 if(MQT_BUILD_TESTS)
