@@ -22,9 +22,15 @@ namespace {
 constexpr int kParseOptions =
     XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+void silent(void*, const char*, ...) {}
+
+// libxml2 keeps its error handlers per thread: every call silences them on
+// its own thread so that broken input never writes to the program's stderr.
 void initLibrary() {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
+    xmlSetGenericErrorFunc(nullptr, silent);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
 }
 
 std::string text(const xmlChar* value) {

@@ -1,0 +1,45 @@
+// The user-interface language and the table of languages the system offers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qmk::model {
+
+enum class LanguageType : int32_t {
+    Japanese = 1,
+    English = 2,
+    French = 3,
+    German = 4,
+    Italian = 5,
+    Spanish = 6,
+    ChineseSimplified = 7,
+    Russian = 8,
+    Korean = 9,
+    PortugueseBrazil = 10,
+};
+
+class LanguageSetting {
+public:
+    // The current language; an identifier outside the table falls back to English.
+    LanguageSetting();
+
+    static LanguageType getDefaultLanguageType() { return LanguageType::Japanese; }
+    // The string-resource key of the language's display name; empty outside the table.
+    static std::string getLanguageDisplayNameResID(LanguageType type);
+
+    LanguageType defaultLanguageType() const { return defaultType_; }
+    LanguageType languageType() const { return type_; }
+    const std::string& languageID() const { return id_; }
+    // The language is not stored by this class: always true.
+    bool saveLanguageType(LanguageType type);
+
+private:
+    static std::string loadCurrentLanguageID();
+
+    LanguageType defaultType_;
+    LanguageType type_;
+    std::string id_;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,123 @@
+// Version comparison, languages, paths, IPv6 checks and UUIDs.
+#include "qmk/common/ApplicationVersion.h"
+#include "qmk/common/Uuid.h"
+#include "qmk/common/WebUtil.h"
+#include "qmk/model/LanguageSetting.h"
+#include "qmk/model/PathUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sys/stat.h>
+
+using qmk::common::ApplicationVersion;
+
+TEST(ApplicationVersion, ComparesNumbersNotTexts) {
+    const ApplicationVersion version("1.6.0");
+    EXPECT_TRUE(version.isOlderVersion("1.10.0"));
+    EXPECT_FALSE(version.isNewerVersion("1.10.0"));
+    EXPECT_TRUE(version.isCurrentVersion("1.6.0"));
+    EXPECT_TRUE(version.isCurrentVersion("01.006.0"));
+    EXPECT_TRUE(version.isNewerVersion("0.9.9"));
+    EXPECT_FALSE(version.isNewerVersion("100"));
+    EXPECT_FALSE(version.isOlderVersion("1.x.0"));
+    EXPECT_FALSE(ApplicationVersion("1.6").isOlderVersion("2.0.0"));
+}
+
+TEST(ApplicationVersion, ParsesOnlyThreeShortDigitParts) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int major, minor, build;
+    } cases[] = {
+        {"1.6.0", true, 1, 6, 0},
+        {"01.002.3", true, 1, 2, 3},
+        {"", true, 1, 0, 0},
+        {"1.6", false, -1, -1, -1},
+        {"1.6.0.1", false, -1, -1, -1},
+        {"1.x.0", false, -1, -1, -1},
+        {"1..0", false, -1, -1, -1},
+        {"1.2.3456789012", false, -1, -1, -1},
+        {"+1.2.3", false, -1, -1, -1},
+        {"999999999.0.0", true, 999999999, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const ApplicationVersion version(c.text);
+        EXPECT_EQ(version.isValid(), c.valid) << c.text;
+        EXPECT_EQ(version.majorVersion(), c.major) << c.text;
+        EXPECT_EQ(version.minorVersion(), c.minor) << c.text;
+        EXPECT_EQ(version.buildVersion(), c.build) << c.text;
+    }
+}
+
+TEST(LanguageSetting, ReportsJapaneseAndTheDisplayNameKeys) {
+    qmk::model::LanguageSetting setting;
+    EXPECT_EQ(setting.languageID(), "ja");
+    EXPECT_EQ(setting.languageType(), qmk::model::LanguageType::Japanese);
+    EXPECT_EQ(setting.defaultLanguageType(), qmk::model::LanguageType::Japanese);
+    using qmk::model::LanguageSetting;
+    EXPECT_EQ(LanguageSetting::getLanguageDisplayNameResID(qmk::model::LanguageType(10)),
+              "IDS_OTHERSETTINGS_LANG_PORTUGUESE");
+    EXPECT_EQ(LanguageSetting::getLanguageDisplayNameResID(qmk::model::LanguageType(0)), "");
+    EXPECT_TRUE(setting.saveLanguageType(qmk::model::LanguageType::English));
+}
+
+TEST(PathUtil, JoinsAndSplitsPaths) {
+    using qmk::model::PathUtil;
+    EXPECT_EQ(PathUtil::appendPathComponent("/a/b", "c.xml"), "/a/b/c.xml");
+    EXPECT_EQ(PathUtil::appendPathComponent("/a/b/", "c.xml"), "/a/b/c.xml");
+    EXPECT_EQ(PathUtil::getLastPathComponent("/a/b/c.xml"), "c.xml");
+    EXPECT_EQ(PathUtil::getLastPathComponent("/a/b/"), "b");
+    EXPECT_EQ(PathUtil::getLastPathComponent("name"), "name");
+    EXPECT_FALSE(PathUtil::isSeparator('\\'));
+    EXPECT_TRUE(PathUtil::isSeparator('/'));
+}
+
+TEST(PathUtil, TemporaryFolderIsPrivateAndNeverTheSharedTmp) {
+    const std::string folder = qmk::model::PathUtil::getTemporaryDirectory();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.rfind("/tmp", 0), std::string::npos);
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(folder, std::string(cache) + "/marquetta/tmp");
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // Loosened permissions are narrowed again.
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(qmk::model::PathUtil::getTemporaryDirectory(), folder);
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(WebUtil, ChecksIPv6Addresses) {
+    const char* valid[] = {"::", "::1", "fe80::1", "1:2:3:4:5:6:7:8", "ABCD::ef"};
+    const char* invalid[] = {"",    "1:2:3:4:5:6:7",  "1::2::3",      "12345::",
+                             ":::", "::ffff:1.2.3.4", "fe80::1%eth0", "1:2:3:4:5:6:7:8:9"};
+    for (const char* text : valid) {
+        EXPECT_TRUE(qmk::common::WebUtil::isValidIPv6Address(text)) << text;
+    }
+    for (const char* text : invalid) {
+        EXPECT_FALSE(qmk::common::WebUtil::isValidIPv6Address(text)) << text;
+    }
+}
+
+TEST(Uuid, IsAFreshUpperCaseVersionFourIdentifier) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) {
+        const std::string text = qmk::common::Uuid().stringValue();
+        ASSERT_EQ(text.size(), 36u);
+        for (size_t j = 0; j < text.size(); ++j) {
+            if (j == 8 || j == 13 || j == 18 || j == 23) {
+                EXPECT_EQ(text[j], '-');
+            } else {
+                EXPECT_TRUE((text[j] >= '0' && text[j] <= '9') ||
+                            (text[j] >= 'A' && text[j] <= 'F'));
+            }
+        }
+        EXPECT_EQ(text[14], '4');
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 50u);
+}
