@@ -204,6 +204,9 @@ HCS_API int32_t HCSGSetHCCMSModule(const char* path);
 } // extern "C"
 
 // These three are exported with C++ linkage; the module's functions of the
-// same names are looked up as plain C names.
+// same names are looked up as plain C names, so a module defines them with C
+// linkage and defines HCS_IMPLEMENTING_MODULE before including this file.
+#ifndef HCS_IMPLEMENTING_MODULE
 #define HCS_CONTEXT_CXX(name, params, args) HCS_API int32_t HCS_##name params;
 #include "vrl/cms/HCSFunctions.h"
+#endif
