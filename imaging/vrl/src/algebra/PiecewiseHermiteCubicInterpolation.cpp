@@ -12,14 +12,16 @@ namespace vrl {
 
 namespace {
 
-bool OppositeSigns(double a, double b) { return (a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0); }
+int Sign(double v) { return (v > 0.0) - (v < 0.0); }
 
 // One-sided three-point end derivative, limited so the curve keeps its shape.
 double EndDerivative(double h0, double h1, double m0, double m1) {
     double d = ((2.0 * h0 + h1) * m0 - h0 * m1) / (h0 + h1);
-    if (OppositeSigns(d, m0)) {
+    // A flat end interval (slope 0) counts as a change of sign, so the end
+    // stays flat instead of overshooting.
+    if (Sign(d) != Sign(m0)) {
         d = 0.0;
-    } else if (OppositeSigns(m0, m1) && std::fabs(d) > std::fabs(3.0 * m0)) {
+    } else if (Sign(m0) != Sign(m1) && std::fabs(d) > std::fabs(3.0 * m0)) {
         d = 3.0 * m0;
     }
     return d;

@@ -1,0 +1,109 @@
+// LU decomposition, solving and inversion.
+#include "vrl/algebra/LUDecomp.h"
+#include "vrl/algebra/LUInverse.h"
+#include "vrl/algebra/LUSolver.h"
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+template <typename T> vrl::Matrix Square(int n, std::initializer_list<double> values) {
+    vrl::Matrix m(n, n, vrl::MakeType(vrl::DepthOf<T>::value, 1));
+    int i = 0;
+    for (double v : values) {
+        m.ptr<T>(i / n)[i % n] = static_cast<T>(v);
+        ++i;
+    }
+    return m;
+}
+
+std::string MessageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vrl::Exception& e) {
+        return e.message();
+    }
+    return "no exception";
+}
+
+TEST(VrlLU, FactorsAPermutationMatrix) {
+    const vrl::Matrix swap = Square<double>(2, {0, 1, 1, 0});
+    vrl::Matrix lu;
+    vrl::Vector<unsigned long> perm;
+    vrl::LUDecomp()(swap, lu, perm);
+    EXPECT_EQ(perm[0], 1u);
+    EXPECT_EQ(perm[1], 0u);
+    EXPECT_EQ(lu.at<double>(1, 0), 0.0);
+    EXPECT_EQ(lu.at<double>(0, 0), 1.0);
+    EXPECT_EQ(lu.at<double>(0, 1), 0.0);
+    EXPECT_EQ(lu.at<double>(1, 1), 1.0);
+    vrl::Matrix inverse;
+    ASSERT_TRUE(vrl::LUInverse()(swap, inverse));
+    EXPECT_EQ(inverse.at<double>(0, 1), 1.0);
+    EXPECT_EQ(inverse.at<double>(0, 0), 0.0);
+}
+
+TEST(VrlLU, InvertsAMatrixInPlace) {
+    vrl::Matrix m = Square<float>(3, {4, 7, 2, 3, 6, 1, 2, 5, 3});
+    const vrl::Matrix original = Square<float>(3, {4, 7, 2, 3, 6, 1, 2, 5, 3});
+    ASSERT_TRUE(vrl::LUInverse()(m, m));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k) {
+                sum += original.at<float>(r, k) * m.at<float>(k, c);
+            }
+            EXPECT_NEAR(sum, r == c ? 1.0 : 0.0, 1e-5);
+        }
+    }
+}
+
+TEST(VrlLU, ReportsASingularMatrixWithoutTouchingTheOutput) {
+    const vrl::Matrix singular = Square<double>(3, {1, 2, 3, 2, 4, 6, 1, 0, 1});
+    vrl::Matrix out(1, 1, vrl::D8UC1);
+    out.at<unsigned char>(0, 0) = 5;
+    EXPECT_FALSE(vrl::LUInverse()(singular, out));
+    EXPECT_EQ(out.type(), vrl::D8UC1);
+    EXPECT_EQ(out.at<unsigned char>(0, 0), 5);
+}
+
+TEST(VrlLU, RefusesBadMatricesWithTheirMessages) {
+    vrl::Matrix lu;
+    vrl::Vector<unsigned long> perm;
+    EXPECT_EQ(MessageOf([&] { vrl::LUDecomp()(vrl::Matrix(2, 3, vrl::D64FC1), lu, perm); }),
+              "Error in LUDecomp::operator(), mat must be square.");
+    EXPECT_EQ(MessageOf([&] { vrl::LUDecomp()(vrl::Matrix(0, 0, vrl::D64FC1), lu, perm); }),
+              "Error in LUDecomp::operator(), mat size must be greater than 0");
+    EXPECT_EQ(MessageOf([&] { vrl::LUDecomp()(vrl::Matrix(2, 2, vrl::D16UC1), lu, perm); }),
+              "Error in LUDecomp::operator(), mat depth must be 32F/64F");
+    EXPECT_EQ(lu.type(), vrl::D16UC1); // the copy was made before the check
+    vrl::Matrix inverse;
+    EXPECT_EQ(MessageOf([&] { vrl::LUInverse()(vrl::Matrix(2, 3, vrl::D64FC1), inverse); }),
+              "Error in LUInverse::operator(), input matrix must be squre.");
+    EXPECT_EQ(MessageOf([&] { vrl::LUInverse()(vrl::Matrix(2, 2, vrl::D8UC1), inverse); }),
+              "Error in LUInverse::operator(), input depth must be 32F/64F");
+}
+
+TEST(VrlLU, SolvesInPlaceAndKeepsTheVectorsPrecision) {
+    const vrl::Matrix a = Square<float>(2, {2, 1, 1, 3});
+    vrl::Matrix lu;
+    vrl::Vector<unsigned long> perm;
+    vrl::LUDecomp()(a, lu, perm);
+    const vrl::LUSolver solve(lu, perm);
+    vrl::Vector<double> b(2, 0.0);
+    b[0] = 3;
+    b[1] = 5;
+    solve(b, b);
+    EXPECT_NEAR(b[0], 0.8, 1e-15);
+    EXPECT_NEAR(b[1], 1.4, 1e-15);
+    vrl::Vector<double> wrongLength(3, 1.0);
+    vrl::Vector<double> x;
+    EXPECT_THROW(solve(wrongLength, x), vrl::Exception);
+}
+
+} // namespace

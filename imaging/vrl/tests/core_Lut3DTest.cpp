@@ -1,0 +1,175 @@
+// 3-D tables with tetrahedral interpolation and the gamut mapping chain.
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/image_processing/GamutMapping.h"
+#include "vrl/image_processing/Lut3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A grid whose node (r, g, b) holds f(code r, code g, code b).
+vrl::Vector<double> Grid(int n, double step,
+                         const std::function<void(double, double, double, double*)>& f) {
+    vrl::Vector<double> grid;
+    grid.Create(static_cast<uint64_t>(n) * n * n * 3);
+    for (int r = 0; r < n; ++r) {
+        for (int g = 0; g < n; ++g) {
+            for (int b = 0; b < n; ++b) {
+                f(r * step, g * step, b * step, &grid[3 * ((r * n + g) * n + b)]);
+            }
+        }
+    }
+    return grid;
+}
+
+// Node values that are not linear, so every tetrahedron gives its own answer.
+void Curved(double r, double g, double b, double* out) {
+    out[0] = r * 0.5 + g * g / 65536.0;
+    out[1] = std::sqrt(r * g + 1.0) + b * 0.25;
+    out[2] = 1000.0 + b - r * 0.1;
+}
+
+TEST(VrlLut3D, RefusesFewerThanTwoGridPoints) {
+    try {
+        vrl::Lut3D(vrl::Vector<double>(3, 0.0), 1, 255);
+        FAIL();
+    } catch (const vrl::Exception& e) {
+        EXPECT_EQ(e.type(), vrl::Exception::PARAMETER_ERROR);
+        EXPECT_STREQ(e.message(), "Error in Tetrahedralinterpolation::Initialize(), numGrid must "
+                                  "be greater than or equal to 2");
+    }
+    EXPECT_NO_THROW(vrl::Lut3D(vrl::Vector<double>(24, 0.0), 2, 255));
+}
+
+TEST(VrlLut3D, ReturnsNodeValuesOnTheNodes) {
+    const vrl::Lut3D lut(Grid(17, 16, Curved), 17, 255);
+    const double in[3] = {32, 160, 48};
+    double out[3];
+    double expected[3];
+    lut(in, out, 3);
+    Curved(32, 160, 48, expected);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(out[k], expected[k]);
+    }
+}
+
+TEST(VrlLut3D, TopCodeOfA33PointGridGivesTheTopNode) {
+    const vrl::Lut3D lut(Grid(33, 2048, Curved), 33, 65535);
+    const double in[3] = {65535, 65535, 65535};
+    double out[3];
+    double expected[3];
+    lut(in, out, 3);
+    Curved(65536, 65536, 65536, expected);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(out[k], expected[k]);
+    }
+}
+
+TEST(VrlLut3D, EqualFractionsGiveOneAnswer) {
+    const vrl::Lut3D lut(Grid(17, 16, Curved), 17, 255);
+    const double in[3] = {40, 40, 40};
+    double out[3];
+    lut(in, out, 3);
+    // On the cube's diagonal every tetrahedron reduces to the two corners.
+    double lo[3];
+    double hi[3];
+    Curved(32, 32, 32, lo);
+    Curved(48, 48, 48, hi);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(out[k], 0.5 * lo[k] + 0.5 * hi[k], 1e-9);
+    }
+}
+
+TEST(VrlLut3D, InterpolatesLinearTablesExactlyInEveryTetrahedron) {
+    auto linear = [](double r, double g, double b, double* out) {
+        out[0] = 2 * r + g;
+        out[1] = b - g;
+        out[2] = r + g + b;
+    };
+    const vrl::Lut3D lut(Grid(5, 64, linear), 5, 255);
+    const double inputs[][3] = {{10, 5, 1}, {10, 1, 5}, {5, 1, 10}, {5, 10, 1}, {1, 5, 10},
+                                {1, 10, 5}, {150, 100, 120}};
+    for (const auto& in : inputs) {
+        double out[3];
+        double expected[3];
+        lut(in, out, 3);
+        linear(in[0], in[1], in[2], expected);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(out[k], expected[k], 1e-9);
+        }
+    }
+}
+
+TEST(VrlLut3D, StaysInsideItsTablesForEveryInput) {
+    const vrl::Lut3D lut(Grid(33, 2048, Curved), 33, 65535);
+    const double odd[] = {-1e9, -0.5, 65535.5, 1e12, std::nan(""), INFINITY, -INFINITY};
+    for (double v : odd) {
+        const double in[3] = {v, 100, v};
+        double out[3];
+        lut(in, out, 3); // the sanitizer run checks every read
+    }
+    // Steps that do not divide the code range, and cells that would be empty.
+    EXPECT_NO_THROW(vrl::Lut3D(Grid(33, 1, Curved), 33, 62));
+    EXPECT_NO_THROW(vrl::Lut3D(Grid(17, 1, Curved), 17, 15));
+    const vrl::Lut3D uneven(Grid(33, 1, Curved), 33, 62);
+    const double top[3] = {62, 62, 62};
+    double out[3];
+    uneven(top, out, 3);
+    EXPECT_TRUE(std::isfinite(out[0]));
+    const vrl::Lut3D tight(Grid(17, 1, Curved), 17, 15);
+    const double fifteen[3] = {15, 15, 15};
+    tight(fifteen, out, 3);
+    EXPECT_TRUE(std::isfinite(out[0]));
+    EXPECT_THROW(vrl::Lut3D(Grid(33, 1, Curved), 33, 1.0), vrl::Exception);
+    EXPECT_THROW(vrl::Lut3D(vrl::Vector<double>(100, 0.0), 33, 65535), vrl::Exception);
+    EXPECT_THROW(lut(top, out, 1), vrl::Exception);
+    EXPECT_THROW(vrl::Lut3D()(top, out, 3), vrl::Exception);
+}
+
+TEST(VrlLut3D, MapsA16BitImageAndRefusesOneChannel) {
+    auto invert = [](double r, double g, double b, double* out) {
+        out[0] = 65535 - r;
+        out[1] = 65535 - g;
+        out[2] = 65535 - b;
+    };
+    const vrl::Lut3D lut(Grid(33, 2048, invert), 33, 65535);
+    vrl::Matrix image(2, 3, vrl::D16UC3);
+    for (int k = 0; k < 9; ++k) {
+        image.ptr<unsigned short>(0)[k] = static_cast<unsigned short>(k * 7000);
+        image.ptr<unsigned short>(1)[k] = 65535;
+    }
+    vrl::Matrix out;
+    lut(image, out);
+    ASSERT_EQ(out.type(), vrl::D16UC3);
+    EXPECT_EQ(out.ptr<unsigned short>(0)[0], 65535);
+    EXPECT_NEAR(out.ptr<unsigned short>(0)[3], 65535 - 21000, 1);
+    // The top node sits at 65536: inverting it gives -1, stored as 0.
+    EXPECT_EQ(out.ptr<unsigned short>(1)[8], 0);
+    EXPECT_THROW(lut(vrl::Matrix(2, 2, vrl::D16UC1), out), vrl::Exception);
+}
+
+TEST(VrlGamutMapping, LabWhiteTablesGiveTheWhiteOfTheLightSource) {
+    const vrl::Vector<double> white = Grid(3, 128, [](double, double, double, double* out) {
+        out[0] = 255;
+        out[1] = 128;
+        out[2] = 128;
+    });
+    const double in[3] = {10, 200, 90};
+    double out[3];
+    vrl::GamutMapping(white, white, 3, 255, 255, 0, vrl::LIGHT_D65)(in, out, 3);
+    EXPECT_NEAR(out[0], 0.95046, 1e-12);
+    EXPECT_NEAR(out[1], 1.0, 1e-12);
+    EXPECT_NEAR(out[2], 1.08906, 1e-12);
+    vrl::GamutMapping(white, white, 3, 255, 255, 0, vrl::LIGHT_D50)(in, out, 3);
+    EXPECT_NEAR(out[0], 0.950409, 1e-6);
+    EXPECT_NEAR(out[1], 1.000119, 1e-6);
+    EXPECT_NEAR(out[2], 1.088624, 1e-6);
+    EXPECT_THROW(vrl::GamutMapping(white, white, 1, 255, 255, 0, vrl::LIGHT_D50), vrl::Exception);
+    EXPECT_THROW(vrl::GamutMapping()(in, out, 3), vrl::Exception);
+}
+
+} // namespace

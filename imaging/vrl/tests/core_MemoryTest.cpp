@@ -1,0 +1,114 @@
+// Allocator ceiling, block copies and the shared buffer count.
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/core/Memory.h"
+#include "vrl/core/RefCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(VrlAllocator, ReturnsNullForZeroBytes) {
+    EXPECT_EQ(vrl::Alloc(0), nullptr);
+    EXPECT_EQ(vrl::AllocAligned(0), nullptr);
+}
+
+TEST(VrlAllocator, AcceptsTheCeilingAndRefusesOneByteMore) {
+    EXPECT_NO_THROW(vrl::EnsureDataSize(60000000000ULL));
+    try {
+        vrl::EnsureDataSize(60000000001ULL);
+        FAIL() << "no exception";
+    } catch (const vrl::Exception& e) {
+        EXPECT_EQ(e.type(), vrl::Exception::SIZE_ERROR);
+        EXPECT_STREQ(e.message(), "Error in EnsureDataSize, data size is too large.");
+    }
+}
+
+TEST(VrlAllocator, RefusesAnOversizedRequestWithTheLibraryException) {
+    EXPECT_THROW(vrl::Alloc(60000000001ULL), vrl::Exception);
+    EXPECT_THROW(vrl::AllocAligned(60000000001ULL), vrl::Exception);
+    // A matrix whose buffer would pass the ceiling leaves nothing behind.
+    try {
+        vrl::Matrix m(200000, 200000, vrl::D64FC3);
+        FAIL() << "no exception";
+    } catch (const vrl::Exception& e) {
+        EXPECT_EQ(e.type(), vrl::Exception::SIZE_ERROR);
+    }
+    // Negative sizes wrap around to huge ones and are refused the same way.
+    EXPECT_THROW(vrl::Matrix(-1, 5, vrl::D8UC1), vrl::Exception);
+}
+
+TEST(VrlAllocator, AllocatesWritableBlocks) {
+    void* p = vrl::Alloc(64);
+    ASSERT_NE(p, nullptr);
+    std::memset(p, 0x5a, 64);
+    vrl::Free(p);
+    void* q = vrl::AllocAligned(64);
+    ASSERT_NE(q, nullptr);
+    vrl::FreeAligned(q);
+}
+
+TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {
+    const double source[5] = {1, 2, 3, 4, 5};
+    double target[3] = {0, 0, 0};
+    vrl::CloneMemory(source, 5, target, 3);
+    EXPECT_EQ(target[2], 3.0);
+    EXPECT_NO_THROW(vrl::CloneMemory<double>(nullptr, 5, target, 3));
+    EXPECT_THROW(vrl::CloneMemory<double>(source, 5, nullptr, 3), vrl::Exception);
+    EXPECT_THROW(vrl::CopyTo(source, nullptr, 8), vrl::Exception);
+}
+
+TEST(VrlRefCounter, FollowsTheCountRules) {
+    vrl::RefCounter none;
+    none.Increment();
+    EXPECT_EQ(none.Decrement(), 0);
+    none.Release();
+    EXPECT_FALSE(none.HasCount());
+
+    vrl::RefCounter zero(1);
+    EXPECT_EQ(zero.Decrement(), 0);
+    EXPECT_EQ(zero.Decrement(), 0); // stays at 0
+    zero.Release();                 // frees it (the sanitizer checks no leak)
+    EXPECT_FALSE(zero.HasCount());
+
+    vrl::RefCounter first(1);
+    {
+        vrl::RefCounter second(first);
+        EXPECT_EQ(first.Count(), 2);
+        EXPECT_EQ(second.Decrement(), 1);
+        second.Release(); // count 1: forgotten, not freed
+        EXPECT_EQ(first.Count(), 1);
+    }
+    EXPECT_TRUE(first.LetGo()); // the last holder frees the count
+}
+
+// Holders of one buffer taken over and let go from several threads at once:
+// the buffer is freed exactly once (the sanitizer run checks double frees
+// and leaks).
+TEST(VrlRefCounter, CopiesOfOneMatrixCanBeLetGoFromSeveralThreads) {
+    for (int round = 0; round < 20; ++round) {
+        vrl::Matrix shared(16, 16, vrl::D8UC1);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            vrl::Matrix mine(shared);
+            threads.emplace_back([mine]() mutable {
+                for (int i = 0; i < 2000; ++i) {
+                    vrl::Matrix copy(mine);
+                    vrl::Matrix other;
+                    other = copy;
+                }
+                mine.Release();
+            });
+        }
+        for (auto& t : threads) {
+            t.join();
+        }
+        EXPECT_EQ(shared.useCount(), 1);
+    }
+}
+
+} // namespace
