@@ -1,0 +1,35 @@
+// The observable colour.
+#include "qmk/model/RgbaColor.h"
+
+namespace qmk::model {
+
+RgbaColor::RgbaColor(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+    setRed(red);
+    setGreen(green);
+    setBlue(blue);
+    setAlpha(alpha);
+}
+
+std::shared_ptr<RgbaColor> RgbaColor::create() {
+    return createInstance<RgbaColor, RgbaColorBase>();
+}
+
+std::shared_ptr<RgbaColor> RgbaColor::create(uint8_t red, uint8_t green, uint8_t blue,
+                                             uint8_t alpha) {
+    auto color = create();
+    color->setRed(red);
+    color->setGreen(green);
+    color->setBlue(blue);
+    color->setAlpha(alpha);
+    return color;
+}
+
+std::shared_ptr<RgbaColor> RgbaColor::create(const RgbaColor& other) {
+    return create(other.getRed(), other.getGreen(), other.getBlue(), other.getAlpha());
+}
+
+common::RgbaColorValue RgbaColor::getValue() const {
+    return common::RgbaColorValue(getAlpha(), getRed(), getGreen(), getBlue());
+}
+
+} // namespace qmk::model
