@@ -36,6 +36,16 @@ enum PresetLayoutType : uint32_t {
 enum LayoutOrientation : int32_t {
     LayoutOrientationPortrait = 0,
     LayoutOrientationLandscape = 1,
+    LayoutOrientationNone = 2,
+};
+
+// Margins of a layout from the paper edges, in 1/100 mm.
+struct LayoutMargin {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    bool operator==(const LayoutMargin&) const = default;
 };
 
 // Absolute rotation of an image in its slot, quarter turns clockwise (0..3).
