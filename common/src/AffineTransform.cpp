@@ -181,6 +181,8 @@ void AffineTransform::scale(double sx, double sy, bool scaleOffset) {
 }
 
 void AffineTransform::translate(double dx, double dy) {
+    // The distance turned by the rotate type; only the four quarter turns
+    // have meaning, any other value does not move.
     double mx = 0.0;
     double my = 0.0;
     switch (rotateType_) {
@@ -200,9 +202,6 @@ void AffineTransform::translate(double dx, double dy) {
         mx = -dy;
         my = dx;
         break;
-    default:
-        // Only the four quarter turns have meaning; any other value does not move.
-        return;
     }
     offsetX_ += mx * m11_ + my * m21_;
     offsetY_ += mx * m12_ + my * m22_;

@@ -124,6 +124,21 @@ TEST(AffineTransform, NegativeScaleStillGivesAPositiveSize) {
     EXPECT_EQ(withOffset.getOffsetY(), 21);
 }
 
+TEST(AffineTransform, TranslatesOnlyForTheFourQuarterTurns) {
+    AffineTransform scaled(2, 0, 0, 3, 1, 1, AffineTransformRotateType::Rotate0);
+    scaled.translate(10, 10);
+    EXPECT_EQ(scaled.getOffsetX(), 21);
+    EXPECT_EQ(scaled.getOffsetY(), 31);
+    PointDouble back;
+    EXPECT_TRUE(scaled.invertPoint(PointDouble(41, 61), back));
+    EXPECT_NEAR(back.getX(), 10, 1e-12);
+    EXPECT_NEAR(back.getY(), 10, 1e-12);
+    AffineTransform unknown = identity(static_cast<AffineTransformRotateType>(5));
+    unknown.translate(10, 10);
+    EXPECT_EQ(unknown.getOffsetX(), 0);
+    EXPECT_EQ(unknown.getOffsetY(), 0);
+}
+
 TEST(AffineTransform, ASingularMatrixCannotBeInverted) {
     const AffineTransform t(0, 0, 0, 0, 1, 1, AffineTransformRotateType::Rotate0);
     Point p(4, 5);
