@@ -121,3 +121,56 @@ TEST(Uuid, IsAFreshUpperCaseVersionFourIdentifier) {
     }
     EXPECT_EQ(seen.size(), 50u);
 }
+
+#include "qmk/common/Mutex.h"
+#include "qmk/common/SingletonManager.h"
+#include "qmk/common/ValueSaver.h"
+
+TEST(MutexLock, NullMutexDoesNothingAndOneLockNeverLocksTwice) {
+    qmk::common::MutexLock none(static_cast<qmk::common::Mutex*>(nullptr), true);
+    none.lock();
+    none.unlock();
+    EXPECT_FALSE(none.tryLock());
+
+    qmk::common::Mutex mutex;
+    {
+        qmk::common::MutexLock lock(mutex, true);
+        lock.lock();
+        EXPECT_TRUE(lock.tryLock());
+        EXPECT_FALSE(mutex.tryLock());
+    }
+    EXPECT_TRUE(mutex.tryLock());
+    mutex.unlock();
+}
+
+TEST(ValueSaver, PutsTheOldValueBackAtTheEndOfTheScope) {
+    bool flag = false;
+    {
+        qmk::common::ValueSaver<bool> saver(flag, true);
+        EXPECT_TRUE(flag);
+    }
+    EXPECT_FALSE(flag);
+    unsigned long count = 1;
+    {
+        qmk::common::ValueSaver<unsigned long> saver(count, 5);
+        saver.setSavedValue(9);
+    }
+    EXPECT_EQ(count, 9u);
+}
+
+namespace {
+std::vector<int> g_finalized;
+} // namespace
+
+TEST(SingletonManager, FinalizesNewestFirst) {
+    using qmk::common::SingletonManager;
+    SingletonManager::addFinalizer([] { g_finalized.push_back(0); }); // not initialised: ignored
+    SingletonManager::initialize();
+    EXPECT_TRUE(SingletonManager::isValid());
+    EXPECT_NE(SingletonManager::getMutex(), nullptr);
+    SingletonManager::addFinalizer([] { g_finalized.push_back(1); });
+    SingletonManager::addFinalizer([] { g_finalized.push_back(2); });
+    SingletonManager::finalize();
+    EXPECT_FALSE(SingletonManager::isValid());
+    EXPECT_EQ(g_finalized, (std::vector<int>{2, 1}));
+}

@@ -277,3 +277,32 @@ TEST(ThreadUtil, RunsSyncCallsAtOnceOnTheMainThreadAndAsyncCallsLater) {
     ASSERT_TRUE(serveUntil([&] { return fromWorker.load(); }));
     worker.join();
 }
+
+TEST(TaskController, CancelReachesTheRunningTaskWhateverTheArgument) {
+    TaskController controller;
+    controller.cancel(nullptr); // nothing runs: nothing happens
+    CountingCallback callback;
+    std::atomic<bool> sawCancel{false};
+    struct Looping : TaskBase {
+        std::atomic<bool>* saw = nullptr;
+        std::atomic<bool> started{false};
+        void onExecute() override {
+            started = true;
+            while (!isCanceling()) {
+                std::this_thread::sleep_for(1ms);
+            }
+            *saw = true;
+        }
+    };
+    auto task = std::make_shared<Looping>();
+    task->saw = &sawCancel;
+    auto other = FunctionalTask::create([](ProgressInfo&, bool) {});
+    ASSERT_TRUE(controller.runAsync(&callback, task.get()));
+    ASSERT_TRUE(serveUntil([&] { return task->started.load(); }));
+    controller.cancel(other.get());
+    ASSERT_TRUE(serveUntil([&] { return callback.finished.size() == 1; }));
+    EXPECT_TRUE(sawCancel.load());
+    EXPECT_TRUE(task->isCanceled());
+    EXPECT_FALSE(other->isCanceling());
+    controller.stop();
+}
