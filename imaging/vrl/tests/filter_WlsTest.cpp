@@ -1,0 +1,221 @@
+// Weighted-least-squares smoothing.
+#include "filter_Support.h"
+#include "vrl/image_processing/FastWlsFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace filter_test;
+using vrl::FastWlsFilter;
+using vrl::Matrix;
+
+namespace {
+
+// The filter's rule line by line, as written: gather a line, build its
+// system from the guidance, solve it, scatter it back.
+template <typename T>
+std::vector<double> Naive(const FastWlsFilter& f, const Matrix& src, const Matrix& guide) {
+    const int rows = src.rows();
+    const int cols = src.cols();
+    const int ch = src.channels();
+    const int gch = guide.channels();
+    std::vector<float> work(static_cast<std::size_t>(rows) * cols * ch);
+    for (int y = 0; y < rows; ++y) {
+        for (int i = 0; i < cols * ch; ++i) {
+            work[(y * cols) * ch + i] = static_cast<float>(src.ptr<T>(y)[i]);
+        }
+    }
+    auto weightOf = [&](int y0, int x0, int y1, int x1, float w) {
+        float d = 0.0f;
+        for (int k = 0; k < gch; ++k) {
+            const float diff = static_cast<float>(guide.at<T>(y1, x1, k)) -
+                               static_cast<float>(guide.at<T>(y0, x0, k));
+            d += diff * diff;
+        }
+        const uint64_t index =
+            d < float(FastWlsFilter::kTableSize) ? uint64_t(d) : FastWlsFilter::kTableSize - 1;
+        return f.blfKernel()[index] * -w;
+    };
+    auto solveLines = [&](bool vertical, float w) {
+        const int lines = vertical ? cols : rows;
+        const int n = vertical ? rows : cols;
+        std::vector<float> a(n), b(n), c(n), cc(n), x(n);
+        for (int line = 0; line < lines; ++line) {
+            auto pos = [&](int i) { return vertical ? std::pair{i, line} : std::pair{line, i}; };
+            a[0] = 0.0f;
+            for (int i = 1; i < n; ++i) {
+                auto [y0, x0] = pos(i - 1);
+                auto [y1, x1] = pos(i);
+                const float wt = weightOf(y0, x0, y1, x1, w);
+                a[i] = wt;
+                c[i - 1] = wt;
+                b[i - 1] = 1.0f - a[i - 1] - wt;
+            }
+            b[n - 1] = 1.0f - a[n - 1];
+            c[n - 1] = 0.0f;
+            for (int k = 0; k < ch; ++k) {
+                cc = c;
+                for (int i = 0; i < n; ++i) {
+                    auto [yy, xx] = pos(i);
+                    x[i] = work[(yy * cols + xx) * ch + k];
+                }
+                f.SolveTridiagonal(x.data(), a.data(), b.data(), cc.data(), n);
+                for (int i = 0; i < n; ++i) {
+                    auto [yy, xx] = pos(i);
+                    work[(yy * cols + xx) * ch + k] = x[i];
+                }
+            }
+        }
+    };
+    for (int t = 0; t < f.numIterations(); ++t) {
+        solveLines(true, f.IterationWeight(t));
+        solveLines(false, f.IterationWeight(t));
+    }
+    std::vector<double> out;
+    for (float v : work) {
+        if constexpr (std::is_same_v<T, unsigned char>) {
+            out.push_back(v > 255.0f ? 255 : (v > 0.0f ? std::trunc(v) : 0));
+        } else if constexpr (std::is_same_v<T, unsigned short>) {
+            out.push_back(v > 65535.0f ? 65535 : (v > 0.0f ? std::trunc(v) : 0));
+        } else {
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(FastWlsFilter, RangeWeightTableFollowsTheSigma) {
+    const FastWlsFilter f(0.1f, 1.0f, 1, false);
+    ASSERT_EQ(f.blfKernel().size(), 195076u);
+    EXPECT_FLOAT_EQ(f.sigmaColor(), 25.5f);
+    EXPECT_EQ(f.blfKernel()[0], 1.0f);
+    for (uint64_t i : {1u, 100u, 650u, 195075u}) {
+        EXPECT_EQ(f.blfKernel()[i], std::exp(-std::sqrt(static_cast<float>(i)) / 25.5f)) << i;
+    }
+}
+
+TEST(FastWlsFilter, DecayingWeightsSplitLambdaOverTheIterations) {
+    const FastWlsFilter decay(0.1f, 0.63f, 3, true);
+    const double expected[] = {48.0 / 63.0, 12.0 / 63.0, 3.0 / 63.0};
+    double total = 0.0;
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_NEAR(decay.IterationWeight(t), 0.63 * expected[t], 1e-7) << t;
+        total += decay.IterationWeight(t);
+    }
+    EXPECT_NEAR(total, 0.63, 1e-6);
+    const FastWlsFilter plain(0.1f, 0.63f, 3, false);
+    EXPECT_EQ(plain.IterationWeight(2), 0.63f);
+    // Many iterations: the first takes three quarters, nothing overflows.
+    const FastWlsFilter many(0.1f, 1.0f, 600, true);
+    EXPECT_NEAR(many.IterationWeight(0), 0.75, 1e-6);
+    EXPECT_TRUE(std::isfinite(many.IterationWeight(599)));
+}
+
+TEST(FastWlsFilter, FlatGuidanceSmoothsWithStrengthLambda) {
+    // One row: [0, 3, 0] solves (2 -1 0 / -1 3 -1 / 0 -1 2) x = b.
+    const FastWlsFilter f(0.1f, 1.0f, 1, false);
+    Matrix src = MakeMatrix<float>(1, 3, vrl::D32FC1, {0, 3, 0});
+    Matrix flat = MakeMatrix<float>(1, 3, vrl::D32FC1, {5, 5, 5});
+    Matrix out;
+    f(src, flat, out);
+    const std::vector<double> v = Values<float>(out);
+    EXPECT_NEAR(v[0], 0.75, 1e-6);
+    EXPECT_NEAR(v[1], 1.5, 1e-6);
+    EXPECT_NEAR(v[2], 0.75, 1e-6);
+}
+
+TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
+    const FastWlsFilter f(0.08f, 2.0f, 3, true);
+    Matrix rgb = RandomMatrix<float>(9, 13, vrl::D32FC3, 0, 255, 5);
+    Matrix out;
+    f(rgb, Matrix(), out);
+    EXPECT_EQ(Values<float>(out), Naive<float>(f, rgb, rgb));
+
+    // More columns than one strip of the vertical pass, a one-channel guide.
+    Matrix wide = RandomMatrix<unsigned char>(4, 700, vrl::D8UC1, 0, 255, 6);
+    Matrix guide = RandomMatrix<unsigned char>(4, 700, vrl::D8UC1, 0, 255, 7);
+    f(wide, guide, out);
+    EXPECT_EQ(Values<unsigned char>(out), Naive<unsigned char>(f, wide, guide));
+
+    // Three-channel image, one-channel guidance.
+    Matrix rgb16 = RandomMatrix<unsigned short>(6, 5, vrl::D16UC3, 0, 65535, 8);
+    Matrix g16 = RandomMatrix<unsigned short>(6, 5, vrl::D16UC1, 0, 300, 9);
+    f(rgb16, g16, out);
+    EXPECT_EQ(Values<unsigned short>(out), Naive<unsigned short>(f, rgb16, g16));
+}
+
+TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {
+    // 16-bit differences lie far beyond the table: the last entry is used.
+    const FastWlsFilter f(0.1f, 1.5f, 2, false);
+    for (auto [rows, cols] : {std::pair{1, 1}, {1, 8}, {8, 1}, {2, 2}, {5, 3}}) {
+        Matrix src = RandomMatrix<unsigned short>(rows, cols, vrl::D16UC1, 0, 65535, rows + cols);
+        Matrix out;
+        f(src, Matrix(), out);
+        EXPECT_EQ(Values<unsigned short>(out), Naive<unsigned short>(f, src, src))
+            << rows << "x" << cols;
+    }
+    // A single pixel is left as it is.
+    Matrix one = MakeMatrix<float>(1, 1, vrl::D32FC1, {42.5});
+    Matrix out;
+    f(one, Matrix(), out);
+    EXPECT_EQ(out.at<float>(0, 0), 42.5f);
+    // Float guidance with NaN distances reads the last entry too.
+    Matrix nan = MakeMatrix<float>(2, 2, vrl::D32FC1, {1, std::nan(""), 3, 4});
+    Matrix src = MakeMatrix<float>(2, 2, vrl::D32FC1, {1, 2, 3, 4});
+    f(src, nan, out);
+    EXPECT_EQ(out.rows(), 2);
+}
+
+TEST(FastWlsFilter, RefusesMismatchedGuidance) {
+    const FastWlsFilter f(0.1f, 1.0f, 1, false);
+    Matrix out;
+    EXPECT_EQ(Thrown([&] { f(Matrix(4, 4, vrl::D16UC1), Matrix(4, 4, vrl::D8UC1), out); }),
+              "Error in FastWlsFilter::operator(), src and guidance depth must be same");
+    EXPECT_EQ(Thrown([&] { f(Matrix(4, 4, vrl::D64FC1), Matrix(4, 4, vrl::D64FC1), out); }),
+              "Error: In FastWlsFilter::operator(), depth type must be D8U/D16U/D32F");
+    EXPECT_EQ(Thrown([&] { f(Matrix(4, 4, vrl::D8UC1), Matrix(4, 3, vrl::D8UC1), out); }),
+              "Error in FastWlsFilter::operator(), src and guidance size must be same");
+    EXPECT_EQ(Thrown([&] { f(Matrix(4, 4, vrl::D8UC1), Matrix(5, 4, vrl::D8UC1), out); }),
+              "Error in FastWlsFilter::operator(), src and guidance size must be same");
+    const FastWlsFilter self(0.1f, 1.0f, 1, false, 255.0);
+    EXPECT_EQ(Thrown([&] { self(Matrix(4, 4, vrl::D32SC1), out, 0.0); }),
+              "Error: In FastWlsFilter::operator() depth type must be D8U/D16U/D32F");
+    // Without a full-scale value the self-guided form has nothing to scale by.
+    vrl::Exception::TYPE kind = vrl::Exception::MEMORY_ERROR;
+    EXPECT_EQ(Thrown([&] { f(Matrix(4, 4, vrl::D8UC1), out, 0.0); }, &kind),
+              "Error: In FastWlsFilter::operator() maxValue must be greater than 0");
+    EXPECT_EQ(kind, vrl::Exception::PARAMETER_ERROR);
+    EXPECT_EQ(out.rows(), 0);
+}
+
+TEST(FastWlsFilter, ZeroIterationsGiveTheSourceBack) {
+    const FastWlsFilter f(0.1f, 1.0f, 0, false);
+    Matrix src8 = RandomMatrix<unsigned char>(3, 4, vrl::D8UC3, 0, 255, 1);
+    Matrix out;
+    f(src8, Matrix(), out);
+    EXPECT_EQ(Values<unsigned char>(out), Values<unsigned char>(src8));
+    EXPECT_EQ(out.type(), vrl::D8UC3);
+    Matrix src16 = RandomMatrix<unsigned short>(3, 4, vrl::D16UC1, 0, 65535, 2);
+    f(src16, src16, src16);
+    EXPECT_EQ(src16.type(), vrl::D16UC1);
+}
+
+TEST(FastWlsFilter, SelfGuidedFormScalesTheGuidanceToTheTableRange) {
+    const FastWlsFilter f(0.05f, 1.0f, 2, false, 65535.0);
+    Matrix src = RandomMatrix<unsigned short>(6, 7, vrl::D16UC1, 0, 65535, 3);
+    Matrix scaled(6, 7, vrl::D16UC1);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            scaled.at<unsigned short>(y, x) =
+                static_cast<unsigned short>(src.at<unsigned short>(y, x) * (255.0 / 65535.0));
+        }
+    }
+    Matrix self;
+    Matrix guided;
+    f(src, self, 0.0);
+    f(src, scaled, guided);
+    EXPECT_EQ(Values<unsigned short>(self), Values<unsigned short>(guided));
+}
