@@ -124,7 +124,8 @@ TEST(VrlColorConverter, ICtCpRefusesAnUnsupportedColourSpace) {
         FAIL();
     } catch (const vrl::Exception& e) {
         EXPECT_EQ(e.type(), vrl::Exception::PARAMETER_ERROR);
-        EXPECT_STREQ(e.message(), "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
+        EXPECT_STREQ(e.message(),
+                     "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
     }
     EXPECT_THROW(vrl::ConvertICtCp2xRGB(1, 0, 1, 0.1, 1, 0, 0, vrl::CS_LAB), vrl::Exception);
     EXPECT_THROW(vrl::ConvertxRGB2YwithPQxy(1, 0, 100, 0, 1, 0, vrl::CS_LAB), vrl::Exception);

@@ -19,41 +19,57 @@ struct Case {
 
 void Put(vrl::Matrix& m, double v) {
     switch (m.depth()) {
-    case vrl::D8U: m.at<unsigned char>(0, 0) = static_cast<unsigned char>(v); break;
-    case vrl::D8S: m.at<signed char>(0, 0) = static_cast<signed char>(v); break;
-    case vrl::D16U: m.at<unsigned short>(0, 0) = static_cast<unsigned short>(v); break;
-    case vrl::D16S: m.at<short>(0, 0) = static_cast<short>(v); break;
-    case vrl::D32S: m.at<int>(0, 0) = static_cast<int>(v); break;
-    case vrl::D32F: m.at<float>(0, 0) = static_cast<float>(v); break;
-    default: m.at<double>(0, 0) = v; break;
+    case vrl::D8U:
+        m.at<unsigned char>(0, 0) = static_cast<unsigned char>(v);
+        break;
+    case vrl::D8S:
+        m.at<signed char>(0, 0) = static_cast<signed char>(v);
+        break;
+    case vrl::D16U:
+        m.at<unsigned short>(0, 0) = static_cast<unsigned short>(v);
+        break;
+    case vrl::D16S:
+        m.at<short>(0, 0) = static_cast<short>(v);
+        break;
+    case vrl::D32S:
+        m.at<int>(0, 0) = static_cast<int>(v);
+        break;
+    case vrl::D32F:
+        m.at<float>(0, 0) = static_cast<float>(v);
+        break;
+    default:
+        m.at<double>(0, 0) = v;
+        break;
     }
 }
 
 double Get(const vrl::Matrix& m) {
     switch (m.depth()) {
-    case vrl::D8U: return m.at<unsigned char>(0, 0);
-    case vrl::D8S: return m.at<signed char>(0, 0);
-    case vrl::D16U: return m.at<unsigned short>(0, 0);
-    case vrl::D16S: return m.at<short>(0, 0);
-    case vrl::D32S: return m.at<int>(0, 0);
-    case vrl::D32F: return m.at<float>(0, 0);
-    default: return m.at<double>(0, 0);
+    case vrl::D8U:
+        return m.at<unsigned char>(0, 0);
+    case vrl::D8S:
+        return m.at<signed char>(0, 0);
+    case vrl::D16U:
+        return m.at<unsigned short>(0, 0);
+    case vrl::D16S:
+        return m.at<short>(0, 0);
+    case vrl::D32S:
+        return m.at<int>(0, 0);
+    case vrl::D32F:
+        return m.at<float>(0, 0);
+    default:
+        return m.at<double>(0, 0);
     }
 }
 
 TEST(VrlConvertTo, ConvertsByValueWithSaturation) {
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {vrl::D32FC1, 300.7, vrl::D8UC1, 255},
-        {vrl::D32FC1, -5.2, vrl::D8UC1, 0},
-        {vrl::D32FC1, 254.99, vrl::D8UC1, 254},
-        {vrl::D16UC1, 40000, vrl::D16SC1, 32767},
-        {vrl::D32SC1, -70000, vrl::D16UC1, 0},
-        {vrl::D8UC1, 200, vrl::D16UC1, 200},
-        {vrl::D64FC1, -3.9, vrl::D8SC1, -3},
-        {vrl::D64FC1, 1e300, vrl::D32FC1, FLT_MAX},
-        {vrl::D32FC1, inf, vrl::D64FC1, DBL_MAX},
-        {vrl::D64FC1, 1e12, vrl::D32SC1, 2147483647},
+        {vrl::D32FC1, 300.7, vrl::D8UC1, 255},       {vrl::D32FC1, -5.2, vrl::D8UC1, 0},
+        {vrl::D32FC1, 254.99, vrl::D8UC1, 254},      {vrl::D16UC1, 40000, vrl::D16SC1, 32767},
+        {vrl::D32SC1, -70000, vrl::D16UC1, 0},       {vrl::D8UC1, 200, vrl::D16UC1, 200},
+        {vrl::D64FC1, -3.9, vrl::D8SC1, -3},         {vrl::D64FC1, 1e300, vrl::D32FC1, FLT_MAX},
+        {vrl::D32FC1, inf, vrl::D64FC1, DBL_MAX},    {vrl::D64FC1, 1e12, vrl::D32SC1, 2147483647},
         {vrl::D64FC1, std::nan(""), vrl::D16UC1, 0},
     };
     for (const Case& c : cases) {

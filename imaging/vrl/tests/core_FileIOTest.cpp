@@ -105,7 +105,8 @@ TEST(VrlStrings, ComposesFilePaths) {
         {"/a/img", "", "_s", "jpg", "/a/img_s.jpg"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(vrl::io::ConcatStrToFilePath(c.path, c.prefix, c.suffix, c.extension), c.expected);
+        EXPECT_EQ(vrl::io::ConcatStrToFilePath(c.path, c.prefix, c.suffix, c.extension),
+                  c.expected);
     }
 }
 

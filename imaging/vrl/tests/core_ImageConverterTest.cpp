@@ -12,7 +12,8 @@ namespace {
 
 struct Fixed final : vrl::ImageConverterInterface {
     double values[3];
-    Fixed(double a, double b, double c) : values{a, b, c} {}
+    Fixed(double a, double b, double c)
+        : values{a, b, c} {}
     void operator()(const double*, double* out, uint64_t count) const override {
         for (uint64_t k = 0; k < count; ++k) {
             out[k] = values[k];
@@ -44,7 +45,8 @@ TEST(VrlImageConverter, RefusesOtherDepthsAndChannelCounts) {
             vrl::ImageConverter()(vrl::Matrix(1, 1, type), out, op);
             FAIL() << type;
         } catch (const vrl::Exception& e) {
-            EXPECT_STREQ(e.message(), "Error in Imag Converter, data depth must be D8U/D16U/D32F/D64F");
+            EXPECT_STREQ(e.message(),
+                         "Error in Imag Converter, data depth must be D8U/D16U/D32F/D64F");
         }
     }
     for (vrl::MAT_TYPE type : {vrl::D8UC2, vrl::D32FC4}) {
@@ -53,7 +55,8 @@ TEST(VrlImageConverter, RefusesOtherDepthsAndChannelCounts) {
             FAIL() << type;
         } catch (const vrl::Exception& e) {
             EXPECT_EQ(e.type(), vrl::Exception::ARGUMENT_ERROR);
-            EXPECT_STREQ(e.message(), "Error in Image Converter::Convert(), data channels must be 1/3");
+            EXPECT_STREQ(e.message(),
+                         "Error in Image Converter::Convert(), data channels must be 1/3");
         }
     }
 }

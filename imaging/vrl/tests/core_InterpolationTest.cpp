@@ -55,15 +55,17 @@ TEST(VrlLinearInterpolation, RefusesMismatchedOrTooFewSamples) {
         FAIL();
     } catch (const vrl::Exception& e) {
         EXPECT_EQ(e.type(), vrl::Exception::PARAMETER_ERROR);
-        EXPECT_STREQ(e.message(),
-                     "Error in LinearInterpolation::Initialize, size of lutx  must be same as luty");
+        EXPECT_STREQ(
+            e.message(),
+            "Error in LinearInterpolation::Initialize, size of lutx  must be same as luty");
     }
     try {
         vrl::LinearInterpolation(Of({0}), Of({0}));
         FAIL();
     } catch (const vrl::Exception& e) {
-        EXPECT_STREQ(e.message(),
-                     "Error in LinearInterpolation::Initialize, size of lutx must be greater than 1");
+        EXPECT_STREQ(
+            e.message(),
+            "Error in LinearInterpolation::Initialize, size of lutx must be greater than 1");
     }
 }
 

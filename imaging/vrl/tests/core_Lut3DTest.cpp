@@ -91,8 +91,8 @@ TEST(VrlLut3D, InterpolatesLinearTablesExactlyInEveryTetrahedron) {
         out[2] = r + g + b;
     };
     const vrl::Lut3D lut(Grid(5, 64, linear), 5, 255);
-    const double inputs[][3] = {{10, 5, 1}, {10, 1, 5}, {5, 1, 10}, {5, 10, 1}, {1, 5, 10},
-                                {1, 10, 5}, {150, 100, 120}};
+    const double inputs[][3] = {{10, 5, 1}, {10, 1, 5}, {5, 1, 10},     {5, 10, 1},
+                                {1, 5, 10}, {1, 10, 5}, {150, 100, 120}};
     for (const auto& in : inputs) {
         double out[3];
         double expected[3];

@@ -2,8 +2,8 @@
 #include "vrl/core/Exception.h"
 #include "vrl/core/Image.h"
 #include "vrl/core/Matrix.h"
-#include "vrl/core/Matrix_t.h"
 #include "vrl/core/MatrixOperations.h"
+#include "vrl/core/Matrix_t.h"
 
 #include <gtest/gtest.h>
 

@@ -38,8 +38,8 @@ TEST(VrlPQ, DecoderTableMapsTheSourceRangeOntoTheCodeRange) {
     EXPECT_NEAR(table(0), 0.0, 1e-3);
     const vrl::PQInvEOTF encoder(65535, 0, 10000, 0, 65535, 0);
     EXPECT_NEAR(encoder.y(65535), 65535, 1e-6);
-    EXPECT_NEAR(encoder.y(655.35), (vrl::ConvertLuminance2PQ(100) - vrl::pq::PQ0) /
-                                       (1 - vrl::pq::PQ0) * 65535, 1e-6);
+    EXPECT_NEAR(encoder.y(655.35),
+                (vrl::ConvertLuminance2PQ(100) - vrl::pq::PQ0) / (1 - vrl::pq::PQ0) * 65535, 1e-6);
 }
 
 TEST(VrlApplyPQInvEOTF, AcceptsTheLimitsThemselves) {

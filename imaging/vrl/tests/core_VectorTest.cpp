@@ -12,7 +12,10 @@ struct Tracked {
     static inline int destroyed = 0;
     int value = 0;
     Tracked() { ++alive; }
-    Tracked(const Tracked& other) : value(other.value) { ++alive; }
+    Tracked(const Tracked& other)
+        : value(other.value) {
+        ++alive;
+    }
     Tracked& operator=(const Tracked&) = default;
     ~Tracked() {
         --alive;

@@ -12,8 +12,8 @@ namespace vrl {
 
 namespace {
 
-template <typename T> bool Invert(const Matrix& lu, const Vector<unsigned long>& perm,
-                                  Matrix& inverse) {
+template <typename T>
+bool Invert(const Matrix& lu, const Vector<unsigned long>& perm, Matrix& inverse) {
     const int n = lu.rows();
     const double eps = std::numeric_limits<T>::epsilon();
     for (int i = 0; i < n; ++i) {

@@ -7,11 +7,17 @@
 
 namespace vrl {
 
-LUSolver::LUSolver(const Matrix& lu, const Vector<unsigned long>& perm) : lu_(lu), perm_(perm) {}
+LUSolver::LUSolver(const Matrix& lu, const Vector<unsigned long>& perm)
+    : lu_(lu)
+    , perm_(perm) {}
 
-void LUSolver::operator()(const Vector<double>& b, Vector<double>& x) const { Dispatch(b, x); }
+void LUSolver::operator()(const Vector<double>& b, Vector<double>& x) const {
+    Dispatch(b, x);
+}
 
-void LUSolver::operator()(const Vector<float>& b, Vector<float>& x) const { Dispatch(b, x); }
+void LUSolver::operator()(const Vector<float>& b, Vector<float>& x) const {
+    Dispatch(b, x);
+}
 
 template <typename V> void LUSolver::Dispatch(const Vector<V>& b, Vector<V>& x) const {
     if (lu_.depth() != D64F && lu_.depth() != D32F) {

@@ -8,7 +8,8 @@
 
 namespace vrl {
 
-Median::Median(uint64_t numBins) : numBins_(numBins) {
+Median::Median(uint64_t numBins)
+    : numBins_(numBins) {
     if (numBins_ == 0) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Median::Median, number of bins must be greater than 0");

@@ -12,7 +12,9 @@ namespace vrl {
 
 namespace {
 
-int Sign(double v) { return (v > 0.0) - (v < 0.0); }
+int Sign(double v) {
+    return (v > 0.0) - (v < 0.0);
+}
 
 // One-sided three-point end derivative, limited so the curve keeps its shape.
 double EndDerivative(double h0, double h1, double m0, double m1) {
@@ -104,8 +106,7 @@ double PiecewiseHermiteCubicInterpolation::Interpolate(double v) const {
     const double t = v - x_[k];
     const double hk = h_[k];
     const double c2 = (3.0 * m_[k] - 2.0 * d_[k] - d_[k + 1]) / hk;
-    return ((c2 * t + d_[k]) - ((2.0 * m_[k] - d_[k + 1] - d_[k]) / (hk * hk)) * t * t) * t +
-           y_[k];
+    return ((c2 * t + d_[k]) - ((2.0 * m_[k] - d_[k + 1] - d_[k]) / (hk * hk)) * t * t) * t + y_[k];
 }
 
 void PiecewiseHermiteCubicInterpolation::MakeLUT(int count) {

@@ -38,9 +38,11 @@ uint64_t CompactStep(int cols, int channels) {
 
 } // namespace
 
-Matrix::Matrix(int rows, int cols, MAT_TYPE type) : Matrix(rows, cols, type, Rect(0, 0, cols, rows)) {}
+Matrix::Matrix(int rows, int cols, MAT_TYPE type)
+    : Matrix(rows, cols, type, Rect(0, 0, cols, rows)) {}
 
-Matrix::Matrix(int rows, int cols, MAT_TYPE type, const Rect& roi) : counter_(1) {
+Matrix::Matrix(int rows, int cols, MAT_TYPE type, const Rect& roi)
+    : counter_(1) {
     try {
         const int channels = TypeChannels(type);
         const uint64_t step = CompactStep(cols, channels);
@@ -90,7 +92,9 @@ Matrix& Matrix::operator=(const Matrix& other) noexcept {
     return *this;
 }
 
-Matrix::~Matrix() { Release(); }
+Matrix::~Matrix() {
+    Release();
+}
 
 void Matrix::Create(int rows, int cols, MAT_TYPE type) {
     Release();
@@ -142,7 +146,9 @@ void Matrix::DoForEachRow(const std::function<void(int, const Matrix&)>& f) cons
     SerialFor(*this, f);
 }
 
-void Matrix::DoForEachRow(const std::function<void(int, Matrix&)>& f) { SerialFor(*this, f); }
+void Matrix::DoForEachRow(const std::function<void(int, Matrix&)>& f) {
+    SerialFor(*this, f);
+}
 
 void Matrix::DoForEachRowSerial(const std::function<void(int, const Matrix&)>& f) const {
     SerialFor(*this, f);

@@ -67,14 +67,29 @@ void ConvertFunc_t<S, D>::Convert(const Matrix& source, Matrix& target, MAT_TYPE
 template <typename S>
 void MatrixConverter::Convert(const Matrix& source, Matrix& target, MAT_TYPE type) const {
     switch (TypeDepth(type)) {
-    case D8U: ConvertFunc_t<S, unsigned char>().Convert(source, target, type); break;
-    case D8S: ConvertFunc_t<S, signed char>().Convert(source, target, type); break;
-    case D16U: ConvertFunc_t<S, unsigned short>().Convert(source, target, type); break;
-    case D16S: ConvertFunc_t<S, short>().Convert(source, target, type); break;
-    case D32S: ConvertFunc_t<S, int>().Convert(source, target, type); break;
-    case D32F: ConvertFunc_t<S, float>().Convert(source, target, type); break;
-    case D64F: ConvertFunc_t<S, double>().Convert(source, target, type); break;
-    default: ThrowDepth();
+    case D8U:
+        ConvertFunc_t<S, unsigned char>().Convert(source, target, type);
+        break;
+    case D8S:
+        ConvertFunc_t<S, signed char>().Convert(source, target, type);
+        break;
+    case D16U:
+        ConvertFunc_t<S, unsigned short>().Convert(source, target, type);
+        break;
+    case D16S:
+        ConvertFunc_t<S, short>().Convert(source, target, type);
+        break;
+    case D32S:
+        ConvertFunc_t<S, int>().Convert(source, target, type);
+        break;
+    case D32F:
+        ConvertFunc_t<S, float>().Convert(source, target, type);
+        break;
+    case D64F:
+        ConvertFunc_t<S, double>().Convert(source, target, type);
+        break;
+    default:
+        ThrowDepth();
     }
 }
 
@@ -98,17 +113,34 @@ void MatrixConverter::operator()(const Matrix& source, Matrix& target, MAT_TYPE 
         target.Create(src.rows(), src.cols(), type);
     }
     switch (src.depth()) {
-    case D8U: Convert<unsigned char>(src, target, type); break;
-    case D8S: Convert<signed char>(src, target, type); break;
-    case D16U: Convert<unsigned short>(src, target, type); break;
-    case D16S: Convert<short>(src, target, type); break;
-    case D32S: Convert<int>(src, target, type); break;
-    case D32F: Convert<float>(src, target, type); break;
-    case D64F: Convert<double>(src, target, type); break;
-    default: ThrowDepth();
+    case D8U:
+        Convert<unsigned char>(src, target, type);
+        break;
+    case D8S:
+        Convert<signed char>(src, target, type);
+        break;
+    case D16U:
+        Convert<unsigned short>(src, target, type);
+        break;
+    case D16S:
+        Convert<short>(src, target, type);
+        break;
+    case D32S:
+        Convert<int>(src, target, type);
+        break;
+    case D32F:
+        Convert<float>(src, target, type);
+        break;
+    case D64F:
+        Convert<double>(src, target, type);
+        break;
+    default:
+        ThrowDepth();
     }
 }
 
-void Matrix::ConvertTo(Matrix& target, MAT_TYPE type) const { MatrixConverter()(*this, target, type); }
+void Matrix::ConvertTo(Matrix& target, MAT_TYPE type) const {
+    MatrixConverter()(*this, target, type);
+}
 
 } // namespace vrl

@@ -67,8 +67,7 @@ void MatrixOperations<T>::Multiply(const Matrix& source, double factor, Matrix& 
     }
     // Hold the source buffer: the target may share it and be re-created.
     const Matrix src(source);
-    if (target.rows() != src.rows() || target.cols() != src.cols() ||
-        target.type() != src.type()) {
+    if (target.rows() != src.rows() || target.cols() != src.cols() || target.type() != src.type()) {
         target.Create(src.rows(), src.cols(), src.type());
     }
     if (src.data() == nullptr || target.data() == nullptr) {

@@ -23,11 +23,17 @@ void FreeCount(std::atomic<int32_t>* count) noexcept {
 
 } // namespace
 
-RefCounter::RefCounter(int n) : count_(NewCount(n)) {}
+RefCounter::RefCounter(int n)
+    : count_(NewCount(n)) {}
 
-RefCounter::RefCounter(const RefCounter& other) noexcept : count_(other.count_) { Increment(); }
+RefCounter::RefCounter(const RefCounter& other) noexcept
+    : count_(other.count_) {
+    Increment();
+}
 
-RefCounter::~RefCounter() { Release(); }
+RefCounter::~RefCounter() {
+    Release();
+}
 
 void RefCounter::Increment() noexcept {
     if (count_ != nullptr) {
@@ -71,7 +77,9 @@ void RefCounter::Share(const RefCounter& other) noexcept {
     Increment();
 }
 
-void RefCounter::Reset(int n) { count_ = NewCount(n); }
+void RefCounter::Reset(int n) {
+    count_ = NewCount(n);
+}
 
 int RefCounter::Count() const noexcept {
     return count_ != nullptr ? count_->load(std::memory_order_acquire) : 0;

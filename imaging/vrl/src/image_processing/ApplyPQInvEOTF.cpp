@@ -9,8 +9,8 @@ namespace {
 
 constexpr uint64_t kPieceEntries = 8192;
 
-void EnsureArguments(double sourceHigh, double sourceLow, double luminanceHigh,
-                     double luminanceLow, double outputHigh, double outputLow) {
+void EnsureArguments(double sourceHigh, double sourceLow, double luminanceHigh, double luminanceLow,
+                     double outputHigh, double outputLow) {
     auto fail = [](const char* message) { throw Exception(Exception::PARAMETER_ERROR, message); };
     if (!(sourceHigh > sourceLow)) {
         fail("Error in ApplyPQInvEOTF::EnsureArguments, srcMax must be greater than srcMin");
@@ -61,8 +61,8 @@ ApplyPQInvEOTF::ApplyPQInvEOTF(double sourceHigh, double sourceLow, double lumin
     const LinearInterpolationFast fast;
     low_ = Table(kPieceEntries, PQInvEOTF(x1_, sourceLow, l1_, luminanceLow, y1_, outputLow), fast);
     middle_ = Table(kPieceEntries, PQInvEOTF(x2_, x1_, l2_, l1_, y2_, y1_), fast);
-    high_ = Table(kPieceEntries,
-                  PQInvEOTF(sourceHigh, x2_, luminanceHigh, l2_, outputHigh, y2_), fast);
+    high_ =
+        Table(kPieceEntries, PQInvEOTF(sourceHigh, x2_, luminanceHigh, l2_, outputHigh, y2_), fast);
 }
 
 } // namespace vrl

@@ -18,19 +18,27 @@ constexpr uint64_t kDecoderEntries = 65536;
 
 const double* ToLMS(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
-    case CS_XYZ: return color::kXYZ2LMS;
-    case CS_SRGB: return color::kSRGB2LMS;
-    case CS_BT2020: return color::kBT2020ToLMS;
-    default: ThrowColorSpace();
+    case CS_XYZ:
+        return color::kXYZ2LMS;
+    case CS_SRGB:
+        return color::kSRGB2LMS;
+    case CS_BT2020:
+        return color::kBT2020ToLMS;
+    default:
+        ThrowColorSpace();
     }
 }
 
 const double* FromLMS(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
-    case CS_XYZ: return color::kLMS2XYZ;
-    case CS_SRGB: return color::kLMS2SRGB;
-    case CS_BT2020: return color::kLMS2BT2020;
-    default: ThrowColorSpace();
+    case CS_XYZ:
+        return color::kLMS2XYZ;
+    case CS_SRGB:
+        return color::kLMS2SRGB;
+    case CS_BT2020:
+        return color::kLMS2BT2020;
+    default:
+        ThrowColorSpace();
     }
 }
 
@@ -64,7 +72,8 @@ void ConvertxRGB2ICtCp::operator()(const Matrix& source, Matrix& target) const {
 ConvertICtCp2xRGB::ConvertICtCp2xRGB(double sourceHigh, double sourceLow, double pqHigh,
                                      double pqLow, double outputHigh, double outputLow,
                                      double offset, COLOR_SPACE colorSpace)
-    : matrix_(FromLMS(colorSpace)), offset_(offset) {
+    : matrix_(FromLMS(colorSpace))
+    , offset_(offset) {
     decoder_ = Lut1D<PQEOTF, LinearInterpolationFast>(
         kDecoderEntries, PQEOTF(sourceHigh, sourceLow, pqHigh, pqLow, outputHigh, outputLow),
         LinearInterpolationFast());
@@ -80,9 +89,8 @@ void ConvertICtCp2xRGB::operator()(const double* in, double* out, uint64_t) cons
 }
 
 void ConvertICtCp2xRGB::operator()(const Matrix& source, Matrix& target) const {
-    ImageConverter()(source, target, [this](const double* in, double* out, uint64_t n) {
-        (*this)(in, out, n);
-    });
+    ImageConverter()(source, target,
+                     [this](const double* in, double* out, uint64_t n) { (*this)(in, out, n); });
 }
 
 } // namespace vrl

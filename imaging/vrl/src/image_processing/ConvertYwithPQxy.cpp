@@ -20,19 +20,27 @@ constexpr uint64_t kDecoderEntries = 65535;
 
 const double* ToXYZ(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
-    case CS_XYZ: return color::kIdentity;
-    case CS_SRGB: return color::kSRGB2XYZ;
-    case CS_BT2020: return color::kBT2020ToXYZ;
-    default: ThrowColorSpace();
+    case CS_XYZ:
+        return color::kIdentity;
+    case CS_SRGB:
+        return color::kSRGB2XYZ;
+    case CS_BT2020:
+        return color::kBT2020ToXYZ;
+    default:
+        ThrowColorSpace();
     }
 }
 
 const double* FromXYZ(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
-    case CS_XYZ: return color::kIdentity;
-    case CS_SRGB: return color::kXYZ2SRGB;
-    case CS_BT2020: return color::kXYZ2BT2020;
-    default: ThrowColorSpace();
+    case CS_XYZ:
+        return color::kIdentity;
+    case CS_SRGB:
+        return color::kXYZ2SRGB;
+    case CS_BT2020:
+        return color::kXYZ2BT2020;
+    default:
+        ThrowColorSpace();
     }
 }
 
@@ -42,7 +50,9 @@ ConvertxRGB2YwithPQxy::ConvertxRGB2YwithPQxy(double sourceHigh, double sourceLow
                                              double luminanceHigh, double luminanceLow,
                                              double outputHigh, double outputLow,
                                              COLOR_SPACE colorSpace)
-    : matrix_(ToXYZ(colorSpace)), scale_(outputHigh - outputLow), offset_(outputLow) {
+    : matrix_(ToXYZ(colorSpace))
+    , scale_(outputHigh - outputLow)
+    , offset_(outputLow) {
     encoder_ = Lut1D<PQInvEOTF, LinearInterpolation>(
         kEncoderEntries,
         PQInvEOTF(sourceHigh, sourceLow, luminanceHigh, luminanceLow, outputHigh, outputLow),
@@ -62,7 +72,8 @@ void ConvertxRGB2YwithPQxy::operator()(const double* in, double* out, uint64_t) 
 ConvertYwithPQxy2xRGB::ConvertYwithPQxy2xRGB(double sourceHigh, double sourceLow, double pqHigh,
                                              double pqLow, double outputHigh, double outputLow,
                                              COLOR_SPACE colorSpace)
-    : matrix_(FromXYZ(colorSpace)), total_(outputHigh) {
+    : matrix_(FromXYZ(colorSpace))
+    , total_(outputHigh) {
     decoder_ = Lut1D<PQEOTF, LinearInterpolationFast>(
         kDecoderEntries, PQEOTF(sourceHigh, sourceLow, pqHigh, pqLow, outputHigh, outputLow),
         LinearInterpolationFast());

@@ -20,8 +20,8 @@ double GammasRGB2Linear::x(uint64_t i, uint64_t n) const {
 
 double GammasRGB2Linear::y(double v) const {
     const double t = (v - inputLow_) / (inputHigh_ - inputLow_);
-    const double linear = t <= 0.04045 ? t * 0.07739938080495357
-                                       : std::pow((t + 0.055) * 0.9478672985781991, 2.4);
+    const double linear =
+        t <= 0.04045 ? t * 0.07739938080495357 : std::pow((t + 0.055) * 0.9478672985781991, 2.4);
     return (outputHigh_ - outputLow_) * linear + outputLow_;
 }
 

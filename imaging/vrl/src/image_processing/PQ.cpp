@@ -31,7 +31,8 @@ PQInvEOTF::PQInvEOTF(double sourceHigh, double sourceLow, double luminanceHigh, 
     , negativePQLow_(-ConvertLuminance2PQ(luminanceLow)) {}
 
 double PQInvEOTF::x(uint64_t i, uint64_t n) const {
-    return sourceLow_ + (sourceHigh_ - sourceLow_) * static_cast<double>(i) / static_cast<double>(n);
+    return sourceLow_ +
+           (sourceHigh_ - sourceLow_) * static_cast<double>(i) / static_cast<double>(n);
 }
 
 double PQInvEOTF::y(double v) const {

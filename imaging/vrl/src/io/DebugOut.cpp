@@ -5,7 +5,10 @@
 
 namespace vrl {
 
-DebugOut::DebugOut() : previous_(std::cout.rdbuf(this)) { std::cout.clear(); }
+DebugOut::DebugOut()
+    : previous_(std::cout.rdbuf(this)) {
+    std::cout.clear();
+}
 
 DebugOut::~DebugOut() {
     std::cout.rdbuf(previous_);

@@ -17,7 +17,9 @@ public:
         PARAMETER_ERROR = 3, // a parameter is out of range or input data is empty
     };
 
-    Exception(TYPE kind, const char* message) noexcept : kind_(kind), message_(message) {}
+    Exception(TYPE kind, const char* message) noexcept
+        : kind_(kind)
+        , message_(message) {}
 
     TYPE type() const noexcept { return kind_; }
     const char* message() const noexcept { return message_ ? message_ : ""; }

@@ -10,7 +10,8 @@ class Image : public Matrix {
 public:
     Image() noexcept = default;
     Image(int rows, int cols, MAT_TYPE type, COLOR_SPACE colorSpace)
-        : Matrix(rows, cols, type), colorSpace_(colorSpace) {}
+        : Matrix(rows, cols, type)
+        , colorSpace_(colorSpace) {}
     Image(const Image&) noexcept = default;
     Image& operator=(const Image&) noexcept = default;
     ~Image() override = default;

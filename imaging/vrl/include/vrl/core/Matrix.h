@@ -64,8 +64,8 @@ public:
     void DoForEachRowSerial(const std::function<void(int, Matrix&)>& f);
 
     // Low-level header operations.
-    void SetParameters(int rows, int cols, MAT_TYPE type, uint64_t step, int channels,
-                       bool wrapped, const Rect& roi) noexcept;
+    void SetParameters(int rows, int cols, MAT_TYPE type, uint64_t step, int channels, bool wrapped,
+                       const Rect& roi) noexcept;
     static void* AllocateMemory(int rows, uint64_t step, MAT_TYPE type);
     void Delete() noexcept;
     void ResetParameters() noexcept;

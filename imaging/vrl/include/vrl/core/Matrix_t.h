@@ -9,8 +9,10 @@ template <typename T> class Matrix_t : public Matrix {
 public:
     Matrix_t() noexcept = default;
     // A one-channel matrix of T.
-    Matrix_t(int rows, int cols) : Matrix(rows, cols, MakeType(DepthOf<T>::value, 1)) {}
-    Matrix_t(int rows, int cols, MAT_TYPE type) : Matrix(rows, cols, type) {}
+    Matrix_t(int rows, int cols)
+        : Matrix(rows, cols, MakeType(DepthOf<T>::value, 1)) {}
+    Matrix_t(int rows, int cols, MAT_TYPE type)
+        : Matrix(rows, cols, type) {}
     Matrix_t(int rows, int cols, uint64_t step, MAT_TYPE type, void* data)
         : Matrix(rows, cols, step, type, data) {}
     Matrix_t(const Matrix_t&) noexcept = default;

@@ -8,7 +8,9 @@ template <typename T> struct Point2D {
     T y{};
 
     Point2D() = default;
-    Point2D(T x_, T y_) : x(x_), y(y_) {}
+    Point2D(T x_, T y_)
+        : x(x_)
+        , y(y_) {}
 
     friend bool operator==(const Point2D&, const Point2D&) = default;
 };

@@ -13,7 +13,10 @@ struct Rect {
 
     Rect() = default;
     Rect(int32_t x_, int32_t y_, int32_t width_, int32_t height_)
-        : x(x_), y(y_), width(width_), height(height_) {}
+        : x(x_)
+        , y(y_)
+        , width(width_)
+        , height(height_) {}
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

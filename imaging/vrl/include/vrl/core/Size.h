@@ -10,7 +10,9 @@ struct Size {
     int32_t cols = 0;
 
     Size() = default;
-    Size(int32_t rows_, int32_t cols_) : rows(rows_), cols(cols_) {}
+    Size(int32_t rows_, int32_t cols_)
+        : rows(rows_)
+        , cols(cols_) {}
 
     friend bool operator==(const Size&, const Size&) = default;
 };

@@ -26,7 +26,9 @@ public:
         }
     }
     VectorC(const VectorC& other) noexcept
-        : data_(other.data_), counter_(other.counter_), size_(other.size_) {}
+        : data_(other.data_)
+        , counter_(other.counter_)
+        , size_(other.size_) {}
     VectorC& operator=(const VectorC& other) noexcept {
         if (this != &other) {
             Release();
@@ -132,7 +134,8 @@ private:
 template <typename T> class Vector : public VectorC<T> {
 public:
     Vector() noexcept = default;
-    Vector(uint64_t n, const T& value) : VectorC<T>(n, value) {}
+    Vector(uint64_t n, const T& value)
+        : VectorC<T>(n, value) {}
     Vector(const Vector&) noexcept = default;
     Vector& operator=(const Vector&) noexcept = default;
     ~Vector() override = default;

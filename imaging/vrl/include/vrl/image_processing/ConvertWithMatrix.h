@@ -12,7 +12,8 @@ namespace vrl {
 // (nine doubles, row-major) is kept, not copied: the caller keeps it alive.
 class ConvertWithMatrix {
 public:
-    explicit ConvertWithMatrix(const double* matrix) noexcept : matrix_(matrix) {}
+    explicit ConvertWithMatrix(const double* matrix) noexcept
+        : matrix_(matrix) {}
     ConvertWithMatrix(const ConvertWithMatrix&) = default;
     ConvertWithMatrix& operator=(const ConvertWithMatrix&) = default;
     virtual ~ConvertWithMatrix() = default;

@@ -33,7 +33,10 @@ class GammasRGB2Linear {
 public:
     GammasRGB2Linear() = default;
     GammasRGB2Linear(double inputHigh, double inputLow, double outputHigh, double outputLow)
-        : inputHigh_(inputHigh), inputLow_(inputLow), outputHigh_(outputHigh), outputLow_(outputLow) {}
+        : inputHigh_(inputHigh)
+        , inputLow_(inputLow)
+        , outputHigh_(outputHigh)
+        , outputLow_(outputLow) {}
     double x(uint64_t i, uint64_t n) const;
     double y(double v) const;
 
@@ -49,7 +52,10 @@ class GammaLinear2sRGB {
 public:
     GammaLinear2sRGB() = default;
     GammaLinear2sRGB(double inputHigh, double inputLow, double outputHigh, double outputLow)
-        : inputHigh_(inputHigh), inputLow_(inputLow), outputHigh_(outputHigh), outputLow_(outputLow) {}
+        : inputHigh_(inputHigh)
+        , inputLow_(inputLow)
+        , outputHigh_(outputHigh)
+        , outputLow_(outputLow) {}
     double x(uint64_t i, uint64_t n) const;
     double y(double v) const;
 

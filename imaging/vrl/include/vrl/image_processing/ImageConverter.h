@@ -40,13 +40,20 @@ public:
     // ARGUMENT_ERROR. The target is re-created with the source's size and
     // type when they differ; only the rows of the source's region of
     // interest are written (all their columns). The target may be the source.
-    template <typename F>
-    void operator()(const Matrix& source, Matrix& target, const F& op) const {
+    template <typename F> void operator()(const Matrix& source, Matrix& target, const F& op) const {
         switch (source.depth()) {
-        case D8U: Convert<unsigned char>(source, target, op); break;
-        case D16U: Convert<unsigned short>(source, target, op); break;
-        case D32F: Convert<float>(source, target, op); break;
-        case D64F: Convert<double>(source, target, op); break;
+        case D8U:
+            Convert<unsigned char>(source, target, op);
+            break;
+        case D16U:
+            Convert<unsigned short>(source, target, op);
+            break;
+        case D32F:
+            Convert<float>(source, target, op);
+            break;
+        case D64F:
+            Convert<double>(source, target, op);
+            break;
         default:
             throw Exception(Exception::ARGUMENT_ERROR,
                             "Error in Imag Converter, data depth must be D8U/D16U/D32F/D64F");

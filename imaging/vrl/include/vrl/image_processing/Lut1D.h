@@ -19,7 +19,8 @@ public:
     // Copies the curve and the interpolator and fills count entries.
     // Interpolator errors (fewer than 2 entries) pass through.
     Lut1D(uint64_t count, const F& curve, const I& interpolator)
-        : curve_(curve), interpolator_(interpolator) {
+        : curve_(curve)
+        , interpolator_(interpolator) {
         Initialize(count);
     }
 
