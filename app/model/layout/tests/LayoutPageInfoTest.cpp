@@ -1,0 +1,350 @@
+// A layout page: stacking order, hit tests, text input slots, image
+// assignment, sorting through a slot sorter, parking of slots that fall off
+// the paper, centring and prototype layouts.
+#include "qmk/model/LayoutPageInfo.h"
+#include "qmk/model/ILayoutSlotSorter.h"
+#include "qmk/model/Image.h"
+#include "qmk/model/ImageTextSlotRectCalculator.h"
+#include "qmk/model/LayoutPrototypeInfo.h"
+
+#include "LayoutTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace qmk::model;
+
+namespace {
+
+std::shared_ptr<ImageSlotInfo> slotAt(int32_t l, int32_t t, int32_t w, int32_t h) {
+    return ImageSlotInfo::create(Rect::create(l, t, w, h), true, 0, false, nullptr, nullptr);
+}
+
+struct CountingObserver : Observer {
+    int count = 0;
+    PropertyId last{};
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        ++count;
+        last = id;
+    }
+};
+
+// Records what the page hands over and moves the additional slots to a
+// fixed place.
+struct RecordingSorter : ILayoutSlotSorter {
+    mutable size_t orderedSeen = 99;
+    mutable int calls = 0;
+    bool sortSlots(Slots& slots, const Rect&, const Point&) const override {
+        ++calls;
+        std::reverse(slots.begin(), slots.end());
+        return true;
+    }
+    bool sortAdditionalSlots(const Slots& ordered, Slots& additional, const Rect&,
+                             const Point&) const override {
+        ++calls;
+        orderedSeen = ordered.size();
+        for (auto& s : additional) {
+            s->moveTo(Point(7, 7));
+        }
+        return true;
+    }
+};
+
+struct DecliningSorter : ILayoutSlotSorter {
+    bool sortSlots(Slots&, const Rect&, const Point&) const override { return false; }
+    bool sortAdditionalSlots(const Slots&, Slots&, const Rect&, const Point&) const override {
+        return false;
+    }
+};
+
+const Rect kPaper(0, 0, 21000, 29700);
+const Size kMax(30000, 30000);
+
+} // namespace
+
+TEST(LayoutPageInfo, ChangesTheStackingOrderOfASlot) {
+    auto a = slotAt(0, 0, 100, 100);
+    auto b = slotAt(0, 0, 100, 100);
+    auto c = slotAt(0, 0, 100, 100);
+    const struct {
+        ZOrderOperation op;
+        size_t index;
+        std::vector<std::shared_ptr<ImageSlotInfo>> expected;
+        int notifications;
+    } cases[] = {
+        {ZOrderSendToBack, 2, {c, a, b}, 1},
+        {ZOrderBringToFront, 0, {b, c, a}, 1},
+        {ZOrderBringToFront, 2, {a, b, c}, 0}, // already in front
+        {ZOrderSendToBack, 0, {a, b, c}, 0},   // already at the back
+    };
+    for (const auto& cs : cases) {
+        auto page = LayoutPageInfo::create(10, {a, b, c}, {});
+        CountingObserver observer;
+        page->addObserver(&observer);
+        page->changeImageSlotZOrderAtIndex(cs.op, cs.index);
+        EXPECT_EQ(page->getImageSlots(), cs.expected);
+        EXPECT_EQ(observer.count, cs.notifications);
+        page->removeObserver(&observer);
+    }
+    auto single = LayoutPageInfo::create(10, {a}, {});
+    single->changeImageSlotZOrderAtIndex(ZOrderSendToBack, 0);
+    single->changeImageSlotZOrderAtIndex(ZOrderBringToFront, 0);
+    EXPECT_EQ(single->getImageSlots().size(), 1u);
+    auto page = LayoutPageInfo::create(10, {a, b, c}, {});
+    EXPECT_THROW(page->changeImageSlotZOrderAtIndex(ZOrderSendToBack, 5), std::out_of_range);
+}
+
+TEST(LayoutPageInfo, HitTestFindsTheFrontSlotEdgesIncluded) {
+    auto back = slotAt(0, 0, 1000, 1000);
+    auto front = slotAt(500, 500, 1000, 1000);
+    auto page = LayoutPageInfo::create(10, {back, front}, {});
+    EXPECT_EQ(page->imageSlotAtPosition(Point(700, 700)), front);
+    EXPECT_EQ(page->imageSlotAtPosition(Point(100, 100)), back);
+    EXPECT_EQ(page->imageSlotAtPosition(Point(1500, 1500)), front);
+    EXPECT_EQ(page->imageSlotAtPosition(Point(1501, 1500)), nullptr);
+    EXPECT_EQ(page->getImageSlot(2), nullptr);
+    EXPECT_EQ(page->getImageSlotIndex(front), 1);
+    EXPECT_EQ(page->getImageSlotIndex(slotAt(0, 0, 1, 1)), -1);
+}
+
+TEST(LayoutPageInfo, DeletesEveryEntryOfASlotAndIgnoresAStranger) {
+    auto a = slotAt(0, 0, 100, 100);
+    auto b = slotAt(0, 0, 100, 100);
+    auto page = LayoutPageInfo::create(10, {a, b, a}, {});
+    CountingObserver observer;
+    page->addObserver(&observer);
+    page->deleteImageSlot(slotAt(0, 0, 1, 1));
+    EXPECT_EQ(observer.count, 0);
+    page->deleteImageSlot(a);
+    EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{b}));
+    EXPECT_EQ(observer.count, 1);
+    page->removeObserver(&observer);
+}
+
+TEST(LayoutPageInfo, KeepsOneTextInputSlotOfEachTypeAtTheEnd) {
+    auto page = LayoutPageInfo::create();
+    page->attachTextInputSlot(kTextSlotHeader, Rect(0, 0, 100, 10), 0);
+    page->attachTextInputSlot(kTextSlotFooter, Rect(0, 90, 100, 10), 0);
+    page->attachTextInputSlot(kTextSlotHeader, Rect(0, 5, 100, 10), 1);
+    const auto texts = page->getTextSlots();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->getTextSlotType(), kTextSlotFooter);
+    EXPECT_EQ(texts[1]->getTextSlotType(), kTextSlotHeader);
+    EXPECT_EQ(*texts[1]->getRect_100mm(), Rect(0, 5, 100, 10));
+    page->detachTextInputSlot(kTextSlotFooter);
+    EXPECT_EQ(page->getTextSlots().size(), 1u);
+}
+
+TEST(LayoutPageInfo, CountsFreeRoomAndEmptySlots) {
+    auto a = slotAt(0, 0, 100, 100);
+    a->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
+    auto page = LayoutPageInfo::create(2, {a, slotAt(0, 0, 1, 1)}, {});
+    EXPECT_TRUE(page->canAddImageSlot(0));
+    EXPECT_FALSE(page->canAddImageSlot(1));
+    EXPECT_EQ(page->getCanAddImageSlotCount(), 0u);
+    EXPECT_EQ(page->getEmptySlotCount(), 1u);
+    EXPECT_EQ(page->getFirstImageID()->getId(), 1u);
+    EXPECT_TRUE(page->isPrintable([](const ImageID&, int32_t) { return true; }));
+    a->setIsPrintTarget(false);
+    EXPECT_FALSE(page->isPrintable([](const ImageID&, int32_t) { return true; }));
+}
+
+TEST(LayoutPageInfo, AssignsAnImageWithTheRotationTheFunctionChooses) {
+    auto slot = slotAt(0, 0, 3000, 2000);
+    auto page = LayoutPageInfo::create(2, {slot}, {});
+    Size seenBase;
+    auto rotation = [&](const Size& base, const Size&, const ImageRotate* preferred) {
+        seenBase = base;
+        EXPECT_EQ(preferred, nullptr);
+        return std::pair<ImageRotate, RelativeImageRotate>(1, 2);
+    };
+    auto set = std::make_shared<ImageIDSet>(ImageID(4, 0), 0);
+    auto assigned = page->assignFirstEmptyImageSlotOnCurrentPage(
+        std::make_shared<ImageSize>(ImageSize{400, 600}), set, rotation, nullptr);
+    EXPECT_EQ(assigned, slot);
+    EXPECT_EQ(seenBase, Size(3000, 2000));
+    EXPECT_EQ(slot->getRotate(), 3);
+    EXPECT_TRUE(slot->isOrdered());
+    EXPECT_EQ(page->assignFirstEmptyImageSlotOnCurrentPage(nullptr, set, rotation, nullptr),
+              nullptr);
+}
+
+TEST(LayoutPageInfo, DropsImagesThatNoLongerHoldTheSlotsItem) {
+    auto slot = slotAt(0, 0, 100, 100);
+    slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(3, 0), 2));
+    auto page = LayoutPageInfo::create(2, {slot}, {});
+    auto keeping = std::make_shared<Image>(std::make_shared<ImageID>(3, 0), ImageSize{},
+                                           std::vector{std::make_shared<ImageItem>(2)});
+    page->removeSlotImageRelation({keeping});
+    EXPECT_TRUE(slot->hasImage());
+    auto other = std::make_shared<Image>(std::make_shared<ImageID>(3, 0), ImageSize{},
+                                         std::vector{std::make_shared<ImageItem>(5)});
+    page->removeSlotImageRelation({other});
+    EXPECT_FALSE(slot->hasImage());
+}
+
+TEST(LayoutPageInfo, SortsAdditionalSlotsAfterTheOrderedOnes) {
+    auto a = slotAt(0, 0, 100, 100);
+    auto b = slotAt(0, 0, 100, 100);
+    auto c = slotAt(0, 0, 100, 100);
+    a->setIsOrdered();
+    c->setIsOrdered();
+    auto page = LayoutPageInfo::create(10, {a, b, c}, {});
+    RecordingSorter sorter;
+    EXPECT_TRUE(page->sortAdditionalSlots(sorter, kPaper, Point(), nullptr));
+    EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{a, c, b}));
+    EXPECT_EQ(sorter.orderedSeen, 2u);
+    EXPECT_EQ(b->point(), Point(7, 7));
+
+    // All ordered: the sorter is not asked.
+    b->setIsOrdered();
+    RecordingSorter idle;
+    EXPECT_FALSE(page->sortAdditionalSlots(idle, kPaper, Point(), nullptr));
+    EXPECT_EQ(idle.calls, 0);
+
+    // All additional: the sorter gets no ordered slot.
+    auto fresh = LayoutPageInfo::create(10, {slotAt(0, 0, 1, 1)}, {});
+    RecordingSorter all;
+    EXPECT_TRUE(fresh->sortAdditionalSlots(all, kPaper, Point(), nullptr));
+    EXPECT_EQ(all.orderedSeen, 0u);
+}
+
+TEST(LayoutPageInfo, SortKeepsTheListWhenTheSorterDeclines) {
+    auto a = slotAt(0, 0, 100, 100);
+    auto b = slotAt(0, 0, 100, 100);
+    auto page = LayoutPageInfo::create(10, {a, b}, {});
+    EXPECT_FALSE(page->sortSlots(DecliningSorter(), kPaper, Point(), nullptr));
+    EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{a, b}));
+    EXPECT_TRUE(page->sortSlots(RecordingSorter(), kPaper, Point(), nullptr));
+    EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{b, a}));
+    EXPECT_FALSE(LayoutPageInfo::create()->sortSlots(RecordingSorter(), kPaper, Point(), nullptr));
+}
+
+TEST(LayoutPageInfo, ParksSlotsThatFallOffThePaper) {
+    const struct {
+        const char* what;
+        Rect slot;
+        bool parked;
+        Rect after;
+    } cases[] = {
+        {"right of the paper", Rect(25000, 1000, 5000, 4000), true, Rect(21000, 29700, 5000, 4000)},
+        {"touching an edge", Rect(21000, 1000, 5000, 4000), false, Rect(21000, 1000, 5000, 4000)},
+        {"too wide", Rect(0, 0, 31000, 4000), true, Rect(21000, 29700, 30000, 4000)},
+        {"on the paper", Rect(1000, 1000, 5000, 4000), false, Rect(1000, 1000, 5000, 4000)},
+    };
+    for (const auto& c : cases) {
+        auto slot = ImageSlotInfo::create(Rect::create(c.slot), true, 0, false, nullptr, nullptr);
+        auto page = LayoutPageInfo::create(10, {slot}, {});
+        EXPECT_EQ(page->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr), c.parked)
+            << c.what;
+        EXPECT_EQ(*slot->getRect_100mm(), c.after) << c.what;
+        EXPECT_EQ(slot->isPrintTarget(), !c.parked) << c.what;
+    }
+}
+
+TEST(LayoutPageInfo, ParkedSlotStaysParkedAndASlotBackOnThePaperIsPrintedAgain) {
+    auto slot = slotAt(25000, 1000, 5000, 4000);
+    auto page = LayoutPageInfo::create(10, {slot}, {});
+    EXPECT_TRUE(page->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr));
+    // It now touches the paper at one corner and fits.
+    EXPECT_FALSE(page->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr));
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(21000, 29700, 5000, 4000));
+    EXPECT_FALSE(slot->isPrintTarget());
+
+    auto back = slotAt(1000, 1000, 5000, 4000);
+    back->setIsPrintTarget(false);
+    auto other = LayoutPageInfo::create(10, {back}, {});
+    EXPECT_FALSE(other->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr));
+    EXPECT_TRUE(back->isPrintTarget());
+}
+
+TEST(LayoutPageInfo, CentresTheFirstSlot) {
+    auto slot = slotAt(100, 200, 3001, 2000);
+    auto page = LayoutPageInfo::create(10, {slot}, {});
+    auto paper = Rect::create(0, 0, 10000, 8000);
+    page->changeCenterAlignment(3, false, paper);
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(3499, 200, 3001, 2000));
+    page->changeCenterAlignment(3, true, paper);
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(3499, 3000, 3001, 2000));
+    page->changeCenterAlignment(1, false, paper);
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(3500, 3000, 3001, 2000));
+    page->changeCenterAlignment(0, false, paper);
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(3500, 3000, 3001, 2000));
+}
+
+TEST(LayoutPageInfo, AppliesAndCreatesPrototypeSlots) {
+    LayoutPrototypeInfo prototype({Rect::create(0, 0, 100, 100), Rect::create(200, 0, 100, 100)},
+                                  true, true);
+    auto a = slotAt(5, 5, 5, 5);
+    auto b = slotAt(5, 5, 5, 5);
+    auto c = slotAt(5, 5, 5, 5);
+    auto page = LayoutPageInfo::create(10, {a, b, c}, {});
+    page->applyPrototypeLayout(prototype, false, nullptr);
+    EXPECT_EQ(*a->getRect_100mm(), Rect(0, 0, 100, 100));
+    EXPECT_EQ(*b->getRect_100mm(), Rect(200, 0, 100, 100));
+    EXPECT_EQ(*c->getRect_100mm(), Rect(5, 5, 5, 5));
+    EXPECT_TRUE(a->getIsInscribed());
+    EXPECT_FALSE(c->getIsInscribed());
+
+    LayoutPrototypeInfo three(
+        {Rect::create(0, 0, 100, 50), Rect::create(0, 0, 100, 50), Rect::create(0, 0, 100, 50)},
+        false, false);
+    ImageTextSlotRectCalculator noText;
+    page->createImageSlotsWithPrototypeLayout(
+        three, {std::make_shared<ImageIDSet>(ImageID(1, 0), 0)}, false, noText);
+    const auto slots = page->getImageSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->hasImage());
+    EXPECT_FALSE(slots[1]->hasImage());
+    for (const auto& s : slots) {
+        EXPECT_TRUE(s->getIsAspectRatioFixed());
+        EXPECT_DOUBLE_EQ(s->getAspectRatio(), 2.0);
+    }
+}
+
+TEST(LayoutPageInfo, UnitesTheSlotRectangles) {
+    auto page = LayoutPageInfo::create(10, {slotAt(0, 0, 100, 100), slotAt(200, 50, 100, 100)}, {});
+    EXPECT_EQ(page->getImageSlotsUnionRect_100mm(), Rect(0, 0, 300, 150));
+    EXPECT_EQ(LayoutPageInfo::create()->getImageSlotsUnionRect_100mm(), Rect(0, 0, 0, 0));
+}
+
+TEST(LayoutPageInfo, UpdatingASlotToItsOwnRectangleAnswersFalseButStillAnnounces) {
+    auto slot = slotAt(0, 0, 100, 100);
+    auto page = LayoutPageInfo::create(10, {slot}, {});
+    CountingObserver observer;
+    slot->addObserver(&observer);
+    EXPECT_FALSE(page->updateImageSlotRect(Rect(0, 0, 100, 100), 0, nullptr, true));
+    EXPECT_EQ(observer.count, 1);
+    EXPECT_TRUE(page->updateImageSlotRect(Rect(0, 0, 200, 100), 0, nullptr, true));
+    EXPECT_THROW(page->updateImageSlotRect(Rect(), 1, nullptr, true), std::out_of_range);
+    slot->removeObserver(&observer);
+}
+
+TEST(LayoutPageInfo, PushesSizeToTheOtherSlotsMovedLikeTheCurrentOne) {
+    auto current = slotAt(1000, 1000, 3000, 3000);
+    auto other = slotAt(5000, 5000, 1000, 1000);
+    auto page = LayoutPageInfo::create(10, {current, other}, {});
+    const Point before = current->point();
+    current->moveTo(Point(1500, 900));
+    page->updateImageSlotSizeAll(Size(2000, 2000), nullptr, current, nullptr, before);
+    EXPECT_EQ(*other->getRect_100mm(), Rect(5500, 4900, 2000, 2000));
+}
+
+TEST(LayoutPageInfo, ChildObserversFollowTheSlotList) {
+    auto a = slotAt(0, 0, 100, 100);
+    auto page = LayoutPageInfo::create(10, {a}, {});
+    CountingObserver observer;
+    page->addObserverForChildrenRecursive(&observer);
+    a->getRect_100mm()->setWidth(50);
+    EXPECT_EQ(observer.count, 1);
+    auto b = slotAt(0, 0, 100, 100);
+    page->setImageSlots({b});
+    observer.count = 0;
+    a->setIsInscribed(true);
+    b->setIsInscribed(true);
+    EXPECT_EQ(observer.count, 1);
+    page->removeObserverForChildrenRecursive(&observer);
+    b->setIsInscribed(false);
+    EXPECT_EQ(observer.count, 1);
+}
