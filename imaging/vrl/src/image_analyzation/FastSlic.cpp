@@ -1,0 +1,426 @@
+// Superpixel segmentation: grid seeds, windowed clustering, connectivity.
+#include "vrl/image_analyzation/FastSlic.h"
+
+#include "vrl/core/Exception.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace vrl {
+
+namespace {
+
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+
+[[noreturn]] void ThrowLabelRange() {
+    throw Exception(Exception::PARAMETER_ERROR,
+                    "In FastSlic(), numLabelsPreDefined must be between 1 and numLabelsMax_");
+}
+
+void CreateFloats(Vector<float>& v, uint64_t n) {
+    v.Create(n);
+}
+
+void CreateSeeds(FastSlic::SEEDS& seeds, uint64_t n) {
+    CreateFloats(seeds.ch0, n);
+    CreateFloats(seeds.ch1, n);
+    CreateFloats(seeds.ch2, n);
+    CreateFloats(seeds.x, n);
+    CreateFloats(seeds.y, n);
+}
+
+// Seed n takes the colour of pixel (x, y) and that position.
+void PlaceSeed(const FastSlic::COLORS& colors, int cols, int x, int y, FastSlic::SEEDS& seeds,
+               uint64_t n) {
+    const std::size_t i = static_cast<std::size_t>(y) * cols + x;
+    seeds.ch0[n] = colors.ch0[i];
+    seeds.ch1[n] = colors.ch1[i];
+    seeds.ch2[n] = colors.ch2[i];
+    seeds.x[n] = static_cast<float>(x);
+    seeds.y[n] = static_cast<float>(y);
+}
+
+} // namespace
+
+FastSlic::FastSlic(double compactness, int iterations)
+    : compactness_(compactness)
+    , iterations_(iterations) {}
+
+FastSlic::FastSlic(double compactness, int iterations, const VectorC<Point2D<int>>& seedPoints)
+    : seedPoints_(seedPoints)
+    , compactness_(compactness)
+    , iterations_(iterations) {}
+
+int FastSlic::operator()(const Matrix& image, int numLabels, Matrix_t<int>& labels) const {
+    if (numLabels < 1 || numLabels > numLabelsMax_) {
+        ThrowLabelRange();
+    }
+    const int depth = image.depth();
+    if (depth != D8U && depth != D16U && depth != D32F) {
+        throw Exception(Exception::ARGUMENT_ERROR, "In FastSlic, data depth must be D8U/D16U/D32S");
+    }
+    if (image.channels() != 3) {
+        throw Exception(Exception::ARGUMENT_ERROR, "In FastSlic, data channels must be 3");
+    }
+    switch (depth) {
+    case D8U:
+        return DoSegmentation<unsigned char>(image, numLabels, labels);
+    case D16U:
+        return DoSegmentation<unsigned short>(image, numLabels, labels);
+    default:
+        return DoSegmentation<float>(image, numLabels, labels);
+    }
+}
+
+template <typename T>
+int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& labels) const {
+    const int rows = image.rows();
+    const int cols = image.cols();
+    const std::size_t count = static_cast<std::size_t>(rows) * cols;
+
+    // Every label 0 to start with.
+    labels.Create(rows, cols, D32SC1);
+    for (int r = 0; r < rows; ++r) {
+        std::fill(labels[r], labels[r] + cols, 0);
+    }
+    if (numLabels < 2 || count == 0) {
+        return 1;
+    }
+
+    // The three planes, values unchanged.
+    COLORS colors;
+    CreateFloats(colors.ch0, count);
+    CreateFloats(colors.ch1, count);
+    CreateFloats(colors.ch2, count);
+    for (int r = 0; r < rows; ++r) {
+        const T* in = image.ptr<T>(r);
+        const std::size_t base = static_cast<std::size_t>(r) * cols;
+        for (int c = 0; c < cols; ++c) {
+            colors.ch0[base + c] = static_cast<float>(in[3 * c]);
+            colors.ch1[base + c] = static_cast<float>(in[3 * c + 1]);
+            colors.ch2[base + c] = static_cast<float>(in[3 * c + 2]);
+        }
+    }
+
+    // Edge strength of the interior pixels; the border counts as the
+    // strongest edge so that no seed settles there.
+    Vector<float> edges(count, kFloatMax);
+    const float* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
+    for (int r = 1; r <= rows - 2; ++r) {
+        for (int c = 1; c <= cols - 2; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * cols + c;
+            float e = 0.0f;
+            for (const float* p : planes) {
+                const float dx = p[i - 1] - p[i + 1];
+                const float dy = p[i - cols] - p[i + cols];
+                e += dx * dx + dy * dy;
+            }
+            edges[i] = e;
+        }
+    }
+
+    SEEDS seeds;
+    if (seedPoints_.empty()) {
+        GetSeeds(colors, cols, rows, numLabels, seeds);
+    } else {
+        SetSeedsWithGivenPoints(colors, cols, rows, seeds);
+    }
+    if (seeds.size() == 0) {
+        return 1;
+    }
+
+    ShiftSeeds(colors, edges, cols, rows, seeds);
+    const int step = static_cast<int>(std::sqrt(static_cast<double>(count) / numLabels) + 2.0);
+    Vector<int> klabels(count, 0);
+    Segmentation(colors, cols, rows, step, seeds, klabels);
+
+    Matrix_t<int> relabelled(rows, cols);
+    const int found = EnforceConnectivity(klabels.data(), rows, cols, numLabels, relabelled[0]);
+    labels = relabelled;
+    return found;
+}
+
+void FastSlic::GetSeeds(const COLORS& colors, int cols, int rows, int numLabels,
+                        SEEDS& seeds) const {
+    const double s = std::sqrt(static_cast<double>(numLabels));
+    const int dx = std::max(1, static_cast<int>(cols / s));
+    const int dy = std::max(1, static_cast<int>(rows / s));
+
+    // Count first, then place: a staggered grid, odd rows shifted by half a
+    // step.
+    auto forEachSeed = [&](auto&& f) {
+        for (int r = 0;; ++r) {
+            const int64_t y = int64_t(r) * dy + dy / 2;
+            if (y >= rows) {
+                break;
+            }
+            const int x0 = (r % 2 == 0) ? dx / 2 : 2 * (dx / 2);
+            for (int64_t x = x0; x <= cols - 1; x += dx) {
+                f(static_cast<int>(x), static_cast<int>(y));
+            }
+        }
+    };
+    uint64_t n = 0;
+    forEachSeed([&](int, int) { ++n; });
+    CreateSeeds(seeds, n);
+    uint64_t k = 0;
+    forEachSeed([&](int x, int y) { PlaceSeed(colors, cols, x, y, seeds, k++); });
+}
+
+void FastSlic::SetSeedsWithGivenPoints(const COLORS& colors, int cols, int rows,
+                                       SEEDS& seeds) const {
+    auto inside = [&](const Point2D<int>& p) {
+        return p.x >= 0 && p.x < cols && p.y >= 0 && p.y < rows;
+    };
+    uint64_t n = 0;
+    for (const Point2D<int>& p : seedPoints_) {
+        n += inside(p) ? 1 : 0;
+    }
+    CreateSeeds(seeds, n);
+    uint64_t k = 0;
+    for (const Point2D<int>& p : seedPoints_) {
+        if (inside(p)) {
+            PlaceSeed(colors, cols, p.x, p.y, seeds, k++);
+        }
+    }
+}
+
+void FastSlic::ShiftSeeds(const COLORS& colors, const Vector<float>& edges, int cols, int rows,
+                          SEEDS& seeds) const {
+    static constexpr int kDx[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr int kDy[9] = {0, 0, -1, -1, -1, 0, 1, 1, 1};
+    for (uint64_t n = 0; n < seeds.size(); ++n) {
+        const int ox = static_cast<int>(seeds.x[n]);
+        const int oy = static_cast<int>(seeds.y[n]);
+        int bestX = ox;
+        int bestY = oy;
+        float best = edges[static_cast<std::size_t>(oy) * cols + ox];
+        for (int k = 1; k < 9; ++k) {
+            const int x = ox + kDx[k];
+            const int y = oy + kDy[k];
+            if (x < 0 || x >= cols || y < 0 || y >= rows) {
+                continue;
+            }
+            const float e = edges[static_cast<std::size_t>(y) * cols + x];
+            if (e < best) {
+                best = e;
+                bestX = x;
+                bestY = y;
+            }
+        }
+        if (bestX != ox || bestY != oy) {
+            PlaceSeed(colors, cols, bestX, bestY, seeds, n);
+        }
+    }
+}
+
+void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, SEEDS& seeds,
+                            Vector<int>& klabels) const {
+    const std::size_t count = static_cast<std::size_t>(rows) * cols;
+    const uint64_t numSeeds = seeds.size();
+    const int offset = step < 10 ? static_cast<int>(1.5 * step) : step;
+    const float spatialWeight = 1.0f / static_cast<float>(step * step);
+
+    Vector<float> normaliser(numSeeds, static_cast<float>(compactness_ * compactness_));
+    Vector<float> best(count, kFloatMax);
+    Vector<float> lastColour(count, kFloatMax);
+    Vector<float> lastSpatial(count, kFloatMax);
+    Vector<float> sum0(numSeeds, 0.0f);
+    Vector<float> sum1(numSeeds, 0.0f);
+    Vector<float> sum2(numSeeds, 0.0f);
+    Vector<float> sumX(numSeeds, 0.0f);
+    Vector<float> sumY(numSeeds, 0.0f);
+    Vector<int> members(numSeeds, 0);
+
+    const float* c0 = colors.ch0.data();
+    const float* c1 = colors.ch1.data();
+    const float* c2 = colors.ch2.data();
+    int* label = klabels.data();
+    const float lastRow = static_cast<float>(rows - 1);
+    const float lastCol = static_cast<float>(cols - 1);
+
+    for (int pass = 0; pass < iterations_; ++pass) {
+        std::fill(best.begin(), best.end(), kFloatMax);
+
+        // Assign every pixel of each seed's window to the nearest seed.
+        for (uint64_t n = 0; n < numSeeds; ++n) {
+            const float kx = seeds.x[n];
+            const float ky = seeds.y[n];
+            const float k0 = seeds.ch0[n];
+            const float k1 = seeds.ch1[n];
+            const float k2 = seeds.ch2[n];
+            const float norm = normaliser[n];
+            const int y1 = static_cast<int>(std::max(ky - offset, 0.0f));
+            const int y2 = static_cast<int>(std::min(ky + offset, lastRow));
+            const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
+            const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
+            for (int y = y1; y <= y2; ++y) {
+                const float fy = static_cast<float>(y) - ky;
+                const float dy2 = fy * fy;
+                const std::size_t base = static_cast<std::size_t>(y) * cols;
+                for (int x = x1; x <= x2; ++x) {
+                    const std::size_t i = base + x;
+                    const float d0 = c0[i] - k0;
+                    const float d1 = c1[i] - k1;
+                    const float d2 = c2[i] - k2;
+                    const float dc = d0 * d0 + d1 * d1 + d2 * d2;
+                    const float fx = static_cast<float>(x) - kx;
+                    const float dxy = fx * fx + dy2;
+                    lastColour[i] = dc;
+                    lastSpatial[i] = dxy;
+                    const float d = dxy * spatialWeight + dc / norm;
+                    if (d < best[i]) {
+                        best[i] = d;
+                        label[i] = static_cast<int>(n);
+                    }
+                }
+            }
+        }
+
+        // Each seed's normaliser follows the largest colour distance of its
+        // cluster.
+        for (std::size_t i = 0; i < count; ++i) {
+            float& norm = normaliser[static_cast<std::size_t>(label[i])];
+            if (lastColour[i] > norm) {
+                norm = lastColour[i];
+            }
+        }
+
+        // Move every seed to the mean of its cluster.
+        std::fill(sum0.begin(), sum0.end(), 0.0f);
+        std::fill(sum1.begin(), sum1.end(), 0.0f);
+        std::fill(sum2.begin(), sum2.end(), 0.0f);
+        std::fill(sumX.begin(), sumX.end(), 0.0f);
+        std::fill(sumY.begin(), sumY.end(), 0.0f);
+        std::fill(members.begin(), members.end(), 0);
+        for (int y = 0; y < rows; ++y) {
+            const std::size_t base = static_cast<std::size_t>(y) * cols;
+            for (int x = 0; x < cols; ++x) {
+                const std::size_t i = base + x;
+                const std::size_t n = static_cast<std::size_t>(label[i]);
+                sum0[n] += c0[i];
+                sum1[n] += c1[i];
+                sum2[n] += c2[i];
+                sumX[n] += static_cast<float>(x);
+                sumY[n] += static_cast<float>(y);
+                members[n] += 1;
+            }
+        }
+        for (uint64_t n = 0; n < numSeeds; ++n) {
+            const float inv = members[n] > 0 ? 1.0f / static_cast<float>(members[n]) : 1.0f;
+            seeds.ch0[n] = sum0[n] * inv;
+            seeds.ch1[n] = sum1[n] * inv;
+            seeds.ch2[n] = sum2[n] * inv;
+            seeds.x[n] = sumX[n] * inv;
+            seeds.y[n] = sumY[n] * inv;
+        }
+    }
+}
+
+int FastSlic::EnforceLabelConnectivity(const Matrix_t<int>& labels, Matrix_t<int>& newLabels,
+                                       int numLabels) const {
+    if (labels.type() != D32SC1 || labels.empty()) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "In FastSlic::EnforceLabelConnectivity, labels must be D32SC1");
+    }
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    // The labels as one compact block (a wrapped or strided matrix may not be).
+    Vector<int> flat;
+    flat.Create(static_cast<uint64_t>(rows) * cols);
+    for (int r = 0; r < rows; ++r) {
+        std::copy(labels[r], labels[r] + cols, flat.data() + static_cast<std::size_t>(r) * cols);
+    }
+    Matrix_t<int> out(rows, cols);
+    const int found = EnforceConnectivity(flat.data(), rows, cols, numLabels, out[0]);
+    newLabels = out;
+    return found;
+}
+
+int FastSlic::EnforceLabelConnectivity(const Matrix_t<int>& labels, Vector<int>& newLabels,
+                                       int numLabels) const {
+    Matrix_t<int> out;
+    const int found = EnforceLabelConnectivity(labels, out, numLabels);
+    Vector<int> flat;
+    flat.Create(static_cast<uint64_t>(out.rows()) * out.cols());
+    std::copy(out[0], out[0] + flat.size(), flat.data());
+    newLabels = flat;
+    return found;
+}
+
+int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int numLabels,
+                                  int* newLabels) const {
+    if (numLabels < 1) {
+        ThrowLabelRange();
+    }
+    static constexpr int kDx[4] = {-1, 0, 1, 0};
+    static constexpr int kDy[4] = {0, -1, 0, 1};
+    const int64_t count = int64_t(rows) * cols;
+    const int64_t threshold = (count / numLabels) / 4;
+    std::fill(newLabels, newLabels + count, -1);
+
+    // The pixels of the component being filled, in the order they were found.
+    Vector<int> xs;
+    Vector<int> ys;
+    xs.Create(static_cast<uint64_t>(count));
+    ys.Create(static_cast<uint64_t>(count));
+
+    int next = 0;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const int64_t start = int64_t(y) * cols + x;
+            if (newLabels[start] >= 0) {
+                continue;
+            }
+            newLabels[start] = next;
+
+            // The neighbour to merge into should the component be small.
+            int adjacent = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int nx = x + kDx[k];
+                const int ny = y + kDy[k];
+                if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
+                    const int64_t j = int64_t(ny) * cols + nx;
+                    if (newLabels[j] >= 0) {
+                        adjacent = newLabels[j];
+                    }
+                }
+            }
+
+            // Breadth-first fill through pixels of the same old label.
+            const int old = labels[start];
+            xs[0] = x;
+            ys[0] = y;
+            int64_t size = 1;
+            for (int64_t head = 0; head < size; ++head) {
+                for (int k = 0; k < 4; ++k) {
+                    const int nx = xs[head] + kDx[k];
+                    const int ny = ys[head] + kDy[k];
+                    if (nx < 0 || nx >= cols || ny < 0 || ny >= rows) {
+                        continue;
+                    }
+                    const int64_t j = int64_t(ny) * cols + nx;
+                    if (newLabels[j] < 0 && labels[j] == old) {
+                        newLabels[j] = next;
+                        xs[size] = nx;
+                        ys[size] = ny;
+                        ++size;
+                    }
+                }
+            }
+
+            if (size <= threshold) {
+                for (int64_t k = 0; k < size; ++k) {
+                    newLabels[int64_t(ys[k]) * cols + xs[k]] = adjacent;
+                }
+            } else {
+                ++next;
+            }
+        }
+    }
+    return next;
+}
+
+} // namespace vrl

@@ -1,0 +1,269 @@
+// Superpixel segmentation: seed grid, clustering on colour edges, connectivity.
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/core/Matrix_t.h"
+#include "vrl/core/Point2D.h"
+#include "vrl/core/Vector.h"
+#include "vrl/image_analyzation/FastSlic.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// Planes of a rows x cols image whose channel values do not matter.
+vrl::FastSlic::COLORS Planes(int rows, int cols) {
+    vrl::FastSlic::COLORS colors;
+    const uint64_t n = uint64_t(rows) * cols;
+    colors.ch0 = vrl::Vector<float>(n, 1.0f);
+    colors.ch1 = vrl::Vector<float>(n, 2.0f);
+    colors.ch2 = vrl::Vector<float>(n, 3.0f);
+    return colors;
+}
+
+// An 8-bit RGB image, left part (columns < split) one colour, the rest another.
+vrl::Matrix TwoColours(int rows, int cols, int split) {
+    vrl::Matrix image(rows, cols, vrl::D8UC3);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool left = c < split;
+            image.at<unsigned char>(r, c, 0) = left ? 200 : 20;
+            image.at<unsigned char>(r, c, 1) = left ? 40 : 60;
+            image.at<unsigned char>(r, c, 2) = left ? 30 : 210;
+        }
+    }
+    return image;
+}
+
+template <typename F> void ExpectThrowKind(F&& f, vrl::Exception::TYPE kind) {
+    try {
+        f();
+        ADD_FAILURE() << "no exception";
+    } catch (const vrl::Exception& e) {
+        EXPECT_EQ(e.type(), kind) << e.message();
+    }
+}
+
+struct GridCase {
+    int rows;
+    int cols;
+    int labels;
+    std::vector<std::vector<int>> xsPerRow; // seed columns of each seed row
+    std::vector<int> ys;                    // the seed rows
+};
+
+TEST(FastSlicSeeds, LieOnAStaggeredGrid) {
+    std::vector<int> even;
+    std::vector<int> odd;
+    std::vector<int> ys;
+    for (int x = 5; x <= 95; x += 10) {
+        even.push_back(x);
+    }
+    for (int x = 10; x <= 90; x += 10) {
+        odd.push_back(x);
+    }
+    for (int y = 5; y <= 95; y += 10) {
+        ys.push_back(y);
+    }
+    std::vector<std::vector<int>> hundred;
+    for (int r = 0; r < 10; ++r) {
+        hundred.push_back(r % 2 == 0 ? even : odd);
+    }
+    const GridCase cases[] = {
+        // 100 x 100, K = 100: s = 10, dx = dy = 10, 95 seeds.
+        {100, 100, 100, hundred, ys},
+        // 3 x 10, K = 4: dx = 5, dy = 1, so rows 0, 1, 2 with odd rows shifted.
+        {3, 10, 4, {{2, 7}, {4, 9}, {2, 7}}, {0, 1, 2}},
+        // One label: one seed in the middle.
+        {100, 60, 1, {{30}}, {50}},
+        // More labels than columns: the step stays 1.
+        {2, 2, 100, {{0, 1}, {0, 1}}, {0, 1}},
+    };
+    const vrl::FastSlic slic(10.0, 10);
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols << ", K = " << c.labels);
+        vrl::FastSlic::SEEDS seeds;
+        slic.GetSeeds(Planes(c.rows, c.cols), c.cols, c.rows, c.labels, seeds);
+        std::vector<std::pair<int, int>> expected;
+        for (std::size_t r = 0; r < c.ys.size(); ++r) {
+            for (int x : c.xsPerRow[r]) {
+                expected.emplace_back(x, c.ys[r]);
+            }
+        }
+        ASSERT_EQ(seeds.size(), expected.size());
+        for (std::size_t n = 0; n < expected.size(); ++n) {
+            EXPECT_EQ(seeds.x[n], expected[n].first) << "seed " << n;
+            EXPECT_EQ(seeds.y[n], expected[n].second) << "seed " << n;
+            EXPECT_EQ(seeds.ch0[n], 1.0f);
+            EXPECT_EQ(seeds.ch2[n], 3.0f);
+        }
+    }
+    EXPECT_EQ(95u, [&] {
+        vrl::FastSlic::SEEDS seeds;
+        slic.GetSeeds(Planes(100, 100), 100, 100, 100, seeds);
+        return seeds.size();
+    }());
+}
+
+TEST(FastSlic, KeepsSuperpixelsOnOneSideOfAColourEdge) {
+    const vrl::Matrix image = TwoColours(100, 100, 37);
+    vrl::Matrix_t<int> labels;
+    const int count = vrl::FastSlic(10.0, 10)(image, 100, labels);
+    ASSERT_EQ(labels.type(), vrl::D32SC1);
+    ASSERT_EQ(labels.rows(), 100);
+    ASSERT_EQ(labels.cols(), 100);
+    EXPECT_GT(count, 50);
+    EXPECT_LE(count, 120);
+    // Every label is used, and no label holds both colours.
+    std::vector<int> side(static_cast<std::size_t>(count), -1);
+    for (int r = 0; r < 100; ++r) {
+        for (int c = 0; c < 100; ++c) {
+            const int l = labels(r, c);
+            ASSERT_GE(l, 0);
+            ASSERT_LT(l, count);
+            const int s = c < 37 ? 0 : 1;
+            if (side[l] < 0) {
+                side[l] = s;
+            }
+            EXPECT_EQ(side[l], s) << "label " << l << " at " << r << ", " << c;
+        }
+    }
+    for (int l = 0; l < count; ++l) {
+        EXPECT_GE(side[l], 0) << "label " << l << " unused";
+    }
+}
+
+TEST(FastSlic, SegmentsSixteenBitAndFloatImagesLikeEightBitOnes) {
+    const vrl::Matrix image8 = TwoColours(40, 60, 25);
+    vrl::Matrix image16;
+    vrl::Matrix imageF;
+    image8.ConvertTo(image16, vrl::D16UC3);
+    image8.ConvertTo(imageF, vrl::D32FC3);
+    const vrl::FastSlic slic(10.0, 5);
+    vrl::Matrix_t<int> l8;
+    vrl::Matrix_t<int> l16;
+    vrl::Matrix_t<int> lf;
+    const int n8 = slic(image8, 12, l8);
+    EXPECT_EQ(slic(image16, 12, l16), n8);
+    EXPECT_EQ(slic(imageF, 12, lf), n8);
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 0; c < 60; ++c) {
+            EXPECT_EQ(l16(r, c), l8(r, c));
+            EXPECT_EQ(lf(r, c), l8(r, c));
+        }
+    }
+}
+
+TEST(FastSlic, GivesOneSegmentForOneLabelOrNoSeed) {
+    const vrl::Matrix image = TwoColours(20, 30, 10);
+    vrl::Matrix_t<int> labels;
+    EXPECT_EQ(vrl::FastSlic(10.0, 10)(image, 1, labels), 1);
+
+    vrl::VectorC<vrl::Point2D<int>> outside(3, vrl::Point2D<int>(-1, 5));
+    outside[1] = vrl::Point2D<int>(30, 0);
+    outside[2] = vrl::Point2D<int>(0, 20);
+    EXPECT_EQ(vrl::FastSlic(10.0, 10, outside)(image, 50, labels), 1);
+    ASSERT_EQ(labels.rows(), 20);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 30; ++c) {
+            EXPECT_EQ(labels(r, c), 0);
+        }
+    }
+}
+
+TEST(FastSlic, GrowsGivenSeedsIntoTheirColourRegions) {
+    const vrl::Matrix image = TwoColours(20, 30, 10);
+    vrl::VectorC<vrl::Point2D<int>> points(3, vrl::Point2D<int>(4, 10));
+    points[1] = vrl::Point2D<int>(99, 99); // skipped
+    points[2] = vrl::Point2D<int>(20, 10);
+    vrl::Matrix_t<int> labels;
+    EXPECT_EQ(vrl::FastSlic(10.0, 10, points)(image, 2, labels), 2);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 30; ++c) {
+            EXPECT_EQ(labels(r, c), c < 10 ? 0 : 1) << r << ", " << c;
+        }
+    }
+}
+
+TEST(FastSlic, RefusesLabelCountsOutOfRangeAndOtherImageTypes) {
+    const vrl::Matrix image = TwoColours(10, 10, 5);
+    const vrl::FastSlic slic(10.0, 10);
+    vrl::Matrix_t<int> labels;
+    ExpectThrowKind([&] { slic(image, 0, labels); }, vrl::Exception::PARAMETER_ERROR);
+    ExpectThrowKind([&] { slic(image, 5001, labels); }, vrl::Exception::PARAMETER_ERROR);
+    EXPECT_NO_THROW(slic(image, 5000, labels));
+    ExpectThrowKind([&] { slic(vrl::Matrix(10, 10, vrl::D32SC1), 10, labels); },
+                    vrl::Exception::ARGUMENT_ERROR);
+    ExpectThrowKind([&] { slic(vrl::Matrix(10, 10, vrl::D64FC3), 10, labels); },
+                    vrl::Exception::ARGUMENT_ERROR);
+    ExpectThrowKind([&] { slic(vrl::Matrix(10, 10, vrl::D8UC1), 10, labels); },
+                    vrl::Exception::ARGUMENT_ERROR);
+}
+
+// A 6 x 6 map: old label 0 on the left three columns, 1 on the right, with
+// one pixel of label 2 at (row, col).
+vrl::Matrix_t<int> HalvesWithIsland(int row, int col) {
+    vrl::Matrix_t<int> labels(6, 6);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            labels(r, c) = c < 3 ? 0 : 1;
+        }
+    }
+    labels(row, col) = 2;
+    return labels;
+}
+
+TEST(FastSlicConnectivity, MergesSmallComponentsIntoTheLastLabelledNeighbour) {
+    struct Case {
+        int row;
+        int col;
+        int numLabels;
+        int islandLabel; // new label of the island pixel
+        int count;
+    };
+    const Case cases[] = {
+        // Inside the left half: every neighbour is the left component.
+        {2, 1, 4, 0, 2},
+        // Bottom of the boundary column: the right neighbour is the last one
+        // labelled (down lies outside), so the island joins the right half.
+        {5, 2, 4, 1, 2},
+        // A threshold of 0 ((36 / 36) / 4) keeps the island as its own label.
+        {2, 1, 36, 2, 3},
+    };
+    const vrl::FastSlic slic(10.0, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "island at " << c.row << ", " << c.col);
+        const vrl::Matrix_t<int> labels = HalvesWithIsland(c.row, c.col);
+        vrl::Matrix_t<int> relabelled;
+        EXPECT_EQ(slic.EnforceLabelConnectivity(labels, relabelled, c.numLabels), c.count);
+        EXPECT_EQ(relabelled(c.row, c.col), c.islandLabel);
+        EXPECT_EQ(relabelled(0, 0), 0);
+        vrl::Vector<int> flat;
+        EXPECT_EQ(slic.EnforceLabelConnectivity(labels, flat, c.numLabels), c.count);
+        ASSERT_EQ(flat.size(), 36u);
+        for (int r = 0; r < 6; ++r) {
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_EQ(flat[r * 6 + k], relabelled(r, k));
+            }
+        }
+    }
+}
+
+TEST(FastSlicConnectivity, SplitsOneOldLabelIntoItsConnectedParts) {
+    // Old label 0 in columns 0 and 2, label 1 in column 1: three stripes.
+    vrl::Matrix_t<int> labels(4, 3);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            labels(r, c) = c == 1 ? 1 : 0;
+        }
+    }
+    vrl::Matrix_t<int> relabelled;
+    EXPECT_EQ(vrl::FastSlic(10.0, 10).EnforceLabelConnectivity(labels, relabelled, 3), 3);
+    const std::set<int> found = {relabelled(0, 0), relabelled(0, 1), relabelled(0, 2)};
+    EXPECT_EQ(found, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(relabelled(3, 2), 2);
+}
+
+} // namespace
