@@ -1,0 +1,338 @@
+// The exported functions of the colour-adjustment library: the work area,
+// parameter set-up and the image translations.
+#include "qzmqtcc/CCApi.h"
+
+#include "ColorTables.h"
+#include "qzmqtcc/FSHApi.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using qzmqtcc::Kind;
+
+constexpr uint32_t kCCTag = 0x494A4343; // "CCJI" in memory
+
+struct SampleFormat {
+    uint16_t samples; // 3
+    uint16_t bits;    // 8 or 16
+    uint16_t order;   // 1 RGB, 2 BGR
+};
+
+struct CCWork {
+    uint32_t tag;
+    Kind kind;
+    SampleFormat input;
+    SampleFormat output;
+    CCPARAM param;
+    uint16_t lut[3][qzmqtcc::kLutEntries]; // red, green and blue outputs
+    uint16_t grid[qzmqtcc::kGridValues];
+};
+static_assert(sizeof(CCWork) <= kCCWorkSize);
+
+CCWork* workOf(void** slot) {
+    if (slot == nullptr || *slot == nullptr)
+        return nullptr;
+    auto* w = static_cast<CCWork*>(*slot);
+    return w->tag == kCCTag ? w : nullptr;
+}
+
+void clearWork(CCWork* w) {
+    std::memset(static_cast<void*>(w), 0, kCCWorkSize);
+    w->tag = kCCTag;
+}
+
+bool isListedMode(int16_t mode) {
+    switch (mode) {
+    case 16:
+    case 64:
+    case 65:
+    case 66:
+    case 144:
+    case 192:
+    case 193:
+    case 194:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Geometry of one image record: rows of width x 3 samples, rowBytes apart
+// (packed when rowBytes is 0).
+struct ImageView {
+    uint8_t* pixels = nullptr;
+    size_t width = 0;
+    size_t height = 0;
+    size_t rowBytes = 0;
+    bool wide = false; // 16-bit samples
+    int order = 0;
+};
+
+bool viewOf(const XIP_IMAGEINFO* info, ImageView& v) {
+    if (info->channelOrder != 1 && info->channelOrder != 2)
+        return false;
+    v.pixels = static_cast<uint8_t*>(info->pixels);
+    v.width = info->width;
+    v.height = info->height;
+    v.wide = info->bitsPerChannel != 8;
+    v.order = static_cast<int>(info->channelOrder);
+    const size_t packed = v.width * 3 * (v.wide ? 2 : 1);
+    v.rowBytes = info->rowBytes != 0 ? static_cast<size_t>(info->rowBytes) : packed;
+    if (v.rowBytes < packed)
+        return false;
+    return v.pixels != nullptr || v.width == 0 || v.height == 0;
+}
+
+inline uint32_t readSample(const uint8_t* row, size_t index, bool wide) {
+    if (wide) {
+        uint16_t s;
+        std::memcpy(&s, row + index * 2, 2);
+        return s;
+    }
+    return row[index];
+}
+
+inline void writeSample(uint8_t* row, size_t index, bool wide, uint16_t value) {
+    if (wide)
+        std::memcpy(row + index * 2, &value, 2);
+    else
+        row[index] = static_cast<uint8_t>(value);
+}
+
+int checkTranslation(void** slot, const XIP_IMAGEINFO* src, const XIP_IMAGEINFO* dst, CCWork*& w,
+                     ImageView& s, ImageView& d) {
+    if (src == nullptr || dst == nullptr)
+        return -1;
+    w = workOf(slot);
+    if (w == nullptr)
+        return -1;
+    if (src->width != dst->width || src->height != dst->height)
+        return -1;
+    if (!viewOf(src, s) || !viewOf(dst, d))
+        return -1;
+    return 0;
+}
+
+// Every sample through its own channel's table.
+void translateColor(const CCWork& w, const ImageView& s, const ImageView& d) {
+    const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
+    const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
+    for (size_t y = 0; y < s.height; ++y) {
+        const uint8_t* in = s.pixels + y * s.rowBytes;
+        uint8_t* out = d.pixels + y * d.rowBytes;
+        for (size_t x = 0; x < s.width; ++x) {
+            const size_t i = x * 3;
+            const uint16_t r = w.lut[0][readSample(in, i + sr, s.wide)];
+            const uint16_t g = w.lut[1][readSample(in, i + 1, s.wide)];
+            const uint16_t b = w.lut[2][readSample(in, i + sb, s.wide)];
+            writeSample(out, i + dr, d.wide, r);
+            writeSample(out, i + 1, d.wide, g);
+            writeSample(out, i + db, d.wide, b);
+        }
+    }
+}
+
+// A fixed-point luminance picks one entry of each channel's table.
+void translateMonochrome(const CCWork& w, const ImageView& s, const ImageView& d) {
+    const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
+    const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
+    const int shift = s.wide ? 14 : 6;
+    for (size_t y = 0; y < s.height; ++y) {
+        const uint8_t* in = s.pixels + y * s.rowBytes;
+        uint8_t* out = d.pixels + y * d.rowBytes;
+        for (size_t x = 0; x < s.width; ++x) {
+            const size_t i = x * 3;
+            const uint32_t lum =
+                (4899 * readSample(in, i + sr, s.wide) + 9617 * readSample(in, i + 1, s.wide) +
+                 1868 * readSample(in, i + sb, s.wide)) >>
+                shift;
+            writeSample(out, i + dr, d.wide, w.lut[0][lum]);
+            writeSample(out, i + 1, d.wide, w.lut[1][lum]);
+            writeSample(out, i + db, d.wide, w.lut[2][lum]);
+        }
+    }
+}
+
+// Every pixel through the 17 x 17 x 17 table, samples in memory order.
+int translateGrid(const CCWork& w, const ImageView& s, const ImageView& d) {
+    FSHPARAM fp{};
+    fp.format = kFshAxis0 | kFshAxis1 | kFshAxis2 | kFshExecutable | kFshU16;
+    fp.inputBits = s.wide ? 16 : 8;
+    fp.outputs = 3;
+    fp.nodes0 = fp.nodes1 = fp.nodes2 = qzmqtcc::kGridNodes;
+    void* fsh = nullptr;
+    const int made = FSHAlloc(&fsh, &fp);
+    if (made != 0) {
+        FSHFree(&fsh);
+        return -1;
+    }
+    int rc = 0;
+    for (size_t y = 0; y < s.height && rc == 0; ++y) {
+        const uint8_t* in = s.pixels + y * s.rowBytes;
+        uint8_t* out = d.pixels + y * d.rowBytes;
+        for (size_t x = 0; x < s.width; ++x) {
+            const size_t i = x * 3;
+            uint16_t result[3];
+            if (s.wide) {
+                uint16_t px[3];
+                std::memcpy(px, in + i * 2, sizeof px);
+                rc = FSHExec(&fsh, px, result, w.grid, 1, 3, 3);
+            } else {
+                rc = FSHExec(&fsh, in + i, result, w.grid, 1, 3, 3);
+            }
+            if (rc != 0)
+                break;
+            for (int c = 0; c < 3; ++c)
+                writeSample(out, i + c, d.wide, result[c]);
+        }
+    }
+    if (FSHFree(&fsh) != 0)
+        return -1;
+    return rc == 0 ? 0 : -1;
+}
+
+bool setFormat(SampleFormat& f, int32_t bits, int32_t order) {
+    if ((bits != 8 && bits != 16) || (order != 1 && order != 2))
+        return false;
+    f = {3, static_cast<uint16_t>(bits), static_cast<uint16_t>(order)};
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+int CCAlloc(void** slot) {
+    if (slot == nullptr || *slot != nullptr)
+        return -1;
+    void* block = std::calloc(1, kCCWorkSize);
+    if (block == nullptr)
+        return -2;
+    static_cast<CCWork*>(block)->tag = kCCTag;
+    *slot = block;
+    return 0;
+}
+
+int CCFree(void** slot) {
+    CCWork* w = workOf(slot);
+    if (w == nullptr)
+        return -1;
+    std::memset(static_cast<void*>(w), 0, kCCWorkSize);
+    std::free(w);
+    *slot = nullptr;
+    return 0;
+}
+
+int CCSetParam(void** slot, const CCIMAGETRANSINFO* formats, const CCPARAM* param) {
+    if (formats == nullptr || param == nullptr)
+        return -1;
+    CCWork* w = workOf(slot);
+    if (w == nullptr)
+        return -1;
+    clearWork(w);
+    w->param = *param;
+    const CCPARAM& p = w->param;
+    auto fail = [w] {
+        clearWork(w);
+        return -1;
+    };
+    if (!setFormat(w->input, formats->inputBits, formats->inputOrder) ||
+        !setFormat(w->output, formats->outputBits, formats->outputOrder))
+        return fail();
+    if (!isListedMode(p.mode))
+        return fail();
+
+    const int low = p.mode & 0xFF;
+    Kind kind = Kind::None;
+    int16_t stored = p.mode;
+    if (low & 0x80) {
+        if (low == 0xC0 || low == 0xC1)
+            kind = Kind::ColorPreview, stored = 64;
+        else if (low == 0x90)
+            kind = Kind::MonochromePreview, stored = 16;
+        else if (low == 0xC2)
+            kind = Kind::ColorPreview, stored = 194;
+        else
+            return fail();
+    } else if (low & 0x40) {
+        kind = Kind::ColorPrint;
+    } else if (low & 0x10) {
+        kind = Kind::MonochromePrint;
+    } else {
+        return fail();
+    }
+
+    if (stored == 194) {
+        if (!qzmqtcc::checkThreeDimensional(p, stored, kind))
+            return fail();
+        qzmqtcc::buildGridTable(p, w->input.order, w->output.bits, w->output.order, w->grid);
+    } else {
+        if (!qzmqtcc::checkOneDimensional(p, stored))
+            return fail();
+        if (kind == Kind::ColorPrint || kind == Kind::ColorPreview) {
+            if (stored == 16)
+                return fail();
+            qzmqtcc::buildColorTables(p, w->input.bits, w->output.bits, w->lut[0], w->lut[1],
+                                      w->lut[2]);
+        } else {
+            if (stored != 16)
+                return fail();
+            qzmqtcc::buildMonochromeTables(p, w->input.bits, w->output.bits,
+                                           kind == Kind::MonochromePrint ? 1.0 : 0.2, w->lut[0],
+                                           w->lut[1], w->lut[2]);
+        }
+    }
+    // The curves belong to the caller and are not kept.
+    w->param.toneCurveRgb = w->param.toneCurveRed = nullptr;
+    w->param.toneCurveGreen = w->param.toneCurveBlue = nullptr;
+    w->param.mode = stored;
+    w->kind = kind;
+    return 0;
+}
+
+int CCTranslateImageProcess(void** slot, const XIP_IMAGEINFO* src, const XIP_IMAGEINFO* dst) {
+    CCWork* w = nullptr;
+    ImageView s, d;
+    if (checkTranslation(slot, src, dst, w, s, d) != 0)
+        return -1;
+    switch (w->kind) {
+    case Kind::ColorPrint:
+        translateColor(*w, s, d);
+        return 0;
+    case Kind::MonochromePrint:
+        translateMonochrome(*w, s, d);
+        return 0;
+    case Kind::None:
+    case Kind::ColorPreview:
+    case Kind::MonochromePreview:
+        // No print tables: refuse rather than leave the destination unwritten.
+        return -1;
+    }
+    return -1;
+}
+
+int CCTranslateImagePreview(void** slot, const XIP_IMAGEINFO* src, const XIP_IMAGEINFO* dst) {
+    CCWork* w = nullptr;
+    ImageView s, d;
+    if (checkTranslation(slot, src, dst, w, s, d) != 0)
+        return -1;
+    switch (w->kind) {
+    case Kind::ColorPreview:
+        if (w->param.mode == 194)
+            return translateGrid(*w, s, d);
+        translateColor(*w, s, d);
+        return 0;
+    case Kind::MonochromePreview:
+        translateMonochrome(*w, s, d);
+        return 0;
+    case Kind::None:
+    case Kind::ColorPrint:
+    case Kind::MonochromePrint:
+        return -1;
+    }
+    return -1;
+}
+
+} // extern "C"

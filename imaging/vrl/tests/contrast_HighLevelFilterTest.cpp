@@ -1,0 +1,167 @@
+// The normalised convolution kernel of contrast reproduction.
+#include "vrl/contrast_reproduction/HighLevelFilter.h"
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/core/Vector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+vrl::Vector<double> Kernel(int size, double value) {
+    return vrl::Vector<double>(uint64_t(size) * size, value);
+}
+
+bool Central(int size, int r, int k) {
+    const int c = size / 2;
+    return r >= c - 2 && r <= c + 2 && k >= c - 2 && k <= c + 2;
+}
+
+TEST(HighLevelFilter, RescalesTheOuterWeightsSoThatAllSumToOne) {
+    struct Case {
+        int size;
+        double outerFactor; // every outer weight of an all-ones kernel
+    };
+    // inner = 25; outer = size^2 - 25; factor = (1 - 25) / outer.
+    const Case cases[] = {{15, -24.0 / 200.0}, {7, -24.0 / 24.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const vrl::HighLevelFilter filter(Kernel(c.size, 1.0), c.size);
+        ASSERT_EQ(filter.size, c.size);
+        ASSERT_EQ(filter.weights.size(), uint64_t(c.size) * c.size);
+        double sum = 0.0;
+        for (int r = 0; r < c.size; ++r) {
+            for (int k = 0; k < c.size; ++k) {
+                const std::size_t i = std::size_t(r) * c.size + k;
+                EXPECT_EQ(filter.dx[i], k - c.size / 2);
+                EXPECT_EQ(filter.dy[i], r - c.size / 2);
+                EXPECT_DOUBLE_EQ(filter.weights[i], Central(c.size, r, k) ? 1.0 : c.outerFactor);
+                sum += filter.weights[i];
+            }
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-12);
+    }
+}
+
+TEST(HighLevelFilter, KeepsAKernelWithoutOuterWeightAsGiven) {
+    vrl::Vector<double> kernel = Kernel(15, 0.0);
+    kernel[7 * 15 + 7] = 2.0;
+    const vrl::HighLevelFilter filter(kernel, 15);
+    for (std::size_t i = 0; i < filter.weights.size(); ++i) {
+        EXPECT_EQ(filter.weights[i], kernel[i]);
+    }
+}
+
+TEST(HighLevelFilter, CopiesShareTheTapBuffers) {
+    const vrl::HighLevelFilter filter(Kernel(15, 1.0), 15);
+    vrl::HighLevelFilter copy(filter);
+    EXPECT_EQ(copy.weights.data(), filter.weights.data());
+    copy = copy;
+    EXPECT_EQ(copy.size, 15);
+    vrl::HighLevelFilter assigned;
+    assigned = filter;
+    EXPECT_EQ(assigned.dx.data(), filter.dx.data());
+}
+
+// Applies the taps by definition: clamped coordinates, sum in tap order.
+double Reference(const vrl::HighLevelFilter& f, const vrl::Matrix& m, int row, int col) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < f.weights.size(); ++i) {
+        const int r = std::clamp(row + f.dy[i], 0, m.rows() - 1);
+        const int c = std::clamp(col + f.dx[i], 0, m.cols() - 1);
+        sum += f.weights[i] * m.at<double>(r, c);
+    }
+    return sum;
+}
+
+// A sharpening kernel: 1.8 at the centre, a ring of -0.1 around it.
+vrl::HighLevelFilter Sharpen() {
+    vrl::Vector<double> kernel = Kernel(15, 0.0);
+    for (int r = 5; r <= 9; ++r) {
+        for (int k = 5; k <= 9; ++k) {
+            kernel[r * 15 + k] = (r == 7 && k == 7) ? 1.8 : -0.05;
+        }
+    }
+    kernel[0] = -0.1;
+    return vrl::HighLevelFilter(kernel, 15);
+}
+
+TEST(HighLevelFilter, FiltersOnlyTheRegionReadingTheWholeMatrixAroundIt) {
+    const vrl::HighLevelFilter filter = Sharpen();
+    vrl::Matrix source(20, 24, vrl::D64FC1);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < 24; ++c) {
+            source.at<double>(r, c) = (r * 37 + c * 11) % 50 + (c > 12 ? 100.0 : 0.0);
+        }
+    }
+    source.setRoi(vrl::Rect(1, 2, 15, 6));
+    vrl::Matrix out(20, 24, vrl::D64FC1);
+    filter(source, out);
+    ASSERT_EQ(out.type(), vrl::D64FC1);
+    ASSERT_EQ(out.rows(), 20);
+    for (int r = 2; r < 8; ++r) {
+        for (int c = 1; c < 16; ++c) {
+            EXPECT_NEAR(out.at<double>(r, c), Reference(filter, source, r, c), 1e-9)
+                << r << ", " << c;
+        }
+    }
+}
+
+TEST(HighLevelFilter, ClampsIntegerResultsToTheirRange) {
+    const vrl::HighLevelFilter filter = Sharpen();
+    struct Case {
+        vrl::MAT_TYPE type;
+        double low;
+        double high;
+        double top;
+    };
+    const Case cases[] = {{vrl::D8UC1, 10, 250, 255}, {vrl::D16UC1, 100, 65000, 65535}};
+    for (const Case& c : cases) {
+        vrl::Matrix source(9, 9, c.type);
+        vrl::Matrix reference(9, 9, vrl::D64FC1);
+        for (int r = 0; r < 9; ++r) {
+            for (int k = 0; k < 9; ++k) {
+                const double v = (r + k) % 2 ? c.high : c.low;
+                reference.at<double>(r, k) = v;
+                if (c.type == vrl::D8UC1) {
+                    source.at<unsigned char>(r, k) = static_cast<unsigned char>(v);
+                } else {
+                    source.at<unsigned short>(r, k) = static_cast<unsigned short>(v);
+                }
+            }
+        }
+        vrl::Matrix out;
+        filter(source, out);
+        ASSERT_EQ(out.type(), c.type);
+        for (int r = 0; r < 9; ++r) {
+            for (int k = 0; k < 9; ++k) {
+                const double expected =
+                    std::trunc(std::clamp(Reference(filter, reference, r, k), 0.0, c.top));
+                const double got = c.type == vrl::D8UC1 ? out.at<unsigned char>(r, k)
+                                                        : out.at<unsigned short>(r, k);
+                EXPECT_EQ(got, expected) << r << ", " << k;
+            }
+        }
+    }
+}
+
+TEST(HighLevelFilter, RefusesOtherMatrixTypes) {
+    const vrl::HighLevelFilter filter = Sharpen();
+    vrl::Matrix out;
+    for (vrl::MAT_TYPE type : {vrl::D16UC3, vrl::D32SC1, vrl::D8SC1}) {
+        try {
+            filter(vrl::Matrix(4, 4, type), out);
+            ADD_FAILURE() << "type " << type;
+        } catch (const vrl::Exception& e) {
+            EXPECT_EQ(e.type(), vrl::Exception::ARGUMENT_ERROR);
+            EXPECT_STREQ(e.message(), "Error in HighLevelFilter::operator(), input matrix type "
+                                      "must be D8UC1/D16UC1/D32FC1/D64FC1");
+        }
+    }
+}
+
+} // namespace
