@@ -5,6 +5,8 @@
 #include "ProbeState.h"
 #include "cms_Support.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/image_processing/ImageConverter.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -83,6 +85,34 @@ TEST(Chromaweave, ConvertsColoursAsLcmsDoesOnTheSameProfiles) {
     cmsCloseProfile(d);
     EXPECT_EQ(cw.Release(), kHcsNoError);
     EXPECT_EQ(cw.Release(), kHcsNoError) << "a second release does not reach the module";
+}
+
+TEST(Chromaweave, ConvertsA16BitImageThroughThePerPixelFrame) {
+    const auto srgb = readFile(kSRGB);
+    const auto wide = readFile(kWideGamut);
+    const Chromaweave cw(srgb.data(), wide.data(), nullptr, Chromaweave::PERCEPTUAL, 65535.0, 0.0,
+                         true);
+    std::vector<uint16_t> pixels;
+    for (int i = 0; i < 4 * 6 * 3; ++i)
+        pixels.push_back(uint16_t(i * 911 % 65536));
+    vrl::Matrix source(4, 6, 6 * 3, vrl::D16UC3, pixels.data()); // step in elements
+    vrl::Matrix target;
+    vrl::ImageConverter()(source, target, cw);
+
+    cmsHPROFILE s = cmsOpenProfileFromMem(srgb.data(), cmsUInt32Number(srgb.size()));
+    cmsHPROFILE d = cmsOpenProfileFromMem(wide.data(), cmsUInt32Number(wide.size()));
+    cmsHTRANSFORM t = cmsCreateTransform(s, TYPE_RGB_16, d, TYPE_RGB_16, INTENT_PERCEPTUAL,
+                                         cmsFLAGS_BLACKPOINTCOMPENSATION);
+    std::vector<uint16_t> expected(pixels.size());
+    cmsDoTransform(t, pixels.data(), expected.data(), 4 * 6);
+    cmsDeleteTransform(t);
+    cmsCloseProfile(s);
+    cmsCloseProfile(d);
+    ASSERT_EQ(target.type(), vrl::D16UC3);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(target.ptr<uint16_t>(r)[c * 3 + k], expected[(r * 6 + c) * 3 + k]);
 }
 
 TEST(Chromaweave, ThrowsTheCreationErrorForAProfileTheModuleCannotUse) {
