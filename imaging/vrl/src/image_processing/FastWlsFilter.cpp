@@ -306,9 +306,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
 }
 
 // One tridiagonal solve per row; the system is set up once per row and
-// solved for each channel.
+// solved for each channel. Each solve is a chain of dependent steps, so a
+// block of rows is eliminated side by side (independent chains interleaved)
+// with the coefficients laid out column-major within the block.
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight) const {
+    constexpr int kBlock = 8;
     const int rows = guidance.rows();
     const int n = guidance.cols();
     const int gch = guidance.channels();
@@ -316,49 +319,67 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, flo
     const float* table = blfKernel_.data();
     const float negWeight = -weight;
 
-    detail::ScratchBuffer<float> below(static_cast<std::size_t>(n));
-    detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(n));
-    detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(n));
+    const std::size_t size = static_cast<std::size_t>(n) * kBlock;
+    detail::ScratchBuffer<float> below(size);
+    detail::ScratchBuffer<float> cPrime(size);
+    detail::ScratchBuffer<float> inverse(size);
     float* a = below.data();
     float* cp = cPrime.data();
     float* m = inverse.data();
-    for (int y = 0; y < rows; ++y) {
-        const G* g = guidance.ptr<G>(y);
-        a[0] = 0.0f;
-        for (int i = 1; i < n; ++i) {
-            a[i] = RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                               g + static_cast<std::size_t>(i - 1) * gch, gch) *
-                   negWeight;
-        }
-        // Forward elimination of the system, shared by every channel: the
+    for (int y0 = 0; y0 < rows; y0 += kBlock) {
+        const int block = std::min(kBlock, rows - y0);
+        // Below-diagonal weights: a[i] between pixels i - 1 and i; the
         // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
-        {
-            const float c0 = n > 1 ? a[1] : 0.0f;
-            const float b0 = 1.0f - a[0] - c0;
-            cp[0] = c0 / b0;
-            m[0] = b0;
+        for (int r = 0; r < block; ++r) {
+            const G* g = guidance.ptr<G>(y0 + r);
+            a[r] = 0.0f;
             for (int i = 1; i < n; ++i) {
-                const float ci = i + 1 < n ? a[i + 1] : 0.0f;
-                const float bi = 1.0f - a[i] - ci;
-                m[i] = 1.0f / (bi - a[i] * cp[i - 1]);
-                cp[i] = ci * m[i];
+                a[static_cast<std::size_t>(i) * kBlock + r] =
+                    RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
+                                g + static_cast<std::size_t>(i - 1) * gch, gch) *
+                    negWeight;
             }
         }
-        float* xr = work.ptr<float>(y);
-        for (int k = 0; k < wch; ++k) {
-            float* x = xr + k;
-            x[0] = x[0] / m[0];
-            float prev = x[0];
-            for (int i = 1; i < n; ++i) {
-                float& xi = x[static_cast<std::size_t>(i) * wch];
-                xi = (xi - a[i] * prev) * m[i];
-                prev = xi;
+        // Forward elimination of the systems, shared by every channel.
+        for (int r = 0; r < block; ++r) {
+            const float c0 = n > 1 ? a[kBlock + r] : 0.0f;
+            const float b0 = 1.0f - a[r] - c0;
+            cp[r] = c0 / b0;
+            m[r] = b0;
+        }
+        for (int i = 1; i < n; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i) * kBlock;
+            const float* an = i + 1 < n ? a + at + kBlock : nullptr;
+            for (int r = 0; r < block; ++r) {
+                const float ci = an ? an[r] : 0.0f;
+                const float bi = 1.0f - a[at + r] - ci;
+                const float mi = 1.0f / (bi - a[at + r] * cp[at - kBlock + r]);
+                m[at + r] = mi;
+                cp[at + r] = ci * mi;
             }
-            float next = prev;
+        }
+        // Forward and back substitution per channel.
+        float* x[kBlock];
+        for (int r = 0; r < block; ++r) {
+            x[r] = work.ptr<float>(y0 + r);
+        }
+        for (int k = 0; k < wch; ++k) {
+            for (int r = 0; r < block; ++r) {
+                x[r][k] = x[r][k] / m[r];
+            }
+            for (int i = 1; i < n; ++i) {
+                const std::size_t at = static_cast<std::size_t>(i) * kBlock;
+                const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                for (int r = 0; r < block; ++r) {
+                    x[r][e] = (x[r][e] - a[at + r] * x[r][e - wch]) * m[at + r];
+                }
+            }
             for (int i = n - 1; i > 0; --i) {
-                float& xi = x[static_cast<std::size_t>(i - 1) * wch];
-                xi = xi - cp[i - 1] * next;
-                next = xi;
+                const std::size_t at = static_cast<std::size_t>(i - 1) * kBlock;
+                const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                for (int r = 0; r < block; ++r) {
+                    x[r][e - wch] = x[r][e - wch] - cp[at + r] * x[r][e];
+                }
             }
         }
     }

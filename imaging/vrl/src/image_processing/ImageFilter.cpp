@@ -121,19 +121,29 @@ template <typename T> void ImageFilter::Convolve(const Matrix& sourceIn, Matrix&
     detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
     detail::ScratchBuffer<double> centre(static_cast<std::size_t>(cols));
     const double* weights = filter_.weights.data();
+    std::vector<const double*> tapRows(taps);
 
     int begin = 0;
     int end = 0;
     RoiRows(source, begin, end);
     for (int y = begin; y < end; ++y) {
         // Tap sums for the whole row, tap by tap in index order.
-        double* sum = sums.data();
-        std::fill(sum, sum + cols, 0.0);
+        // Rows of the taps first, then column chunks that keep the running
+        // sums in the first-level cache.
         for (std::size_t i = 0; i < taps; ++i) {
-            const double* in = ring.Row(detail::ClampIndex(int64_t(y) + dy[i], rows - 1)) + dx[i];
-            const double w = weights[i];
-            for (int x = 0; x < cols; ++x) {
-                sum[x] += w * in[x];
+            tapRows[i] = ring.Row(detail::ClampIndex(int64_t(y) + dy[i], rows - 1)) + dx[i];
+        }
+        double* sum = sums.data();
+        for (int x0 = 0; x0 < cols; x0 += detail::kChunk) {
+            const int n = std::min(detail::kChunk, cols - x0);
+            double* chunk = sum + x0;
+            std::fill(chunk, chunk + n, 0.0);
+            for (std::size_t i = 0; i < taps; ++i) {
+                const double* in = tapRows[i] + x0;
+                const double w = weights[i];
+                for (int x = 0; x < n; ++x) {
+                    chunk[x] += w * in[x];
+                }
             }
         }
         // Combine with the centre pixels, then store saturated.

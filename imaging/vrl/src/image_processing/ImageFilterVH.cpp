@@ -40,14 +40,13 @@ template <typename T> void ImageFilterVH::Convolve(const Matrix& sourceIn, Matri
     const Matrix source(sourceIn);
     const int rows = source.rows();
     const int cols = source.cols();
+    target.Create(rows, cols, source.type());
     if (rows < 1 || cols < 1 || source.data() == nullptr) {
-        target.Create(rows, cols, source.type());
         return;
     }
-    Matrix temporary(rows, cols, source.type());
 
-    // Horizontal pass: each row is padded with its edge pixels, then the
-    // taps are summed in order over the whole row.
+    // Offsets beyond the image read the edge pixel everywhere, so they are
+    // limited to the image; that bounds the padding and the row window.
     const std::size_t hTaps = hWeights.size();
     std::vector<int> hOff(hTaps);
     int padLeft = 0;
@@ -57,39 +56,66 @@ template <typename T> void ImageFilterVH::Convolve(const Matrix& sourceIn, Matri
         padLeft = std::max(padLeft, -hOff[i]);
         padRight = std::max(padRight, hOff[i]);
     }
-    {
-        detail::ScratchBuffer<double> padded(static_cast<std::size_t>(padLeft) + cols + padRight);
-        detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
-        double* sum = sums.data();
-        for (int y = 0; y < rows; ++y) {
-            detail::LoadPaddedRow(source.ptr<T>(y), cols, padLeft, padRight, padded.data());
-            std::fill(sum, sum + cols, 0.0);
+    const std::size_t vTaps = vWeights.size();
+    std::vector<int> vOff(vTaps);
+    for (std::size_t i = 0; i < vTaps; ++i) {
+        vOff[i] = std::clamp(vOffsets[i], -(rows - 1), rows - 1);
+    }
+    const int window = *std::max_element(vOff.begin(), vOff.end()) -
+                       *std::min_element(vOff.begin(), vOff.end()) + 1;
+
+    // The horizontal pass fills a ring of rows in the source's element type
+    // (the temporary of the two-pass rule, one window high): row r sits in
+    // slot r mod window and is computed the first time the vertical pass
+    // asks for it.
+    detail::ScratchBuffer<T> ring(static_cast<std::size_t>(window) * cols);
+    std::vector<int> loaded(static_cast<std::size_t>(window), -1);
+    detail::ScratchBuffer<double> padded(static_cast<std::size_t>(padLeft) + cols + padRight);
+    detail::ScratchBuffer<double> sums(static_cast<std::size_t>(detail::kChunk));
+    double* sum = sums.data();
+    auto horizontalRow = [&](int r) -> const T* {
+        const int slot = r % window;
+        T* out = ring.data() + static_cast<std::size_t>(slot) * cols;
+        if (loaded[slot] == r) {
+            return out;
+        }
+        loaded[slot] = r;
+        detail::LoadPaddedRow(source.ptr<T>(r), cols, padLeft, padRight, padded.data());
+        // Column chunks keep the running sums in the first-level cache.
+        for (int x0 = 0; x0 < cols; x0 += detail::kChunk) {
+            const int n = std::min(detail::kChunk, cols - x0);
+            std::fill(sum, sum + n, 0.0);
             for (std::size_t i = 0; i < hTaps; ++i) {
-                const double* in = padded.data() + padLeft + hOff[i];
+                const double* in = padded.data() + padLeft + hOff[i] + x0;
                 const double w = hWeights[i];
-                for (int x = 0; x < cols; ++x) {
+                for (int x = 0; x < n; ++x) {
                     sum[x] += w * in[x];
                 }
             }
-            detail::StoreRow(sum, temporary.ptr<T>(y), static_cast<std::size_t>(cols));
+            detail::StoreRow(sum, out + x0, static_cast<std::size_t>(n));
         }
-    }
+        return out;
+    };
 
-    // Vertical pass: whole rows of the temporary, tap by tap.
-    target.Create(rows, cols, source.type());
-    const std::size_t vTaps = vWeights.size();
-    detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
-    double* sum = sums.data();
+    // Vertical pass over whole rows, tap by tap.
+    std::vector<const T*> tapRows(vTaps);
     for (int y = 0; y < rows; ++y) {
-        std::fill(sum, sum + cols, 0.0);
         for (std::size_t i = 0; i < vTaps; ++i) {
-            const T* in = temporary.ptr<T>(detail::ClampIndex(int64_t(y) + vOffsets[i], rows - 1));
-            const double w = vWeights[i];
-            for (int x = 0; x < cols; ++x) {
-                sum[x] += w * static_cast<double>(in[x]);
-            }
+            tapRows[i] = horizontalRow(detail::ClampIndex(int64_t(y) + vOff[i], rows - 1));
         }
-        detail::StoreRow(sum, target.ptr<T>(y), static_cast<std::size_t>(cols));
+        T* out = target.ptr<T>(y);
+        for (int x0 = 0; x0 < cols; x0 += detail::kChunk) {
+            const int n = std::min(detail::kChunk, cols - x0);
+            std::fill(sum, sum + n, 0.0);
+            for (std::size_t i = 0; i < vTaps; ++i) {
+                const T* in = tapRows[i] + x0;
+                const double w = vWeights[i];
+                for (int x = 0; x < n; ++x) {
+                    sum[x] += w * static_cast<double>(in[x]);
+                }
+            }
+            detail::StoreRow(sum, out + x0, static_cast<std::size_t>(n));
+        }
     }
 }
 

@@ -101,12 +101,21 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
     const int r = static_cast<int>(vertical_.size());
     const int c = static_cast<int>(horizontal_.size());
     const int ch = source.channels();
-    Matrix temporary(source.rows(), c, MakeType(D32F, ch));
+    const std::size_t n = static_cast<std::size_t>(c) * ch;
 
-    // Horizontal pass into the float temporary, unclamped.
-    for (int y = 0; y < source.rows(); ++y) {
+    // The float temporary of the horizontal pass, kept as a ring of the four
+    // rows one output row reads (they are consecutive source rows, and the
+    // records only move down): row y sits in slot y mod 4 and is scaled the
+    // first time it is asked for. Values are stored unclamped.
+    detail::ScratchBuffer<float> ring(4 * n);
+    int loaded[4] = {-1, -1, -1, -1};
+    auto horizontalRow = [&](int y) -> const float* {
+        float* out = ring.data() + static_cast<std::size_t>(y % 4) * n;
+        if (loaded[y % 4] == y) {
+            return out;
+        }
+        loaded[y % 4] = y;
         const T* in = source.ptr<T>(y);
-        float* out = temporary.ptr<float>(y);
         for (int x = 0; x < c; ++x) {
             const INTERPOLATION_PARAMS& p = horizontal_[x];
             const T* a = in + static_cast<std::size_t>(p.indexM1) * ch;
@@ -118,17 +127,17 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
                 o[k] = static_cast<float>(Cubic(a[k], b[k], cc[k], d[k], p.t, p.t2, p.t3));
             }
         }
-    }
+        return out;
+    };
 
     // Vertical pass over whole rows, stored saturated.
     target.Create(r, c, source.type());
-    const std::size_t n = static_cast<std::size_t>(c) * ch;
     for (int y = 0; y < r; ++y) {
         const INTERPOLATION_PARAMS& p = vertical_[y];
-        const float* a = temporary.ptr<float>(p.indexM1);
-        const float* b = temporary.ptr<float>(p.index0);
-        const float* cc = temporary.ptr<float>(p.index1);
-        const float* d = temporary.ptr<float>(p.index2);
+        const float* a = horizontalRow(p.indexM1);
+        const float* b = horizontalRow(p.index0);
+        const float* cc = horizontalRow(p.index1);
+        const float* d = horizontalRow(p.index2);
         T* out = target.ptr<T>(y);
         const double t = p.t;
         const double t2 = p.t2;

@@ -4,8 +4,6 @@
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
 
-#include <vector>
-
 namespace vrl {
 
 ImageScalingBilinear::ImageScalingBilinear(const Size& sourceSize, const Size& targetSize) {
@@ -87,7 +85,7 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
     const int r = static_cast<int>(vertical_.size());
     const int c = static_cast<int>(horizontal_.size());
     const int ch = source.channels();
-    Matrix temporary(source.rows(), c, MakeType(D32F, ch));
+    const std::size_t n = static_cast<std::size_t>(c) * ch;
 
     // The records are recomputed for this source; the stored ones only fix
     // the target size.
@@ -96,18 +94,19 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
     CalculateParam(source.cols(), c, hp);
     CalculateParam(source.rows(), r, vp);
 
-    // Only the source rows the vertical pass reads are scaled horizontally.
-    std::vector<char> needed(static_cast<std::size_t>(source.rows()), 0);
-    for (int y = 0; y < r; ++y) {
-        needed[vp[y].index0] = 1;
-        needed[vp[y].index1] = 1;
-    }
-    for (int y = 0; y < source.rows(); ++y) {
-        if (!needed[y]) {
-            continue;
+    // The float temporary of the horizontal pass, kept as a ring of the two
+    // consecutive rows one output row reads: row y sits in slot y mod 2 and
+    // is scaled the first time it is asked for, so a reduction scales only
+    // the rows it uses.
+    detail::ScratchBuffer<float> ring(2 * n);
+    int loaded[2] = {-1, -1};
+    auto horizontalRow = [&](int y) -> const float* {
+        float* out = ring.data() + static_cast<std::size_t>(y % 2) * n;
+        if (loaded[y % 2] == y) {
+            return out;
         }
+        loaded[y % 2] = y;
         const T* in = source.ptr<T>(y);
-        float* out = temporary.ptr<float>(y);
         for (int x = 0; x < c; ++x) {
             const INTERPOLATION_PARAMS& p = hp[x];
             const T* s0 = in + static_cast<std::size_t>(p.index0) * ch;
@@ -117,14 +116,14 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
                 o[k] = static_cast<float>(double(s0[k]) * p.weight0 + double(s1[k]) * p.weight1);
             }
         }
-    }
+        return out;
+    };
 
     target.Create(r, c, source.type());
-    const std::size_t n = static_cast<std::size_t>(c) * ch;
     for (int y = 0; y < r; ++y) {
         const INTERPOLATION_PARAMS& p = vp[y];
-        const float* t0 = temporary.ptr<float>(p.index0);
-        const float* t1 = temporary.ptr<float>(p.index1);
+        const float* t0 = horizontalRow(p.index0);
+        const float* t1 = horizontalRow(p.index1);
         T* out = target.ptr<T>(y);
         const double w0 = p.weight0;
         const double w1 = p.weight1;

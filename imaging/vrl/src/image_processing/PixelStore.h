@@ -10,6 +10,10 @@
 
 namespace vrl::detail {
 
+// Columns per chunk of the row loops: the running sums of one chunk stay in
+// the first-level cache while every tap adds to them.
+inline constexpr int kChunk = 512;
+
 // Stores a double into T: integers are clamped to their range and truncated
 // toward zero (NaN becomes 0), float is clamped to the largest finite float
 // and narrowed, double to the largest finite double.
