@@ -116,6 +116,9 @@ TEST(VrlColorConverter, ICtCpRoundTripsAGrey) {
     forward(image, coded);
     inverse(coded, decoded);
     EXPECT_NEAR(decoded.at<unsigned short>(1, 1, 2), 20000, 200);
+    // The converters read whole colours: gray images are refused.
+    EXPECT_THROW(forward(vrl::Matrix(2, 2, vrl::D16UC1), coded), vrl::Exception);
+    EXPECT_THROW(inverse(vrl::Matrix(2, 2, vrl::D16UC1), decoded), vrl::Exception);
 }
 
 TEST(VrlColorConverter, ICtCpRefusesAnUnsupportedColourSpace) {

@@ -1,6 +1,7 @@
 // The per-pixel operator frame: dispatch, storage rules and target handling.
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
+#include "vrl/image_processing/ConvertYCbCr.h"
 #include "vrl/image_processing/ImageConverter.h"
 #include "vrl/image_processing/ImageConverterInterface.h"
 
@@ -94,6 +95,18 @@ TEST(VrlImageConverter, ConvertsOnlyTheRegionRows) {
     EXPECT_EQ(target.at<float>(1, 0), 10.0f);
     EXPECT_EQ(target.at<float>(2, 0), 10.0f);
     EXPECT_EQ(target.at<float>(3, 0), -1.0f);
+}
+
+TEST(VrlImageConverter, OneChannelPathStaysInsideAColourWideOperator) {
+    // A colour converter reads three values whatever the count; on a gray
+    // image it sees (v, 0, 0) and its first result is stored.
+    vrl::Matrix gray(1, 2, vrl::D8UC1);
+    gray.at<unsigned char>(0, 0) = 100;
+    gray.at<unsigned char>(0, 1) = 200;
+    vrl::Matrix out;
+    vrl::ImageConverter()(gray, out, vrl::ConvertxRGB2YCbCr(vrl::CS_SRGB, 127.5));
+    EXPECT_EQ(out.at<unsigned char>(0, 0), 29);
+    EXPECT_EQ(out.at<unsigned char>(0, 1), 59);
 }
 
 } // namespace

@@ -11,6 +11,15 @@ namespace {
 
 constexpr uint64_t kDecoderEntries = 65536;
 
+// The converters read three values per pixel: a 1-channel image would be
+// read past each value.
+void EnsureThreeChannels(const Matrix& source) {
+    if (source.channels() != 3) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ConvertsRGBICtCp::operator(), data channels must be 3");
+    }
+}
+
 [[noreturn]] void ThrowColorSpace() {
     throw Exception(Exception::PARAMETER_ERROR,
                     "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
@@ -63,9 +72,12 @@ void ConvertxRGB2ICtCp::operator()(const double* in, double* out, uint64_t) cons
 }
 
 void ConvertxRGB2ICtCp::operator()(const Matrix& source, Matrix& target) const {
+    EnsureThreeChannels(source);
     const ImageConverterInterface& perColour = *this;
     ImageConverter()(source, target, [&perColour](const double* in, double* out, uint64_t n) {
-        perColour(in, out, n);
+        if (n == 3) {
+            perColour(in, out, n);
+        }
     });
 }
 
@@ -89,8 +101,12 @@ void ConvertICtCp2xRGB::operator()(const double* in, double* out, uint64_t) cons
 }
 
 void ConvertICtCp2xRGB::operator()(const Matrix& source, Matrix& target) const {
-    ImageConverter()(source, target,
-                     [this](const double* in, double* out, uint64_t n) { (*this)(in, out, n); });
+    EnsureThreeChannels(source);
+    ImageConverter()(source, target, [this](const double* in, double* out, uint64_t n) {
+        if (n == 3) {
+            (*this)(in, out, n);
+        }
+    });
 }
 
 } // namespace vrl

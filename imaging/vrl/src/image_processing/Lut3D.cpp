@@ -43,8 +43,11 @@ void Lut3D::operator()(const Matrix& source, Matrix& target) const {
     }
     EnsureReady(interp_);
     const TetrahedralInterpolation<double>& interp = interp_;
-    ImageConverter()(source, target,
-                     [&interp](const double* in, double* out, uint64_t) { interp(in, out); });
+    ImageConverter()(source, target, [&interp](const double* in, double* out, uint64_t n) {
+        if (n == 3) {
+            interp(in, out);
+        }
+    });
 }
 
 } // namespace vrl

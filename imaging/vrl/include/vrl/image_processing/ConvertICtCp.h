@@ -42,6 +42,7 @@ public:
                       double outputHigh, double outputLow, double offset, COLOR_SPACE colorSpace);
 
     void operator()(const double* in, double* out, uint64_t count) const;
+    // Every pixel of a 3-channel image (other channel counts throw).
     void operator()(const Matrix& source, Matrix& target) const;
 
 private:

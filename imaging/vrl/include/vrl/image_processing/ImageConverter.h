@@ -79,11 +79,13 @@ public:
             ParallelFor(source, [&](int row) {
                 const T* in = source.ptr<T>(row);
                 T* out = target.ptr<T>(row);
+                // Three-value arrays even here: an operator that ignores the
+                // count and reads a whole colour stays inside them.
                 for (int x = 0; x < cols; ++x) {
-                    const double v = static_cast<double>(in[x]);
-                    double r = 0.0;
-                    op(&v, &r, uint64_t(1));
-                    out[x] = StorePixelValue<T>(r);
+                    const double v[3] = {static_cast<double>(in[x]), 0.0, 0.0};
+                    double r[3] = {0.0, 0.0, 0.0};
+                    op(v, r, uint64_t(1));
+                    out[x] = StorePixelValue<T>(r[0]);
                 }
             });
         } else {
