@@ -1,0 +1,109 @@
+// The settings of the layout that belong to no single page: apply-to-all
+// options, alignment and position choices, blank-area colour, borderless
+// state, paper, roll-paper and rotation facts taken from the print settings,
+// the largest custom paper size, the category and its preset layouts, the
+// registration marks and the images currently shown.
+#pragma once
+
+#include "qmk/model/IPrinterMarksObserver.h"
+#include "qmk/model/ImageIDSet.h"
+#include "qmk/model/LayoutDefinitions.h"
+#include "qmk/model/LayoutSettingBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace qmk::model {
+
+class IImageRootAccessor;
+class ILayoutCategoryAccessor;
+class IPrintSettingAccessor;
+class Image;
+
+class LayoutSetting : public LayoutSettingBase, public IPrinterMarksObserver {
+public:
+    // Builds the three choice lists and makes their first items current.
+    static std::shared_ptr<LayoutSetting> create();
+
+    // The accessors are not owned.
+    void initializeAtStartup(const IImageRootAccessor* imageRoot,
+                             const IPrintSettingAccessor* printSetting,
+                             const ILayoutCategoryAccessor* category,
+                             const std::shared_ptr<PrinterMarks>& printerMarks);
+
+    void synchronizeAll();
+    void synchronizeImageRoot();
+    void synchronizePrintSetting();
+    void synchronizeLayoutCategory();
+    void synchronizePrinterMarks();
+    void printerMarksUpdated() override { synchronizePrinterMarks(); }
+
+    // A change of the choice comes back as the effective value, which is off
+    // while slot operations are not available.
+    void setFromObserverIsUsingRegistrationMarks(bool value, Observer* originator) override;
+    void updateIsUsingRegistrationMarks(Observer* originator);
+
+    // ---- category defaults and presets
+    void toDefault();
+    PresetLayoutType getDefaultPresetLayoutType() const;
+    std::shared_ptr<LayoutTypeInfo> getDefaultPresetLayoutTypeInfo() const;
+    std::shared_ptr<LayoutTypeInfo>
+    getRegisteredPresetLayoutTypeInfo(PresetLayoutType preset) const;
+
+    // ---- lookups
+    std::shared_ptr<MarginAlignment> getMarginAlignment(MarginAlignmentID id) const;
+    std::shared_ptr<CenterAlignment> getCenterAlignment(CenterAlignmentID id) const;
+    std::shared_ptr<PositionType> getImagePositionType(PositionTypeID id) const;
+    void setCurrentMarginAlignmentById(MarginAlignmentID id);
+    // Leaves "centre" (1) as the previous alignment when the user moved
+    // between the two single-axis centrings.
+    void setCurrentCenterAlignmentById(CenterAlignmentID id);
+
+    // ---- queries
+    ImageSlotApplyingMode getApplyingMode() const;
+    // A borderless standard or arrange layout allows no slot operations.
+    bool isAvailableSlotOperation() const;
+    Size getCustomPaperSizeMax_100mm() const;
+    Size getSlotSizeMax_100mm() const;
+    bool getIsApplyBorderlessPrint() const {
+        return getCanBorderlessLayout() && getIsBorderlessLayout();
+    }
+    bool isGalleryWrap() const { return getLayoutCategoryType() == kCategoryGalleryWrap; }
+    std::vector<std::shared_ptr<Image>> getImages() const { return images_; }
+    std::vector<std::shared_ptr<ImageIDSet>> getAllImageIDSets() const;
+    bool getIsRollFit() const { return rollFit_; }
+    bool getIsRotate90Angle() const { return rotate90_; }
+    bool getHasRollType() const { return hasRollType_; }
+    bool getIsBasedOnImageSize() const { return basedOnImageSize_; }
+    bool getIsEnableApplyingAllPages() const { return enableApplyingAllPages_; }
+    bool getIsEnableApplyingAllImages() const { return enableApplyingAllImages_; }
+    void setIsEnableApplyingAllPages(bool enable) { enableApplyingAllPages_ = enable; }
+    void setIsEnableApplyingAllImages(bool enable) { enableApplyingAllImages_ = enable; }
+    // The user's choice, kept while the effective value reads off.
+    bool getRegistrationMarksChoice() const { return registrationMarksChoice_; }
+
+protected:
+    void initialize() override;
+    void onIsBorderlessLayoutChanged() override;
+    void onCanBorderlessLayoutChanged() override;
+    void onLayoutCategoryTypeChanged() override;
+
+private:
+    void initializeImagePositionType();
+    void initializeMarginAlignments();
+    void initializeCenterAlignments();
+
+    bool enableApplyingAllPages_ = false;
+    bool enableApplyingAllImages_ = false;
+    bool rollFit_ = false;
+    bool rotate90_ = false;
+    bool registrationMarksChoice_ = false;
+    bool hasRollType_ = false;
+    bool basedOnImageSize_ = false;
+    std::vector<std::shared_ptr<Image>> images_;
+    const IImageRootAccessor* imageRoot_ = nullptr;
+    const IPrintSettingAccessor* printSetting_ = nullptr;
+    const ILayoutCategoryAccessor* category_ = nullptr;
+};
+
+} // namespace qmk::model
