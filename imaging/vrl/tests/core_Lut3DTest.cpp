@@ -2,6 +2,7 @@
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 #include "vrl/image_processing/GamutMapping.h"
+#include "vrl/image_processing/ImageConverter.h"
 #include "vrl/image_processing/Lut3D.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,37 @@ TEST(VrlLut3D, MapsA16BitImageAndRefusesOneChannel) {
     // The top node sits at 65536: inverting it gives -1, stored as 0.
     EXPECT_EQ(out.ptr<unsigned short>(1)[8], 0);
     EXPECT_THROW(lut(vrl::Matrix(2, 2, vrl::D16UC1), out), vrl::Exception);
+}
+
+TEST(VrlLut3D, IntegerImagesGiveExactlyThePerColourResults) {
+    for (double maxValue : {65535.0, 40000.0}) {
+        const int grid = 17;
+        const double step = std::floor((std::floor(maxValue) + 1) / (grid - 1));
+        const vrl::Lut3D lut(Grid(grid, step, Curved), grid, maxValue);
+        vrl::Matrix image(3, 50, vrl::D16UC3);
+        for (int r = 0; r < 3; ++r) {
+            for (int k = 0; k < 150; ++k) {
+                image.ptr<unsigned short>(r)[k] =
+                    static_cast<unsigned short>((k * 7919 + r * 104729) % 65536);
+            }
+        }
+        image.ptr<unsigned short>(0)[0] = 65535;
+        vrl::Matrix fast;
+        lut(image, fast);
+        vrl::Matrix wide;
+        image.ConvertTo(wide, vrl::D64FC3);
+        for (int r = 0; r < 3; ++r) {
+            for (int x = 0; x < 50; ++x) {
+                double out[3];
+                lut(&wide.at<double>(r, x), out, 3);
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_EQ(fast.at<unsigned short>(r, x, k),
+                              vrl::StorePixelValue<unsigned short>(out[k]))
+                        << maxValue << " " << r << "," << x << "," << k;
+                }
+            }
+        }
+    }
 }
 
 TEST(VrlGamutMapping, LabWhiteTablesGiveTheWhiteOfTheLightSource) {

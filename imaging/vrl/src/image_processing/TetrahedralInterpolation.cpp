@@ -52,7 +52,24 @@ void TetrahedralInterpolation<T>::Initialize(const Vector<T>& grid, int numGrid,
         nodePosition[k] = k * step;
     }
 
+    // Cells and fractions of every 16-bit code, computed as the lookup does.
+    Vector<uint32_t> codeCell;
+    Vector<double> codeFraction;
+    if (maxI <= 65535) {
+        codeCell.Create(65536);
+        codeFraction.Create(65536);
+        for (uint64_t v = 0; v <= 65535; ++v) {
+            const uint64_t i = cellOfCode[v < maxI ? v : maxI];
+            const uint64_t w = i < last - 1 ? i : last - 1;
+            codeCell[v] = static_cast<uint32_t>(i);
+            codeFraction[v] = (static_cast<double>(v) - static_cast<double>(nodePosition[i])) /
+                              static_cast<double>(cellWidth[w]);
+        }
+    }
+
     grid_ = grid;
+    codeCell_ = codeCell;
+    codeFraction_ = codeFraction;
     cellOfCode_ = cellOfCode;
     nodePosition_ = nodePosition;
     cellWidth_ = cellWidth;

@@ -47,6 +47,35 @@ public:
             lo[c] = i;
             hi[c] = i + 1 < last ? i + 1 : last;
         }
+        Blend(lo, hi, f, out);
+    }
+
+    // True when integer codes up to 65535 have precomputed cells and
+    // fractions (maxValue below 65536), so InterpolateCodes may be used.
+    bool hasCodeTables() const noexcept { return codeFraction_.size() != 0; }
+    // The same result as operator() for integer inputs of at most 65535,
+    // without the three divisions: the fraction of every code was computed
+    // once, by the same formula.
+    template <typename C> void InterpolateCodes(const C* in, double* out) const {
+        const uint32_t* cellOf = codeCell_.data();
+        const double* fractionOf = codeFraction_.data();
+        const uint64_t last = numGrid_ - 1;
+        double f[3];
+        uint64_t lo[3];
+        uint64_t hi[3];
+        for (int c = 0; c < 3; ++c) {
+            const uint64_t i = cellOf[in[c]];
+            f[c] = fractionOf[in[c]];
+            lo[c] = i;
+            hi[c] = i + 1 < last ? i + 1 : last;
+        }
+        Blend(lo, hi, f, out);
+    }
+
+private:
+    // The weighted sum of the four corners of the tetrahedron the fractions
+    // select, cell corners lo and hi per channel.
+    void Blend(const uint64_t* lo, const uint64_t* hi, const double* f, double* out) const {
         const T* grid = grid_.data();
         const uint64_t sr = numGrid2_ * 3;
         const uint64_t sg = numGrid_ * 3;
@@ -95,11 +124,12 @@ public:
         }
     }
 
-private:
     Vector<T> grid_;
     Vector<unsigned long> cellOfCode_;   // maxI + 1 entries
     Vector<unsigned long> nodePosition_; // numGrid entries
     Vector<unsigned long> cellWidth_;    // numGrid - 1 entries
+    Vector<uint32_t> codeCell_;          // 65536 entries when maxValue < 65536
+    Vector<double> codeFraction_;        // 65536 entries when maxValue < 65536
     uint64_t numGrid_ = 0;
     double maxValue_ = 0.0;
     uint64_t numGrid2_ = 0;
