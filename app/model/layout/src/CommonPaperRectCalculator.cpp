@@ -1,0 +1,17 @@
+#include "qmk/common/CommonPaperRectCalculator.h"
+
+#include "qmk/model/LayoutSetting.h"
+
+namespace qmk::common {
+
+std::shared_ptr<model::Rect> CommonPaperRectCalculator::calcPaperRect(
+    const model::LayoutSetting& setting, const model::ITextSettingAccessor&,
+    const model::LayoutInfo&, unsigned int, bool, int, const model::IImageRootAccessor*) const {
+    const auto info = setting.getPaperSizeInfo();
+    if (info && info->getPaperRect()) {
+        return info->getPaperRect();
+    }
+    return model::Rect::create();
+}
+
+} // namespace qmk::common

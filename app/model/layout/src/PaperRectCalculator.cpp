@@ -1,0 +1,21 @@
+#include "qmk/common/PaperRectCalculator.h"
+
+#include "qmk/common/CommonPaperRectCalculator.h"
+#include "qmk/common/NestingPreviewPaperRectCalculator.h"
+#include "qmk/common/NestingPrintPaperRectCalculator.h"
+#include "qmk/model/LayoutSetting.h"
+
+namespace qmk::common {
+
+std::shared_ptr<PaperRectCalculator>
+PaperRectCalculator::create(const model::LayoutSetting& setting, bool isPreview) {
+    if (setting.getLayoutCategoryType() != model::kCategoryNesting) {
+        return std::make_shared<CommonPaperRectCalculator>();
+    }
+    if (isPreview) {
+        return std::make_shared<NestingPreviewPaperRectCalculator>();
+    }
+    return std::make_shared<NestingPrintPaperRectCalculator>();
+}
+
+} // namespace qmk::common
