@@ -1,0 +1,60 @@
+// The exported functions of the image-processing framework. Each takes the
+// library handle from iplInitialize first, checks its arguments in a fixed
+// order and returns the first failing IplResult; none throws.
+#pragma once
+
+#include "ipl/IplImage.h"
+#include "ipl/IplOperation.h"
+#include "ipl/IplTypes.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ipl {
+
+// Called with the operation's kind just before and just after it runs.
+using IplOperationCallback = std::function<void(IplOperationType)>;
+// Called with the kind and the operation's output; false stops the scenario.
+using IplProgressCallback = std::function<bool(IplOperationType, const IplImage&)>;
+
+// Resource file names of the engine filter tables, and the colour-adjustment
+// library's module name (read by nothing).
+IPL_API extern const char* const DRPTableFileName;
+IPL_API extern const char* const CRPTableFileName;
+IPL_API extern const char* const QZQMCC_ModuleName;
+
+// Null slot: 4; a slot that already holds a handle: 0, nothing done. Sets up
+// the colour-matching module (15 when it cannot be found, loaded or started;
+// only one library handle per process succeeds).
+IPL_API int32_t iplInitialize(void** handle);
+IPL_API int32_t iplTerminate(void* handle);
+
+// Creates an empty scenario into an empty slot, or empties the operation
+// list of the scenario in the slot (its callbacks stay).
+IPL_API int32_t iplScenarioInitialize(void* handle, void** scenario);
+IPL_API int32_t iplSetCallbackFunction(void* handle, void* scenario, IplOperationCallback before,
+                                       IplOperationCallback after);
+// Appends a copy of the operation; 4 for a kind without a processor, 5 when
+// memory runs out.
+IPL_API int32_t iplScenarioAppend(void* handle, void* scenario, const IplOperation& operation);
+// Runs the operations in order over a copy of the input; the output is only
+// written when all succeed.
+IPL_API int32_t iplScenarioExecute(void* handle, void* scenario, const IplImage& input,
+                                   IplImage* output, IplProgressCallback progress);
+// Destroys the scenario; the handle must not be used afterwards.
+IPL_API int32_t iplScenarioTerminate(void* handle, void* scenario);
+
+// The system's profile folder.
+IPL_API int32_t iplGetSystemProfilePath(void* handle, std::string* path);
+IPL_API int32_t iplGetProfileInfo(void* handle, const IplColorProfile& profile,
+                                  IplProfileInfo* info);
+IPL_API int32_t iplGetProfileInfo(void* handle, const std::string& profilePath,
+                                  IplProfileInfo* info);
+// Appends the profiles of the system folder, then of the user's folder.
+IPL_API int32_t iplEnumSystemProfilePaths(void* handle, std::vector<std::string>* paths);
+// Appends the profiles of the folder, then of the user's folder.
+IPL_API int32_t iplEnumProfilePaths(void* handle, const std::string& folder,
+                                    std::vector<std::string>* paths);
+
+} // namespace ipl

@@ -1,0 +1,42 @@
+// The processor protocol every operation kind implements, and the factory
+// that makes a processor from an operation record.
+#pragma once
+
+#include "ipl/IplImage.h"
+#include "ipl/IplOperation.h"
+
+#include <memory>
+
+namespace ipl {
+
+class ImageProcessing {
+public:
+    virtual ~ImageProcessing() = default;
+    // Runs initializeProcess.
+    virtual int32_t initialize();
+    // 4 when the input has no pixels, output is null or either buffer is
+    // empty; otherwise validateParam, then executeProcess.
+    virtual int32_t execute(const IplImage& input, IplImage* output);
+    // Sets the output's format and allocates its pixels.
+    virtual int32_t dstImageFormat(const IplImage& input, IplImage* output) = 0;
+
+protected:
+    virtual int32_t initializeProcess() { return kIplSuccess; }
+    virtual int32_t executeProcess(const IplImage& input, IplImage* output) = 0;
+    virtual int32_t validateParam(const IplImage& input) = 0;
+
+    // The output takes the input's format and a zeroed buffer of its size.
+    static int32_t sameFormat(const IplImage& input, IplImage* output);
+    // The output takes the size and format given and a zeroed stride x height
+    // buffer; 5 when memory runs out.
+    static int32_t allocate(IplImage* output, IplSize size, IplColorSpace colorSpace,
+                            uint16_t paddingUnit, const IplColorProfile& profile);
+};
+
+class ImageProcessingFactor {
+public:
+    // Null for a kind without a processor, or when memory runs out.
+    static std::unique_ptr<ImageProcessing> createImageProcessing(const IplOperation& operation);
+};
+
+} // namespace ipl

@@ -1,0 +1,38 @@
+// The processor of each operation kind.
+#include "ColorAdjustmentProcessor.h"
+#include "ImageProcessing.h"
+#include "ProfileConvertProcessor.h"
+#include "SimpleProcessors.h"
+
+#include <new>
+
+namespace ipl {
+
+std::unique_ptr<ImageProcessing>
+ImageProcessingFactor::createImageProcessing(const IplOperation& op) {
+    try {
+        switch (op.type()) {
+        case kIplTrim:
+            return std::make_unique<TrimProcessor>(op.trimParam());
+        case kIplResize:
+            return std::make_unique<ResizeProcessor>(op.resizeParam());
+        case kIplBitConvert:
+            return std::make_unique<BitConvertProcessor>(op.bitConvertParam());
+        case kIplProfileConvert:
+            return std::make_unique<ProfileConvertProcessor>(op.profileConvertParam());
+        case kIplColorAdjustment:
+            return std::make_unique<ColorAdjustmentProcessor>(op.colorAdjustmentParam());
+        case kIplCRP:
+        case kIplHRP:
+        case kIplDRP:
+        case kIplHRPLowRange:
+            // The band processors of the engines are not part of this build yet.
+            return nullptr;
+        }
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace ipl

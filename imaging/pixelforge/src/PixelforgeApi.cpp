@@ -1,0 +1,134 @@
+// The exported functions: argument checks in their fixed order, then the
+// library object or the scenario.
+#include "ipl/PixelforgeApi.h"
+
+#include "Pixelforge.h"
+#include "Scenario.h"
+
+#include <new>
+
+namespace ipl {
+
+const char* const DRPTableFileName = "QZMQTDRP.drp";
+const char* const CRPTableFileName = "QZMQTCRP.crp";
+const char* const QZQMCC_ModuleName = "QZMQTCC.dll";
+
+namespace {
+Pixelforge* library(void* handle) {
+    return static_cast<Pixelforge*>(handle);
+}
+Scenario* scenarioOf(void* scenario) {
+    return static_cast<Scenario*>(scenario);
+}
+} // namespace
+
+int32_t iplInitialize(void** handle) {
+    if (handle == nullptr)
+        return kIplInvalid;
+    if (*handle != nullptr)
+        return kIplSuccess;
+    auto* lib = new (std::nothrow) Pixelforge();
+    if (lib == nullptr)
+        return kIplNoMemory;
+    const int32_t rc = lib->initialize();
+    if (rc != kIplSuccess) {
+        delete lib;
+        return rc;
+    }
+    *handle = lib;
+    return kIplSuccess;
+}
+
+int32_t iplTerminate(void* handle) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    delete library(handle);
+    return kIplSuccess;
+}
+
+int32_t iplScenarioInitialize(void* handle, void** scenario) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (scenario == nullptr)
+        return kIplInvalid;
+    if (*scenario != nullptr) {
+        scenarioOf(*scenario)->initialize();
+        return kIplSuccess;
+    }
+    auto* s = new (std::nothrow) Scenario();
+    if (s == nullptr)
+        return kIplNoMemory;
+    *scenario = s;
+    return kIplSuccess;
+}
+
+int32_t iplSetCallbackFunction(void* handle, void* scenario, IplOperationCallback before,
+                               IplOperationCallback after) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (scenario == nullptr)
+        return kIplInvalid;
+    scenarioOf(scenario)->setCallbackFunction(std::move(before), std::move(after));
+    return kIplSuccess;
+}
+
+int32_t iplScenarioAppend(void* handle, void* scenario, const IplOperation& operation) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (scenario == nullptr)
+        return kIplNullScenario;
+    return scenarioOf(scenario)->appendOperation(operation);
+}
+
+int32_t iplScenarioExecute(void* handle, void* scenario, const IplImage& input, IplImage* output,
+                           IplProgressCallback progress) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (scenario == nullptr)
+        return kIplNullScenario;
+    return scenarioOf(scenario)->execute(input, output, progress);
+}
+
+int32_t iplScenarioTerminate(void* handle, void* scenario) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (scenario == nullptr)
+        return kIplNullScenario;
+    delete scenarioOf(scenario);
+    return kIplSuccess;
+}
+
+int32_t iplGetSystemProfilePath(void* handle, std::string* path) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (path == nullptr)
+        return kIplInvalid;
+    return library(handle)->getSystemProfilePath(path);
+}
+
+int32_t iplGetProfileInfo(void* handle, const IplColorProfile& profile, IplProfileInfo* info) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    return library(handle)->getProfileInfo(profile, info);
+}
+
+int32_t iplGetProfileInfo(void* handle, const std::string& profilePath, IplProfileInfo* info) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    return library(handle)->getProfileInfo(profilePath, info);
+}
+
+int32_t iplEnumSystemProfilePaths(void* handle, std::vector<std::string>* paths) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    return library(handle)->enumSystemProfilePaths(paths);
+}
+
+int32_t iplEnumProfilePaths(void* handle, const std::string& folder,
+                            std::vector<std::string>* paths) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    return library(handle)->enumProfilePaths(folder, paths);
+}
+
+} // namespace ipl

@@ -1,0 +1,73 @@
+// Scenario execution.
+#include "Scenario.h"
+
+#include <new>
+#include <utility>
+
+namespace ipl {
+
+void Scenario::setCallbackFunction(IplOperationCallback before, IplOperationCallback after) {
+    before_ = std::move(before);
+    after_ = std::move(after);
+}
+
+int32_t Scenario::appendOperation(const IplOperation& operation) {
+    try {
+        // Kinds above 8, and the engine kinds this build has no processor
+        // for, are refused; they would never run.
+        if (operation.type() > kIplColorAdjustment)
+            return kIplInvalid;
+        std::unique_ptr<ImageProcessing> processing =
+            ImageProcessingFactor::createImageProcessing(operation);
+        if (!processing)
+            return kIplNoMemory;
+        operations_.push_back(std::make_unique<Operation>(operation.type(), std::move(processing)));
+        return kIplSuccess;
+    } catch (const std::bad_alloc&) {
+        return kIplNoMemory;
+    }
+}
+
+int32_t Scenario::execute(const IplImage& input, IplImage* output,
+                          const IplProgressCallback& progress) {
+    if (input.data() == nullptr || output == nullptr || input.dataSize() == 0)
+        return kIplInvalid;
+    try {
+        IplImage work(input);
+        IplImage intermediate;
+        for (const auto& op : operations_) {
+            if (before_)
+                before_(op->type());
+            const int32_t rc = executeOperation(*op, work, &intermediate, progress);
+            if (after_)
+                after_(op->type());
+            if (rc != kIplSuccess)
+                return rc;
+            work = std::move(intermediate);
+            intermediate.reset();
+        }
+        *output = std::move(work);
+        return kIplSuccess;
+    } catch (const std::bad_alloc&) {
+        return kIplNoMemory;
+    }
+}
+
+int32_t Scenario::executeOperation(const Operation& operation, const IplImage& input,
+                                   IplImage* output, IplProgressCallback progress) {
+    ImageProcessing& p = operation.imageProcessing();
+    int32_t rc = p.initialize();
+    if (rc != kIplSuccess)
+        return rc;
+    rc = p.dstImageFormat(input, output);
+    if (rc != kIplSuccess)
+        return rc;
+    rc = p.execute(input, output);
+    if (rc != kIplSuccess)
+        return rc;
+    if (progress && !progress(operation.type(), *output))
+        return kIplStopped;
+    return kIplSuccess;
+}
+
+} // namespace ipl

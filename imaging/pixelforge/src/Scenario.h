@@ -1,0 +1,46 @@
+// A scenario: operations run in order over one input image, each output
+// becoming the next input.
+#pragma once
+
+#include "ImageProcessing.h"
+#include "ipl/PixelforgeApi.h"
+
+#include <memory>
+#include <vector>
+
+namespace ipl {
+
+// One appended operation: its kind and the processor made for it.
+class Operation {
+public:
+    Operation(IplOperationType type, std::unique_ptr<ImageProcessing> processing)
+        : type_(type)
+        , processing_(std::move(processing)) {}
+    IplOperationType type() const { return type_; }
+    ImageProcessing& imageProcessing() const { return *processing_; }
+
+private:
+    IplOperationType type_;
+    std::unique_ptr<ImageProcessing> processing_;
+};
+
+class Scenario {
+public:
+    // Empties the operation list; the callbacks stay.
+    void initialize() { operations_.clear(); }
+    void setCallbackFunction(IplOperationCallback before, IplOperationCallback after);
+    // 0; 4 for a kind without a processor; 5 when memory runs out.
+    int32_t appendOperation(const IplOperation& operation);
+    // Runs every operation over a copy of the input. The output is written
+    // only when all succeed; the first failing code is returned unchanged.
+    int32_t execute(const IplImage& input, IplImage* output, const IplProgressCallback& progress);
+    int32_t executeOperation(const Operation& operation, const IplImage& input, IplImage* output,
+                             IplProgressCallback progress);
+
+private:
+    std::vector<std::unique_ptr<Operation>> operations_;
+    IplOperationCallback before_;
+    IplOperationCallback after_;
+};
+
+} // namespace ipl
