@@ -10,6 +10,7 @@
 #include <lcms2.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -536,4 +537,22 @@ TEST_F(StandIn, AnswersNotSupportedForFunctionsTheSystemDoesNotCall) {
     EXPECT_EQ(HCS_MatchDeviceToColorimetricColors(nullptr, nullptr, nullptr, nullptr, 0),
               kNotSupported);
     EXPECT_EQ(profile, nullptr);
+}
+
+TEST(StandInModule, ExportsEveryFunctionTheGlueLooksUp) {
+    std::vector<std::string> names;
+#define HCS_BOTH(name, params, args)                                                               \
+    names.push_back("HCS" #name);                                                                  \
+    names.push_back("HCS_" #name);
+#define HCS_PLAIN(name, params, args) names.push_back("HCS" #name);
+#define HCS_CONTEXT(name, params, args) names.push_back("HCS_" #name);
+#define HCS_CONTEXT_CXX(name, params, args) names.push_back("HCS_" #name);
+#include "vrl/cms/HCSFunctions.h"
+    EXPECT_EQ(names.size(), 111u + 112u);
+    void* module = dlopen(modulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    for (const std::string& name : names)
+        EXPECT_NE(dlsym(module, name.c_str()), nullptr) << name;
+    EXPECT_EQ(dlsym(module, "HCSGSetHCCMSModule"), nullptr) << "the glue's own function";
+    dlclose(module);
 }
