@@ -7,7 +7,9 @@
 #include "qmk/model/ImageTextSlotRectCalculator.h"
 #include "qmk/model/LayoutPrototypeInfo.h"
 
+#include "FakeImageRoot.h"
 #include "LayoutTestUtil.h"
+#include "qmk/model/IRotate90AngleCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +349,57 @@ TEST(LayoutPageInfo, ChildObserversFollowTheSlotList) {
     page->removeObserverForChildrenRecursive(&observer);
     b->setIsInscribed(false);
     EXPECT_EQ(observer.count, 1);
+}
+
+namespace {
+struct NotTurned : IRotate90AngleCalculator {
+    bool isActualRotate90Angle() const override { return false; }
+    bool isCurrentPageActualRotate90Angle() const override { return false; }
+    Size rotateSizeIfNeeds(const Size& s) const override { return s; }
+    Size rotateSizeIfNeeds(const Size& s, const ImageSize*) const override { return s; }
+    Rect rotateRectOnPaper(bool, const Rect&, const Rect& r, RelativeImageRotate*) const override {
+        return r;
+    }
+    void rotateSidewaysIfNeeds(Size&, unsigned&, unsigned&, LayoutMargin&, int&,
+                               int&) const override {}
+    LayoutMargin rotateLayoutMargin(const LayoutMargin& m) const override { return m; }
+    Margin rotateMargin(bool, const Margin& m) const override { return m; }
+    Point rotatePoint(const Point& p) const override { return p; }
+    void rotateImageSlot(ImageSlotInfo&) const override {}
+    void rotateImageSlot(const Rect&, ImageSlotInfo&) const override {}
+    void rotateImageSlotForced(bool, const Rect&, ImageSlotInfo&) const override {}
+    void resetRotateImageSlot(ImageSlotInfo&) const override {}
+    void resetRotateImageSlotIfNeeds(ImageSlotInfo&) const override {}
+    std::pair<ImageRotate, RelativeImageRotate>
+    getInitialIImageRotates(LayoutOrientation, const Size&, const Size&,
+                            const ImageRotate*) const override {
+        return {0, 0};
+    }
+    Rect rotateRectOnCurrentPaper(bool, const Rect& r) const override { return r; }
+    void updateImageRotateBasedOnDefaultRotate(bool, LayoutOrientation, const Size&,
+                                               ImageSlotInfo&) const override {}
+};
+} // namespace
+
+TEST(LayoutPageInfo, FitsTheFirstSlotToItsImageAboutItsCentre) {
+    FakeImageRoot root;
+    root.sizes[1] = Size(6000, 4000);
+    auto slot = slotAt(1000, 1000, 4000, 4000);
+    slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
+    slot->setIsInscribed(true);
+    auto page = LayoutPageInfo::create(1, {slot}, {});
+    page->fitTopImageSlotToImageSize(&root, kMax, NotTurned(), kPaper);
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(1000, 1667, 4000, 2667));
+}
+
+TEST(LayoutPageInfo, FittingToAnImageOfUnknownSizeKeepsTheSlot) {
+    FakeImageRoot root; // knows no image: 0 x 0
+    auto slot = slotAt(1000, 1000, 4000, 3000);
+    slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(9, 0), 0));
+    auto page = LayoutPageInfo::create(1, {slot}, {});
+    for (bool inscribed : {true, false}) {
+        slot->setIsInscribed(inscribed);
+        page->fitTopImageSlotToImageSize(&root, kMax, NotTurned(), kPaper);
+        EXPECT_EQ(*slot->getRect_100mm(), Rect(1000, 1000, 4000, 3000));
+    }
 }

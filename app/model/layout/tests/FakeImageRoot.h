@@ -1,0 +1,30 @@
+// An image-root double that knows the full size of a few images.
+#pragma once
+
+#include "qmk/model/IImageRootAccessor.h"
+#include "qmk/model/Image.h"
+#include "qmk/model/Size100mm.h"
+
+#include <map>
+
+namespace qmk::model {
+
+struct FakeImageRoot : IImageRootAccessor {
+    std::map<uint32_t, Size> sizes;
+
+    ImageID imageID(int) const override { return ImageID(); }
+    std::shared_ptr<Image> getImage(const ImageID&) const override { return nullptr; }
+    std::vector<std::shared_ptr<Image>> mainImages() const override { return {}; }
+    void imageName(const ImageID&, std::string*) const override {}
+    std::vector<ImageID> getImageIDs() const override { return {}; }
+    std::vector<int> getImageItemIDs(const ImageID&) const override { return {}; }
+    bool removeImageCount(const ImageID&, int) const override { return false; }
+    std::shared_ptr<Size100mm> originalImageSize_100mm(const ImageID& id) const override {
+        auto it = sizes.find(id.getId());
+        return it == sizes.end() ? Size100mm::create(0, 0)
+                                 : Size100mm::create(it->second.getWidth(), it->second.getHeight());
+    }
+    bool imageTrimRect(const ImageID&, int, Rect*) const override { return false; }
+};
+
+} // namespace qmk::model
