@@ -59,7 +59,8 @@ TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {
     EXPECT_EQ(target[2], 3.0);
     EXPECT_NO_THROW(vrl::CloneMemory<double>(nullptr, 5, target, 3));
     EXPECT_THROW(vrl::CloneMemory<double>(source, 5, nullptr, 3), vrl::Exception);
-    EXPECT_THROW(vrl::CopyTo(source, nullptr, 8), vrl::Exception);
+    EXPECT_THROW(vrl::CopyTo<double>(source, nullptr, 8), vrl::Exception);
+    EXPECT_THROW(vrl::CopyTo<void>(source, nullptr, 8), vrl::Exception);
 }
 
 TEST(VrlRefCounter, FollowsTheCountRules) {

@@ -50,7 +50,7 @@ void FreeAligned(void* p) noexcept {
     Free(p);
 }
 
-void CopyTo(const void* source, void* target, std::size_t bytes) {
+void CopyBytes(const void* source, void* target, std::size_t bytes) {
     if (target == nullptr) {
         throw Exception(Exception::MEMORY_ERROR, "Error in CopyTo, failed copy");
     }

@@ -26,7 +26,10 @@ void* AllocAligned(std::size_t size);
 void FreeAligned(void* p) noexcept;
 
 // Copies bytes; a null target throws MEMORY_ERROR before anything is copied.
-void CopyTo(const void* source, void* target, std::size_t bytes);
+void CopyBytes(const void* source, void* target, std::size_t bytes);
+template <typename T = void> inline void CopyTo(const T* source, T* target, std::size_t bytes) {
+    CopyBytes(source, target, bytes);
+}
 
 // Copies min(sourceCount, targetCount) elements as raw bytes; nothing happens
 // for a null source or nothing to copy; a null target with something to copy
