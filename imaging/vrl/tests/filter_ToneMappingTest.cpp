@@ -15,10 +15,14 @@ using vrl::Matrix;
 
 namespace {
 
-// A private folder for files the test writes, inside the test home.
+// A private folder for files the test writes, inside the test home (empty
+// when the test runs outside CTest, which sets the folder).
 std::filesystem::path TestFolder(const std::string& name) {
     const char* home = std::getenv("XDG_CACHE_HOME");
-    std::filesystem::path dir = std::filesystem::path(home ? home : ".") / "marquetta" /
+    if (home == nullptr || *home == '\0') {
+        return {};
+    }
+    std::filesystem::path dir = std::filesystem::path(home) / "marquetta" /
                                 ("tonecurve-" + name + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return dir;
@@ -115,6 +119,9 @@ TEST(AdaptiveToneMapping, SavesTheCurveAsText) {
     GlobalToneMappingOperatorAdaptive op(MakeMatrix<float>(1, 4, vrl::D32FC1, {0.1, 0.3, 0.6, 0.9}),
                                          Matrix(), 1, 0, 1, 0, 0, 0, 4, 1.0, 0.0);
     const auto dir = TestFolder("save");
+    if (dir.empty()) {
+        GTEST_SKIP() << "XDG_CACHE_HOME is not set";
+    }
     op.SaveToneCurve((dir / "curve.txt").string(), 4);
     const auto lines = Lines(dir / "curve.txt");
     ASSERT_EQ(lines.size(), 5u);
