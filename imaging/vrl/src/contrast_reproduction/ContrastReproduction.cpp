@@ -62,40 +62,51 @@ void ContrastReproduction::ReproductContrast(const Matrix& sourceIn, const HighL
     // Hold the source: the destination may share its buffer.
     const Matrix source(sourceIn);
     const double offset = sizeof(T) == 1 ? 127.5 : 32767.5;
+    const ConvertxRGB2YCbCr forward(CS_SRGB, offset);
+    const ConvertYCbCr2xRGB inverse(CS_SRGB, -offset);
     const int rows = source.rows();
     const int cols = source.cols();
 
-    // To doubles, then to luminance and offset chroma.
-    Matrix work;
-    source.ConvertTo(work, D64FC3);
-    ImageConverter()(work, work, ConvertxRGB2YCbCr(CS_SRGB, offset));
-
-    // The luminance plane, with the band as its region.
+    // To luminance and offset chroma, in doubles from the unchanged samples.
     Matrix luminance(rows, cols, D64FC1);
+    Matrix chroma(rows, cols, D64FC2);
     for (int r = 0; r < rows; ++r) {
-        const double* in = work.ptr<double>(r);
-        double* out = luminance.ptr<double>(r);
+        const T* in = source.ptr<T>(r);
+        double* y = luminance.ptr<double>(r);
+        double* cbcr = chroma.ptr<double>(r);
         for (int c = 0; c < cols; ++c) {
-            out[c] = in[3 * c];
+            const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]), double(in[3 * c + 2])};
+            double ycc[3];
+            forward(rgb, ycc, 3);
+            y[c] = ycc[0];
+            cbcr[2 * c] = ycc[1];
+            cbcr[2 * c + 1] = ycc[2];
         }
     }
-    luminance.setRoi(band);
 
+    // Filter the band's luminance and blend it back.
+    luminance.setRoi(band);
     Matrix filtered;
     filter(luminance, filtered);
     Matrix restrained;
     RestrainClippedWhites(luminance, filtered, restrained);
 
-    // The new luminance back into the work image, then back to RGB.
+    // Back to RGB in the source's type, clamped and truncated.
+    Matrix out(rows, cols, source.type());
     for (int r = 0; r < rows; ++r) {
-        const double* in = restrained.ptr<double>(r);
-        double* out = work.ptr<double>(r);
+        const double* y = restrained.ptr<double>(r);
+        const double* cbcr = chroma.ptr<double>(r);
+        T* o = out.ptr<T>(r);
         for (int c = 0; c < cols; ++c) {
-            out[3 * c] = in[c];
+            const double ycc[3] = {y[c], cbcr[2 * c], cbcr[2 * c + 1]};
+            double rgb[3];
+            inverse(ycc, rgb, 3);
+            o[3 * c] = StorePixelValue<T>(rgb[0]);
+            o[3 * c + 1] = StorePixelValue<T>(rgb[1]);
+            o[3 * c + 2] = StorePixelValue<T>(rgb[2]);
         }
     }
-    ImageConverter()(work, work, ConvertYCbCr2xRGB(CS_SRGB, -offset));
-    work.ConvertTo(destination, source.type());
+    destination = out;
 }
 
 void ContrastReproduction::RestrainClippedWhites(const Matrix& luminance, const Matrix& filtered,
