@@ -108,8 +108,10 @@ void AdaptiveSharpenByLoGFilter::MakeFilters(const Vector<double>& x, const Vect
     const LinearInterpolation amountCurve(x, amount);
 
     // The first sample without sharpening starts the range of untouched
-    // pixels; a table that sharpens everywhere cuts nothing off.
-    double cutoff = std::numeric_limits<double>::infinity();
+    // pixels. A table without such a sample gets the initial cut-off 0 (the
+    // depth engine's stored tables were tuned with that rule), whatever an
+    // earlier table set.
+    double cutoff = 0.0;
     for (uint64_t k = 0; k < amount.size(); ++k) {
         if (amount[k] < kEpsilon) {
             cutoff = x[k];

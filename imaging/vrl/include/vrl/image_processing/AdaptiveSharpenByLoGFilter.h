@@ -40,7 +40,8 @@ public:
     static void EnsureValidParameter(const PARAMS& params);
     // Builds numFilter kernels from the sample tables (sigma[k] and
     // amount[k] belong to guidance x[k], x strictly increasing) and sets the
-    // cut-off at the first x whose amount is (almost) 0.
+    // cut-off at the first x whose amount is (almost) 0, or at 0 when there
+    // is none.
     void MakeFilters(const Vector<double>& x, const Vector<double>& sigma,
                      const Vector<double>& amount);
 
