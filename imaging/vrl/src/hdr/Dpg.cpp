@@ -1,0 +1,240 @@
+// Print-luminance simulation and detail compensation.
+#include "vrl/hdr/Dpg.h"
+
+#include "vrl/core/Exception.h"
+#include "vrl/hdr/Htr.h"
+#include "vrl/image_processing/ConvertICtCp.h"
+#include "vrl/image_processing/FastWlsFilter.h"
+#include "vrl/image_processing/Gamma.h"
+#include "vrl/image_processing/ImageConverter.h"
+#include "vrl/image_processing/Lut1D.h"
+#include "vrl/image_processing/LutResults.h"
+#include "vrl/image_processing/PQ.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+namespace vrl {
+
+namespace {
+
+template <typename T> T Store(double v) {
+    if constexpr (std::is_same_v<T, unsigned short>) {
+        if (v != v) {
+            return 0;
+        }
+        return static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
+    } else {
+        return static_cast<float>(std::clamp(v, -3.4028234663852886e38, 3.4028234663852886e38));
+    }
+}
+
+template <typename T>
+void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
+              const ConvertxRGB2ICtCp& toWork) {
+    simulated.Create(source.rows(), source.cols(), MakeType(source.depth(), 1));
+    for (int r = 0; r < source.rows(); ++r) {
+        const T* in = source.ptr<T>(r);
+        T* out = simulated.ptr<T>(r);
+        for (int x = 0; x < source.cols(); ++x) {
+            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
+            double printed[3] = {0.0, 0.0, 0.0};
+            model(rgb, printed, 3);
+            double ictcp[3] = {0.0, 0.0, 0.0};
+            toWork(printed, ictcp, 3);
+            out[x] = static_cast<T>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+        }
+    }
+}
+
+template <typename T>
+void Reconstruct(const Matrix& l, const Matrix& baseL, const Matrix& s, const Matrix& baseS,
+                 Matrix& newL, double minCode, double maxCode) {
+    const double range = maxCode - minCode;
+    const double floor = 0.005 * range;
+    const double k = 1.0 / (0.01 * range);
+    newL.Create(l.rows(), l.cols(), l.type());
+    for (int r = 0; r < l.rows(); ++r) {
+        const T* pl = l.ptr<T>(r);
+        const T* pbl = baseL.ptr<T>(r);
+        const T* ps = s.ptr<T>(r);
+        const T* pbs = baseS.ptr<T>(r);
+        T* out = newL.ptr<T>(r);
+        for (int x = 0; x < l.cols(); ++x) {
+            const double dL = double(pl[x]) - double(pbl[x]);
+            const double dS = double(ps[x]) - double(pbs[x]);
+            double value = double(pbl[x]) + dL + (dL - dS);
+            if (double(pbl[x]) > minCode && value < minCode + floor) {
+                value = minCode + floor * std::exp(dL * k);
+            }
+            out[x] = static_cast<T>(std::trunc(std::clamp(value, 0.0, 65535.0)));
+        }
+    }
+}
+
+template <typename T> void PutChannel0(Matrix& work, const Matrix& newL) {
+    for (int r = 0; r < work.rows(); ++r) {
+        T* p = work.ptr<T>(r);
+        const T* in = newL.ptr<T>(r);
+        for (int x = 0; x < work.cols(); ++x) {
+            p[3 * x] = in[x];
+        }
+    }
+}
+
+void CheckSource(const Matrix& source) {
+    if (source.channels() != 3) {
+        throw Exception(Exception::ARGUMENT_ERROR, "Error in Dpg(), input channel must be3");
+    }
+    if (source.depth() != D16U && source.depth() != D32F) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in Dpg::operator(), input depth must be 16U/32F");
+    }
+}
+
+} // namespace
+
+Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
+    : info_(info)
+    , params_(params) {
+    range_.colorSpace = params.workColorSpace;
+}
+
+void Dpg::ApplyGamma(const Matrix& source, Matrix& destination, double a, double b, double c,
+                     double d, double exponent) const {
+    const GammaCorrection curve(a, b, c, d, exponent);
+    if (source.depth() == D16U) {
+        const Lut1D<GammaCorrection, LinearInterpolationFast> lut(65536, curve,
+                                                                  LinearInterpolationFast());
+        std::vector<unsigned short> table(65536, 0);
+        const int hi = static_cast<int>(std::clamp(a, 0.0, 65535.0));
+        const int lo = static_cast<int>(std::clamp(b, 0.0, 65535.0));
+        CalcLutResults(lut, table.data(), hi, lo);
+        SetLutResults(source, destination, table.data());
+        return;
+    }
+    // Float images: the same curve evaluated per value, 0 outside b..a as
+    // the table has it.
+    if (destination.rows() != source.rows() || destination.cols() != source.cols() ||
+        destination.type() != source.type()) {
+        destination.Create(source.rows(), source.cols(), source.type());
+    }
+    const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
+    for (int r = 0; r < source.rows(); ++r) {
+        const float* in = source.ptr<float>(r);
+        float* out = destination.ptr<float>(r);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double v = in[i];
+            out[i] = (v >= b && v <= a) ? static_cast<float>(curve.y(v)) : 0.0f;
+        }
+    }
+}
+
+void Dpg::Degamma(const Matrix& source, Matrix& destination, double a, double b, double c,
+                  double d) const {
+    ApplyGamma(source, destination, a, b, c, d, 2.2);
+}
+
+void Dpg::Gamma(const Matrix& source, Matrix& destination, double a, double b, double c,
+                double d) const {
+    ApplyGamma(source, destination, a, b, c, d, 0.45454545454545453);
+}
+
+void Dpg::Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const {
+    const HDR_IMAGE_INFO& in = info_.input;
+    Degamma(source, work, in.maxValue, in.minValue, range_.maxCode, range_.minCode);
+    if (range_.colorSpace != 7) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Dpg::Convert2WorkColorSpace, work color space must be ICtCp");
+    }
+    const ConvertxRGB2ICtCp op(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                               range_.maxCode, range_.minCode, offset, in.colorSpace);
+    ImageConverter()(work, work, op);
+}
+
+void Dpg::Convert2DstColorSpace(const Matrix& work, Matrix& destination, double offset) const {
+    if (range_.colorSpace != 7) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Dpg::Convert2DstColorSpace, work color space must be ICtCp");
+    }
+    const HDR_IMAGE_INFO& in = info_.input;
+    const HDR_IMAGE_INFO& out = info_.output;
+    const ConvertICtCp2xRGB op(range_.maxCode, range_.minCode,
+                               ConvertLuminance2PQ(range_.maxLuminance),
+                               ConvertLuminance2PQ(range_.minLuminance), out.maxValue, out.minValue,
+                               -offset, out.colorSpace);
+    ImageConverter()(work, destination, op);
+    Gamma(destination, destination, in.maxValue, in.minValue, range_.maxCode, range_.minCode);
+}
+
+void Dpg::SimulatePrintLInWorkColorSpace(const Matrix& source, Matrix& simulated) const {
+    if (!params_.printModel) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
+    }
+    const ConvertxRGB2ICtCp toWork(1.0, 0.0, range_.maxLuminance, range_.minLuminance,
+                                   range_.maxCode, range_.minCode, range_.maxCode * 0.5, CS_XYZ);
+    if (source.depth() == D16U) {
+        Simulate<unsigned short>(source, simulated, *params_.printModel, toWork);
+    } else {
+        Simulate<float>(source, simulated, *params_.printModel, toWork);
+    }
+}
+
+void Dpg::ReconstructDetail(const Matrix& l, const Matrix& simulated, Matrix& newL) const {
+    const FastWlsFilter filter(params_.smoothingSigma, params_.smoothingLambda, 1, false);
+    Matrix guide(l.rows(), l.cols(), l.type());
+    const double factor = 255.0 / range_.maxCode;
+    for (int r = 0; r < l.rows(); ++r) {
+        if (l.depth() == D16U) {
+            const unsigned short* in = l.ptr<unsigned short>(r);
+            unsigned short* out = guide.ptr<unsigned short>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                out[x] = Store<unsigned short>(in[x] * factor);
+            }
+        } else {
+            const float* in = l.ptr<float>(r);
+            float* out = guide.ptr<float>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                out[x] = Store<float>(in[x] * factor);
+            }
+        }
+    }
+    Matrix baseL;
+    Matrix baseS;
+    filter(l, guide, baseL);
+    filter(simulated, guide, baseS);
+    if (l.depth() == D16U) {
+        Reconstruct<unsigned short>(l, baseL, simulated, baseS, newL, range_.minCode,
+                                    range_.maxCode);
+    } else {
+        Reconstruct<float>(l, baseL, simulated, baseS, newL, range_.minCode, range_.maxCode);
+    }
+}
+
+void Dpg::SetNewLuminance(Matrix& work, const Matrix& newL) const {
+    if (work.depth() == D16U) {
+        PutChannel0<unsigned short>(work, newL);
+    } else {
+        PutChannel0<float>(work, newL);
+    }
+}
+
+void Dpg::operator()(const Matrix& source, Matrix& destination) const {
+    CheckSource(source);
+    const double offset = range_.maxCode * 0.5;
+    Matrix work;
+    Convert2WorkColorSpace(source, work, offset);
+    Matrix simulated;
+    SimulatePrintLInWorkColorSpace(source, simulated);
+    Matrix l;
+    ExtractMatrixChannel(work, 0, l);
+    Matrix newL;
+    ReconstructDetail(l, simulated, newL);
+    SetNewLuminance(work, newL);
+    Convert2DstColorSpace(work, destination, offset);
+}
+
+} // namespace vrl

@@ -1,0 +1,470 @@
+// Segment-by-segment tone mapping with per-segment curves and weight maps.
+#include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
+
+#include "vrl/core/Exception.h"
+#include "vrl/image_processing/GlobalToneMappingOperatorAdaptive.h"
+#include "vrl/image_processing/ImageScalingBilinear.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace vrl {
+
+namespace {
+
+constexpr double kFloatEpsilon = 1.1920929e-7;
+constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+
+[[noreturn]] void ThrowBand() {
+    throw Exception(Exception::ARGUMENT_ERROR, "");
+}
+
+template <typename T> double MaxOf(const Matrix& m) {
+    double best = -std::numeric_limits<double>::max();
+    const std::size_t n = static_cast<std::size_t>(m.cols()) * m.channels();
+    for (int r = 0; r < m.rows(); ++r) {
+        const T* p = m.ptr<T>(r);
+        for (std::size_t i = 0; i < n; ++i) {
+            best = std::max(best, static_cast<double>(p[i]));
+        }
+    }
+    return best;
+}
+
+template <typename T>
+void SegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count, SEGMENTS_INFO& info) {
+    const int channels = src.channels();
+    std::vector<double> sum(static_cast<std::size_t>(count), 0.0);
+    std::vector<double> sumSq(static_cast<std::size_t>(count), 0.0);
+    for (int r = 0; r < src.rows(); ++r) {
+        const T* p = src.ptr<T>(r);
+        const int* l = labels[r];
+        for (int c = 0; c < src.cols(); ++c) {
+            const int k = l[c];
+            if (k < 0 || k >= count) {
+                throw Exception(Exception::PARAMETER_ERROR,
+                                "Error in ImagSegments::GetSegmentsInfo(), label out of range");
+            }
+            info.area[k] += 1.0;
+            for (int ch = 0; ch < channels; ++ch) {
+                const double v = static_cast<double>(p[c * channels + ch]);
+                sum[k] += v;
+                sumSq[k] += v * v;
+                info.maxVal[k] = std::max(info.maxVal[k], v);
+                info.minVal[k] = std::min(info.minVal[k], v);
+            }
+            info.maxCol[k] = std::max(info.maxCol[k], c);
+            info.minCol[k] = std::min(info.minCol[k], c);
+            info.maxRow[k] = std::max(info.maxRow[k], r);
+            info.minRow[k] = std::min(info.minRow[k], r);
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        if (info.area[k] <= 0.0) {
+            info.maxVal[k] = 0.0;
+            info.minVal[k] = 0.0;
+            continue;
+        }
+        const double n = info.area[k] * channels;
+        const double mean = sum[k] / n;
+        info.mean[k] = mean;
+        info.stddev[k] = std::sqrt(std::max(0.0, sumSq[k] / n - mean * mean));
+    }
+}
+
+// I(x, y) = the mask's sum over columns 0..x and rows 0..y.
+Matrix_t<float> IntegralImage(const Matrix& mask) {
+    Matrix_t<float> integral(mask.rows(), mask.cols());
+    for (int r = 0; r < mask.rows(); ++r) {
+        const unsigned char* m = mask.ptr<unsigned char>(r);
+        float* out = integral[r];
+        const float* above = r > 0 ? integral[r - 1] : nullptr;
+        float line = 0.0f;
+        for (int c = 0; c < mask.cols(); ++c) {
+            line += static_cast<float>(m[c]);
+            out[c] = line + (above != nullptr ? above[c] : 0.0f);
+        }
+    }
+    return integral;
+}
+
+template <typename T> T StoreResult(double v) {
+    if constexpr (std::is_same_v<T, unsigned short>) {
+        return static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
+    } else {
+        return static_cast<float>(std::clamp(v, -3.4028234663852886e38, 3.4028234663852886e38));
+    }
+}
+
+// One contributing segment at a grid point.
+struct Contribution {
+    double weight;
+    const double* curve;
+    int64_t last;
+};
+
+// The blend of every segment's curve at each pixel; grid position of pixel
+// (x, y) = (trunc((x + colOffset) * scaleX), trunc((y + rowOffset) * scaleY)),
+// limited to the grid.
+template <typename T>
+void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY, double scaleX,
+           int64_t rowOffset, int64_t colOffset, const VectorC<Vector<double>>& curves,
+           const VectorC<Matrix>& weights) {
+    const uint64_t n = weights.size();
+    std::vector<Contribution> active;
+    active.reserve(static_cast<std::size_t>(n));
+    for (int y = 0; y < src.rows(); ++y) {
+        const int64_t gy = std::min<int64_t>(static_cast<int64_t>(double(y + rowOffset) * scaleY),
+                                             labelSize.rows - 1);
+        const T* in = src.ptr<T>(y);
+        T* out = dst.ptr<T>(y);
+        int64_t lastGx = -1;
+        for (int x = 0; x < src.cols(); ++x) {
+            const int64_t gx = std::min<int64_t>(
+                static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
+            if (gx != lastGx) {
+                lastGx = gx;
+                active.clear();
+                for (uint64_t i = 0; i < n; ++i) {
+                    const double w =
+                        weights[i].at<float>(static_cast<int>(gy), static_cast<int>(gx));
+                    if (w > kFloatEpsilon && curves[i].size() > 0) {
+                        active.push_back(
+                            {w, curves[i].data(), static_cast<int64_t>(curves[i].size()) - 1});
+                    }
+                }
+            }
+            const double v = static_cast<double>(in[x]);
+            int64_t index = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
+            double sum = 0.0;
+            double weightSum = 0.0;
+            for (const Contribution& a : active) {
+                weightSum += a.weight;
+                sum += a.weight * a.curve[std::min(index, a.last)];
+            }
+            out[x] = StoreResult<T>(weightSum > kDoubleEpsilon ? sum / weightSum : sum);
+        }
+    }
+}
+
+// Checks that the stored curves and weight maps cover labelSize.
+void CheckTables(const Size& labelSize, const VectorC<Vector<double>>& curves,
+                 const VectorC<Matrix>& weights) {
+    if (labelSize.rows < 1 || labelSize.cols < 1) {
+        ThrowBand();
+    }
+    if (curves.size() < weights.size()) {
+        ThrowBand();
+    }
+    for (const Matrix& w : weights) {
+        if (w.rows() != labelSize.rows || w.cols() != labelSize.cols || w.type() != D32FC1) {
+            ThrowBand();
+        }
+    }
+}
+
+void CheckDepth(const Matrix& src, const char* message) {
+    if (src.depth() != D16U && src.depth() != D32F) {
+        throw Exception(Exception::ARGUMENT_ERROR, message);
+    }
+}
+
+} // namespace
+
+SEGMENTS_INFO::SEGMENTS_INFO(int count) {
+    const uint64_t n = count > 0 ? static_cast<uint64_t>(count) : 0;
+    area = Vector<double>(n, 0.0);
+    mean = Vector<double>(n, 0.0);
+    stddev = Vector<double>(n, 0.0);
+    maxVal = Vector<double>(n, std::numeric_limits<double>::lowest());
+    minVal = Vector<double>(n, std::numeric_limits<double>::max());
+    maxCol = Vector<int>(n, std::numeric_limits<int>::min());
+    minCol = Vector<int>(n, std::numeric_limits<int>::max());
+    maxRow = Vector<int>(n, std::numeric_limits<int>::min());
+    minRow = Vector<int>(n, std::numeric_limits<int>::max());
+}
+
+void GetSegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count,
+                     SEGMENTS_INFO& info) {
+    if (src.rows() != labels.rows() || src.cols() != labels.cols() || labels.type() != D32SC1) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImagSegments::GetSegmentsInfo(), invalid data size");
+    }
+    info = SEGMENTS_INFO(count);
+    if (count < 1) {
+        if (src.rows() > 0 && src.cols() > 0) {
+            throw Exception(Exception::PARAMETER_ERROR,
+                            "Error in ImagSegments::GetSegmentsInfo(), label out of range");
+        }
+        return;
+    }
+    if (src.depth() == D16U) {
+        SegmentsInfo<unsigned short>(src, labels, count, info);
+    } else if (src.depth() == D32F) {
+        SegmentsInfo<float>(src, labels, count, info);
+    } else {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImagSegments::GetSegmentsInfo(), data depth must be D16U/D32F");
+    }
+}
+
+void GetSegmentMask(const Matrix_t<int>& labels, int index, Matrix& mask) {
+    if (labels.channels() != 1) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in GetSegmentMask, segments channel must be 1");
+    }
+    mask.Create(labels.rows(), labels.cols(), D8UC1);
+    for (int r = 0; r < labels.rows(); ++r) {
+        const int* l = labels[r];
+        unsigned char* m = mask.ptr<unsigned char>(r);
+        for (int c = 0; c < labels.cols(); ++c) {
+            m[c] = l[c] == index ? 1 : 0;
+        }
+    }
+}
+
+double GetMax(const Matrix& m) {
+    if (m.depth() == D16U) {
+        return MaxOf<unsigned short>(m);
+    }
+    if (m.depth() == D32F) {
+        return MaxOf<float>(m);
+    }
+    throw Exception(Exception::ARGUMENT_ERROR, "Error in GetMax, data depth must be D16U/D32F");
+}
+
+FastObjectAdaptiveToneMapping::FastObjectAdaptiveToneMapping(double windowSize, double sigma)
+    : windowSize_(windowSize) {
+    InitializeBlfKernel(sigma);
+}
+
+void FastObjectAdaptiveToneMapping::InitializeBlfKernel(double sigma) {
+    kernel_.Create(kKernelSize);
+    for (uint64_t d = 0; d < kKernelSize; ++d) {
+        kernel_[d] = std::exp(static_cast<double>(d) * (-sigma) / 65535.0);
+    }
+}
+
+void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, Matrix& dst, double inMax,
+                                               double inMin, double outMax, double outMin,
+                                               double threshold, double transitionEnd,
+                                               const Matrix_t<int>& labels, int n) const {
+    CheckDepth(src,
+               "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
+    const double maxIn = GetMax(src);
+    Matrix low;
+    ImageScalingBilinear()(src, low, labels.size());
+    VectorC<Vector<double>> curves;
+    curves.Create(n > 0 ? static_cast<uint64_t>(n) : 0);
+    const uint64_t length = static_cast<uint64_t>(std::max(0.0, maxIn)) + 1;
+    for (Vector<double>& curve : curves) {
+        curve = Vector<double>(length, 0.0);
+    }
+    const double top = std::max(maxIn, outMax);
+    VectorC<Matrix> weights;
+    CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
+                         n, curves);
+    MakeCrossRegionConsistencyMask(low, top, labels, n, weights);
+    ApplyToneMapping(src, dst, labels.size(), curves, weights);
+}
+
+void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, double inMin,
+                                               double outMax, double outMin, double threshold,
+                                               double transitionEnd, const Matrix_t<int>& labels,
+                                               int n, VectorC<Vector<double>>& curves,
+                                               VectorC<Matrix>& weights) const {
+    CheckDepth(src,
+               "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
+    const double maxIn = GetMax(src);
+    Matrix low;
+    ImageScalingBilinear()(src, low, labels.size());
+    const double top = std::max(maxIn, outMax);
+    CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
+                         n, curves);
+    MakeCrossRegionConsistencyMask(low, top, labels, n, weights);
+}
+
+void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, double top,
+                                                         double inMax, double inMin, double outMax,
+                                                         double outMin, double threshold,
+                                                         double transitionEnd,
+                                                         const Matrix_t<int>& labels, int n,
+                                                         VectorC<Vector<double>>& curves) const {
+    CheckDepth(
+        src,
+        "Error in FastObjectAdaptiveToneMapping::CalcToneMappingCurve, data depth must be D16U");
+    // Never more curves than the caller's table holds.
+    if (n < 0 || static_cast<uint64_t>(n) > curves.size()) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in FastObjectAdaptiveToneMapping::CalcToneMappingCurve, number of "
+                        "segments exceeds the curve table");
+    }
+    const double minSlope = (outMax - outMin) * 0.01 / (inMax - inMin);
+    Matrix mask;
+    for (int i = 0; i < n; ++i) {
+        GetSegmentMask(labels, i, mask);
+        GlobalToneMappingOperatorAdaptive op;
+        op.Initialize(top, inMin, outMax, outMin, threshold, transitionEnd, 1024, 1.0, minSlope);
+        op.MakeLUT(src, mask);
+        op.calcLUT(curves[static_cast<std::size_t>(i)]);
+    }
+}
+
+void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix& src, double top,
+                                                                   const Matrix_t<int>& labels,
+                                                                   int n,
+                                                                   VectorC<Matrix>& weights) const {
+    CheckDepth(src, "Error in FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask, data "
+                    "depth must be D16U");
+    const double factor = top > 0.0 ? static_cast<double>(kernel_.size() - 1) / top : 0.0;
+    Matrix scaled(src.rows(), src.cols(), src.type());
+    const std::size_t count = static_cast<std::size_t>(src.cols()) * src.channels();
+    for (int r = 0; r < src.rows(); ++r) {
+        if (src.depth() == D16U) {
+            const unsigned short* in = src.ptr<unsigned short>(r);
+            unsigned short* out = scaled.ptr<unsigned short>(r);
+            for (std::size_t i = 0; i < count; ++i) {
+                out[i] = StoreResult<unsigned short>(in[i] * factor);
+            }
+        } else {
+            const float* in = src.ptr<float>(r);
+            float* out = scaled.ptr<float>(r);
+            for (std::size_t i = 0; i < count; ++i) {
+                out[i] = StoreResult<float>(in[i] * factor);
+            }
+        }
+    }
+    MakeSurroundAreaMatrix(labels, scaled, windowSize_, n, weights);
+}
+
+void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& labels,
+                                                           const Matrix& src, double windowSize,
+                                                           int n, VectorC<Matrix>& weights) const {
+    const uint64_t count = n > 0 ? static_cast<uint64_t>(n) : 0;
+    weights.Create(count);
+    const int h = static_cast<int>(windowSize * 0.5);
+    SEGMENTS_INFO info(n);
+    GetSegmentsInfo(src, labels, n, info);
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
+    Matrix mask;
+    for (int i = 0; i < n; ++i) {
+        Matrix& w = weights[static_cast<std::size_t>(i)];
+        w.Create(rows, cols, D32FC1);
+        for (int r = 0; r < rows; ++r) {
+            std::fill(w.ptr<float>(r), w.ptr<float>(r) + cols, 0.0f);
+        }
+        if (info.area[i] <= 0.0 || kernel_.size() == 0) {
+            continue;
+        }
+        GetSegmentMask(labels, i, mask);
+        const Matrix_t<float> integral = IntegralImage(mask);
+        const int x0 = std::max(info.minCol[i] - h, 0);
+        const int x1 = std::min(info.maxCol[i] + h, cols - 1);
+        const int y0 = std::max(info.minRow[i] - h, 0);
+        const int y1 = std::min(info.maxRow[i] + h, rows - 1);
+        const double mean = info.mean[i];
+        auto at = [&](int x, int y) {
+            x = std::clamp(x, 0, cols - 1);
+            y = std::clamp(y, 0, rows - 1);
+            return static_cast<double>(integral[y][x]);
+        };
+        for (int y = y0; y <= y1; ++y) {
+            float* out = w.ptr<float>(y);
+            for (int x = x0; x <= x1; ++x) {
+                const double area =
+                    at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
+                const double value = src.depth() == D16U
+                                         ? static_cast<double>(src.at<unsigned short>(y, x))
+                                         : static_cast<double>(src.at<float>(y, x));
+                const double d = std::fabs(value - mean);
+                const uint64_t index =
+                    d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                out[x] = static_cast<float>(area * kernel_[index]);
+            }
+        }
+    }
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping(const Matrix& src, Matrix& dst,
+                                                     const Size& labelSize,
+                                                     const VectorC<Vector<double>>& curves,
+                                                     const VectorC<Matrix>& weights) const {
+    CheckDepth(src,
+               "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+    CheckTables(labelSize, curves, weights);
+    if (src.channels() != 1) {
+        ThrowBand();
+    }
+    Matrix out(src.rows(), src.cols(), src.type());
+    if (src.rows() > 0 && src.cols() > 0) {
+        const double scaleY = double(labelSize.rows) / src.rows();
+        const double scaleX = double(labelSize.cols) / src.cols();
+        if (src.depth() == D16U) {
+            Blend<unsigned short>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, weights);
+        } else {
+            Blend<float>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, weights);
+        }
+    }
+    dst = out;
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping_TB(const Matrix& band, Matrix& dst,
+                                                        const Size& fullSize, const Size& labelSize,
+                                                        const VectorC<Vector<double>>& curves,
+                                                        const VectorC<Matrix>& weights,
+                                                        int rowOffset) const {
+    if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
+        labelSize.rows < 1 || labelSize.cols < 1) {
+        ThrowBand();
+    }
+    if (rowOffset < 0 || int64_t(band.rows()) + rowOffset > fullSize.rows) {
+        ThrowBand();
+    }
+    if (band.depth() != D16U) {
+        throw Exception(
+            Exception::ARGUMENT_ERROR,
+            "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+    }
+    CheckTables(labelSize, curves, weights);
+    if (band.channels() != 1) {
+        ThrowBand();
+    }
+    Matrix out(band.rows(), band.cols(), band.type());
+    Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
+                          double(labelSize.cols) / fullSize.cols, rowOffset, 0, curves, weights);
+    dst = out;
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matrix& dst,
+                                                        const Size& fullSize, const Size& labelSize,
+                                                        const VectorC<Vector<double>>& curves,
+                                                        const VectorC<Matrix>& weights,
+                                                        int columnOffset) const {
+    if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
+        labelSize.rows < 1 || labelSize.cols < 1) {
+        ThrowBand();
+    }
+    if (columnOffset < 0 || int64_t(band.cols()) + columnOffset > fullSize.cols) {
+        ThrowBand();
+    }
+    if (band.depth() != D16U) {
+        throw Exception(
+            Exception::ARGUMENT_ERROR,
+            "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+    }
+    CheckTables(labelSize, curves, weights);
+    if (band.channels() != 1) {
+        ThrowBand();
+    }
+    Matrix out(band.rows(), band.cols(), band.type());
+    Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
+                          double(labelSize.cols) / fullSize.cols, 0, columnOffset, curves, weights);
+    dst = out;
+}
+
+} // namespace vrl

@@ -1,0 +1,528 @@
+// HDR tone reproduction: whole image, analysis of a reduced image, and band
+// correction with the analysis.
+#include "vrl/hdr/Htr.h"
+
+#include "vrl/core/Exception.h"
+#include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
+#include "vrl/hdr/HtrColorTables.h"
+#include "vrl/hdr/SegmentEvaluater.h"
+#include "vrl/image_analyzation/FastSlic.h"
+#include "vrl/image_processing/ConvertICtCp.h"
+#include "vrl/image_processing/ConvertYwithPQxy.h"
+#include "vrl/image_processing/FastWlsFilter.h"
+#include "vrl/image_processing/ImageConverter.h"
+#include "vrl/image_processing/ImageScalingBilinear.h"
+#include "vrl/image_processing/PQ.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace vrl {
+
+namespace {
+
+constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+constexpr double kFloatEpsilon = 1.1920929e-7;
+constexpr double kFloatMax = 3.4028234663852886e38;
+
+[[noreturn]] void Fail(Exception::TYPE kind, const char* message) {
+    throw Exception(kind, message);
+}
+
+template <typename T> T Store(double v) {
+    if constexpr (std::is_same_v<T, unsigned short>) {
+        if (v != v) {
+            return 0;
+        }
+        return static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
+    } else {
+        return static_cast<float>(std::clamp(v, -kFloatMax, kFloatMax));
+    }
+}
+
+template <typename T>
+void Merge(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix& dst) {
+    const MAT_TYPE type = MakeType(c0.depth(), 3);
+    if (dst.rows() != c0.rows() || dst.cols() != c0.cols() || dst.type() != type) {
+        dst.Create(c0.rows(), c0.cols(), type);
+    }
+    for (int r = 0; r < c0.rows(); ++r) {
+        const T* a = c0.ptr<T>(r);
+        const T* b = c1.ptr<T>(r);
+        const T* c = c2.ptr<T>(r);
+        T* out = dst.ptr<T>(r);
+        for (int x = 0; x < c0.cols(); ++x) {
+            out[3 * x] = a[x];
+            out[3 * x + 1] = b[x];
+            out[3 * x + 2] = c[x];
+        }
+    }
+}
+
+void MergeChannels(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix& dst) {
+    if (c0.depth() == D16U) {
+        Merge<unsigned short>(c0, c1, c2, dst);
+    } else {
+        Merge<float>(c0, c1, c2, dst);
+    }
+}
+
+template <typename T> void CopyChannel(const Matrix& src, int channel, Matrix& dst) {
+    const int channels = src.channels();
+    for (int r = 0; r < src.rows(); ++r) {
+        const T* in = src.ptr<T>(r);
+        T* out = dst.ptr<T>(r);
+        for (int x = 0; x < src.cols(); ++x) {
+            out[x] = in[x * channels + channel];
+        }
+    }
+}
+
+} // namespace
+
+void ExtractMatrixChannel(const Matrix& src, int channel, Matrix& dst) {
+    if (channel < 0 || channel >= src.channels()) {
+        return;
+    }
+    dst.Create(src.rows(), src.cols(), MakeType(src.depth(), 1));
+    switch (src.depth()) {
+    case D8U:
+    case D8S:
+        CopyChannel<unsigned char>(src, channel, dst);
+        break;
+    case D16U:
+    case D16S:
+        CopyChannel<unsigned short>(src, channel, dst);
+        break;
+    case D32S:
+    case D32F:
+        CopyChannel<uint32_t>(src, channel, dst);
+        break;
+    default:
+        CopyChannel<double>(src, channel, dst);
+        break;
+    }
+}
+
+void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
+    ExtractMatrixChannel(src, 0, c0);
+    ExtractMatrixChannel(src, 1, c1);
+    ExtractMatrixChannel(src, 2, c2);
+}
+
+Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
+    toneCurves.Create(kMaxSegments);
+    for (Vector<double>& curve : toneCurves) {
+        curve = Vector<double>(kCurveLength, 0.0);
+    }
+    weights.Create(kMaxSegments);
+}
+
+Htr::Htr(const HDR_INFO& info, const PARAMS& params) {
+    SetParams(info, params);
+}
+
+void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
+    info_ = info;
+    params_ = params;
+    Initialize();
+    EnsureValidInfo(info_);
+    EnsureValidParams(params_);
+}
+
+void Htr::Initialize() {
+    inRange_.colorSpace = params_.workColorSpace;
+    outRange_.colorSpace = params_.workColorSpace;
+    inRange_.maxPQ = ConvertLuminance2PQ(info_.input.maxLuminance);
+    inRange_.minPQ = ConvertLuminance2PQ(info_.input.minLuminance);
+    outRange_.maxPQ = ConvertLuminance2PQ(info_.output.maxLuminance);
+    outRange_.minPQ = ConvertLuminance2PQ(info_.output.minLuminance);
+    const double top = std::max(inRange_.maxPQ, outRange_.maxPQ);
+    const double bottom = std::min(inRange_.minPQ, outRange_.minPQ);
+    const double scale = 65535.0 / (top - bottom);
+    inRange_.maxCode = (inRange_.maxPQ - bottom) * scale;
+    inRange_.minCode = (inRange_.minPQ - bottom) * scale;
+    outRange_.maxCode = (outRange_.maxPQ - bottom) * scale;
+    outRange_.minCode = (outRange_.minPQ - bottom) * scale;
+    params_.luminanceThreshold = (ConvertLuminance2PQ(params_.luminanceThreshold) - bottom) * scale;
+    params_.transitionEnd = (ConvertLuminance2PQ(params_.transitionEnd) - bottom) * scale;
+    if (outRange_.maxPQ - outRange_.minPQ >= inRange_.maxPQ - inRange_.minPQ) {
+        params_.detailSeparation = false;
+        params_.autoSegments = false;
+        params_.numSegments = 1;
+    }
+}
+
+void Htr::EnsureValidInfo(const HDR_INFO& info) {
+    const HDR_IMAGE_INFO& in = info.input;
+    const HDR_IMAGE_INFO& out = info.output;
+    if (in.minValue >= in.maxValue || in.minLuminance >= in.maxLuminance) {
+        Fail(Exception::PARAMETER_ERROR, "Error in Htr::EnsureValidParameters, input luminance max "
+                                         "must be greater than luminance minimum");
+    }
+    if (in.maxLuminance <= 0.0 || in.minLuminance < 0.0) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, input luminance  must be greater than 0");
+    }
+    if (in.maxLuminance > 10000.0) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, input luminance  must be less than 10000");
+    }
+    if (out.minValue >= out.maxValue || out.minLuminance >= out.maxLuminance) {
+        Fail(Exception::PARAMETER_ERROR, "Error in Htr::EnsureValidParameters, output luminance "
+                                         "max must be greater than luminance minimum");
+    }
+    if (out.maxLuminance <= 0.0 || out.minLuminance < 0.0) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, output luminance must be greater than 0");
+    }
+    if (out.maxLuminance > 10000.0) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, output luminance  must be less than 10000");
+    }
+}
+
+void Htr::EnsureValidParams(const PARAMS& params) const {
+    if (!(params.luminanceThreshold >= inRange_.minCode) ||
+        !(params.luminanceThreshold <= inRange_.maxCode)) {
+        Fail(Exception::PARAMETER_ERROR, "Error in Htr::EnsureValidParameters, param luminance "
+                                         "threshold must be greater than luminance minimum");
+    }
+    if (params.resizedLongSide <= 0) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, resized long side must be greater than 0");
+    }
+    if (!(params.thresholdHighX >= 0.0 && params.thresholdHighX <= 1.0)) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, thresholdHighX must be [0,1]");
+    }
+    if (!(params.thresholdHighY >= 0.0 && params.thresholdHighY <= 1.0)) {
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::EnsureValidParameters, thresholdHighY must be [0,1]");
+    }
+}
+
+void Htr::EnsureValidParameters(const HDR_INFO& info, const PARAMS& params) {
+    Htr(info, params);
+}
+
+void Htr::operator()(const Matrix& src, Matrix& dst) const {
+    if (src.channels() != 3) {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::operator(), src channels must be 3");
+    }
+    if (src.depth() == D16U) {
+        Imaging<unsigned short>(src, dst);
+    } else if (src.depth() == D32F) {
+        Imaging<float>(src, dst);
+    } else {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::operator(), src depth must be D16U/D32F");
+    }
+}
+
+template <typename T> void Htr::Imaging(const Matrix& src, Matrix& dst) const {
+    Matrix corrected;
+    const HtrColorCorrection correction(info_);
+    correction(src, corrected);
+    const double offset = inRange_.maxCode * 0.5;
+    Matrix work;
+    Convert2WorkColorSpace(corrected, work, offset);
+    corrected.Release();
+    Matrix l, c1, c2;
+    SplitMatrixTo3ch(work, l, c1, c2);
+
+    Matrix reduced;
+    ResizeImage(work, reduced);
+    work.Release();
+    Matrix reducedL;
+    ExtractMatrixChannel(reduced, 0, reducedL);
+    Matrix_t<int> labels;
+    const int count = DoSegmentation(reduced, reducedL, labels);
+
+    Matrix base;
+    Matrix detail;
+    if (params_.detailSeparation) {
+        Matrix guide;
+        MakeGuide(l, guide);
+        ExtractBase(l, guide, base);
+        ExtractDetail<T>(l, base, detail, offset);
+    } else {
+        base = l;
+    }
+    Matrix toned;
+    FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
+        base, toned, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
+        params_.luminanceThreshold, params_.transitionEnd, labels, count);
+    if (params_.detailSeparation) {
+        SynthesisBaseAndDetail<T>(toned, detail, offset);
+    }
+    if (params_.chromaCompression) {
+        CompressChroma<T>(l, toned, c1, offset);
+        CompressChroma<T>(l, toned, c2, offset);
+    }
+    MergeChannels(toned, c1, c2, dst);
+    Convert2DstColorSpace(dst, offset);
+}
+
+void Htr::Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const {
+    const HDR_IMAGE_INFO& in = info_.input;
+    if (params_.workColorSpace == CS_ICTCP) {
+        const ConvertxRGB2ICtCp op(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                   inRange_.maxCode, inRange_.minCode, offset, in.colorSpace);
+        ImageConverter()(src, work, op);
+    } else if (params_.workColorSpace == CS_Y_PQ_XY) {
+        const ConvertxRGB2YwithPQxy op(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                       inRange_.maxCode, inRange_.minCode, in.colorSpace);
+        ImageConverter()(src, work, op);
+    } else {
+        Fail(Exception::ARGUMENT_ERROR,
+             "Error in Htr::Convert2WorkColorSpace, work color space must be ICtCp/xyYwithPQ.");
+    }
+}
+
+void Htr::Convert2DstColorSpace(Matrix& image, double offset) const {
+    const HDR_IMAGE_INFO& out = info_.output;
+    if (params_.workColorSpace == CS_ICTCP) {
+        const ConvertICtCp2xRGB op(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
+                                   outRange_.minPQ, out.maxValue, out.minValue, -offset,
+                                   out.colorSpace);
+        ImageConverter()(image, image, op);
+    } else if (params_.workColorSpace == CS_Y_PQ_XY) {
+        const ConvertYwithPQxy2xRGB op(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
+                                       outRange_.minPQ, out.maxValue, out.minValue, out.colorSpace);
+        ImageConverter()(image, image, op);
+    } else {
+        Fail(Exception::ARGUMENT_ERROR,
+             "Error in Htr::Convert2DstColorSpace, work color space must be ICtCp/YwithPQxy");
+    }
+}
+
+void Htr::ResizeImage(const Matrix& src, Matrix& dst) const {
+    const int64_t rows = src.rows();
+    const int64_t cols = src.cols();
+    const int64_t longSide = std::max(rows, cols);
+    const int64_t limit = params_.resizedLongSide;
+    if (longSide <= limit) {
+        dst = src;
+        return;
+    }
+    int64_t newRows = limit;
+    int64_t newCols = limit;
+    if (rows >= cols) {
+        newCols = std::max<int64_t>(1, cols * limit / longSide);
+    } else {
+        newRows = std::max<int64_t>(1, rows * limit / longSide);
+    }
+    ImageScalingBilinear()(src, dst,
+                           Size(static_cast<int32_t>(newRows), static_cast<int32_t>(newCols)));
+}
+
+int Htr::DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>& labels) const {
+    const FastSlic slic(inRange_.maxCode * 0.01, 4);
+    if (params_.autoSegments) {
+        SegmentEvaluater<FastSlic> evaluater(params_.uniformityWeight, slic, tryAllCandidates_);
+        const int count =
+            evaluater.CalculateOptimalSegmentsNumber(image, score, params_.numSegmentsSet);
+        labels = evaluater.bestLabels();
+        return count;
+    }
+    return slic(image, params_.numSegments, labels);
+}
+
+void Htr::MakeGuide(const Matrix& l, Matrix& guide) const {
+    const double factor = 255.0 / inRange_.maxCode;
+    guide.Create(l.rows(), l.cols(), l.type());
+    for (int r = 0; r < l.rows(); ++r) {
+        if (l.depth() == D16U) {
+            const unsigned short* in = l.ptr<unsigned short>(r);
+            unsigned short* out = guide.ptr<unsigned short>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                out[x] = Store<unsigned short>(in[x] * factor);
+            }
+        } else {
+            const float* in = l.ptr<float>(r);
+            float* out = guide.ptr<float>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                out[x] = Store<float>(in[x] * factor);
+            }
+        }
+    }
+}
+
+void Htr::ExtractBase(const Matrix& l, const Matrix& guide, Matrix& base) const {
+    FastWlsFilter(params_.smoothingSigma, params_.smoothingLambda, 1, false)(l, guide, base);
+}
+
+void Htr::ExtractBase_for_analysis(const Matrix& l, Matrix& base, double maxValue) const {
+    FastWlsFilter(params_.smoothingSigma, params_.smoothingLambda, 1, false, maxValue)(l, base,
+                                                                                       0.0);
+}
+
+template <typename T>
+void Htr::ExtractDetail(const Matrix& l, const Matrix& base, Matrix& detail, double offset) const {
+    detail.Create(l.rows(), l.cols(), l.type());
+    for (int r = 0; r < l.rows(); ++r) {
+        const T* a = l.ptr<T>(r);
+        const T* b = base.ptr<T>(r);
+        T* out = detail.ptr<T>(r);
+        for (int x = 0; x < l.cols(); ++x) {
+            const double v = double(a[x]) - double(b[x]) + offset;
+            if constexpr (std::is_same_v<T, unsigned short>) {
+                out[x] = Store<T>(v);
+            } else {
+                out[x] = Store<T>(std::clamp(v, 0.0, 65535.0));
+            }
+        }
+    }
+}
+
+template <typename T>
+void Htr::SynthesisBaseAndDetail(Matrix& toned, const Matrix& detail, double offset) const {
+    const double hi = inRange_.maxCode;
+    const double t = params_.thresholdHighX * hi;
+    const double y = params_.thresholdHighY;
+    const bool gainActive = t < hi - kDoubleEpsilon;
+    const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
+    const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
+    for (int r = 0; r < toned.rows(); ++r) {
+        T* p = toned.ptr<T>(r);
+        const T* dp = detail.ptr<T>(r);
+        for (int x = 0; x < toned.cols(); ++x) {
+            const double base = p[x];
+            const double d = double(dp[x]) - offset;
+            const double s = base + d;
+            double g = 1.0;
+            if (d > 0.0 && s > t && gainActive) {
+                g = a * s + b;
+            }
+            p[x] = Store<T>(base + g * d);
+        }
+    }
+}
+
+template <typename T>
+void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chroma,
+                         double offset) const {
+    for (int r = 0; r < chroma.rows(); ++r) {
+        const T* l0 = before.ptr<T>(r);
+        const T* l1 = after.ptr<T>(r);
+        T* c = chroma.ptr<T>(r);
+        for (int x = 0; x < chroma.cols(); ++x) {
+            double ratio = 0.0;
+            const double old = l0[x];
+            const bool zero =
+                std::is_same_v<T, unsigned short> ? old == 0.0 : std::fabs(old) < kFloatEpsilon;
+            if (!zero) {
+                ratio = double(l1[x]) / old;
+            }
+            const double g = ratio <= 1.0 ? ratio : 1.0 / ratio;
+            c[x] = Store<T>((double(c[x]) - offset) * g + offset);
+        }
+    }
+}
+
+void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
+                              VectorC<Vector<double>>& curves, VectorC<Matrix>& weights) const {
+    FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
+        base, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
+        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights);
+}
+
+void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
+    if (buffer == nullptr) {
+        Fail(Exception::PARAMETER_ERROR, "");
+    }
+    if (src.channels() != 3) {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::Analyze, src channels must be 3");
+    }
+    if (buffer->analysisSize.rows < 0 || buffer->analysisSize.cols < 0 ||
+        src.rows() != buffer->analysisSize.rows || src.cols() != buffer->analysisSize.cols) {
+        Fail(Exception::PARAMETER_ERROR, "");
+    }
+    if (src.depth() != D16U) {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::Analyze, src depth must be D16U");
+    }
+    const double offset = inRange_.maxCode * 0.5;
+    Matrix work;
+    Convert2WorkColorSpace(src, work, offset);
+    Matrix l;
+    ExtractMatrixChannel(work, 0, l);
+    Matrix_t<int> labels;
+    const int count = DoSegmentation(work, l, labels);
+    // The curve table bounds the segment count: refuse more segments than
+    // it holds instead of writing past it.
+    if (count < 1 || count > _HRP_ANALYSIS_BUFFER::kMaxSegments ||
+        static_cast<uint64_t>(count) > buffer->toneCurves.size()) {
+        buffer->numSegments = 0;
+        buffer->labels.Release();
+        Fail(Exception::PARAMETER_ERROR,
+             "Error in Htr::Analyze, number of segments exceeds the tone curve table");
+    }
+    buffer->labels = labels;
+    buffer->numSegments = count;
+    Matrix base;
+    if (params_.detailSeparation) {
+        ExtractBase_for_analysis(l, base, inRange_.maxCode);
+    } else {
+        l.CloneTo(base);
+    }
+    ToneMappingAnalysis(base, buffer->labels, count, buffer->toneCurves, buffer->weights);
+}
+
+void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
+                  const BAND_INFO* band) const {
+    if (buffer == nullptr || band == nullptr) {
+        Fail(Exception::PARAMETER_ERROR, "");
+    }
+    if (src.channels() != 3) {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::Correct, src channels must be 3");
+    }
+    const Size& analysis = buffer->analysisSize;
+    const Size& full = buffer->fullSize;
+    if (analysis.rows < 1 || analysis.cols < 1 ||
+        std::max(analysis.rows, analysis.cols) > _HRP_ANALYSIS_BUFFER::kMaxAnalysisSide ||
+        full.rows < 1 || full.cols < 1) {
+        Fail(Exception::PARAMETER_ERROR, "");
+    }
+    if (int64_t(src.rows()) != int64_t(band->bottom) - band->top + 1 ||
+        int64_t(src.cols()) != int64_t(band->right) - band->left + 1) {
+        Fail(Exception::PARAMETER_ERROR, "");
+    }
+    if (src.depth() != D16U) {
+        Fail(Exception::ARGUMENT_ERROR, "Error in Htr::Correct, src depth must be D16U");
+    }
+    const double offset = inRange_.maxCode * 0.5;
+    Matrix work;
+    Convert2WorkColorSpace(src, work, offset);
+    Matrix l, c1, c2;
+    SplitMatrixTo3ch(work, l, c1, c2);
+    work.Release();
+    Matrix base;
+    Matrix detail;
+    if (params_.detailSeparation) {
+        Matrix guide;
+        MakeGuide(l, guide);
+        ExtractBase(l, guide, base);
+        ExtractDetail<unsigned short>(l, base, detail, offset);
+    } else {
+        base = l;
+    }
+    Matrix toned;
+    const FastObjectAdaptiveToneMapping mapping;
+    if (band->overlapTop != 0 || band->overlapBottom != 0) {
+        mapping.ApplyToneMapping_TB(base, toned, full, analysis, buffer->toneCurves,
+                                    buffer->weights, band->top);
+    } else {
+        mapping.ApplyToneMapping_LR(base, toned, full, analysis, buffer->toneCurves,
+                                    buffer->weights, band->left);
+    }
+    if (params_.detailSeparation) {
+        SynthesisBaseAndDetail<unsigned short>(toned, detail, offset);
+    }
+    Matrix out;
+    MergeChannels(toned, c1, c2, out);
+    Convert2DstColorSpace(out, offset);
+    dst = out;
+}
+
+} // namespace vrl
