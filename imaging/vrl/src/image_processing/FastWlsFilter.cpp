@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace vrl {
 
@@ -198,11 +199,21 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // Hold both inputs: the target may be one of them and is re-created.
     const Matrix source(sourceIn);
     const Matrix guidance(guidanceIn);
-    Matrix work(source.rows(), source.cols(), MakeType(D32F, source.channels()));
+    // A float image is solved in its new target; other types in a float
+    // work image converted back at the end.
+    Matrix work;
+    if constexpr (std::is_same_v<T, float>) {
+        target.Create(source.rows(), source.cols(), source.type());
+        work = target;
+    } else {
+        work.Create(source.rows(), source.cols(), MakeType(D32F, source.channels()));
+    }
     if (source.rows() > 0 && source.cols() > 0) {
         ToFloat<T>(source, work);
     }
-    target.Create(source.rows(), source.cols(), source.type());
+    if constexpr (!std::is_same_v<T, float>) {
+        target.Create(source.rows(), source.cols(), source.type());
+    }
     if (source.rows() < 1 || source.cols() < 1) {
         return;
     }
