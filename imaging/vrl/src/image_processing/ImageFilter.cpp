@@ -5,6 +5,7 @@
 #include "vrl/core/Exception.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace vrl {
@@ -105,8 +106,8 @@ template <typename T> void ImageFilter::Convolve(const Matrix& sourceIn, Matrix&
     std::vector<int> dy(taps);
     int dxMin = 0;
     int dxMax = 0;
-    int dyMin = filter_.dy[0];
-    int dyMax = filter_.dy[0];
+    int dyMin = std::numeric_limits<int>::max();
+    int dyMax = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < taps; ++i) {
         dx[i] = std::clamp(filter_.dx[i], -(cols - 1), cols - 1);
         dy[i] = std::clamp(filter_.dy[i], -(rows - 1), rows - 1);
