@@ -67,11 +67,11 @@ int SegmentEvaluater<Segmenter>::CalculateOptimalSegmentsNumber(const Matrix& im
 template <typename Segmenter>
 double SegmentEvaluater<Segmenter>::CalculateScore(const Matrix& scoreImage,
                                                    const Matrix_t<int>& labels, int count) const {
-    SEGMENTS_INFO info(count);
-    GetSegmentsInfo(scoreImage, labels, count, info);
     if (count < 1) {
         return 0.0;
     }
+    SEGMENTS_INFO info(count);
+    GetSegmentsInfo(scoreImage, labels, count, info);
     double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         sum += info.area[i] * std::exp(-uniformityWeight_ * info.stddev[i]);

@@ -1,0 +1,287 @@
+// Segment statistics, weight maps, the blended per-segment curves and the
+// segment-count evaluation.
+#include "hdr_Support.h"
+
+#include "vrl/core/Matrix_t.h"
+#include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
+#include "vrl/hdr/SegmentEvaluater.h"
+#include "vrl/image_analyzation/FastSlic.h"
+#include "vrl/image_processing/ImageScalingBilinear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using hdr_test::ExpectThrow;
+
+// Labels: left half 0, right half 1 (label 2 never occurs).
+vrl::Matrix_t<int> HalfLabels(int rows, int cols) {
+    vrl::Matrix_t<int> labels(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            labels(r, c) = c < cols / 2 ? 0 : 1;
+        }
+    }
+    return labels;
+}
+
+// One channel of 16-bit values: a ramp, brighter on the right.
+vrl::Matrix Ramp(int rows, int cols) {
+    vrl::Matrix m(rows, cols, vrl::D16UC1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            m.at<uint16_t>(r, c) = static_cast<uint16_t>(1000 + 900 * c + 37 * r);
+        }
+    }
+    return m;
+}
+
+TEST(SegmentsInfo, CountsEachLabelAndZeroesSegmentsThatNeverOccur) {
+    vrl::Matrix_t<int> labels = HalfLabels(2, 4);
+    vrl::Matrix values(2, 4, vrl::D16UC1);
+    const uint16_t v[2][4] = {{10, 20, 100, 100}, {30, 40, 100, 300}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            values.at<uint16_t>(r, c) = v[r][c];
+        }
+    }
+    vrl::SEGMENTS_INFO info(3);
+    vrl::GetSegmentsInfo(values, labels, 3, info);
+    EXPECT_EQ(info.area[0], 4.0);
+    EXPECT_DOUBLE_EQ(info.mean[0], 25.0);
+    EXPECT_NEAR(info.stddev[0], std::sqrt(125.0), 1e-9);
+    EXPECT_EQ(info.maxVal[1], 300.0);
+    EXPECT_EQ(info.minVal[1], 100.0);
+    EXPECT_EQ(info.minCol[1], 2);
+    EXPECT_EQ(info.maxCol[1], 3);
+    EXPECT_EQ(info.minRow[1], 0);
+    EXPECT_EQ(info.maxRow[1], 1);
+    EXPECT_EQ(info.area[2], 0.0);
+    EXPECT_EQ(info.maxVal[2], 0.0);
+    EXPECT_EQ(info.minVal[2], 0.0);
+    EXPECT_EQ(info.maxCol[2], std::numeric_limits<int>::min());
+}
+
+TEST(SegmentsInfo, RefusesLabelsOutsideTheSegmentCountAndMapsOfAnotherSize) {
+    vrl::Matrix_t<int> labels = HalfLabels(3, 4);
+    const vrl::Matrix values = Ramp(3, 4);
+    vrl::SEGMENTS_INFO info(1);
+    // Label 1 with a count of 1 would index past the per-segment tables.
+    EXPECT_THROW(vrl::GetSegmentsInfo(values, labels, 1, info), vrl::Exception);
+    labels(0, 0) = -1;
+    EXPECT_THROW(vrl::GetSegmentsInfo(values, labels, 2, info), vrl::Exception);
+    ExpectThrow([&] { vrl::GetSegmentsInfo(Ramp(3, 5), HalfLabels(3, 4), 2, info); },
+                vrl::Exception::ARGUMENT_ERROR,
+                "Error in ImagSegments::GetSegmentsInfo(), invalid data size");
+}
+
+TEST(ObjectToneMapping, CurveTableShorterThanTheSegmentCountIsRefused) {
+    const vrl::FastObjectAdaptiveToneMapping op(30.0, 1.0);
+    vrl::VectorC<vrl::Vector<double>> curves;
+    curves.Create(1);
+    curves[0] = vrl::Vector<double>(65536, 0.0);
+    EXPECT_THROW(op.CalcToneMappingCurve(Ramp(6, 8), 65535, 65535, 0, 30000, 0, 100, 200,
+                                         HalfLabels(6, 8), 2, curves),
+                 vrl::Exception);
+    EXPECT_EQ(curves.size(), 1u);
+}
+
+TEST(ObjectToneMapping, WindowBelowTwoGivesZeroWeightsAndZeroOutput) {
+    const vrl::FastObjectAdaptiveToneMapping op(1.0, 1.0);
+    const vrl::Matrix src = Ramp(6, 8);
+    vrl::Matrix dst;
+    op(src, dst, 65535, 0, 30000, 0, 100, 200, HalfLabels(6, 8), 2);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(dst.at<uint16_t>(r, c), 0);
+        }
+    }
+}
+
+TEST(ObjectToneMapping, SegmentThatNeverOccursHasAnAllZeroWeightMap) {
+    const vrl::FastObjectAdaptiveToneMapping op(4.0, 1.0);
+    vrl::VectorC<vrl::Vector<double>> curves;
+    curves.Create(3);
+    for (auto& c : curves) {
+        c = vrl::Vector<double>(65536, 0.0);
+    }
+    vrl::VectorC<vrl::Matrix> weights;
+    op(Ramp(6, 8), 65535, 0, 30000, 0, 100, 200, HalfLabels(6, 8), 3, curves, weights);
+    ASSERT_EQ(weights.size(), 3u);
+    double sum0 = 0.0;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(weights[2].at<float>(r, c), 0.0f);
+            sum0 += weights[0].at<float>(r, c);
+        }
+    }
+    EXPECT_GT(sum0, 0.0);
+}
+
+// Curves and weights of an analysis of a 12 x 16 label grid for a 48 x 64
+// image.
+struct Analysed {
+    vrl::Matrix image = Ramp(48, 64);
+    vrl::Matrix_t<int> labels = HalfLabels(12, 16);
+    vrl::VectorC<vrl::Vector<double>> curves;
+    vrl::VectorC<vrl::Matrix> weights;
+    Analysed() {
+        curves.Create(2);
+        for (auto& c : curves) {
+            c = vrl::Vector<double>(65536, 0.0);
+        }
+        vrl::Matrix low;
+        vrl::ImageScalingBilinear()(image, low, labels.size());
+        const vrl::FastObjectAdaptiveToneMapping op(6.0, 1.0);
+        op(low, 65535, 0, 30000, 0, 2000, 4000, labels, 2, curves, weights);
+    }
+};
+
+TEST(ObjectToneMapping, BandsGiveTheWholeImageResultWhateverTheCut) {
+    const Analysed a;
+    const vrl::FastObjectAdaptiveToneMapping op;
+    vrl::Matrix whole;
+    op.ApplyToneMapping(a.image, whole, a.labels.size(), a.curves, a.weights);
+    const vrl::Size full = a.image.size();
+    for (const int cut : {1, 5, 16, 47}) {
+        for (int top = 0; top < full.rows; top += cut) {
+            const int rows = std::min(cut, full.rows - top);
+            vrl::Matrix band(rows, full.cols, vrl::D16UC1);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < full.cols; ++c) {
+                    band.at<uint16_t>(r, c) = a.image.at<uint16_t>(top + r, c);
+                }
+            }
+            vrl::Matrix out;
+            op.ApplyToneMapping_TB(band, out, full, a.labels.size(), a.curves, a.weights, top);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < full.cols; ++c) {
+                    ASSERT_EQ(out.at<uint16_t>(r, c), whole.at<uint16_t>(top + r, c))
+                        << "cut " << cut << " row " << top + r;
+                }
+            }
+        }
+        for (int left = 0; left < full.cols; left += cut) {
+            const int cols = std::min(cut, full.cols - left);
+            vrl::Matrix band(full.rows, cols, vrl::D16UC1);
+            for (int r = 0; r < full.rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    band.at<uint16_t>(r, c) = a.image.at<uint16_t>(r, left + c);
+                }
+            }
+            vrl::Matrix out;
+            op.ApplyToneMapping_LR(band, out, full, a.labels.size(), a.curves, a.weights, left);
+            for (int r = 0; r < full.rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    ASSERT_EQ(out.at<uint16_t>(r, c), whole.at<uint16_t>(r, left + c))
+                        << "cut " << cut << " column " << left + c;
+                }
+            }
+        }
+    }
+}
+
+TEST(ObjectToneMapping, BandReachingPastTheFullImageFailsWithAnEmptyMessage) {
+    const Analysed a;
+    const vrl::FastObjectAdaptiveToneMapping op;
+    const vrl::Size full = a.image.size();
+    vrl::Matrix band(8, full.cols, vrl::D16UC1);
+    vrl::Matrix out;
+    EXPECT_NO_THROW(op.ApplyToneMapping_TB(band, out, full, a.labels.size(), a.curves, a.weights,
+                                           full.rows - 8));
+    ExpectThrow(
+        [&] {
+            op.ApplyToneMapping_TB(band, out, full, a.labels.size(), a.curves, a.weights,
+                                   full.rows - 7);
+        },
+        vrl::Exception::ARGUMENT_ERROR, "");
+    ExpectThrow(
+        [&] { op.ApplyToneMapping_TB(band, out, full, a.labels.size(), a.curves, a.weights, -1); },
+        vrl::Exception::ARGUMENT_ERROR, "");
+    vrl::Matrix column(full.rows, 4, vrl::D16UC1);
+    ExpectThrow(
+        [&] {
+            op.ApplyToneMapping_LR(column, out, full, a.labels.size(), a.curves, a.weights,
+                                   full.cols - 3);
+        },
+        vrl::Exception::ARGUMENT_ERROR, "");
+    vrl::Matrix floatBand(8, full.cols, vrl::D32FC1);
+    ExpectThrow(
+        [&] {
+            op.ApplyToneMapping_TB(floatBand, out, full, a.labels.size(), a.curves, a.weights, 0);
+        },
+        vrl::Exception::ARGUMENT_ERROR,
+        "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+}
+
+TEST(SegmentEvaluation, OneSegmentScoresItsAreaTimesTheUniformity) {
+    const vrl::FastSlic slic(655.35, 4);
+    const vrl::SegmentEvaluater<vrl::FastSlic> evaluater(0.04, slic);
+    const vrl::Matrix score = Ramp(6, 8);
+    vrl::Matrix_t<int> labels(6, 8);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            labels(r, c) = 0;
+        }
+    }
+    vrl::SEGMENTS_INFO info(1);
+    vrl::GetSegmentsInfo(score, labels, 1, info);
+    EXPECT_DOUBLE_EQ(evaluater.CalculateScore(score, labels, 1),
+                     48.0 * std::exp(-0.04 * info.stddev[0]));
+    EXPECT_EQ(evaluater.CalculateScore(score, labels, 0), 0.0);
+}
+
+TEST(SegmentEvaluation, RefusesNineCandidatesAndAFailingCandidate) {
+    const vrl::Matrix image = hdr_test::Scene(24, 32);
+    vrl::Matrix score;
+    vrl::ExtractMatrixChannel(image, 0, score);
+    const vrl::FastSlic slic(655.35, 4);
+    vrl::Vector<int> nine(9, 2);
+    vrl::SegmentEvaluater<vrl::FastSlic> plain(0.04, slic);
+    ExpectThrow([&] { plain.CalculateOptimalSegmentsNumber(image, score, nine); },
+                vrl::Exception::PARAMETER_ERROR,
+                "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, number of "
+                "numSegmentsSet must be less than 9");
+    vrl::Vector<int> withZero(3, 2);
+    withZero[1] = 0;
+    // Plain: the segmenter's own error for the candidate 0 passes through.
+    try {
+        plain.CalculateOptimalSegmentsNumber(image, score, withZero);
+        ADD_FAILURE() << "no exception";
+    } catch (const vrl::Exception& e) {
+        EXPECT_NE(std::string(e.message()).find("FastSlic"), std::string::npos) << e.message();
+    }
+    // Trying all candidates: the failure is reported after the loop.
+    vrl::SegmentEvaluater<vrl::FastSlic> all(0.04, slic, true);
+    ExpectThrow([&] { all.CalculateOptimalSegmentsNumber(image, score, withZero); },
+                vrl::Exception::PARAMETER_ERROR,
+                "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, number of "
+                "numSegmentsSet must not be all zero");
+    EXPECT_THROW(plain.CalculateOptimalSegmentsNumber(image, score, vrl::Vector<int>()),
+                 vrl::Exception);
+}
+
+TEST(SegmentEvaluation, KeepsTheWinnersLabelsAndProducedCount) {
+    const vrl::Matrix image = hdr_test::Scene(24, 32);
+    vrl::Matrix score;
+    vrl::ExtractMatrixChannel(image, 0, score);
+    const vrl::FastSlic slic(655.35, 4);
+    vrl::SegmentEvaluater<vrl::FastSlic> evaluater(0.04, slic);
+    vrl::Vector<int> candidates(2, 1);
+    candidates[1] = 4;
+    const int count = evaluater.CalculateOptimalSegmentsNumber(image, score, candidates);
+    EXPECT_EQ(count, evaluater.chosenCount());
+    ASSERT_EQ(evaluater.bestLabels().rows(), 24);
+    int largest = 0;
+    for (int r = 0; r < 24; ++r) {
+        for (int c = 0; c < 32; ++c) {
+            largest = std::max(largest, evaluater.bestLabels()(r, c));
+        }
+    }
+    EXPECT_EQ(largest, count - 1);
+}
+
+} // namespace
