@@ -1,0 +1,173 @@
+// Print detail compensation: detail reconstruction, the soft floor near
+// black, the gamma tables and the checks.
+#include "hdr_Support.h"
+
+#include "vrl/hdr/Dpg.h"
+#include "vrl/image_processing/FastWlsFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using hdr_test::ExpectThrow;
+
+// A print that shows every colour as the same mid grey (XYZ 0..1).
+class FlatPrint : public vrl::ImageConverterInterface {
+public:
+    void operator()(const double*, double* out, uint64_t) const override {
+        out[0] = 0.19;
+        out[1] = 0.2;
+        out[2] = 0.17;
+    }
+};
+
+vrl::Dpg MakeDpg() {
+    vrl::HDR_INFO info;
+    info.input = {65535.0, 100.0, 0.0, 0.0, vrl::CS_BT2020};
+    info.output = info.input;
+    vrl::Dpg::PARAMS p;
+    p.workColorSpace = 7;
+    p.printModel = std::make_shared<FlatPrint>();
+    p.smoothingSigma = 0.03f;
+    p.smoothingLambda = 200.0f;
+    return vrl::Dpg(info, p);
+}
+
+// One channel with texture around a level.
+vrl::Matrix Textured(int rows, int cols, int level, int amplitude) {
+    vrl::Matrix m(rows, cols, vrl::D16UC1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            m.at<uint16_t>(r, c) =
+                static_cast<uint16_t>(level + ((r + c) % 2 == 0 ? amplitude : -amplitude));
+        }
+    }
+    return m;
+}
+
+vrl::Matrix Base(const vrl::Matrix& l, const vrl::Matrix& of) {
+    vrl::Matrix guide(l.rows(), l.cols(), l.type());
+    for (int r = 0; r < l.rows(); ++r) {
+        for (int c = 0; c < l.cols(); ++c) {
+            guide.at<uint16_t>(r, c) =
+                static_cast<uint16_t>(l.at<uint16_t>(r, c) * (255.0 / 65535.0));
+        }
+    }
+    vrl::Matrix base;
+    vrl::FastWlsFilter(0.03f, 200.0f, 1, false)(of, guide, base);
+    return base;
+}
+
+TEST(DetailCompensation, PrintThatKeepsTheDetailLeavesLuminanceAlone) {
+    const vrl::Dpg dpg = MakeDpg();
+    const vrl::Matrix l = Textured(16, 16, 30000, 800);
+    vrl::Matrix out;
+    dpg.ReconstructDetail(l, l, out);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            EXPECT_NEAR(out.at<uint16_t>(r, c), l.at<uint16_t>(r, c), 1);
+        }
+    }
+}
+
+TEST(DetailCompensation, PrintThatFlattensTheDetailGetsItTwice) {
+    const vrl::Dpg dpg = MakeDpg();
+    const vrl::Matrix l = Textured(16, 16, 30000, 800);
+    vrl::Matrix flat(16, 16, vrl::D16UC1);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            flat.at<uint16_t>(r, c) = 20000;
+        }
+    }
+    vrl::Matrix out;
+    dpg.ReconstructDetail(l, flat, out);
+    const vrl::Matrix base = Base(l, l);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            const double b = base.at<uint16_t>(r, c);
+            const double expected = b + 2.0 * (l.at<uint16_t>(r, c) - b);
+            EXPECT_NEAR(out.at<uint16_t>(r, c), expected, 2);
+        }
+    }
+}
+
+TEST(DetailCompensation, DarkPixelsAreLiftedOntoTheSoftFloor) {
+    const vrl::Dpg dpg = MakeDpg();
+    // Around 200 with detail of 150: doubling would go below 0.5 % (327.675).
+    const vrl::Matrix l = Textured(16, 16, 200, 150);
+    vrl::Matrix flat(16, 16, vrl::D16UC1);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            flat.at<uint16_t>(r, c) = 0;
+        }
+    }
+    vrl::Matrix out;
+    dpg.ReconstructDetail(l, flat, out);
+    const vrl::Matrix base = Base(l, l);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) {
+            const double dL = double(l.at<uint16_t>(r, c)) - base.at<uint16_t>(r, c);
+            const double doubled = base.at<uint16_t>(r, c) + 2 * dL;
+            if (doubled < 327.675) {
+                const double lifted = 327.675 * std::exp(dL / 655.35);
+                EXPECT_NEAR(out.at<uint16_t>(r, c), lifted, 1.0);
+            }
+        }
+    }
+    // A base at the work minimum is left alone.
+    vrl::Matrix black(4, 4, vrl::D16UC1);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            black.at<uint16_t>(r, c) = 0;
+        }
+    }
+    dpg.ReconstructDetail(black, black, out);
+    EXPECT_EQ(out.at<uint16_t>(2, 2), 0);
+}
+
+TEST(DetailCompensation, GammaTablesGiveZeroOutsideTheirInputRange) {
+    const vrl::Dpg dpg = MakeDpg();
+    vrl::Matrix m(1, 3, vrl::D16UC1);
+    m.at<uint16_t>(0, 0) = 0;
+    m.at<uint16_t>(0, 1) = 32768;
+    m.at<uint16_t>(0, 2) = 60000;
+    vrl::Matrix out;
+    dpg.Degamma(m, out, 50000, 0, 65535, 0);
+    EXPECT_EQ(out.at<uint16_t>(0, 0), 0);
+    EXPECT_NEAR(out.at<uint16_t>(0, 1), 65535 * std::pow(32768.0 / 50000, 2.2), 2);
+    EXPECT_EQ(out.at<uint16_t>(0, 2), 0);
+}
+
+TEST(DetailCompensation, WholeImageWithAFlatPrintRaisesLocalContrast) {
+    const vrl::Dpg dpg = MakeDpg();
+    const vrl::Matrix image = hdr_test::Scene(24, 32);
+    vrl::Matrix out;
+    dpg(image, out);
+    ASSERT_EQ(out.type(), vrl::D16UC3);
+    const int a = out.at<uint16_t>(22, 25, 1) - out.at<uint16_t>(22, 24, 1);
+    const int b = image.at<uint16_t>(22, 25, 1) - image.at<uint16_t>(22, 24, 1);
+    EXPECT_GE(std::abs(a), std::abs(b));
+}
+
+TEST(DetailCompensation, RefusesOtherImagesAndWorkSpaces) {
+    const vrl::Dpg dpg = MakeDpg();
+    vrl::Matrix out;
+    ExpectThrow([&] { dpg(vrl::Matrix(4, 4, vrl::D16UC1), out); }, vrl::Exception::ARGUMENT_ERROR,
+                "Error in Dpg(), input channel must be3");
+    ExpectThrow([&] { dpg(vrl::Matrix(4, 4, vrl::D8UC3), out); }, vrl::Exception::ARGUMENT_ERROR,
+                "Error in Dpg::operator(), input depth must be 16U/32F");
+    vrl::HDR_INFO info;
+    info.input = {65535.0, 100.0, 0.0, 0.0, vrl::CS_BT2020};
+    info.output = info.input;
+    vrl::Dpg::PARAMS p;
+    p.workColorSpace = 8;
+    p.printModel = std::make_shared<FlatPrint>();
+    const vrl::Dpg wrong(info, p);
+    ExpectThrow([&] { wrong(hdr_test::Scene(4, 4), out); }, vrl::Exception::PARAMETER_ERROR,
+                "Error in Dpg::Convert2WorkColorSpace, work color space must be ICtCp");
+}
+
+} // namespace
