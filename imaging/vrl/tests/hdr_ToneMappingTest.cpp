@@ -285,3 +285,21 @@ TEST(SegmentEvaluation, KeepsTheWinnersLabelsAndProducedCount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SegmentEvaluation, CandidatesProducingMoreThanTheLimitAreNotChosen) {
+    const vrl::Matrix image = hdr_test::Scene(24, 32);
+    vrl::Matrix score;
+    vrl::ExtractMatrixChannel(image, 0, score);
+    const vrl::FastSlic slic(655.35, 4);
+    vrl::SegmentEvaluater<vrl::FastSlic> evaluater(0.04, slic);
+    evaluater.SetMaxProducedCount(3);
+    vrl::Vector<int> many(1, 8);
+    EXPECT_THROW(evaluater.CalculateOptimalSegmentsNumber(image, score, many), vrl::Exception);
+    vrl::Vector<int> candidates(2, 8);
+    candidates[1] = 1;
+    EXPECT_EQ(evaluater.CalculateOptimalSegmentsNumber(image, score, candidates), 1);
+}
+
+} // namespace

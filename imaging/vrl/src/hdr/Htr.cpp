@@ -141,10 +141,21 @@ void Htr::Initialize() {
     const double top = std::max(inRange_.maxPQ, outRange_.maxPQ);
     const double bottom = std::min(inRange_.minPQ, outRange_.minPQ);
     const double scale = 65535.0 / (top - bottom);
-    inRange_.maxCode = (inRange_.maxPQ - bottom) * scale;
-    inRange_.minCode = (inRange_.minPQ - bottom) * scale;
-    outRange_.maxCode = (outRange_.maxPQ - bottom) * scale;
-    outRange_.minCode = (outRange_.minPQ - bottom) * scale;
+    // The side that reaches the top (bottom) of the scale sits exactly at
+    // 65535 (0), without a rounding step above (below) it.
+    const auto code = [&](double pq) {
+        if (pq == top) {
+            return 65535.0;
+        }
+        if (pq == bottom) {
+            return 0.0;
+        }
+        return (pq - bottom) * scale;
+    };
+    inRange_.maxCode = code(inRange_.maxPQ);
+    inRange_.minCode = code(inRange_.minPQ);
+    outRange_.maxCode = code(outRange_.maxPQ);
+    outRange_.minCode = code(outRange_.minPQ);
     params_.luminanceThreshold = (ConvertLuminance2PQ(params_.luminanceThreshold) - bottom) * scale;
     params_.transitionEnd = (ConvertLuminance2PQ(params_.transitionEnd) - bottom) * scale;
     if (outRange_.maxPQ - outRange_.minPQ >= inRange_.maxPQ - inRange_.minPQ) {
@@ -237,7 +248,7 @@ template <typename T> void Htr::Imaging(const Matrix& src, Matrix& dst) const {
     Matrix reducedL;
     ExtractMatrixChannel(reduced, 0, reducedL);
     Matrix_t<int> labels;
-    const int count = DoSegmentation(reduced, reducedL, labels);
+    const int count = DoSegmentation(reduced, reducedL, labels, 0);
 
     Matrix base;
     Matrix detail;
@@ -317,10 +328,12 @@ void Htr::ResizeImage(const Matrix& src, Matrix& dst) const {
                            Size(static_cast<int32_t>(newRows), static_cast<int32_t>(newCols)));
 }
 
-int Htr::DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>& labels) const {
+int Htr::DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>& labels,
+                        int maxSegments) const {
     const FastSlic slic(inRange_.maxCode * 0.01, 4);
     if (params_.autoSegments) {
         SegmentEvaluater<FastSlic> evaluater(params_.uniformityWeight, slic, tryAllCandidates_);
+        evaluater.SetMaxProducedCount(maxSegments);
         const int count =
             evaluater.CalculateOptimalSegmentsNumber(image, score, params_.numSegmentsSet);
         labels = evaluater.bestLabels();
@@ -448,7 +461,10 @@ void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
     Matrix l;
     ExtractMatrixChannel(work, 0, l);
     Matrix_t<int> labels;
-    const int count = DoSegmentation(work, l, labels);
+    // Only counts that fit the buffer's curve table are chosen.
+    const int capacity = static_cast<int>(
+        std::min<uint64_t>(buffer->toneCurves.size(), _HRP_ANALYSIS_BUFFER::kMaxSegments));
+    const int count = DoSegmentation(work, l, labels, capacity);
     // The curve table bounds the segment count: refuse more segments than
     // it holds instead of writing past it.
     if (count < 1 || count > _HRP_ANALYSIS_BUFFER::kMaxSegments ||

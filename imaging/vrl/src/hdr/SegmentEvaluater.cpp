@@ -53,11 +53,20 @@ int SegmentEvaluater<Segmenter>::CalculateOptimalSegmentsNumber(const Matrix& im
                         "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, number of "
                         "numSegmentsSet must not be all zero");
     }
-    std::size_t best = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if (scores[k] > scores[best]) {
+    // The first candidate with the largest score wins.
+    std::size_t best = n;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (maxProduced_ > 0 && produced[k] > maxProduced_) {
+            continue;
+        }
+        if (best == n || scores[k] > scores[best]) {
             best = k;
         }
+    }
+    if (best == n) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, every "
+                        "candidate produced more segments than allowed");
     }
     chosenCount_ = produced[best];
     bestLabels_ = labels[best];

@@ -113,7 +113,10 @@ private:
     void Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const;
     void Convert2DstColorSpace(Matrix& image, double offset) const;
     void ResizeImage(const Matrix& src, Matrix& dst) const;
-    int DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>& labels) const;
+    // maxSegments > 0: automatic counts that produce more segments are not
+    // chosen.
+    int DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>& labels,
+                       int maxSegments) const;
     void ExtractBase(const Matrix& l, const Matrix& guide, Matrix& base) const;
     void ExtractBase_for_analysis(const Matrix& l, Matrix& base, double maxValue) const;
     void MakeGuide(const Matrix& l, Matrix& guide) const;

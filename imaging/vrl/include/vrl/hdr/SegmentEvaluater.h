@@ -27,6 +27,10 @@ public:
     // (sum of area x exp(-weight x deviation) over the segments) / count.
     double CalculateScore(const Matrix& scoreImage, const Matrix_t<int>& labels, int count) const;
 
+    // Candidates whose segmenter produced more than count segments do not
+    // take part (0: no limit); when none is left the evaluation fails.
+    void SetMaxProducedCount(int count) noexcept { maxProduced_ = count; }
+
     const Matrix_t<int>& bestLabels() const noexcept { return bestLabels_; }
     int chosenCount() const noexcept { return chosenCount_; }
 
@@ -36,6 +40,7 @@ private:
     double uniformityWeight_;
     int chosenCount_ = 0;
     bool tryAllCandidates_;
+    int maxProduced_ = 0;
 };
 
 extern template class SegmentEvaluater<FastSlic>;
