@@ -105,8 +105,7 @@ TEST(HighLevelFilter, FiltersOnlyTheRegionReadingTheWholeMatrixAroundIt) {
     ASSERT_EQ(out.rows(), 20);
     for (int r = 2; r < 8; ++r) {
         for (int c = 1; c < 16; ++c) {
-            EXPECT_NEAR(out.at<double>(r, c), Reference(filter, source, r, c), 1e-9)
-                << r << ", " << c;
+            EXPECT_EQ(out.at<double>(r, c), Reference(filter, source, r, c)) << r << ", " << c;
         }
     }
 }

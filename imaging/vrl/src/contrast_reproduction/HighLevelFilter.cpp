@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -12,6 +13,19 @@
 namespace vrl {
 
 namespace {
+
+// Two doubles processed as one (the compiler's vector extension).
+typedef double Pair __attribute__((vector_size(16)));
+
+inline Pair Load(const double* p) noexcept {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store(double* p, Pair v) noexcept {
+    std::memcpy(p, &v, sizeof v);
+}
 
 template <typename T> inline T StoreFiltered(double v) noexcept {
     if constexpr (std::is_integral_v<T>) {
@@ -170,22 +184,61 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
         return out + padLeft;
     };
 
-    std::vector<double> sums(static_cast<std::size_t>(width));
+    // Runs of consecutive taps on one kernel row: they read one source row.
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+        int dy;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < taps; ++i) {
+        if (runs.empty() || runs.back().dy != dy[i]) {
+            runs.push_back(Run{i, i + 1, dy[i]});
+        } else {
+            runs.back().end = i + 1;
+        }
+    }
     std::vector<int> tapDx(taps);
     for (std::size_t i = 0; i < taps; ++i) {
         tapDx[i] = std::clamp(dx[i], -cols, cols);
     }
+
+    std::vector<double> sums(static_cast<std::size_t>(width));
     const double* w = weights.data();
+    const int* ox = tapDx.data();
     for (int y = y0; y < y1; ++y) {
-        // Tap sums for the row, tap by tap in order.
+        // Tap sums for the row, each pixel's taps added in their order; eight
+        // pixels at a time stay in registers over the taps of a run.
         std::fill(sums.begin(), sums.end(), 0.0);
         double* sum = sums.data();
-        for (std::size_t i = 0; i < taps; ++i) {
-            const int64_t ry = std::clamp<int64_t>(int64_t(y) + dy[i], 0, rows - 1);
-            const double* in = row(static_cast<int>(ry)) + tapDx[i];
-            const double wi = w[i];
-            for (int x = 0; x < width; ++x) {
-                sum[x] += wi * in[x];
+        for (const Run& run : runs) {
+            const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
+            const double* in = row(static_cast<int>(ry));
+            int x = 0;
+            for (; x + 8 <= width; x += 8) {
+                Pair s0 = Load(sum + x);
+                Pair s1 = Load(sum + x + 2);
+                Pair s2 = Load(sum + x + 4);
+                Pair s3 = Load(sum + x + 6);
+                for (std::size_t i = run.begin; i < run.end; ++i) {
+                    const double* p = in + ox[i] + x;
+                    const Pair wi = {w[i], w[i]};
+                    s0 += wi * Load(p);
+                    s1 += wi * Load(p + 2);
+                    s2 += wi * Load(p + 4);
+                    s3 += wi * Load(p + 6);
+                }
+                Store(sum + x, s0);
+                Store(sum + x + 2, s1);
+                Store(sum + x + 4, s2);
+                Store(sum + x + 6, s3);
+            }
+            for (; x < width; ++x) {
+                double s = sum[x];
+                for (std::size_t i = run.begin; i < run.end; ++i) {
+                    s += w[i] * in[ox[i] + x];
+                }
+                sum[x] = s;
             }
         }
         T* out = destination.ptr<T>(y) + x0;
