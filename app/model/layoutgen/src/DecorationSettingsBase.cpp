@@ -1,0 +1,10 @@
+#include "qmk/model/DecorationSettingsBase.h"
+
+namespace qmk::model {
+
+void DecorationSettingsBase::initialize() {
+    setPrintSettingInfoDecoration(TextDecoration::create());
+    setPhotoInfoSettingDecoration(TextDecoration::create());
+}
+
+} // namespace qmk::model
