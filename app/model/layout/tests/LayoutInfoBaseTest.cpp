@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qmk::model;
 
 namespace {
@@ -82,9 +84,16 @@ TEST(LayoutInfoBase, MirrorsTheSlotsOfTheCurrentPageOnly) {
     Recorder recorder;
     info->addObserver(&recorder);
     info->setCurrentLayoutPageInfo(current);
-    ASSERT_EQ(recorder.ids.size(), 2u);
+    // The mirror is announced before the page; the page list's hooks then
+    // re-validate the current slot and the page number.
+    auto position = [&](PropertyId id) {
+        return std::find(recorder.ids.begin(), recorder.ids.end(), id) - recorder.ids.begin();
+    };
+    ASSERT_LT(position(PropertyId::LayoutInfo_CurrentLayoutPageInfo),
+              static_cast<std::ptrdiff_t>(recorder.ids.size()));
     EXPECT_EQ(recorder.ids[0], PropertyId::LayoutInfo_ObservingCurrentImageSlots);
-    EXPECT_EQ(recorder.ids[1], PropertyId::LayoutInfo_CurrentLayoutPageInfo);
+    EXPECT_LT(position(PropertyId::LayoutInfo_ObservingCurrentImageSlots),
+              position(PropertyId::LayoutInfo_CurrentLayoutPageInfo));
     EXPECT_EQ(info->getObservingCurrentImageSlots().size(), 1u);
     current->addImageSlot(newSlot());
     EXPECT_EQ(info->getObservingCurrentImageSlots().size(), 2u);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "qmk/model/ImageID.h"
+#include "qmk/model/ImageIDSet.h"
+#include "qmk/model/ImageSize.h"
 #include "qmk/model/Rect.h"
 
 namespace qmk::model {
@@ -14,6 +16,14 @@ public:
     virtual bool isMaxCount(const ImageID& id, bool includingCurrent) const = 0;
     // All zero for none; true when the trimming changed.
     virtual bool setTrimRect(const ImageID& id, int itemID, const Rect& trimRect) = 0;
+    // Forgets how often every image is used.
+    virtual void clearAllImageCount() = 0;
+    virtual bool isInMainImages(const ImageID& id) const = 0;
+    // The pixel size; 0 x 0 for an unknown image.
+    virtual ImageSize getImageSize(const ImageID& id) const = 0;
+    // Counts one more use of the image and hands out the item that shows it;
+    // 0 on success.
+    virtual int countUpImage(const ImageID& id, ImageIDSet* imageIDSet) = 0;
 };
 
 } // namespace qmk::model
