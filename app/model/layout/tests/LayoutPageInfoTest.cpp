@@ -6,6 +6,7 @@
 #include "qmk/model/Image.h"
 #include "qmk/model/ImageTextSlotRectCalculator.h"
 #include "qmk/model/LayoutPrototypeInfo.h"
+#include "qmk/model/ModelStatusManager.h"
 
 #include "FakeImageRoot.h"
 #include "LayoutTestUtil.h"
@@ -402,4 +403,18 @@ TEST(LayoutPageInfo, FittingToAnImageOfUnknownSizeKeepsTheSlot) {
         page->fitTopImageSlotToImageSize(&root, kMax, NotTurned(), kPaper);
         EXPECT_EQ(*slot->getRect_100mm(), Rect(1000, 1000, 4000, 3000));
     }
+}
+
+TEST(LayoutPageInfo, ChangesInsideItsSlotsAreTrackedWithThePage) {
+    ModelStatusManager manager;
+    auto slot = slotAt(0, 0, 100, 100);
+    auto page = LayoutPageInfo::create(1, {slot}, {});
+    page->registerToStatusManager(ModelTypeId::Layout, &manager);
+    EXPECT_TRUE(slot->isRegisteredTo(&manager));
+    manager.startObserving();
+    slot->setIsInscribed(true);
+    EXPECT_TRUE(manager.stopObserving());
+    EXPECT_TRUE(manager.isModified(ModelTypeId::Layout));
+    page->unregisterFromStatusManager(&manager);
+    EXPECT_FALSE(slot->isRegisteredTo(&manager));
 }
