@@ -5,10 +5,46 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ipl {
+
+// Storage for pixel buffers that come zeroed from the system (calloc, or fresh mapped pages): a
+// new buffer of n bytes is zero without a pass over it, which for images of
+// hundreds of megabytes saves touching every page twice. Elements made
+// without a value are left as the storage holds them, so a buffer only ever
+// grows into fresh storage (IplDataStore empties before it resizes).
+// Zeroed storage of bytes, and its release (with the same byte count).
+// Blocks of images are mapped from the system with large pages where it
+// offers them, which spares most page faults of a fresh image buffer.
+IPL_API void* allocateZeroed(size_t bytes);
+IPL_API void freeZeroed(void* block, size_t bytes) noexcept;
+
+template <class T> struct ZeroedStorage {
+    using value_type = T;
+    ZeroedStorage() = default;
+    template <class U> ZeroedStorage(const ZeroedStorage<U>&) noexcept {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T))
+            throw std::bad_alloc();
+        void* p = allocateZeroed(n * sizeof(T));
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t n) noexcept { freeZeroed(p, n * sizeof(T)); }
+    template <class U> void construct(U*) noexcept {}
+    template <class U, class... A> void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U> bool operator==(const ZeroedStorage<U>&) const noexcept { return true; }
+};
+
+using ByteBuffer = std::vector<uint8_t, ZeroedStorage<uint8_t>>;
 
 class IPL_API IplDataStore {
 public:
@@ -17,8 +53,9 @@ public:
     // is not 0.
     IplDataStore(const void* bytes, size_t length);
     virtual ~IplDataStore();
-    IplDataStore(const IplDataStore&) = default;
-    IplDataStore& operator=(const IplDataStore&) = default;
+    // Deep copies, made with one block copy.
+    IplDataStore(const IplDataStore& other);
+    IplDataStore& operator=(const IplDataStore& other);
     IplDataStore(IplDataStore&&) noexcept = default;
     IplDataStore& operator=(IplDataStore&&) noexcept = default;
 
@@ -36,7 +73,7 @@ public:
     void clear();
 
 protected:
-    std::vector<uint8_t> data_;
+    ByteBuffer data_;
 };
 
 // The bytes of an ICC profile.
