@@ -424,21 +424,36 @@ TEST(HrpBands, ColumnOfALongRollPrintIsCorrected) {
 
 TEST(HrpWholeImage, PrintAndPreviewFillTheDestination) {
     const HRP_PRINT_PARAM param = PrintParam();
+    tagHRP_PROCESS_INFO pq = ProcessInfo();
+    pq.gammaType = HRP_GAMMA_PQ;
     Image src(64, 48);
-    for (const bool print : {true, false}) {
+    const struct {
+        const char* what;
+        std::function<int(void*, Image&)> call;
+    } cases[] = {
+        {"print wrapper",
+         [&](void* h, Image& dst) {
+             return HRP_ApplyHRPForPrint_Wrapper(h, &dst.info, &src.info, &kHdr, 12, &param);
+         }},
+        {"preview wrapper",
+         [&](void* h, Image& dst) {
+             return HRP_ApplyHRPForPreview_Wrapper(h, &dst.info, &src.info, &kHdr, 12, &param);
+         }},
+        {"print from PQ process information",
+         [&](void* h, Image& dst) {
+             return HRP_ApplyHRPForPrint(h, &dst.info, &src.info, &pq, 160, &param);
+         }},
+    };
+    for (const auto& c : cases) {
         Handle handle;
         Image dst(64, 48, false);
-        const int result =
-            print
-                ? HRP_ApplyHRPForPrint_Wrapper(handle.h, &dst.info, &src.info, &kHdr, 12, &param)
-                : HRP_ApplyHRPForPreview_Wrapper(handle.h, &dst.info, &src.info, &kHdr, 12, &param);
-        ASSERT_EQ(result, HRP_OK) << print;
+        ASSERT_EQ(c.call(handle.h, dst), HRP_OK) << c.what;
         // Bright right side stays brighter than the dark left side.
-        const auto at = [&](int r, int c, int k) { return dst.pixels[(r * 64 + c) * 3 + k]; };
-        EXPECT_GT(at(40, 60, 1), at(40, 4, 1));
-        const hrp::HrpController& c = *static_cast<hrp::HrpController*>(handle.h);
-        EXPECT_EQ(c.htrParams().resizedLongSide, 1024);
-        EXPECT_EQ(c.htrParams().windowSize, 256.0);
+        const auto at = [&](int r, int col, int k) { return dst.pixels[(r * 64 + col) * 3 + k]; };
+        EXPECT_GT(at(40, 60, 1), at(40, 4, 1)) << c.what;
+        const hrp::HrpController& controller = *static_cast<hrp::HrpController*>(handle.h);
+        EXPECT_EQ(controller.htrParams().resizedLongSide, 1024);
+        EXPECT_EQ(controller.htrParams().windowSize, 256.0);
     }
 }
 

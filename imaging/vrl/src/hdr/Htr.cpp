@@ -379,12 +379,7 @@ void Htr::ExtractDetail(const Matrix& l, const Matrix& base, Matrix& detail, dou
         const T* b = base.ptr<T>(r);
         T* out = detail.ptr<T>(r);
         for (int x = 0; x < l.cols(); ++x) {
-            const double v = double(a[x]) - double(b[x]) + offset;
-            if constexpr (std::is_same_v<T, unsigned short>) {
-                out[x] = Store<T>(v);
-            } else {
-                out[x] = Store<T>(std::clamp(v, 0.0, 65535.0));
-            }
+            out[x] = Store<T>(double(a[x]) - double(b[x]) + offset);
         }
     }
 }
