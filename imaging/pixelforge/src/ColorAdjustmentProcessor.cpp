@@ -83,7 +83,7 @@ int32_t ColorAdjustmentProcessor::validateParam(const IplImage& input) {
     const uint32_t mode = param_.adjustmentMode;
     if (cs != kIplRGB8 && cs != kIplRGB16)
         return kIplInvalid;
-    if (!isPrint(mode) && cs != kIplRGB8)
+    if ((mode == kIplColorPreview || mode == kIplMonochromePreview) && cs != kIplRGB8)
         return kIplInvalid;
     if (!isMonochrome(mode)) {
         if (!inRange(param_.colorBalanceC, -50, 50) || !inRange(param_.colorBalanceM, -50, 50) ||
