@@ -1,0 +1,245 @@
+// The layout document the user edits: the pages of the current layout (built
+// by a layout creator from the current layout type), the layout settings, the
+// registered layouts, the current slot's selection and the enablement of the
+// slot commands.
+//
+// Start-up: create, setLayoutInfoCreatorFactory, initializeAtStartup, then
+// initializePresetLayout. Every query answers an empty value without a page
+// list; commands then do nothing.
+#pragma once
+
+#include "qmk/model/ILayoutAccessor.h"
+#include "qmk/model/LayoutBase.h"
+#include "qmk/model/LayoutInfoCreatorFactory.h"
+#include "qmk/model/RegisteredLayoutIDGenerator.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qmk::model {
+
+class IImageRootAccessor;
+class IImageRootModifier;
+class ILastSlotSizeSettingAccessor;
+class ILastSlotSizeSettingModifier;
+class ILayoutCategoryAccessor;
+class ILayoutSlotSorter;
+class IPrintSettingAccessor;
+class IRegisteredLayoutPrinterAccessor;
+class IRotate90AngleCalculator;
+class ISlotSizeSettingsAccessor;
+class ITextSettingAccessor;
+class Layout;
+class LayoutInfoCreator;
+class PrinterMarks;
+class RegisterLayoutItem;
+
+// 1 when the application runs as the layout plug-in host, else 0.
+using LayoutInitMode = int32_t;
+
+// Lets the pattern print take over building and the fixed-layout question.
+class ILayoutDelegate {
+public:
+    virtual ~ILayoutDelegate() = default;
+    // None means the layout uses its own creator.
+    virtual std::shared_ptr<LayoutInfoCreator>
+    layoutCreateLayoutInfoCreator(const Layout& layout, const ImageSizes& imageSizes,
+                                  const ImageIDSets& imageIDSets, const PaperSizeInfo& paper,
+                                  const IRotate90AngleCalculator& rotate90,
+                                  const ITextSettingAccessor* textSetting) = 0;
+    virtual bool layoutShouldRebuildOnUpdateLayout(const Layout& layout, bool paperChanged) = 0;
+    // May overwrite fixed.
+    virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
+};
+
+class Layout : public LayoutBase, public ILayoutAccessor {
+public:
+    using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
+
+    static std::shared_ptr<Layout> create();
+
+    // ---- start-up
+    // The creators of the layout generation; not owned.
+    void setLayoutInfoCreatorFactory(const LayoutInfoCreatorFactory* factory) {
+        factory_ = factory;
+    }
+    void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
+    // The accessors are not owned.
+    void
+    initializeAtStartup(const IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
+                        IRegisteredLayoutPrinterAccessor& registeredPrinter,
+                        const IPrintSettingAccessor& printSetting,
+                        const ILayoutCategoryAccessor& category,
+                        const std::shared_ptr<PrinterMarks>& printerMarks,
+                        const ISlotSizeSettingsAccessor& slotSizeSettings,
+                        ILastSlotSizeSettingAccessor& lastSlotAccessor,
+                        ILastSlotSizeSettingModifier& lastSlotModifier,
+                        const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
+                        std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts = nullptr);
+    bool isInitialized() const { return initialized_; }
+    void initializePresetLayout();
+    void toDefaultPresetLayout();
+    void initializeLayoutInfo();
+
+    // ---- building, preset and custom layouts
+    std::shared_ptr<LayoutInfoCreator> createLayoutInfoCreator(const LayoutTypePair* type) const;
+    std::shared_ptr<LayoutInfoCreator>
+    createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                            unsigned columns, bool flag) const;
+    bool isCurrentLayoutFixed() const;
+    bool isCurrentLayoutUserSetting() const;
+    bool isCurrentLayoutCustomizing() const;
+    ImageIDSets getCurrentImageIDSets() const;
+    ImageIDSets getResetedImageIDSets() const;
+    void setDoResetImages(bool reset) { doResetImages_ = reset; }
+    bool isBasedOnImageSize() const;
+    void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
+                              bool squareImages, const LayoutTypePair* type);
+    void resetToCurrentPresetLayout(bool keepPage);
+    void resetToCurrentLayout() { toDefaultPresetLayout(); }
+    void changeCurrentToCustom(const PresetLayoutType* preset);
+    bool validateLayout(const std::string& layoutID, std::string* paperSizeID,
+                        bool* isRollFit) const;
+    void maintainAllSlots();
+    bool maintainOutsideImageSlots();
+    void fitImageSlotToImageSizeAllPage();
+    void updateLastSlotSettingIfNeeds();
+    std::shared_ptr<RegisteredLayoutSetting> getCustomLayoutSetting() const {
+        return customLayoutSetting_;
+    }
+    void setCustomLayoutApplying(bool applying) { customLayoutApplying_ = applying; }
+    bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
+
+    // ---- selection and sorting
+    void setCurrentImageSlotInfoAtIndex(size_t index);
+    void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes);
+    void setIsMultiImageSlotSelectMode(bool on);
+    void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip);
+    void setIsApplyAllSelectedImageSlot(bool all) { applyAllSelected_ = all; }
+    bool getIsApplyAllSelectedImageSlot() const { return applyAllSelected_; }
+    void removeImageSlotInfoAtIndex(size_t index);
+    void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes);
+    void removeImageSlotInfoAll();
+    void selectAllImageSlotInCurrentPage();
+    bool canSelectAllImageSlotInCurrentPage() const;
+    void deselectAllImageSlotInCurrentPage();
+    bool canDeselectAllImageSlotInCurrentPage() const;
+    void deleteCurrentImageSlot();
+    bool canDeleteCurrentImageSlot() const;
+    bool isSelectMultiCurrentImageSlot() const;
+    bool isSelectedImageSlot(size_t index) const;
+    std::shared_ptr<ImageSlotInfo> slotInfoAtPosition(const Point& point) const;
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter);
+    Rect slotLayoutRect_100mm() const;
+    Point getSortOutRangePoint() const;
+
+    // ---- geometry queries
+    std::shared_ptr<Rect> getPaperRect() const override;
+    std::shared_ptr<Rect> getPrintableRect() const;
+    Rect paperRect_100mm() const;
+    Rect pageRect_100mm() const;
+    Rect currentPageUnionRect_100mm() const;
+    Rect getCurrentPageUnionRect_100mm() const;
+    TypeID layoutCategoryType() const;
+    bool isApplyBorderlessPrint() const;
+    bool isAddEmptyPageByAddSlotWithImage() const;
+    bool isRollFit() const override;
+    std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const;
+    ImageSlots getCurrentImageSlotInfos() const;
+    ImageSlots getCurrentImageSlots() const;
+    uint32_t currentLayoutPageIndex() const;
+    uint32_t getTotalPageCount() const;
+    uint32_t currentLayoutImageSlotIndex() const;
+    std::vector<size_t> currentLayoutImageSlotIndexes() const;
+    Rect currentImageSlotRect_100mm() const;
+    std::vector<Rect> currentImageSlotRects_100mm() const;
+    std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const;
+    std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const;
+    std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const;
+    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                 const std::string& layoutID,
+                                 std::shared_ptr<LayoutTypeInfo>* result);
+
+    // ---- accessors and enablement
+    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const {
+        return getCurrentLayoutTypeInfo();
+    }
+    std::shared_ptr<LayoutInfo> currentLayoutInfo() const { return getCurrentLayoutInfo(); }
+    std::shared_ptr<LayoutSetting> layoutSetting() const { return getSetting(); }
+    std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const;
+    ImageSlots getImageSlotsAtPageIndex(size_t index) const;
+    std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;
+    std::shared_ptr<MarginAlignment> currentMarginAlignment() const;
+    std::shared_ptr<CenterAlignment> currentCenterAlignment() const;
+    std::shared_ptr<CenterAlignment> prevCenterAlignment() const;
+    Margin currentImageMargin_100mm() const;
+    bool isAvailableSlotOperation() const;
+    bool isAvailableAutoArrangeSlot() const;
+    bool needToSortAfterAddingSlot() const;
+    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter);
+    void notifyPaperSizeInfoChanged();
+    void updateAutoArrangeSlotVisibility();
+    void updateIsAutoArrangeSlotEnable();
+    void updateAlignmentEnable();
+    void adjustImageItems();
+
+    // ---- overridden generated members
+    void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
+                                              Observer* originator) override;
+    void setFromObserverCurrentLayoutInfo(std::shared_ptr<LayoutInfo> info,
+                                          Observer* originator) override;
+
+protected:
+    void initialize() override;
+    void onRegisterToStatusManager(IModelStatusManager* manager) override;
+    void onUnregisterToStatusManager(IModelStatusManager* manager) override;
+    void onCurrentLayoutTypeInfoChanged() override;
+    void onObservingPaperSizeInfoChanged() override;
+    void onObservingCurrentImageSlotInfoChanged() override;
+    void onObservingCurrentImageSlotInfoRectChanged() override;
+    void onObservingCustomPaperSizeMax_100mmChanged() override;
+    void onObservingCurrentImageSlotsChanged() override;
+    void onObservingLayoutCategoryTypeChanged() override;
+    void onObservingIsBorderlessLayoutChanged() override;
+    void onObservingIsCurrentInputBinRollPaperChanged() override;
+    void onObservingCurrentMarginAlignmentChanged() override;
+    void onObservingCurrentCenterAlignmentChanged() override;
+
+private:
+    ImageSizes createImageSizes() const;
+    void updateRegisteredLayoutInfo();
+    MarginAlignmentID marginAlignmentId() const;
+    std::shared_ptr<LayoutInfoCreator>
+    callFactory(LayoutType type, PresetLayoutType preset, unsigned long registeredIndex,
+                const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
+                const ImageSizes& sizes, const ImageIDSets& sets, const PaperSizeInfo& paper) const;
+
+    const LayoutInfoCreatorFactory* factory_ = nullptr;
+    ILayoutDelegate* delegate_ = nullptr;
+    const IImageRootAccessor* imageRoot_ = nullptr;
+    IImageRootModifier* imageModifier_ = nullptr;
+    IRegisteredLayoutPrinterAccessor* registeredPrinter_ = nullptr;
+    const IPrintSettingAccessor* printSetting_ = nullptr;
+    const ISlotSizeSettingsAccessor* slotSizeSettings_ = nullptr;
+    ILastSlotSizeSettingAccessor* lastSlotAccessor_ = nullptr;
+    ILastSlotSizeSettingModifier* lastSlotModifier_ = nullptr;
+    const IRotate90AngleCalculator* rotate90_ = nullptr;
+    LayoutInitMode initMode_ = 0;
+
+    bool deserializing_ = false;
+    bool registeredLayoutApplying_ = false;
+    bool customLayoutApplying_ = false;
+    bool doResetImages_ = true;
+    bool initialized_ = false;
+    bool centeringMode_ = true;
+    bool needArrangeAfterFavorite_ = true;
+    bool applyAllSelected_ = false;
+    std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
+    RegisteredLayoutIDGenerator idGenerator_;
+    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
+    std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,960 @@
+#include "qmk/model/Layout.h"
+
+#include "LayoutStrings.h"
+
+#include "qmk/common/GAManager.h"
+#include "qmk/model/IImageRootAccessor.h"
+#include "qmk/model/ILastSlotSizeSettingAccessor.h"
+#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/model/Image.h"
+#include "qmk/model/LayoutCalc.h"
+#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutInfoCreator.h"
+#include "qmk/model/LayoutPrototypeInfo.h"
+#include "qmk/model/PrinterMarks.h"
+#include "qmk/model/Size100mm.h"
+
+#include <algorithm>
+
+namespace qmk::model {
+
+namespace {
+
+// The identifier under which the custom layout is kept.
+const char* const kCustomLayoutID = "CustomLayout";
+
+bool isArrangeOrNesting(TypeID c) {
+    return c == kCategoryArrange || c == kCategoryNesting;
+}
+
+} // namespace
+
+std::shared_ptr<Layout> Layout::create() {
+    return qmk::createInstance<Layout, LayoutBase>();
+}
+
+void Layout::initialize() {
+    setSetting(LayoutSetting::create());
+    setRegisterLayoutInfo(RegisterLayoutInfo::create());
+}
+
+// ---- start-up -----------------------------------------------------------------------------
+
+void Layout::initializeAtStartup(
+    const IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
+    IRegisteredLayoutPrinterAccessor& registeredPrinter, const IPrintSettingAccessor& printSetting,
+    const ILayoutCategoryAccessor& category, const std::shared_ptr<PrinterMarks>& printerMarks,
+    const ISlotSizeSettingsAccessor& slotSizeSettings,
+    ILastSlotSizeSettingAccessor& lastSlotAccessor, ILastSlotSizeSettingModifier& lastSlotModifier,
+    const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
+    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts) {
+    imageRoot_ = &imageRoot;
+    imageModifier_ = &imageModifier;
+    registeredPrinter_ = &registeredPrinter;
+    initMode_ = initMode;
+    printSetting_ = &printSetting;
+    slotSizeSettings_ = &slotSizeSettings;
+    lastSlotAccessor_ = &lastSlotAccessor;
+    lastSlotModifier_ = &lastSlotModifier;
+    rotate90_ = &rotate90;
+
+    auto setting = getSetting();
+    if (setting) {
+        setting->initializeAtStartup(&imageRoot, &printSetting, &category, printerMarks);
+        if (printerMarks) {
+            printerMarks->registerObserver(setting);
+        }
+    }
+    registeredLayouts_ = registeredLayouts ? std::move(registeredLayouts)
+                                           : std::make_shared<RegisteredLayoutSettingList>();
+    registeredLayouts_->initializeAtStartup();
+    if (auto registered = getRegisterLayoutInfo(); registered && setting) {
+        registered->initializeAtStartup(registeredLayouts_, setting->getLayoutCategoryType(),
+                                        setting->getIsBorderlessLayout());
+    }
+    initialized_ = true;
+}
+
+void Layout::initializePresetLayout() {
+    // The plug-in host then sizes the slot to the first image; that follows
+    // with the slot resizing commands.
+    toDefaultPresetLayout();
+}
+
+void Layout::toDefaultPresetLayout() {
+    auto setting = getSetting();
+    if (!setting) {
+        return;
+    }
+    setting->toDefault();
+    setCurrentLayoutTypeInfo(setting->getDefaultPresetLayoutTypeInfo());
+}
+
+void Layout::initializeLayoutInfo() {
+    auto creator = createLayoutInfoCreator(nullptr);
+    if (!creator) {
+        return;
+    }
+    auto old = getCurrentLayoutInfo();
+    const PreviewOrientID direction = old ? old->getCurrentPageDirection() : 0;
+    auto info = creator->layoutInfo();
+    setCurrentLayoutInfo(info);
+    if (info) {
+        info->setCurrentPageDirection(direction);
+    }
+}
+
+// ---- building, preset and custom layouts ----------------------------------------------------
+
+ImageSizes Layout::createImageSizes() const {
+    ImageSizes sizes;
+    if (auto setting = getSetting()) {
+        for (const auto& image : setting->getImages()) {
+            if (image && image->getId()) {
+                sizes.emplace(*image->getId(), image->imageSize());
+            }
+        }
+    }
+    return sizes;
+}
+
+std::shared_ptr<LayoutInfoCreator>
+Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long registeredIndex,
+                    const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
+                    const ImageSizes& sizes, const ImageIDSets& sets,
+                    const PaperSizeInfo& paper) const {
+    if (!factory_ || !rotate90_) {
+        return nullptr;
+    }
+    auto setting = getSetting();
+    return factory_->createLayoutInfo(
+        registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
+        isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
+        setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
+        slotSizeSettings_, imageRoot_, *rotate90_, nullptr, lastSlotAccessor_);
+}
+
+std::shared_ptr<LayoutInfoCreator>
+Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
+    auto setting = getSetting();
+    if (!setting) {
+        return nullptr;
+    }
+    const ImageSizes sizes = createImageSizes();
+    const ImageIDSets sets = getCurrentImageIDSets();
+    auto paper =
+        setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
+    if (delegate_ && rotate90_) {
+        if (auto creator = delegate_->layoutCreateLayoutInfoCreator(*this, sizes, sets, *paper,
+                                                                    *rotate90_, nullptr)) {
+            return creator;
+        }
+    }
+    auto current = getCurrentLayoutTypeInfo();
+    LayoutType type = LayoutTypeCustomizing;
+    PresetLayoutType preset = PresetLayoutNone;
+    if (pair) {
+        type = pair->first;
+        preset = pair->second;
+    } else if (current) {
+        type = current->getType();
+        preset = isCurrentLayoutFixed() ? current->getPresetLayoutType() : PresetLayoutNone;
+    } else {
+        return nullptr;
+    }
+    unsigned long index = 0;
+    if (current && current->isUserSettingLayout() && getRegisterLayoutInfo()) {
+        index = getRegisterLayoutInfo()->getLayoutTypeIndex(current, nullptr);
+    }
+    auto custom = current && current->isCustomizingLayout() ? customLayoutSetting_ : nullptr;
+    return callFactory(type, preset, index, custom, sizes, sets, *paper);
+}
+
+std::shared_ptr<LayoutInfoCreator>
+Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                                unsigned columns, bool flag) const {
+    auto setting = getSetting();
+    if (!setting) {
+        return nullptr;
+    }
+    const ImageSizes sizes = createImageSizes();
+    auto paper = setting->getPaperSizeInfo() ? PaperSizeInfo::create(*setting->getPaperSizeInfo())
+                                             : PaperSizeInfo::create();
+    auto info = getCurrentLayoutInfo();
+    const LayoutOrientation orientation = info ? info->getPaperOrient() : LayoutOrientationPortrait;
+    if (type) {
+        const PresetLayoutType preset =
+            type->isFixedLayout() ? type->getPresetLayoutType() : PresetLayoutNone;
+        unsigned long index = 0;
+        if (type->isUserSettingLayout() && getRegisterLayoutInfo()) {
+            index = getRegisterLayoutInfo()->getLayoutTypeIndex(type, nullptr);
+        }
+        auto custom = type->isCustomizingLayout() ? customLayoutSetting_ : nullptr;
+        return callFactory(type->getType(), preset, index, custom, sizes, {}, *paper);
+    }
+    if (!factory_ || !rotate90_ || !printSetting_) {
+        return nullptr;
+    }
+    return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
+                                           columns, flag, orientation, nullptr);
+}
+
+bool Layout::isCurrentLayoutFixed() const {
+    auto type = getCurrentLayoutTypeInfo();
+    bool fixed = type && type->isFixedLayout();
+    if (delegate_) {
+        delegate_->layoutIsCurrentLayoutFixed(*this, &fixed);
+    }
+    return fixed;
+}
+
+bool Layout::isCurrentLayoutUserSetting() const {
+    auto type = getCurrentLayoutTypeInfo();
+    return type && type->isUserSettingLayout();
+}
+
+bool Layout::isCurrentLayoutCustomizing() const {
+    auto type = getCurrentLayoutTypeInfo();
+    return type && type->isCustomizingLayout();
+}
+
+ImageIDSets Layout::getCurrentImageIDSets() const {
+    if (auto info = getCurrentLayoutInfo()) {
+        return info->getAllImageIDSets();
+    }
+    if (doResetImages_ && getSetting()) {
+        return getSetting()->getAllImageIDSets();
+    }
+    return {};
+}
+
+ImageIDSets Layout::getResetedImageIDSets() const {
+    return getSetting() ? getSetting()->getAllImageIDSets() : ImageIDSets{};
+}
+
+bool Layout::isBasedOnImageSize() const {
+    auto setting = getSetting();
+    return setting && setting->getLayoutCategoryType() == kCategoryStandard &&
+           setting->getIsRollFit();
+}
+
+void Layout::applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
+                                  bool squareImages, const LayoutTypePair* type) {
+    auto creator = createLayoutInfoCreator(type);
+    auto info = getCurrentLayoutInfo();
+    if (!creator || !info) {
+        return;
+    }
+    if (auto prototype = creator->getPrototypeLayout()) {
+        info->applyPrototypeLayout(*prototype, applyInscribed, reinitialize, squareImages,
+                                   imageRoot_, isBasedOnImageSize());
+    }
+}
+
+void Layout::resetToCurrentPresetLayout(bool keepPage) {
+    if (isCurrentLayoutFixed()) {
+        return;
+    }
+    if (!keepPage) {
+        toDefaultPresetLayout();
+        return;
+    }
+    auto info = getCurrentLayoutInfo();
+    const unsigned page = info ? info->getCurrentPageNum() : 1;
+    toDefaultPresetLayout();
+    if (auto rebuilt = getCurrentLayoutInfo()) {
+        rebuilt->gotoPageAt(page);
+    }
+}
+
+void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
+    auto current = getCurrentLayoutTypeInfo();
+    if (!current || current->isCustomizingLayout()) {
+        return;
+    }
+    const std::string paperSizeID =
+        registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string();
+    if (paperSizeID.empty()) {
+        return;
+    }
+    customLayoutApplying_ = true;
+    auto info = getCurrentLayoutInfo();
+    auto pages = info ? info->createRegisteredPageSetting()
+                      : std::vector<std::shared_ptr<RegisteredPageSetting>>{};
+    const LayoutOrientation orientation = info ? info->getPaperOrient() : LayoutOrientationNone;
+    auto setting = getSetting();
+    const bool borderless =
+        setting && setting->getCanBorderlessLayout() && setting->getIsBorderlessLayout();
+    const bool rollFit = setting && setting->getIsRollFit();
+    const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
+    if (!customLayoutSetting_) {
+        customLayoutSetting_ = RegisteredLayoutSetting::create(paperSizeID, borderless, rollFit,
+                                                               category, orientation, pages);
+    } else {
+        customLayoutSetting_->setDatas(paperSizeID, borderless, rollFit, category, orientation,
+                                       pages);
+    }
+    PresetLayoutType customPreset = PresetLayoutNone;
+    if (preset) {
+        customPreset = *preset;
+    } else if (isCurrentLayoutFixed()) {
+        customPreset = current->getPresetLayoutType();
+    }
+    auto custom = LayoutTypeInfo::createCustomizingLayout(
+        kCustomLayoutID, layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"), customPreset);
+    setCustomLayoutTypeInfo(custom);
+    setCurrentLayoutTypeInfo(custom);
+    customLayoutApplying_ = false;
+}
+
+bool Layout::validateLayout(const std::string& layoutID, std::string* paperSizeID,
+                            bool* isRollFit) const {
+    std::string registeredPaper;
+    bool rollFit = false;
+    const bool found =
+        getRegisterLayoutInfo() &&
+        getRegisterLayoutInfo()->getLayoutSetting(layoutID, &registeredPaper, &rollFit, nullptr);
+    if (found && paperSizeID) {
+        *paperSizeID = registeredPaper;
+    }
+    if (found && isRollFit) {
+        *isRollFit = rollFit;
+    }
+    return found && registeredPrinter_ && registeredPrinter_->isAvailablePaperSize(registeredPaper);
+}
+
+bool Layout::maintainOutsideImageSlots() {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!info || !setting || setting->getLayoutCategoryType() == kCategoryNesting) {
+        return false;
+    }
+    return info->maintainOutsideImageSlots(paperRect_100mm(), setting->getSlotSizeMax_100mm());
+}
+
+void Layout::maintainAllSlots() {
+    if (!isCurrentLayoutFixed() && maintainOutsideImageSlots() && isCurrentLayoutUserSetting()) {
+        changeCurrentToCustom(nullptr);
+    }
+}
+
+void Layout::fitImageSlotToImageSizeAllPage() {
+    auto setting = getSetting();
+    auto info = getCurrentLayoutInfo();
+    if (!setting || !info || setting->getLayoutCategoryType() != kCategoryStandard ||
+        !isCurrentLayoutFixed() || setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
+        return;
+    }
+    // Photo information follows the slots once the text settings are present.
+    info->fitImageSlotToImageSizeAllPage(imageRoot_, setting->getSlotSizeMax_100mm(), false,
+                                         paperRect_100mm());
+}
+
+void Layout::updateLastSlotSettingIfNeeds() {
+    auto setting = getSetting();
+    auto info = getCurrentLayoutInfo();
+    if (!setting || !info || setting->getLayoutCategoryType() != kCategoryStandard) {
+        return;
+    }
+    if (!deserializing_ && !isCurrentLayoutFixed() && !isCurrentLayoutUserSetting()) {
+        return;
+    }
+    if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !lastSlotModifier_) {
+        return;
+    }
+    auto slot = info->getCurrentImageSlotInfo();
+    if (!slot || !slot->getRect_100mm()) {
+        return;
+    }
+    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(),
+                                          Size100mm(slot->getRect_100mm()->getSize()));
+}
+
+// ---- selection and sorting --------------------------------------------------------------------
+
+void Layout::setCurrentImageSlotInfoAtIndex(size_t index) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->setCurrentImageSlotAtIndex(index, true);
+    }
+}
+
+void Layout::setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) {
+    auto info = getCurrentLayoutInfo();
+    if (!info || indexes.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        info->setCurrentImageSlotAtIndex(indexes[i], i + 1 == indexes.size());
+    }
+}
+
+void Layout::setIsMultiImageSlotSelectMode(bool on) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->setIsMultiImageSlotSelectMode(on);
+    }
+}
+
+void Layout::setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->setIsSkipRemoveSameSlotProcInMultiSelectedSlot(skip);
+    }
+}
+
+void Layout::removeImageSlotInfoAtIndex(size_t index) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->removeImageSlotInfoAtIndex(index);
+    }
+}
+
+void Layout::removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) {
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return;
+    }
+    for (size_t index : indexes) {
+        info->removeImageSlotInfoAtIndex(index);
+        if (!info->getIsMultiImageSlotSelectMode()) {
+            info->setIsMultiImageSlotSelectMode(true);
+        }
+    }
+}
+
+void Layout::removeImageSlotInfoAll() {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->removeImageSlotInfoAll();
+    }
+}
+
+void Layout::selectAllImageSlotInCurrentPage() {
+    auto info = getCurrentLayoutInfo();
+    if (getIsAreaSelectMode() || !info) {
+        return;
+    }
+    auto page = info->getCurrentLayoutPageInfo();
+    const size_t n = page ? page->numOfImageSlots() : 0;
+    if (n != 0 && n != 1) {
+        setIsMultiImageSlotSelectMode(true);
+    }
+    removeImageSlotInfoAll();
+    if (n > 0) {
+        std::vector<size_t> indexes(n);
+        for (size_t i = 0; i < n; ++i) {
+            indexes[i] = i;
+        }
+        setCurrentImageSlotInfoAtIndexes(indexes);
+    }
+}
+
+bool Layout::canSelectAllImageSlotInCurrentPage() const {
+    auto info = getCurrentLayoutInfo();
+    return !getIsAreaSelectMode() && info && info->getCurrentImageSlotInfo();
+}
+
+void Layout::deselectAllImageSlotInCurrentPage() {
+    if (getIsAreaSelectMode() || !getCurrentLayoutInfo()) {
+        return;
+    }
+    const std::vector<size_t> indexes = currentLayoutImageSlotIndexes();
+    removeImageSlotInfoAll();
+    setIsMultiImageSlotSelectMode(false);
+    if (!indexes.empty()) {
+        setCurrentImageSlotInfoAtIndex(indexes.back());
+    }
+}
+
+bool Layout::canDeselectAllImageSlotInCurrentPage() const {
+    return canSelectAllImageSlotInCurrentPage();
+}
+
+void Layout::deleteCurrentImageSlot() {
+    if (!canDeleteCurrentImageSlot()) {
+        return;
+    }
+    getCurrentLayoutInfo()->deleteCurrentImageSlot();
+    changeCurrentToCustom(nullptr);
+}
+
+bool Layout::canDeleteCurrentImageSlot() const {
+    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation();
+}
+
+bool Layout::isSelectMultiCurrentImageSlot() const {
+    auto info = getCurrentLayoutInfo();
+    return info && info->getIsMultiImageSlotSelectMode();
+}
+
+bool Layout::isSelectedImageSlot(size_t index) const {
+    auto info = getCurrentLayoutInfo();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    if (!page || index >= page->numOfImageSlots()) {
+        return false;
+    }
+    const auto slot = page->getImageSlot(index);
+    const auto selected = info->getCurrentImageSlotInfos();
+    return std::find(selected.begin(), selected.end(), slot) != selected.end();
+}
+
+std::shared_ptr<ImageSlotInfo> Layout::slotInfoAtPosition(const Point& point) const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->imageSlotAtPosition(point) : nullptr;
+}
+
+bool Layout::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!info) {
+        return false;
+    }
+    if (setting) {
+        setting->synchronizePrintSetting();
+    }
+    const bool sorted =
+        info->sortSlotsOnCurrentPage(sorter, slotLayoutRect_100mm(), getSortOutRangePoint());
+    if (sorted && setting) {
+        const TypeID c = setting->getLayoutCategoryType();
+        if (c == kCategoryNesting) {
+            common::GAManager::instance().setParamString("PrintSetting", "Nesting", "FreeLayout");
+        } else if (c == kCategoryArrange) {
+            common::GAManager::instance().setParamString("PrintSetting", "Nesting", "PageLayout");
+            changeCurrentToCustom(nullptr);
+        }
+    }
+    return sorted;
+}
+
+Rect Layout::slotLayoutRect_100mm() const {
+    auto printable = getPrintableRect();
+    Rect r = printable ? Rect(*printable) : Rect();
+    const Rect paper = paperRect_100mm();
+    if (r.containsRect(paper)) {
+        r = paper;
+    }
+    if (auto info = getCurrentLayoutInfo()) {
+        r = info->calcSlotLayoutRect_100mm(r);
+    }
+    // Registration marks take their room once the print road provides them.
+    return r;
+}
+
+Point Layout::getSortOutRangePoint() const {
+    auto paper = getPaperRect();
+    return paper ? Point(paper->getWidth(), paper->getHeight()) : Point(0, 0);
+}
+
+// ---- geometry queries -----------------------------------------------------------------------
+
+std::shared_ptr<Rect> Layout::getPaperRect() const {
+    auto setting = getSetting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    return paper ? paper->getPaperRect() : nullptr;
+}
+
+std::shared_ptr<Rect> Layout::getPrintableRect() const {
+    auto setting = getSetting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    return paper ? paper->getPrintableRect() : nullptr;
+}
+
+Rect Layout::paperRect_100mm() const {
+    auto paper = getPaperRect();
+    return paper ? Rect(*paper) : Rect();
+}
+
+Rect Layout::pageRect_100mm() const {
+    return isAvailableSlotOperation() ? paperRect_100mm() : currentPageUnionRect_100mm();
+}
+
+Rect Layout::currentPageUnionRect_100mm() const {
+    return getCurrentPageUnionRect_100mm();
+}
+
+Rect Layout::getCurrentPageUnionRect_100mm() const {
+    auto info = getCurrentLayoutInfo();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    return page ? page->getImageSlotsUnionRect_100mm() : Rect();
+}
+
+TypeID Layout::layoutCategoryType() const {
+    return getSetting() ? getSetting()->getLayoutCategoryType() : kCategoryStandard;
+}
+
+bool Layout::isApplyBorderlessPrint() const {
+    return getSetting() && getSetting()->getIsApplyBorderlessPrint();
+}
+
+bool Layout::isAddEmptyPageByAddSlotWithImage() const {
+    auto spec = LayoutCategoryTypeSpecFactory::factory(layoutCategoryType());
+    return spec && spec->isAddEmptyPageByAddSlotWithImage();
+}
+
+bool Layout::isRollFit() const {
+    return getSetting() && getSetting()->getIsRollFit();
+}
+
+std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlot() const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getCurrentImageSlotInfo() : nullptr;
+}
+
+LayoutBase::ImageSlots Layout::getCurrentImageSlotInfos() const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getCurrentImageSlotInfos() : ImageSlots{};
+}
+
+LayoutBase::ImageSlots Layout::getCurrentImageSlots() const {
+    auto info = getCurrentLayoutInfo();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    return page ? page->getImageSlots() : ImageSlots{};
+}
+
+uint32_t Layout::currentLayoutPageIndex() const {
+    auto info = getCurrentLayoutInfo();
+    if (!info || !info->getCurrentLayoutPageInfo()) {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<uint32_t>(info->getCurrentPageIndex());
+}
+
+uint32_t Layout::getTotalPageCount() const {
+    auto info = getCurrentLayoutInfo();
+    return info ? static_cast<uint32_t>(info->getLayoutPages().size()) : 0;
+}
+
+uint32_t Layout::currentLayoutImageSlotIndex() const {
+    auto info = getCurrentLayoutInfo();
+    if (!info || !info->getCurrentImageSlotInfo()) {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<uint32_t>(info->getCurrentSlotIndex());
+}
+
+std::vector<size_t> Layout::currentLayoutImageSlotIndexes() const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getCurrentSlotIndexes() : std::vector<size_t>{};
+}
+
+Rect Layout::currentImageSlotRect_100mm() const {
+    auto slot = getCurrentImageSlot();
+    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
+}
+
+std::vector<Rect> Layout::currentImageSlotRects_100mm() const {
+    std::vector<Rect> rects;
+    auto info = getCurrentLayoutInfo();
+    if (info) {
+        if (!info->getIsMultiImageSlotSelectMode()) {
+            rects.push_back(currentImageSlotRect_100mm());
+        } else {
+            for (const auto& slot : info->getCurrentImageSlotInfos()) {
+                rects.push_back(slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm())
+                                                              : Rect());
+            }
+        }
+    }
+    if (rects.empty()) {
+        rects.push_back(Rect());
+    }
+    return rects;
+}
+
+std::shared_ptr<Rect> Layout::imageSlotRectAtIndex_100mm(size_t index) const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getImageSlotRectAtIndex_100mm(index) : Rect::create();
+}
+
+std::vector<Rect> Layout::currentLayoutPageImageSlotRects_100mm() const {
+    std::vector<Rect> rects;
+    for (const auto& slot : getCurrentImageSlots()) {
+        rects.push_back(slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect());
+    }
+    return rects;
+}
+
+std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayoutTypes() const {
+    if (!getRegisterLayoutInfo() || !registeredLayouts_) {
+        return {};
+    }
+    return registeredLayouts_->getRegisteredLayoutTypeInfos();
+}
+
+void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                     const std::string& layoutID,
+                                     std::shared_ptr<LayoutTypeInfo>* result) {
+    auto registered = getRegisterLayoutInfo();
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!registered || !info || !setting || !rotate90_ || !imageRoot_ || !result) {
+        return;
+    }
+    *result = registered->updateRegisteredLayouts(
+        idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
+        setting->getIsBorderlessLayout(), setting->getIsRollFit(), *rotate90_, *imageRoot_);
+}
+
+// ---- accessors and enablement -----------------------------------------------------------------
+
+std::shared_ptr<ImageSlotInfo> Layout::imageSlotInfo(const ImageID& id, int itemID) const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->searchImageSlotInfo(id, itemID) : nullptr;
+}
+
+LayoutBase::ImageSlots Layout::getImageSlotsAtPageIndex(size_t index) const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getImageSlotsAtPageIndex(index) : ImageSlots{};
+}
+
+std::shared_ptr<ImageTextSlotRectCalculator> Layout::getCurrentLayoutPhotoInfoCalc() const {
+    auto info = getCurrentLayoutInfo();
+    return info ? info->getPhotoInfoCalc() : nullptr;
+}
+
+std::shared_ptr<MarginAlignment> Layout::currentMarginAlignment() const {
+    return getSetting() ? getSetting()->getCurrentMarginAlignment() : nullptr;
+}
+
+std::shared_ptr<CenterAlignment> Layout::currentCenterAlignment() const {
+    return getSetting() ? getSetting()->getCurrentCenterAlignment() : nullptr;
+}
+
+std::shared_ptr<CenterAlignment> Layout::prevCenterAlignment() const {
+    return getSetting() ? getSetting()->getPrevCenterAlignment() : nullptr;
+}
+
+Margin Layout::currentImageMargin_100mm() const {
+    auto margin = getCurrentImageMargin_100mm();
+    return margin ? Margin(*margin) : Margin();
+}
+
+bool Layout::isAvailableSlotOperation() const {
+    return getSetting() && getSetting()->isAvailableSlotOperation();
+}
+
+bool Layout::isAvailableAutoArrangeSlot() const {
+    return isArrangeOrNesting(getObservingLayoutCategoryType());
+}
+
+bool Layout::needToSortAfterAddingSlot() const {
+    return layoutCategoryType() == kCategoryNesting && getCurrentLayoutInfo();
+}
+
+bool Layout::sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
+    auto info = getCurrentLayoutInfo();
+    if (layoutCategoryType() != kCategoryNesting || !info) {
+        return false;
+    }
+    return info->sortAdditionalSlotsOnCurrentPage(sorter, slotLayoutRect_100mm(),
+                                                  getSortOutRangePoint());
+}
+
+void Layout::notifyPaperSizeInfoChanged() {
+    auto setting = getSetting();
+    auto info = getCurrentLayoutInfo();
+    if (setting && setting->getPaperSizeInfo() && info) {
+        info->onPaperSizeInfoChanged(*setting->getPaperSizeInfo());
+    }
+}
+
+void Layout::updateAutoArrangeSlotVisibility() {
+    setIsAutoArrangeSlotVisibility(isArrangeOrNesting(getObservingLayoutCategoryType()));
+}
+
+void Layout::updateIsAutoArrangeSlotEnable() {
+    const TypeID c = getObservingLayoutCategoryType();
+    setIsAutoArrangeSlotEnable(isArrangeOrNesting(c) && !getCurrentImageSlots().empty() &&
+                               (c == kCategoryNesting || !getObservingIsBorderlessLayout()));
+}
+
+MarginAlignmentID Layout::marginAlignmentId() const {
+    auto m = getObservingCurrentMarginAlignment();
+    return m ? m->getId() : 0;
+}
+
+void Layout::updateAlignmentEnable() {
+    const TypeID c = getObservingLayoutCategoryType();
+    const MarginAlignmentID m = marginAlignmentId();
+    auto set = [this](bool center, bool vertical, bool horizontal) {
+        setIsAlignSlotCenterEnable(center);
+        setIsAlignSlotVerticalCenterEnable(vertical);
+        setIsAlignSlotHorizontalCenterEnable(horizontal);
+    };
+    if (getCurrentImageSlots().empty() || m == 1 ||
+        (c != kCategoryNesting && getObservingIsBorderlessLayout())) {
+        set(false, false, false);
+    } else if (c == kCategoryNesting) {
+        set(false, false, m != 2);
+    } else if (m == 0) {
+        set(true, true, true);
+    } else if (m == 3) {
+        set(false, false, true);
+    } else if (m == 2) {
+        set(false, true, false);
+    }
+}
+
+void Layout::adjustImageItems() {
+    if (!imageRoot_) {
+        return;
+    }
+    size_t capacity = 0;
+    if (layoutCategoryType() == kCategoryNesting) {
+        auto spec = LayoutCategoryTypeSpecFactory::factory(kCategoryNesting);
+        capacity = spec ? spec->getMaxImageSlot() : 0;
+    } else {
+        capacity = 100 * getCurrentImageSlots().size();
+    }
+    size_t items = 0;
+    const auto ids = imageRoot_->getImageIDs();
+    for (const auto& id : ids) {
+        items += imageRoot_->getImageItemIDs(id).size();
+    }
+    auto info = getCurrentLayoutInfo();
+    if (items <= capacity || !info) {
+        return;
+    }
+    const ImageIDSets placed = info->getAllImageIDSets();
+    for (const auto& id : ids) {
+        for (int item : imageRoot_->getImageItemIDs(id)) {
+            const bool shown = std::any_of(placed.begin(), placed.end(), [&](const auto& set) {
+                return set->getImageID() == id && set->getImageItemID() == item;
+            });
+            if (!shown) {
+                // Showing the changed image list follows with the image updates.
+                imageRoot_->removeImageCount(id, item);
+            }
+        }
+    }
+}
+
+void Layout::updateRegisteredLayoutInfo() {
+    auto registered = getRegisterLayoutInfo();
+    auto setting = getSetting();
+    if (registered && setting) {
+        registered->updpateRegisteredLayoutInfo(setting->getLayoutCategoryType(),
+                                                setting->getIsBorderlessLayout());
+    }
+}
+
+// ---- hooks ------------------------------------------------------------------------------------
+
+void Layout::setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
+                                                  Observer* originator) {
+    previousLayoutType_ = getCurrentLayoutTypeInfo();
+    LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), originator);
+}
+
+void Layout::setFromObserverCurrentLayoutInfo(std::shared_ptr<LayoutInfo> info,
+                                              Observer* originator) {
+    if (auto old = getCurrentLayoutInfo()) {
+        unregisterObservableFromStatusManagers(old.get());
+    }
+    if (info) {
+        registerObservableToStatusManagers(info.get());
+    }
+    LayoutBase::setFromObserverCurrentLayoutInfo(std::move(info), originator);
+}
+
+void Layout::onRegisterToStatusManager(IModelStatusManager* manager) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->registerToStatusManager(modelTypeId(), manager);
+    }
+    if (auto setting = getSetting()) {
+        setting->registerToStatusManager(modelTypeId(), manager);
+    }
+}
+
+void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->unregisterFromStatusManager(manager);
+    }
+    if (auto setting = getSetting()) {
+        setting->unregisterFromStatusManager(manager);
+    }
+}
+
+void Layout::onCurrentLayoutTypeInfoChanged() {
+    auto current = getCurrentLayoutTypeInfo();
+    if (!current) {
+        setCurrentLayoutInfo(nullptr);
+        return;
+    }
+    if (auto custom = getCustomLayoutTypeInfo(); custom && custom != current) {
+        const bool applying = customLayoutApplying_;
+        customLayoutApplying_ = true;
+        setCustomLayoutTypeInfo(nullptr);
+        customLayoutApplying_ = applying;
+    }
+    const bool fromNesting = previousLayoutType_ &&
+                             previousLayoutType_->getPresetLayoutType() == PresetLayoutNesting &&
+                             layoutCategoryType() == kCategoryNesting;
+    const bool fixedOrRegistered = isCurrentLayoutFixed() || current->isUserSettingLayout();
+    if (!fromNesting && fixedOrRegistered) {
+        initializeLayoutInfo();
+    }
+    adjustImageItems();
+    if (fixedOrRegistered) {
+        fitImageSlotToImageSizeAllPage();
+        updateLastSlotSettingIfNeeds();
+    }
+    // Re-centring on the centring mode follows with the print-setting re-layout.
+}
+
+void Layout::onObservingPaperSizeInfoChanged() {
+    notifyPaperSizeInfoChanged();
+}
+
+void Layout::onObservingCurrentImageSlotInfoChanged() {}
+
+void Layout::onObservingCurrentImageSlotInfoRectChanged() {}
+
+void Layout::onObservingCustomPaperSizeMax_100mmChanged() {}
+
+void Layout::onObservingCurrentImageSlotsChanged() {
+    updateIsAutoArrangeSlotEnable();
+    updateAlignmentEnable();
+}
+
+void Layout::onObservingLayoutCategoryTypeChanged() {
+    const TypeID c = getObservingLayoutCategoryType();
+    if (auto setting = getSetting()) {
+        setting->synchronizePrintSetting();
+    }
+    setIsAutoArrangeSlotVisibility(isArrangeOrNesting(c));
+    updateIsAutoArrangeSlotEnable();
+    setIsAlignSlotCenterVisibility(c != kCategoryNesting);
+    setIsAlignSlotVerticalCenterVisibility(c != kCategoryNesting);
+    updateAlignmentEnable();
+    updateRegisteredLayoutInfo();
+}
+
+void Layout::onObservingIsBorderlessLayoutChanged() {
+    updateIsAutoArrangeSlotEnable();
+    updateAlignmentEnable();
+    updateRegisteredLayoutInfo();
+}
+
+void Layout::onObservingIsCurrentInputBinRollPaperChanged() {
+    updateAutoArrangeSlotVisibility();
+    updateIsAutoArrangeSlotEnable();
+}
+
+void Layout::onObservingCurrentMarginAlignmentChanged() {
+    updateAlignmentEnable();
+}
+
+void Layout::onObservingCurrentCenterAlignmentChanged() {
+    auto center = getObservingCurrentCenterAlignment();
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!center || !info || !setting) {
+        return;
+    }
+    MarginAlignmentID margin = 0;
+    const CenterAlignmentID id = center->getId();
+    if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
+        info->changeCenterAlignment(id, getPaperRect(), false, centeringMode_);
+        margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
+    }
+    setting->setCurrentMarginAlignmentById(margin);
+}
+
+} // namespace qmk::model
