@@ -1,0 +1,256 @@
+#include "qmk/model/DefaultLayoutInfoCreatorFactory.h"
+
+#include "qmk/model/FitRollEdge1in1LayoutCreator.h"
+#include "qmk/model/GalleryWrapLayoutCreator.h"
+#include "qmk/model/ILayoutCategoryTypeSpec.h"
+#include "qmk/model/IRegisteredLayoutSettingList.h"
+#include "qmk/model/IndexLayoutCreator.h"
+#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/NestingLayoutCreator.h"
+#include "qmk/model/NoEdgeLayoutCreator.h"
+#include "qmk/model/PresetEdgeLayoutCreator.h"
+#include "qmk/model/RegisterEdgeLayoutCreator.h"
+#include "qmk/model/RegisteredLayoutSetting.h"
+#include "qmk/model/RegisteredLayoutSettingList.h"
+
+namespace qmk::model {
+
+namespace {
+
+// Answers for a layout whose text settings print nothing.
+class NoTextSettings : public ILayoutTextSettingAccessor {
+public:
+    bool isDisplayPrintPhotoInfo() const override { return false; }
+    bool isDisplayPrintHeader() const override { return false; }
+    bool isDisplayPrintFooter() const override { return false; }
+    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
+        return nullptr;
+    }
+    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
+                                                                        int) const override {
+        return nullptr;
+    }
+    unsigned getTextInputSlotLineCount() const override { return 1; }
+    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
+    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
+    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
+    bool isDisplayPrintPrintSettings() const override { return false; }
+    HeaderFooterPositionID currentHeaderFooterPosition() const override {
+        return HeaderFooterPositionLongEdge;
+    }
+    bool isAlignPhotoInfoWithHFPosition() const override { return false; }
+};
+
+const ILayoutTextSettingAccessor& fullTextSettings(const ITextSettingAccessor* text) {
+    static const NoTextSettings none;
+    const auto* full = dynamic_cast<const ILayoutTextSettingAccessor*>(text);
+    return full != nullptr ? *full : none;
+}
+
+// The registered layouts held in memory by a list that reads no files.
+class InMemoryRegisteredLayouts : public IRegisteredLayoutSettingList {
+public:
+    explicit InMemoryRegisteredLayouts(const RegisteredLayoutSettingList& list)
+        : list_(list) {}
+    bool loadFromFile() override { return true; }
+    std::vector<std::shared_ptr<RegisteredLayoutSetting>>
+    getRegisteredLayoutSettings(TypeID category, bool borderless) const override {
+        std::vector<std::shared_ptr<RegisteredLayoutSetting>> result;
+        for (const auto& s : list_.getSettings()) {
+            if (s && s->getLayoutCategory() == category && s->getIsBorderless() == borderless) {
+                result.push_back(s);
+            }
+        }
+        return result;
+    }
+    std::string folderPath() const override { return {}; }
+    bool loadLayoutSettingFromFile(RegisteredLayoutSetting&, const std::string&) const override {
+        return true;
+    }
+
+private:
+    const RegisteredLayoutSettingList& list_;
+};
+
+} // namespace
+
+std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createLayoutInfo(
+    RegisteredLayoutSettingList* registeredLayouts, LayoutType type, PresetLayoutType preset,
+    unsigned long registeredIndex, const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
+    const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
+    const PaperSizeInfo& paperSizeInfo, bool isBorderless, bool isRollFit, TypeID category,
+    const ILayoutAccessor* layout, const IPrintSettingAccessor* printSetting,
+    const ISlotSizeSettingsAccessor* slotSizeSettings, const IImageRootAccessor* imageRoot,
+    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor* textSetting,
+    const ILastSlotSizeSettingAccessor* lastSlotSize) const {
+    // A user-data list that reads the registered layouts' files offers the
+    // full interface; any other list is read from memory.
+    IRegisteredLayoutSettingList* list =
+        dynamic_cast<IRegisteredLayoutSettingList*>(registeredLayouts);
+    std::unique_ptr<InMemoryRegisteredLayouts> inMemory;
+    if (list == nullptr && registeredLayouts != nullptr) {
+        inMemory = std::make_unique<InMemoryRegisteredLayouts>(*registeredLayouts);
+        list = inMemory.get();
+    }
+    return createLayoutInfoCreator(list, type, preset, registeredIndex, customSetting, imageSizes,
+                                   imageIDSets, paperSizeInfo, isBorderless, isRollFit, category,
+                                   layout, printSetting, slotSizeSettings, imageRoot, rotate90,
+                                   fullTextSettings(textSetting), lastSlotSize);
+}
+
+std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createIndexLayoutInfo(
+    const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
+    const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
+    const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns,
+    bool rollPaperPreview, LayoutOrientation orientation,
+    const ITextSettingAccessor* textSetting) const {
+    return createIndexLayoutInfoCreator(imageSizes, imageIDSets, paperSizeInfo, rotate90,
+                                        printSetting, rows, columns, rollPaperPreview, orientation,
+                                        fullTextSettings(textSetting));
+}
+
+bool DefaultLayoutInfoCreatorFactory::maxSlotCount(TypeID category, size_t* count) {
+    const auto spec = LayoutCategoryTypeSpecFactory::factory(category);
+    if (!spec) {
+        return false;
+    }
+    *count = spec->getMaxImageSlot();
+    return true;
+}
+
+std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createLayoutInfoCreator(
+    IRegisteredLayoutSettingList* registeredList, LayoutType layoutType,
+    PresetLayoutType presetType, size_t registeredIndex,
+    const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
+    const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, bool borderless,
+    bool rollFit, TypeID category, const ILayoutAccessor* layout,
+    const IPrintSettingAccessor* printSetting, const ISlotSizeSettingsAccessor* slotSizes,
+    const IImageRootAccessor* images, const IRotate90AngleCalculator& rotate90,
+    const ILayoutTextSettingAccessor& text, const ILastSlotSizeSettingAccessor* lastSlotSize) {
+    if (category == kCategoryGalleryWrap) {
+        return std::make_shared<GalleryWrapLayoutCreator>();
+    }
+    size_t maxSlots = 0;
+    if (!maxSlotCount(category, &maxSlots)) {
+        return nullptr;
+    }
+    if (presetType == PresetLayoutNesting || category == kCategoryNesting) {
+        return std::make_shared<NestingLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo,
+                                                      maxSlots, text, layout, printSetting,
+                                                      slotSizes, images, lastSlotSize);
+    }
+    switch (layoutType) {
+    case LayoutTypeCustomizing:
+        return createCustomLayoutInfo(custom, imageSizes, imageIDSets, paperSizeInfo, category,
+                                      borderless, printSetting, rotate90, text);
+    case LayoutTypeUserSetting:
+        return createRegisteredLayoutInfo(registeredList, registeredIndex, imageSizes, imageIDSets,
+                                          paperSizeInfo, category, borderless, printSetting,
+                                          rotate90, text);
+    case LayoutTypeFixed:
+        break;
+    default:
+        return nullptr;
+    }
+    if (!borderless) {
+        if (presetType == PresetLayoutOne && rollFit) {
+            return std::make_shared<FitRollEdge1in1LayoutCreator>(
+                imageSizes, imageIDSets, paperSizeInfo, rotate90, text, maxSlots);
+        }
+        return std::make_shared<PresetEdgeLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo,
+                                                         rotate90, text, presetType, maxSlots,
+                                                         printSetting);
+    }
+    const PresetLayoutSeed seed(presetType, true, &rotate90);
+    return std::make_shared<NoEdgeLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo, seed,
+                                                 maxSlots, printSetting, rotate90, text);
+}
+
+std::shared_ptr<LayoutInfoCreatorFrame>
+DefaultLayoutInfoCreatorFactory::createIndexLayoutInfoCreator(
+    const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
+    const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
+    const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns,
+    bool rollPaperPreview, LayoutOrientation orientation, const ILayoutTextSettingAccessor& text) {
+    size_t maxSlots = 0;
+    maxSlotCount(kCategoryArrange, &maxSlots);
+    return std::make_shared<IndexLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo, rotate90,
+                                                printSetting, text, rows, columns, rollPaperPreview,
+                                                orientation, maxSlots);
+}
+
+std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createRegisteredLayoutInfo(
+    IRegisteredLayoutSettingList* registeredList, size_t registeredIndex,
+    const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
+    const PaperSizeInfo& paperSizeInfo, TypeID category, bool borderless,
+    const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
+    const ILayoutTextSettingAccessor& text) {
+    if (registeredList == nullptr || !registeredList->loadFromFile()) {
+        return nullptr;
+    }
+    const auto settings = registeredList->getRegisteredLayoutSettings(category, borderless);
+    if (registeredIndex >= settings.size()) {
+        return nullptr;
+    }
+    const auto& setting = settings[registeredIndex];
+    if (!setting ||
+        !registeredList->loadLayoutSettingFromFile(*setting, registeredList->folderPath())) {
+        return nullptr;
+    }
+    return createRegisteredOrCustomLayoutInfo(setting, imageSizes, imageIDSets, paperSizeInfo,
+                                              category, printSetting, rotate90, text);
+}
+
+std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createCustomLayoutInfo(
+    const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
+    const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
+    bool borderless, const IPrintSettingAccessor* printSetting,
+    const IRotate90AngleCalculator& rotate90, const ILayoutTextSettingAccessor& text) {
+    if (!custom || custom->getLayoutCategory() != category ||
+        custom->getIsBorderless() != borderless) {
+        return nullptr;
+    }
+    return createRegisteredOrCustomLayoutInfo(custom, imageSizes, imageIDSets, paperSizeInfo,
+                                              category, printSetting, rotate90, text);
+}
+
+std::shared_ptr<LayoutInfoCreatorFrame>
+DefaultLayoutInfoCreatorFactory::createRegisteredOrCustomLayoutInfo(
+    const std::shared_ptr<RegisteredLayoutSetting>& setting, const ImageSizes& imageSizes,
+    const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
+    const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
+    const ILayoutTextSettingAccessor& text) {
+    size_t maxSlots = 0;
+    if (!setting || !maxSlotCount(category, &maxSlots)) {
+        return nullptr;
+    }
+    if (setting->getIsBorderless()) {
+        size_t slots = 0;
+        if (!setting->getPages().empty() && setting->getPages().front()) {
+            slots = setting->getPages().front()->getImageSlots().size();
+        }
+        PresetLayoutType type = PresetLayoutOne;
+        switch (slots) {
+        case 2:
+            type = PresetLayoutTwo;
+            break;
+        case 4:
+            type = PresetLayoutFour;
+            break;
+        case 6:
+            type = PresetLayoutSix;
+            break;
+        default:
+            break;
+        }
+        PresetLayoutSeed seed(type, true, &rotate90);
+        seed.setOrientation(setting->getOrientation());
+        return std::make_shared<NoEdgeLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo, seed,
+                                                     maxSlots, setting, printSetting, rotate90,
+                                                     text);
+    }
+    return std::make_shared<RegisterEdgeLayoutCreator>(
+        imageSizes, imageIDSets, paperSizeInfo, printSetting, rotate90, text, maxSlots, setting);
+}
+
+} // namespace qmk::model
