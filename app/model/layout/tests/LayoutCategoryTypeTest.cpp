@@ -1,0 +1,118 @@
+#include "qmk/model/LayoutCategoryType.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace qmk::model {
+namespace {
+
+struct FakePrinter : IPrinterAccessor {
+    bool nesting = true;
+    bool isNestingSupported() const override { return nesting; }
+};
+
+struct FakeObserver : ILayoutCategoryObserver {
+    std::vector<std::pair<TypeID, TypeID>> calls;
+    void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override {
+        calls.emplace_back(from, to);
+    }
+};
+
+struct Recorder : Observer {
+    std::vector<PropertyId> ids;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        ids.push_back(id);
+    }
+    long count(PropertyId id) const { return std::count(ids.begin(), ids.end(), id); }
+};
+
+struct Fixture {
+    FakePrinter printer;
+    FakeObserver observer;
+    std::shared_ptr<LayoutCategoryType> model = LayoutCategoryType::create();
+    Fixture() { model->initializeAtStartup(printer, observer); }
+};
+
+TEST(LayoutCategoryType, StartsWithFourCategoriesAndStandardCurrent) {
+    Fixture f;
+    const auto list = f.model->getLayoutCategoryTypes();
+    ASSERT_EQ(list.size(), 4u);
+    for (TypeID id = 0; id < 4; ++id) {
+        EXPECT_EQ(list[id]->getTypeID(), id);
+    }
+    EXPECT_EQ(list[2]->getName(), "IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE");
+    EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
+}
+
+TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
+    Fixture f;
+    f.model->setCurrentLayoutCategory(kCategoryNesting);
+    ASSERT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryNesting);
+    f.model->updateLayoutCategoryTypes(false);
+    EXPECT_EQ(f.model->getLayoutCategoryTypes().size(), 3u);
+    EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
+    // A category that is not offered is ignored.
+    f.model->setCurrentLayoutCategory(kCategoryNesting);
+    EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
+
+    Recorder recorder;
+    f.model->addObserver(&recorder);
+    f.model->updateLayoutCategoryTypes(false);
+    EXPECT_EQ(recorder.count(PropertyId::LayoutCategoryType_LayoutCategoryTypes), 0);
+    f.model->removeObserver(&recorder);
+}
+
+TEST(LayoutCategoryType, RemembersTheCategoryLastLeft) {
+    Fixture f;
+    f.model->setCurrentLayoutCategory(kCategoryGalleryWrap);
+    EXPECT_FALSE(f.model->hasChangedFrom(kCategoryGalleryWrap));
+    f.model->setCurrentLayoutCategory(kCategoryArrange);
+    EXPECT_TRUE(f.model->hasChangedFrom(kCategoryGalleryWrap));
+    f.model->setCurrentLayoutCategory(kCategoryGalleryWrap);
+    EXPECT_FALSE(f.model->hasChangedFrom(kCategoryGalleryWrap));
+}
+
+TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
+    Fixture f;
+    favorite::FavoriteInfoData data;
+    f.model->setCurrentLayoutCategory(kCategoryArrange);
+    EXPECT_EQ(f.model->serializeFavorite(data, nullptr), 0);
+    EXPECT_EQ(data.layoutCategoryType.typeID, 1);
+    EXPECT_FALSE(data.layoutCategoryType.name.empty());
+    EXPECT_TRUE(f.model->canDeserializeFavorite(data));
+
+    favorite::FavoriteInfoData unnamed;
+    unnamed.layoutCategoryType.typeID = 1;
+    EXPECT_FALSE(f.model->canDeserializeFavorite(unnamed));
+    EXPECT_EQ(f.model->deserializeFavorite(unnamed, nullptr), 10);
+    favorite::FavoriteInfoData seven;
+    seven.layoutCategoryType = {7, "x"};
+    EXPECT_FALSE(f.model->canDeserializeFavorite(seven));
+    seven.collabRelation = true;
+    EXPECT_TRUE(f.model->canDeserializeFavorite(seven));
+    EXPECT_EQ(f.model->deserializeFavorite(seven, nullptr), 0);
+    EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
+}
+
+TEST(LayoutCategoryType, ReportsEachChangeWhileAFavouriteIsApplied) {
+    Fixture f;
+    f.model->preDeserializeFavorite();
+    favorite::FavoriteInfoData nesting;
+    nesting.layoutCategoryType = {2, "n"};
+    nesting.printSetting.availableNesting = true;
+    EXPECT_EQ(f.model->deserializeFavorite(nesting, nullptr), 0);
+    f.model->setCurrentLayoutCategory(kCategoryArrange);
+    f.printer.nesting = false;
+    f.model->postDeserializeFavorite();
+    EXPECT_EQ(f.observer.calls, (std::vector<std::pair<TypeID, TypeID>>{{0, 2}, {2, 1}}));
+    EXPECT_EQ(f.model->getLayoutCategoryTypes().size(), 3u);
+    // Outside a favourite nothing is reported.
+    f.model->setCurrentLayoutCategory(kCategoryStandard);
+    EXPECT_EQ(f.observer.calls.size(), 2u);
+}
+
+} // namespace
+} // namespace qmk::model
