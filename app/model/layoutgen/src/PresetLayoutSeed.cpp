@@ -76,6 +76,11 @@ PresetLayoutSeed::PresetLayoutSeed(PresetLayoutType type, bool noEdge,
 }
 
 std::shared_ptr<PresetLayoutSeed> PresetLayoutSeed::scaled(const Size& paper) const {
+    if (paperSize_.getWidth() == 0 || paperSize_.getHeight() == 0) {
+        // A seed without a grid (user setting) has nothing to scale.
+        return std::make_shared<PresetLayoutSeed>(type_, noEdge_, rotate90_, paper, row(), col(),
+                                                  LayoutMargin{}, 0, 0, orientation());
+    }
     const double sx =
         static_cast<double>(paper.getWidth()) / static_cast<double>(paperSize_.getWidth());
     const double sy =
