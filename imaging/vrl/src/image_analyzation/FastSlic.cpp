@@ -238,6 +238,9 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
     const float* c1 = colors.ch1.data();
     const float* c2 = colors.ch2.data();
     int* label = klabels.data();
+    float* bestDistance = best.data();
+    float* colourDistance = lastColour.data();
+    float* spatialDistance = lastSpatial.data();
     const float lastRow = static_cast<float>(rows - 1);
     const float lastCol = static_cast<float>(cols - 1);
 
@@ -268,13 +271,13 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
                     const float dc = d0 * d0 + d1 * d1 + d2 * d2;
                     const float fx = static_cast<float>(x) - kx;
                     const float dxy = fx * fx + dy2;
-                    lastColour[i] = dc;
-                    lastSpatial[i] = dxy;
+                    colourDistance[i] = dc;
+                    spatialDistance[i] = dxy;
                     const float d = dxy * spatialWeight + dc / norm;
-                    if (d < best[i]) {
-                        best[i] = d;
-                        label[i] = static_cast<int>(n);
-                    }
+                    // Without a branch: which seed wins is unpredictable.
+                    const bool closer = d < bestDistance[i];
+                    bestDistance[i] = closer ? d : bestDistance[i];
+                    label[i] = closer ? static_cast<int>(n) : label[i];
                 }
             }
         }
