@@ -1123,6 +1123,123 @@ void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool
 
 // ---- favourites -------------------------------------------------------------------------
 
+namespace {
+
+favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMemento* memento) {
+    favorite::LayoutPageInfoData record;
+    for (const auto& slot : page.getImageSlots()) {
+        favorite::ImageSlotInfoData data;
+        auto rect = slot->getRect_100mm();
+        data.isAspectRatioFixed = slot->getIsAspectRatioFixed();
+        data.rect = rect ? rect->getValue() : common::RectValue<int32_t>{};
+        data.isInscribed = slot->getIsInscribed();
+        record.imageSlots.push_back(data);
+        if (memento) {
+            ImageSlotMemento m;
+            m.hasRect = static_cast<bool>(rect);
+            m.rect = rect ? Rect(*rect) : Rect();
+            m.isAspectRatioFixed = slot->getIsAspectRatioFixed();
+            m.isInscribed = slot->getIsInscribed();
+            m.initialRotate = slot->getInitialRotate();
+            m.rotate = slot->getRotate();
+            m.imageIDSet = slot->getImageIDSet();
+            memento->slots.push_back(m);
+        }
+    }
+    return record;
+}
+
+// False when the snapshot holds another number of slots.
+bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
+    const auto slots = page.getImageSlots();
+    if (slots.size() != memento.slots.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const ImageSlotMemento& m = memento.slots[i];
+        auto& slot = *slots[i];
+        slot.setRect_100mm(m.hasRect ? Rect::create(m.rect) : nullptr, false);
+        slot.setIsAspectRatioFixed(m.isAspectRatioFixed);
+        slot.setIsInscribed(m.isInscribed);
+        slot.initializeRotate(m.initialRotate, ((m.rotate - m.initialRotate) % 4 + 4) % 4);
+        slot.setImageIDSet(m.imageIDSet);
+    }
+    return true;
+}
+
+} // namespace
+
+void LayoutInfo::serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
+                                   const IImageRootAccessor*) const {
+    size_t index = 0;
+    const bool found = currentPagePosition(&index);
+    data.currentLayoutPageIndex = found ? static_cast<uint32_t>(index) : 0;
+    data.orientation = static_cast<uint32_t>(getPaperOrient());
+    if (memento) {
+        memento->currentPageIndex = found ? static_cast<int>(index) : -1;
+        memento->currentSlotIndexes.clear();
+        if (found) {
+            if (getIsMultiImageSlotSelectMode()) {
+                memento->currentSlotIndexes = getCurrentSlotIndexes();
+            } else if (m_CurrentImageSlotInfo) {
+                const int slot = m_CurrentLayoutPageInfo->getImageSlotIndex(m_CurrentImageSlotInfo);
+                if (slot >= 0) {
+                    memento->currentSlotIndexes.push_back(static_cast<size_t>(slot));
+                }
+            }
+        }
+        memento->isMultiImageSlotSelectMode = getIsMultiImageSlotSelectMode();
+    }
+    data.pages.clear();
+    for (const auto& page : m_LayoutPages) {
+        LayoutPageMemento* pageMemento = memento ? &memento->addPageMemento() : nullptr;
+        data.pages.push_back(pageRecord(*page, pageMemento));
+    }
+}
+
+void LayoutInfo::serializeFavoriteOnCurrentPage(bool, favorite::LayoutInfoData& data) const {
+    data.orientation = static_cast<uint32_t>(getPaperOrient());
+    data.pages.clear();
+    if (!m_CurrentLayoutPageInfo) {
+        data.currentLayoutPageIndex = 0;
+        return;
+    }
+    data.currentLayoutPageIndex = static_cast<uint32_t>(getCurrentPageIndex());
+    data.pages.push_back(pageRecord(*m_CurrentLayoutPageInfo, nullptr));
+}
+
+bool LayoutInfo::deserializeFavorite(const favorite::LayoutInfoData& data,
+                                     const LayoutInfoMemento& memento, IImageRootModifier*) {
+    if (data.orientation > 1 || m_LayoutPages.size() != memento.numOfPages()) {
+        return false;
+    }
+    setPaperOrient(static_cast<LayoutOrientation>(data.orientation));
+    if (m_LayoutPages.empty()) {
+        return true;
+    }
+    bool result = true;
+    for (size_t i = 0; i < memento.numOfPages(); ++i) {
+        if (!restorePage(*m_LayoutPages[i], memento.getPageMemento(i))) {
+            result = false;
+        }
+    }
+    const bool valid = memento.currentPageIndex >= 0 &&
+                       static_cast<size_t>(memento.currentPageIndex) < m_LayoutPages.size();
+    auto page = m_LayoutPages[valid ? static_cast<size_t>(memento.currentPageIndex) : 0];
+    const std::vector<size_t> indexes = valid ? memento.currentSlotIndexes : std::vector<size_t>{};
+    setCurrentLayoutPageInfo(page);
+    removeImageSlotInfoAll();
+    setIsMultiImageSlotSelectMode(memento.isMultiImageSlotSelectMode);
+    if (indexes.empty()) {
+        setCurrentImageSlotAtIndex(0, true);
+    } else {
+        for (size_t index : indexes) {
+            setCurrentImageSlotAtIndex(index < page->numOfImageSlots() ? index : 0, true);
+        }
+    }
+    return result;
+}
+
 bool LayoutInfo::canDeserializeFavorite(const favorite::LayoutInfoData& data) const {
     return data.orientation < 2;
 }

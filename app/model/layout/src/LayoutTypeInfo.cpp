@@ -38,4 +38,14 @@ std::shared_ptr<LayoutTypeInfo> LayoutTypeInfo::createFixedLayout(const std::str
     return create(LayoutTypeFixed, std::string(), name, preset);
 }
 
+void LayoutTypeInfo::serializeFavorite(favorite::LayoutTypeInfoData& data) const {
+    data.type = getType();
+    data.name = getName();
+    if (isCustomizingLayout() || isFixedLayout()) {
+        data.presetLayoutType = presetLayoutType_;
+    } else if (isUserSettingLayout()) {
+        data.layoutID = getLayoutID();
+    }
+}
+
 } // namespace qmk::model

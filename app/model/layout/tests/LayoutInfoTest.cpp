@@ -384,5 +384,63 @@ TEST(LayoutInfoFavorite, WideSlotRecordsGetAQuarterTurn) {
     }
 }
 
+TEST(LayoutInfoSnapshot, RestoresSlotsAndSelectionOfTheSamePages) {
+    auto info = layoutWithPages(2, 3, 3);
+    auto pages = info->getLayoutPages();
+    info->gotoPageAt(2);
+    info->setIsMultiImageSlotSelectMode(true);
+    info->removeImageSlotInfoAll();
+    info->setCurrentImageSlotAtIndex(2, true);
+    info->setCurrentImageSlotAtIndex(0, true);
+    favorite::LayoutInfoData data;
+    LayoutInfoMemento memento;
+    info->serializeFavorite(data, &memento, nullptr);
+    EXPECT_EQ(data.currentLayoutPageIndex, 1u);
+    ASSERT_EQ(data.pages.size(), 2u);
+    EXPECT_EQ(data.pages[1].imageSlots[1].rect,
+              (common::RectValue<int32_t>{7000, 1000, 5000, 4000}));
+    EXPECT_EQ(memento.currentSlotIndexes, (std::vector<size_t>{2, 0}));
+
+    pages[1]->getImageSlot(1)->setRect_100mm(Rect::create(0, 0, 300, 300), true);
+    info->gotoPageAt(1);
+    info->setIsMultiImageSlotSelectMode(false);
+
+    EXPECT_TRUE(info->deserializeFavorite(data, memento, nullptr));
+    EXPECT_EQ(info->getLayoutPages(), pages);
+    EXPECT_EQ(*pages[1]->getImageSlot(1)->getRect_100mm(), Rect(7000, 1000, 5000, 4000));
+    EXPECT_EQ(info->getCurrentLayoutPageInfo(), pages[1]);
+    EXPECT_TRUE(info->getIsMultiImageSlotSelectMode());
+    EXPECT_EQ(info->getCurrentImageSlotInfos(),
+              (LayoutPageInfo::ImageSlots{pages[1]->getImageSlot(2), pages[1]->getImageSlot(0)}));
+}
+
+TEST(LayoutInfoSnapshot, WithoutACurrentPageSelectsTheFirstSlotOfPageOne) {
+    auto info = layoutWithPages(2, 2, 2);
+    favorite::LayoutInfoData data;
+    LayoutInfoMemento memento;
+    memento.addPageMemento();
+    memento.addPageMemento();
+    memento.currentPageIndex = -1;
+    info->gotoPageAt(2);
+    // The snapshot's pages hold no slots, so the restore answers false but
+    // still leaves a valid selection.
+    EXPECT_FALSE(info->deserializeFavorite(data, memento, nullptr));
+    EXPECT_EQ(info->getCurrentLayoutPageInfo(), info->getLayoutPages()[0]);
+    EXPECT_EQ(info->getCurrentImageSlotInfo(), info->getLayoutPages()[0]->getImageSlot(0));
+
+    LayoutInfoMemento other;
+    other.addPageMemento();
+    EXPECT_FALSE(info->deserializeFavorite(data, other, nullptr));
+}
+
+TEST(LayoutInfoSnapshot, CurrentPageRecordWithoutAPageHoldsNoPages) {
+    auto info = LayoutInfo::create(4, nullptr, {}, nullptr, nullptr);
+    favorite::LayoutInfoData data;
+    data.currentLayoutPageIndex = 5;
+    info->serializeFavoriteOnCurrentPage(false, data);
+    EXPECT_EQ(data.currentLayoutPageIndex, 0u);
+    EXPECT_TRUE(data.pages.empty());
+}
+
 } // namespace
 } // namespace qmk::model

@@ -144,5 +144,21 @@ TEST(RegisterLayoutInfo, KeepsOfferedObjectsAcrossAnEditorConfirmation) {
     EXPECT_EQ(f.info->getRegisteredCustomLayoutTypes()[0], before);
 }
 
+TEST(LayoutTypeInfo, FavouriteRecordsCarryThePresetOrTheIdentifier) {
+    favorite::LayoutTypeInfoData user;
+    user.presetLayoutType = 3;
+    LayoutTypeInfo::createUserSettingLayout("id-7", "Mine")->serializeFavorite(user);
+    EXPECT_EQ(user.type, LayoutTypeUserSetting);
+    EXPECT_EQ(user.layoutID, "id-7");
+    EXPECT_EQ(user.presetLayoutType, 3u);
+
+    favorite::LayoutTypeInfoData fixed;
+    fixed.layoutID = "kept";
+    LayoutTypeInfo::createFixedLayout("Nesting", PresetLayoutNesting)->serializeFavorite(fixed);
+    EXPECT_EQ(fixed.presetLayoutType, PresetLayoutNesting);
+    EXPECT_EQ(fixed.layoutID, "kept");
+    EXPECT_EQ(fixed.name, "Nesting");
+}
+
 } // namespace
 } // namespace qmk::model

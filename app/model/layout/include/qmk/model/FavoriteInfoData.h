@@ -16,6 +16,14 @@ struct TypeInfoData {
     bool isValid() const { return !name.empty() && typeID >= 0; }
 };
 
+// A layout type: written fields depend on the type, the others keep their values.
+struct LayoutTypeInfoData {
+    uint32_t type = 0;
+    std::string name;
+    std::string layoutID;
+    uint32_t presetLayoutType = 5;
+};
+
 struct PrintSettingData {
     bool availableNesting = false;
     bool isAvailableNesting() const { return availableNesting; }

@@ -10,6 +10,7 @@
 #include "qmk/model/ImageSize.h"
 #include "qmk/model/LayoutFavoriteData.h"
 #include "qmk/model/LayoutInfoBase.h"
+#include "qmk/model/LayoutInfoMemento.h"
 #include "qmk/model/RegisteredPageSetting.h"
 #include "qmk/model/Size100mm.h"
 
@@ -221,10 +222,16 @@ public:
                               const IImageRootAccessor* imageRoot, bool squareUsesImageSize);
 
     // ---- favourites
+    void serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
+                           const IImageRootAccessor* accessor) const;
+    void serializeFavoriteOnCurrentPage(bool flag, favorite::LayoutInfoData& data) const;
     bool canDeserializeFavorite(const favorite::LayoutInfoData& data) const;
     bool deserializeFavorite(IImageRootModifier& root, const favorite::LayoutInfoData& data,
                              const ImageIDSets& imageIDSets, bool fitSquareImages,
                              bool ignorePageCountChange, bool* pageCountChanged);
+    // Restores an undo snapshot; the page objects stay.
+    bool deserializeFavorite(const favorite::LayoutInfoData& data, const LayoutInfoMemento& memento,
+                             IImageRootModifier* root);
     void deserializeToDefault(IImageRootModifier& root, const ImageIDSets& imageIDSets,
                               bool fitSquareImages);
     bool deserializeFavoriteImages(IImageRootModifier& root, const ImageIDSets& imageIDSets,

@@ -2,6 +2,7 @@
 // that holds a user-edited page, or a layout registered by the user.
 #pragma once
 
+#include "qmk/model/FavoriteInfoData.h"
 #include "qmk/model/LayoutTypeInfoBase.h"
 
 #include <memory>
@@ -36,6 +37,10 @@ public:
     bool getIsEqualPreset(PresetLayoutType preset) const {
         return isFixedLayout() && presetLayoutType_ == preset;
     }
+
+    // The type and name; the preset type for custom and fixed layouts, the
+    // layout identifier for registered ones.
+    void serializeFavorite(favorite::LayoutTypeInfoData& data) const;
 
 private:
     PresetLayoutType presetLayoutType_ = PresetLayoutNone;
