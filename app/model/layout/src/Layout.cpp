@@ -691,6 +691,23 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
         setting->getIsBorderlessLayout(), setting->getIsRollFit(), *rotate90_, *imageRoot_);
 }
 
+// ---- printing ----------------------------------------------------------------------------------
+
+bool Layout::isValidPage(int pageIndex) const {
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return false;
+    }
+    const IImageRootAccessor* root = imageRoot_;
+    return info->isPrintablePage(pageIndex, [root](const ImageID& id, int itemID) {
+        if (!id.isValid() || !root) {
+            return false;
+        }
+        auto image = root->getImage(id);
+        return image && image->isExistImageItemID(itemID);
+    });
+}
+
 // ---- accessors and enablement -----------------------------------------------------------------
 
 std::shared_ptr<ImageSlotInfo> Layout::imageSlotInfo(const ImageID& id, int itemID) const {

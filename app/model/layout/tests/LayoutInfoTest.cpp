@@ -107,6 +107,15 @@ TEST(LayoutInfoPages, InsertsOnlyAsManyPagesAsTheLimitLeavesRoomFor) {
     EXPECT_EQ(info->getTotalPageCount(), 100u);
 }
 
+TEST(LayoutInfoPages, InsertsNothingIntoAnOverfullLayout) {
+    auto info = layoutWithPages(100);
+    info->addPage(LayoutPageInfo::create(4, {}, {}));
+    ASSERT_EQ(info->getLayoutPages().size(), 101u);
+    EXPECT_TRUE(info->insertPagesAtCurrentPage({LayoutPageInfo::create(4, {}, {})}, false, 0,
+                                               nullptr, false, false, Size(1800000, 1800000)));
+    EXPECT_EQ(info->getLayoutPages().size(), 101u);
+}
+
 TEST(LayoutInfoPages, DeletingMovesToTheNextOrPreviousPage) {
     auto info = layoutWithPages(3);
     auto pages = info->getLayoutPages();

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace qmk::model {
@@ -463,6 +464,83 @@ TEST(Layout, ArrangingAreaStartsFromThePaperWhenThePrintableAreaIsLarger) {
     f.layout->getSetting()->synchronizePrintSetting();
     EXPECT_EQ(f.layout->slotLayoutRect_100mm(), Rect(0, 0, 21000, 29700));
     EXPECT_EQ(f.layout->getSortOutRangePoint(), Point(21000, 29700));
+}
+
+// An image root of n images with one item each; counts the removals.
+struct ItemsImageRoot : FakeImageRoot {
+    uint32_t images = 0;
+    mutable std::vector<std::pair<uint32_t, int>> removed;
+    std::vector<ImageID> getImageIDs() const override {
+        std::vector<ImageID> ids;
+        for (uint32_t i = 0; i < images; ++i) {
+            ids.emplace_back(i, 0);
+        }
+        return ids;
+    }
+    std::vector<int> getImageItemIDs(const ImageID&) const override { return {0}; }
+    bool removeImageCount(const ImageID& id, int item) const override {
+        removed.emplace_back(id.getId(), item);
+        return true;
+    }
+};
+
+TEST(Layout, RemovesTheCountsOfUnplacedItemsBeyondTheCapacity) {
+    for (uint32_t images : {300u, 301u}) {
+        Fixture f;
+        ItemsImageRoot root;
+        root.images = images;
+        f.layout->initializeAtStartup(root, f.modifier, f.printer, *f.printSetting, *f.category,
+                                      f.marks, f.slotSizes, f.lastSlot, f.lastSlot, f.rotate90, 0);
+        f.usePreset(PresetLayoutFour); // three slots
+        ASSERT_EQ(f.layout->getCurrentImageSlots().size(), 3u);
+        f.layout->getCurrentImageSlots()[0]->setImageIDSet(
+            std::make_shared<ImageIDSet>(ImageID(5, 0), 0));
+        root.removed.clear();
+        f.layout->adjustImageItems();
+        EXPECT_EQ(root.removed.size(), images == 300u ? 0u : 300u) << images;
+        EXPECT_EQ(std::count(root.removed.begin(), root.removed.end(), std::make_pair(5u, 0)), 0);
+    }
+}
+
+TEST(Layout, LeavingTheNestingPresetInTheNestingCategoryKeepsThePages) {
+    Fixture f;
+    f.category->category = kCategoryNesting;
+    f.layout->getSetting()->setLayoutCategoryType(kCategoryNesting);
+    f.usePreset(PresetLayoutNesting);
+    auto info = f.info();
+    const size_t calls = f.factory.calls.size();
+    f.usePreset(PresetLayoutOne);
+    EXPECT_EQ(f.factory.calls.size(), calls);
+    EXPECT_EQ(f.info(), info);
+}
+
+TEST(Layout, ADelegateThatDeclaresEveryLayoutFixedRebuildsCustomTypes) {
+    struct Delegate : ILayoutDelegate {
+        std::shared_ptr<LayoutInfoCreator>
+        layoutCreateLayoutInfoCreator(const Layout&, const ImageSizes&, const ImageIDSets&,
+                                      const PaperSizeInfo&, const IRotate90AngleCalculator&,
+                                      const ITextSettingAccessor*) override {
+            return nullptr;
+        }
+        bool layoutShouldRebuildOnUpdateLayout(const Layout&, bool) override { return false; }
+        void layoutIsCurrentLayoutFixed(const Layout&, bool* fixed) override { *fixed = true; }
+    } delegate;
+    Fixture f;
+    f.layout->setDelegate(&delegate);
+    const size_t calls = f.factory.calls.size();
+    f.layout->setCurrentLayoutTypeInfo(
+        LayoutTypeInfo::createCustomizingLayout("c", "Custom", PresetLayoutNone));
+    EXPECT_TRUE(f.layout->isCurrentLayoutFixed());
+    EXPECT_EQ(f.factory.calls.size(), calls + 1);
+    f.layout->setDelegate(nullptr);
+}
+
+TEST(Layout, APageIsValidOnlyWithAnImageItemTheRootKnows) {
+    Fixture f;
+    EXPECT_FALSE(f.layout->isValidPage(0));
+    f.info()->getCurrentImageSlotInfo()->setImageIDSet(std::make_shared<ImageIDSet>());
+    EXPECT_FALSE(f.layout->isValidPage(0));
+    EXPECT_FALSE(f.layout->isValidPage(1));
 }
 
 } // namespace

@@ -162,6 +162,10 @@ public:
                                  const std::string& layoutID,
                                  std::shared_ptr<LayoutTypeInfo>* result);
 
+    // ---- printing
+    // The page holds a print target showing an image item the image root has.
+    bool isValidPage(int pageIndex) const;
+
     // ---- accessors and enablement
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const {
         return getCurrentLayoutTypeInfo();
