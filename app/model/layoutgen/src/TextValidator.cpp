@@ -1,0 +1,14 @@
+#include "qmk/model/TextValidator.h"
+
+#include "qmk/model/StringUtil.h"
+
+namespace qmk::model {
+
+const char* const TRIM_CHARACTER_LSIT = " \xE3\x80\x80\t\r\n";
+
+bool TextValidator::checkIsValidText(const std::string& text, std::string& trimmed) {
+    trimmed = StringUtil::trim(text, TRIM_CHARACTER_LSIT);
+    return !trimmed.empty();
+}
+
+} // namespace qmk::model
