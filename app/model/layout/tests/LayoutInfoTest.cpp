@@ -178,6 +178,46 @@ TEST(LayoutInfoPages, AddsCopiesOfTheFirstPageOrOneDefaultSlot) {
     EXPECT_EQ(empty->getLayoutPages().size(), 2u);
 }
 
+// A header or footer band 2000 high at the top or bottom of an A4 page.
+struct BandCalc : FixedLayoutTextSlotCalculator {
+    explicit BandCalc(LayoutPosition p)
+        : FixedLayoutTextSlotCalculator(p) {}
+    bool calculateIfNeeded(Rect& out) const override {
+        out = position() == kLayoutPositionHeader ? Rect(0, 0, 21000, 2000)
+                                                  : Rect(0, 27700, 21000, 2000);
+        return true;
+    }
+    SlotContentRotate getSlotContentRotate() const override { return 1; }
+    Rect availableArea(const Rect& area) const override {
+        Rect r = area;
+        if (position() == kLayoutPositionHeader) {
+            r.setTop(area.getTop() + 2000);
+        }
+        r.setHeight(area.getHeight() - 2000);
+        return r;
+    }
+};
+
+TEST(LayoutInfoTextSlots, NewPagesGetTheHeaderAndFooterOfTheirCalculators) {
+    auto info = LayoutInfo::create(4, nullptr, {std::make_shared<BandCalc>(kLayoutPositionFooter)},
+                                   nullptr, nullptr);
+    info->addLastPage(Rect(1000, 3000, 5000, 4000));
+    auto slots = info->getTextSlots();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->getTextSlotType(), kTextSlotFooter);
+    EXPECT_EQ(slots[0]->getRotate(), 1);
+    EXPECT_EQ(info->calcSlotLayoutRect_100mm(Rect(0, 0, 21000, 29700)), Rect(0, 0, 21000, 27700));
+
+    info->setTextInputCalcs({std::make_shared<BandCalc>(kLayoutPositionHeader),
+                             std::make_shared<BandCalc>(kLayoutPositionFooter)});
+    slots = info->getTextSlots();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(info->calcSlotLayoutRect_100mm(Rect(0, 0, 21000, 29700)),
+              Rect(0, 2000, 21000, 25700));
+    info->setTextInputCalcs({});
+    EXPECT_TRUE(info->getTextSlots().empty());
+}
+
 // ---- selection --------------------------------------------------------------------------------
 
 TEST(LayoutInfoSlots, MultiSelectionRestackingKeepsTheSelectedSlotsInOrder) {
