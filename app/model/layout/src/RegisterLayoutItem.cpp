@@ -2,6 +2,10 @@
 
 namespace qmk::model {
 
+std::shared_ptr<RegisterLayoutItem> RegisterLayoutItem::create() {
+    return qmk::createInstance<RegisterLayoutItem>();
+}
+
 std::shared_ptr<RegisterLayoutItem> RegisterLayoutItem::create(const std::string& layoutID,
                                                                const std::string& name,
                                                                bool isExistingRegisterLayout) {

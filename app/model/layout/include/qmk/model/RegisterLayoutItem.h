@@ -16,6 +16,8 @@ class RegisterLayoutItem : public Observable {
     QMK_PROPERTY(bool, IsExistingRegisterLayout, RegisterLayoutItem_IsExistingRegisterLayout, false)
 
 public:
+    // An empty entry.
+    static std::shared_ptr<RegisterLayoutItem> create();
     static std::shared_ptr<RegisterLayoutItem>
     create(const std::string& layoutID, const std::string& name, bool isExistingRegisterLayout);
 };
