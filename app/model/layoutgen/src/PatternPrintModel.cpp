@@ -1,5 +1,7 @@
 #include "qmk/model/PatternPrintModel.h"
 
+#include "qmk/model/LayoutCalc.h"
+
 #include <stdexcept>
 
 namespace qmk::model {
@@ -61,6 +63,8 @@ void PatternPrintModel::clear() {
     textSlots_.clear();
     frames_.clear();
     textMap_.clear();
+    imageSlots_.clear();
+    itemMap_.clear();
     currentLayoutData_ = nullptr;
 }
 
@@ -152,31 +156,42 @@ PatternPageResult PatternPrintModel::build(const PatternPageRequest& request,
         } else {
             cell.label = TextSlotInfo::create();
         }
+        const size_t k = cells_.size();
+        if (k < request.imageIDSets.size() && request.imageIDSets[k]) {
+            const auto& set = request.imageIDSets[k];
+            const bool hasTrim =
+                request.trimRect.getWidth() != 0 || request.trimRect.getHeight() != 0;
+            const Size imageSize =
+                hasTrim ? Size(request.trimRect.getWidth(), request.trimRect.getHeight())
+                        : request.imageSize;
+            const ImageRotate rotate = LayoutCalc::getDefaultRotate(
+                orientation_, imageSize, Size(scaled.getWidth(), scaled.getHeight()));
+            cell.imageSlot = ImageSlotInfo::create(Rect::create(scaled), true, rotate,
+                                                   prototype_->getIsInscribed(), set, cell.label);
+            imageSlots_.push_back(cell.imageSlot);
+            itemMap_.emplace(set->getImageItemID(),
+                             std::make_pair(cell.framePosition, cell.labelPosition));
+        }
         cells_.push_back(std::move(cell));
     }
     return PatternPageResult::Built;
 }
 
-const PreviewSlotFrameData* PatternPrintModel::findImageSlotData(int cell) const {
-    if (cell < 0 || static_cast<size_t>(cell) >= cells_.size()) {
-        return nullptr;
-    }
-    const int position = cells_[static_cast<size_t>(cell)].framePosition;
+const PreviewSlotFrameData* PatternPrintModel::frameAt(int position) const {
     if (position < 0 || static_cast<size_t>(position) >= frames_.size()) {
         return nullptr;
     }
     return &frames_[static_cast<size_t>(position)];
 }
 
-const PreviewSlotFrameData* PatternPrintModel::findTextSlotData(int cell) const {
-    if (cell < 0 || static_cast<size_t>(cell) >= cells_.size()) {
-        return nullptr;
-    }
-    const int position = cells_[static_cast<size_t>(cell)].labelPosition;
-    if (position < 0 || static_cast<size_t>(position) >= frames_.size()) {
-        return nullptr;
-    }
-    return &frames_[static_cast<size_t>(position)];
+const PreviewSlotFrameData* PatternPrintModel::findImageSlotData(int imageItemID) const {
+    const auto it = itemMap_.find(imageItemID);
+    return it == itemMap_.end() ? nullptr : frameAt(it->second.first);
+}
+
+const PreviewSlotFrameData* PatternPrintModel::findTextSlotData(int imageItemID) const {
+    const auto it = itemMap_.find(imageItemID);
+    return it == itemMap_.end() ? nullptr : frameAt(it->second.second);
 }
 
 const PreviewSlotFrameData* PatternPrintModel::findTextSlotData(const TextSlotInfo& slot) const {
@@ -189,9 +204,10 @@ const PreviewSlotFrameData* PatternPrintModel::findTextSlotData(const TextSlotIn
 }
 
 SamplePrintCorrectionValues
-PatternPrintModel::getAdjustedCorrectionSetting(int cell, PatternPrintParameterSizeID parameterSize,
+PatternPrintModel::getAdjustedCorrectionSetting(int imageItemID,
+                                                PatternPrintParameterSizeID parameterSize,
                                                 const SamplePrintCorrectionValues& current) const {
-    const PreviewSlotFrameData* frame = findImageSlotData(cell);
+    const PreviewSlotFrameData* frame = findImageSlotData(imageItemID);
     if (frame == nullptr || resources_ == nullptr) {
         return current;
     }

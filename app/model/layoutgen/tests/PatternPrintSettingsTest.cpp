@@ -152,3 +152,19 @@ TEST_F(PatternPrintPreferences, CloneSharesTheItemObjects) {
 
 } // namespace
 } // namespace qmk::model
+
+namespace qmk::model {
+namespace {
+
+TEST(PatternPrintSettingsWithoutPreferences, TakesTheDefaultsAndSavesNothing) {
+    common::Preferences::resetRegistryForTesting();
+    auto s = PatternPrintSettings::create();
+    s->loadFromPreferences();
+    EXPECT_EQ(s->getCorrectionType(), PatternPrintCorrectionColorBalance);
+    EXPECT_EQ(s->getColorBalanceType()->getId(), PatternPrintColorBalanceAll);
+    EXPECT_EQ(s->getParameterSize()->getId(), PatternPrintParameterMedium);
+    EXPECT_NO_THROW(s->saveToPreferences());
+}
+
+} // namespace
+} // namespace qmk::model

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 namespace qmk::model {
 namespace {
@@ -333,7 +334,13 @@ TEST(SamplePrintResources, NeighbouringCellsStepEvenlyAroundTheCurrentValue) {
 class PatternPage : public SamplePrintFiles {
 protected:
     std::shared_ptr<PatternPrintSettings> settings = PatternPrintSettings::create();
-    PatternPageRequest request{"iso_a4_210x297mm", 0, Rect(0, 0, 21000, 29700), false, false};
+    PatternPageRequest request = makeRequest();
+    static PatternPageRequest makeRequest() {
+        PatternPageRequest r;
+        r.paperSizeId = "iso_a4_210x297mm";
+        r.paperRect = Rect(0, 0, 21000, 29700);
+        return r;
+    }
 };
 
 TEST_F(PatternPage, MissingUnreadableOrIncompleteResourcesGiveAnErrorAndNoPage) {
@@ -396,21 +403,42 @@ TEST_F(PatternPage, BuildsCellsAndDescriptionsFromTheShippedResources) {
     ASSERT_FALSE(model.getCells().empty());
     EXPECT_EQ(model.getPrototypeLayout()->getSlotRects().size(), model.getCells().size());
     const PatternCell& first = model.getCells().front();
-    const PreviewSlotFrameData* frame = model.findImageSlotData(0);
+    EXPECT_TRUE(model.getImageSlots().empty()); // no image id sets given
+    EXPECT_EQ(model.findImageSlotData(100), nullptr);
+
+    for (size_t k = 0; k < model.getCells().size(); ++k) {
+        request.imageIDSets.push_back(
+            std::make_shared<ImageIDSet>(ImageID(1, 0), static_cast<int32_t>(100 + k)));
+    }
+    request.imageSize = Size(6000, 4000);
+    ASSERT_EQ(model.build(request, *settings, &resources), PatternPageResult::Built);
+    ASSERT_EQ(model.getImageSlots().size(), model.getCells().size());
+    const PreviewSlotFrameData* frame = model.findImageSlotData(100);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(first.rect, PatternPrintModel::scaleRect(frame->rect, 21000, 29700, 21590, 27940));
-    ASSERT_NE(model.findTextSlotData(0), nullptr);
-    EXPECT_EQ(model.findTextSlotData(0)->index, frame->index);
+    EXPECT_EQ(model.getCells().front().rect,
+              PatternPrintModel::scaleRect(frame->rect, 21000, 29700, 21590, 27940));
+    EXPECT_EQ(*model.getImageSlots().front()->getRect_100mm(), model.getCells().front().rect);
+    ASSERT_NE(model.findTextSlotData(100), nullptr);
+    EXPECT_EQ(model.findTextSlotData(100)->index, frame->index);
     EXPECT_EQ(model.findTextSlotData(99999), nullptr);
+    (void)first;
     const auto description = model.getTextSlots().front();
     EXPECT_EQ(model.findTextSlotData(*description)->index, 0x10000u);
 
-    // An unknown cell keeps the given values.
+    // Each item carries its cell's correction; an unknown item keeps the
+    // given values.
     SamplePrintCorrectionValues values;
     values.colorBalanceC = 7;
     EXPECT_EQ(
         model.getAdjustedCorrectionSetting(-1, PatternPrintParameterMedium, values).colorBalanceC,
         7);
+    std::set<std::tuple<int, int, int>> corrections;
+    for (size_t k = 0; k < model.getCells().size(); ++k) {
+        const auto v = model.getAdjustedCorrectionSetting(static_cast<int>(100 + k),
+                                                          PatternPrintParameterMedium, values);
+        corrections.insert({v.colorBalanceC, v.colorBalanceM, v.colorBalanceY});
+    }
+    EXPECT_EQ(corrections.size(), model.getCells().size());
 
     // Products of type 1 use the record with 25 mm margins; the old slots
     // are no longer known.

@@ -4,6 +4,8 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
+#include "qmk/model/ImageIDSet.h"
+#include "qmk/model/ImageSlotInfo.h"
 #include "qmk/model/LayoutDefinitions.h"
 #include "qmk/model/LayoutPrototypeInfo.h"
 #include "qmk/model/PatternPrintSettings.h"
@@ -28,6 +30,12 @@ struct PatternPageRequest {
     Rect paperRect;
     bool isMonochrome = false;
     bool canMonochromeTone = false;
+    // The image shown in every cell: one id set per cell (the k-th cell takes
+    // the k-th set), its pixel size and the items' trim rectangle. Without id
+    // sets the page has its cells but no image slots.
+    std::vector<std::shared_ptr<ImageIDSet>> imageIDSets;
+    Size imageSize;
+    Rect trimRect;
 };
 
 enum class PatternPageResult {
@@ -50,6 +58,8 @@ struct PatternCell {
     // Scaled to the current paper.
     Rect rect;
     std::shared_ptr<TextSlotInfo> label;
+    // Null without an image id set for the cell.
+    std::shared_ptr<ImageSlotInfo> imageSlot;
 };
 
 class PatternPrintModel {
@@ -64,19 +74,22 @@ public:
     const std::vector<PatternCell>& getCells() const { return cells_; }
     const std::vector<std::shared_ptr<TextSlotInfo>>& getTextSlots() const { return textSlots_; }
     const std::vector<PreviewSlotFrameData>& getFrames() const { return frames_; }
+    const std::vector<std::shared_ptr<ImageSlotInfo>>& getImageSlots() const { return imageSlots_; }
     const SamplePrintLayoutData* getCurrentLayoutData() const { return currentLayoutData_; }
     bool isMonoXYMode() const { return monoXY_; }
 
-    // Frames of the cell at a position of getCells(); null when there is none.
-    const PreviewSlotFrameData* findImageSlotData(int cell) const;
-    const PreviewSlotFrameData* findTextSlotData(int cell) const;
+    // The cell and label frames of the cell showing an image item; null when
+    // no cell shows it.
+    const PreviewSlotFrameData* findImageSlotData(int imageItemID) const;
+    const PreviewSlotFrameData* findTextSlotData(int imageItemID) const;
     // The description frame of a text slot of the last build, else null.
     const PreviewSlotFrameData* findTextSlotData(const TextSlotInfo& slot) const;
 
-    // The corrections of a cell: the given values with the cell's deltas;
-    // the given values themselves for an unknown cell or a failed lookup.
+    // The corrections of an image item's cell: the given values with the
+    // cell's deltas; the given values themselves for an item no cell shows or
+    // a failed lookup.
     SamplePrintCorrectionValues
-    getAdjustedCorrectionSetting(int cell, PatternPrintParameterSizeID parameterSize,
+    getAdjustedCorrectionSetting(int imageItemID, PatternPrintParameterSizeID parameterSize,
                                  const SamplePrintCorrectionValues& current) const;
 
     // The paper id whose record applies: papers with 25 mm margins on
@@ -94,12 +107,16 @@ public:
 
 private:
     void clear();
+    const PreviewSlotFrameData* frameAt(int position) const;
 
     std::shared_ptr<LayoutPrototypeInfo> prototype_;
     LayoutOrientation orientation_ = LayoutOrientationPortrait;
     std::vector<PatternCell> cells_;
     std::vector<std::shared_ptr<TextSlotInfo>> textSlots_;
     std::vector<PreviewSlotFrameData> frames_;
+    std::vector<std::shared_ptr<ImageSlotInfo>> imageSlots_;
+    // Image item id -> (cell frame position, label frame position or -1).
+    std::unordered_map<int, std::pair<int, int>> itemMap_;
     std::unordered_map<const TextSlotInfo*, int> textMap_;
     PatternPrintCorrectionTypeID correctionType_ = PatternPrintCorrectionColorBalance;
     PatternPrintColorBalanceTypeID colorBalanceType_ = PatternPrintColorBalanceAll;
