@@ -143,6 +143,63 @@ TEST(PresetEdgeLayoutCreator, NoImagesGiveOnePageOfEmptySlots) {
     EXPECT_EQ(imagesOf(layout->getLayoutPages()[0]), (std::vector<uint32_t>(6, 0)));
 }
 
+TEST(PresetEdgeLayoutCreator, TurnedPageFillsColumnsFromTheBottomUp) {
+    Environment env;
+    env.print->rotate90 = true;
+    PresetEdgeLayoutCreator creator({}, makeImages(6), env.paperInfo(), env.rotate90, env.text,
+                                    PresetLayoutSix, 1, env.print.get());
+    const auto page = creator.layoutInfo()->getLayoutPages().at(0);
+    const auto slots = page->getImageSlots();
+    ASSERT_EQ(slots.size(), 6u);
+    EXPECT_EQ(imagesOf(page), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    // Column by column from the left, each from the bottom up.
+    for (size_t i = 1; i < slots.size(); ++i) {
+        const Rect prev = *slots[i - 1]->getRect_100mm();
+        const Rect cur = *slots[i]->getRect_100mm();
+        EXPECT_TRUE((cur.getLeft() == prev.getLeft() && cur.getTop() < prev.getTop()) ||
+                    cur.getLeft() > prev.getLeft())
+            << "slot " << i;
+    }
+    EXPECT_GT(slots[5]->getRect_100mm()->getLeft(), slots[0]->getRect_100mm()->getLeft());
+}
+
+struct TwoRectDelegate : ILayoutInfoCreatorDelegate {
+    bool layoutInfoCreatorGetPrototypeLayout(
+        const LayoutInfoCreatorFrame&,
+        std::shared_ptr<GeneratedLayoutPrototypeInfo>* prototype) override {
+        *prototype = std::make_shared<GeneratedLayoutPrototypeInfo>(
+            std::vector<std::shared_ptr<Rect>>{Rect::create(100, 100, 5000, 5000),
+                                               Rect::create(6000, 100, 5000, 5000)},
+            false, true, LayoutOrientationLandscape, nullptr, nullptr);
+        return true;
+    }
+    std::shared_ptr<LayoutInfo> layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame&) override {
+        return nullptr;
+    }
+    ILayoutInfoDelegate*
+    layoutInfoCreatorGetLayoutInfoDelegate(const LayoutInfoCreatorFrame&) override {
+        return nullptr;
+    }
+};
+
+TEST(FitRollEdge1in1LayoutCreator, UsesOnlyTheFirstRectOfADelegatePattern) {
+    Environment env;
+    FitRollEdge1in1LayoutCreator creator({}, makeImages(3), env.paperInfo(), env.rotate90, env.text,
+                                         1);
+    TwoRectDelegate delegate;
+    creator.setDelegate(&delegate);
+    const auto pages = creator.layoutInfo()->getLayoutPages();
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto& page : pages) {
+        ASSERT_EQ(page->getImageSlots().size(), 1u);
+        EXPECT_EQ(box(page->getImageSlots()[0]->getRect_100mm()), (Box{100, 100, 5000, 5000}));
+    }
+    FitRollEdge1in1LayoutCreator none({}, {}, env.paperInfo(), env.rotate90, env.text, 1);
+    const auto empty = none.layoutInfo()->getLayoutPages();
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(imagesOf(empty[0]), (std::vector<uint32_t>{0}));
+}
+
 TEST(NoEdgeLayoutCreator, OverSizedSlotRunsOffEveryPaperEdge) {
     Environment env;
     env.print->printable = Rect(-300, -300, 21600, 30300);
@@ -221,6 +278,12 @@ TEST(IndexLayoutCreator, SevenByThreeWithFortyFiveImagesGivesThreePages) {
     EXPECT_EQ(last[0], 43u);
     EXPECT_EQ(creator.getPrototypeLayout(), nullptr);
     EXPECT_EQ(creator.getPages().at(0)->getImageSlots().size(), 21u);
+
+    IndexLayoutCreator many({}, makeImages(3000), env.paperInfo(), env.rotate90, *env.print,
+                            env.text, 7, 3, false, LayoutOrientationPortrait, 100);
+    const auto manyPages = many.layoutInfo()->getLayoutPages();
+    ASSERT_EQ(manyPages.size(), 100u);
+    EXPECT_EQ(imagesOf(manyPages[99]).back(), 2100u);
 }
 
 TEST(IndexLayoutCreator, RowsAndColumnsFollowOrientationRotationAndRollPreview) {
@@ -384,6 +447,9 @@ TEST(NestingLayoutCreator, EmptyLastSizeFallsBackToTheSlotSizeRulesWithTheStored
                      .layoutInfo();
     ASSERT_EQ(empty->getLayoutPages().size(), 1u);
     EXPECT_TRUE(empty->getLayoutPages()[0]->getImageSlots().empty());
+    // The page is selected, no slot.
+    EXPECT_EQ(empty->getCurrentLayoutPageInfo(), empty->getLayoutPages()[0]);
+    EXPECT_EQ(empty->getCurrentImageSlotInfo(), nullptr);
     const auto slot = creator.layoutInfo()->getLayoutPages()[0]->getImageSlots().at(0);
     EXPECT_FALSE(slot->getIsInscribed());
     EXPECT_EQ(box(slot->getRect_100mm()), (Box{0, 0, 5000, 3000}));
