@@ -1,0 +1,188 @@
+#include "vrl/depth_reproduction/DefocusAnalysis.h"
+
+#include "vrl/core/Exception.h"
+#include "vrl/image_analyzation/FastSlic.h"
+#include "vrl/image_processing/ColorMatrices.h"
+#include "vrl/image_processing/FastWlsFilter.h"
+#include "vrl/image_processing/ImageConverter.h"
+#include "vrl/image_processing/LaplacianFilter.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace vrl {
+
+namespace {
+
+void Require(bool ok, const char* message) {
+    if (!ok) {
+        throw Exception(Exception::PARAMETER_ERROR, message);
+    }
+}
+
+} // namespace
+
+void DefocusAnalysis::EnsureParameters(const PARAMS& p) {
+    Require(p.slicRatio > 0 && p.slicRatio <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, slicRatio must be greater than 0 less "
+            "than DBL_MAX");
+    Require(p.slicNumLabels >= 1, "Error in DefocusAnalysis::EnsureParameters, slicNumLabels must "
+                                  "be greater than 1 less than INT_MAX.");
+    Require(p.slicNumItr >= 1, "Error in DefocusAnalysis::EnsureParameters, slicNumItr must be "
+                               "greater than 1 less than INT_MAX.");
+    Require(p.areaNumThres > 0 && p.areaNumThres <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, areaNumThres must be greater than 0 less "
+            "than DBL_MAX");
+    Require(p.focusVatThres > 0 && p.focusVatThres <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, focusVatThres must be greater than 0 "
+            "less than DBL_MAX");
+    Require(p.coef > 0 && p.coef <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, coef must be greater than 0 less than "
+            "DBL_MAX");
+    Require(p.upperVatThres >= 0 && p.upperVatThres <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, upperVatThres must be greater than 0 "
+            "less than DBL_MAX");
+    Require(p.lowerVatThres >= 0 && p.lowerVatThres <= DBL_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, lowerVatThres must be greater than 0 "
+            "less than DBL_MAX");
+    Require(p.lowerVatThres < p.upperVatThres,
+            "Error in DefocusAnalysis::EnsureParameters, upperVatThres must be greater than "
+            "lowerVarThres");
+    Require(p.inFocusratio > 0 && p.inFocusratio <= 1,
+            "Error in DefocusAnalysis::EnsureParameters, inFocusratio must be greater than 0 and "
+            "less than 1");
+    Require(p.wlsLambda >= 0 && p.wlsLambda <= FLT_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, wlsLambda must be greater than 0 less "
+            "than FLT_MAX");
+    Require(p.wlsSigma >= 0 && p.wlsSigma <= FLT_MAX,
+            "Error in DefocusAnalysis::EnsureParameters, wlsSigma must be greater than 0 less "
+            "than FLT_MAX");
+    Require(p.wlsItrNum >= 0, "Error in DefocusAnalysis::EnsureParameters, wlsItrNum must be "
+                              "greater than 0 less than FLT_MAX");
+}
+
+Vector<double> DefocusAnalysis::SegmentVariances(const Matrix& edges, const Matrix_t<int>& labels,
+                                                 int segments) const {
+    if (segments < 1) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in DefocusAnalysis::SegmentVariances, there must be a segment");
+    }
+    if (edges.rows() != labels.rows() || edges.cols() != labels.cols() || edges.type() != D64FC1) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in DefocusAnalysis::SegmentVariances, edge map and labels must "
+                        "have one size");
+    }
+    const double pixels = double(edges.rows()) * edges.cols();
+    std::vector<double> sum(segments, 0.0);
+    std::vector<double> sumSq(segments, 0.0);
+    std::vector<uint64_t> count(segments, 0);
+    for (int y = 0; y < edges.rows(); ++y) {
+        const double* e = edges.ptr<double>(y);
+        const int* l = labels.ptr<int>(y);
+        for (int x = 0; x < edges.cols(); ++x) {
+            if (std::isnan(e[x]) || l[x] < 0 || l[x] >= segments) {
+                continue;
+            }
+            sum[l[x]] += e[x];
+            sumSq[l[x]] += e[x] * e[x];
+            ++count[l[x]];
+        }
+    }
+    Vector<double> variances(static_cast<uint64_t>(segments), 0.0);
+    const double minArea = params_.areaNumThres * pixels / segments;
+    for (int s = 0; s < segments; ++s) {
+        if (count[s] == 0 || !(double(count[s]) > minArea)) {
+            continue;
+        }
+        const double mean = sum[s] / count[s];
+        const double v = sumSq[s] / count[s] - mean * mean;
+        variances[s] = v < 0.0 ? 0.0 : v;
+    }
+    return variances;
+}
+
+int DefocusAnalysis::BlurDegree2Defocus(double v) const {
+    if (!(v >= 0.0)) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in DefocusAnalysis::BlurDegree2Defocus, segmentsValue must be 0 or "
+                        "over ");
+    }
+    const double t = params_.focusVatThres;
+    if (v > t) {
+        return 0;
+    }
+    const double level = std::clamp((1.0 - v / t) * 255.0, 0.0, 255.0);
+    return static_cast<int>(level);
+}
+
+void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
+    if (source.channels() != 3) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in DefocusAnalysis::operator(), src channels must be 3");
+    }
+    if (std::max(source.rows(), source.cols()) != 1200) {
+        throw Exception(Exception::SIZE_ERROR,
+                        "Error in DefocusAnalysis::operator(), 1200 pixels of long side of src "
+                        "must be as follows");
+    }
+    if (source.depth() != D8U && source.depth() != D16U) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in DefocusAnalysis::operator(), img depth must be D8U/D16U");
+    }
+    const int rows = source.rows();
+    const int cols = source.cols();
+    // 8-bit target image.
+    Matrix p8;
+    if (source.depth() == D8U) {
+        p8 = source;
+    } else {
+        p8.Create(rows, cols, D8UC3);
+        for (int y = 0; y < rows; ++y) {
+            const unsigned short* in = source.ptr<unsigned short>(y);
+            unsigned char* out = p8.ptr<unsigned char>(y);
+            for (int x = 0; x < 3 * cols; ++x) {
+                out[x] = StorePixelValue<unsigned char>(in[x] * 0.0038910505836575876);
+            }
+        }
+    }
+    // Edge map: the Laplacian of the luminance.
+    Matrix luma(rows, cols, D64FC1);
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* in = p8.ptr<unsigned char>(y);
+        double* l = luma.ptr<double>(y);
+        for (int x = 0; x < cols; ++x) {
+            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
+            double ycc[3];
+            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+            l[x] = ycc[0];
+        }
+    }
+    Matrix edges;
+    LaplacianFilter()(luma, edges);
+    // Superpixels.
+    Matrix_t<int> labels;
+    const int segments = std::max(1, FastSlic(params_.slicRatio * 255.0, params_.slicNumItr)(
+                                         p8, params_.slicNumLabels, labels));
+    const Vector<double> variances = SegmentVariances(edges, labels, segments);
+    std::vector<unsigned char> levels(segments);
+    for (int s = 0; s < segments; ++s) {
+        levels[s] = static_cast<unsigned char>(BlurDegree2Defocus(variances[s]));
+    }
+    Matrix filled(rows, cols, D8UC1);
+    for (int y = 0; y < rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        unsigned char* out = filled.ptr<unsigned char>(y);
+        for (int x = 0; x < cols; ++x) {
+            out[x] = (l[x] >= 0 && l[x] < segments) ? levels[l[x]] : 255;
+        }
+    }
+    // Smoothing along the photo's edges.
+    Matrix smoothed;
+    FastWlsFilter(params_.wlsSigma, params_.wlsLambda, params_.wlsItrNum, false)(filled, p8,
+                                                                                 smoothed);
+    target = smoothed;
+}
+
+} // namespace vrl
