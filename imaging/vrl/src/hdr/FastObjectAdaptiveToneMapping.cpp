@@ -172,6 +172,37 @@ void CheckDepth(const Matrix& src, const char* message) {
     }
 }
 
+// Tone-maps a strip of a full image of fullSize: a horizontal strip starting
+// at full-image row `offset` (horizontal) or a vertical one starting at
+// column `offset`. Only D16U strips are taken.
+void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Size& labelSize,
+                const VectorC<Vector<double>>& curves, const VectorC<Matrix>& weights,
+                bool horizontal, int offset) {
+    if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
+        labelSize.rows < 1 || labelSize.cols < 1) {
+        ThrowBand();
+    }
+    const int length = horizontal ? band.rows() : band.cols();
+    const int fullLength = horizontal ? fullSize.rows : fullSize.cols;
+    if (offset < 0 || int64_t(length) + offset > fullLength) {
+        ThrowBand();
+    }
+    if (band.depth() != D16U) {
+        throw Exception(
+            Exception::ARGUMENT_ERROR,
+            "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+    }
+    CheckTables(labelSize, curves, weights);
+    if (band.channels() != 1) {
+        ThrowBand();
+    }
+    Matrix out(band.rows(), band.cols(), band.type());
+    Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
+                          double(labelSize.cols) / fullSize.cols, horizontal ? offset : 0,
+                          horizontal ? 0 : offset, curves, weights);
+    dst = out;
+}
+
 } // namespace
 
 SEGMENTS_INFO::SEGMENTS_INFO(int count) {
@@ -418,26 +449,7 @@ void FastObjectAdaptiveToneMapping::ApplyToneMapping_TB(const Matrix& band, Matr
                                                         const VectorC<Vector<double>>& curves,
                                                         const VectorC<Matrix>& weights,
                                                         int rowOffset) const {
-    if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
-        labelSize.rows < 1 || labelSize.cols < 1) {
-        ThrowBand();
-    }
-    if (rowOffset < 0 || int64_t(band.rows()) + rowOffset > fullSize.rows) {
-        ThrowBand();
-    }
-    if (band.depth() != D16U) {
-        throw Exception(
-            Exception::ARGUMENT_ERROR,
-            "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
-    }
-    CheckTables(labelSize, curves, weights);
-    if (band.channels() != 1) {
-        ThrowBand();
-    }
-    Matrix out(band.rows(), band.cols(), band.type());
-    Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
-                          double(labelSize.cols) / fullSize.cols, rowOffset, 0, curves, weights);
-    dst = out;
+    BlendStrip(band, dst, fullSize, labelSize, curves, weights, true, rowOffset);
 }
 
 void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matrix& dst,
@@ -445,26 +457,7 @@ void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matr
                                                         const VectorC<Vector<double>>& curves,
                                                         const VectorC<Matrix>& weights,
                                                         int columnOffset) const {
-    if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
-        labelSize.rows < 1 || labelSize.cols < 1) {
-        ThrowBand();
-    }
-    if (columnOffset < 0 || int64_t(band.cols()) + columnOffset > fullSize.cols) {
-        ThrowBand();
-    }
-    if (band.depth() != D16U) {
-        throw Exception(
-            Exception::ARGUMENT_ERROR,
-            "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
-    }
-    CheckTables(labelSize, curves, weights);
-    if (band.channels() != 1) {
-        ThrowBand();
-    }
-    Matrix out(band.rows(), band.cols(), band.type());
-    Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
-                          double(labelSize.cols) / fullSize.cols, 0, columnOffset, curves, weights);
-    dst = out;
+    BlendStrip(band, dst, fullSize, labelSize, curves, weights, false, columnOffset);
 }
 
 } // namespace vrl
