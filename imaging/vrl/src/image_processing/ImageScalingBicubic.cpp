@@ -105,16 +105,9 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
 
     // The float temporary of the horizontal pass, kept as a ring of the four
     // rows one output row reads (they are consecutive source rows, and the
-    // records only move down): row y sits in slot y mod 4 and is scaled the
-    // first time it is asked for. Values are stored unclamped.
-    detail::ScratchBuffer<float> ring(4 * n);
-    int loaded[4] = {-1, -1, -1, -1};
-    auto horizontalRow = [&](int y) -> const float* {
-        float* out = ring.data() + static_cast<std::size_t>(y % 4) * n;
-        if (loaded[y % 4] == y) {
-            return out;
-        }
-        loaded[y % 4] = y;
+    // records only move down). Values are stored unclamped.
+    detail::HorizontalRowRing<4> ring(n);
+    auto scaleRow = [&](int y, float* out) {
         const T* in = source.ptr<T>(y);
         for (int x = 0; x < c; ++x) {
             const INTERPOLATION_PARAMS& p = horizontal_[x];
@@ -127,17 +120,16 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
                 o[k] = static_cast<float>(Cubic(a[k], b[k], cc[k], d[k], p.t, p.t2, p.t3));
             }
         }
-        return out;
     };
 
     // Vertical pass over whole rows, stored saturated.
     target.Create(r, c, source.type());
     for (int y = 0; y < r; ++y) {
         const INTERPOLATION_PARAMS& p = vertical_[y];
-        const float* a = horizontalRow(p.indexM1);
-        const float* b = horizontalRow(p.index0);
-        const float* cc = horizontalRow(p.index1);
-        const float* d = horizontalRow(p.index2);
+        const float* a = ring.Row(p.indexM1, scaleRow);
+        const float* b = ring.Row(p.index0, scaleRow);
+        const float* cc = ring.Row(p.index1, scaleRow);
+        const float* d = ring.Row(p.index2, scaleRow);
         T* out = target.ptr<T>(y);
         const double t = p.t;
         const double t2 = p.t2;

@@ -95,17 +95,10 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
     CalculateParam(source.rows(), r, vp);
 
     // The float temporary of the horizontal pass, kept as a ring of the two
-    // consecutive rows one output row reads: row y sits in slot y mod 2 and
-    // is scaled the first time it is asked for, so a reduction scales only
-    // the rows it uses.
-    detail::ScratchBuffer<float> ring(2 * n);
-    int loaded[2] = {-1, -1};
-    auto horizontalRow = [&](int y) -> const float* {
-        float* out = ring.data() + static_cast<std::size_t>(y % 2) * n;
-        if (loaded[y % 2] == y) {
-            return out;
-        }
-        loaded[y % 2] = y;
+    // consecutive rows one output row reads, so a reduction scales only the
+    // rows it uses.
+    detail::HorizontalRowRing<2> ring(n);
+    auto scaleRow = [&](int y, float* out) {
         const T* in = source.ptr<T>(y);
         for (int x = 0; x < c; ++x) {
             const INTERPOLATION_PARAMS& p = hp[x];
@@ -116,14 +109,13 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
                 o[k] = static_cast<float>(double(s0[k]) * p.weight0 + double(s1[k]) * p.weight1);
             }
         }
-        return out;
     };
 
     target.Create(r, c, source.type());
     for (int y = 0; y < r; ++y) {
         const INTERPOLATION_PARAMS& p = vp[y];
-        const float* t0 = horizontalRow(p.index0);
-        const float* t1 = horizontalRow(p.index1);
+        const float* t0 = ring.Row(p.index0, scaleRow);
+        const float* t1 = ring.Row(p.index1, scaleRow);
         T* out = target.ptr<T>(y);
         const double w0 = p.weight0;
         const double w1 = p.weight1;

@@ -85,6 +85,35 @@ private:
     T* data_ = nullptr;
 };
 
+// The rows of a separable scaler's horizontal pass, kept as a ring of Slots
+// rows of `width` floats: row y sits in slot y mod Slots and is filled by
+// fill(y, out) the first time it is asked for, so any window of Slots
+// consecutive rows that only moves down is scaled once per row.
+template <int Slots> class HorizontalRowRing {
+public:
+    explicit HorizontalRowRing(std::size_t width)
+        : width_(width)
+        , buffer_(Slots * width) {
+        for (int& y : loaded_) {
+            y = -1;
+        }
+    }
+
+    template <typename Fill> const float* Row(int y, Fill&& fill) {
+        float* out = buffer_.data() + static_cast<std::size_t>(y % Slots) * width_;
+        if (loaded_[y % Slots] != y) {
+            loaded_[y % Slots] = y;
+            fill(y, out);
+        }
+        return out;
+    }
+
+private:
+    std::size_t width_;
+    ScratchBuffer<float> buffer_;
+    int loaded_[Slots];
+};
+
 } // namespace vrl::detail
 
 #include "vrl/core/Memory.h"
