@@ -133,12 +133,13 @@ void RegisterEdgeLayoutCreator::addNecessaryPages(LayoutInfo& layout, size_t nex
     }
     while (nextImage < images.size() && layout.canAddPage(1)) {
         const size_t before = nextImage;
-        layout.addPage(layout.createNewPage(makePageSlots(*first, nextImage, images, false)));
+        auto slots = makePageSlots(*first, nextImage, images, false);
         if (nextImage == before) {
-            // No slot of the first page lies on the paper: no page can
-            // take an image.
+            // No slot of the first page lies on the paper: further pages
+            // would stay empty.
             break;
         }
+        layout.addPage(layout.createNewPage(slots));
     }
 }
 

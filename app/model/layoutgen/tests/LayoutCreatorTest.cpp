@@ -373,6 +373,20 @@ TEST(RegisterEdgeLayoutCreator, SlotsOffThePaperAreLeftOutButTouchingOnesStay) {
     EXPECT_EQ(creator.getPages().at(0)->getImageSlots().size(), 3u);
 }
 
+TEST(RegisterEdgeLayoutCreator, FirstPageOffThePaperAddsNoEmptyPages) {
+    Environment env;
+    auto page = RegisteredPageSetting::create();
+    page->setImageSlots(
+        {RegisteredSlotSetting::create(true, 0, true, Rect::create(40000, 0, 100, 100))});
+    auto setting = RegisteredLayoutSetting::create("A4", false, false, kCategoryArrange,
+                                                   LayoutOrientationPortrait, {page});
+    RegisterEdgeLayoutCreator creator({}, makeImages(5), env.paperInfo(), env.print.get(),
+                                      env.rotate90, env.text, 100, setting);
+    const auto pages = creator.layoutInfo()->getLayoutPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0]->getImageSlots().empty());
+}
+
 struct FakeSlotSizes : ISlotSizeSettingsAccessor {
     DefaultSlotSizeType type = DefaultSlotSizeLast;
     bool inscribed = false;

@@ -15,6 +15,7 @@ public:
                             bool alignWithHeaderFooter);
 
     LayoutMargin margin() const override;
+    bool rollFit() const { return rollFit_; }
     WhiteSpace whiteSpace() const override;
     int horizontalGap() const override { return calcHorizontalGap(); }
     int verticalGap() const override { return calcVerticalGap(); }

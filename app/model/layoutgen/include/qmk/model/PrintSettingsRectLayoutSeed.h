@@ -16,6 +16,7 @@ public:
                                 bool headerFooterHorizontal);
 
     LayoutMargin margin() const override;
+    bool rollFit() const { return rollFit_; }
     WhiteSpace whiteSpace() const override;
 
     LayoutMargin calcPrintSettingsRectMargin() const;

@@ -12,6 +12,7 @@ public:
                             const Rect& printable, bool borderless, bool rollFit);
 
     LayoutMargin margin() const override;
+    bool rollFit() const { return rollFit_; }
     WhiteSpace whiteSpace() const override;
     bool useSameVerticalMargin() const override { return useSameVerticalMargin_; }
 
