@@ -70,27 +70,8 @@ void ImageFilter::operator()(const Matrix& source, Matrix& target) const {
         throw Exception(Exception::ARGUMENT_ERROR,
                         "Error in ImageFilter::operator(), filter is invalid");
     }
-    if (source.channels() != 1) {
-        throw Exception(Exception::ARGUMENT_ERROR,
-                        "Error in ImageFilter::operator(), data channels must be 1");
-    }
-    switch (source.depth()) {
-    case D8U:
-        Convolve<unsigned char>(source, target);
-        break;
-    case D16U:
-        Convolve<unsigned short>(source, target);
-        break;
-    case D32F:
-        Convolve<float>(source, target);
-        break;
-    case D64F:
-        Convolve<double>(source, target);
-        break;
-    default:
-        throw Exception(Exception::ARGUMENT_ERROR,
-                        "Error in ImageFilter::operator(), data depth must be 8U/16U/32F/64F");
-    }
+    detail::DispatchFilterDepth<true>(
+        source, [&](auto element) { Convolve<decltype(element)>(source, target); });
 }
 
 template <typename T> void ImageFilter::Convolve(const Matrix& sourceIn, Matrix& target) const {

@@ -1,6 +1,7 @@
 // Saturating stores and row helpers shared by the filters and scalers.
 #pragma once
 
+#include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 
 #include <cstddef>
@@ -113,6 +114,40 @@ private:
     ScratchBuffer<float> buffer_;
     int loaded_[Slots];
 };
+
+// The element-type dispatch of the one-channel filters: calls
+// convolve(T()) for the T of a D8U, D16U, D32F or (WithDouble) D64F source.
+// ARGUMENT_ERROR for more than one channel or another depth.
+template <bool WithDouble, typename Convolve>
+void DispatchFilterDepth(const Matrix& source, Convolve&& convolve) {
+    if (source.channels() != 1) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in ImageFilter::operator(), data channels must be 1");
+    }
+    switch (source.depth()) {
+    case D8U:
+        convolve((unsigned char)0);
+        return;
+    case D16U:
+        convolve((unsigned short)0);
+        return;
+    case D32F:
+        convolve(0.0f);
+        return;
+    case D64F:
+        if constexpr (WithDouble) {
+            convolve(0.0);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    throw Exception(Exception::ARGUMENT_ERROR,
+                    WithDouble
+                        ? "Error in ImageFilter::operator(), data depth must be 8U/16U/32F/64F"
+                        : "Error in ImageFilter::operator(), data depth must be 8U/16U/32F");
+}
 
 } // namespace vrl::detail
 
