@@ -34,6 +34,7 @@ class ITextSettingAccessor;
 class Layout;
 class LayoutInfoCreator;
 class PrinterMarks;
+struct LayoutCalcInfo;
 class RegisterLayoutItem;
 
 // 1 when the application runs as the layout plug-in host, else 0.
@@ -188,6 +189,40 @@ public:
     void updateIsAutoArrangeSlotEnable();
     void updateAlignmentEnable();
     void adjustImageItems();
+
+    // ---- slot rectangle updates
+    // The record of one slot edit: the paper as limit area.
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
+    // The record of a move of the whole selection: limiting the current slot
+    // keeps every selected slot touching the paper.
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
+                                                bool limitToAreaOrigin) const;
+    // Each answers whether the slot's rectangle changed; none turns the layout
+    // custom.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                    ImageSlotApplyingMode mode);
+    // The slot at an index of the current page; throws std::out_of_range past
+    // the slot count.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                    ImageSlotApplyingMode mode, size_t index);
+    bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                             const std::shared_ptr<LayoutPageInfo>& page,
+                             const std::shared_ptr<ImageSlotInfo>& slot);
+
+    // ---- moving and centring
+    // A drag: the other selected slots follow by the displacement made.
+    virtual void moveCurrentImageSlot(const Point& point);
+    void moveCurrentImageSlot(int32_t value, RectOriginType type);
+    void moveCurrentImageSlotByRightMargin(int32_t margin);
+    void moveCurrentImageSlotByBottomMargin(int32_t margin);
+    void alignCenter() { moveCurrentImageSlotToCenter(); }
+    void alignVerticalCenter();
+    void alignHorizontalCenter();
+    void moveCurrentImageSlotToCenter();
+    void moveCurrentImageSlotToHorizontalCenter();
+    void moveCurrentImageSlotToVerticalCenter();
+    bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
 
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,

@@ -1,0 +1,319 @@
+// Slot edits of the layout document: rectangle updates through calculation
+// records, moves and centring, resizes, drags of corners and edges, margins and
+// the limit properties.
+#include "qmk/model/Layout.h"
+
+#include "FakeImageRoot.h"
+#include "FakePrintSetting.h"
+#include "LayoutTestUtil.h"
+
+#include "qmk/model/IImageRootModifier.h"
+#include "qmk/model/ILayoutCategoryAccessor.h"
+#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/model/LayoutCalc.h"
+#include "qmk/model/LayoutCalcInfo.h"
+#include "qmk/model/LayoutInfoCreator.h"
+#include "qmk/model/LayoutPrototypeInfo.h"
+#include "qmk/model/PrinterMarks.h"
+#include "qmk/model/Rotate90AngleCalculator.h"
+#include "qmk/model/SlotSizeSetting.h"
+#include "qmk/model/SlotSizeSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace qmk::model {
+namespace {
+
+struct FakeCategory : ILayoutCategoryAccessor {
+    TypeID category = kCategoryStandard;
+    TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
+};
+
+struct FakeModifier : IImageRootModifier {
+    bool isMaxCount(const ImageID&, bool) const override { return false; }
+    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
+    void clearAllImageCount() override {}
+    bool isInMainImages(const ImageID&) const override { return true; }
+    ImageSize getImageSize(const ImageID&) const override { return {}; }
+    int countUpImage(const ImageID&, ImageIDSet*) override { return 1; }
+};
+
+struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {
+    std::string paperSizeID = "A4";
+    std::string getCurrentPaperSizeID() const override { return paperSizeID; }
+    void setRegisteredPaperSize(const std::string&) override {}
+    bool isAvailablePaperSize(const std::string& id) const override { return id == "A4"; }
+    bool isRollFitSupported() const override { return false; }
+    bool isRollFit() const override { return false; }
+    bool setIsRollFit(bool) override { return false; }
+    bool isCurrentInputBinRollPaper() const override { return false; }
+};
+
+// A creator of one page with slotsPerPage slots 5000 x 4000 in a row.
+struct FakeCreator : LayoutInfoCreator {
+    size_t slots = 1;
+    std::shared_ptr<LayoutInfo> built;
+    std::shared_ptr<LayoutInfo> layoutInfo() override {
+        built = LayoutInfo::create(slots, nullptr, {}, nullptr, nullptr);
+        built->setLayoutPages(getPages());
+        built->setCurrentLayoutPageInfo(built->getLayoutPages().front());
+        return built;
+    }
+    LayoutInfo::Pages getPages() const override {
+        LayoutPageInfo::ImageSlots list;
+        for (size_t i = 0; i < slots; ++i) {
+            list.push_back(ImageSlotInfo::create(
+                Rect::create(1000 + 6000 * static_cast<int32_t>(i), 1000, 5000, 4000), true, 0,
+                true, nullptr, nullptr));
+        }
+        return {LayoutPageInfo::create(slots, list, {})};
+    }
+    std::shared_ptr<LayoutPrototypeInfo> getPrototypeLayout() const override { return nullptr; }
+};
+
+// Records each request; preset n gives a page of n + 1 slots (preset 1 two).
+struct FakeFactory : LayoutInfoCreatorFactory {
+    struct Call {
+        LayoutType type;
+        PresetLayoutType preset;
+        TypeID category;
+    };
+    mutable std::vector<Call> calls;
+    mutable std::shared_ptr<FakeCreator> last;
+
+    std::shared_ptr<LayoutInfoCreator>
+    createLayoutInfo(RegisteredLayoutSettingList*, LayoutType type, PresetLayoutType preset,
+                     unsigned long, const std::shared_ptr<RegisteredLayoutSetting>&,
+                     const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&, bool, bool,
+                     TypeID category, const ILayoutAccessor*, const IPrintSettingAccessor*,
+                     const ISlotSizeSettingsAccessor*, const IImageRootAccessor*,
+                     const IRotate90AngleCalculator&, const ITextSettingAccessor*,
+                     const ILastSlotSizeSettingAccessor*) const override {
+        calls.push_back({type, preset, category});
+        last = std::make_shared<FakeCreator>();
+        last->slots = preset <= PresetLayoutSix ? preset + 1 : 1;
+        if (preset == PresetLayoutTwo) {
+            last->slots = 2;
+        }
+        return last;
+    }
+    std::shared_ptr<LayoutInfoCreator>
+    createIndexLayoutInfo(const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&,
+                          const IRotate90AngleCalculator&, const IPrintSettingAccessor&, unsigned,
+                          unsigned, bool, LayoutOrientation,
+                          const ITextSettingAccessor*) const override {
+        return nullptr;
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
+    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
+    FakeImageRoot imageRoot;
+    FakeModifier modifier;
+    FakeRegisteredPrinter printer;
+    std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
+    SlotSizeSettings slotSizes{*printSetting};
+    SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
+    Rotate90AngleCalculator rotate90{category, printSetting};
+    FakeFactory factory;
+    std::shared_ptr<Layout> layout = Layout::create();
+
+    Fixture() {
+        printSetting->canBorderless = true;
+        layout->setLayoutInfoCreatorFactory(&factory);
+        layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
+                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
+        layout->initializePresetLayout();
+    }
+    std::shared_ptr<LayoutInfo> info() const { return layout->getCurrentLayoutInfo(); }
+    // Replaces the layout type by a preset with the given number of slots.
+    void usePreset(PresetLayoutType preset) {
+        layout->setCurrentLayoutTypeInfo(LayoutTypeInfo::createFixedLayout("p", preset));
+    }
+};
+
+// A page of four slots whose rectangles the test places.
+struct FourSlots : Fixture {
+    FourSlots() {
+        usePreset(PresetLayoutSix);
+        // Edits stay on the edited slots.
+        layout->getSetting()->setIsApplyingAllPages(false);
+    }
+    std::shared_ptr<ImageSlotInfo> slot(size_t i) const {
+        return info()->getCurrentLayoutPageInfo()->getImageSlot(i);
+    }
+    void place(size_t i, const Rect& r) { slot(i)->setRect_100mm(Rect::create(r), true); }
+    Rect rect(size_t i) const { return Rect(*slot(i)->getRect_100mm()); }
+    // Selects the slots in order; the last becomes current.
+    void select(const std::vector<size_t>& indexes) {
+        layout->setIsMultiImageSlotSelectMode(true);
+        layout->removeImageSlotInfoAll();
+        layout->setCurrentImageSlotInfoAtIndexes(indexes);
+        EXPECT_EQ(layout->currentLayoutImageSlotIndexes(), indexes);
+    }
+    bool custom() const { return layout->getCurrentLayoutTypeInfo()->isCustomizingLayout(); }
+};
+
+struct RectRecorder : Observer {
+    std::vector<Rect> rects;
+    void recievePropertyChanged(PropertyId id, Observable* source, Observer*) override {
+        if (id == PropertyId::ImageSlotInfo_Rect_100mm) {
+            rects.push_back(*static_cast<ImageSlotInfo*>(source)->getRect_100mm());
+        }
+    }
+};
+
+// ---- the road of one edit and the rectangle updates
+
+TEST(LayoutSlotEdit, ADraggedSlotIsClampedStoredAnnouncedAndTurnsTheLayoutCustom) {
+    Fixture f;
+    auto slot = f.layout->getCurrentImageSlot();
+    ASSERT_TRUE(slot);
+    RectRecorder recorder;
+    slot->addObserver(&recorder);
+    // Dragged far past the left edge: the slot keeps touching the paper.
+    f.layout->moveCurrentImageSlot(Point(-90000, 2000));
+    ASSERT_EQ(recorder.rects.size(), 1u);
+    EXPECT_EQ(recorder.rects.back(), Rect(-5000, 2000, 5000, 4000));
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(-5000, 2000, 5000, 4000));
+    auto type = f.layout->getCurrentLayoutTypeInfo();
+    EXPECT_TRUE(type->isCustomizingLayout());
+    EXPECT_EQ(type->getPresetLayoutType(), PresetLayoutOne);
+    slot->removeObserver(&recorder);
+}
+
+TEST(LayoutSlotEdit, AMoveToThePlaceTheSlotHasKeepsTheLayoutPreset) {
+    Fixture f;
+    f.layout->moveCurrentImageSlot(Point(1000, 1000));
+    f.layout->moveCurrentImageSlot(1000, RectOriginLeft);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isFixedLayout());
+    EXPECT_FALSE(f.layout->updateCurrentImageSlotRect(Rect(1000, 1000, 5000, 4000), false,
+                                                      ImageSlotApplyingAllImages));
+}
+
+TEST(LayoutSlotEdit, RecordsCarryTheSettingsAndTheGroupRecordBoundsTheSelection) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 5000, 4000));
+    f.place(1, Rect(8000, 3000, 2000, 2000));
+    f.select({0, 1});
+    f.layout->setSwitchAlignment(true);
+    auto one = f.layout->getCalcInfo(true, 1.5);
+    EXPECT_EQ(one->limitArea, Rect(0, 0, 21000, 29700));
+    EXPECT_TRUE(one->keepAspectRatio);
+    EXPECT_DOUBLE_EQ(one->aspectRatio, 1.5);
+    EXPECT_TRUE(one->switchAlignment);
+    EXPECT_FALSE(one->limitToAreaOrigin);
+    EXPECT_EQ(one->maxSize, f.layout->getSetting()->getSlotSizeMax_100mm());
+    // Current slot 1 (8000, 3000); smallest right 6000, smallest bottom 5000,
+    // largest left 8000, largest top 3000.
+    auto group = f.layout->getCalcInfo(false, 1.0, true);
+    EXPECT_EQ(group->limitArea,
+              Rect(8000 - 6000, 3000 - 5000, 21000 - 8000 + 8000, 29700 - 3000 + 3000));
+    EXPECT_TRUE(group->limitToAreaOrigin);
+}
+
+TEST(LayoutSlotEdit, WithTheCurrentSlotAloneSelectedTheGroupRecordLimitsLikeTheOneSlotRecord) {
+    FourSlots f;
+    f.place(2, Rect(3000, 4000, 5000, 4000));
+    f.select({2});
+    const Rect r = f.rect(2);
+    for (const Point& p : {Point(-40000, 100), Point(50000, 60000), Point(100, -9000)}) {
+        EXPECT_EQ(LayoutCalc::moveRect(r, p, *f.layout->getCalcInfo(true, 1.25, true)),
+                  LayoutCalc::moveRect(r, p, *f.layout->getCalcInfo(true, 1.25)));
+    }
+}
+
+TEST(LayoutSlotEdit, UpdatingTheSlotAtAnIndexBeyondThePageThrows) {
+    FourSlots f;
+    EXPECT_THROW(f.layout->updateCurrentImageSlotRect(Rect(0, 0, 1000, 1000), false,
+                                                      ImageSlotApplyingCurrent, 4),
+                 std::out_of_range);
+    EXPECT_TRUE(f.layout->updateCurrentImageSlotRect(Rect(0, 0, 1000, 1000), false,
+                                                     ImageSlotApplyingCurrent, 3));
+}
+
+// ---- moving and centring
+
+TEST(LayoutSlotMove, AGroupDragStopsTogetherAtThePaperEdge) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 5000, 4000));
+    f.place(1, Rect(7000, 1000, 3000, 4000));
+    f.place(2, Rect(12000, 6000, 4000, 4000));
+    f.select({0, 1, 2});
+    // Dragged left by 20000; slot 0 may move only until its right edge is 0.
+    f.layout->moveCurrentImageSlot(Point(12000 - 20000, 6000));
+    EXPECT_EQ(f.rect(0), Rect(-5000, 1000, 5000, 4000));
+    EXPECT_EQ(f.rect(1), Rect(1000, 1000, 3000, 4000));
+    EXPECT_EQ(f.rect(2), Rect(6000, 6000, 4000, 4000));
+    EXPECT_TRUE(f.custom());
+}
+
+TEST(LayoutSlotMove, ATypedPositionMovesEverySelectedSlotEvenAfterOneAlreadyThere) {
+    FourSlots f;
+    f.place(0, Rect(100, 1000, 2000, 2000));
+    f.place(1, Rect(5000, 4000, 2000, 2000));
+    f.place(2, Rect(9000, 8000, 2000, 2000));
+    f.select({0, 1, 2});
+    f.layout->moveCurrentImageSlot(100, RectOriginLeft);
+    EXPECT_EQ(f.rect(0).getLeft(), 100);
+    EXPECT_EQ(f.rect(1), Rect(100, 4000, 2000, 2000));
+    EXPECT_EQ(f.rect(2), Rect(100, 8000, 2000, 2000));
+    EXPECT_TRUE(f.custom());
+}
+
+TEST(LayoutSlotMove, ATypedPositionEveryoneAlreadyHasKeepsTheLayoutPreset) {
+    FourSlots f;
+    f.place(0, Rect(100, 1000, 2000, 2000));
+    f.place(1, Rect(100, 4000, 2000, 2000));
+    f.select({0, 1});
+    f.layout->moveCurrentImageSlot(100, RectOriginLeft);
+    EXPECT_FALSE(f.custom());
+}
+
+TEST(LayoutSlotMove, MarginAndCentringEditsTurnTheLayoutCustomWhenAnySlotChanged) {
+    struct Case {
+        const char* name;
+        void (*edit)(Layout&);
+        Rect last;   // already where the edit puts it
+        Rect expect; // where the first slot ends
+    };
+    const Case cases[] = {
+        {"right margin", [](Layout& l) { l.moveCurrentImageSlotByRightMargin(1000); },
+         Rect(18000, 9000, 2000, 2000), Rect(18000, 1000, 2000, 2000)},
+        {"bottom margin", [](Layout& l) { l.moveCurrentImageSlotByBottomMargin(1000); },
+         Rect(9000, 26700, 2000, 2000), Rect(1000, 26700, 2000, 2000)},
+        {"centre", [](Layout& l) { l.alignCenter(); }, Rect(9500, 13850, 2000, 2000),
+         Rect(9500, 13850, 2000, 2000)},
+        {"horizontal centre", [](Layout& l) { l.moveCurrentImageSlotToHorizontalCenter(); },
+         Rect(9500, 9000, 2000, 2000), Rect(9500, 1000, 2000, 2000)},
+        {"vertical centre", [](Layout& l) { l.moveCurrentImageSlotToVerticalCenter(); },
+         Rect(9000, 13850, 2000, 2000), Rect(1000, 13850, 2000, 2000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FourSlots f;
+        f.place(0, Rect(1000, 1000, 2000, 2000));
+        f.place(1, c.last);
+        f.select({0, 1});
+        c.edit(*f.layout);
+        EXPECT_EQ(f.rect(0), c.expect);
+        EXPECT_EQ(f.rect(1), c.last);
+        EXPECT_TRUE(f.custom());
+    }
+}
+
+TEST(LayoutSlotMove, OneAxisCentringFollowsTheSwitchedAlignment) {
+    Fixture f;
+    f.layout->setSwitchAlignment(true);
+    EXPECT_TRUE(f.layout->getIsChangedAlignOrientation());
+    f.layout->alignHorizontalCenter();
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(1000, 12850, 5000, 4000));
+    f.layout->alignVerticalCenter();
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(8000, 12850, 5000, 4000));
+}
+
+} // namespace
+} // namespace qmk::model
