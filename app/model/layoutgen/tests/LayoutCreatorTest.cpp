@@ -373,6 +373,34 @@ TEST(RegisterEdgeLayoutCreator, SlotsOffThePaperAreLeftOutButTouchingOnesStay) {
     EXPECT_EQ(creator.getPages().at(0)->getImageSlots().size(), 3u);
 }
 
+TEST(RegisterEdgeLayoutCreator, TurnedPaperKeepsSlotsOnTheExchangedPaperAndTurnsThem) {
+    Environment env;
+    env.print->rotate90 = true;
+    auto page = RegisteredPageSetting::create();
+    // Beyond the width of the unturned paper, inside the turned one.
+    page->setImageSlots(
+        {RegisteredSlotSetting::create(true, 0, true, Rect::create(25000, 1000, 3000, 2000))});
+    auto setting = RegisteredLayoutSetting::create("A4", false, false, kCategoryArrange,
+                                                   LayoutOrientationPortrait, {page});
+    ImageSizes sizes;
+    const auto images = makeImages(1, &sizes);
+    RegisterEdgeLayoutCreator creator(sizes, images, env.paperInfo(), env.print.get(), env.rotate90,
+                                      env.text, 100, setting);
+    const auto slots = creator.layoutInfo()->getLayoutPages().at(0)->getImageSlots();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_NE(box(slots[0]->getRect_100mm()), (Box{25000, 1000, 3000, 2000}));
+
+    // A square image with print sizes based on the image is not turned.
+    env.print->basedOnImage = true;
+    ImageSizes square;
+    square.emplace(images[0]->getImageID(), ImageSize{3000, 3000});
+    RegisterEdgeLayoutCreator kept(square, images, env.paperInfo(), env.print.get(), env.rotate90,
+                                   env.text, 100, setting);
+    const auto keptSlots = kept.layoutInfo()->getLayoutPages().at(0)->getImageSlots();
+    ASSERT_EQ(keptSlots.size(), 1u);
+    EXPECT_EQ(box(keptSlots[0]->getRect_100mm()), (Box{25000, 1000, 3000, 2000}));
+}
+
 TEST(RegisterEdgeLayoutCreator, FirstPageOffThePaperAddsNoEmptyPages) {
     Environment env;
     auto page = RegisteredPageSetting::create();
