@@ -315,5 +315,138 @@ TEST(LayoutSlotMove, OneAxisCentringFollowsTheSwitchedAlignment) {
     EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(8000, 12850, 5000, 4000));
 }
 
+// ---- resizing
+
+Size lastSize(const Fixture& f) {
+    bool inscribed = false;
+    Size100mm size;
+    f.lastSlot.getSlotSizeSetting(&inscribed, &size);
+    return size.toSize();
+}
+
+TEST(LayoutSlotResize, ATinySizeBecomesTheSmallestSlotAndIsRecordedAsLastSize) {
+    Fixture f;
+    f.layout->getCurrentImageSlot()->setIsAspectRatioFixed(false);
+    f.layout->resizeCurrentImageSlot(Size100mm(100, 100), false, CornerTopLeft);
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(1000, 1000, 254, 254));
+    EXPECT_EQ(lastSize(f), Size(254, 254));
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+}
+
+TEST(LayoutSlotResize, ATypedHeightKeepsTheRatioUnlessIgnoredAndTheCornerKeepsItsEdges) {
+    struct Case {
+        bool ignoreAspect;
+        RectSizeType type;
+        int32_t value;
+        Corner corner;
+        Rect expect;
+        double ratio;
+    };
+    const Case cases[] = {
+        {false, RectSizeHeight, 2000, CornerTopLeft, Rect(1000, 1000, 2500, 2000), 1.25},
+        {true, RectSizeHeight, 2000, CornerTopLeft, Rect(1000, 1000, 5000, 2000), 2.5},
+        {true, RectSizeWidth, 2000, CornerTopRight, Rect(4000, 1000, 2000, 4000), 0.5},
+        {true, RectSizeHeight, 2000, CornerBottomLeft, Rect(1000, 3000, 5000, 2000), 2.5},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto slot = f.layout->getCurrentImageSlot();
+        f.layout->resizeCurrentImageSlot(c.value, c.type, c.ignoreAspect, c.corner);
+        EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), c.expect);
+        EXPECT_DOUBLE_EQ(slot->getAspectRatio(), c.ratio);
+    }
+}
+
+TEST(LayoutSlotResize, TypedSizesReachEverySelectedSlotEvenAfterOneAlreadyThatSize) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 3000, 2000));
+    f.place(1, Rect(5000, 1000, 1000, 1000));
+    f.place(2, Rect(9000, 1000, 1500, 4000));
+    for (size_t i : {0, 1, 2}) {
+        f.slot(i)->setIsAspectRatioFixed(false);
+    }
+    f.select({0, 1, 2});
+    f.layout->resizeCurrentImageSlot(Size100mm(3000, 2000), false, CornerTopLeft);
+    EXPECT_EQ(f.rect(1), Rect(5000, 1000, 3000, 2000));
+    EXPECT_EQ(f.rect(2), Rect(9000, 1000, 3000, 2000));
+    EXPECT_TRUE(f.custom());
+
+    f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
+    f.slot(2)->setRect_100mm(Rect::create(9000, 1000, 1000, 2000), true);
+    f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
+    EXPECT_EQ(f.rect(2), Rect(9000, 1000, 3000, 2000));
+}
+
+TEST(LayoutSlotResize, ThePaperKindGivesThePaperSizeAndTheWidthKindKeepsTheRatio) {
+    Fixture f;
+    auto slot = f.layout->getCurrentImageSlot();
+    f.layout->resizeCurrentImageSlot(1, 0, {}, CornerTopLeft);
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm().getSize(), Size(21000, 29700));
+    EXPECT_EQ(f.layout->currentImageSlotType(), 1);
+
+    slot->setRect_100mm(Rect::create(1000, 1000, 5000, 4000), true);
+    slot->setIsAspectRatioFixed(false);
+    f.layout->resizeCurrentImageSlot(2, 10000, {}, CornerTopLeft);
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(1000, 1000, 10000, 8000));
+    EXPECT_FALSE(slot->getIsAspectRatioFixed());
+}
+
+TEST(LayoutSlotResize, TheLastSizeIsStoredInTheOrientationOfTheUnturnedPaper) {
+    Fixture f;
+    f.printSetting->rotate90 = true;
+    f.layout->getCurrentImageSlot()->setRect_100mm(Rect::create(0, 0, 10000, 5000), true);
+    f.layout->updateLastSlotSetting();
+    EXPECT_EQ(lastSize(f), Size(5000, 10000));
+}
+
+// ---- dragging corners and edges
+
+TEST(LayoutSlotDrag, ACornerDragKeepsTheOppositeEdges) {
+    struct Case {
+        bool fixed;
+        Rect requested;
+        Corner corner;
+        Rect expect;
+    };
+    const Rect old(1000, 1000, 10000, 8000);
+    const Case cases[] = {
+        {false, Rect(2000, 3000, 9000, 6000), CornerTopLeft, Rect(2000, 3000, 9000, 6000)},
+        // Ratio 1.25: the bottom-right corner stays at (11000, 9000).
+        {true, Rect(2000, 3000, 9000, 6000), CornerTopLeft, Rect(2000, 1800, 9000, 7200)},
+        {false, Rect(10900, 1000, 100, 8000), CornerTopLeft, Rect(10746, 1000, 254, 8000)},
+        {false, Rect(1000, 1000, 40000, 40000), CornerBottomRight, Rect(1000, 1000, 32900, 40000)},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto slot = f.layout->getCurrentImageSlot();
+        slot->setRect_100mm(Rect::create(old), true);
+        slot->setIsAspectRatioFixed(c.fixed);
+        f.layout->moveAndResizeCurrentImageSlot(old, c.requested, c.corner, false);
+        EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), c.expect);
+        EXPECT_EQ(lastSize(f), c.expect.getSize());
+        EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+    }
+}
+
+TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 5000, 4000));
+    f.place(1, Rect(8000, 1000, 10000, 8000));
+    for (size_t i : {0, 1}) {
+        f.slot(i)->setIsAspectRatioFixed(false);
+    }
+    f.select({0, 1});
+    f.layout->moveAndResizeCurrentImageSlot(Rect(8000, 1000, 10000, 8000),
+                                            Rect(6000, 1000, 12000, 8000), CornerTopLeft, false);
+    EXPECT_EQ(f.rect(1), Rect(6000, 1000, 12000, 8000));
+    EXPECT_EQ(f.rect(0), Rect(0, 1000, 6000, 4000));
+
+    // A left-edge drag changes only the widths of the others.
+    f.layout->moveAndResizeCurrentImageSlot(
+        Rect(6000, 1000, 12000, 8000), Rect(0, 1000, 18000, 8000), EdgeLeft, CornerTopLeft, false);
+    EXPECT_EQ(f.rect(1), Rect(0, 1000, 18000, 8000));
+    EXPECT_EQ(f.rect(0), Rect(-3000, 1000, 9000, 4000));
+}
+
 } // namespace
 } // namespace qmk::model

@@ -40,6 +40,10 @@ class RegisterLayoutItem;
 // 1 when the application runs as the layout plug-in host, else 0.
 using LayoutInitMode = int32_t;
 
+// The kind of size a slot is given: 0 its image's size, 1 the paper, 2 a width
+// with the ratio kept (the roll width), 3 fitted to its image.
+using ImageSlotResizeType = int32_t;
+
 // Lets the pattern print take over building and the fixed-layout question.
 class ILayoutDelegate {
 public:
@@ -224,6 +228,24 @@ public:
     void moveCurrentImageSlotToVerticalCenter();
     bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
 
+    // ---- resizing
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner);
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
+                                size_t index);
+    void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect, Corner corner);
+    void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
+                                const std::vector<Size100mm>& sizes, Corner corner);
+    void setCurrentImageSlotType(ImageSlotResizeType type) { currentImageSlotType_ = type; }
+    ImageSlotResizeType currentImageSlotType() const { return currentImageSlotType_; }
+    void updateLastSlotSetting();
+    // Re-applies the centre alignment; the mode is the switched alignment.
+    void repositionImageOnCenteringMode(bool centeringMode);
+    // A corner drag keeps the edges opposite the dragged corner.
+    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
+                                       bool ignoreAspect);
+    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
+                                       Corner anchor, bool ignoreAspect);
+
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                               Observer* originator) override;
@@ -279,6 +301,7 @@ private:
     RegisteredLayoutIDGenerator idGenerator_;
     std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
+    ImageSlotResizeType currentImageSlotType_ = 0;
 };
 
 } // namespace qmk::model

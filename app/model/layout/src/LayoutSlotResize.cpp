@@ -1,0 +1,312 @@
+// Resizing the current slot (and the selection) by typed and chosen sizes and
+// by dragging a corner or an edge; the last slot size follows every resize.
+#include "qmk/model/Layout.h"
+
+#include "qmk/model/ILastSlotSizeSettingAccessor.h"
+#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/model/LayoutCalc.h"
+#include "qmk/model/LayoutCalcInfo.h"
+#include "qmk/model/Size100mm.h"
+
+#include <stdexcept>
+
+namespace qmk::model {
+
+namespace {
+
+Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
+    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
+}
+
+std::shared_ptr<LayoutCalcInfo>
+recordFor(const Layout& layout, const std::shared_ptr<ImageSlotInfo>& slot, bool ignoreAspect) {
+    return layout.getCalcInfo(!ignoreAspect && slot->getIsAspectRatioFixed(),
+                              slot->getAspectRatio());
+}
+
+ImageSlotApplyingMode applyingMode(const Layout& layout) {
+    auto setting = layout.getSetting();
+    return setting ? setting->getApplyingMode() : ImageSlotApplyingCurrent;
+}
+
+// Grows a length by the factor the current slot grew by.
+int32_t scaled(int32_t length, int32_t before, int32_t delta) {
+    if (before == 0) {
+        return length;
+    }
+    const double grown = length + static_cast<double>(length) / before * delta;
+    return static_cast<int32_t>(grown);
+}
+
+} // namespace
+
+// ---- centring after an edit --------------------------------------------------------------------
+
+void Layout::repositionImageOnCenteringMode(bool centeringMode) {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    const TypeID category = layoutCategoryType();
+    if ((!info && category != kCategoryGalleryWrap) || !setting) {
+        return;
+    }
+    const bool previous = centeringMode_;
+    centeringMode_ = centeringMode;
+    auto center = setting->getCurrentCenterAlignment();
+    const CenterAlignmentID id = center ? center->getId() : 0;
+    if (category == kCategoryStandard || category == kCategoryGalleryWrap) {
+        if (previous == centeringMode) {
+            if (category == kCategoryGalleryWrap) {
+                return;
+            }
+            info->changeCenterAlignment(id, getPaperRect(), false, centeringMode);
+        } else if (id == 2 || id == 3) {
+            // The one-axis centrings trade places with the switched alignment.
+            setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);
+        }
+        if (id != 0 && !setting->getIsBorderlessLayout()) {
+            changeCurrentToCustom(nullptr);
+        }
+        return;
+    }
+    if (id != 0) {
+        setting->setCurrentCenterAlignmentById(0);
+    }
+}
+
+// ---- resizing ---------------------------------------------------------------------------------
+
+void Layout::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) {
+    auto info = getCurrentLayoutInfo();
+    auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
+    if (!current) {
+        return;
+    }
+    const Size target = size.toSize();
+    bool changed = false;
+    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
+        auto record = recordFor(*this, current, ignoreAspect);
+        changed = updateCurrentImageSlotRect(
+            LayoutCalc::resizeRect(rectOf(current), target, *record, RectSizeWidth, corner), true);
+    } else {
+        // Every selected slot takes the size, also after one that already had it.
+        auto page = info->getCurrentLayoutPageInfo();
+        for (const auto& slot : info->getCurrentImageSlotInfos()) {
+            auto record = recordFor(*this, slot, ignoreAspect);
+            changed |= updateImageSlotRect(
+                LayoutCalc::resizeRect(rectOf(slot), target, *record, RectSizeWidth, corner), true,
+                page, slot);
+        }
+    }
+    if (changed) {
+        repositionImageOnCenteringMode(getSwitchAlignment());
+        changeCurrentToCustom(nullptr);
+    }
+    updateLastSlotSetting();
+}
+
+void Layout::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
+                                    size_t index) {
+    auto info = getCurrentLayoutInfo();
+    if (!info || !info->getCurrentImageSlotInfo()) {
+        return;
+    }
+    const ImageSlots slots = getCurrentImageSlots();
+    if (index >= slots.size()) {
+        throw std::out_of_range("slot index beyond the current page");
+    }
+    const auto& slot = slots[index];
+    auto record = recordFor(*this, slot, ignoreAspect);
+    const Rect r =
+        LayoutCalc::resizeRect(rectOf(slot), size.toSize(), *record, RectSizeWidth, corner);
+    bool changed = false;
+    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
+        changed = updateCurrentImageSlotRect(r, true);
+    } else {
+        changed = updateImageSlotRect(r, true, info->getCurrentLayoutPageInfo(), slot);
+    }
+    if (changed) {
+        repositionImageOnCenteringMode(getSwitchAlignment());
+        changeCurrentToCustom(nullptr);
+    }
+    updateLastSlotSetting();
+}
+
+void Layout::resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
+                                    Corner corner) {
+    auto info = getCurrentLayoutInfo();
+    auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
+    if (!current) {
+        return;
+    }
+    // A free resize recomputes the stored ratio, a ratio-keeping one does not.
+    const bool updateAspect = ignoreAspect;
+    bool changed = false;
+    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
+        auto record = recordFor(*this, current, ignoreAspect);
+        changed = updateCurrentImageSlotRect(
+            LayoutCalc::resizeRect(rectOf(current), value, type, *record, corner), updateAspect);
+    } else {
+        auto page = info->getCurrentLayoutPageInfo();
+        for (const auto& slot : info->getCurrentImageSlotInfos()) {
+            auto record = recordFor(*this, slot, ignoreAspect);
+            changed |= updateImageSlotRect(
+                LayoutCalc::resizeRect(rectOf(slot), value, type, *record, corner), updateAspect,
+                page, slot);
+        }
+    }
+    if (changed) {
+        repositionImageOnCenteringMode(getSwitchAlignment());
+        changeCurrentToCustom(nullptr);
+    }
+    updateLastSlotSetting();
+}
+
+void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
+                                    const std::vector<Size100mm>& sizes, Corner corner) {
+    auto info = getCurrentLayoutInfo();
+    auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
+    if (current) {
+        const std::vector<size_t> selected = currentLayoutImageSlotIndexes();
+        const ImageSlots slots = getCurrentImageSlots();
+        switch (type) {
+        case 0:
+            for (size_t i = 0; i < sizes.size() && i < selected.size(); ++i) {
+                const Size entry = sizes[i].toSize();
+                if (entry.getWidth() == 0 || entry.getHeight() == 0 ||
+                    selected[i] >= slots.size()) {
+                    continue;
+                }
+                const Size turned =
+                    LayoutCalc::rotatedImageSize(entry, slots[selected[i]]->getRotate());
+                resizeCurrentImageSlot(Size100mm(turned), true, corner, selected[i]);
+            }
+            break;
+        case 1: {
+            auto record = recordFor(*this, current, false);
+            resizeCurrentImageSlot(Size100mm(record->limitArea.getSize()), true, corner);
+            break;
+        }
+        case 2: {
+            const bool fixed = current->getIsAspectRatioFixed();
+            if (!fixed) {
+                current->setIsAspectRatioFixed(true);
+            }
+            resizeCurrentImageSlot(static_cast<int32_t>(value), RectSizeWidth, false, corner);
+            if (!fixed) {
+                current->setIsAspectRatioFixed(false);
+            }
+            break;
+        }
+        case 3:
+            for (size_t i = 0; i < sizes.size() && i < selected.size(); ++i) {
+                const Size entry = sizes[i].toSize();
+                if (entry.getWidth() == 0 || entry.getHeight() == 0 ||
+                    selected[i] >= slots.size()) {
+                    continue;
+                }
+                auto record = getCalcInfo(false, slots[selected[i]]->getAspectRatio());
+                if (info->fitTargetImageSlotToImageSize(sizes[i], *record, applyingMode(*this),
+                                                        paperRect_100mm(), selected[i])) {
+                    changeCurrentToCustom(nullptr);
+                }
+                updateLastSlotSetting();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    setCurrentImageSlotType(type);
+}
+
+void Layout::updateLastSlotSetting() {
+    auto slot = getCurrentImageSlot();
+    if (!slot || !lastSlotModifier_) {
+        return;
+    }
+    Size size = rectOf(slot).getSize();
+    // Stored in the orientation of the unturned paper.
+    if (rotate90_ && rotate90_->isActualRotate90Angle()) {
+        size = Size(size.getHeight(), size.getWidth());
+    }
+    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(), Size100mm(size));
+}
+
+// ---- dragging a corner or an edge -------------------------------------------------------------
+
+void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
+                                           bool ignoreAspect) {
+    auto info = getCurrentLayoutInfo();
+    auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
+    if (!current) {
+        return;
+    }
+    auto record = recordFor(*this, current, ignoreAspect);
+    const Rect r = LayoutCalc::moveAndResizeRect(oldRect, newRect, *record, dragged);
+    const Size before = rectOf(current).getSize();
+    if (updateCurrentImageSlotRect(r, ignoreAspect)) {
+        repositionImageOnCenteringMode(getSwitchAlignment());
+        changeCurrentToCustom(nullptr);
+    }
+    const Size after = rectOf(current).getSize();
+    if (isSelectMultiCurrentImageSlot() && applyingMode(*this) != ImageSlotApplyingAllImages) {
+        const int32_t dw = after.getWidth() - before.getWidth();
+        const int32_t dh = after.getHeight() - before.getHeight();
+        auto page = info->getCurrentLayoutPageInfo();
+        for (const auto& slot : info->getCurrentImageSlotInfos()) {
+            if (slot == current) {
+                continue;
+            }
+            const Rect s = rectOf(slot);
+            const Rect target(s.getLeft(), s.getTop(), scaled(s.getWidth(), before.getWidth(), dw),
+                              scaled(s.getHeight(), before.getHeight(), dh));
+            auto own = recordFor(*this, slot, ignoreAspect);
+            if (updateImageSlotRect(LayoutCalc::moveAndResizeRect(s, target, *own, dragged),
+                                    ignoreAspect, page, slot)) {
+                repositionImageOnCenteringMode(getSwitchAlignment());
+            }
+        }
+    }
+    updateLastSlotSetting();
+}
+
+void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
+                                           Corner anchor, bool ignoreAspect) {
+    auto info = getCurrentLayoutInfo();
+    auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
+    if (!current) {
+        return;
+    }
+    auto record = recordFor(*this, current, ignoreAspect);
+    const Rect r = LayoutCalc::moveAndResizeRect(oldRect, newRect, *record, edge, anchor);
+    const Size before = rectOf(current).getSize();
+    if (updateCurrentImageSlotRect(r, ignoreAspect)) {
+        repositionImageOnCenteringMode(getSwitchAlignment());
+        changeCurrentToCustom(nullptr);
+    }
+    const Size after = rectOf(current).getSize();
+    if (isSelectMultiCurrentImageSlot() && applyingMode(*this) != ImageSlotApplyingAllImages) {
+        const bool horizontal = edge == EdgeLeft || edge == EdgeRight;
+        const bool vertical = edge == EdgeTop || edge == EdgeBottom;
+        const int32_t dw = horizontal ? after.getWidth() - before.getWidth() : 0;
+        const int32_t dh = vertical ? after.getHeight() - before.getHeight() : 0;
+        auto page = info->getCurrentLayoutPageInfo();
+        for (const auto& slot : info->getCurrentImageSlotInfos()) {
+            if (slot == current) {
+                continue;
+            }
+            const Rect s = rectOf(slot);
+            const Rect target(s.getLeft(), s.getTop(), scaled(s.getWidth(), before.getWidth(), dw),
+                              scaled(s.getHeight(), before.getHeight(), dh));
+            auto own = recordFor(*this, slot, ignoreAspect);
+            if (!updateImageSlotRect(LayoutCalc::moveAndResizeRect(s, target, *own, edge, anchor),
+                                     ignoreAspect, page, slot)) {
+                break;
+            }
+            repositionImageOnCenteringMode(getSwitchAlignment());
+        }
+    }
+    updateLastSlotSetting();
+}
+
+} // namespace qmk::model
