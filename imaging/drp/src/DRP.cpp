@@ -107,4 +107,14 @@ int DRP_GenerateDRPMask_Wrapper(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO*
                                focus);
 }
 
+int DRP_CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
+                         const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
+                         const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr) {
+    try {
+        return drp::CalculateDRPMask(sparse, dense, contrast, photo, info, hdr);
+    } catch (...) {
+        return DRP_FAILED;
+    }
+}
+
 } // extern "C"

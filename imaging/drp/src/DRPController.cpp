@@ -3,6 +3,7 @@
 #include "vrl/core/Exception.h"
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 #include "vrl/depth_reproduction/DefocusMap.h"
+#include "vrl/depth_reproduction/DisparityMap.h"
 #include "vrl/image_processing/ImageConverter.h"
 #include "vrl/io/DebugOut.h"
 
@@ -491,6 +492,55 @@ int GenerateDRPMask(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
     vrl::Matrix out;
     analysis(normalized, out);
     CopyMatrix2VRLImage(out, mask, nullptr);
+    return DRP_OK;
+}
+
+int CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
+                     const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
+                     const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr) {
+    if (!IsRgbImage(photo) || (photo->bitsPerChannel != 8 && photo->bitsPerChannel != 16)) {
+        return DRP_INVALID;
+    }
+    if (sparse == nullptr || sparse->height == 0 || sparse->width == 0 || sparse->rowBytes == 0 ||
+        sparse->bitsPerChannel != 8 || sparse->channels != 1) {
+        return DRP_INVALID;
+    }
+    if (contrast == nullptr || dense == nullptr || !SameLayout(sparse, contrast) ||
+        !SameLayout(sparse, dense)) {
+        return DRP_INVALID;
+    }
+    if (sparse->width != photo->width || sparse->height != photo->height) {
+        return DRP_INVALID;
+    }
+    if (!DRPController::IsValid(info) || !IsValidHdr(hdr)) {
+        return DRP_INVALID;
+    }
+    if (!RowsHoldPixels(photo) || !RowsHoldPixels(sparse) || !RowsHoldPixels(contrast) ||
+        !RowsHoldPixels(dense)) {
+        return DRP_INVALID;
+    }
+    vrl::DisparityMap::PARAMS p;
+    p.windowSize = static_cast<int>(info->windowSizeX);
+    p.disparityCenter = static_cast<int>(info->zeroDisparityCode);
+    p.thresholdReliability = info->reliabilityThreshold;
+    const double maxBit = static_cast<int32_t>(info->disparityMaxBit);
+    p.thresholdVarianceToDenoise = (maxBit / 5.1) * (maxBit / 5.1);
+    p.numSegmentsPreDefined = 800;
+    p.importantValue = 128.0;
+    p.thresholdArea = 0.05;
+    p.thresholdVarianceToDeleteSegments = 1600.0;
+    p.histogramBins = 64;
+    p.weightCoefficient = 1.0;
+    p.consistency = 0.9;
+    p.wls_itrNum = 30;
+    p.wls_lambda = 100.0f;
+    p.wls_sigma = 0.03f;
+    const vrl::DisparityMap map(p);
+    vrl::Matrix normalized;
+    NormalizeHdr(Wrap(photo), normalized, hdr);
+    vrl::Matrix out;
+    map(normalized, Wrap(sparse), Wrap(contrast), out);
+    CopyMatrix2VRLImage(out, dense, nullptr);
     return DRP_OK;
 }
 

@@ -58,6 +58,9 @@ int PreprocessMask(const XIP_IMAGEINFO* disparity, const XIP_IMAGEINFO* mask,
                    const tagDRP_PROCESS_INFO* info);
 int GenerateDRPMask(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
                     const tagHRP_PROCESS_INFO* hdr);
+int CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
+                     const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
+                     const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr);
 // Normalises a photo by the HDR record (a plain copy for null).
 void NormalizeHdr(const vrl::Matrix& source, vrl::Matrix& target, const tagHRP_PROCESS_INFO* hdr);
 bool IsValidHdr(const tagHRP_PROCESS_INFO* hdr);

@@ -492,3 +492,42 @@ TEST(DrpEngine, RunsSeparateHandlesOnSeparateThreads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrpEngine, ChecksTheInputsOfTheDenseDisparityMask) {
+    const tagDRP_PROCESS_INFO info = ValidInfo();
+    Image photo(64, 48, 3, 8, 100);
+    Image sparse(64, 48, 1, 8, 0);
+    Image contrast(64, 48, 1, 8, 200);
+    Image dense(64, 48, 1, 8, 9);
+    Image smallMap(64, 47, 1, 8);
+    tagDRP_PROCESS_INFO bad = info;
+    bad.windowSizeY = 4;
+    EXPECT_EQ(
+        DRP_CalculateDRPMask(&sparse.info, &dense.info, &contrast.info, &photo.info, &bad, nullptr),
+        DRP_INVALID);
+    EXPECT_EQ(DRP_CalculateDRPMask(&smallMap.info, &dense.info, &contrast.info, &photo.info, &info,
+                                   nullptr),
+              DRP_INVALID);
+    EXPECT_EQ(DRP_CalculateDRPMask(&sparse.info, &smallMap.info, &contrast.info, &photo.info, &info,
+                                   nullptr),
+              DRP_INVALID);
+    EXPECT_EQ(
+        DRP_CalculateDRPMask(&sparse.info, &dense.info, &contrast.info, nullptr, &info, nullptr),
+        DRP_INVALID);
+    // A map smaller than the sampling window fails while computing.
+    tagDRP_PROCESS_INFO wide = info;
+    wide.windowSizeX = wide.windowSizeY = 50;
+    EXPECT_EQ(DRP_CalculateDRPMask(&sparse.info, &dense.info, &contrast.info, &photo.info, &wide,
+                                   nullptr),
+              DRP_FAILED);
+    // No samples at all: the dense mask is 0 everywhere.
+    EXPECT_EQ(DRP_CalculateDRPMask(&sparse.info, &dense.info, &contrast.info, &photo.info, &info,
+                                   nullptr),
+              DRP_OK);
+    for (unsigned char v : dense.bytes)
+        ASSERT_EQ(v, 0);
+}
+
+} // namespace

@@ -106,6 +106,13 @@ DRP_API int DRP_GenerateDRPMask(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO*
 DRP_API int DRP_GenerateDRPMask_Wrapper(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
                                         const DRP_HDR_VALUES* hdr, const DRP_FOCUS_INFO* focus);
 
+// The dense depth mask of a photo from its sparse 8-bit disparity map (0 =
+// no sample) and the contrast map of the samples; photo and maps have one
+// size, dense has the sparse map's layout. hdr may be null.
+DRP_API int DRP_CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
+                                 const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
+                                 const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr);
+
 } // extern "C"
 
 static_assert(sizeof(tagDRP_PROCESS_INFO) == 68);
