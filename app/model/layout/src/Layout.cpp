@@ -917,13 +917,26 @@ void Layout::onCurrentLayoutTypeInfoChanged() {
 
 void Layout::onObservingPaperSizeInfoChanged() {
     notifyPaperSizeInfoChanged();
+    updateLimits();
 }
 
-void Layout::onObservingCurrentImageSlotInfoChanged() {}
+void Layout::onObservingCurrentImageSlotInfoChanged() {
+    updateLimits();
+}
 
-void Layout::onObservingCurrentImageSlotInfoRectChanged() {}
+void Layout::onObservingCurrentImageSlotInfoRectChanged() {
+    updateLimits();
+}
 
-void Layout::onObservingCustomPaperSizeMax_100mmChanged() {}
+void Layout::onObservingCustomPaperSizeMax_100mmChanged() {
+    updateLimits();
+}
+
+void Layout::updateLimits() {
+    updateRectLimit();
+    updateMarginLimit();
+    updateCurrentImageMargin();
+}
 
 void Layout::onObservingCurrentImageSlotsChanged() {
     updateIsAutoArrangeSlotEnable();

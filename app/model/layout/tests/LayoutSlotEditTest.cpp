@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace qmk::model {
@@ -446,6 +447,97 @@ TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
         Rect(6000, 1000, 12000, 8000), Rect(0, 1000, 18000, 8000), EdgeLeft, CornerTopLeft, false);
     EXPECT_EQ(f.rect(1), Rect(0, 1000, 18000, 8000));
     EXPECT_EQ(f.rect(0), Rect(-3000, 1000, 9000, 4000));
+}
+
+// ---- margins, alignment and limits
+
+struct IdRecorder : Observer {
+    std::vector<PropertyId> ids;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        ids.push_back(id);
+    }
+    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+};
+
+TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
+    Fixture f;
+    IdRecorder recorder;
+    f.layout->addObserver(&recorder);
+    f.layout->moveCurrentImageSlot(Point(2000, 3000));
+    for (PropertyId id :
+         {PropertyId::Layout_MinImageRect_100mm, PropertyId::Layout_MaxImageRect_100mm,
+          PropertyId::Layout_MinImageMargin_100mm, PropertyId::Layout_MaxImageMargin_100mm,
+          PropertyId::Layout_MinImageMarginPosition_100mm,
+          PropertyId::Layout_MaxImageMarginPosition_100mm,
+          PropertyId::Layout_CurrentImageMargin_100mm}) {
+        EXPECT_TRUE(recorder.heard(id)) << static_cast<int>(id);
+    }
+    EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()),
+              (MarginValues{2000, 3000, 21000 - 7000, 29700 - 7000}));
+    EXPECT_EQ(*f.layout->getMinImageRect_100mm(),
+              LayoutCalc::getMinImageSlotRect(Rect(2000, 3000, 5000, 4000)));
+    EXPECT_EQ(*f.layout->getMaxImageRect_100mm(),
+              LayoutCalc::getMaxImageSlotRect(Size(21000, 29700),
+                                              f.layout->getSetting()->getSlotSizeMax_100mm()));
+    f.layout->removeObserver(&recorder);
+}
+
+TEST(LayoutSlotLimits, WithoutACurrentSlotEveryLimitIsEmpty) {
+    FourSlots f;
+    f.layout->setIsMultiImageSlotSelectMode(true);
+    f.layout->removeImageSlotInfoAll();
+    ASSERT_FALSE(f.layout->getCurrentImageSlot());
+    f.layout->updateRectLimit();
+    f.layout->updateMarginLimit();
+    f.layout->updateCurrentImageMargin();
+    EXPECT_EQ(*f.layout->getMinImageRect_100mm(), Rect());
+    EXPECT_EQ(*f.layout->getMaxImageRect_100mm(), Rect());
+    const MarginValues empty{0, 0, 0, 0};
+    EXPECT_EQ(values(*f.layout->getMinImageMargin_100mm()), empty);
+    EXPECT_EQ(values(*f.layout->getMaxImageMargin_100mm()), empty);
+    EXPECT_EQ(values(*f.layout->getMinImageMarginPosition_100mm()), empty);
+    EXPECT_EQ(values(*f.layout->getMaxImageMarginPosition_100mm()), empty);
+    EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()), empty);
+}
+
+TEST(LayoutSlotLimits, ASelectionIsBoundedByItsSmallestWidthAndHeight) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 1500, 4000));
+    f.place(1, Rect(5000, 1000, 3000, 2000));
+    f.select({0, 1});
+    EXPECT_EQ(f.layout->getMinWidthAndHeightInfo().toSize(), Size(1500, 2000));
+    f.layout->updateRectLimit();
+    EXPECT_EQ(*f.layout->getMinImageRect_100mm(), Rect(-1500, -2000, 254, 254));
+}
+
+TEST(LayoutSlotChoices, OnlyANewCentreAlignmentTurnsTheLayoutCustom) {
+    Fixture f;
+    auto setting = f.layout->getSetting();
+    EXPECT_FALSE(f.layout->changeCurrentMarginAlignment(setting->getCurrentMarginAlignment()));
+    auto margin = MarginAlignment::create();
+    EXPECT_TRUE(f.layout->changeCurrentMarginAlignment(margin));
+    EXPECT_EQ(setting->getCurrentMarginAlignment(), margin);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isFixedLayout());
+    EXPECT_FALSE(f.layout->changeCurrentCenterAlignment(setting->getCurrentCenterAlignment()));
+    EXPECT_TRUE(f.layout->changeCurrentCenterAlignment(CenterAlignment::create()));
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+}
+
+TEST(LayoutSlotChoices, AMarginThatChangesNothingStillRecordsTheLastSize) {
+    Fixture f;
+    f.layout->changeCurrentImageSlotMargin(1000, MarginLeft);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isFixedLayout());
+    EXPECT_EQ(lastSize(f), Size(5000, 4000));
+    f.layout->changeCurrentImageSlotMargin(3000, MarginLeft);
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm().getLeft(), 3000);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+}
+
+TEST(LayoutSlotChoices, TheAspectLockReachesTheCurrentSlot) {
+    Fixture f;
+    EXPECT_TRUE(f.layout->changeIsAspectRatioFixedOfCurrentImageSlot(false));
+    EXPECT_FALSE(f.layout->getCurrentImageSlot()->getIsAspectRatioFixed());
+    EXPECT_FALSE(f.layout->changeIsAspectRatioFixedOfCurrentImageSlot(false));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ class ISlotSizeSettingsAccessor;
 class ITextSettingAccessor;
 class Layout;
 class LayoutInfoCreator;
+class PositionType;
 class PrinterMarks;
 struct LayoutCalcInfo;
 class RegisterLayoutItem;
@@ -246,6 +247,22 @@ public:
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
                                        Corner anchor, bool ignoreAspect);
 
+    // ---- margins, alignment and limits
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment);
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type);
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment);
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed);
+    void setIsBorderlessLayout(bool borderless);
+    void setIsApplyingAllPages(bool all);
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type);
+    Size100mm getMinWidthAndHeightInfo() const;
+    void updateRectLimit();
+    void clearRectLimit();
+    void updateMarginLimit();
+    void clearMarginLimit();
+    void updateCurrentImageMargin();
+    void clearCurrentImageMargin();
+
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                               Observer* originator) override;
@@ -269,6 +286,8 @@ protected:
     void onObservingCurrentCenterAlignmentChanged() override;
 
 private:
+    // The limit and margin properties of the current slot.
+    void updateLimits();
     ImageSizes createImageSizes() const;
     void updateRegisteredLayoutInfo();
     MarginAlignmentID marginAlignmentId() const;
