@@ -14,25 +14,21 @@ double GammaCorrection::y(double v) const {
            outputOffset_;
 }
 
-double GammasRGB2Linear::x(uint64_t i, uint64_t n) const {
+double SRGBRangeMapping::x(uint64_t i, uint64_t n) const {
     return inputLow_ + (inputHigh_ - inputLow_) * static_cast<double>(i) / static_cast<double>(n);
 }
 
 double GammasRGB2Linear::y(double v) const {
-    const double t = (v - inputLow_) / (inputHigh_ - inputLow_);
+    const double t = ToUnit(v);
     const double linear =
         t <= 0.04045 ? t * 0.07739938080495357 : std::pow((t + 0.055) * 0.9478672985781991, 2.4);
-    return (outputHigh_ - outputLow_) * linear + outputLow_;
-}
-
-double GammaLinear2sRGB::x(uint64_t i, uint64_t n) const {
-    return inputLow_ + (inputHigh_ - inputLow_) * static_cast<double>(i) / static_cast<double>(n);
+    return ToOutput(linear);
 }
 
 double GammaLinear2sRGB::y(double v) const {
-    const double t = (v - inputLow_) / (inputHigh_ - inputLow_);
+    const double t = ToUnit(v);
     const double s = t <= 0.0031308 ? 12.92 * t : 1.055 * std::pow(t, 0.4166666666666667) - 0.055;
-    return (outputHigh_ - outputLow_) * s + outputLow_;
+    return ToOutput(s);
 }
 
 } // namespace vrl
