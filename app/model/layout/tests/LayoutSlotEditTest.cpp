@@ -540,5 +540,34 @@ TEST(LayoutSlotChoices, TheAspectLockReachesTheCurrentSlot) {
     EXPECT_FALSE(f.layout->changeIsAspectRatioFixedOfCurrentImageSlot(false));
 }
 
+// ---- rotating
+
+TEST(LayoutSlotRotate, TurnsTheSlotAboutItsCentreAndItsImageWithIt) {
+    Fixture f;
+    auto slot = f.layout->getCurrentImageSlot();
+    ASSERT_TRUE(f.layout->canRotateCurrentImageSlot());
+    const Rect before = f.layout->currentImageSlotRect_100mm();
+    const ImageRotate rotate = slot->getRotate();
+    f.layout->rotateCurrentImageSlot(kRotateClockwise);
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(),
+              LayoutCalc::rotateRect(before, Rect(0, 0, 21000, 29700),
+                                     f.layout->getSetting()->getSlotSizeMax_100mm()));
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm().getSize(), Size(4000, 5000));
+    EXPECT_EQ(slot->getRotate(), (rotate + 1) % 4);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+    EXPECT_EQ(lastSize(f), Size(4000, 5000));
+}
+
+TEST(LayoutSlotRotate, ASquareSelectionKeepsItsRectanglesButTurnsTheImages) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 3000, 3000));
+    f.place(1, Rect(5000, 1000, 2000, 1000));
+    f.select({0, 1});
+    f.layout->rotateCurrentImageSlot(kRotateClockwise);
+    EXPECT_EQ(f.rect(0), Rect(1000, 1000, 3000, 3000));
+    EXPECT_EQ(f.rect(1).getSize(), Size(1000, 2000));
+    EXPECT_EQ(f.slot(0)->getRotate(), 1);
+}
+
 } // namespace
 } // namespace qmk::model

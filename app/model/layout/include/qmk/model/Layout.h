@@ -247,6 +247,11 @@ public:
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
                                        Corner anchor, bool ignoreAspect);
 
+    // ---- rotating
+    bool canRotateCurrentImageSlot() const;
+    // Turns the slots by a quarter turn on the page, and their images with them.
+    void rotateCurrentImageSlot(RotateOperation operation);
+
     // ---- margins, alignment and limits
     bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment);
     bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type);
