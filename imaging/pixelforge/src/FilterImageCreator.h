@@ -1,0 +1,51 @@
+// Padded band images for the band engines, their descriptions and the
+// removal of the padding from an engine's result.
+#pragma once
+
+#include "ipl/IplImage.h"
+#include "ipl/IplTypes.h"
+#include "xip/XipRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ipl {
+
+// Columns and rows of replicated context added on each side of a band.
+struct FilterPadding {
+    uint32_t left = 0;
+    uint32_t top = 0;
+    uint32_t right = 0;
+    uint32_t bottom = 0;
+};
+
+class FilterImageCreator {
+public:
+    // The band source cut into an image of whole units plus the margins
+    // its cut asks for, missing context replicated from the edge pixels, in
+    // buffer; info describes it as a 16-bit RGB band (mask: 8-bit, one
+    // channel). False when the source does not fit the padded image.
+    static bool createFilterSrcImageInfo(const IplFilterBandParam& band,
+                                         const FilterImageCreateParam& cut, const IplImage& source,
+                                         XIP_IMAGEINFO& info, size_t& totalBytes,
+                                         FilterPadding& padding, std::vector<uint8_t>& buffer);
+    static bool createFilterSrcMaskInfo(const IplFilterBandParam& band,
+                                        const FilterImageCreateParam& cut, const IplImage& source,
+                                        XIP_IMAGEINFO& info, size_t& totalBytes,
+                                        FilterPadding& padding, std::vector<uint8_t>& buffer);
+    // The band rectangle inside the padded image.
+    static XIP_TANSBANDINFO createBandInfo(const IplFilterBandParam& band,
+                                           const FilterImageCreateParam& cut);
+    // The engine result without its padding.
+    static void removePadding(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
+                              uint32_t bytesPerPixel, const FilterPadding& padding,
+                              IplColorSpace colorSpace, IplImage& output);
+
+private:
+    static bool pad(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
+                    const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
+                    FilterPadding& padding, std::vector<uint8_t>& buffer);
+};
+
+} // namespace ipl
