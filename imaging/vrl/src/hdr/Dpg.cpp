@@ -1,6 +1,7 @@
 // Print-luminance simulation and detail compensation.
 #include "vrl/hdr/Dpg.h"
 
+#include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/hdr/Htr.h"
 #include "vrl/image_processing/ConvertICtCp.h"
@@ -13,23 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 namespace vrl {
 
 namespace {
-
-template <typename T> T Store(double v) {
-    if constexpr (std::is_same_v<T, unsigned short>) {
-        if (v != v) {
-            return 0;
-        }
-        return static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
-    } else {
-        return static_cast<float>(std::clamp(v, -3.4028234663852886e38, 3.4028234663852886e38));
-    }
-}
 
 template <typename T>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
@@ -185,23 +174,8 @@ void Dpg::SimulatePrintLInWorkColorSpace(const Matrix& source, Matrix& simulated
 
 void Dpg::ReconstructDetail(const Matrix& l, const Matrix& simulated, Matrix& newL) const {
     const FastWlsFilter filter(params_.smoothingSigma, params_.smoothingLambda, 1, false);
-    Matrix guide(l.rows(), l.cols(), l.type());
-    const double factor = 255.0 / range_.maxCode;
-    for (int r = 0; r < l.rows(); ++r) {
-        if (l.depth() == D16U) {
-            const unsigned short* in = l.ptr<unsigned short>(r);
-            unsigned short* out = guide.ptr<unsigned short>(r);
-            for (int x = 0; x < l.cols(); ++x) {
-                out[x] = Store<unsigned short>(in[x] * factor);
-            }
-        } else {
-            const float* in = l.ptr<float>(r);
-            float* out = guide.ptr<float>(r);
-            for (int x = 0; x < l.cols(); ++x) {
-                out[x] = Store<float>(in[x] * factor);
-            }
-        }
-    }
+    Matrix guide;
+    detail::ScaleGuide(l, 255.0 / range_.maxCode, guide);
     Matrix baseL;
     Matrix baseS;
     filter(l, guide, baseL);

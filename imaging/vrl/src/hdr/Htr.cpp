@@ -2,6 +2,7 @@
 // correction with the analysis.
 #include "vrl/hdr/Htr.h"
 
+#include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
 #include "vrl/hdr/HtrColorTables.h"
@@ -30,16 +31,7 @@ constexpr double kFloatMax = 3.4028234663852886e38;
     throw Exception(kind, message);
 }
 
-template <typename T> T Store(double v) {
-    if constexpr (std::is_same_v<T, unsigned short>) {
-        if (v != v) {
-            return 0;
-        }
-        return static_cast<unsigned short>(std::clamp(v, 0.0, 65535.0));
-    } else {
-        return static_cast<float>(std::clamp(v, -kFloatMax, kFloatMax));
-    }
-}
+using detail::Store;
 
 template <typename T>
 void Merge(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix& dst) {
@@ -343,23 +335,7 @@ int Htr::DoSegmentation(const Matrix& image, const Matrix& score, Matrix_t<int>&
 }
 
 void Htr::MakeGuide(const Matrix& l, Matrix& guide) const {
-    const double factor = 255.0 / inRange_.maxCode;
-    guide.Create(l.rows(), l.cols(), l.type());
-    for (int r = 0; r < l.rows(); ++r) {
-        if (l.depth() == D16U) {
-            const unsigned short* in = l.ptr<unsigned short>(r);
-            unsigned short* out = guide.ptr<unsigned short>(r);
-            for (int x = 0; x < l.cols(); ++x) {
-                out[x] = Store<unsigned short>(in[x] * factor);
-            }
-        } else {
-            const float* in = l.ptr<float>(r);
-            float* out = guide.ptr<float>(r);
-            for (int x = 0; x < l.cols(); ++x) {
-                out[x] = Store<float>(in[x] * factor);
-            }
-        }
-    }
+    detail::ScaleGuide(l, 255.0 / inRange_.maxCode, guide);
 }
 
 void Htr::ExtractBase(const Matrix& l, const Matrix& guide, Matrix& base) const {
