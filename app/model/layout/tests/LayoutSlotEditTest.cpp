@@ -52,9 +52,10 @@ struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {
     bool isCurrentInputBinRollPaper() const override { return false; }
 };
 
-// A creator of one page with slotsPerPage slots 5000 x 4000 in a row.
+// A creator of pages with slots 5000 x 4000 in a row.
 struct FakeCreator : LayoutInfoCreator {
     size_t slots = 1;
+    size_t pages = 1;
     std::shared_ptr<LayoutInfo> built;
     std::shared_ptr<LayoutInfo> layoutInfo() override {
         built = LayoutInfo::create(slots, nullptr, {}, nullptr, nullptr);
@@ -63,13 +64,17 @@ struct FakeCreator : LayoutInfoCreator {
         return built;
     }
     LayoutInfo::Pages getPages() const override {
-        LayoutPageInfo::ImageSlots list;
-        for (size_t i = 0; i < slots; ++i) {
-            list.push_back(ImageSlotInfo::create(
-                Rect::create(1000 + 6000 * static_cast<int32_t>(i), 1000, 5000, 4000), true, 0,
-                true, nullptr, nullptr));
+        LayoutInfo::Pages result;
+        for (size_t p = 0; p < pages; ++p) {
+            LayoutPageInfo::ImageSlots list;
+            for (size_t i = 0; i < slots; ++i) {
+                list.push_back(ImageSlotInfo::create(
+                    Rect::create(1000 + 6000 * static_cast<int32_t>(i), 1000, 5000, 4000), true, 0,
+                    true, nullptr, nullptr));
+            }
+            result.push_back(LayoutPageInfo::create(slots, list, {}));
         }
-        return {LayoutPageInfo::create(slots, list, {})};
+        return result;
     }
     std::shared_ptr<LayoutPrototypeInfo> getPrototypeLayout() const override { return nullptr; }
 };
@@ -83,6 +88,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
     };
     mutable std::vector<Call> calls;
     mutable std::shared_ptr<FakeCreator> last;
+    size_t pages = 1;
 
     std::shared_ptr<LayoutInfoCreator>
     createLayoutInfo(RegisteredLayoutSettingList*, LayoutType type, PresetLayoutType preset,
@@ -94,6 +100,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
                      const ILastSlotSizeSettingAccessor*) const override {
         calls.push_back({type, preset, category});
         last = std::make_shared<FakeCreator>();
+        last->pages = pages;
         last->slots = preset <= PresetLayoutSix ? preset + 1 : 1;
         if (preset == PresetLayoutTwo) {
             last->slots = 2;
@@ -567,6 +574,66 @@ TEST(LayoutSlotRotate, ASquareSelectionKeepsItsRectanglesButTurnsTheImages) {
     EXPECT_EQ(f.rect(0), Rect(1000, 1000, 3000, 3000));
     EXPECT_EQ(f.rect(1).getSize(), Size(1000, 2000));
     EXPECT_EQ(f.slot(0)->getRotate(), 1);
+}
+
+// ---- pages
+
+TEST(LayoutPages, ALayoutTypeAddsOnlyThePagesThatFitAndMakesTheFirstNewPageCurrent) {
+    struct Case {
+        size_t pagesBefore;
+        size_t typePages;
+        MQTResult result;
+        size_t pagesAfter;
+    };
+    const Case cases[] = {
+        {99, 3, MQTResultPagesPartlyAdded, 100},
+        {1, 3, MQTResultSuccess, 4},
+        {100, 1, MQTResultPagesPartlyAdded, 100},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto info = f.info();
+        for (size_t i = 1; i < c.pagesBefore; ++i) {
+            info->addPage(f.factory.last->getPages().front());
+        }
+        ASSERT_EQ(f.layout->getTotalPageCount(), c.pagesBefore);
+        const auto first = info->getLayoutPages().front();
+        info->setCurrentLayoutPageInfo(first);
+        f.factory.pages = c.typePages;
+        const MQTResult result = f.layout->addSelectedLayoutType(
+            LayoutTypeInfo::createFixedLayout("three", PresetLayoutOne), nullptr);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(f.layout->getTotalPageCount(), c.pagesAfter);
+        if (c.pagesAfter > c.pagesBefore) {
+            EXPECT_EQ(f.layout->currentLayoutPageIndex(), 1u);
+            EXPECT_EQ(info->getLayoutPages().front(), first);
+            auto type = f.layout->getCurrentLayoutTypeInfo();
+            EXPECT_TRUE(type->isCustomizingLayout());
+            EXPECT_EQ(type->getPresetLayoutType(), PresetLayoutNone);
+        }
+    }
+}
+
+TEST(LayoutPages, AddingAndDeletingPagesOfAFreeLayoutTurnsItCustom) {
+    Fixture f;
+    f.layout->changeCurrentToCustom(nullptr);
+    f.layout->addPageAtNext(nullptr);
+    EXPECT_EQ(f.layout->getTotalPageCount(), 2u);
+    EXPECT_EQ(f.layout->currentLayoutPageIndex(), 1u);
+    f.layout->changePage(false, nullptr);
+    EXPECT_EQ(f.layout->currentLayoutPageIndex(), 0u);
+    f.layout->deletePage();
+    EXPECT_EQ(f.layout->getTotalPageCount(), 1u);
+    EXPECT_TRUE(f.layout->getCurrentLayoutTypeInfo()->isCustomizingLayout());
+}
+
+TEST(LayoutPages, ANewPageForAnImageIsNeededOnlyWhenAFixedPageIsFull) {
+    Fixture f;
+    ASSERT_TRUE(f.layout->isCurrentLayoutFixed());
+    EXPECT_TRUE(f.layout->needToCreateNewPageAndSlotToAssignImage() ==
+                !f.info()->isExistEmptySlotOnCurrentPage());
+    f.layout->changeCurrentToCustom(nullptr);
+    EXPECT_FALSE(f.layout->needToCreateNewPageAndSlotToAssignImage());
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "qmk/model/ILayoutAccessor.h"
 #include "qmk/model/LayoutBase.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
+#include "qmk/model/MQTResult.h"
 #include "qmk/model/RegisteredLayoutIDGenerator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,6 +248,26 @@ public:
                                        bool ignoreAspect);
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
                                        Corner anchor, bool ignoreAspect);
+
+    // ---- pages
+    // Called before the print settings follow a page change; may be empty.
+    using Completion = std::function<void()>;
+    void changePage(bool next, const Completion& completion);
+    void addPageAtNext(const Completion& completion);
+    void addLastPage(const Completion& completion);
+    void deletePage();
+    // The pages of the type go after the current page, as many as the page
+    // limit leaves room for; the first of them becomes current.
+    MQTResult addPageLayout(const Completion& completion,
+                            const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                            unsigned columns, bool flag);
+    MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
+                                    const Completion& completion) {
+        return addPageLayout(completion, type, 0, 0, false);
+    }
+    bool needToCreateNewPageAndSlotToAssignImage() const;
+    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
+    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
 
     // ---- rotating
     bool canRotateCurrentImageSlot() const;

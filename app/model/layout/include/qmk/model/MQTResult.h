@@ -1,0 +1,23 @@
+// Result codes of the layout operations.
+#pragma once
+
+#include <cstdint>
+
+namespace qmk {
+
+enum MQTResult : int32_t {
+    MQTResultSuccess = 0,
+    // Nothing was possible.
+    MQTResultNothing = 1,
+    // The current page is full and no page can be added.
+    MQTResultPageFull = 2,
+    // The copies to paste do not fit on the current page.
+    MQTResultPasteNotFit = 4,
+    MQTResultFavoriteNotApplied = 10,
+    MQTResultFavoriteSubstituted = 11,
+    MQTResultNoPageAdded = 19,
+    // Not all pages of a layout type could be added.
+    MQTResultPagesPartlyAdded = 29,
+};
+
+} // namespace qmk
