@@ -87,13 +87,8 @@ void ImageScalingBicubic::operator()(const Matrix& sourceIn, Matrix& target) con
                         "Error in ImageScalingBicubic::operator(), src size does not match the "
                         "initialized size");
     }
-    if (depth == D8U) {
-        ConvertScale<unsigned char>(source, target);
-    } else if (depth == D16U) {
-        ConvertScale<unsigned short>(source, target);
-    } else {
-        ConvertScale<float>(source, target);
-    }
+    detail::DispatchScalerDepth(
+        depth, [&](auto element) { ConvertScale<decltype(element)>(source, target); });
 }
 
 template <typename T>

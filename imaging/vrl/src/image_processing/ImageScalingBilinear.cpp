@@ -71,13 +71,8 @@ void ImageScalingBilinear::operator()(const Matrix& sourceIn, Matrix& target) co
         throw Exception(Exception::ARGUMENT_ERROR,
                         "Error in ImageScalingBilinear operator(), src is invalid");
     }
-    if (depth == D8U) {
-        ConvertScale<unsigned char>(source, target);
-    } else if (depth == D16U) {
-        ConvertScale<unsigned short>(source, target);
-    } else {
-        ConvertScale<float>(source, target);
-    }
+    detail::DispatchScalerDepth(
+        depth, [&](auto element) { ConvertScale<decltype(element)>(source, target); });
 }
 
 template <typename T>

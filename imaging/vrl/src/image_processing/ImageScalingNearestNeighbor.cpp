@@ -1,6 +1,7 @@
 // Nearest-neighbour scaling.
 #include "vrl/image_processing/ImageScalingNearestNeighbor.h"
 
+#include "PixelStore.h"
 #include "vrl/core/Exception.h"
 
 #include <cstring>
@@ -37,13 +38,8 @@ void ImageScalingNearestNeighbor::operator()(const Matrix& sourceIn, Matrix& tar
                         "Error in ImageScalingNearestNeighbor::operator(), src is invalid");
     }
     target.Create(sizeNew_.rows, sizeNew_.cols, source.type());
-    if (depth == D8U) {
-        ConvertScale<unsigned char>(source, target);
-    } else if (depth == D16U) {
-        ConvertScale<unsigned short>(source, target);
-    } else {
-        ConvertScale<float>(source, target);
-    }
+    detail::DispatchScalerDepth(
+        depth, [&](auto element) { ConvertScale<decltype(element)>(source, target); });
 }
 
 template <typename T>

@@ -115,6 +115,18 @@ private:
     int loaded_[Slots];
 };
 
+// The element-type dispatch of the scalers, whose depth is already checked:
+// calls convert(T()) for the T of a D8U, D16U or (any other depth) D32F.
+template <typename Convert> void DispatchScalerDepth(int depth, Convert&& convert) {
+    if (depth == D8U) {
+        convert((unsigned char)0);
+    } else if (depth == D16U) {
+        convert((unsigned short)0);
+    } else {
+        convert(0.0f);
+    }
+}
+
 // The element-type dispatch of the one-channel filters: calls
 // convolve(T()) for the T of a D8U, D16U, D32F or (WithDouble) D64F source.
 // ARGUMENT_ERROR for more than one channel or another depth.
