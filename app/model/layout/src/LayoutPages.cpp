@@ -91,6 +91,9 @@ void Layout::deletePage() {
     if (auto setting = getSetting()) {
         setting->synchronizePrintSetting();
     }
+    if (isBasedOnImageSize()) {
+        fitCurrentSlotToPrintableRect();
+    }
 }
 
 MQTResult Layout::addPageLayout(const Completion& completion,

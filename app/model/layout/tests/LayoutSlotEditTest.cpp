@@ -636,5 +636,35 @@ TEST(LayoutPages, ANewPageForAnImageIsNeededOnlyWhenAFixedPageIsFull) {
     EXPECT_FALSE(f.layout->needToCreateNewPageAndSlotToAssignImage());
 }
 
+// ---- paper and image changes
+
+TEST(LayoutRelayout, ARollPaperChangeFitsTheCurrentSlotOnlyWhenThePaperChanged) {
+    Fixture f;
+    f.layout->getSetting()->setIsApplyingAllPages(false);
+    const Rect before = f.layout->currentImageSlotRect_100mm();
+    f.layout->updateLayoutByFitRollPaperSizeChanged();
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), before);
+
+    f.printSetting->paper = Rect(0, 0, 30000, 40000);
+    f.printSetting->printable = Rect(500, 500, 29000, 39000);
+    f.layout->updateLayoutByFitRollPaperSizeChanged();
+    EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(500, 500, 29000, 39000));
+}
+
+TEST(LayoutRelayout, GalleryWrapLeavesTheApplyingFlagsAndTheBlankAreaAtTheirDefaults) {
+    Fixture f;
+    auto setting = f.layout->getSetting();
+    setting->setIsApplyingAllImages(true);
+    setting->setIsApplyingAllPages(false);
+    setting->setIsBlackBlankArea(true);
+    f.layout->clearAtGalleryWrap();
+    EXPECT_FALSE(setting->getIsApplyingAllImages());
+    EXPECT_TRUE(setting->getIsApplyingAllPages());
+    EXPECT_FALSE(setting->getIsBlackBlankArea());
+    if (!setting->getMarginAlignments().empty()) {
+        EXPECT_EQ(setting->getCurrentMarginAlignment(), setting->getMarginAlignments().front());
+    }
+}
+
 } // namespace
 } // namespace qmk::model

@@ -269,6 +269,14 @@ public:
     void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
 
+    // ---- placing the current slot after paper and image changes
+    void fitCurrentSlotToPrintableRect();
+    // Fits the current slot to the printable area when the roll paper changed.
+    void updateLayoutByFitRollPaperSizeChanged();
+    void updateLayoutByDisplayedImageChanged();
+    // Leaves the settings gallery wrap does not use at their defaults.
+    void clearAtGalleryWrap();
+
     // ---- rotating
     bool canRotateCurrentImageSlot() const;
     // Turns the slots by a quarter turn on the page, and their images with them.

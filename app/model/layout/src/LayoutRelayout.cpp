@@ -1,0 +1,77 @@
+// Placing the current slot after paper and image changes, and the settings
+// gallery wrap leaves at their defaults.
+#include "qmk/model/Layout.h"
+
+#include "qmk/model/PositionType.h"
+
+namespace qmk::model {
+
+namespace {
+
+bool sameRect(const std::shared_ptr<Rect>& a, const std::shared_ptr<Rect>& b) {
+    return (!a && !b) || (a && b && *a == *b);
+}
+
+bool samePaper(const std::shared_ptr<PaperSizeInfo>& a, const std::shared_ptr<PaperSizeInfo>& b) {
+    if (!a || !b) {
+        return !a && !b;
+    }
+    return sameRect(a->getPaperRect(), b->getPaperRect()) &&
+           sameRect(a->getPrintableRect(), b->getPrintableRect());
+}
+
+} // namespace
+
+void Layout::fitCurrentSlotToPrintableRect() {
+    auto setting = getSetting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    if (paper && paper->getPrintableRect()) {
+        updateCurrentImageSlotRect(*paper->getPrintableRect(), true, setting->getApplyingMode());
+    }
+}
+
+void Layout::updateLayoutByFitRollPaperSizeChanged() {
+    auto setting = getSetting();
+    if (!setting) {
+        return;
+    }
+    auto before = setting->getPaperSizeInfo();
+    auto kept = before ? PaperSizeInfo::create(*before) : nullptr;
+    setting->synchronizePrintSetting();
+    if (!samePaper(kept, setting->getPaperSizeInfo())) {
+        fitCurrentSlotToPrintableRect();
+    }
+}
+
+void Layout::updateLayoutByDisplayedImageChanged() {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!info || !setting) {
+        return;
+    }
+    setting->synchronizeImageRoot();
+    info->removeSlotImageRelation(setting->getImages());
+}
+
+void Layout::clearAtGalleryWrap() {
+    auto setting = getSetting();
+    if (!setting) {
+        return;
+    }
+    setting->synchronizeImageRoot();
+    setting->synchronizePrintSetting();
+    setting->setIsApplyingAllImages(false);
+    setting->setIsApplyingAllPages(true);
+    setting->setIsBlackBlankArea(false);
+    if (const auto list = setting->getMarginAlignments(); !list.empty()) {
+        setting->setCurrentMarginAlignment(list.front());
+    }
+    if (const auto list = setting->getCenterAlignments(); !list.empty()) {
+        setting->setCurrentCenterAlignment(list.front());
+    }
+    if (const auto list = setting->getImagePositionTypes(); !list.empty()) {
+        setting->setCurrentImagePositionType(list.front());
+    }
+}
+
+} // namespace qmk::model
