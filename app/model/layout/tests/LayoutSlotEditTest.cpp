@@ -10,6 +10,7 @@
 #include "qmk/model/IImageRootModifier.h"
 #include "qmk/model/ILayoutCategoryAccessor.h"
 #include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/model/IndexLayout.h"
 #include "qmk/model/LayoutCalc.h"
 #include "qmk/model/LayoutCalcInfo.h"
 #include "qmk/model/LayoutInfoCreator.h"
@@ -112,8 +113,14 @@ struct FakeFactory : LayoutInfoCreatorFactory {
                           const IRotate90AngleCalculator&, const IPrintSettingAccessor&, unsigned,
                           unsigned, bool, LayoutOrientation,
                           const ITextSettingAccessor*) const override {
-        return nullptr;
+        if (!index) {
+            return nullptr;
+        }
+        last = std::make_shared<FakeCreator>();
+        last->slots = 3;
+        return last;
     }
+    bool index = false;
 };
 
 struct Fixture {
@@ -664,6 +671,59 @@ TEST(LayoutRelayout, GalleryWrapLeavesTheApplyingFlagsAndTheBlankAreaAtTheirDefa
     if (!setting->getMarginAlignments().empty()) {
         EXPECT_EQ(setting->getCurrentMarginAlignment(), setting->getMarginAlignments().front());
     }
+}
+
+// ---- page options
+
+TEST(LayoutPageOptions, AnIndexLayoutReplacesTheLayoutByACustomOneOnlyWhenItCanBeMade) {
+    Fixture f;
+    auto info = f.info();
+    auto type = f.layout->getCurrentLayoutTypeInfo();
+    f.layout->changeIndexLayout(7, 3, false);
+    EXPECT_EQ(f.info(), info);
+    EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), type);
+    EXPECT_FALSE(f.layout->getCustomLayoutSetting());
+
+    f.factory.index = true;
+    f.layout->changeIndexLayout(7, 3, false);
+    auto custom = f.layout->getCurrentLayoutTypeInfo();
+    EXPECT_TRUE(custom->isCustomizingLayout());
+    EXPECT_EQ(custom->getPresetLayoutType(), PresetLayoutNone);
+    EXPECT_EQ(f.layout->getCustomLayoutTypeInfo(), custom);
+    EXPECT_EQ(f.layout->getCurrentImageSlots().size(), 3u);
+    ASSERT_TRUE(f.layout->getCustomLayoutSetting());
+    EXPECT_EQ(f.layout->getCustomLayoutSetting()->getPaperSizeID(), "A4");
+}
+
+TEST(LayoutPageOptions, TheCustomLayoutSettingIsMadeOnceAndRefilled) {
+    Fixture f;
+    auto first = f.layout->createCustomRegisteredLayoutSetting(
+        "A4", false, false, kCategoryStandard, LayoutOrientationPortrait, {});
+    auto second = f.layout->createCustomRegisteredLayoutSetting("L", true, false, kCategoryStandard,
+                                                                LayoutOrientationLandscape, {});
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->getPaperSizeID(), "L");
+}
+
+TEST(LayoutPageOptions, OptionsForwardToTheSettingsAndThePageList) {
+    Fixture f;
+    f.layout->changeLayoutOrientation(LayoutOrientationLandscape);
+    EXPECT_EQ(f.info()->getPaperOrient(), LayoutOrientationLandscape);
+    f.layout->updateIsBlackBlankArea(true);
+    EXPECT_TRUE(f.layout->getIsBlackBlankArea());
+    f.layout->updateIsApplyingAllImages(true);
+    EXPECT_TRUE(f.layout->getSetting()->getIsApplyingAllImages());
+    f.layout->updateIsUsingRegistrationMarks(true);
+    EXPECT_EQ(f.layout->isUsingRegistrationMarks(),
+              f.layout->getSetting()->getIsUsingRegistrationMarks());
+    auto index = f.layout->createDefaultIndexLayout();
+    EXPECT_EQ(std::make_tuple(index->getRows(), index->getColumns(), index->getUpperLimit(),
+                              index->getLowerLimit()),
+              std::make_tuple(7u, 3u, 10u, 1u));
+
+    auto bare = Layout::create();
+    bare->changeLayoutOrientation(LayoutOrientationLandscape);
+    EXPECT_FALSE(bare->isUsingRegistrationMarks());
 }
 
 } // namespace

@@ -27,6 +27,7 @@ class IImageRootModifier;
 class ILastSlotSizeSettingAccessor;
 class ILastSlotSizeSettingModifier;
 class ILayoutCategoryAccessor;
+class IndexLayout;
 class ILayoutSlotSorter;
 class IPrintSettingAccessor;
 class IRegisteredLayoutPrinterAccessor;
@@ -276,6 +277,30 @@ public:
     void updateLayoutByDisplayedImageChanged();
     // Leaves the settings gallery wrap does not use at their defaults.
     void clearAtGalleryWrap();
+
+    // ---- page options
+    void changeLayoutOrientation(LayoutOrientation orientation);
+    void updateIsBlackBlankArea(bool black);
+    void updateIsApplyingAllPages(bool all);
+    void updateIsApplyingAllImages(bool all);
+    bool getIsBlackBlankArea() const;
+    std::shared_ptr<RegistrationMarks> getRegistrationMarks() const;
+    bool getIsUsingRegistrationMarks() const;
+    // False without layout settings.
+    bool isUsingRegistrationMarks() const;
+    void updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks);
+    void updateIsUsingRegistrationMarks(bool using_);
+    // 7 rows, 3 columns, upper limit 10, lower limit 1.
+    std::shared_ptr<IndexLayout> createDefaultIndexLayout() const;
+    // Replaces the current layout by an index print of the images.
+    void changeIndexLayout(unsigned rows, unsigned columns, bool flag);
+    MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag);
+    std::shared_ptr<LayoutTypeInfo> createCustomLayout(PresetLayoutType preset) const;
+    // Created on first use, refilled afterwards.
+    std::shared_ptr<RegisteredLayoutSetting> createCustomRegisteredLayoutSetting(
+        const std::string& paperSizeID, bool isBorderless, bool isRollFit, TypeID category,
+        LayoutOrientation orientation,
+        const std::vector<std::shared_ptr<RegisteredPageSetting>>& pages);
 
     // ---- rotating
     bool canRotateCurrentImageSlot() const;

@@ -1,0 +1,126 @@
+// Page options of the layout: orientation, index print, the custom layout,
+// registration marks, the black blank area and the apply-to-all switches.
+#include "qmk/model/Layout.h"
+
+#include "LayoutStrings.h"
+
+#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/model/IndexLayout.h"
+#include "qmk/model/LayoutInfoCreator.h"
+
+namespace qmk::model {
+
+namespace {
+
+// The file the custom layout is kept in.
+const char* const kCustomLayoutFileName = "CustomLayout";
+
+} // namespace
+
+void Layout::changeLayoutOrientation(LayoutOrientation orientation) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->setPaperOrient(orientation);
+    }
+}
+
+void Layout::updateIsBlackBlankArea(bool black) {
+    if (auto setting = getSetting()) {
+        setting->setIsBlackBlankArea(black);
+    }
+}
+
+void Layout::updateIsApplyingAllPages(bool all) {
+    if (auto setting = getSetting()) {
+        setting->setIsApplyingAllPages(all);
+    }
+}
+
+void Layout::updateIsApplyingAllImages(bool all) {
+    if (auto setting = getSetting()) {
+        setting->setIsApplyingAllImages(all);
+    }
+}
+
+bool Layout::getIsBlackBlankArea() const {
+    return getSetting() && getSetting()->getIsBlackBlankArea();
+}
+
+std::shared_ptr<RegistrationMarks> Layout::getRegistrationMarks() const {
+    return getSetting() ? getSetting()->getRegistrationMarks() : nullptr;
+}
+
+bool Layout::getIsUsingRegistrationMarks() const {
+    return isUsingRegistrationMarks();
+}
+
+bool Layout::isUsingRegistrationMarks() const {
+    return getSetting() && getSetting()->getIsUsingRegistrationMarks();
+}
+
+void Layout::updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks) {
+    if (auto setting = getSetting()) {
+        setting->setRegistrationMarks(marks);
+    }
+}
+
+void Layout::updateIsUsingRegistrationMarks(bool using_) {
+    if (auto setting = getSetting()) {
+        setting->setIsUsingRegistrationMarks(using_);
+    }
+}
+
+std::shared_ptr<IndexLayout> Layout::createDefaultIndexLayout() const {
+    return IndexLayout::create(7, 3, 10, 1);
+}
+
+void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    if (!info || !setting || !factory_ || !rotate90_ || !printSetting_) {
+        return;
+    }
+    const LayoutOrientation orientation = info->getPaperOrient();
+    auto paper = setting->getPaperSizeInfo() ? PaperSizeInfo::create(*setting->getPaperSizeInfo())
+                                             : PaperSizeInfo::create();
+    auto creator = factory_->createIndexLayoutInfo(createImageSizes(), getCurrentImageIDSets(),
+                                                   *paper, *rotate90_, *printSetting_, rows,
+                                                   columns, flag, orientation, nullptr);
+    auto built = creator ? creator->layoutInfo() : nullptr;
+    if (!built) {
+        return;
+    }
+    setCurrentLayoutInfo(built);
+    createCustomRegisteredLayoutSetting(
+        registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string(),
+        setting->getCanBorderlessLayout() && setting->getIsBorderlessLayout(),
+        setting->getIsRollFit(), setting->getLayoutCategoryType(), orientation,
+        built->createRegisteredPageSetting());
+    auto custom = createCustomLayout(PresetLayoutNone);
+    setCustomLayoutTypeInfo(custom);
+    setCurrentLayoutTypeInfo(custom);
+}
+
+MQTResult Layout::addIndexLayout(unsigned rows, unsigned columns, bool flag) {
+    return addPageLayout(nullptr, nullptr, rows, columns, flag);
+}
+
+std::shared_ptr<LayoutTypeInfo> Layout::createCustomLayout(PresetLayoutType preset) const {
+    return LayoutTypeInfo::createCustomizingLayout(
+        kCustomLayoutFileName, layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"), preset);
+}
+
+std::shared_ptr<RegisteredLayoutSetting> Layout::createCustomRegisteredLayoutSetting(
+    const std::string& paperSizeID, bool isBorderless, bool isRollFit, TypeID category,
+    LayoutOrientation orientation,
+    const std::vector<std::shared_ptr<RegisteredPageSetting>>& pages) {
+    if (!customLayoutSetting_) {
+        customLayoutSetting_ = RegisteredLayoutSetting::create(paperSizeID, isBorderless, isRollFit,
+                                                               category, orientation, pages);
+    } else {
+        customLayoutSetting_->setDatas(paperSizeID, isBorderless, isRollFit, category, orientation,
+                                       pages);
+    }
+    return customLayoutSetting_;
+}
+
+} // namespace qmk::model
