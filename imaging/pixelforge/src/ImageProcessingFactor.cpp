@@ -1,5 +1,6 @@
 // The processor of each operation kind.
 #include "ColorAdjustmentProcessor.h"
+#include "DRPProcessor.h"
 #include "ImageProcessing.h"
 #include "ProfileConvertProcessor.h"
 #include "SimpleProcessors.h"
@@ -22,9 +23,10 @@ ImageProcessingFactor::createImageProcessing(const IplOperation& op) {
             return std::make_unique<ProfileConvertProcessor>(op.profileConvertParam());
         case kIplColorAdjustment:
             return std::make_unique<ColorAdjustmentProcessor>(op.colorAdjustmentParam());
+        case kIplDRP:
+            return std::make_unique<DRPProcessor>(op.drpParam());
         case kIplCRP:
         case kIplHRP:
-        case kIplDRP:
         case kIplHRPLowRange:
             // The band processors of the engines are not part of this build yet.
             return nullptr;

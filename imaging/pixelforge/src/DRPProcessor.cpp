@@ -1,0 +1,188 @@
+#include "DRPProcessor.h"
+
+#include "ExternalLibraryHandleManager.h"
+#include "FilterImageCreator.h"
+#include "ImageResizer.h"
+
+#include "drp/DRP.h"
+
+#include <vector>
+
+namespace ipl {
+
+namespace {
+
+bool Nonzero(IplSize s) {
+    return s.width != 0 && s.height != 0;
+}
+
+XIP_IMAGEINFO Describe(const IplImage& image, uint32_t channels, uint32_t bits, uint32_t order) {
+    XIP_IMAGEINFO info{};
+    info.width = image.imageSize().width;
+    info.height = image.imageSize().height;
+    info.rowBytes = image.getStride();
+    info.channels = channels;
+    info.bitsPerChannel = bits;
+    info.channelOrder = order;
+    info.colorSpaceCode = 3;
+    info.pixels = const_cast<uint8_t*>(image.data());
+    return info;
+}
+
+} // namespace
+
+int32_t DRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
+    return sameFormat(input, output);
+}
+
+int32_t DRPProcessor::validateParam(const IplImage&) {
+    const IplFilterBandParam& b = param_.bandParam;
+    switch (param_.processType) {
+    case kIplDRPMaskPreprocess:
+        return Nonzero(param_.maskSourceSize) && Nonzero(param_.maskTargetSize) ? kIplSuccess
+                                                                                : kIplInvalid;
+    case kIplDRPMaskCreate:
+        return kIplSuccess;
+    case kIplDRPMainLumeq:
+    case kIplDRPMainAnalysis:
+        return b.unitWidth && b.unitHeight && b.marginTop && b.marginBottom && b.marginLeft &&
+                       b.marginRight && Nonzero(param_.sourceSize) && Nonzero(param_.scaledSize) &&
+                       param_.bandValues[5] && param_.bandValues[6] && param_.maskImage != nullptr
+                   ? kIplSuccess
+                   : kIplInvalid;
+    default:
+        return kIplInvalid;
+    }
+}
+
+int32_t DRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
+    switch (param_.processType) {
+    case kIplDRPMaskPreprocess:
+        return preprocessMask(input, output);
+    case kIplDRPMaskCreate:
+        return createMask(input, output);
+    case kIplDRPMainLumeq:
+        return processBand(input, *param_.maskImage, output);
+    case kIplDRPMainAnalysis:
+        return processBandWithAnalysisMask(input, output);
+    default:
+        return kIplInvalid;
+    }
+}
+
+int32_t DRPProcessor::preprocessMask(const IplImage& input, IplImage* output) {
+    IplImage work = input;
+    if (param_.maskSourceSize.width != param_.maskTargetSize.width ||
+        param_.maskSourceSize.height != param_.maskTargetSize.height) {
+        IplImage resized;
+        const IplRect from{0, 0, param_.maskSourceSize.width, param_.maskSourceSize.height};
+        const IplRect to{0, 0, param_.maskTargetSize.width, param_.maskTargetSize.height};
+        if (!ImageResizer::create(0)->resize(param_.maskSourceSize, param_.maskTargetSize, from, to,
+                                             input, &resized)) {
+            return kIplSetup;
+        }
+        work = resized;
+    }
+    IplImage dst;
+    if (allocate(&dst, work.imageSize(), work.colorSpace(), work.paddingUnit(),
+                 work.colorProfile()) != kIplSuccess) {
+        return kIplNoMemory;
+    }
+    const XIP_IMAGEINFO src = Describe(work, 1, 8, 0);
+    const XIP_IMAGEINFO out = Describe(dst, 1, 8, 0);
+    if (DRP_PreprocessMask(&src, &out,
+                           static_cast<const tagDRP_PROCESS_INFO*>(param_.preprocessInfo)) != 0) {
+        return kIplEngine;
+    }
+    *output = dst;
+    return kIplSuccess;
+}
+
+int32_t DRPProcessor::createMask(const IplImage& input, IplImage* output) {
+    const XIP_IMAGEINFO src = Describe(input, 3, input.colorSpace() == kIplRGB8 ? 8 : 16, 1);
+    IplImage mask;
+    if (allocate(&mask, input.imageSize(), kIplGray8, 0, IplColorProfile()) != kIplSuccess) {
+        return kIplNoMemory;
+    }
+    const XIP_IMAGEINFO out = Describe(mask, 1, 8, 0);
+    int result;
+    if (param_.focusInfo != nullptr) {
+        result = DRP_GenerateDRPMask(&src, &out, nullptr,
+                                     static_cast<const DRP_FOCUS_INFO*>(param_.focusInfo));
+    } else {
+        const bool hdr = param_.hdrInfo.minLuminance != 0 || param_.hdrInfo.maxLuminance != 0;
+        const DRP_HDR_VALUES values{param_.hdrInfo.gammaType, param_.hdrInfo.minLuminance,
+                                    param_.hdrInfo.maxLuminance};
+        result = DRP_GenerateDRPMask_Wrapper(&src, &out, hdr ? &values : nullptr, nullptr);
+    }
+    if (result != 0) {
+        return kIplEngine;
+    }
+    *output = mask;
+    return kIplSuccess;
+}
+
+int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, IplImage* output) {
+    void* handle = ExternalLibraryHandleManager::instance().getDRPHandle(param_.handleId);
+    if (handle == nullptr) {
+        return kIplInvalid;
+    }
+    IplImage work = input;
+    IplImage maskWork = mask;
+    const IplRect& s = param_.sourceRect;
+    const IplRect& t = param_.scaledRect;
+    if (s.width != t.width || s.height != t.height) {
+        IplImage resized;
+        if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
+                                             &resized)) {
+            return kIplSetup;
+        }
+        work = resized;
+        if (mask.imageSize().width != t.width || mask.imageSize().height != t.height) {
+            IplImage resizedMask;
+            if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, mask,
+                                                 &resizedMask)) {
+                return kIplSetup;
+            }
+            maskWork = resizedMask;
+        }
+    }
+    XIP_IMAGEINFO src{}, srcMask{};
+    size_t bytes = 0, maskBytes = 0;
+    FilterPadding padding, maskPadding;
+    std::vector<uint8_t> buffer, maskBuffer;
+    if (!FilterImageCreator::createFilterSrcImageInfo(
+            param_.bandParam, param_.filterImageCreateParam, work, src, bytes, padding, buffer) ||
+        !FilterImageCreator::createFilterSrcMaskInfo(param_.bandParam,
+                                                     param_.filterImageCreateParam, maskWork,
+                                                     srcMask, maskBytes, maskPadding, maskBuffer)) {
+        return kIplInvalid;
+    }
+    std::vector<uint8_t> dst(bytes, 0);
+    XIP_IMAGEINFO out = src;
+    out.pixels = dst.data();
+    const XIP_TANSBANDINFO rect =
+        FilterImageCreator::createBandInfo(param_.bandParam, param_.filterImageCreateParam);
+    const int result = DRP_ApplyDRPForEachBand(handle, &src, &srcMask, &rect, &out);
+    if (result != 0) {
+        return kIplEngine;
+    }
+    IplImage unpadded;
+    FilterImageCreator::removePadding(dst.data(), out.width, out.height, work.getBytesPerPx(),
+                                      padding, work.colorSpace(), unpadded);
+    *output = unpadded;
+    return kIplSuccess;
+}
+
+int32_t DRPProcessor::processBandWithAnalysisMask(const IplImage& input, IplImage* output) {
+    const IplImage& whole = *param_.maskImage;
+    IplImage maskWork;
+    const IplRect from{0, 0, whole.imageSize().width, whole.imageSize().height};
+    if (!ImageResizer::create(0)->resize(whole.imageSize(), param_.scaledSize, from,
+                                         param_.scaledRect, whole, &maskWork)) {
+        return kIplSetup;
+    }
+    return processBand(input, maskWork, output);
+}
+
+} // namespace ipl
