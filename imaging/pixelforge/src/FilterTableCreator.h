@@ -1,6 +1,8 @@
 // The engines' filter tables, read whole from the framework's resource folder.
 #pragma once
 
+#include "ipl/PixelforgeApi.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -8,9 +10,7 @@
 
 namespace ipl {
 
-inline constexpr const char* DRPTableFileName = "QZMQTDRP.drp";
-inline constexpr const char* CRPTableFileName = "QZMQTCRP.crp";
-
+// The table file names are the exported DRPTableFileName and CRPTableFileName.
 class FilterTableCreator {
 public:
     // The resource folder: $MQT_RESOURCE_DIR when set (tests), else
