@@ -1,14 +1,22 @@
 // Scenario execution.
 #include "Scenario.h"
 
+#include <mutex>
 #include <new>
 #include <utility>
 
 namespace ipl {
 
 void Scenario::setCallbackFunction(IplOperationCallback before, IplOperationCallback after) {
+    std::lock_guard<std::mutex> lock(callbackMutex_);
     before_ = std::move(before);
     after_ = std::move(after);
+}
+
+void Scenario::callbacks(IplOperationCallback& before, IplOperationCallback& after) const {
+    std::lock_guard<std::mutex> lock(callbackMutex_);
+    before = before_;
+    after = after_;
 }
 
 int32_t Scenario::appendOperation(const IplOperation& operation) {
@@ -35,12 +43,16 @@ int32_t Scenario::execute(const IplImage& input, IplImage* output,
     try {
         IplImage work(input);
         IplImage intermediate;
+        // A run keeps the callbacks it started with, so that callbacks set
+        // meanwhile from another thread never change under it.
+        IplOperationCallback before, after;
+        callbacks(before, after);
         for (const auto& op : operations_) {
-            if (before_)
-                before_(op->type());
+            if (before)
+                before(op->type());
             const int32_t rc = executeOperation(*op, work, &intermediate, progress);
-            if (after_)
-                after_(op->type());
+            if (after)
+                after(op->type());
             if (rc != kIplSuccess)
                 return rc;
             work = std::move(intermediate);

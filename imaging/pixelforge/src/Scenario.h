@@ -6,6 +6,7 @@
 #include "ipl/PixelforgeApi.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace ipl {
@@ -38,7 +39,12 @@ public:
                              IplProgressCallback progress);
 
 private:
+    void callbacks(IplOperationCallback& before, IplOperationCallback& after) const;
+
     std::vector<std::unique_ptr<Operation>> operations_;
+    // Callbacks may be replaced from one thread while another runs the
+    // scenario; they are read and written under this lock.
+    mutable std::mutex callbackMutex_;
     IplOperationCallback before_;
     IplOperationCallback after_;
 };
