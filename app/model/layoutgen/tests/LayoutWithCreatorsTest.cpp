@@ -2,53 +2,19 @@
 // start-up and a change of layout type generate their pages on the paper.
 #include "qmk/model/DefaultLayoutInfoCreatorFactory.h"
 
-#include "../../layout/tests/FakeImageRoot.h"
-#include "../../layout/tests/FakePrintSetting.h"
-
-#include "qmk/model/IImageRootModifier.h"
-#include "qmk/model/ILayoutCategoryAccessor.h"
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/Layout.h"
-#include "qmk/model/LayoutTypeInfo.h"
-#include "qmk/model/PrinterMarks.h"
-#include "qmk/model/Rotate90AngleCalculator.h"
-#include "qmk/model/SlotSizeSetting.h"
-#include "qmk/model/SlotSizeSettings.h"
+#include "../../layout/tests/LayoutFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model {
 namespace {
 
-struct StandardCategory : ILayoutCategoryAccessor {
-    TypeID getCurrentLayoutCategoryTypeID() const override { return kCategoryStandard; }
-};
-
-struct NoImages : IImageRootModifier {
-    bool isMaxCount(const ImageID&, bool) const override { return false; }
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
-    void clearAllImageCount() override {}
-    bool isInMainImages(const ImageID&) const override { return true; }
-    ImageSize getImageSize(const ImageID&) const override { return {}; }
-    int countUpImage(const ImageID&, ImageIDSet*) override { return 1; }
-};
-
-struct A4Printer : IRegisteredLayoutPrinterAccessor {
-    std::string getCurrentPaperSizeID() const override { return "A4"; }
-    void setRegisteredPaperSize(const std::string&) override {}
-    bool isAvailablePaperSize(const std::string& id) const override { return id == "A4"; }
-    bool isRollFitSupported() const override { return false; }
-    bool isRollFit() const override { return false; }
-    bool setIsRollFit(bool) override { return false; }
-    bool isCurrentInputBinRollPaper() const override { return false; }
-};
-
 struct LayoutWithCreators : ::testing::Test {
     std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
-    std::shared_ptr<StandardCategory> category = std::make_shared<StandardCategory>();
+    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
     FakeImageRoot imageRoot;
-    NoImages modifier;
-    A4Printer printer;
+    FakeModifier modifier;
+    FakeRegisteredPrinter printer;
     std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
     SlotSizeSettings slotSizes{*printSetting};
     SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
