@@ -1,4 +1,5 @@
 // The processor of each operation kind.
+#include "CRPProcessor.h"
 #include "ColorAdjustmentProcessor.h"
 #include "DRPProcessor.h"
 #include "ImageProcessing.h"
@@ -26,6 +27,7 @@ ImageProcessingFactor::createImageProcessing(const IplOperation& op) {
         case kIplDRP:
             return std::make_unique<DRPProcessor>(op.drpParam());
         case kIplCRP:
+            return std::make_unique<CRPProcessor>(op.crpParam());
         case kIplHRP:
         case kIplHRPLowRange:
             // The band processors of the engines are not part of this build yet.

@@ -23,7 +23,8 @@ int32_t Scenario::appendOperation(const IplOperation& operation) {
     try {
         // Kinds above 8, and the engine kinds this build has no processor
         // for, are refused; they would never run.
-        if (operation.type() > kIplColorAdjustment && operation.type() != kIplDRP)
+        if (operation.type() > kIplColorAdjustment && operation.type() != kIplCRP &&
+            operation.type() != kIplDRP)
             return kIplInvalid;
         std::unique_ptr<ImageProcessing> processing =
             ImageProcessingFactor::createImageProcessing(operation);

@@ -145,7 +145,7 @@ TEST_F(ScenarioFixture, ReinitialisingEmptiesTheOperationsAndKeepsTheCallbacks) 
 }
 
 TEST_F(ScenarioFixture, KindsWithoutAProcessorAreRefusedOnAppend) {
-    append(IplOperation(IplCRPParam{}), kIplInvalid);
+    append(IplOperation(IplHRPParam{}), kIplInvalid);
     append(IplOperation(IplTrimParam{}));
     append(IplOperation(IplResizeParam{}));
     const IplImage in = pf_test::makeImage({1, 2, 3, 4, 5, 6}, 2, 1, kIplRGB8);

@@ -1,0 +1,184 @@
+// Contrast reproduction through scenarios: bands cut with real context give
+// the same pixels as the whole image in one band.
+#include "CRPProcessor.h"
+#include "ExternalLibraryHandleManager.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace ipl;
+
+namespace {
+
+constexpr uint32_t kW = 600;
+constexpr uint32_t kH = 300;
+
+// 16-bit RGB with edges, gradients and noise, so that a contrast filter
+// changes most pixels.
+std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
+    std::vector<uint16_t> px(size_t(w) * h * 3);
+    uint32_t seed = 11;
+    for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t base = ((x / 37 + y / 23) % 2 ? 40000 : 15000) + x * 20;
+            for (uint32_t k = 0; k < 3; ++k)
+                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
+                    std::min<uint32_t>(65535, base + k * 3000 + ((seed >> (8 + k)) & 1023)));
+        }
+    }
+    return px;
+}
+
+struct CrpFixture : testing::Test {
+    void* lib = nullptr;
+    int32_t id = -1;
+    IplFilterBandParam band;
+    void SetUp() override {
+        lib = pf_test::library();
+        ASSERT_NE(lib, nullptr);
+        ASSERT_EQ(CRPProcessor::getBandParameter(&band), kIplSuccess);
+        id = ExternalLibraryHandleManager::instance().createHandleCrp(0);
+        ASSERT_GE(id, 0);
+    }
+    void TearDown() override { ExternalLibraryHandleManager::instance().deleteHandle(id); }
+
+    IplCRPParam param(IplSize input, const FilterImageCreateParam& cut) const {
+        IplCRPParam p;
+        p.bandParam = band;
+        p.handleId = id;
+        p.sourceSize = p.scaledSize = IplSize{kW, kH};
+        p.bandScaledSize = input;
+        p.sourceRect = p.scaledRect = IplRect{0, 0, input.width, input.height};
+        p.bandValues[2] = p.bandValues[3] = 256;
+        p.bandValues[5] = p.bandValues[6] = 7;
+        p.filterImageCreateParam = cut;
+        return p;
+    }
+
+    // One CRP operation in a scenario of its own.
+    int32_t run(const IplCRPParam& p, const IplImage& input, IplImage* output) {
+        void* scenario = nullptr;
+        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
+        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(p));
+        if (result == 0)
+            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
+        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
+        return result;
+    }
+};
+
+TEST_F(CrpFixture, ReportsTheEngineBandLayout) {
+    EXPECT_EQ(band.engineFlag, 0u);
+    EXPECT_EQ(band.unitWidth, 256u);
+    EXPECT_EQ(band.unitHeight, 256u);
+    EXPECT_EQ(band.marginTop, 7u);
+    EXPECT_EQ(band.marginBottom, 7u);
+    EXPECT_EQ(band.marginLeft, 7u);
+    EXPECT_EQ(band.marginRight, 7u);
+}
+
+TEST_F(CrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
+    const std::vector<uint16_t> samples = Photo(kW, kH);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), kW, kH, kIplRGB16);
+
+    // The whole image as one band of 3 x 2 units, every edge replicated.
+    FilterImageCreateParam all{0, 0, 3, 2, 1, 1, 1, 1};
+    IplImage whole;
+    ASSERT_EQ(run(param(IplSize{kW, kH}, all), photo, &whole), 0);
+    ASSERT_EQ(whole.imageSize().width, kW) << "the unpadded size";
+    ASSERT_EQ(whole.imageSize().height, kH);
+    const std::vector<uint16_t> ref = pf_test::samplesOf(whole);
+    size_t changed = 0;
+    for (size_t i = 0; i < ref.size(); ++i)
+        changed += ref[i] != samples[i];
+    ASSERT_GT(changed, ref.size() / 2) << "the filter must change the image";
+
+    // Tiles of one unit each, cut with up to 7 real context pixels around.
+    std::vector<uint16_t> tiled(ref.size(), 0);
+    for (uint32_t y0 = 0; y0 < kH; y0 += 256) {
+        for (uint32_t x0 = 0; x0 < kW; x0 += 256) {
+            const uint32_t x1 = std::min(kW, x0 + 256), y1 = std::min(kH, y0 + 256);
+            const uint32_t cx0 = x0 >= 7 ? x0 - 7 : 0, cy0 = y0 >= 7 ? y0 - 7 : 0;
+            const uint32_t cx1 = std::min(kW, x1 + 7), cy1 = std::min(kH, y1 + 7);
+            const uint32_t cw = cx1 - cx0, ch = cy1 - cy0;
+            std::vector<uint16_t> cut(size_t(cw) * ch * 3);
+            for (uint32_t y = 0; y < ch; ++y)
+                std::copy_n(&samples[((size_t(cy0) + y) * kW + cx0) * 3], cw * 3,
+                            &cut[size_t(y) * cw * 3]);
+            const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), cw, ch, kIplRGB16);
+            const FilterImageCreateParam c{x0 - cx0, y0 - cy0, 1, 1, 1, 1, 1, 1};
+            IplImage out;
+            ASSERT_EQ(run(param(IplSize{cw, ch}, c), piece, &out), 0) << x0 << "," << y0;
+            ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
+            ASSERT_EQ(out.imageSize().height, ch);
+            const std::vector<uint16_t> res = pf_test::samplesOf(out);
+            for (uint32_t y = y0; y < y1; ++y)
+                std::copy_n(&res[((size_t(y - cy0)) * cw + (x0 - cx0)) * 3], (x1 - x0) * 3,
+                            &tiled[(size_t(y) * kW + x0) * 3]);
+        }
+    }
+    EXPECT_EQ(tiled, ref);
+}
+
+TEST_F(CrpFixture, ResizesABandWhoseRectanglesDifferBeforeTheEngineRuns) {
+    const uint32_t w = 100, h = 60;
+    const std::vector<uint16_t> samples = Photo(w, h);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
+    const FilterImageCreateParam all{0, 0, 1, 1, 1, 1, 1, 1};
+    IplCRPParam p = param(IplSize{200, 120}, all);
+    p.sourceSize = IplSize{w, h};
+    p.scaledSize = IplSize{200, 120};
+    p.sourceRect = IplRect{0, 0, w, h};
+    p.scaledRect = IplRect{0, 0, 200, 120};
+    IplImage out;
+    ASSERT_EQ(run(p, photo, &out), 0);
+    ASSERT_EQ(out.imageSize().width, 200u);
+    ASSERT_EQ(out.imageSize().height, 120u);
+
+    // Nearest neighbour at twice the size repeats every pixel 2 x 2.
+    std::vector<uint16_t> doubled(size_t(200) * 120 * 3);
+    for (uint32_t y = 0; y < 120; ++y)
+        for (uint32_t x = 0; x < 200; ++x)
+            for (uint32_t k = 0; k < 3; ++k)
+                doubled[(size_t(y) * 200 + x) * 3 + k] =
+                    samples[(size_t(y / 2) * w + x / 2) * 3 + k];
+    const IplImage big = pf_test::makeImage(pf_test::bytesOf(doubled), 200, 120, kIplRGB16);
+    IplCRPParam same = p;
+    same.sourceSize = same.scaledSize;
+    same.sourceRect = same.scaledRect;
+    IplImage expected;
+    ASSERT_EQ(run(same, big, &expected), 0);
+    EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
+}
+
+TEST_F(CrpFixture, RefusesMissingHandlesIncompleteRecordsAndOtherFormats) {
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(Photo(64, 64)), 64, 64, kIplRGB16);
+    const FilterImageCreateParam all{0, 0, 1, 1, 1, 1, 1, 1};
+    IplImage out;
+
+    IplCRPParam depthHandle = param(IplSize{64, 64}, all);
+    const uint32_t conditions[4] = {0, 0, 0, 0};
+    auto& registry = ExternalLibraryHandleManager::instance();
+    depthHandle.handleId = registry.createHandleDrp(conditions, 0, nullptr);
+    ASSERT_GE(depthHandle.handleId, 0);
+    EXPECT_EQ(run(depthHandle, photo, &out), kIplInvalid) << "a depth handle is no contrast handle";
+    registry.deleteHandle(depthHandle.handleId);
+
+    IplCRPParam noValues = param(IplSize{64, 64}, all);
+    noValues.bandValues[3] = 0;
+    EXPECT_EQ(run(noValues, photo, &out), kIplInvalid);
+    IplCRPParam noMargin = param(IplSize{64, 64}, all);
+    noMargin.bandParam.marginLeft = 0;
+    EXPECT_EQ(run(noMargin, photo, &out), kIplInvalid);
+
+    const IplImage eightBit =
+        pf_test::makeImage(std::vector<uint8_t>(64 * 64 * 3, 90), 64, 64, kIplRGB8);
+    EXPECT_EQ(run(param(IplSize{64, 64}, all), eightBit, &out), kIplInvalid);
+    EXPECT_EQ(out.data(), nullptr) << "the output is written only on success";
+}
+
+} // namespace
