@@ -302,6 +302,67 @@ public:
         LayoutOrientation orientation,
         const std::vector<std::shared_ptr<RegisteredPageSetting>>& pages);
 
+    // ---- re-layout after print-setting changes
+    // What the print settings changed, read before and after the layout
+    // settings followed them.
+    struct PrintSettingChange {
+        bool rollFitSame = true;
+        bool rollFitNow = false;
+        bool fixed = false;
+        bool borderlessBefore = false;
+        bool borderlessNow = false;
+        bool rotateBefore = false;
+        bool rotateNow = false;
+        TypeID category = kCategoryStandard;
+        // Some page must be turned and rescaled (asked only when it matters).
+        bool needTurnAndScale = false;
+    };
+    enum class PrintSettingRelayout {
+        Nothing,
+        Prototype,
+        PrototypeOneInOne,
+        DefaultPreset,
+        ResetKeepingPage,
+        PrototypeThenCustomIfRegistered,
+        TurnThenScaleIfRollFit,
+        TurnIfRotatedThenReset,
+        TurnIfRotatedThenPrototypeThenCustomIfRegistered,
+        ScaleThenTurnTurnedPaper,
+        TurnThenScale,
+        TurnAndScalePages,
+        Scale,
+    };
+    struct PrintSettingRelayoutPlan {
+        PrintSettingRelayout action = PrintSettingRelayout::Nothing;
+        // The arguments of the prototype re-generation.
+        bool applyInscribed = false;
+        std::pair<bool, bool> reinitialize{false, false};
+        bool squareImages = false;
+    };
+    static PrintSettingRelayoutPlan planWhenPaperUnchanged(const PrintSettingChange& change);
+    static PrintSettingRelayoutPlan planWhenPaperChanged(const PrintSettingChange& change);
+
+    // True when the layout was updated; false while a favourite or a registered
+    // layout is being applied.
+    virtual bool updateLayoutByPrintSettingChanged();
+    // False before the start-up has finished.
+    bool updateLayoutWithCurrentSetting();
+    void updateLayoutByPrintSettingChangedAndPapersizeNotChanged(bool rollFitSame, bool rollFitNow,
+                                                                 bool fixed, bool borderlessBefore,
+                                                                 bool borderlessNow,
+                                                                 bool rotateBefore, bool rotateNow);
+    void updateLayoutByPrintSettingChangedAndPapersizeChanged(
+        bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
+        bool rotateBefore, bool rotateNow, double widthScale, double heightScale,
+        const Rect& oldPaper, const Rect& newPaper);
+    void scaleAllSlotsBySimilarity(double widthScale, double heightScale);
+    void scaleAllSlotsBySimilarityAtPage(int page, double widthScale, double heightScale);
+    void rotate90AngleAllPages(const Rect& paperRect);
+    bool needRotate90AnglePagesWithScaleAllSlots() const;
+    void rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
+                                               const LayoutInfo::PageCallback& onPage);
+    bool isTypeNesting() const;
+
     // ---- rotating
     bool canRotateCurrentImageSlot() const;
     // Turns the slots by a quarter turn on the page, and their images with them.

@@ -1,0 +1,394 @@
+// Following the print settings: slots scaled to a new paper, whole pages
+// turned by a quarter turn, fixed layouts re-generated from their prototype and
+// free layouts falling back to the default preset.
+#include "qmk/model/Layout.h"
+
+#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/model/LayoutCalc.h"
+
+namespace qmk::model {
+
+namespace {
+
+using Action = Layout::PrintSettingRelayout;
+using Plan = Layout::PrintSettingRelayoutPlan;
+
+Plan action(Action a) {
+    Plan plan;
+    plan.action = a;
+    return plan;
+}
+
+Plan prototype(Action a, bool inscribed, bool first, bool second, bool square) {
+    Plan plan;
+    plan.action = a;
+    plan.applyInscribed = inscribed;
+    plan.reinitialize = {first, second};
+    plan.squareImages = square;
+    return plan;
+}
+
+// New length over old; an old length of zero or less leaves the axis alone.
+double ratio(int32_t now, int32_t before) {
+    return before > 0 ? static_cast<double>(now) / static_cast<double>(before) : 1.0;
+}
+
+Rect turned(const Rect& paper) {
+    return Rect(0, 0, paper.getHeight(), paper.getWidth());
+}
+
+} // namespace
+
+Layout::PrintSettingRelayoutPlan Layout::planWhenPaperUnchanged(const PrintSettingChange& c) {
+    const bool borderlessChanged = c.borderlessBefore != c.borderlessNow;
+    const bool rotateChanged = c.rotateBefore != c.rotateNow;
+    if (c.rollFitSame) {
+        if (borderlessChanged) {
+            return c.fixed ? prototype(Action::Prototype, true, false, false, false)
+                           : action(Action::DefaultPreset);
+        }
+        if (!rotateChanged) {
+            return action(Action::Nothing);
+        }
+        if (c.fixed) {
+            return prototype(Action::Prototype, false, c.category < kCategoryNesting, false, false);
+        }
+        if (c.rollFitNow && c.category == kCategoryStandard) {
+            return action(Action::PrototypeOneInOne);
+        }
+        return action(Action::Nothing);
+    }
+    if (c.fixed) {
+        return prototype(Action::Prototype, !c.rollFitNow || borderlessChanged, false, false,
+                         false);
+    }
+    if (c.borderlessBefore && !c.borderlessNow) {
+        return action(Action::DefaultPreset);
+    }
+    return action(Action::Nothing);
+}
+
+Layout::PrintSettingRelayoutPlan Layout::planWhenPaperChanged(const PrintSettingChange& c) {
+    const bool borderlessChanged = c.borderlessBefore != c.borderlessNow;
+    const bool bothBorderless = c.borderlessBefore && c.borderlessNow;
+    const bool rotateChanged = c.rotateBefore != c.rotateNow;
+    if (c.rollFitSame) {
+        if (c.fixed) {
+            return prototype(Action::Prototype, borderlessChanged, c.category < kCategoryNesting,
+                             false, false);
+        }
+        if (!borderlessChanged && !c.borderlessNow && rotateChanged && c.rollFitNow &&
+            c.category == kCategoryStandard) {
+            return action(Action::PrototypeOneInOne);
+        }
+        if (borderlessChanged) {
+            return c.category == kCategoryNesting
+                       ? prototype(Action::Prototype, true, false, false, false)
+                       : action(Action::ResetKeepingPage);
+        }
+        if (bothBorderless) {
+            return prototype(Action::PrototypeThenCustomIfRegistered, true, rotateChanged, true,
+                             false);
+        }
+        return action(rotateChanged ? Action::TurnThenScaleIfRollFit : Action::Nothing);
+    }
+    if (c.fixed) {
+        return prototype(Action::Prototype, !c.rollFitNow || borderlessChanged, rotateChanged, true,
+                         true);
+    }
+    if (borderlessChanged) {
+        return action(Action::TurnIfRotatedThenReset);
+    }
+    if (bothBorderless) {
+        return prototype(Action::TurnIfRotatedThenPrototypeThenCustomIfRegistered, true, false,
+                         false, false);
+    }
+    if (c.rotateBefore && !c.rotateNow && !c.rollFitNow) {
+        return action(Action::ScaleThenTurnTurnedPaper);
+    }
+    if (rotateChanged) {
+        return action(Action::TurnThenScale);
+    }
+    if (c.rotateBefore && c.rotateNow && c.needTurnAndScale) {
+        return action(Action::TurnAndScalePages);
+    }
+    return action(Action::Scale);
+}
+
+bool Layout::updateLayoutByPrintSettingChanged() {
+    if (deserializing_ || registeredLayoutApplying_) {
+        return false;
+    }
+    if (!updateLayoutWithCurrentSetting()) {
+        return false;
+    }
+    repositionImageOnCenteringMode(getSwitchAlignment());
+    return true;
+}
+
+bool Layout::updateLayoutWithCurrentSetting() {
+    auto setting = getSetting();
+    if (!initialized_ || !setting) {
+        return false;
+    }
+    auto paperBefore = setting->getPaperSizeInfo();
+    const Rect oldPaper =
+        paperBefore && paperBefore->getPaperRect() ? *paperBefore->getPaperRect() : Rect();
+    const Rect oldPrintable =
+        paperBefore && paperBefore->getPrintableRect() ? *paperBefore->getPrintableRect() : Rect();
+    const bool borderlessBefore = isApplyBorderlessPrint();
+    const bool rollFitBefore = setting->getIsRollFit();
+    const bool rotateBefore = setting->getIsRotate90Angle();
+
+    setting->synchronizePrintSetting();
+
+    auto paperNow = setting->getPaperSizeInfo();
+    const Rect newPaper = paperNow && paperNow->getPaperRect() ? *paperNow->getPaperRect() : Rect();
+    const Rect newPrintable =
+        paperNow && paperNow->getPrintableRect() ? *paperNow->getPrintableRect() : Rect();
+    const bool borderlessNow = isApplyBorderlessPrint();
+    const bool rollFitNow = setting->getIsRollFit();
+    const bool rotateNow = setting->getIsRotate90Angle();
+    const bool fixed = isCurrentLayoutFixed();
+
+    bool paperChanged = false;
+    double widthScale = 1.0;
+    double heightScale = 1.0;
+    if (!(oldPaper == newPaper)) {
+        widthScale = ratio(newPaper.getWidth(), oldPaper.getWidth());
+        heightScale = ratio(newPaper.getHeight(), oldPaper.getHeight());
+        paperChanged = true;
+    } else if ((borderlessBefore || borderlessNow) && !(oldPrintable == newPrintable)) {
+        widthScale = ratio(newPrintable.getWidth(), oldPrintable.getWidth());
+        heightScale = ratio(newPrintable.getHeight(), oldPrintable.getHeight());
+        paperChanged = true;
+    }
+
+    if (delegate_ && delegate_->layoutShouldRebuildOnUpdateLayout(*this, paperChanged)) {
+        initializeLayoutInfo();
+    } else if (!paperChanged && oldPrintable == newPrintable) {
+        updateLayoutByPrintSettingChangedAndPapersizeNotChanged(
+            rollFitBefore == rollFitNow, rollFitNow, fixed, borderlessBefore, borderlessNow,
+            rotateBefore, rotateNow);
+    } else {
+        updateLayoutByPrintSettingChangedAndPapersizeChanged(
+            rollFitBefore == rollFitNow, rollFitNow, fixed, borderlessBefore, borderlessNow,
+            rotateBefore, rotateNow, widthScale, heightScale, oldPaper, newPaper);
+    }
+
+    if (rotateBefore != rotateNow && setting->getLayoutCategoryType() == kCategoryStandard) {
+        // Turning the print trades the horizontal and vertical centrings.
+        auto center = setting->getCurrentCenterAlignment();
+        const CenterAlignmentID id = center ? center->getId() : 0;
+        if (id == 2 || id == 3) {
+            setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);
+        }
+    }
+
+    if (auto type = getCurrentLayoutTypeInfo(); type && type->isUserSettingLayout()) {
+        const std::string currentPaperID =
+            registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string();
+        const bool printerRollFit = registeredPrinter_ && registeredPrinter_->isRollFitSupported()
+                                        ? registeredPrinter_->isRollFit()
+                                        : false;
+        std::string paperID;
+        bool registeredRollFit = false;
+        const bool valid = validateLayout(type->getLayoutID(), &paperID, &registeredRollFit);
+        if (!valid || paperID != currentPaperID ||
+            (!isApplyBorderlessPrint() && registeredRollFit != printerRollFit)) {
+            changeCurrentToCustom(nullptr);
+        }
+    }
+
+    maintainAllSlots();
+    if (!isApplyBorderlessPrint()) {
+        fitImageSlotToImageSizeAllPage();
+        updateLastSlotSettingIfNeeds();
+    }
+    return true;
+}
+
+void Layout::updateLayoutByPrintSettingChangedAndPapersizeNotChanged(
+    bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
+    bool rotateBefore, bool rotateNow) {
+    PrintSettingChange change;
+    change.rollFitSame = rollFitSame;
+    change.rollFitNow = rollFitNow;
+    change.fixed = fixed;
+    change.borderlessBefore = borderlessBefore;
+    change.borderlessNow = borderlessNow;
+    change.rotateBefore = rotateBefore;
+    change.rotateNow = rotateNow;
+    change.category = layoutCategoryType();
+    const Plan plan = planWhenPaperUnchanged(change);
+    switch (plan.action) {
+    case Action::Prototype:
+        applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
+        break;
+    case Action::PrototypeOneInOne: {
+        const LayoutTypePair oneInOne{LayoutTypeFixed, PresetLayoutOne};
+        applyPrototypeLayout(false, {true, true}, false, &oneInOne);
+        changeCurrentToCustom(nullptr);
+        break;
+    }
+    case Action::DefaultPreset:
+        if (!isCurrentLayoutFixed()) {
+            toDefaultPresetLayout();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Layout::updateLayoutByPrintSettingChangedAndPapersizeChanged(
+    bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
+    bool rotateBefore, bool rotateNow, double widthScale, double heightScale, const Rect& oldPaper,
+    const Rect& newPaper) {
+    PrintSettingChange change;
+    change.rollFitSame = rollFitSame;
+    change.rollFitNow = rollFitNow;
+    change.fixed = fixed;
+    change.borderlessBefore = borderlessBefore;
+    change.borderlessNow = borderlessNow;
+    change.rotateBefore = rotateBefore;
+    change.rotateNow = rotateNow;
+    change.category = layoutCategoryType();
+    if (!rollFitSame && !fixed && !borderlessBefore && !borderlessNow && rotateBefore &&
+        rotateNow) {
+        change.needTurnAndScale = needRotate90AnglePagesWithScaleAllSlots();
+    }
+    const Plan plan = planWhenPaperChanged(change);
+    const bool rotateChanged = rotateBefore != rotateNow;
+    auto customIfRegistered = [this] {
+        if (auto type = getCurrentLayoutTypeInfo(); type && type->isUserSettingLayout()) {
+            changeCurrentToCustom(nullptr);
+        }
+    };
+    switch (plan.action) {
+    case Action::Prototype:
+        applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
+        break;
+    case Action::PrototypeOneInOne: {
+        const LayoutTypePair oneInOne{LayoutTypeFixed, PresetLayoutOne};
+        applyPrototypeLayout(false, {true, true}, false, &oneInOne);
+        changeCurrentToCustom(nullptr);
+        break;
+    }
+    case Action::ResetKeepingPage:
+        resetToCurrentPresetLayout(true);
+        break;
+    case Action::PrototypeThenCustomIfRegistered:
+        applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
+        customIfRegistered();
+        break;
+    case Action::TurnThenScaleIfRollFit:
+        rotate90AngleAllPages(oldPaper);
+        if (rollFitNow) {
+            const double scale = ratio(newPaper.getHeight(), oldPaper.getWidth());
+            scaleAllSlotsBySimilarity(scale, scale);
+        }
+        break;
+    case Action::TurnIfRotatedThenReset:
+        if (rotateChanged) {
+            rotate90AngleAllPages(oldPaper);
+        }
+        resetToCurrentPresetLayout(true);
+        break;
+    case Action::TurnIfRotatedThenPrototypeThenCustomIfRegistered:
+        if (rotateChanged) {
+            rotate90AngleAllPages(oldPaper);
+        }
+        applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
+        customIfRegistered();
+        break;
+    case Action::ScaleThenTurnTurnedPaper: {
+        const Rect paper = turned(newPaper);
+        scaleAllSlotsBySimilarity(ratio(paper.getWidth(), oldPaper.getWidth()),
+                                  ratio(paper.getHeight(), oldPaper.getHeight()));
+        rotate90AngleAllPages(paper);
+        break;
+    }
+    case Action::TurnThenScale:
+        rotate90AngleAllPages(oldPaper);
+        scaleAllSlotsBySimilarity(widthScale, heightScale);
+        break;
+    case Action::TurnAndScalePages:
+        rotate90AngleAllPagesAndScaleAllSlots(
+            rollFitNow, rollFitNow ? oldPaper : turned(newPaper),
+            [this, widthScale, heightScale](bool turnedPage, int page) {
+                if (turnedPage) {
+                    scaleAllSlotsBySimilarityAtPage(page, heightScale, widthScale);
+                } else {
+                    scaleAllSlotsBySimilarityAtPage(page, widthScale, heightScale);
+                }
+            });
+        break;
+    case Action::Scale:
+        scaleAllSlotsBySimilarity(widthScale, heightScale);
+        break;
+    default:
+        break;
+    }
+}
+
+void Layout::scaleAllSlotsBySimilarity(double widthScale, double heightScale) {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    if (!info || isCurrentLayoutFixed() || !paper) {
+        return;
+    }
+    const Rect area = paperRect_100mm();
+    const Size maxSize = setting->getSlotSizeMax_100mm();
+    info->scaleAllSlotsBySimilarity(widthScale, heightScale, [area, maxSize](const Rect& rect) {
+        return LayoutCalc::limitRect(rect, area, maxSize);
+    });
+}
+
+void Layout::scaleAllSlotsBySimilarityAtPage(int page, double widthScale, double heightScale) {
+    auto info = getCurrentLayoutInfo();
+    auto setting = getSetting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    if (!info || isCurrentLayoutFixed() || !paper) {
+        return;
+    }
+    const Rect area = paperRect_100mm();
+    const Size maxSize = setting->getSlotSizeMax_100mm();
+    info->scaleAllSlotsOnPageBySimilarity(
+        page, widthScale, heightScale,
+        [area, maxSize](const Rect& rect) { return LayoutCalc::limitRect(rect, area, maxSize); });
+}
+
+void Layout::rotate90AngleAllPages(const Rect& paperRect) {
+    auto info = getCurrentLayoutInfo();
+    const TypeID category = layoutCategoryType();
+    if (!info || (category != kCategoryStandard && category != kCategoryArrange)) {
+        return;
+    }
+    // Photo information follows the slots once the text settings are present.
+    info->rotate90AngleAllPages(paperRect, false);
+}
+
+bool Layout::needRotate90AnglePagesWithScaleAllSlots() const {
+    auto info = getCurrentLayoutInfo();
+    if (!info || layoutCategoryType() != kCategoryStandard) {
+        return false;
+    }
+    return info->needRotate90AnglePagesWithScaleAllSlots(imageRoot_);
+}
+
+void Layout::rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
+                                                   const LayoutInfo::PageCallback& onPage) {
+    auto info = getCurrentLayoutInfo();
+    if (!info || layoutCategoryType() != kCategoryStandard) {
+        return;
+    }
+    info->rotate90AngleAllPagesWithScaleAllSlots(paperRect, false, rollFit, onPage, imageRoot_);
+}
+
+bool Layout::isTypeNesting() const {
+    return layoutCategoryType() == kCategoryNesting;
+}
+
+} // namespace qmk::model
