@@ -2,6 +2,8 @@
 // library object or the scenario.
 #include "ipl/PixelforgeApi.h"
 
+#include "CRPProcessor.h"
+#include "ExternalLibraryHandleManager.h"
 #include "Pixelforge.h"
 #include "Scenario.h"
 
@@ -129,6 +131,34 @@ int32_t iplEnumProfilePaths(void* handle, const std::string& folder,
     if (handle == nullptr)
         return kIplNullLibrary;
     return library(handle)->enumProfilePaths(folder, paths);
+}
+
+int32_t iplGetBandParameterCRP(void* handle, IplFilterBandParam* band) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    return CRPProcessor::getBandParameter(band);
+}
+
+int32_t iplGetHandleIdCRP(void* handle, const uint32_t values[7], int32_t* id) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (id == nullptr || values == nullptr)
+        return kIplInvalid;
+    auto& registry = ExternalLibraryHandleManager::instance();
+    if (registry.getCRPHandle(*id) != nullptr)
+        return kIplSuccess;
+    const int32_t created = registry.createHandleCrp(static_cast<int>(values[6]));
+    if (created == -1)
+        return kIplEngine;
+    *id = created;
+    return kIplSuccess;
+}
+
+int32_t iplReleaseHandleId(void* handle, int32_t id) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    ExternalLibraryHandleManager::instance().deleteHandle(id);
+    return kIplSuccess;
 }
 
 } // namespace ipl

@@ -181,4 +181,33 @@ TEST_F(CrpFixture, RefusesMissingHandlesIncompleteRecordsAndOtherFormats) {
     EXPECT_EQ(out.data(), nullptr) << "the output is written only on success";
 }
 
+TEST(CrpHandles, OneIdVariableKeepsItsHandleUntilReleased) {
+    void* lib = pf_test::library();
+    ASSERT_NE(lib, nullptr);
+    const uint32_t values[7] = {0, 0, 0, 0, 0, 0, 0};
+    int32_t id = -1;
+    ASSERT_EQ(iplGetHandleIdCRP(lib, values, &id), 0);
+    ASSERT_GE(id, 0);
+    const int32_t first = id;
+    EXPECT_EQ(iplGetHandleIdCRP(lib, values, &id), 0);
+    EXPECT_EQ(id, first) << "the second call keeps the handle";
+    EXPECT_EQ(iplReleaseHandleId(lib, id), 0);
+    EXPECT_EQ(ExternalLibraryHandleManager::instance().getCRPHandle(first), nullptr);
+    ASSERT_EQ(iplGetHandleIdCRP(lib, values, &id), 0);
+    EXPECT_NE(id, first) << "a new handle under a new id";
+    EXPECT_EQ(iplReleaseHandleId(lib, id), 0);
+    EXPECT_EQ(iplReleaseHandleId(lib, id), 0) << "an unknown id is no failure";
+
+    const uint32_t unknownFilter[7] = {0, 0, 0, 0, 0, 0, 0x7fffffff};
+    int32_t none = -1;
+    EXPECT_EQ(iplGetHandleIdCRP(lib, unknownFilter, &none), kIplEngine);
+    EXPECT_EQ(none, -1);
+    EXPECT_EQ(iplGetHandleIdCRP(lib, values, nullptr), kIplInvalid);
+    EXPECT_EQ(iplGetHandleIdCRP(nullptr, values, &none), kIplNullLibrary);
+    IplFilterBandParam band;
+    EXPECT_EQ(iplGetBandParameterCRP(nullptr, &band), kIplNullLibrary);
+    ASSERT_EQ(iplGetBandParameterCRP(lib, &band), 0);
+    EXPECT_EQ(band.marginRight, 7u);
+}
+
 } // namespace

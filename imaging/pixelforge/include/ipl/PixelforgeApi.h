@@ -57,4 +57,13 @@ IPL_API int32_t iplEnumSystemProfilePaths(void* handle, std::vector<std::string>
 IPL_API int32_t iplEnumProfilePaths(void* handle, const std::string& folder,
                                     std::vector<std::string>* paths);
 
+// The contrast engine's band layout; 4 for a null record.
+IPL_API int32_t iplGetBandParameterCRP(void* handle, IplFilterBandParam* band);
+// Keeps *id when a contrast handle is registered under it; otherwise makes
+// one for the filter id in values[6] and stores its new id in *id (14 when
+// the engine refuses). The first six values are not used.
+IPL_API int32_t iplGetHandleIdCRP(void* handle, const uint32_t values[7], int32_t* id);
+// Releases the engine handles registered under id; 0 also for an unknown id.
+IPL_API int32_t iplReleaseHandleId(void* handle, int32_t id);
+
 } // namespace ipl
