@@ -2,6 +2,10 @@
 // and the layout document following a changed paper.
 #include "LayoutFixture.h"
 
+#include "qmk/model/RegisterLayoutInfo.h"
+#include "qmk/model/RegisteredLayoutSetting.h"
+#include "qmk/model/RegisteredLayoutSettingList.h"
+
 #include <gtest/gtest.h>
 
 namespace qmk::model {
@@ -178,6 +182,37 @@ TEST(LayoutPrintSettingRelayout, SwapsOneAxisCentringsWhenTheRotationChangesOnly
         auto center = f.layout->getSetting()->getCurrentCenterAlignment();
         ASSERT_TRUE(center);
         EXPECT_EQ(center->getId(), category == kCategoryStandard ? 3u : 2u);
+    }
+}
+
+TEST(LayoutPrintSettingRelayout, ARegisteredLayoutTurnsCustomOnlyWhenItNoLongerMatchesThePrinter) {
+    struct Case {
+        const char* name;
+        const char* registeredPaper;
+        bool registeredRollFit;
+        const char* printerPaper;
+        bool staysRegistered;
+    };
+    for (const Case c : {Case{"matching", "A4", false, "A4", true},
+                         Case{"paper not available", "Letter", false, "A4", false},
+                         Case{"another paper current", "A4", false, "B5", false},
+                         Case{"roll fit differs in bordered printing", "A4", true, "A4", false}}) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto list = f.layout->getRegisterLayoutInfo()->getRegisteredLayoutSettingList();
+        ASSERT_TRUE(list);
+        auto registered =
+            RegisteredLayoutSetting::create(c.registeredPaper, false, c.registeredRollFit,
+                                            kCategoryStandard, LayoutOrientationPortrait, {});
+        registered->setLayoutID("id-1");
+        list->setSettings({registered});
+        f.layout->setCurrentLayoutTypeInfo(LayoutTypeInfo::createUserSettingLayout("id-1", "r"));
+        ASSERT_TRUE(f.layout->isCurrentLayoutUserSetting());
+        const auto before = f.layout->currentLayoutPageImageSlotRects_100mm();
+        f.printer.paperSizeID = c.printerPaper;
+        EXPECT_TRUE(f.layout->updateLayoutByPrintSettingChanged());
+        EXPECT_EQ(f.layout->isCurrentLayoutUserSetting(), c.staysRegistered);
+        EXPECT_EQ(f.layout->currentLayoutPageImageSlotRects_100mm(), before);
     }
 }
 
