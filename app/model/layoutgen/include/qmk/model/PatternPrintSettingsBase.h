@@ -1,10 +1,8 @@
 // Stored properties of the pattern print choices.
 #pragma once
 
-#include "qmk/model/PatternPrintColorBalanceType.h"
 #include "qmk/model/PatternPrintDefinitions.h"
-#include "qmk/model/PatternPrintParameterSize.h"
-#include "qmk/model/PatternPrintPatternSize.h"
+#include "qmk/model/PatternPrintItem.h"
 #include "qmk/model/Property.h"
 
 #include <memory>
