@@ -11,6 +11,7 @@
 #include "qmk/model/ILayoutAccessor.h"
 #include "qmk/model/LayoutBase.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
+#include "qmk/model/ITextSettingModel.h"
 #include "qmk/model/MQTResult.h"
 #include "qmk/model/RegisteredLayoutIDGenerator.h"
 
@@ -384,6 +385,32 @@ public:
     void updateCurrentImageMargin();
     void clearCurrentImageMargin();
 
+    // ---- text settings: header, footer and photo information
+    // The text settings model; none until the main model hands it over.
+    void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting) {
+        textSetting_ = std::move(textSetting);
+    }
+    std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
+    const ITextSettingAccessor* getTextSettingAccessor() const { return textSetting_.get(); }
+
+    // ---- assigning images to slots
+    // (images dropped, counted up, imported or assigned to a known slot)
+
+    // ---- new slots and stacking order
+    // (slots made on the current page, front and back)
+
+    // ---- copy and paste of slots
+    // (the layout's own pasteboard)
+
+    // ---- slot sizes at start-up
+    // (slots holding handed-over images)
+
+    // ---- printable pages and print checks
+    // (what the print road asks of the layout)
+
+    // ---- favourites, print history and undo
+    // (the layout's part of the records)
+
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                               Observer* originator) override;
@@ -442,6 +469,17 @@ private:
     std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
     ImageSlotResizeType currentImageSlotType_ = 0;
+    std::shared_ptr<ITextSettingModel> textSetting_;
+
+    // -- state of the text settings
+
+    // -- state of assigning images and new slots
+
+    // -- state of copy and paste
+
+    // -- state of the printable pages
+
+    // -- state of favourites
 };
 
 } // namespace qmk::model

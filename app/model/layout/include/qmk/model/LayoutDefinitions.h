@@ -32,6 +32,11 @@ enum PresetLayoutType : uint32_t {
     PresetLayoutNesting = 6,
 };
 
+// The edge along which header and footer run: 0 long edge, 1 short edge.
+using HeaderFooterPositionID = int32_t;
+inline constexpr HeaderFooterPositionID HeaderFooterPositionLongEdge = 0;
+inline constexpr HeaderFooterPositionID HeaderFooterPositionShortEdge = 1;
+
 // 0 portrait, 1 landscape.
 enum LayoutOrientation : int32_t {
     LayoutOrientationPortrait = 0,

@@ -20,12 +20,6 @@ namespace qmk::model {
 class TextSlotContent;
 class TextSlotInfo;
 
-// The edge along which header and footer run: 0 long edge, 1 short edge.
-enum HeaderFooterPositionID : int32_t {
-    HeaderFooterPositionLongEdge = 0,
-    HeaderFooterPositionShortEdge = 1,
-};
-
 class ILayoutTextSettingAccessor : public ITextSettingAccessor {
 public:
     ~ILayoutTextSettingAccessor() override = default;

@@ -1,15 +1,13 @@
 // Stored properties of the user's text choices and their availability.
 #pragma once
 
+#include "qmk/model/LayoutDefinitions.h"
 #include "qmk/model/Property.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qmk::model {
-
-// Edge along which header and footer run: 0 long edge, 1 short edge.
-using HeaderFooterPositionID = int32_t;
 
 class TextSettingBase : public Observable {
     QMK_MODEL_BASE(TextSettingBase)
