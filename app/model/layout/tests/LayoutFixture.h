@@ -5,6 +5,7 @@
 
 #include "FakeImageRoot.h"
 #include "FakePrintSetting.h"
+#include "FakeTextSetting.h"
 
 #include "qmk/model/IImageRootModifier.h"
 #include "qmk/model/ILayoutCategoryAccessor.h"
@@ -130,11 +131,13 @@ struct Fixture {
     SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
     Rotate90AngleCalculator rotate90{category, printSetting};
     FakeFactory factory;
+    std::shared_ptr<FakeTextSetting> text = std::make_shared<FakeTextSetting>();
     std::shared_ptr<Layout> layout = Layout::create();
 
     Fixture() {
         printSetting->canBorderless = true;
         layout->setLayoutInfoCreatorFactory(&factory);
+        layout->setTextSetting(text);
         layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
                                     slotSizes, lastSlot, lastSlot, rotate90, 0);
         layout->initializePresetLayout();

@@ -1,0 +1,90 @@
+// A text settings model that keeps its values in plain fields and counts the
+// calls the layout makes of it.
+#pragma once
+
+#include "qmk/model/ITextSettingModel.h"
+
+#include <string>
+#include <utility>
+
+namespace qmk::model {
+
+struct FakeTextSetting : ITextSettingModel {
+    bool printPrintSettings = false;
+    bool printPhotoInfo = false;
+    bool canAlignPhotoInfo = false;
+    bool printHeader = false;
+    bool printFooter = false;
+    std::string headerText;
+    std::string footerText;
+    HeaderFooterPositionID position = HeaderFooterPositionLongEdge;
+    bool alignPhotoInfo = true;
+    // The availability the display rules combine with the user's choices.
+    bool canPrintPhotoInfo = true;
+    bool canPrintHeader = true;
+    bool canPrintFooter = true;
+    // What updateTextInputSetting answers.
+    bool availabilityChanges = false;
+    // What deserializeFavorite answers.
+    bool deserializeResult = true;
+
+    int updateCalls = 0;
+    int swapCalls = 0;
+    int defaultCalls = 0;
+    favorite::TextData restored;
+
+    bool isDisplayPrintPhotoInfo() const override { return canPrintPhotoInfo && printPhotoInfo; }
+    bool isDisplayPrintHeader() const override { return canPrintHeader && printHeader; }
+    bool isDisplayPrintFooter() const override { return canPrintFooter && printFooter; }
+
+    bool getIsPrintPrintSettings() const override { return printPrintSettings; }
+    void setIsPrintPrintSettings(bool v) override { printPrintSettings = v; }
+    bool getIsPrintPhotoInfo() const override { return printPhotoInfo; }
+    void setIsPrintPhotoInfo(bool v) override { printPhotoInfo = v; }
+    bool getCanAlignPhotoInfoWithHFPosition() const override { return canAlignPhotoInfo; }
+    void setCanAlignPhotoInfoWithHFPosition(bool v) override { canAlignPhotoInfo = v; }
+    bool getIsPrintHeaderSettings() const override { return printHeader; }
+    void setIsPrintHeaderSettings(bool v) override { printHeader = v; }
+    bool getIsPrintFooterSettings() const override { return printFooter; }
+    void setIsPrintFooterSettings(bool v) override { printFooter = v; }
+    std::string getHeaderText() const override { return headerText; }
+    void setHeaderText(std::string v) override { headerText = std::move(v); }
+    std::string getFooterText() const override { return footerText; }
+    void setFooterText(std::string v) override { footerText = std::move(v); }
+    HeaderFooterPositionID getCurrentHeaderFooterPositionIndex() const override {
+        return position;
+    }
+    void setCurrentHeaderFooterPositionIndex(HeaderFooterPositionID v) override { position = v; }
+    bool getIsAlignPhotoInfoWithHFPosition() const override { return alignPhotoInfo; }
+    void setIsAlignPhotoInfoWithHFPosition(bool v) override { alignPhotoInfo = v; }
+
+    bool updateTextInputSetting(bool, TypeID) override {
+        ++updateCalls;
+        return availabilityChanges;
+    }
+    void swapHeaderAndFooterSetting() override {
+        ++swapCalls;
+        std::swap(printHeader, printFooter);
+        std::swap(headerText, footerText);
+    }
+    void deserializeToDefault(bool, TypeID, PresetLayoutType) override { ++defaultCalls; }
+    void serializeFavorite(favorite::TextData& data) const override {
+        data.IsPrintHeaderSettings = printHeader;
+        data.IsPrintFooterSettings = printFooter;
+        data.HeaderText = headerText;
+        data.FooterText = footerText;
+        data.CurrentHeaderFooterPositionIndex = position;
+    }
+    bool deserializeFavorite(const favorite::TextData& data, bool, TypeID, bool, bool,
+                             bool) override {
+        restored = data;
+        printHeader = data.IsPrintHeaderSettings;
+        printFooter = data.IsPrintFooterSettings;
+        headerText = data.HeaderText;
+        footerText = data.FooterText;
+        position = data.CurrentHeaderFooterPositionIndex;
+        return deserializeResult;
+    }
+};
+
+} // namespace qmk::model
