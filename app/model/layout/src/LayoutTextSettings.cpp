@@ -13,6 +13,14 @@ bool isWidePaper(const LayoutSetting& setting) {
     return rect && rect->getWidth() > rect->getHeight();
 }
 
+void showTextInputSlot(LayoutInfo& info, TextSlotTypeID type, bool shown) {
+    if (shown) {
+        info.attachTextInputSlot(type);
+    } else {
+        info.detachTextInputSlot(type);
+    }
+}
+
 } // namespace
 
 void Layout::setIsPrintPrintSettings(bool print) {
@@ -33,29 +41,23 @@ void Layout::setIsPrintPhotoInfo(bool print) {
 }
 
 void Layout::setIsPrintHeaderSettings(bool print) {
-    if (!textSetting_) {
-        return;
-    }
-    const bool changed = textSetting_->getIsPrintHeaderSettings() != print;
-    if (changed) {
-        textSetting_->setIsPrintHeaderSettings(print);
-    }
-    const auto setting = getSetting();
-    const bool availability =
-        setting && textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
-                                                        setting->getLayoutCategoryType());
-    if (changed || availability) {
-        refreshTextSlots();
-    }
+    setTextInputSlotChoice(&ITextSettingModel::getIsPrintHeaderSettings,
+                           &ITextSettingModel::setIsPrintHeaderSettings, print);
 }
 
 void Layout::setIsPrintFooterSettings(bool print) {
+    setTextInputSlotChoice(&ITextSettingModel::getIsPrintFooterSettings,
+                           &ITextSettingModel::setIsPrintFooterSettings, print);
+}
+
+void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
+                                    void (ITextSettingModel::*set)(bool), bool print) {
     if (!textSetting_) {
         return;
     }
-    const bool changed = textSetting_->getIsPrintFooterSettings() != print;
+    const bool changed = ((*textSetting_).*get)() != print;
     if (changed) {
-        textSetting_->setIsPrintFooterSettings(print);
+        ((*textSetting_).*set)(print);
     }
     const auto setting = getSetting();
     const bool availability =
@@ -148,26 +150,14 @@ void Layout::setCurrentPageDirection(PreviewOrientID direction) {
 }
 
 void Layout::updatePrintHeaderSettingsLayout() {
-    const auto info = getCurrentLayoutInfo();
-    if (!info || !textSetting_) {
-        return;
-    }
-    if (textSetting_->isDisplayPrintHeader()) {
-        info->attachTextInputSlot(kTextSlotHeader);
-    } else {
-        info->detachTextInputSlot(kTextSlotHeader);
+    if (const auto info = getCurrentLayoutInfo(); info && textSetting_) {
+        showTextInputSlot(*info, kTextSlotHeader, textSetting_->isDisplayPrintHeader());
     }
 }
 
 void Layout::updatePrintFooterSettingsLayout() {
-    const auto info = getCurrentLayoutInfo();
-    if (!info || !textSetting_) {
-        return;
-    }
-    if (textSetting_->isDisplayPrintFooter()) {
-        info->attachTextInputSlot(kTextSlotFooter);
-    } else {
-        info->detachTextInputSlot(kTextSlotFooter);
+    if (const auto info = getCurrentLayoutInfo(); info && textSetting_) {
+        showTextInputSlot(*info, kTextSlotFooter, textSetting_->isDisplayPrintFooter());
     }
 }
 

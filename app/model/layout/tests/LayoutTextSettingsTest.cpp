@@ -1,24 +1,12 @@
 // The layout's header, footer and photo-information switches and the edge
 // and page direction derived from paper and orientation.
+#include "BandCalc.h"
 #include "LayoutFixture.h"
-
-#include "qmk/model/FixedLayoutTextSlotCalculator.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model {
 namespace {
-
-// A header or footer band 2000 high along the top or bottom of the paper.
-struct BandCalc : FixedLayoutTextSlotCalculator {
-    explicit BandCalc(LayoutPosition p)
-        : FixedLayoutTextSlotCalculator(p) {}
-    bool calculateIfNeeded(Rect& out) const override {
-        out = position() == kLayoutPositionHeader ? Rect(0, 0, 21000, 2000)
-                                                  : Rect(0, 27700, 21000, 2000);
-        return true;
-    }
-};
 
 struct TextFixture : Fixture {
     TextFixture() {

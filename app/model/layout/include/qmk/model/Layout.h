@@ -503,6 +503,10 @@ private:
     // -- state of the text settings
     // Header, footer, then photo information.
     void refreshTextSlots();
+    // Stores a header or footer choice, recomputes the availability and
+    // refreshes the text slots when either changed.
+    void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
+                                void (ITextSettingModel::*set)(bool), bool print);
 
     // -- state of assigning images and new slots
 
