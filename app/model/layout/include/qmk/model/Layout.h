@@ -11,6 +11,7 @@
 #include "qmk/model/ILayoutAccessor.h"
 #include "qmk/model/LayoutBase.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
+#include "qmk/model/LayoutPasteboard.h"
 #include "qmk/model/ITextSettingModel.h"
 #include "qmk/model/MQTResult.h"
 #include "qmk/model/RegisteredLayoutIDGenerator.h"
@@ -430,9 +431,69 @@ public:
 
     // ---- copy and paste of slots
     // (the layout's own pasteboard)
+    // A page list and a current slot, and slot operations available.
+    bool canCopyCurrentImageSlot() const;
+    // Copies the current slot, or every selected slot in multiple selection.
+    void copyCurrentImageSlot();
+    // Pastes the copies on the current page with the given images (one per
+    // copy in the order of the copies; an empty list pastes them without
+    // images). A single copy is centred on the point; copied selections land
+    // a tenth of their size right of and below their originals and end as the
+    // selection. 0 pasted, 1 not allowed or failed, 4 the copies do not fit.
+    MQTResult pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
+                             const ILayoutSlotSorter& sorter);
+    // One copy centred on the point, turned when the 90-degree rotation
+    // changed since it was copied; none when no slot was made.
+    std::shared_ptr<ImageSlotInfo>
+    pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
+                   const ILayoutSlotSorter& sorter, bool copiedRotate90Angle,
+                   const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
+                   bool makeCurrent);
+    // The flag is passed to the image root's maximum use count check.
+    bool canPasteImageSlotOnCurrentPage(bool includingCurrent) const;
+    // Whether the current page has room for all the copies.
+    bool canPasteImageSlotsOnCurrentPage() const;
+    bool canCreateImageSlotOnCurrentPage() const;
+    // The image of every copy, in order (empty entries for copies without an
+    // image).
+    std::vector<std::shared_ptr<ImageID>> getCopiedImageIDs() const;
+    // Forgets copies whose images are no longer among the images; called when
+    // the image list changed.
+    void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
 
     // ---- slot sizes at start-up
     // (slots holding handed-over images)
+    // Gives every slot that holds an image the size the slot size settings
+    // choose, centred on the paper, turning it first where the image lies
+    // across it; then applying to all pages (all images when nesting) is
+    // switched off and the layout turns custom.
+    void updateAllImageSlotWithSlotSizeSettingsAtStartup();
+    // Slots without a valid image are left alone.
+    void updateImageSlotWithSlotSizeSettingsAtStartup(const std::shared_ptr<LayoutPageInfo>& page,
+                                                      const std::shared_ptr<ImageSlotInfo>& slot);
+    // Whether the slot must turn by a quarter so that its image is upright on
+    // the (possibly turned) page; fills the image rotation it aims at and the
+    // turn to make, each when given.
+    bool needImageRotateWithSlotSizeSettingsAtStartup(const std::shared_ptr<ImageSlotInfo>& slot,
+                                                      ImageRotate* target,
+                                                      RotateOperation* operation) const;
+    // The size the slot size settings give the slot (0 x 0 when none), its
+    // inscribed flag and whether it must turn first; nothing unless all four
+    // out-pointers are given.
+    void getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
+                                              Size* size, bool* inscribed, bool* rotate,
+                                              RotateOperation* operation) const;
+    // Turns the slot by a quarter on the paper and its image with it.
+    void rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
+                         const std::shared_ptr<ImageSlotInfo>& slot);
+    // Resize about the paper's centre; true when the rectangle changed. A zero
+    // value or an empty size changes nothing.
+    bool resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type, bool ignoreAspect,
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot);
+    bool resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot);
 
     // ---- printable pages and print checks
     // (what the print road asks of the layout)
@@ -511,6 +572,7 @@ private:
     // -- state of assigning images and new slots
 
     // -- state of copy and paste
+    LayoutPasteboard pasteboard_;
 
     // -- state of the printable pages
 

@@ -1,0 +1,247 @@
+// At start-up the slots holding handed-over images take the size the slot
+// size settings choose: a named paper size, the image's own size, the paper,
+// the roll width or the last slot size. Each slot is first turned where its
+// image lies across it, then resized about the paper's centre.
+#include "qmk/model/Layout.h"
+
+#include "qmk/model/IImageRootAccessor.h"
+#include "qmk/model/ILastSlotSizeSettingAccessor.h"
+#include "qmk/model/IPrintSettingAccessor.h"
+#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/model/ISlotSizeSettingsAccessor.h"
+#include "qmk/model/LayoutCalc.h"
+#include "qmk/model/LayoutCalcInfo.h"
+#include "qmk/model/Size100mm.h"
+
+#include <string>
+
+namespace qmk::model {
+
+namespace {
+
+// The kinds of size a slot size setting names.
+constexpr SlotSizeItemType kItemPaperSizeData = 0;
+constexpr SlotSizeItemType kItemImageSize = 1;
+constexpr SlotSizeItemType kItemPaperSize = 2;
+constexpr SlotSizeItemType kItemRollWidth = 3;
+
+Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
+    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
+}
+
+bool hasValidImage(const std::shared_ptr<ImageSlotInfo>& slot) {
+    auto id = slot ? slot->getImageID() : nullptr;
+    return id && id->isValid();
+}
+
+} // namespace
+
+void Layout::updateAllImageSlotWithSlotSizeSettingsAtStartup() {
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return;
+    }
+    for (const auto& page : info->getLayoutPages()) {
+        if (!page) {
+            continue;
+        }
+        const ImageSlots slots = page->getImageSlots();
+        for (const auto& slot : slots) {
+            updateImageSlotWithSlotSizeSettingsAtStartup(page, slot);
+        }
+    }
+    repositionImageOnCenteringMode(getSwitchAlignment());
+    if (auto setting = getSetting()) {
+        if (setting->getLayoutCategoryType() == kCategoryNesting) {
+            setting->setIsApplyingAllImages(false);
+        } else {
+            setting->setIsApplyingAllPages(false);
+        }
+    }
+    changeCurrentToCustom(nullptr);
+}
+
+void Layout::updateImageSlotWithSlotSizeSettingsAtStartup(
+    const std::shared_ptr<LayoutPageInfo>& page, const std::shared_ptr<ImageSlotInfo>& slot) {
+    if (!hasValidImage(slot) || !slotSizeSettings_) {
+        return;
+    }
+    const DefaultSlotSizeType type = slotSizeSettings_->getDefaultSlotSizeType();
+    const SlotSizeItemType item = slotSizeSettings_->getSlotSizeItemType();
+    bool inscribed = slotSizeSettings_->isInscribed();
+    if (type == DefaultSlotSizeFromSetting && item == kItemRollWidth) {
+        const int32_t width = printSetting_ ? printSetting_->getRollPaperWidth() : 0;
+        RotateOperation operation = kRotateCounterClockwise;
+        if (needImageRotateWithSlotSizeSettingsAtStartup(slot, nullptr, &operation)) {
+            rotateImageSlot(operation, page, slot);
+        }
+        // The height follows the slot's ratio, also for a slot that keeps none.
+        const bool wasFixed = slot->getIsAspectRatioFixed();
+        if (!wasFixed) {
+            slot->setIsAspectRatioFixed(true);
+        }
+        resizeImageSlotWithSlotSizeSettings(width, RectSizeWidth, false, page, slot);
+        if (!wasFixed) {
+            slot->setIsAspectRatioFixed(false);
+        }
+    } else {
+        Size size(0, 0);
+        bool rotate = false;
+        RotateOperation operation = kRotateCounterClockwise;
+        getImageSlotSizeWithSlotSizeSettings(slot, &size, &inscribed, &rotate, &operation);
+        if (rotate) {
+            rotateImageSlot(operation, page, slot);
+        }
+        resizeImageSlotWithSlotSizeSettings(Size100mm(size), true, page, slot);
+    }
+    slot->setIsInscribed(inscribed);
+}
+
+bool Layout::needImageRotateWithSlotSizeSettingsAtStartup(
+    const std::shared_ptr<ImageSlotInfo>& slot, ImageRotate* target,
+    RotateOperation* operation) const {
+    if (!hasValidImage(slot)) {
+        return false;
+    }
+    const bool turned = rotate90_ && rotate90_->isActualRotate90Angle();
+    const ImageRotate rotation = slot->getRotate();
+    ImageRotate aim = 0;
+    RotateOperation turn = kRotateCounterClockwise;
+    if (!turned && rotation == 1) {
+        turn = kRotateCounterClockwise;
+    } else if (!turned && rotation == 3) {
+        turn = kRotateClockwise;
+    } else if (turned && rotation == 0) {
+        aim = 3;
+        turn = kRotateCounterClockwise;
+    } else {
+        return false;
+    }
+    if (target) {
+        *target = aim;
+    }
+    if (operation) {
+        *operation = turn;
+    }
+    return true;
+}
+
+void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
+                                                  Size* size, bool* inscribed, bool* rotate,
+                                                  RotateOperation* operation) const {
+    if (!size || !inscribed || !rotate || !operation) {
+        return;
+    }
+    *rotate = false;
+    if (!slot || !slotSizeSettings_) {
+        return;
+    }
+    const bool turned = rotate90_ && rotate90_->isActualRotate90Angle();
+    auto setting = getSetting();
+    const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
+
+    if (slotSizeSettings_->getDefaultSlotSizeType() != DefaultSlotSizeFromSetting) {
+        // The last slot size, recorded on the unturned paper.
+        Size100mm last(0, 0);
+        if (lastSlotAccessor_) {
+            lastSlotAccessor_->getSlotSizeSetting(inscribed, &last);
+        }
+        if (turned) {
+            last = Size100mm(last.height(), last.width());
+        }
+        if (last.isEmpty() && printSetting_) {
+            auto fallback =
+                slotSizeSettings_->defaultSlotSize(category, *this, *printSetting_, rotate90_);
+            last = fallback ? Size100mm(*fallback) : Size100mm(0, 0);
+        }
+        *size = last.toSize();
+        return;
+    }
+
+    Size result(0, 0);
+    switch (slotSizeSettings_->getSlotSizeItemType()) {
+    case kItemPaperSizeData: {
+        std::string id;
+        std::string name;
+        bool isCustom = false;
+        Size100mm paper(0, 0);
+        slotSizeSettings_->getPaperSizeData(&id, &name, &isCustom, &paper);
+        result = turned ? Size::swap(paper.toSize()) : paper.toSize();
+        break;
+    }
+    case kItemImageSize: {
+        auto id = slot->getImageID();
+        if (id && id->isValid() && imageRoot_) {
+            auto original = imageRoot_->originalImageSize_100mm(*id);
+            const Size image = original ? original->toSize() : Size(0, 0);
+            ImageRotate target = 0;
+            RotateOperation turn = kRotateCounterClockwise;
+            if (needImageRotateWithSlotSizeSettingsAtStartup(slot, &target, &turn)) {
+                *rotate = true;
+                *operation = turn;
+                result = LayoutCalc::rotatedImageSize(image, target);
+            } else {
+                result = LayoutCalc::rotatedImageSize(image, slot->getRotate());
+            }
+        }
+        break;
+    }
+    case kItemPaperSize:
+        if (category != kCategoryNesting) {
+            result = getCalcInfo(false, slot->getAspectRatio())->limitArea.getSize();
+        } else if (printSetting_) {
+            // Nesting lays images out on the printer's default paper.
+            auto paper = printSetting_->getDefaultPaperSize();
+            result = paper ? paper->toSize() : Size(0, 0);
+        }
+        break;
+    default:
+        break;
+    }
+    *size = result;
+    *inscribed = slotSizeSettings_->isInscribed();
+}
+
+void Layout::rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
+                             const std::shared_ptr<ImageSlotInfo>& slot) {
+    if (!page || !slot) {
+        return;
+    }
+    auto setting = getSetting();
+    const Size maxSize =
+        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    const Rect turned = LayoutCalc::rotateRect(rectOf(slot), paperRect_100mm(), maxSize);
+    updateImageSlotRect(turned, true, page, slot);
+    repositionImageOnCenteringMode(getSwitchAlignment());
+    // The image turns inside by the same quarter.
+    slot->rotateImage(operation);
+}
+
+bool Layout::resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type,
+                                                 bool ignoreAspect,
+                                                 const std::shared_ptr<LayoutPageInfo>& page,
+                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+    if (!page || !slot || value == 0) {
+        return false;
+    }
+    auto record =
+        getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+    const Rect r =
+        LayoutCalc::resizeRect(rectOf(slot), value, type, *record, record->limitArea.centerPoint());
+    return updateImageSlotRect(r, ignoreAspect, page, slot);
+}
+
+bool Layout::resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
+                                                 const std::shared_ptr<LayoutPageInfo>& page,
+                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+    if (!page || !slot || size.isEmpty()) {
+        return false;
+    }
+    auto record =
+        getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+    const Rect r = LayoutCalc::resizeRect(rectOf(slot), size.toSize(), *record, RectSizeWidth,
+                                          record->limitArea.centerPoint());
+    return updateImageSlotRect(r, ignoreAspect, page, slot);
+}
+
+} // namespace qmk::model
