@@ -1,5 +1,6 @@
 #include "qmk/model/LayoutInfo.h"
 
+#include "BandCalc.h"
 #include "LayoutTestUtil.h"
 
 #include "qmk/model/IImageRootModifier.h"
@@ -177,26 +178,6 @@ TEST(LayoutInfoPages, AddsCopiesOfTheFirstPageOrOneDefaultSlot) {
     EXPECT_TRUE(page->getImageSlot(0)->getIsAspectRatioFixed());
     EXPECT_EQ(empty->getLayoutPages().size(), 2u);
 }
-
-// A header or footer band 2000 high at the top or bottom of an A4 page.
-struct BandCalc : FixedLayoutTextSlotCalculator {
-    explicit BandCalc(LayoutPosition p)
-        : FixedLayoutTextSlotCalculator(p) {}
-    bool calculateIfNeeded(Rect& out) const override {
-        out = position() == kLayoutPositionHeader ? Rect(0, 0, 21000, 2000)
-                                                  : Rect(0, 27700, 21000, 2000);
-        return true;
-    }
-    SlotContentRotate getSlotContentRotate() const override { return 1; }
-    Rect availableArea(const Rect& area) const override {
-        Rect r = area;
-        if (position() == kLayoutPositionHeader) {
-            r.setTop(area.getTop() + 2000);
-        }
-        r.setHeight(area.getHeight() - 2000);
-        return r;
-    }
-};
 
 TEST(LayoutInfoTextSlots, NewPagesGetTheHeaderAndFooterOfTheirCalculators) {
     auto info = LayoutInfo::create(4, nullptr, {std::make_shared<BandCalc>(kLayoutPositionFooter)},

@@ -420,6 +420,35 @@ public:
     }
     std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
     const ITextSettingAccessor* getTextSettingAccessor() const { return textSetting_.get(); }
+    // Each does nothing without text settings; a changed choice brings the
+    // text slots of the pages in step.
+    void setIsPrintPrintSettings(bool print);
+    // Also makes aligning the photo information with the header/footer edge
+    // available exactly when photo information is printed.
+    void setIsPrintPhotoInfo(bool print);
+    // Recomputes the header/footer availability even when the value is
+    // unchanged.
+    void setIsPrintHeaderSettings(bool print);
+    void setIsPrintFooterSettings(bool print);
+    void setHeaderText(const std::string& text);
+    void setFooterText(const std::string& text);
+    void setHeaderFooterPosition(HeaderFooterPositionID position);
+    void setIsAlignPhotoInfoWithHFPosition(bool align);
+    // The edge the paper and its orientation suggest; long edge without a
+    // page list or settings.
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const;
+    // The page direction the paper, its orientation and the header/footer
+    // edge suggest; 0 without a page list, settings or text settings.
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const;
+    void setCurrentPageDirection(PreviewOrientID direction);
+    // Attach or detach the header, footer and photo-information slots of the
+    // pages as the text settings say.
+    void updatePrintHeaderSettingsLayout();
+    void updatePrintFooterSettingsLayout();
+    void updatePhotoInfoLayout();
+    // The text slots of the current page, or of the page at an index.
+    LayoutPageInfoBase::TextSlots getTextSlots() const;
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const;
 
     // ---- assigning images to slots
     // (images dropped, counted up, imported or assigned to a known slot)
@@ -517,6 +546,12 @@ private:
     std::shared_ptr<ITextSettingModel> textSetting_;
 
     // -- state of the text settings
+    // Header, footer, then photo information.
+    void refreshTextSlots();
+    // Stores a header or footer choice, recomputes the availability and
+    // refreshes the text slots when either changed.
+    void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
+                                void (ITextSettingModel::*set)(bool), bool print);
 
     // -- state of assigning images and new slots
 
