@@ -131,13 +131,15 @@ MQTResult Layout::addPageLayout(const Completion& completion,
     const CenterAlignmentID centerId = standard && center ? center->getId() : 0;
     const bool photoInfo = standard && textSetting_ && textSetting_->isDisplayPrintPhotoInfo();
     const auto current = info->getCurrentLayoutPageInfo();
+    const size_t countBefore = info->getLayoutPages().size();
     if (!info->addLayoutPages(pages, standard, centerId, getPaperRect(), photoInfo,
                               getSwitchAlignment(), setting->getSlotSizeMax_100mm())) {
         return MQTResultNothing;
     }
-    // The first inserted page follows the page that was current.
+    // The first inserted page follows the page that was current; a full
+    // layout took none and keeps its current page.
     const auto all = info->getLayoutPages();
-    for (size_t i = 0; i + 1 < all.size(); ++i) {
+    for (size_t i = 0; all.size() > countBefore && i + 1 < all.size(); ++i) {
         if (all[i] == current) {
             info->setCurrentLayoutPageInfo(all[i + 1]);
             break;
