@@ -986,7 +986,9 @@ void Layout::onObservingCurrentCenterAlignmentChanged() {
     MarginAlignmentID margin = 0;
     const CenterAlignmentID id = center->getId();
     if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
-        info->changeCenterAlignment(id, getPaperRect(), false, centeringMode_);
+        info->changeCenterAlignment(id, getPaperRect(),
+                                    textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+                                    centeringMode_);
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }
     setting->setCurrentMarginAlignmentById(margin);
