@@ -64,6 +64,10 @@ void Layout::initializeAtStartup(
         if (printerMarks) {
             printerMarks->registerObserver(setting);
         }
+        if (textSetting_) {
+            textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
+                                                 setting->getLayoutCategoryType());
+        }
     }
     registeredLayouts_ = registeredLayouts ? std::move(registeredLayouts)
                                            : std::make_shared<RegisteredLayoutSettingList>();
@@ -131,7 +135,7 @@ Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long regi
         registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
         isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
         setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
-        slotSizeSettings_, imageRoot_, *rotate90_, nullptr, lastSlotAccessor_);
+        slotSizeSettings_, imageRoot_, *rotate90_, getTextSettingAccessor(), lastSlotAccessor_);
 }
 
 std::shared_ptr<LayoutInfoCreator>
@@ -146,7 +150,8 @@ Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
         setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
     if (delegate_ && rotate90_) {
         if (auto creator = delegate_->layoutCreateLayoutInfoCreator(*this, sizes, sets, *paper,
-                                                                    *rotate90_, nullptr)) {
+                                                                    *rotate90_,
+                                                                    getTextSettingAccessor())) {
             return creator;
         }
     }
@@ -196,7 +201,7 @@ Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, uns
         return nullptr;
     }
     return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
-                                           columns, flag, orientation, nullptr);
+                                           columns, flag, orientation, getTextSettingAccessor());
 }
 
 bool Layout::isCurrentLayoutFixed() const {
@@ -345,8 +350,8 @@ void Layout::fitImageSlotToImageSizeAllPage() {
         !isCurrentLayoutFixed() || setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
         return;
     }
-    // Photo information follows the slots once the text settings are present.
-    info->fitImageSlotToImageSizeAllPage(imageRoot_, setting->getSlotSizeMax_100mm(), false,
+    info->fitImageSlotToImageSizeAllPage(imageRoot_, setting->getSlotSizeMax_100mm(),
+                                         textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
                                          paperRect_100mm());
 }
 
@@ -571,7 +576,7 @@ Rect Layout::currentPageUnionRect_100mm() const {
 Rect Layout::getCurrentPageUnionRect_100mm() const {
     auto info = getCurrentLayoutInfo();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
-    return page ? page->getImageSlotsUnionRect_100mm() : Rect();
+    return page ? paperRect_100mm().getUnionRect(page->getImageSlotsUnionRect_100mm()) : Rect();
 }
 
 TypeID Layout::layoutCategoryType() const {
@@ -981,7 +986,9 @@ void Layout::onObservingCurrentCenterAlignmentChanged() {
     MarginAlignmentID margin = 0;
     const CenterAlignmentID id = center->getId();
     if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
-        info->changeCenterAlignment(id, getPaperRect(), false, centeringMode_);
+        info->changeCenterAlignment(id, getPaperRect(),
+                                    textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+                                    centeringMode_);
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }
     setting->setCurrentMarginAlignmentById(margin);

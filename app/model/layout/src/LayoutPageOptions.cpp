@@ -84,7 +84,8 @@ void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
                                              : PaperSizeInfo::create();
     auto creator = factory_->createIndexLayoutInfo(createImageSizes(), getCurrentImageIDSets(),
                                                    *paper, *rotate90_, *printSetting_, rows,
-                                                   columns, flag, orientation, nullptr);
+                                                   columns, flag, orientation,
+                                                   getTextSettingAccessor());
     auto built = creator ? creator->layoutInfo() : nullptr;
     if (!built) {
         return;

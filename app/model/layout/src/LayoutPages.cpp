@@ -2,6 +2,7 @@
 // another layout type after the current page.
 #include "qmk/model/Layout.h"
 
+#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/model/ISlotSizeSettingsAccessor.h"
 #include "qmk/model/LayoutInfoCreator.h"
 #include "qmk/model/LayoutPrototypeInfo.h"
@@ -9,6 +10,23 @@
 namespace qmk::model {
 
 namespace {
+
+// The page orientation the preset grids are designed for: landscape,
+// portrait, landscape, portrait for one, two, four and six images a page;
+// none for the other preset types. The layout generation's preset seeds use
+// the same table.
+LayoutOrientation presetOrientation(PresetLayoutType preset) {
+    switch (preset) {
+    case PresetLayoutOne:
+    case PresetLayoutFour:
+        return LayoutOrientationLandscape;
+    case PresetLayoutTwo:
+    case PresetLayoutSix:
+        return LayoutOrientationPortrait;
+    default:
+        return LayoutOrientationNone;
+    }
+}
 
 void leaveMultiSelection(Layout& layout) {
     if (layout.isSelectMultiCurrentImageSlot()) {
@@ -111,16 +129,17 @@ MQTResult Layout::addPageLayout(const Completion& completion,
     const bool standard = layoutCategoryType() == kCategoryStandard;
     auto center = setting->getCurrentCenterAlignment();
     const CenterAlignmentID centerId = standard && center ? center->getId() : 0;
-    // Photo information follows the slots once the text settings are present.
-    const bool photoInfo = false;
+    const bool photoInfo = standard && textSetting_ && textSetting_->isDisplayPrintPhotoInfo();
     const auto current = info->getCurrentLayoutPageInfo();
+    const size_t countBefore = info->getLayoutPages().size();
     if (!info->addLayoutPages(pages, standard, centerId, getPaperRect(), photoInfo,
                               getSwitchAlignment(), setting->getSlotSizeMax_100mm())) {
         return MQTResultNothing;
     }
-    // The first inserted page follows the page that was current.
+    // The first inserted page follows the page that was current; a full
+    // layout took none and keeps its current page.
     const auto all = info->getLayoutPages();
-    for (size_t i = 0; i + 1 < all.size(); ++i) {
+    for (size_t i = 0; all.size() > countBefore && i + 1 < all.size(); ++i) {
         if (all[i] == current) {
             info->setCurrentLayoutPageInfo(all[i + 1]);
             break;
@@ -149,6 +168,111 @@ bool Layout::needToCreateNewPageAndSlotToAssignImage() const {
            (category == kCategoryStandard || category == kCategoryArrange) &&
            type->isFixedLayout() && !info->isExistEmptySlotOnCurrentPage() &&
            !isApplyBorderlessPrint();
+}
+
+bool Layout::addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
+                                            const Completion& completion) {
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return true;
+    }
+    auto creator = createLayoutInfoCreator(nullptr);
+    auto prototype = creator ? creator->getPrototypeLayout() : nullptr;
+    if (!prototype || !info->addPageWithPrototypeLayout(0, *prototype, imageIDSets, true,
+                                                         imageRoot_, isBasedOnImageSize())) {
+        return true;
+    }
+    updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
+    return false;
+}
+
+bool Layout::canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const {
+    auto setting = getSetting();
+    auto info = getCurrentLayoutInfo();
+    if ((setting && setting->getIsBorderlessLayout()) || !info || !info->canAddPage(1)) {
+        return false;
+    }
+    return !type || isSamePaperOrient(type);
+}
+
+bool Layout::isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) const {
+    if (!type) {
+        return true;
+    }
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return false;
+    }
+    LayoutOrientation orientation = LayoutOrientationNone;
+    if (type->isFixedLayout()) {
+        orientation = presetOrientation(type->getPresetLayoutType());
+    } else if (type->isUserSettingLayout()) {
+        auto registered = getRegisterLayoutInfo();
+        auto setting =
+            registered ? registered->getRegisteredLayoutSetting(type->getLayoutID()) : nullptr;
+        if (!setting) {
+            return false;
+        }
+        orientation = setting->getOrientation();
+    }
+    return info->getPaperOrient() == orientation;
+}
+
+bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) {
+    if (deserializing_ || customLayoutApplying_ || type == getCurrentLayoutTypeInfo()) {
+        return true;
+    }
+    if (type && type->isUserSettingLayout()) {
+        if (!setupRegisteredLayout(type->getLayoutID())) {
+            return false;
+        }
+        registeredLayoutApplying_ = true;
+    }
+    if (!apply) {
+        // Only recorded: the change hook would rebuild the pages.
+        setForSelfCurrentLayoutTypeInfo(type);
+        notifyPropertyChanged(PropertyId::Layout_CurrentLayoutTypeInfo, this,
+                              static_cast<Observer*>(this));
+        if (type && type != getCustomLayoutTypeInfo()) {
+            const bool applying = customLayoutApplying_;
+            customLayoutApplying_ = true;
+            setCustomLayoutTypeInfo(nullptr);
+            customLayoutApplying_ = applying;
+        }
+    } else {
+        setCurrentLayoutTypeInfo(type);
+        if (isBasedOnImageSize()) {
+            fitCurrentSlotToPrintableRect();
+        }
+    }
+    registeredLayoutApplying_ = false;
+    return true;
+}
+
+bool Layout::setupRegisteredLayout(const std::string& layoutID) {
+    std::string paperSizeID;
+    bool rollFit = false;
+    if (!registeredPrinter_ || !validateLayout(layoutID, &paperSizeID, &rollFit)) {
+        return false;
+    }
+    const std::string remembered = registeredPrinter_->getCurrentPaperSizeID();
+    registeredPrinter_->setRegisteredPaperSize(paperSizeID);
+    bool ok = true;
+    if (!isApplyBorderlessPrint()) {
+        if (registeredPrinter_->isRollFitSupported() &&
+            registeredPrinter_->isCurrentInputBinRollPaper()) {
+            ok = registeredPrinter_->setIsRollFit(rollFit);
+        } else {
+            ok = !rollFit;
+        }
+        if (!ok) {
+            registeredPrinter_->setRegisteredPaperSize(remembered);
+        }
+    }
+    if (auto setting = getSetting()) {
+        setting->synchronizePrintSetting();
+    }
+    return ok;
 }
 
 } // namespace qmk::model

@@ -366,8 +366,8 @@ void Layout::rotate90AngleAllPages(const Rect& paperRect) {
     if (!info || (category != kCategoryStandard && category != kCategoryArrange)) {
         return;
     }
-    // Photo information follows the slots once the text settings are present.
-    info->rotate90AngleAllPages(paperRect, false);
+    info->rotate90AngleAllPages(paperRect,
+                                textSetting_ && textSetting_->isDisplayPrintPhotoInfo());
 }
 
 bool Layout::needRotate90AnglePagesWithScaleAllSlots() const {
@@ -384,7 +384,9 @@ void Layout::rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& pap
     if (!info || layoutCategoryType() != kCategoryStandard) {
         return;
     }
-    info->rotate90AngleAllPagesWithScaleAllSlots(paperRect, false, rollFit, onPage, imageRoot_);
+    info->rotate90AngleAllPagesWithScaleAllSlots(
+        paperRect, textSetting_ && textSetting_->isDisplayPrintPhotoInfo(), rollFit, onPage,
+        imageRoot_);
 }
 
 bool Layout::isTypeNesting() const {

@@ -74,4 +74,54 @@ void Layout::clearAtGalleryWrap() {
     }
 }
 
+void Layout::updateLayoutByLayoutCategoryChanged() {
+    auto setting = getSetting();
+    if (!setting) {
+        return;
+    }
+    const TypeID before = setting->getLayoutCategoryType();
+    setting->synchronizeLayoutCategory();
+    const TypeID now = setting->getLayoutCategoryType();
+    toDefaultPresetLayout();
+    if (before == kCategoryGalleryWrap || now == kCategoryGalleryWrap) {
+        clearAtGalleryWrap();
+    }
+    if (!textSetting_) {
+        return;
+    }
+    // Nesting runs header and footer along the other edge of the roll.
+    if (before == kCategoryNesting || now == kCategoryNesting) {
+        textSetting_->swapHeaderAndFooterSetting();
+        if (!textSetting_->getIsAlignPhotoInfoWithHFPosition()) {
+            textSetting_->setIsAlignPhotoInfoWithHFPosition(true);
+        }
+    }
+    textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(), now);
+    updateLayoutInfoOnTextSettingChanged();
+}
+
+void Layout::updateLayoutInfoOnTextSettingChanged() {
+    updatePrintHeaderSettingsLayout();
+    updatePrintFooterSettingsLayout();
+    updatePhotoInfoLayout();
+}
+
+void Layout::updateLayoutByImageChanged() {
+    auto setting = getSetting();
+    if (!setting || !getCurrentLayoutTypeInfo() || deserializing_) {
+        return;
+    }
+    setting->synchronizeImageRoot();
+    // The pasteboard drops the copies whose images are gone (clearIfNeeds, clearIfNeedsForMultiple).
+}
+
+void Layout::setDefaultHeaderFooterPositionBasedOnLayout() {
+    setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
+    setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
+}
+
+std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlotInfo() const {
+    return getCurrentImageSlot();
+}
+
 } // namespace qmk::model

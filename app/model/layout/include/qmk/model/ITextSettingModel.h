@@ -13,7 +13,7 @@
 
 namespace qmk::model {
 
-class ITextSettingModel : public ITextSettingAccessor {
+class ITextSettingModel : public virtual ITextSettingAccessor {
 public:
     ~ITextSettingModel() override = default;
 

@@ -6,6 +6,7 @@
 
 #include "qmk/model/ImageID.h"
 #include "qmk/model/ImageItem.h"
+#include "qmk/model/ImageSetting.h"
 #include "qmk/model/ImageSize.h"
 
 #include <memory>
@@ -36,11 +37,21 @@ public:
         }
         return false;
     }
+    const ImageSetting& imageSetting() const { return setting_; }
+    void setImageSetting(const ImageSetting& setting) { setting_ = setting; }
+    // 8 unless the image model says otherwise.
+    void setBitsPerChannel(int bits) { bitsPerChannel_ = bits; }
+    // Deeper data than 8 bits a channel, or filter kind 0 or 1 switched on.
+    virtual bool isNecessaryToProcessWith16Bits() const {
+        return bitsPerChannel_ != 8 || setting_.filterState(0) || setting_.filterState(1);
+    }
 
 private:
     std::shared_ptr<ImageID> id_;
     ImageSize size_;
     std::vector<std::shared_ptr<ImageItem>> items_;
+    ImageSetting setting_;
+    int bitsPerChannel_ = 8;
 };
 
 } // namespace qmk::model

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "qmk/model/ILayoutAccessor.h"
+#include "qmk/model/IPrintValidationUpdater.h"
+#include "qmk/model/IPrintable.h"
 #include "qmk/model/LayoutBase.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
 #include "qmk/model/LayoutPasteboard.h"
@@ -65,7 +67,10 @@ public:
     virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
 };
 
-class Layout : public LayoutBase, public ILayoutAccessor {
+class Layout : public LayoutBase,
+               public ILayoutAccessor,
+               public IPrintValidationUpdater,
+               public IPrintable {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -271,6 +276,20 @@ public:
     bool needToCreateNewPageAndSlotToAssignImage() const;
     void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
+    // Appends a page built from the current layout's prototype and fills it
+    // with the images; true when no page was added.
+    bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
+                                        const Completion& completion);
+    // With apply false the type is only recorded and the pages stay. False
+    // when a registered layout cannot be set up on the printer.
+    bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply);
+    bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const;
+    // The type's paper orientation is the current one; true for no type.
+    bool isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) const;
+    // Sets the printer's paper and roll-fit state for the registered layout;
+    // the paper size is restored when that fails.
+    bool setupRegisteredLayout(const std::string& layoutID);
+    void setRegisteredLayoutApplying(bool applying) { registeredLayoutApplying_ = applying; }
 
     // ---- placing the current slot after paper and image changes
     void fitCurrentSlotToPrintableRect();
@@ -279,6 +298,15 @@ public:
     void updateLayoutByDisplayedImageChanged();
     // Leaves the settings gallery wrap does not use at their defaults.
     void clearAtGalleryWrap();
+    // The default preset of the new category; header and footer trade places
+    // when nesting is left or entered.
+    void updateLayoutByLayoutCategoryChanged();
+    // Nothing while a favourite is being applied.
+    void updateLayoutByImageChanged();
+    void updateLayoutInfoOnTextSettingChanged();
+    void setDefaultHeaderFooterPositionBasedOnLayout();
+    // The current image slot of the current page; may be none.
+    std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
     // ---- page options
     void changeLayoutOrientation(LayoutOrientation orientation);
@@ -497,6 +525,23 @@ public:
 
     // ---- printable pages and print checks
     // (what the print road asks of the layout)
+    uint32_t currentPageIndex() const override;
+    // Every page, valid or not.
+    uint32_t printablePageCount() const override;
+    // Roll fit in the standard category prints the current page only.
+    bool isPrintOnlyCurrentPageSetting() const override;
+    // 1-based numbers of the valid pages that would be printed.
+    std::vector<uint32_t> printablePageNumbers() const override;
+    bool isPrintable() const override;
+    bool isBlackBlankArea() const override;
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
+    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
+    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const;
+    void updateIsExistEffectivePage(const PrintValidator& validator) override;
+    void synchronizePrintSetting();
 
     // ---- favourites, print history and undo
     // (the layout's part of the records)

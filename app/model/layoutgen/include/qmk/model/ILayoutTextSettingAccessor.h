@@ -20,7 +20,7 @@ namespace qmk::model {
 class TextSlotContent;
 class TextSlotInfo;
 
-class ILayoutTextSettingAccessor : public ITextSettingAccessor {
+class ILayoutTextSettingAccessor : public virtual ITextSettingAccessor {
 public:
     ~ILayoutTextSettingAccessor() override = default;
 

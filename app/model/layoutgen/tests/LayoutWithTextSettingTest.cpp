@@ -1,0 +1,77 @@
+// The layout document holding the real text settings, with the real layout
+// creators: start-up computes what can be printed, the creators read the
+// full text settings, a header switched on gets its slot on the page, and
+// header and footer trade places when the nesting category is entered.
+#include "qmk/model/DefaultLayoutInfoCreatorFactory.h"
+#include "qmk/model/TextSetting.h"
+
+#include "../../layout/tests/LayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model {
+namespace {
+
+struct LayoutWithTextSetting : ::testing::Test {
+    std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
+    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
+    FakeImageRoot imageRoot;
+    FakeModifier modifier;
+    FakeRegisteredPrinter printer;
+    std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
+    SlotSizeSettings slotSizes{*printSetting};
+    SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
+    Rotate90AngleCalculator rotate90{category, printSetting};
+    DefaultLayoutInfoCreatorFactory factory;
+    std::shared_ptr<TextSetting> text = TextSetting::create();
+    std::shared_ptr<Layout> layout = Layout::create();
+
+    void SetUp() override {
+        layout->setLayoutInfoCreatorFactory(&factory);
+        layout->setTextSetting(text);
+        layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
+                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
+        layout->initializePresetLayout();
+    }
+    size_t textSlotsOf(TextSlotTypeID type) const {
+        size_t n = 0;
+        for (const auto& slot : layout->getTextSlots()) {
+            n += slot->getTextSlotType() == type;
+        }
+        return n;
+    }
+};
+
+TEST_F(LayoutWithTextSetting, StartUpComputesWhatCanBePrinted) {
+    EXPECT_TRUE(text->getCanPrintHeaderSettings());
+    EXPECT_TRUE(text->getCanPrintFooterSettings());
+    EXPECT_TRUE(text->getCanPrintPhotoInfo());
+    // The creators are handed the settings' full side, not a stand-in.
+    EXPECT_EQ(dynamic_cast<const ILayoutTextSettingAccessor*>(layout->getTextSettingAccessor()),
+              text.get());
+}
+
+TEST_F(LayoutWithTextSetting, AHeaderSwitchedOnGetsItsSlotOnThePage) {
+    ASSERT_EQ(textSlotsOf(kTextSlotHeader), 0u);
+    layout->setIsPrintHeaderSettings(true);
+    EXPECT_TRUE(text->getIsPrintHeaderSettings());
+    EXPECT_EQ(textSlotsOf(kTextSlotHeader), 1u);
+    layout->setIsPrintHeaderSettings(false);
+    EXPECT_EQ(textSlotsOf(kTextSlotHeader), 0u);
+}
+
+TEST_F(LayoutWithTextSetting, EnteringNestingMovesTheHeaderTextToTheFooter) {
+    text->setIsPrintHeaderSettings(true);
+    text->setHeaderText("Exhibition");
+    category->category = kCategoryNesting;
+    layout->updateLayoutByLayoutCategoryChanged();
+    EXPECT_EQ(layout->getSetting()->getLayoutCategoryType(), kCategoryNesting);
+    EXPECT_EQ(text->getFooterText(), "Exhibition");
+    EXPECT_TRUE(text->getHeaderText().empty());
+    EXPECT_TRUE(text->getIsPrintFooterSettings());
+    // Nesting prints no footer.
+    EXPECT_FALSE(text->getCanPrintFooterSettings());
+}
+
+} // namespace
+} // namespace qmk::model
