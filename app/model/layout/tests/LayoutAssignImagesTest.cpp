@@ -367,6 +367,23 @@ TEST(LayoutAssignImages, OutsideImagesCascadeFromTheStartPointInAFreeLayout) {
     EXPECT_EQ(f.currentImageId(), 3u);
 }
 
+TEST(LayoutAssignImages, OutsideImagesTakeTheSlotSizeSettingsWhenSizedFromTheirImages) {
+    SlotAssignFixture f;
+    f.setCategory(kCategoryArrange);
+    f.usePages(5, 0);
+    f.printSetting->basedOnImage = true;
+    const Size100mm pixels(3000, 2000);
+    auto expected = f.slotSizes.calcSlotSize(kCategoryArrange, *f.layout, *f.printSetting,
+                                             &f.rotate90, &pixels);
+    ASSERT_TRUE(expected);
+    ASSERT_NE(expected->toSize(), Size(2000, 2000));
+    EXPECT_EQ(f.layout->assignOutsideImages({f.image(1)}, {std::make_shared<ImageSize>(3000, 2000)},
+                                            Point(15000, 15000), nullptr, {Size(2000, 2000)}, false,
+                                            f.sorter, nullptr),
+              MQTResultSuccess);
+    EXPECT_EQ(f.currentRect().getSize(), expected->toSize());
+}
+
 TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
     struct Case {
         std::string name;
