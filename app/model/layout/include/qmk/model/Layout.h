@@ -274,6 +274,10 @@ public:
         return addPageLayout(completion, type, 0, 0, false);
     }
     bool needToCreateNewPageAndSlotToAssignImage() const;
+    // Appends a page built from the current layout type's prototype and filled
+    // with the images; true when no page was added.
+    bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
+                                        const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
     // Appends a page built from the current layout's prototype and fills it
@@ -453,9 +457,94 @@ public:
 
     // ---- assigning images to slots
     // (images dropped, counted up, imported or assigned to a known slot)
+    // An image size may be empty; it then counts as 0 x 0.
+    using ImageSizeList = std::vector<std::shared_ptr<ImageSize>>;
+    using ImageSizeRule = std::function<bool(const Size&)>;
+    void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
+                     const std::shared_ptr<ImageIDSet>& imageIDSet);
+    // Fits the current slot of a fixed standard layout to the image's shape.
+    void resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& imageIDSet);
+    // Onto the slot under the point, else into a new slot.
+    void assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                  const std::shared_ptr<ImageSize>& imageSize,
+                                  const Completion& completion, const Point& point,
+                                  const Size& slotSize, bool inscribed,
+                                  const ILayoutSlotSorter& sorter);
+    bool canAssignThumbnailDropImage(const Point& point) const;
+    // Runs assignToSlot when a slot lies under the point, else addSlot (given
+    // whether an empty page comes first) when a slot may be added; either may
+    // be empty. True when one of them applied.
+    bool executeAssignThumbnailDropImage(const Point& point,
+                                         const std::function<void()>& assignToSlot,
+                                         const std::function<bool(bool)>& addSlot,
+                                         bool* slotAdded) const;
+    bool canAddImageSlots(size_t count, bool onNewPages) const;
+    // One more use of the image, without a drop point.
+    MQTResult assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                          const std::shared_ptr<ImageSize>& imageSize,
+                                          const Completion& completion, const Size& slotSize,
+                                          bool inscribed, const ILayoutSlotSorter& sorter);
+    MQTResult assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                     const std::shared_ptr<ImageSize>& imageSize,
+                                                     const Completion& completion);
+    // The point is not used.
+    MQTResult assignThumbnailCountupImageToNewPage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                   const std::shared_ptr<ImageSize>& imageSize,
+                                                   const std::shared_ptr<Point>& point,
+                                                   const Completion& completion);
+    bool canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const;
+    // Every image is tried; those not assigned go to notAssigned (may be null).
+    // The result is the first failure, or success when every image was assigned.
+    MQTResult assignOutsideImages(const ImageIDSets& imageIDSets, const ImageSizeList& imageSizes,
+                                  const Point& start, const Completion& completion,
+                                  const std::vector<Size>& slotSizes, bool inscribed,
+                                  const ILayoutSlotSorter& sorter, ImageIDSets* notAssigned);
+    bool canAssignOutsideImages(size_t count) const;
+    // Whether the image's own size, not the slot's, sets the image's initial
+    // rotation while it is assigned.
+    bool useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const;
+    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const {
+        return useImageSizeInsteadOfSlotSizeAtInitializeRotate(imageSize);
+    }
+    ImageSizeRule basedOnImageSizeAtInitializeRotateFunction() const;
+    bool getCurrentImageSlotIsInscribed() const;
+    void setCurrentImageSlotInscribed(bool inscribed);
+    // Turns the images of the current slot or the selection, not the slots.
+    void rotateCurrentImage(RotateOperation operation);
 
     // ---- new slots and stacking order
     // (slots made on the current page, front and back)
+    // Makes room for one more slot: 0 when the current page has room or an
+    // empty page was appended, 2 when no page can be added, 19 when the page
+    // of a free layout is full, 1 without a current page.
+    MQTResult prepareForAssignImageToNewSlot();
+    // The arrange and nesting categories, whose slots are placed freely.
+    bool isTypeLayout() const;
+    // At the paper's centre, or at its top-left corner in a free layout.
+    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                   const std::shared_ptr<ImageSize>& imageSize,
+                                   const Size& slotSize, bool inscribed,
+                                   const ILayoutSlotSorter& sorter, const Completion& completion);
+    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                   const std::shared_ptr<ImageSize>& imageSize, const Point& center,
+                                   const Size& slotSize, bool inscribed,
+                                   const ILayoutSlotSorter& sorter, const Completion& completion);
+    // A slot within the slot limits, made current; none without a page list.
+    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                const Point& center,
+                                                const std::shared_ptr<ImageSize>& imageSize,
+                                                const Size& slotSize, bool inscribed);
+    // recenter keeps the rectangle's centre when the limits shrank it.
+    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                const Rect& rect,
+                                                const std::shared_ptr<ImageSize>& imageSize,
+                                                bool inscribed, bool recenter);
+    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed);
+    bool canFrontBackCurrentImageSlot() const;
+    void changeCurrentImageSlotZOrder(ZOrderOperation operation);
+    // A copy the caller may edit without touching the layout; none without
+    // layout settings or marks.
+    std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const;
 
     // ---- copy and paste of slots
     // (the layout's own pasteboard)

@@ -1,0 +1,164 @@
+// Image slots made on the current page: where a new slot lies and how big it
+// may be, room made for it by appending a page, the arranger of the nesting
+// category, the stacking order of the current slot and the copy of the
+// registration marks handed out.
+#include "qmk/model/Layout.h"
+
+#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/model/LayoutCalc.h"
+
+namespace qmk::model {
+
+namespace {
+
+Point paperCenter(const Rect& paper) {
+    return Point(paper.getWidth() / 2, paper.getHeight() / 2);
+}
+
+} // namespace
+
+MQTResult Layout::prepareForAssignImageToNewSlot() {
+    auto info = getCurrentLayoutInfo();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    if (!page) {
+        return MQTResultNothing;
+    }
+    if (page->canAddImageSlot(1)) {
+        return MQTResultSuccess;
+    }
+    if (!info->canAddPage(1)) {
+        return MQTResultPageFull;
+    }
+    if (isTypeLayout()) {
+        return MQTResultNoPageAdded;
+    }
+    info->addLastEmptyPage();
+    return MQTResultSuccess;
+}
+
+bool Layout::isTypeLayout() const {
+    const TypeID category = layoutCategoryType();
+    return category == kCategoryArrange || category == kCategoryNesting;
+}
+
+MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                       const std::shared_ptr<ImageSize>& imageSize,
+                                       const Size& slotSize, bool inscribed,
+                                       const ILayoutSlotSorter& sorter,
+                                       const Completion& completion) {
+    const MQTResult prepared = prepareForAssignImageToNewSlot();
+    if (prepared != MQTResultSuccess) {
+        return prepared;
+    }
+    std::shared_ptr<ImageSlotInfo> slot;
+    if (isTypeLayout()) {
+        // Free layouts start a slot at the paper's top-left corner, as the
+        // unturned paper sees it.
+        Rect rect(0, 0, slotSize.getWidth(), slotSize.getHeight());
+        if (rotate90_ && rotate90_->isActualRotate90Angle()) {
+            rect = rotate90_->rotateRectOnCurrentPaper(true, rect);
+        }
+        slot = addImageSlot(imageIDSet, rect, imageSize, inscribed, false);
+    } else {
+        slot = addImageSlot(imageIDSet, paperCenter(paperRect_100mm()), imageSize, slotSize,
+                            inscribed);
+        if (slot) {
+            updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+        }
+    }
+    if (slot) {
+        sortAdditionalSlotsOnCurrentPage(sorter);
+    }
+    changeCurrentToCustom(nullptr);
+    return MQTResultSuccess;
+}
+
+MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                       const std::shared_ptr<ImageSize>& imageSize,
+                                       const Point& center, const Size& slotSize, bool inscribed,
+                                       const ILayoutSlotSorter& sorter,
+                                       const Completion& completion) {
+    const MQTResult prepared = prepareForAssignImageToNewSlot();
+    if (prepared != MQTResultSuccess) {
+        return prepared;
+    }
+    if (addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed)) {
+        updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+        sortAdditionalSlotsOnCurrentPage(sorter);
+    }
+    changeCurrentToCustom(nullptr);
+    return MQTResultSuccess;
+}
+
+std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                    const Point& center,
+                                                    const std::shared_ptr<ImageSize>& imageSize,
+                                                    const Size& slotSize, bool inscribed) {
+    const Size size = rotate90_ ? rotate90_->rotateSizeIfNeeds(slotSize, imageSize.get())
+                                : Size(slotSize.getWidth(), slotSize.getHeight());
+    const Rect rect = Rect(Point(0, 0), size).moveCenterToPoint(center);
+    return addImageSlot(imageIDSet, rect, imageSize, inscribed, true);
+}
+
+std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                    const Rect& rect,
+                                                    const std::shared_ptr<ImageSize>& imageSize,
+                                                    bool inscribed, bool recenter) {
+    auto info = getCurrentLayoutInfo();
+    if (!info) {
+        return nullptr;
+    }
+    auto setting = getSetting();
+    const Rect paper = paperRect_100mm();
+    const Size settingMax =
+        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    const Size maxSize = rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    Rect limited = LayoutCalc::limitRect(rect, paper, maxSize);
+    if (recenter) {
+        limited =
+            LayoutCalc::limitRect(limited.moveCenterToPoint(rect.centerPoint()), paper, maxSize);
+    }
+    const Size image = imageSize ? Size(imageSize->width, imageSize->height) : Size(0, 0);
+    return info->addImageSlot(limited, image, imageIDSet, inscribed);
+}
+
+void Layout::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {
+    auto info = getCurrentLayoutInfo();
+    if (!info || !info->canAddImageSlotOnCurrentPage(1)) {
+        return;
+    }
+    if (isSelectMultiCurrentImageSlot()) {
+        setIsMultiImageSlotSelectMode(false);
+    }
+    auto slot = addImageSlot(nullptr, center, nullptr, size, inscribed);
+    // A slot put at a chosen place stays there when the arranger runs.
+    if (slot && !(center.getX() == 0 && center.getY() == 0)) {
+        slot->setIsOrdered();
+    }
+    repositionImageOnCenteringMode(getSwitchAlignment());
+    changeCurrentToCustom(nullptr);
+}
+
+// ---- stacking order
+
+bool Layout::canFrontBackCurrentImageSlot() const {
+    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation() &&
+           layoutCategoryType() != kCategoryStandard;
+}
+
+void Layout::changeCurrentImageSlotZOrder(ZOrderOperation operation) {
+    if (auto info = getCurrentLayoutInfo()) {
+        info->changeCurrentImageSlotZOrder(operation);
+        changeCurrentToCustom(nullptr);
+    }
+}
+
+// ---- registration marks
+
+std::shared_ptr<RegistrationMarks> Layout::cloneRegistrationMarks() const {
+    auto setting = getSetting();
+    auto marks = setting ? setting->getRegistrationMarks() : nullptr;
+    return marks ? RegistrationMarks::create(*marks) : nullptr;
+}
+
+} // namespace qmk::model
