@@ -112,7 +112,8 @@ void Layout::updateLayoutByImageChanged() {
         return;
     }
     setting->synchronizeImageRoot();
-    // The pasteboard drops the copies whose images are gone (clearIfNeeds, clearIfNeedsForMultiple).
+    // A paste never brings back an image that is gone.
+    clearPasteboardIfNeeds(setting->getImages());
 }
 
 void Layout::setDefaultHeaderFooterPositionBasedOnLayout() {

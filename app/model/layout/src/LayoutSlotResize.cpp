@@ -58,7 +58,9 @@ void Layout::repositionImageOnCenteringMode(bool centeringMode) {
             if (category == kCategoryGalleryWrap) {
                 return;
             }
-            info->changeCenterAlignment(id, getPaperRect(), false, centeringMode);
+            info->changeCenterAlignment(id, getPaperRect(),
+                                        textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+                                        centeringMode);
         } else if (id == 2 || id == 3) {
             // The one-axis centrings trade places with the switched alignment.
             setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);

@@ -139,6 +139,20 @@ TEST(LayoutRelayout, ImageChangesTakeOverTheShownImagesOnlyWithALayoutType) {
     EXPECT_EQ(f.layout->getSetting()->getImages().size(), 1u);
 }
 
+TEST(LayoutRelayout, AnImageLeavingTheListEmptiesThePasteboard) {
+    ImagesFixture f;
+    f.images.add({0});
+    f.layout->updateLayoutByImageChanged();
+    f.layout->getCurrentImageSlot()->setImageIDSet(
+        std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
+    f.layout->copyCurrentImageSlot();
+    ASSERT_EQ(f.layout->getCopiedImageIDs().size(), 1u);
+
+    f.images.images.clear();
+    f.layout->updateLayoutByImageChanged();
+    EXPECT_TRUE(f.layout->getCopiedImageIDs().empty());
+}
+
 TEST(LayoutRelayout, TheCurrentImageSlotInfoIsThatOfTheCurrentPage) {
     Fixture f;
     EXPECT_EQ(f.layout->getCurrentImageSlotInfo(), f.info()->getCurrentImageSlotInfo());

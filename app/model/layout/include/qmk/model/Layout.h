@@ -274,10 +274,6 @@ public:
         return addPageLayout(completion, type, 0, 0, false);
     }
     bool needToCreateNewPageAndSlotToAssignImage() const;
-    // Appends a page built from the current layout type's prototype and filled
-    // with the images; true when no page was added.
-    bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                        const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
     void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
     // Appends a page built from the current layout's prototype and fills it
