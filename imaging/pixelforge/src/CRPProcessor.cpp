@@ -22,15 +22,14 @@ int32_t CRPProcessor::getBandParameter(IplFilterBandParam* band) {
     if (HLF_GetBandParam(&info) != HLF_OK) {
         return kIplEngine;
     }
-    // The engine reports the unit height second and the unit width third.
-    band->engineFlag = info.first != 0 ? 1 : 0;
-    band->unitWidth = info.unitHeight;
-    band->unitHeight = info.unitWidth;
-    band->marginTop = info.marginTop;
-    band->marginBottom = info.marginBottom;
-    band->marginLeft = info.marginLeft;
-    band->marginRight = info.marginRight;
+    *band = FilterImageCreator::bandParamOf(info);
     return kIplSuccess;
+}
+
+void CRPProcessor::releaseHandle(void* handle) {
+    if (handle != nullptr) {
+        HLF_Done(&handle);
+    }
 }
 
 int32_t CRPProcessor::validateParam(const IplImage& input) {
@@ -89,8 +88,7 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
     }
     IplImage unpadded;
     FilterImageCreator::removePadding(dst.data(), out.width, out.height, work.getBytesPerPx(),
-                                      padding, work.colorSpace(), unpadded);
-    unpadded.setPaddingUnit(work.paddingUnit());
+                                      padding, work.colorSpace(), work.paddingUnit(), unpadded);
     unpadded.colorProfile() = work.colorProfile();
     *output = unpadded;
     return kIplSuccess;

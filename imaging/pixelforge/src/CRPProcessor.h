@@ -14,6 +14,8 @@ public:
 
     // The engine's band layout; 14 when the engine fails.
     static int32_t getBandParameter(IplFilterBandParam* band);
+    // Ends an engine handle; nothing for null.
+    static void releaseHandle(void* handle);
 
 protected:
     int32_t executeProcess(const IplImage& input, IplImage* output) override;

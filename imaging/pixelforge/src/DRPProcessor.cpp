@@ -29,7 +29,41 @@ XIP_IMAGEINFO Describe(const IplImage& image, uint32_t channels, uint32_t bits, 
     return info;
 }
 
+// An empty resize target of the given size with the source's padding unit
+// and profile; the resizer allocates its pixels.
+IplImage resizeTarget(IplSize size, const IplImage& source) {
+    IplImage target;
+    target.setImageSize(size);
+    target.setColorSpace(source.colorSpace());
+    target.setPaddingUnit(source.paddingUnit());
+    target.colorProfile() = source.colorProfile();
+    return target;
+}
+
 } // namespace
+
+int32_t DRPProcessor::getBandParameter(void* handle, IplFilterBandParam* band) {
+    if (handle == nullptr || band == nullptr) {
+        return kIplInvalid;
+    }
+    XIP_BANDINFO info{};
+    if (DRP_GetParametersForBandProcessing(handle, &info) != DRP_OK) {
+        return kIplEngine;
+    }
+    *band = FilterImageCreator::bandParamOf(info);
+    return kIplSuccess;
+}
+
+void DRPProcessor::releaseHandle(void* handle) {
+    if (handle != nullptr) {
+        DRP_Terminate(&handle);
+    }
+}
+
+bool DRPProcessor::canUseDRP(const void* depthInfo) {
+    return depthInfo != nullptr &&
+           DRP_IsValidDRPParams(static_cast<const tagDRP_PROCESS_INFO*>(depthInfo)) == DRP_OK;
+}
 
 int32_t DRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
     return sameFormat(input, output);
@@ -74,7 +108,8 @@ int32_t DRPProcessor::preprocessMask(const IplImage& input, IplImage* output) {
     IplImage work = input;
     if (param_.maskSourceSize.width != param_.maskTargetSize.width ||
         param_.maskSourceSize.height != param_.maskTargetSize.height) {
-        IplImage resized;
+        // The resizer fills a target of the size it is given.
+        IplImage resized = resizeTarget(param_.maskTargetSize, input);
         const IplRect from{0, 0, param_.maskSourceSize.width, param_.maskSourceSize.height};
         const IplRect to{0, 0, param_.maskTargetSize.width, param_.maskTargetSize.height};
         if (!ImageResizer::create(0)->resize(param_.maskSourceSize, param_.maskTargetSize, from, to,
@@ -132,14 +167,14 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     const IplRect& s = param_.sourceRect;
     const IplRect& t = param_.scaledRect;
     if (s.width != t.width || s.height != t.height) {
-        IplImage resized;
+        IplImage resized = resizeTarget(param_.bandScaledSize, input);
         if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
                                              &resized)) {
             return kIplSetup;
         }
         work = resized;
         if (mask.imageSize().width != t.width || mask.imageSize().height != t.height) {
-            IplImage resizedMask;
+            IplImage resizedMask = resizeTarget(param_.bandScaledSize, mask);
             if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, mask,
                                                  &resizedMask)) {
                 return kIplSetup;
@@ -169,14 +204,16 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     }
     IplImage unpadded;
     FilterImageCreator::removePadding(dst.data(), out.width, out.height, work.getBytesPerPx(),
-                                      padding, work.colorSpace(), unpadded);
+                                      padding, work.colorSpace(), work.paddingUnit(), unpadded);
+    unpadded.colorProfile() = work.colorProfile();
     *output = unpadded;
     return kIplSuccess;
 }
 
 int32_t DRPProcessor::processBandWithAnalysisMask(const IplImage& input, IplImage* output) {
     const IplImage& whole = *param_.maskImage;
-    IplImage maskWork;
+    IplImage maskWork =
+        resizeTarget(IplSize{param_.scaledRect.width, param_.scaledRect.height}, whole);
     const IplRect from{0, 0, whole.imageSize().width, whole.imageSize().height};
     if (!ImageResizer::create(0)->resize(whole.imageSize(), param_.scaledSize, from,
                                          param_.scaledRect, whole, &maskWork)) {

@@ -13,6 +13,14 @@ public:
 
     int32_t dstImageFormat(const IplImage& input, IplImage* output) override;
 
+    // The engine's band layout for the handle; 4 for a null handle or
+    // record, 14 when the engine fails.
+    static int32_t getBandParameter(void* handle, IplFilterBandParam* band);
+    // Ends an engine handle; nothing for null.
+    static void releaseHandle(void* handle);
+    // True when the engine accepts the depth information for depth work.
+    static bool canUseDRP(const void* depthInfo);
+
 protected:
     int32_t executeProcess(const IplImage& input, IplImage* output) override;
     int32_t validateParam(const IplImage& input) override;

@@ -1,6 +1,7 @@
 #include "ExternalLibraryHandleManager.h"
 
 #include <limits>
+#include <new>
 
 namespace ipl {
 
@@ -10,7 +11,9 @@ ExternalLibraryHandleManager& ExternalLibraryHandleManager::instance() {
 }
 
 int32_t ExternalLibraryHandleManager::registerRecord(std::shared_ptr<HandleInformation> record) {
-    const int32_t id = record->handleId();
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int32_t id = nextId_;
+    record->setHandleId(id);
     nextId_ = nextId_ == std::numeric_limits<int32_t>::max() ? 0 : nextId_ + 1;
     records_.push_back(std::move(record));
     return id;
@@ -18,21 +21,40 @@ int32_t ExternalLibraryHandleManager::registerRecord(std::shared_ptr<HandleInfor
 
 int32_t ExternalLibraryHandleManager::createHandleDrp(const uint32_t conditions[4], int filterId,
                                                       const tagDRP_PROCESS_INFO* depthInfo) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto record = std::make_shared<HandleInformation>();
-    if (!record->createHandleDrp(nextId_, conditions, filterId, depthInfo)) {
+    try {
+        auto record = std::make_shared<HandleInformation>();
+        if (!record->createHandleDrp(conditions, filterId, depthInfo)) {
+            return -1;
+        }
+        return registerRecord(std::move(record));
+    } catch (const std::bad_alloc&) {
         return -1;
     }
-    return registerRecord(std::move(record));
 }
 
 int32_t ExternalLibraryHandleManager::createHandleCrp(int filterId) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto record = std::make_shared<HandleInformation>();
-    if (!record->createHandleCrp(nextId_, filterId)) {
+    try {
+        auto record = std::make_shared<HandleInformation>();
+        if (!record->createHandleCrp(filterId)) {
+            return -1;
+        }
+        return registerRecord(std::move(record));
+    } catch (const std::bad_alloc&) {
         return -1;
     }
-    return registerRecord(std::move(record));
+}
+
+int32_t ExternalLibraryHandleManager::analizeHdrPrint(const IplHRPParam& param,
+                                                      const IplImage& image) {
+    try {
+        auto record = std::make_shared<HandleInformation>();
+        if (!record->createHandleHrp(param, image)) {
+            return -1;
+        }
+        return registerRecord(std::move(record));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
 }
 
 std::shared_ptr<HandleInformation> ExternalLibraryHandleManager::find(int32_t id) const {

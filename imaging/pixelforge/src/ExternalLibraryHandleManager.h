@@ -11,8 +11,10 @@
 namespace ipl {
 
 // Print bands and previews reach the registry from different threads, so
-// every operation holds the registry's lock. Ids count up from 0 and wrap
-// to 0 after 2147483647.
+// its list and next id are only touched under the registry's lock. Engine
+// handles are made and released outside it, so that a long analysis never
+// holds up another thread's look-up. Ids count up from 0, one per handle
+// made, and wrap to 0 after 2147483647.
 class ExternalLibraryHandleManager {
 public:
     static ExternalLibraryHandleManager& instance();
@@ -21,6 +23,9 @@ public:
     int32_t createHandleDrp(const uint32_t conditions[4], int filterId,
                             const tagDRP_PROCESS_INFO* depthInfo);
     int32_t createHandleCrp(int filterId);
+    // Analyses the image for the HDR-print bands with the record's print
+    // parameters.
+    int32_t analizeHdrPrint(const IplHRPParam& param, const IplImage& image);
 
     // The handle of that kind under id, or null.
     void* getDRPHandle(int32_t id) const;
@@ -36,6 +41,7 @@ public:
 
 private:
     ExternalLibraryHandleManager() = default;
+    // Names the record with the next id and appends it.
     int32_t registerRecord(std::shared_ptr<HandleInformation> record);
     std::shared_ptr<HandleInformation> find(int32_t id) const;
 

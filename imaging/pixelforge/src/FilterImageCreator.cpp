@@ -1,5 +1,6 @@
 #include "FilterImageCreator.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ipl {
@@ -107,26 +108,51 @@ XIP_TANSBANDINFO FilterImageCreator::createBandInfo(const IplFilterBandParam& ba
     return r;
 }
 
+XIP_TANSBANDINFO FilterImageCreator::createHdrBandInfo(const IplFilterBandParam& band,
+                                                       const FilterImageCreateParam& cut) {
+    XIP_TANSBANDINFO r = createBandInfo(band, cut);
+    r.left = cut.overlapLeft ? int32_t(std::min(cut.startX, band.marginLeft)) : 0;
+    r.top = cut.overlapTop ? int32_t(std::min(cut.startY, band.marginTop)) : 0;
+    r.right = r.left + int32_t(cut.widthBandCount * band.unitWidth) - 1;
+    r.bottom = r.top + int32_t(cut.heightBandCount * band.unitHeight) - 1;
+    return r;
+}
+
 void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWidth,
                                        uint32_t paddedHeight, uint32_t bytesPerPixel,
                                        const FilterPadding& padding, IplColorSpace colorSpace,
-                                       IplImage& output) {
+                                       uint16_t paddingUnit, IplImage& output) {
     const uint64_t w =
         paddedWidth > padding.left + padding.right ? paddedWidth - padding.left - padding.right : 0;
     const uint64_t h = paddedHeight > padding.top + padding.bottom
                            ? paddedHeight - padding.top - padding.bottom
                            : 0;
-    std::vector<uint8_t> bytes(w * h * bytesPerPixel, 0);
-    const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
-    for (uint64_t i = 0; i < h; ++i) {
-        std::memcpy(bytes.data() + i * w * bytesPerPixel,
-                    padded + (padding.top + i) * paddedRow + uint64_t(padding.left) * bytesPerPixel,
-                    w * bytesPerPixel);
-    }
-    output.setData(bytes.data(), bytes.size());
     output.setImageSize(IplSize{uint32_t(w), uint32_t(h)});
     output.setColorSpace(colorSpace);
-    output.setPaddingUnit(0);
+    output.setPaddingUnit(paddingUnit);
+    // Each row holds w pixels; a padding unit only widens the stride.
+    const uint64_t rowBytes = w * bytesPerPixel;
+    const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
+    std::vector<uint8_t> bytes(stride * h, 0);
+    const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
+    for (uint64_t i = 0; i < h; ++i) {
+        std::memcpy(bytes.data() + i * stride,
+                    padded + (padding.top + i) * paddedRow + uint64_t(padding.left) * bytesPerPixel,
+                    rowBytes);
+    }
+    output.setData(bytes.data(), bytes.size());
+}
+
+IplFilterBandParam FilterImageCreator::bandParamOf(const XIP_BANDINFO& info) {
+    IplFilterBandParam band;
+    band.engineFlag = info.first != 0 ? 1 : 0;
+    band.unitWidth = info.unitHeight;
+    band.unitHeight = info.unitWidth;
+    band.marginTop = info.marginTop;
+    band.marginBottom = info.marginBottom;
+    band.marginLeft = info.marginLeft;
+    band.marginRight = info.marginRight;
+    return band;
 }
 
 } // namespace ipl

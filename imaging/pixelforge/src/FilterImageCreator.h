@@ -37,10 +37,19 @@ public:
     // The band rectangle inside the padded image.
     static XIP_TANSBANDINFO createBandInfo(const IplFilterBandParam& band,
                                            const FilterImageCreateParam& cut);
-    // The engine result without its padding.
+    // The band rectangle inside an unpadded band source, for the HDR engine:
+    // the band starts after the real context its cut holds (at most the
+    // margin) on the left and on top.
+    static XIP_TANSBANDINFO createHdrBandInfo(const IplFilterBandParam& band,
+                                              const FilterImageCreateParam& cut);
+    // The engine result without its padding, its rows laid out at the
+    // stride of the padding unit.
     static void removePadding(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
                               uint32_t bytesPerPixel, const FilterPadding& padding,
-                              IplColorSpace colorSpace, IplImage& output);
+                              IplColorSpace colorSpace, uint16_t paddingUnit, IplImage& output);
+    // An engine's seven band values as the framework's band geometry: the
+    // engines report the unit height second and the unit width third.
+    static IplFilterBandParam bandParamOf(const XIP_BANDINFO& info);
 
 private:
     static bool pad(const IplFilterBandParam& band, const FilterImageCreateParam& cut,

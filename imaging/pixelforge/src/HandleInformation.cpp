@@ -1,6 +1,9 @@
 #include "HandleInformation.h"
 
+#include "CRPProcessor.h"
+#include "DRPProcessor.h"
 #include "FilterTableCreator.h"
+#include "HRPProcessor.h"
 
 #include "drp/DRP.h"
 #include "hlf/HLF.h"
@@ -8,15 +11,12 @@
 namespace ipl {
 
 HandleInformation::~HandleInformation() {
-    if (drp_ != nullptr) {
-        DRP_Terminate(&drp_);
-    }
-    if (crp_ != nullptr) {
-        HLF_Done(&crp_);
-    }
+    DRPProcessor::releaseHandle(drp_);
+    CRPProcessor::releaseHandle(crp_);
+    HRPProcessor::releaseHandle(hrp_);
 }
 
-bool HandleInformation::createHandleDrp(int32_t id, const uint32_t conditions[4], int filterId,
+bool HandleInformation::createHandleDrp(const uint32_t conditions[4], int filterId,
                                         const tagDRP_PROCESS_INFO* depthInfo) {
     const auto table = FilterTableCreator::cachedTable(DRPTableFileName);
     if (!table) {
@@ -29,11 +29,10 @@ bool HandleInformation::createHandleDrp(int32_t id, const uint32_t conditions[4]
         return false;
     }
     drp_ = handle;
-    handleId_ = id;
     return true;
 }
 
-bool HandleInformation::createHandleCrp(int32_t id, int filterId) {
+bool HandleInformation::createHandleCrp(int filterId) {
     const auto table = FilterTableCreator::cachedTable(CRPTableFileName);
     if (!table) {
         return false;
@@ -44,7 +43,16 @@ bool HandleInformation::createHandleCrp(int32_t id, int filterId) {
         return false;
     }
     crp_ = handle;
-    handleId_ = id;
+    return true;
+}
+
+bool HandleInformation::createHandleHrp(const IplHRPParam& param, const IplImage& image) {
+    HRPProcessor processor(param);
+    void* handle = nullptr;
+    if (processor.analizeImage(image, &handle) != kIplSuccess || handle == nullptr) {
+        return false;
+    }
+    hrp_ = handle;
     return true;
 }
 

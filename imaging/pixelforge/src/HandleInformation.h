@@ -7,8 +7,11 @@ struct tagDRP_PROCESS_INFO;
 
 namespace ipl {
 
-// Holds one depth or contrast engine handle under an id (-1 until the handle
-// is made) and releases it when destroyed.
+class IplHRPParam;
+class IplImage;
+
+// Holds one depth, contrast or analysed HDR-print engine handle under an id
+// (-1 until the registry names it) and releases it when destroyed.
 class HandleInformation {
 public:
     HandleInformation() = default;
@@ -16,11 +19,14 @@ public:
     HandleInformation(const HandleInformation&) = delete;
     HandleInformation& operator=(const HandleInformation&) = delete;
 
-    // Makes the engine handle from the cached filter table; true on success,
-    // when the record takes id.
-    bool createHandleDrp(int32_t id, const uint32_t conditions[4], int filterId,
+    // Make the engine handle (depth and contrast from the cached filter
+    // table; HDR print by analysing the image); true on success.
+    bool createHandleDrp(const uint32_t conditions[4], int filterId,
                          const tagDRP_PROCESS_INFO* depthInfo);
-    bool createHandleCrp(int32_t id, int filterId);
+    bool createHandleCrp(int filterId);
+    bool createHandleHrp(const IplHRPParam& param, const IplImage& image);
+
+    void setHandleId(int32_t id) noexcept { handleId_ = id; }
 
     int32_t handleId() const noexcept { return handleId_; }
     void* DRPHandle() const noexcept { return drp_; }

@@ -2,6 +2,7 @@
 #include "CRPProcessor.h"
 #include "ColorAdjustmentProcessor.h"
 #include "DRPProcessor.h"
+#include "HRPProcessor.h"
 #include "ImageProcessing.h"
 #include "ProfileConvertProcessor.h"
 #include "SimpleProcessors.h"
@@ -30,8 +31,7 @@ ImageProcessingFactor::createImageProcessing(const IplOperation& op) {
             return std::make_unique<CRPProcessor>(op.crpParam());
         case kIplHRP:
         case kIplHRPLowRange:
-            // The band processors of the engines are not part of this build yet.
-            return nullptr;
+            return std::make_unique<HRPProcessor>(op.hrpParam());
         }
         return nullptr;
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // The library object: colour-module set-up and profile services.
 #include "Pixelforge.h"
 
+#include "ExternalLibraryHandleManager.h"
 #include "HcsUtility.h"
 #include "vrl/cms/HCS.h"
 
@@ -58,6 +59,10 @@ std::string Pixelforge::modulePath() {
     if (!self.is_absolute())
         return {};
     return (self.parent_path() / kModuleName).string();
+}
+
+void* Pixelforge::getHandleDrp(int32_t id) const {
+    return ExternalLibraryHandleManager::instance().getDRPHandle(id);
 }
 
 int32_t Pixelforge::initialize() {

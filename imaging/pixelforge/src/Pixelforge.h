@@ -39,6 +39,9 @@ public:
     int32_t getProfileInfo(const IplColorProfile& profile, IplProfileInfo* info);
     int32_t getProfileInfo(const std::string& path, IplProfileInfo* info);
 
+    // The depth engine handle registered under id, or null.
+    void* getHandleDrp(int32_t id) const;
+
     // Where the module is looked for.
     static std::string modulePath();
 

@@ -3,9 +3,13 @@
 #include "ipl/PixelforgeApi.h"
 
 #include "CRPProcessor.h"
+#include "DRPProcessor.h"
 #include "ExternalLibraryHandleManager.h"
+#include "HRPProcessor.h"
 #include "Pixelforge.h"
 #include "Scenario.h"
+
+#include "drp/DRP.h"
 
 #include <new>
 
@@ -159,6 +163,62 @@ int32_t iplReleaseHandleId(void* handle, int32_t id) {
         return kIplNullLibrary;
     ExternalLibraryHandleManager::instance().deleteHandle(id);
     return kIplSuccess;
+}
+
+int32_t iplGetBandParameterDRP(void* handle, const uint32_t values[7], int32_t* id,
+                               const void* depthInfo, IplFilterBandParam* band) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (id == nullptr || values == nullptr || band == nullptr)
+        return kIplInvalid;
+    if (library(handle)->getHandleDrp(*id) == nullptr) {
+        const int32_t created = ExternalLibraryHandleManager::instance().createHandleDrp(
+            values, static_cast<int>(values[6]),
+            static_cast<const tagDRP_PROCESS_INFO*>(depthInfo));
+        if (created == -1)
+            return kIplEngine;
+        *id = created;
+    }
+    return DRPProcessor::getBandParameter(library(handle)->getHandleDrp(*id), band);
+}
+
+int32_t iplCanApplyDRP(void* handle, const void* depthInfo) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (depthInfo == nullptr)
+        return kIplInvalid;
+    return DRPProcessor::canUseDRP(depthInfo) ? kIplSuccess : kIplSetup;
+}
+
+int32_t iplExecuteHdrPrePrint(void* handle, const IplHRPParam& param, const IplImage& image,
+                              int32_t* id) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (id == nullptr)
+        return kIplInvalid;
+    auto& registry = ExternalLibraryHandleManager::instance();
+    if (registry.getHRPHandle(*id) != nullptr)
+        return kIplSuccess;
+    const int32_t created = registry.analizeHdrPrint(param, image);
+    if (created == -1 || registry.getHRPHandle(created) == nullptr)
+        return kIplEngine;
+    *id = created;
+    return kIplSuccess;
+}
+
+int32_t iplGetBandParameterHRP(void* handle, int32_t id, IplFilterBandParam* band) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    void* engine = ExternalLibraryHandleManager::instance().getHRPHandle(id);
+    if (engine == nullptr)
+        return kIplEngine;
+    return HRPProcessor::getBandParameter(engine, band);
+}
+
+void* iplGetHrpHandle(void* handle, int32_t id) {
+    if (handle == nullptr)
+        return nullptr;
+    return ExternalLibraryHandleManager::instance().getHRPHandle(id);
 }
 
 } // namespace ipl

@@ -21,10 +21,8 @@ void Scenario::callbacks(IplOperationCallback& before, IplOperationCallback& aft
 
 int32_t Scenario::appendOperation(const IplOperation& operation) {
     try {
-        // Kinds above 8, and the engine kinds this build has no processor
-        // for, are refused; they would never run.
-        if (operation.type() > kIplColorAdjustment && operation.type() != kIplCRP &&
-            operation.type() != kIplDRP)
+        // Kinds above 8 have no processor and would never run.
+        if (operation.type() > kIplHRPLowRange)
             return kIplInvalid;
         std::unique_ptr<ImageProcessing> processing =
             ImageProcessingFactor::createImageProcessing(operation);

@@ -84,7 +84,7 @@ TEST(FilterImage, AddsNoMarginsWithoutOverlapAndRemovesThePaddingAgain) {
     EXPECT_EQ(pad.bottom, 1u);
     ipl::IplImage out;
     ipl::FilterImageCreator::removePadding(buffer.data(), info.width, info.height, 1, pad,
-                                           ipl::kIplGray8, out);
+                                           ipl::kIplGray8, 0, out);
     ASSERT_EQ(out.imageSize().width, 6u);
     ASSERT_EQ(out.imageSize().height, 3u);
     ASSERT_EQ(out.dataSize(), src.dataSize());
@@ -94,6 +94,44 @@ TEST(FilterImage, AddsNoMarginsWithoutOverlapAndRemovesThePaddingAgain) {
     const ipl::IplImage big = Gray(9, 3);
     EXPECT_FALSE(ipl::FilterImageCreator::createFilterSrcMaskInfo(Band(), cut, big, info, total,
                                                                   pad, buffer));
+}
+
+TEST(FilterImage, RemovingThePaddingLaysRowsOutAtTheStrideOfThePaddingUnit) {
+    // A padded 8 x 4 gray result with one column and row of padding on each side.
+    std::vector<uint8_t> padded(8 * 4);
+    for (size_t i = 0; i < padded.size(); ++i)
+        padded[i] = static_cast<uint8_t>(i);
+    ipl::IplImage out;
+    ipl::FilterImageCreator::removePadding(padded.data(), 8, 4, 1, ipl::FilterPadding{1, 1, 1, 1},
+                                           ipl::kIplGray8, 4, out);
+    ASSERT_EQ(out.imageSize().width, 6u);
+    ASSERT_EQ(out.paddingUnit(), 4u);
+    ASSERT_EQ(out.getStride(), 8u);
+    ASSERT_EQ(out.dataSize(), 16u) << "two rows at the stride";
+    EXPECT_EQ(out.data()[0], 9);
+    EXPECT_EQ(out.data()[5], 14);
+    EXPECT_EQ(out.data()[8], 17) << "the second row starts at the stride";
+}
+
+TEST(FilterImage, TheHdrBandStartsAfterTheRealContextOfItsCut) {
+    ipl::IplFilterBandParam hrp;
+    hrp.unitWidth = hrp.unitHeight = 1;
+    hrp.marginTop = hrp.marginBottom = hrp.marginLeft = hrp.marginRight = 80;
+    struct Case {
+        uint32_t startX, startY;
+        uint8_t overlap;
+        int32_t left, top;
+    } cases[] = {{30, 200, 1, 30, 80}, {0, 0, 1, 0, 0}, {30, 200, 0, 0, 0}};
+    for (const Case& c : cases) {
+        const ipl::FilterImageCreateParam cut{c.startX,  c.startY,  100,       50,
+                                              c.overlap, c.overlap, c.overlap, c.overlap};
+        const XIP_TANSBANDINFO r = ipl::FilterImageCreator::createHdrBandInfo(hrp, cut);
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.top, c.top);
+        EXPECT_EQ(r.right, c.left + 99);
+        EXPECT_EQ(r.bottom, c.top + 49);
+        EXPECT_EQ(r.overlapLeft, c.overlap);
+    }
 }
 
 } // namespace

@@ -30,11 +30,12 @@ TEST(ScenarioCallbacks, CanBeReplacedWhileAnotherThreadRunsTheScenario) {
     });
     const ipl::IplImage in = pf_test::makeImage({1, 2, 3, 4, 5, 6}, 2, 1, ipl::kIplRGB8);
     int runs = 0;
-    while (!stop) {
+    // At least one run, also when the setter is done before this thread starts.
+    do {
         ipl::IplImage out;
         ASSERT_EQ(scenario.execute(in, &out, {}), ipl::kIplSuccess);
         ++runs;
-    }
+    } while (!stop);
     setter.join();
     EXPECT_GT(runs, 0);
 }

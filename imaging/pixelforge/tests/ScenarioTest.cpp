@@ -144,8 +144,7 @@ TEST_F(ScenarioFixture, ReinitialisingEmptiesTheOperationsAndKeepsTheCallbacks) 
     EXPECT_EQ(out.colorSpace(), kIplRGB16);
 }
 
-TEST_F(ScenarioFixture, KindsWithoutAProcessorAreRefusedOnAppend) {
-    append(IplOperation(IplHRPParam{}), kIplInvalid);
+TEST_F(ScenarioFixture, TrimAndResizeOperationsLeaveTheImageAsItIs) {
     append(IplOperation(IplTrimParam{}));
     append(IplOperation(IplResizeParam{}));
     const IplImage in = pf_test::makeImage({1, 2, 3, 4, 5, 6}, 2, 1, kIplRGB8);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +126,18 @@ TEST(VrlDebugOut, SilencesStandardOutputUntilRestored) {
     EXPECT_EQ(&one, &vrl::Singleton<vrl::DebugOut>::singleton());
     std::cout << "also hidden" << std::endl;
     EXPECT_TRUE(std::cout.good());
+}
+
+TEST(VrlDebugOut, NeverLeavesTheStreamOnAnEndedBufferWhenSilencersEndOutOfOrder) {
+    std::streambuf* before = std::cout.rdbuf();
+    auto first = std::make_unique<vrl::DebugOut>();
+    auto second = std::make_unique<vrl::DebugOut>();
+    first.reset();
+    second.reset();
+    // The buffer the stream is left on must still be alive.
+    std::cout << "written after both ended" << std::flush;
+    EXPECT_TRUE(std::cout.good());
+    std::cout.rdbuf(before);
 }
 
 } // namespace

@@ -66,4 +66,28 @@ IPL_API int32_t iplGetHandleIdCRP(void* handle, const uint32_t values[7], int32_
 // Releases the engine handles registered under id; 0 also for an unknown id.
 IPL_API int32_t iplReleaseHandleId(void* handle, int32_t id);
 
+// Keeps *id when a depth handle is registered under it; otherwise makes one
+// from values[0..3] (the printing conditions), the filter id in values[6] and
+// the depth information (a DRP_PROCESS_INFO, or null), and stores its new id
+// in *id. Then fills band with the handle's band layout. 4 for a null id,
+// values or band; 14 when the engine refuses.
+IPL_API int32_t iplGetBandParameterDRP(void* handle, const uint32_t values[7], int32_t* id,
+                                       const void* depthInfo, IplFilterBandParam* band);
+// 0 when the depth engine accepts the depth information (a
+// DRP_PROCESS_INFO), else 15; 4 for null information.
+IPL_API int32_t iplCanApplyDRP(void* handle, const void* depthInfo);
+
+// The pre-print analysis of an HDR image (reduced to a long side of at most
+// 1,200 pixels) for the HDR-print bands: keeps *id when an analysed handle
+// is registered under it, otherwise analyses the image with the record's
+// print parameters and stores the new id in *id; 14 when the analysis fails.
+IPL_API int32_t iplExecuteHdrPrePrint(void* handle, const IplHRPParam& param, const IplImage& image,
+                                      int32_t* id);
+// The HDR-print engine's band layout: 14 when no analysed handle is
+// registered under id, 16 when the engine fails, 4 for a null band.
+IPL_API int32_t iplGetBandParameterHRP(void* handle, int32_t id, IplFilterBandParam* band);
+// The analysed HDR-print engine handle under id, for the band operations'
+// records (IplHRPParam::setAnalizedHrpHandle); null when there is none.
+IPL_API void* iplGetHrpHandle(void* handle, int32_t id);
+
 } // namespace ipl

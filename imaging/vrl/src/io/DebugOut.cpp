@@ -5,13 +5,29 @@
 
 namespace vrl {
 
+namespace {
+
+// The discarding buffer std::cout is pointed at. It is never destroyed: a
+// process holds several copies of this library (one per engine), whose
+// silencers end in the order the copies are finalised, so the stream must
+// never be left on a buffer that is gone.
+std::streambuf* Discarding() {
+    static auto* buffer = new DebugStreamBuffer<char>();
+    return buffer;
+}
+
+} // namespace
+
 DebugOut::DebugOut()
-    : previous_(std::cout.rdbuf(this)) {
+    : previous_(std::cout.rdbuf(Discarding())) {
     std::cout.clear();
 }
 
 DebugOut::~DebugOut() {
-    std::cout.rdbuf(previous_);
+    // Another silencer made later still holds the stream: it stays with it.
+    if (std::cout.rdbuf() == Discarding()) {
+        std::cout.rdbuf(previous_);
+    }
     try {
         std::cout.clear();
     } catch (...) {

@@ -1,0 +1,344 @@
+// The band operations of a print through Pixelforge: a 24-megapixel 16-bit
+// RGB image (6000 x 4000) processed in full-width bands, each band one
+// scenario run, the way the print road drives the framework:
+//
+//   HRP   the pre-print analysis of a 1200 x 800 copy (iplExecuteHdrPrePrint),
+//         then every band of 256 rows with 80 rows of real context corrected
+//         with the analysed handle;
+//   DRP   the depth mask made by analysis of the 1200 x 800 copy, then every
+//         band of 256 rows sharpened under it (the mask brought to the band);
+//   CRP   every band of 256 rows through the contrast engine;
+//   all   the three in a row over the whole image: HRP bands, then DRP bands
+//         over the HRP result, then CRP bands over that.
+//
+// Each reports megapixels per second of the 24-megapixel image and the peak
+// resident memory of the process during that benchmark (the high-water mark
+// is reset before each one where the system allows it).
+//
+// The colour module and the engine resources are taken from MQT_CMM_DIR and
+// MQT_RESOURCE_DIR, else from the build tree beside this program.
+#include "ipl/PixelforgeApi.h"
+
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ipl;
+
+constexpr uint32_t kWidth = 6000;
+constexpr uint32_t kHeight = 4000;
+constexpr uint32_t kBandRows = 256;
+// The handle requests' values (filter 0 in the seventh), and the band
+// set-up of the band records (output resolutions 300 dpi).
+constexpr uint32_t kFilter0[7] = {0, 0, 0, 0, 0, 0, 0};
+constexpr uint32_t kBandValues[7] = {0, 0, 256, 256, 0, 300, 300};
+
+namespace fs = std::filesystem;
+
+void PointAtBuildTree() {
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    setenv("MQT_CMM_DIR", (build / "standins" / "cmm").c_str(), 0);
+    setenv("MQT_RESOURCE_DIR", (build / "share" / "marquetta").c_str(), 0);
+}
+
+void* Library() {
+    static void* handle = [] {
+        PointAtBuildTree();
+        void* h = nullptr;
+        return iplInitialize(&h) == 0 ? h : nullptr;
+    }();
+    return handle;
+}
+
+// An RGB printer profile whose black prints at about 1 % of white, written
+// into the user's cache folder (the HDR record reads it from a file).
+std::string PrinterProfilePath() {
+    static const std::string path = [] {
+        const cmsCIExyY white = {0.3457, 0.3585, 1.0};
+        const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+        std::vector<cmsUInt16Number> curve(256);
+        for (int i = 0; i < 256; ++i)
+            curve[i] = static_cast<cmsUInt16Number>(
+                std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
+        cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
+        cmsToneCurve* curves[3] = {tone, tone, tone};
+        cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+        cmsFreeToneCurve(tone);
+        cmsSetDeviceClass(profile, cmsSigOutputClass);
+        cmsUInt32Number size = 0;
+        cmsSaveProfileToMem(profile, nullptr, &size);
+        std::vector<char> bytes(size);
+        cmsSaveProfileToMem(profile, bytes.data(), &size);
+        cmsCloseProfile(profile);
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        const fs::path base = cache != nullptr && *cache != '\0'
+                                  ? fs::path(cache)
+                                  : fs::path(home != nullptr ? home : ".") / ".cache";
+        const fs::path dir = base / "marquetta" / "bench";
+        fs::create_directories(dir);
+        fs::permissions(base / "marquetta", fs::perms::owner_all, fs::perm_options::replace);
+        const fs::path file = dir / "printer.icc";
+        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return file.string();
+    }();
+    return path;
+}
+
+// Photo-like HDR content: smooth shading, a bright window, texture, noise.
+const std::vector<uint16_t>& Scene() {
+    static const std::vector<uint16_t> px = [] {
+        std::vector<uint16_t> v(size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> noise(-600, 600);
+        for (uint32_t y = 0; y < kHeight; ++y)
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const double u = double(x) / kWidth, w = double(y) / kHeight;
+                const bool window = u > 0.55 && u < 0.9 && w > 0.1 && w < 0.6;
+                const double s = std::sin(u * 9 + w * 4);
+                const double level = window ? 0.6 + 0.4 * w : 0.05 + 0.2 * s * s;
+                const double tex = ((x / 3 + y / 3) % 2) ? 1.0 : 0.93;
+                for (int k = 0; k < 3; ++k)
+                    v[(size_t(y) * kWidth + x) * 3 + k] = uint16_t(std::clamp(
+                        level * tex * (1.0 - 0.1 * k) * 65535 + noise(rng), 0.0, 65535.0));
+            }
+        return v;
+    }();
+    return px;
+}
+
+// Every fifth pixel of an image: the 1200 x 800 copy for the analyses.
+std::vector<uint16_t> Reduced(const std::vector<uint16_t>& px) {
+    std::vector<uint16_t> out(size_t(kWidth / 5) * (kHeight / 5) * 3);
+    for (uint32_t y = 0; y < kHeight / 5; ++y)
+        for (uint32_t x = 0; x < kWidth / 5; ++x)
+            std::memcpy(&out[(size_t(y) * (kWidth / 5) + x) * 3],
+                        &px[(size_t(y) * 5 * kWidth + x * 5) * 3], 6);
+    return out;
+}
+
+IplImage Rgb16(const uint16_t* px, uint32_t width, uint32_t height) {
+    return IplImage(px, size_t(width) * height * 6, IplSize{width, height}, kIplRGB16, 0, nullptr,
+                    0);
+}
+
+IplHRPParam HdrRecord(IplHRPProcessType type) {
+    return IplHRPParam(type, PrinterProfilePath(), nullptr, 0, IplBandHdrInfo{1, 0.05f, 1000.0f},
+                       kIplLuminance100, 508.0, 338.7, IplPrintColorMode{}, kIplPerceptual, false,
+                       true, true);
+}
+
+// One band of the whole image: rows y0 .. y1 - 1, cut with up to `context`
+// rows of real context above and below.
+struct Band {
+    uint32_t y0, y1, cy0, cy1;
+    uint32_t rows() const { return y1 - y0; }
+    uint32_t cutRows() const { return cy1 - cy0; }
+};
+
+Band BandAt(uint32_t y0, uint32_t context) {
+    const uint32_t y1 = std::min(kHeight, y0 + kBandRows);
+    return Band{y0, y1, y0 >= context ? y0 - context : 0, std::min(kHeight, y1 + context)};
+}
+
+// Runs one operation over every band of `in` and assembles the bands'
+// rows into `out`; false when a band fails.
+template <class MakeOperation>
+bool RunBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out,
+              uint32_t context, MakeOperation make) {
+    void* scenario = nullptr;
+    if (iplScenarioInitialize(lib, &scenario) != 0)
+        return false;
+    bool ok = true;
+    for (uint32_t y0 = 0; y0 < kHeight && ok; y0 += kBandRows) {
+        const Band b = BandAt(y0, context);
+        const IplImage piece = Rgb16(&in[size_t(b.cy0) * kWidth * 3], kWidth, b.cutRows());
+        IplImage result;
+        ok = iplScenarioInitialize(lib, &scenario) == 0 &&
+             iplScenarioAppend(lib, scenario, make(b)) == 0 &&
+             iplScenarioExecute(lib, scenario, piece, &result, {}) == 0 &&
+             result.imageSize().height == b.cutRows();
+        if (ok)
+            std::memcpy(&out[size_t(b.y0) * kWidth * 3],
+                        result.data() + size_t(b.y0 - b.cy0) * kWidth * 6,
+                        size_t(b.rows()) * kWidth * 6);
+    }
+    iplScenarioTerminate(lib, scenario);
+    return ok;
+}
+
+// The band cut of a full-width band for the 256 x 256 unit engines.
+FilterImageCreateParam UnitCut(const Band& b) {
+    return FilterImageCreateParam{
+        0, b.y0 - b.cy0, (kWidth + 255) / 256, (b.rows() + 255) / 256, 1, 1, 1, 1};
+}
+
+bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+    const std::vector<uint16_t> small = Reduced(in);
+    int32_t id = -1;
+    if (iplExecuteHdrPrePrint(lib, HdrRecord(kIplHRPPrePrint),
+                              Rgb16(small.data(), kWidth / 5, kHeight / 5), &id) != 0)
+        return false;
+    IplFilterBandParam band;
+    void* handle = iplGetHrpHandle(lib, id);
+    bool ok = iplGetBandParameterHRP(lib, id, &band) == 0;
+    ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
+             IplHRPParam p = HdrRecord(kIplHRPBand);
+             p.setAnalizedHrpHandle(handle);
+             p.setBandParam(band);
+             p.setFullImageSize_px_(IplSize{kWidth, kHeight});
+             p.setBandRect_px(IplRect{0, b.cy0, kWidth, b.cutRows()});
+             p.setFilterImageCreateParam(
+                 FilterImageCreateParam{0, b.y0 - b.cy0, kWidth, b.rows(), 0, 1, 0, 1});
+             return IplOperation(std::move(p));
+         });
+    iplReleaseHandleId(lib, id);
+    return ok;
+}
+
+bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+    // The mask by analysis of the reduced copy, in a scenario of its own.
+    const std::vector<uint16_t> small = Reduced(in);
+    IplDRPParam create;
+    create.processType = kIplDRPMaskCreate;
+    void* scenario = nullptr;
+    IplImage mask;
+    bool ok = iplScenarioInitialize(lib, &scenario) == 0 &&
+              iplScenarioAppend(lib, scenario, IplOperation(create)) == 0 &&
+              iplScenarioExecute(lib, scenario, Rgb16(small.data(), kWidth / 5, kHeight / 5), &mask,
+                                 {}) == 0;
+    iplScenarioTerminate(lib, scenario);
+    int32_t id = -1;
+    IplFilterBandParam band;
+    ok = ok && iplGetBandParameterDRP(lib, kFilter0, &id, nullptr, &band) == 0;
+    ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
+             IplDRPParam p;
+             p.processType = kIplDRPMainAnalysis;
+             p.handleId = id;
+             p.bandParam = band;
+             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
+             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
+             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
+             std::copy(kBandValues, kBandValues + 7, p.bandValues);
+             p.filterImageCreateParam = UnitCut(b);
+             p.maskImage = &mask;
+             return IplOperation(p);
+         });
+    iplReleaseHandleId(lib, id);
+    return ok;
+}
+
+bool CrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+    int32_t id = -1;
+    IplFilterBandParam band;
+    bool ok = iplGetBandParameterCRP(lib, &band) == 0 && iplGetHandleIdCRP(lib, kFilter0, &id) == 0;
+    ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
+             IplCRPParam p;
+             p.bandParam = band;
+             p.handleId = id;
+             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
+             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
+             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
+             std::copy(kBandValues, kBandValues + 7, p.bandValues);
+             p.filterImageCreateParam = UnitCut(b);
+             return IplOperation(p);
+         });
+    iplReleaseHandleId(lib, id);
+    return ok;
+}
+
+// The process's resident high-water mark, reset where the system allows.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+template <class Run> void Measure(benchmark::State& state, Run run) {
+    void* lib = Library();
+    if (lib == nullptr) {
+        state.SkipWithError("colour-matching module not found");
+        return;
+    }
+    const std::vector<uint16_t>& scene = Scene();
+    ResetPeak();
+    for (auto _ : state) {
+        std::vector<uint16_t> out(scene.size());
+        if (!run(lib, scene, out)) {
+            state.SkipWithError("a band failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["peakMB"] = PeakMegabytes();
+}
+
+void BM_PixelforgeHrpBands24MP(benchmark::State& state) {
+    Measure(state, HrpBands);
+}
+void BM_PixelforgeDrpBands24MP(benchmark::State& state) {
+    Measure(state, DrpBands);
+}
+void BM_PixelforgeCrpBands24MP(benchmark::State& state) {
+    Measure(state, CrpBands);
+}
+void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
+    Measure(state, [](void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+        std::vector<uint16_t> hdr(in.size()), depth(in.size());
+        return HrpBands(lib, in, hdr) && DrpBands(lib, hdr, depth) && CrpBands(lib, depth, out);
+    });
+}
+
+BENCHMARK(BM_PixelforgeHrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PixelforgeDrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PixelforgeCrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+// The engines silence the standard output stream when they start; the
+// report is written to it, so it is given back once they have started.
+int main(int argc, char** argv) {
+    std::streambuf* console = std::cout.rdbuf();
+    void* lib = Library();
+    if (lib != nullptr) {
+        int32_t drp = -1, crp = -1, hrp = -1;
+        IplFilterBandParam band;
+        iplGetBandParameterDRP(lib, kFilter0, &drp, nullptr, &band);
+        iplGetHandleIdCRP(lib, kFilter0, &crp);
+        const std::vector<uint16_t> tiny(48 * 32 * 3, 20000);
+        iplExecuteHdrPrePrint(lib, HdrRecord(kIplHRPPrePrint), Rgb16(tiny.data(), 48, 32), &hrp);
+        for (int32_t id : {drp, crp, hrp})
+            iplReleaseHandleId(lib, id);
+    }
+    std::cout.rdbuf(console);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "HRPProcessor.h"
+
+#include "FilterImageCreator.h"
+#include "FilterTableCreator.h"
+#include "IplImageUtility.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace ipl {
+
+namespace {
+
+constexpr const char* kHrpProfileName = "QZMQTHRP.icc";
+constexpr float kLuminanceThreshold = 1.3f;
+
+} // namespace
+
+bool convertToHRPLuminance(uint32_t luminanceType, uint32_t* luminance) {
+    switch (luminanceType) {
+    case kIplLuminance100:
+        *luminance = 100;
+        return true;
+    case kIplLuminance200:
+        *luminance = 200;
+        return true;
+    case kIplLuminance400:
+        *luminance = 400;
+        return true;
+    default:
+        *luminance = 100;
+        return false;
+    }
+}
+
+bool validateBrightnessType(uint32_t luminanceType) {
+    return luminanceType <= kIplLuminance400;
+}
+
+void convertToHRPColorMode(uint32_t renderingIntent, uint32_t* mode) {
+    if (renderingIntent == kIplPerceptual) {
+        *mode = HRP_COLOR_MODE_PERCEPTUAL;
+    } else if (renderingIntent == kIplRelativeColorimetric) {
+        *mode = HRP_COLOR_MODE_RELATIVE_COLORIMETRIC;
+    }
+}
+
+void convertToHRPBkCompensationMode(bool useBlackCompensation, uint32_t* mode) {
+    *mode = useBlackCompensation ? HRP_BK_COMPENSATION_ON : HRP_BK_COMPENSATION_OFF;
+}
+
+XIP_IMAGEINFO makeImageInfoWithImage(const IplImage& image) {
+    XIP_IMAGEINFO info{};
+    info.width = image.imageSize().width;
+    info.height = image.imageSize().height;
+    info.rowBytes = image.getStride();
+    info.channels = 3;
+    info.bitsPerChannel = IplImageUtility::getBitDepth(image.colorSpace());
+    info.channelOrder = 1;
+    info.colorSpaceCode = 2;
+    info.profile = image.colorProfile().data();
+    info.pixels = const_cast<uint8_t*>(image.data());
+    return info;
+}
+
+HRP_PRINT_PARAM makeHRPParam(const IplHRPParam& param) {
+    HRP_PRINT_PARAM p{};
+    convertToHRPLuminance(param.luminanceType(), &p.luminance);
+    p.threshold = kLuminanceThreshold;
+    p.printWidth = param.widthPrint_100mm();
+    p.printHeight = param.heightPrint_100mm();
+    p.printerProfile = param.colorProfile().data();
+    convertToHRPColorMode(param.renderingIntent(), &p.colorMode);
+    convertToHRPBkCompensationMode(param.isUsingBlackCompensation(), &p.bkCompensationMode);
+    return p;
+}
+
+std::string profilePathForHRP() {
+    const std::string folder = FilterTableCreator::resourceFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    return (std::filesystem::path(folder) / kHrpProfileName).string();
+}
+
+bool isExistFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+int32_t HRPProcessor::validateParam(const IplImage& input) {
+    if (input.colorSpace() != kIplRGB16) {
+        return kIplInvalid;
+    }
+    if (param_.colorProfile().dataSize() == 0) {
+        return kIplInvalid;
+    }
+    if (param_.renderingIntent() != kIplPerceptual &&
+        param_.renderingIntent() != kIplRelativeColorimetric) {
+        return kIplInvalid;
+    }
+    if (param_.isLRP() && !validateBrightnessType(param_.luminanceType())) {
+        return kIplInvalid;
+    }
+    if (param_.isPrint() && (param_.widthPrint_100mm() == 0 || param_.heightPrint_100mm() == 0)) {
+        return kIplInvalid;
+    }
+    if (!isExistFile(profilePathForHRP())) {
+        return kIplInvalid;
+    }
+    return kIplSuccess;
+}
+
+int32_t HRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
+    if (output == nullptr) {
+        return kIplInvalid;
+    }
+    output->setImageSize(input.imageSize());
+    output->setColorSpace(input.colorSpace());
+    output->setPaddingUnit(input.paddingUnit());
+    const size_t bytes = size_t{output->getStride()} * input.imageSize().height;
+    if (!output->setData(nullptr, bytes)) {
+        return kIplNoMemory;
+    }
+    // The output is tagged with the HDR profile; one that cannot be read
+    // leaves it untagged.
+    if (!output->setColorProfile(profilePathForHRP())) {
+        output->colorProfile().clear();
+    }
+    return kIplSuccess;
+}
+
+int32_t HRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
+    switch (param_.type()) {
+    case kIplHRPBand:
+        return processBand(input, output);
+    case kIplHRPWholeImage:
+        return processWholeImage(input, output);
+    default:
+        return kIplInvalid;
+    }
+}
+
+int32_t HRPProcessor::processWholeImage(const IplImage& input, IplImage* output) {
+    // A whole-image run changes the engine's parameters for good, so each
+    // one gets a handle of its own.
+    void* engine = nullptr;
+    if (HRP_Initialize(&engine) != HRP_OK) {
+        return kIplEngine;
+    }
+    const XIP_IMAGEINFO src = makeImageInfoWithImage(input);
+    const XIP_IMAGEINFO dst = makeImageInfoWithImage(*output);
+    const HRP_PRINT_PARAM print = makeHRPParam(param_);
+    const IplMetaData& meta = param_.metaData();
+    const IplBandHdrInfo& hdr = param_.bandHdrInfo();
+    int result;
+    if (meta.dataSize() != 0) {
+        const uint32_t length = static_cast<uint32_t>(meta.dataSize());
+        result = param_.isPrint()
+                     ? HRP_ApplyHRPForPrint(engine, &dst, &src, meta.data(), length, &print)
+                     : HRP_ApplyHRPForPreview(engine, &dst, &src, meta.data(), length, &print);
+    } else {
+        result = param_.isPrint()
+                     ? HRP_ApplyHRPForPrint_Wrapper(engine, &dst, &src, &hdr, sizeof hdr, &print)
+                     : HRP_ApplyHRPForPreview_Wrapper(engine, &dst, &src, &hdr, sizeof hdr, &print);
+    }
+    const int ended = HRP_Terminate(&engine);
+    return result != HRP_OK || ended != HRP_OK ? kIplEngine : kIplSuccess;
+}
+
+int32_t HRPProcessor::processBand(const IplImage& input, IplImage* output) {
+    const XIP_IMAGEINFO src = makeImageInfoWithImage(input);
+    const XIP_IMAGEINFO dst = makeImageInfoWithImage(*output);
+    const HRP_PRINT_PARAM print = makeHRPParam(param_);
+    const XIP_TANSBANDINFO rect =
+        FilterImageCreator::createHdrBandInfo(param_.bandParam(), param_.filterImageCreateParam());
+    const IplRect where = param_.bandRect_px();
+    const IplSize full = param_.fullImageSize_px();
+    const IplSize size = input.imageSize();
+    const HRP_BANDPOSINFO position{
+        where.x,    where.y,    where.x + size.width - 1, where.y + size.height - 1,
+        full.width, full.height};
+    const IplBandHdrInfo& hdr = param_.bandHdrInfo();
+    // The engine refuses a null analysed handle.
+    const int result = HRP_CorrectionForPrint(param_.analizedHrpHandle(), &dst, &src, &hdr,
+                                              sizeof hdr, &print, &rect, &position);
+    return result == HRP_OK ? kIplSuccess : kIplEngine;
+}
+
+int32_t HRPProcessor::analizeImage(const IplImage& image, void** handle) {
+    if (handle == nullptr) {
+        return kIplInvalid;
+    }
+    if (initializeProcess() != kIplSuccess) {
+        return kIplHrpPrepare;
+    }
+    void* engine = nullptr;
+    if (HRP_Initialize(&engine) != HRP_OK) {
+        return kIplEngine;
+    }
+    const XIP_IMAGEINFO src = makeImageInfoWithImage(image);
+    const HRP_PRINT_PARAM print = makeHRPParam(param_);
+    const IplBandHdrInfo& hdr = param_.bandHdrInfo();
+    if (HRP_Analysis(engine, &src, &hdr, sizeof hdr, &print) != HRP_OK) {
+        HRP_Terminate(&engine);
+        return kIplEngine;
+    }
+    *handle = engine;
+    return kIplSuccess;
+}
+
+int32_t HRPProcessor::getBandParameter(void* handle, IplFilterBandParam* band) {
+    if (handle == nullptr) {
+        return kIplSuccess;
+    }
+    if (band == nullptr) {
+        return kIplInvalid;
+    }
+    XIP_BANDINFO info{};
+    if (HRP_GetParametersForBandProcessing(handle, &info) != HRP_OK) {
+        return kIplHrpBand;
+    }
+    *band = FilterImageCreator::bandParamOf(info);
+    return kIplSuccess;
+}
+
+void HRPProcessor::releaseHandle(void* handle) {
+    if (handle != nullptr) {
+        HRP_Terminate(&handle);
+    }
+}
+
+} // namespace ipl

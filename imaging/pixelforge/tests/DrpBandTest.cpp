@@ -1,0 +1,300 @@
+// Depth reproduction through scenarios: bands whose rectangles differ are
+// resized with their masks, bands cut with real context give the whole-image
+// result, and the depth handle is kept under the caller's id variable.
+#include "DRPProcessor.h"
+#include "ExternalLibraryHandleManager.h"
+#include "TestSupport.h"
+
+#include "drp/DRP.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace ipl;
+
+namespace {
+
+constexpr uint32_t kW = 600;
+constexpr uint32_t kH = 300;
+const uint32_t kValues[7] = {0, 0, 0, 0, 0, 0, 0};
+
+// 16-bit RGB with edges and noise, so that sharpening changes most pixels.
+std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
+    std::vector<uint16_t> px(size_t(w) * h * 3);
+    uint32_t seed = 5;
+    for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t base = ((x / 13 + y / 17) % 2 ? 42000 : 18000) + x * 10;
+            for (uint32_t k = 0; k < 3; ++k)
+                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
+                    std::min<uint32_t>(65535, base + k * 2000 + ((seed >> (8 + k)) & 4095)));
+        }
+    }
+    return px;
+}
+
+// A depth mask: sharp (0) on the left rising to blurred (255) on the right,
+// with a sharp square in the middle.
+std::vector<uint8_t> Mask(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> m(size_t(w) * h);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const bool square = x > w / 3 && x < w / 2 && y > h / 3 && y < 2 * h / 3;
+            m[size_t(y) * w + x] = square ? 0 : uint8_t(x * 255 / std::max(1u, w - 1));
+        }
+    return m;
+}
+
+// Every pixel repeated factor x factor times.
+template <class T>
+std::vector<T> Enlarge(const std::vector<T>& px, uint32_t w, uint32_t h, uint32_t channels,
+                       uint32_t factor) {
+    std::vector<T> out(px.size() * factor * factor);
+    const uint32_t ow = w * factor;
+    for (uint32_t y = 0; y < h * factor; ++y)
+        for (uint32_t x = 0; x < ow; ++x)
+            for (uint32_t k = 0; k < channels; ++k)
+                out[(size_t(y) * ow + x) * channels + k] =
+                    px[(size_t(y / factor) * w + x / factor) * channels + k];
+    return out;
+}
+
+IplImage Gray(const std::vector<uint8_t>& m, uint32_t w, uint32_t h) {
+    return pf_test::makeImage(m, w, h, kIplGray8);
+}
+
+struct DrpFixture : testing::Test {
+    void* lib = nullptr;
+    int32_t id = -1;
+    IplFilterBandParam band;
+    void SetUp() override {
+        lib = pf_test::library();
+        ASSERT_NE(lib, nullptr);
+        ASSERT_EQ(iplGetBandParameterDRP(lib, kValues, &id, nullptr, &band), kIplSuccess);
+        ASSERT_GE(id, 0);
+    }
+    void TearDown() override { iplReleaseHandleId(lib, id); }
+
+    // A main process over an input of the given size that is the whole
+    // source, cut as given.
+    IplDRPParam param(IplSize input, const FilterImageCreateParam& cut, IplImage* mask) const {
+        IplDRPParam p;
+        p.processType = kIplDRPMainLumeq;
+        p.handleId = id;
+        p.bandParam = band;
+        p.sourceSize = p.scaledSize = p.bandScaledSize = input;
+        p.sourceRect = p.scaledRect = IplRect{0, 0, input.width, input.height};
+        p.bandValues[5] = p.bandValues[6] = 300;
+        p.filterImageCreateParam = cut;
+        p.maskImage = mask;
+        return p;
+    }
+
+    int32_t run(const IplDRPParam& p, const IplImage& input, IplImage* output) {
+        void* scenario = nullptr;
+        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
+        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(p));
+        if (result == 0)
+            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
+        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
+        return result;
+    }
+};
+
+TEST_F(DrpFixture, ReportsTheHandlesBandLayout) {
+    EXPECT_EQ(band.engineFlag, 0u);
+    EXPECT_EQ(band.unitWidth, 256u);
+    EXPECT_EQ(band.unitHeight, 256u);
+    EXPECT_GE(band.marginLeft, 2u);
+    EXPECT_EQ(band.marginTop, band.marginLeft);
+    EXPECT_EQ(band.marginBottom, band.marginLeft);
+    EXPECT_EQ(band.marginRight, band.marginLeft);
+}
+
+TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
+    const std::vector<uint16_t> samples = Photo(kW, kH);
+    const std::vector<uint8_t> depth = Mask(kW, kH);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), kW, kH, kIplRGB16);
+    IplImage mask = Gray(depth, kW, kH);
+
+    const FilterImageCreateParam all{0, 0, 3, 2, 1, 1, 1, 1};
+    IplImage whole;
+    ASSERT_EQ(run(param(IplSize{kW, kH}, all, &mask), photo, &whole), 0);
+    ASSERT_EQ(whole.imageSize().width, kW) << "the unpadded size";
+    ASSERT_EQ(whole.imageSize().height, kH);
+    const std::vector<uint16_t> ref = pf_test::samplesOf(whole);
+    size_t changed = 0;
+    for (size_t i = 0; i < ref.size(); ++i)
+        changed += ref[i] != samples[i];
+    ASSERT_GT(changed, ref.size() / 4) << "the sharpening must change the image";
+
+    // Tiles of one unit, each cut with up to a margin of real context, the
+    // mask cut the same way.
+    const uint32_t m = band.marginLeft;
+    std::vector<uint16_t> tiled(ref.size(), 0);
+    for (uint32_t y0 = 0; y0 < kH; y0 += 256) {
+        for (uint32_t x0 = 0; x0 < kW; x0 += 256) {
+            const uint32_t x1 = std::min(kW, x0 + 256), y1 = std::min(kH, y0 + 256);
+            const uint32_t cx0 = x0 >= m ? x0 - m : 0, cy0 = y0 >= m ? y0 - m : 0;
+            const uint32_t cx1 = std::min(kW, x1 + m), cy1 = std::min(kH, y1 + m);
+            const uint32_t cw = cx1 - cx0, ch = cy1 - cy0;
+            std::vector<uint16_t> cut(size_t(cw) * ch * 3);
+            std::vector<uint8_t> cutMask(size_t(cw) * ch);
+            for (uint32_t y = 0; y < ch; ++y) {
+                std::copy_n(&samples[((size_t(cy0) + y) * kW + cx0) * 3], cw * 3,
+                            &cut[size_t(y) * cw * 3]);
+                std::copy_n(&depth[(size_t(cy0) + y) * kW + cx0], cw, &cutMask[size_t(y) * cw]);
+            }
+            const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), cw, ch, kIplRGB16);
+            IplImage pieceMask = Gray(cutMask, cw, ch);
+            const FilterImageCreateParam c{x0 - cx0, y0 - cy0, 1, 1, 1, 1, 1, 1};
+            IplImage out;
+            ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
+                << x0 << "," << y0;
+            ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
+            ASSERT_EQ(out.imageSize().height, ch);
+            const std::vector<uint16_t> res = pf_test::samplesOf(out);
+            for (uint32_t y = y0; y < y1; ++y)
+                std::copy_n(&res[((size_t(y - cy0)) * cw + (x0 - cx0)) * 3], (x1 - x0) * 3,
+                            &tiled[(size_t(y) * kW + x0) * 3]);
+        }
+    }
+    EXPECT_EQ(tiled, ref);
+}
+
+// The band is given at half the output resolution: the band and its mask
+// are brought to the output size first, and the result equals the band
+// enlarged beforehand.
+TEST_F(DrpFixture, ResizesABandAndItsMaskWhenTheRectanglesDiffer) {
+    const uint32_t w = 100, h = 60;
+    const std::vector<uint16_t> samples = Photo(w, h);
+    const std::vector<uint8_t> depth = Mask(w, h);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
+    IplImage mask = Gray(depth, w, h);
+    const FilterImageCreateParam all{0, 0, 1, 1, 1, 1, 1, 1};
+    IplDRPParam p = param(IplSize{200, 120}, all, &mask);
+    p.sourceSize = IplSize{w, h};
+    p.sourceRect = IplRect{0, 0, w, h};
+    IplImage out;
+    ASSERT_EQ(run(p, photo, &out), 0);
+    ASSERT_EQ(out.imageSize().width, 200u);
+    ASSERT_EQ(out.imageSize().height, 120u);
+
+    const IplImage big =
+        pf_test::makeImage(pf_test::bytesOf(Enlarge(samples, w, h, 3, 2)), 200, 120, kIplRGB16);
+    IplImage bigMask = Gray(Enlarge(depth, w, h, 1, 2), 200, 120);
+    IplImage expected;
+    ASSERT_EQ(run(param(IplSize{200, 120}, all, &bigMask), big, &expected), 0);
+    EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
+
+    // A mask already at the output size is used as it is.
+    IplImage keptMask = bigMask;
+    p.maskImage = &keptMask;
+    IplImage again;
+    ASSERT_EQ(run(p, photo, &again), 0);
+    EXPECT_EQ(pf_test::samplesOf(again), pf_test::samplesOf(expected));
+}
+
+// The mask made by analysis is brought from its own size to the output
+// size, reading the whole mask and producing the band's rectangle.
+TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
+    const uint32_t w = 120, h = 80;
+    const std::vector<uint16_t> samples = Photo(w, h);
+    const std::vector<uint8_t> depth = Mask(w / 2, h / 2);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
+    IplImage small = Gray(depth, w / 2, h / 2);
+    const FilterImageCreateParam all{0, 0, 1, 1, 1, 1, 1, 1};
+    IplDRPParam p = param(IplSize{w, h}, all, &small);
+    p.processType = kIplDRPMainAnalysis;
+    IplImage out;
+    ASSERT_EQ(run(p, photo, &out), 0);
+
+    IplImage enlarged = Gray(Enlarge(depth, w / 2, h / 2, 1, 2), w, h);
+    IplImage expected;
+    ASSERT_EQ(run(param(IplSize{w, h}, all, &enlarged), photo, &expected), 0);
+    EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
+}
+
+TEST(DrpMaskPreprocess, ResizesTheDepthMapToTheTargetSizeFirst) {
+    void* lib = pf_test::library();
+    ASSERT_NE(lib, nullptr);
+    tagDRP_PROCESS_INFO info{};
+    info.windowSizeX = info.windowSizeY = 8;
+    info.reliabilityThreshold = 10;
+    info.zeroDisparityCode = 128;
+    info.disparityMin = -8;
+    info.disparityMax = 8;
+    info.disparityMinBit = 1;
+    info.disparityMaxBit = 255;
+    info.defocusCoefficient = 1000000;
+    info.circleOfConfusionUnit = 10000;
+    info.fNumberNumerator = 2;
+    info.fNumberDenominator = 1;
+    info.last = 1;
+    EXPECT_EQ(iplCanApplyDRP(lib, &info), 0);
+    // Codes 128, 255, 64, 0 give the depths 0, 255, 128, 255.
+    const IplImage map = pf_test::makeImage({128, 255, 64, 0}, 4, 1, kIplGray8);
+    IplDRPParam p;
+    p.processType = kIplDRPMaskPreprocess;
+    p.preprocessInfo = &info;
+    p.maskSourceSize = IplSize{4, 1};
+    p.maskTargetSize = IplSize{8, 2};
+    DRPProcessor processor(p);
+    IplImage out;
+    ASSERT_EQ(processor.dstImageFormat(map, &out), 0);
+    ASSERT_EQ(processor.execute(map, &out), 0);
+    ASSERT_EQ(out.imageSize().width, 8u);
+    ASSERT_EQ(out.imageSize().height, 2u);
+    const std::vector<uint8_t> row = {0, 0, 255, 255, 128, 128, 255, 255};
+    std::vector<uint8_t> both = row;
+    both.insert(both.end(), row.begin(), row.end());
+    EXPECT_EQ(std::vector<uint8_t>(out.data(), out.data() + out.dataSize()), both);
+
+    info.last = 0;
+    EXPECT_EQ(iplCanApplyDRP(lib, &info), kIplSetup);
+    EXPECT_EQ(iplCanApplyDRP(lib, nullptr), kIplInvalid);
+    EXPECT_EQ(iplCanApplyDRP(nullptr, &info), kIplNullLibrary);
+}
+
+TEST(DrpHandles, OneIdVariableKeepsItsHandleUntilReleased) {
+    void* lib = pf_test::library();
+    ASSERT_NE(lib, nullptr);
+    int32_t id = -1;
+    IplFilterBandParam band;
+    ASSERT_EQ(iplGetBandParameterDRP(lib, kValues, &id, nullptr, &band), 0);
+    const int32_t first = id;
+    void* handle = ExternalLibraryHandleManager::instance().getDRPHandle(first);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_EQ(iplGetBandParameterDRP(lib, kValues, &id, nullptr, &band), 0);
+    EXPECT_EQ(id, first) << "the second call keeps the handle";
+    EXPECT_EQ(ExternalLibraryHandleManager::instance().getDRPHandle(first), handle);
+    EXPECT_EQ(iplGetHrpHandle(lib, first), nullptr) << "a depth id holds no HDR handle";
+    EXPECT_EQ(iplGetBandParameterHRP(lib, first, &band), kIplEngine);
+    EXPECT_EQ(iplReleaseHandleId(lib, first), 0);
+    ASSERT_EQ(iplGetBandParameterDRP(lib, kValues, &id, nullptr, &band), 0);
+    EXPECT_NE(id, first) << "a new handle under a new id";
+    EXPECT_EQ(iplReleaseHandleId(lib, id), 0);
+
+    // A contrast id is no depth id: a depth handle is made for it.
+    int32_t crp = -1;
+    ASSERT_EQ(iplGetHandleIdCRP(lib, kValues, &crp), 0);
+    int32_t shared = crp;
+    ASSERT_EQ(iplGetBandParameterDRP(lib, kValues, &shared, nullptr, &band), 0);
+    EXPECT_NE(shared, crp);
+    iplReleaseHandleId(lib, shared);
+    iplReleaseHandleId(lib, crp);
+
+    const uint32_t unknownFilter[7] = {0, 0, 0, 0, 0, 0, 0x7fffffff};
+    int32_t none = -1;
+    EXPECT_EQ(iplGetBandParameterDRP(lib, unknownFilter, &none, nullptr, &band), kIplEngine);
+    EXPECT_EQ(none, -1);
+    EXPECT_EQ(iplGetBandParameterDRP(lib, kValues, nullptr, nullptr, &band), kIplInvalid);
+    EXPECT_EQ(iplGetBandParameterDRP(lib, kValues, &none, nullptr, nullptr), kIplInvalid);
+    EXPECT_EQ(iplGetBandParameterDRP(nullptr, kValues, &none, nullptr, &band), kIplNullLibrary);
+    EXPECT_EQ(none, -1);
+}
+
+} // namespace
