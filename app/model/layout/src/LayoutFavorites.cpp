@@ -216,8 +216,7 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
             break;
         case LayoutTypeFixed:
             // Before 1.1.0 the preset layouts were stored with their own slots.
-            if (preset <= PresetLayoutSix &&
-                (!version.isValid() || older110)) {
+            if (preset <= PresetLayoutSix && (!version.isValid() || older110)) {
                 chosen = createCustomLayoutFromFavorite(data);
             } else {
                 chosen = setting->getRegisteredPresetLayoutTypeInfo(preset);

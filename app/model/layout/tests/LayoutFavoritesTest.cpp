@@ -508,6 +508,17 @@ TEST(LayoutFavorites, NestingRecordsAskForRearrangementAfterApplying) {
         EXPECT_EQ(f.layout->needArrangeAfterApplyFavorite(), category == kCategoryNesting);
         EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo()->getPresetLayoutType(), preset);
     }
+
+    // Coming from the nesting layout itself, the sheet is kept and only its
+    // prototype applied.
+    Fixture f;
+    f.category->category = kCategoryNesting;
+    const auto data = record(f, "1.3.6", LayoutTypeFixed, PresetLayoutNesting, {kThreeSlots[0]});
+    ASSERT_EQ(apply(f, data), 0);
+    const auto sheet = f.info();
+    EXPECT_EQ(apply(f, data), 0);
+    EXPECT_FALSE(f.layout->needArrangeAfterApplyFavorite());
+    EXPECT_EQ(f.info(), sheet);
 }
 
 TEST(LayoutFavorites, BuildsTheCustomLayoutSettingFromTheRecordsPages) {
