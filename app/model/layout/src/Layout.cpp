@@ -13,15 +13,13 @@
 #include "qmk/model/LayoutPrototypeInfo.h"
 #include "qmk/model/PrinterMarks.h"
 #include "qmk/model/Size100mm.h"
+#include "qmk/model/UserDataPath.h"
 
 #include <algorithm>
 
 namespace qmk::model {
 
 namespace {
-
-// The identifier under which the custom layout is kept.
-const char* const kCustomLayoutID = "CustomLayout";
 
 bool isArrangeOrNesting(TypeID c) {
     return c == kCategoryArrange || c == kCategoryNesting;
@@ -105,6 +103,11 @@ void Layout::initializeLayoutInfo() {
     setCurrentLayoutInfo(info);
     if (info) {
         info->setCurrentPageDirection(direction);
+    }
+    // A favourite keeps its own header/footer edge unless it predates it.
+    if (!deserializing_ || favoriteHeaderFooter_) {
+        setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
+        setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
     }
 }
 
@@ -306,7 +309,8 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
         customPreset = current->getPresetLayoutType();
     }
     auto custom = LayoutTypeInfo::createCustomizingLayout(
-        kCustomLayoutID, layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"), customPreset);
+        UserDataPath::getLayoutCustomFileName(), layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"),
+        customPreset);
     setCustomLayoutTypeInfo(custom);
     setCurrentLayoutTypeInfo(custom);
     customLayoutApplying_ = false;

@@ -1133,6 +1133,7 @@ favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMe
         data.isAspectRatioFixed = slot->getIsAspectRatioFixed();
         data.rect = rect ? rect->getValue() : common::RectValue<int32_t>{};
         data.isInscribed = slot->getIsInscribed();
+        data.relativeRotate = slot->getRelativeRotate();
         record.imageSlots.push_back(data);
         if (memento) {
             ImageSlotMemento m;

@@ -7,15 +7,9 @@
 #include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/model/IndexLayout.h"
 #include "qmk/model/LayoutInfoCreator.h"
+#include "qmk/model/UserDataPath.h"
 
 namespace qmk::model {
-
-namespace {
-
-// The file the custom layout is kept in.
-const char* const kCustomLayoutFileName = "CustomLayout";
-
-} // namespace
 
 void Layout::changeLayoutOrientation(LayoutOrientation orientation) {
     if (auto info = getCurrentLayoutInfo()) {
@@ -107,7 +101,8 @@ MQTResult Layout::addIndexLayout(unsigned rows, unsigned columns, bool flag) {
 
 std::shared_ptr<LayoutTypeInfo> Layout::createCustomLayout(PresetLayoutType preset) const {
     return LayoutTypeInfo::createCustomizingLayout(
-        kCustomLayoutFileName, layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"), preset);
+        UserDataPath::getLayoutCustomFileName(), layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"),
+        preset);
 }
 
 std::shared_ptr<RegisteredLayoutSetting> Layout::createCustomRegisteredLayoutSetting(

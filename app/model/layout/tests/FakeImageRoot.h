@@ -6,16 +6,22 @@
 #include "qmk/model/Size100mm.h"
 
 #include <map>
+#include <string>
 
 namespace qmk::model {
 
 struct FakeImageRoot : IImageRootAccessor {
     std::map<uint32_t, Size> sizes;
+    std::map<uint32_t, std::string> names;
 
     ImageID imageID(int) const override { return ImageID(); }
     std::shared_ptr<Image> getImage(const ImageID&) const override { return nullptr; }
     std::vector<std::shared_ptr<Image>> mainImages() const override { return {}; }
-    void imageName(const ImageID&, std::string*) const override {}
+    void imageName(const ImageID& id, std::string* name) const override {
+        if (auto it = names.find(id.getId()); it != names.end() && name) {
+            *name = it->second;
+        }
+    }
     std::vector<ImageID> getImageIDs() const override { return {}; }
     std::vector<int> getImageItemIDs(const ImageID&) const override { return {}; }
     bool removeImageCount(const ImageID&, int) const override { return false; }

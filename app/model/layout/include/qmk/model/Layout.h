@@ -8,6 +8,7 @@
 // list; commands then do nothing.
 #pragma once
 
+#include "qmk/model/IFavoriteDataSerializable.h"
 #include "qmk/model/ILayoutAccessor.h"
 #include "qmk/model/IPrintValidationUpdater.h"
 #include "qmk/model/IPrintable.h"
@@ -70,7 +71,8 @@ public:
 class Layout : public LayoutBase,
                public ILayoutAccessor,
                public IPrintValidationUpdater,
-               public IPrintable {
+               public IPrintable,
+               public IFavoriteDataSerializable {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -630,6 +632,30 @@ public:
 
     // ---- favourites, print history and undo
     // (the layout's part of the records)
+    // Writes the layout type, the settings with their texts and the pages (in
+    // nesting and for the custom favourite only the current page; with a
+    // snapshot also the exact slots and selection); always 0.
+    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    // False before the start-up has finished, for a registered layout that no
+    // longer exists and for an unset orientation.
+    bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
+    bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
+    void preDeserializeFavorite() override;
+    void postDeserializeFavorite() override;
+    // The default preset layout with the images laid out again.
+    void deserializeToDefault() override;
+    // Rebuilds the layout from the record (of any stored version): 0, 10 when
+    // it cannot be applied, 11 when applied with substitutions.
+    int deserializeFavorite(const favorite::FavoriteInfoData& data,
+                            const Memento* memento) override;
+    // Undo and redo: the layout type of the record, then the pages and
+    // selection of the snapshot; 0, or 10 when they cannot be restored.
+    MQTResult deserializeFavorite(const favorite::LayoutData& data, const Memento& memento);
+    // The custom layout setting described by the record's pages.
+    std::shared_ptr<RegisteredLayoutSetting>
+    createCustomRegisteredLayoutSetting(const favorite::FavoriteInfoData& data, bool isRollFit);
+    // Re-applies the centring once the page direction is known.
+    void updateImagePositionIfNeeds();
 
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
@@ -707,6 +733,12 @@ private:
     // -- state of the printable pages
 
     // -- state of favourites
+    MQTResult applyFavorite(const favorite::FavoriteInfoData& data, const Memento* memento);
+    std::shared_ptr<LayoutTypeInfo> createCustomLayoutFromFavorite(
+        const favorite::FavoriteInfoData& data);
+    // Set while a record older than the header/footer edge is rebuilt: the
+    // edge and page direction are then derived from paper and orientation.
+    bool favoriteHeaderFooter_ = false;
 };
 
 } // namespace qmk::model

@@ -20,6 +20,10 @@ class ILayoutCategoryAccessor;
 class IPrintSettingAccessor;
 class Image;
 
+namespace favorite {
+struct LayoutSettingData;
+} // namespace favorite
+
 class LayoutSetting : public LayoutSettingBase, public IPrinterMarksObserver {
 public:
     // Builds the three choice lists and makes their first items current.
@@ -58,6 +62,23 @@ public:
     // Leaves "centre" (1) as the previous alignment when the user moved
     // between the two single-axis centrings.
     void setCurrentCenterAlignmentById(CenterAlignmentID id);
+
+    // ---- favourites
+    // Writes the user's choices; the setting itself is not changed. Unless
+    // switchAlignment is set, a one-axis centring is written swapped with its
+    // margin alignment (in gallery wrap only on a turned page preview).
+    void serializeFavorite(favorite::LayoutSettingData& data, bool switchAlignment) const;
+    // The state without a favourite: all pages, not all images, white blank
+    // area and the first item of each choice list.
+    void deserializeToDefault();
+    // Takes over what fits the current printer and lists and falls back to
+    // the first list item for the rest; false when anything did not fit.
+    // centerAlignmentExpected: the record is of a version that stores one.
+    bool deserializeFavorite(const favorite::LayoutSettingData& data, bool centerAlignmentExpected);
+    // A missing or unknown centre alignment falls back to the first one and
+    // counts as a failure only when one was expected.
+    bool deserializeFavoriteCurrentCenterAlignment(const favorite::LayoutSettingData& data,
+                                                   bool centerAlignmentExpected);
 
     // ---- queries
     ImageSlotApplyingMode getApplyingMode() const;
