@@ -139,6 +139,17 @@ TEST(LayoutRelayout, ImageChangesTakeOverTheShownImagesOnlyWithALayoutType) {
     EXPECT_EQ(f.layout->getSetting()->getImages().size(), 1u);
 }
 
+TEST(LayoutRelayout, ImageChangesWaitWhileAFavouriteIsApplied) {
+    ImagesFixture f;
+    f.images.add({0});
+    f.layout->preDeserializeFavorite();
+    f.layout->updateLayoutByImageChanged();
+    EXPECT_TRUE(f.layout->getSetting()->getImages().empty());
+    f.layout->postDeserializeFavorite();
+    f.layout->updateLayoutByImageChanged();
+    EXPECT_EQ(f.layout->getSetting()->getImages(), f.images.images);
+}
+
 TEST(LayoutRelayout, AnImageLeavingTheListEmptiesThePasteboard) {
     ImagesFixture f;
     f.images.add({0});
