@@ -6,6 +6,7 @@
 #include "qmk/model/SlotSizeSetting.h"
 
 #include "FakePrintSetting.h"
+#include "LayoutAccessorStub.h"
 #include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using namespace qmk::model;
 
 namespace {
 
-struct FakeLayout : ILayoutAccessor {
+struct FakeLayout : LayoutAccessorStub {
     std::shared_ptr<Rect> paper = Rect::create(0, 0, 21000, 29700);
     bool rollFit = false;
     std::shared_ptr<Rect> getPaperRect() const override { return paper; }

@@ -3,6 +3,7 @@
 #include "qmk/model/FitRollEdge1in1LayoutCreator.h"
 #include "qmk/model/ILastSlotSizeSettingAccessor.h"
 #include "qmk/model/ILayoutAccessor.h"
+#include "qmk/model/Layout.h"
 #include "qmk/model/ISlotSizeSettingsAccessor.h"
 #include "qmk/model/ImageSlotInfo.h"
 #include "qmk/model/IndexLayoutCreator.h"
@@ -477,13 +478,10 @@ TEST(NestingLayoutCreator, EmptyLastSizeFallsBackToTheSlotSizeRulesWithTheStored
     last.size = Size100mm(0, 0);
     last.inscribed = false;
     slotSizes.inscribed = true;
-    struct NoLayout : ILayoutAccessor {
-        std::shared_ptr<Rect> getPaperRect() const override { return nullptr; }
-        bool isRollFit() const override { return false; }
-    };
-    NoLayout layoutAccessor;
-    NestingLayoutCreator creator({}, makeImages(1), env.paperInfo(), 100, env.text, &layoutAccessor,
-                                 env.print.get(), &slotSizes, nullptr, &last);
+    // A layout without paper or roll fit.
+    const auto layoutAccessor = Layout::create();
+    NestingLayoutCreator creator({}, makeImages(1), env.paperInfo(), 100, env.text,
+                                 layoutAccessor.get(), env.print.get(), &slotSizes, nullptr, &last);
     auto empty = NestingLayoutCreator({}, {}, env.paperInfo(), 100, env.text, nullptr,
                                       env.print.get(), &slotSizes, nullptr, &last)
                      .layoutInfo();

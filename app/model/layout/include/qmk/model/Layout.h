@@ -10,8 +10,15 @@
 
 #include "qmk/model/IFavoriteDataSerializable.h"
 #include "qmk/model/ILayoutAccessor.h"
+#include "qmk/model/ILayoutModifier.h"
+#include "qmk/model/ILayoutPageModifier.h"
+#include "qmk/model/ILayoutPrintValidator.h"
+#include "qmk/model/ILayoutSettingModifier.h"
+#include "qmk/model/ILayoutSlotModifier.h"
+#include "qmk/model/ILayoutTypeModifier.h"
 #include "qmk/model/IPrintValidationUpdater.h"
 #include "qmk/model/IPrintable.h"
+#include "qmk/model/IRegistrationMarksModifier.h"
 #include "qmk/model/LayoutBase.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
 #include "qmk/model/LayoutPasteboard.h"
@@ -70,9 +77,16 @@ public:
 
 class Layout : public LayoutBase,
                public ILayoutAccessor,
+               public IFavoriteDataSerializable,
+               public ILayoutSlotModifier,
+               public ILayoutModifier,
+               public ILayoutSettingModifier,
+               public ILayoutPageModifier,
+               public ILayoutTypeModifier,
+               public ILayoutPrintValidator,
                public IPrintValidationUpdater,
-               public IPrintable,
-               public IFavoriteDataSerializable {
+               public IRegistrationMarksModifier,
+               public IPrintable {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -116,7 +130,7 @@ public:
     void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                               bool squareImages, const LayoutTypePair* type);
     void resetToCurrentPresetLayout(bool keepPage);
-    void resetToCurrentLayout() { toDefaultPresetLayout(); }
+    void resetToCurrentLayout() override { toDefaultPresetLayout(); }
     void changeCurrentToCustom(const PresetLayoutType* preset);
     bool validateLayout(const std::string& layoutID, std::string* paperSizeID,
                         bool* isRollFit) const;
@@ -131,76 +145,82 @@ public:
     bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
 
     // ---- selection and sorting
-    void setCurrentImageSlotInfoAtIndex(size_t index);
-    void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes);
-    void setIsMultiImageSlotSelectMode(bool on);
-    void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip);
-    void setIsApplyAllSelectedImageSlot(bool all) { applyAllSelected_ = all; }
+    void setCurrentImageSlotInfoAtIndex(size_t index) override;
+    void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
+    void setIsMultiImageSlotSelectMode(bool on) override;
+    void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) override;
+    void setIsAreaSelectMode(bool on) override { LayoutBase::setIsAreaSelectMode(on); }
+    void setIsApplyAllSelectedImageSlot(bool all) override { applyAllSelected_ = all; }
     bool getIsApplyAllSelectedImageSlot() const { return applyAllSelected_; }
-    void removeImageSlotInfoAtIndex(size_t index);
-    void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes);
-    void removeImageSlotInfoAll();
-    void selectAllImageSlotInCurrentPage();
+    void removeImageSlotInfoAtIndex(size_t index) override;
+    void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
+    void removeImageSlotInfoAll() override;
+    void selectAllImageSlotInCurrentPage() override;
     bool canSelectAllImageSlotInCurrentPage() const;
-    void deselectAllImageSlotInCurrentPage();
+    void deselectAllImageSlotInCurrentPage() override;
     bool canDeselectAllImageSlotInCurrentPage() const;
     void deleteCurrentImageSlot();
     bool canDeleteCurrentImageSlot() const;
-    bool isSelectMultiCurrentImageSlot() const;
-    bool isSelectedImageSlot(size_t index) const;
-    std::shared_ptr<ImageSlotInfo> slotInfoAtPosition(const Point& point) const;
-    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter);
+    bool isSelectMultiCurrentImageSlot() const override;
+    bool isSelectedImageSlot(size_t index) const override;
+    std::shared_ptr<ImageSlotInfo> slotInfoAtPosition(const Point& point) const override;
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
     Rect slotLayoutRect_100mm() const;
     Point getSortOutRangePoint() const;
 
     // ---- geometry queries
     std::shared_ptr<Rect> getPaperRect() const override;
-    std::shared_ptr<Rect> getPrintableRect() const;
-    Rect paperRect_100mm() const;
-    Rect pageRect_100mm() const;
-    Rect currentPageUnionRect_100mm() const;
-    Rect getCurrentPageUnionRect_100mm() const;
-    TypeID layoutCategoryType() const;
-    bool isApplyBorderlessPrint() const;
+    // The paper as the print (preview false) or preview pipeline needs it; none
+    // without settings or a page list.
+    std::shared_ptr<Rect> calcPaperRect(bool preview, unsigned paperWidth) const override;
+    std::shared_ptr<Rect> getPrintableRect() const override;
+    Rect paperRect_100mm() const override;
+    Rect pageRect_100mm() const override;
+    Rect currentPageUnionRect_100mm() const override;
+    Rect getCurrentPageUnionRect_100mm() const override;
+    TypeID layoutCategoryType() const override;
+    bool isApplyBorderlessPrint() const override;
     bool isAddEmptyPageByAddSlotWithImage() const;
     bool isRollFit() const override;
-    std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const;
-    ImageSlots getCurrentImageSlotInfos() const;
-    ImageSlots getCurrentImageSlots() const;
-    uint32_t currentLayoutPageIndex() const;
-    uint32_t getTotalPageCount() const;
-    uint32_t currentLayoutImageSlotIndex() const;
-    std::vector<size_t> currentLayoutImageSlotIndexes() const;
-    Rect currentImageSlotRect_100mm() const;
-    std::vector<Rect> currentImageSlotRects_100mm() const;
-    std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const;
-    std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const;
-    std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const;
+    std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
+    ImageSlots getCurrentImageSlotInfos() const override;
+    ImageSlots getCurrentImageSlots() const override;
+    uint32_t currentLayoutPageIndex() const override;
+    uint32_t getTotalPageCount() const override;
+    uint32_t currentLayoutImageSlotIndex() const override;
+    std::vector<size_t> currentLayoutImageSlotIndexes() const override;
+    Rect currentImageSlotRect_100mm() const override;
+    std::vector<Rect> currentImageSlotRects_100mm() const override;
+    std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const override;
+    std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const override;
+    std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
     void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
                                  const std::string& layoutID,
                                  std::shared_ptr<LayoutTypeInfo>* result);
 
     // ---- printing
     // The page holds a print target showing an image item the image root has.
-    bool isValidPage(int pageIndex) const;
+    bool isValidPage(int pageIndex) const override;
 
     // ---- accessors and enablement
-    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const {
+    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override {
         return getCurrentLayoutTypeInfo();
     }
-    std::shared_ptr<LayoutInfo> currentLayoutInfo() const { return getCurrentLayoutInfo(); }
-    std::shared_ptr<LayoutSetting> layoutSetting() const { return getSetting(); }
-    std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const;
-    ImageSlots getImageSlotsAtPageIndex(size_t index) const;
+    std::shared_ptr<LayoutInfo> currentLayoutInfo() const override {
+        return getCurrentLayoutInfo();
+    }
+    std::shared_ptr<LayoutSetting> layoutSetting() const override { return getSetting(); }
+    std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const override;
+    ImageSlots getImageSlotsAtPageIndex(size_t index) const override;
     std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;
-    std::shared_ptr<MarginAlignment> currentMarginAlignment() const;
-    std::shared_ptr<CenterAlignment> currentCenterAlignment() const;
-    std::shared_ptr<CenterAlignment> prevCenterAlignment() const;
-    Margin currentImageMargin_100mm() const;
-    bool isAvailableSlotOperation() const;
+    std::shared_ptr<MarginAlignment> currentMarginAlignment() const override;
+    std::shared_ptr<CenterAlignment> currentCenterAlignment() const override;
+    std::shared_ptr<CenterAlignment> prevCenterAlignment() const override;
+    Margin currentImageMargin_100mm() const override;
+    bool isAvailableSlotOperation() const override;
     bool isAvailableAutoArrangeSlot() const;
     bool needToSortAfterAddingSlot() const;
-    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter);
+    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
     void notifyPaperSizeInfoChanged();
     void updateAutoArrangeSlotVisibility();
     void updateIsAutoArrangeSlotEnable();
@@ -229,25 +249,26 @@ public:
 
     // ---- moving and centring
     // A drag: the other selected slots follow by the displacement made.
-    virtual void moveCurrentImageSlot(const Point& point);
-    void moveCurrentImageSlot(int32_t value, RectOriginType type);
-    void moveCurrentImageSlotByRightMargin(int32_t margin);
-    void moveCurrentImageSlotByBottomMargin(int32_t margin);
-    void alignCenter() { moveCurrentImageSlotToCenter(); }
-    void alignVerticalCenter();
-    void alignHorizontalCenter();
+    void moveCurrentImageSlot(const Point& point) override;
+    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
+    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
+    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
+    void alignCenter() override { moveCurrentImageSlotToCenter(); }
+    void alignVerticalCenter() override;
+    void alignHorizontalCenter() override;
     void moveCurrentImageSlotToCenter();
     void moveCurrentImageSlotToHorizontalCenter();
     void moveCurrentImageSlotToVerticalCenter();
     bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
 
     // ---- resizing
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner);
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
     void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                size_t index);
-    void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect, Corner corner);
+                                size_t index) override;
+    void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
+                                Corner corner) override;
     void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                const std::vector<Size100mm>& sizes, Corner corner);
+                                const std::vector<Size100mm>& sizes, Corner corner) override;
     void setCurrentImageSlotType(ImageSlotResizeType type) { currentImageSlotType_ = type; }
     ImageSlotResizeType currentImageSlotType() const { return currentImageSlotType_; }
     void updateLastSlotSetting();
@@ -255,24 +276,24 @@ public:
     void repositionImageOnCenteringMode(bool centeringMode);
     // A corner drag keeps the edges opposite the dragged corner.
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                       bool ignoreAspect);
+                                       bool ignoreAspect) override;
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                       Corner anchor, bool ignoreAspect);
+                                       Corner anchor, bool ignoreAspect) override;
 
     // ---- pages
     // Called before the print settings follow a page change; may be empty.
     using Completion = std::function<void()>;
-    void changePage(bool next, const Completion& completion);
-    void addPageAtNext(const Completion& completion);
+    void changePage(bool next, const Completion& completion) override;
+    void addPageAtNext(const Completion& completion) override;
     void addLastPage(const Completion& completion);
-    void deletePage();
+    void deletePage() override;
     // The pages of the type go after the current page, as many as the page
     // limit leaves room for; the first of them becomes current.
     MQTResult addPageLayout(const Completion& completion,
                             const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
                             unsigned columns, bool flag);
     MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
-                                    const Completion& completion) {
+                                    const Completion& completion) override {
         return addPageLayout(completion, type, 0, 0, false);
     }
     bool needToCreateNewPageAndSlotToAssignImage() const;
@@ -284,8 +305,8 @@ public:
                                         const Completion& completion);
     // With apply false the type is only recorded and the pages stay. False
     // when a registered layout cannot be set up on the printer.
-    bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply);
-    bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const;
+    bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
+    bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const override;
     // The type's paper orientation is the current one; true for no type.
     bool isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) const;
     // Sets the printer's paper and roll-fit state for the registered layout;
@@ -297,36 +318,36 @@ public:
     void fitCurrentSlotToPrintableRect();
     // Fits the current slot to the printable area when the roll paper changed.
     void updateLayoutByFitRollPaperSizeChanged();
-    void updateLayoutByDisplayedImageChanged();
+    void updateLayoutByDisplayedImageChanged() override;
     // Leaves the settings gallery wrap does not use at their defaults.
     void clearAtGalleryWrap();
     // The default preset of the new category; header and footer trade places
     // when nesting is left or entered.
-    void updateLayoutByLayoutCategoryChanged();
+    void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
-    void updateLayoutByImageChanged();
+    void updateLayoutByImageChanged() override;
     void updateLayoutInfoOnTextSettingChanged();
     void setDefaultHeaderFooterPositionBasedOnLayout();
     // The current image slot of the current page; may be none.
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
     // ---- page options
-    void changeLayoutOrientation(LayoutOrientation orientation);
-    void updateIsBlackBlankArea(bool black);
-    void updateIsApplyingAllPages(bool all);
-    void updateIsApplyingAllImages(bool all);
-    bool getIsBlackBlankArea() const;
-    std::shared_ptr<RegistrationMarks> getRegistrationMarks() const;
-    bool getIsUsingRegistrationMarks() const;
+    void changeLayoutOrientation(LayoutOrientation orientation) override;
+    void updateIsBlackBlankArea(bool black) override;
+    void updateIsApplyingAllPages(bool all) override;
+    void updateIsApplyingAllImages(bool all) override;
+    bool getIsBlackBlankArea() const override;
+    std::shared_ptr<RegistrationMarks> getRegistrationMarks() const override;
+    bool getIsUsingRegistrationMarks() const override;
     // False without layout settings.
-    bool isUsingRegistrationMarks() const;
-    void updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks);
-    void updateIsUsingRegistrationMarks(bool using_);
+    bool isUsingRegistrationMarks() const override;
+    void updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks) override;
+    void updateIsUsingRegistrationMarks(bool using_) override;
     // 7 rows, 3 columns, upper limit 10, lower limit 1.
     std::shared_ptr<IndexLayout> createDefaultIndexLayout() const;
     // Replaces the current layout by an index print of the images.
-    void changeIndexLayout(unsigned rows, unsigned columns, bool flag);
-    MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag);
+    void changeIndexLayout(unsigned rows, unsigned columns, bool flag) override;
+    MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag) override;
     std::shared_ptr<LayoutTypeInfo> createCustomLayout(PresetLayoutType preset) const;
     // Created on first use, refilled afterwards.
     std::shared_ptr<RegisteredLayoutSetting> createCustomRegisteredLayoutSetting(
@@ -376,7 +397,7 @@ public:
 
     // True when the layout was updated; false while a favourite or a registered
     // layout is being applied.
-    virtual bool updateLayoutByPrintSettingChanged();
+    bool updateLayoutByPrintSettingChanged() override;
     // False before the start-up has finished.
     bool updateLayoutWithCurrentSetting();
     void updateLayoutByPrintSettingChangedAndPapersizeNotChanged(bool rollFitSame, bool rollFitNow,
@@ -398,16 +419,16 @@ public:
     // ---- rotating
     bool canRotateCurrentImageSlot() const;
     // Turns the slots by a quarter turn on the page, and their images with them.
-    void rotateCurrentImageSlot(RotateOperation operation);
+    void rotateCurrentImageSlot(RotateOperation operation) override;
 
     // ---- margins, alignment and limits
-    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment);
-    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type);
-    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment);
-    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed);
-    void setIsBorderlessLayout(bool borderless);
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
+    void setIsBorderlessLayout(bool borderless) override;
     void setIsApplyingAllPages(bool all);
-    void changeCurrentImageSlotMargin(int32_t margin, MarginType type);
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
     Size100mm getMinWidthAndHeightInfo() const;
     void updateRectLimit();
     void clearRectLimit();
@@ -422,36 +443,38 @@ public:
         textSetting_ = std::move(textSetting);
     }
     std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
-    const ITextSettingAccessor* getTextSettingAccessor() const { return textSetting_.get(); }
+    const ITextSettingAccessor* getTextSettingAccessor() const override {
+        return textSetting_.get();
+    }
     // Each does nothing without text settings; a changed choice brings the
     // text slots of the pages in step.
-    void setIsPrintPrintSettings(bool print);
+    void setIsPrintPrintSettings(bool print) override;
     // Also makes aligning the photo information with the header/footer edge
     // available exactly when photo information is printed.
-    void setIsPrintPhotoInfo(bool print);
+    void setIsPrintPhotoInfo(bool print) override;
     // Recomputes the header/footer availability even when the value is
     // unchanged.
-    void setIsPrintHeaderSettings(bool print);
-    void setIsPrintFooterSettings(bool print);
-    void setHeaderText(const std::string& text);
-    void setFooterText(const std::string& text);
-    void setHeaderFooterPosition(HeaderFooterPositionID position);
-    void setIsAlignPhotoInfoWithHFPosition(bool align);
+    void setIsPrintHeaderSettings(bool print) override;
+    void setIsPrintFooterSettings(bool print) override;
+    void setHeaderText(const std::string& text) override;
+    void setFooterText(const std::string& text) override;
+    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
+    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
     // The edge the paper and its orientation suggest; long edge without a
     // page list or settings.
-    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const;
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
     // The page direction the paper, its orientation and the header/footer
     // edge suggest; 0 without a page list, settings or text settings.
-    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const;
-    void setCurrentPageDirection(PreviewOrientID direction);
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
+    void setCurrentPageDirection(PreviewOrientID direction) override;
     // Attach or detach the header, footer and photo-information slots of the
     // pages as the text settings say.
     void updatePrintHeaderSettingsLayout();
     void updatePrintFooterSettingsLayout();
     void updatePhotoInfoLayout();
     // The text slots of the current page, or of the page at an index.
-    LayoutPageInfoBase::TextSlots getTextSlots() const;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const;
+    LayoutPageInfoBase::TextSlots getTextSlots() const override;
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
 
     // ---- assigning images to slots
     // (images dropped, counted up, imported or assigned to a known slot)
@@ -459,7 +482,7 @@ public:
     using ImageSizeList = std::vector<std::shared_ptr<ImageSize>>;
     using ImageSizeRule = std::function<bool(const Size&)>;
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
-                     const std::shared_ptr<ImageIDSet>& imageIDSet);
+                     const std::shared_ptr<ImageIDSet>& imageIDSet) override;
     // Fits the current slot of a fixed standard layout to the image's shape.
     void resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& imageIDSet);
     // Onto the slot under the point, else into a new slot.
@@ -467,8 +490,8 @@ public:
                                   const std::shared_ptr<ImageSize>& imageSize,
                                   const Completion& completion, const Point& point,
                                   const Size& slotSize, bool inscribed,
-                                  const ILayoutSlotSorter& sorter);
-    bool canAssignThumbnailDropImage(const Point& point) const;
+                                  const ILayoutSlotSorter& sorter) override;
+    bool canAssignThumbnailDropImage(const Point& point) const override;
     // Runs assignToSlot when a slot lies under the point, else addSlot (given
     // whether an empty page comes first) when a slot may be added; either may
     // be empty. True when one of them applied.
@@ -481,7 +504,7 @@ public:
     MQTResult assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
                                           const std::shared_ptr<ImageSize>& imageSize,
                                           const Completion& completion, const Size& slotSize,
-                                          bool inscribed, const ILayoutSlotSorter& sorter);
+                                          bool inscribed, const ILayoutSlotSorter& sorter) override;
     MQTResult assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
                                                      const std::shared_ptr<ImageSize>& imageSize,
                                                      const Completion& completion);
@@ -490,25 +513,26 @@ public:
                                                    const std::shared_ptr<ImageSize>& imageSize,
                                                    const std::shared_ptr<Point>& point,
                                                    const Completion& completion);
-    bool canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const;
+    bool canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const override;
     // Every image is tried; those not assigned go to notAssigned (may be null).
     // The result is the first failure, or success when every image was assigned.
     MQTResult assignOutsideImages(const ImageIDSets& imageIDSets, const ImageSizeList& imageSizes,
                                   const Point& start, const Completion& completion,
                                   const std::vector<Size>& slotSizes, bool inscribed,
-                                  const ILayoutSlotSorter& sorter, ImageIDSets* notAssigned);
-    bool canAssignOutsideImages(size_t count) const;
+                                  const ILayoutSlotSorter& sorter,
+                                  ImageIDSets* notAssigned) override;
+    bool canAssignOutsideImages(size_t count) const override;
     // Whether the image's own size, not the slot's, sets the image's initial
     // rotation while it is assigned.
     bool useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const;
-    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const {
+    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const override {
         return useImageSizeInsteadOfSlotSizeAtInitializeRotate(imageSize);
     }
     ImageSizeRule basedOnImageSizeAtInitializeRotateFunction() const;
-    bool getCurrentImageSlotIsInscribed() const;
-    void setCurrentImageSlotInscribed(bool inscribed);
+    bool getCurrentImageSlotIsInscribed() const override;
+    void setCurrentImageSlotInscribed(bool inscribed) override;
     // Turns the images of the current slot or the selection, not the slots.
-    void rotateCurrentImage(RotateOperation operation);
+    void rotateCurrentImage(RotateOperation operation) override;
 
     // ---- new slots and stacking order
     // (slots made on the current page, front and back)
@@ -537,26 +561,26 @@ public:
                                                 const Rect& rect,
                                                 const std::shared_ptr<ImageSize>& imageSize,
                                                 bool inscribed, bool recenter);
-    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed);
+    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) override;
     bool canFrontBackCurrentImageSlot() const;
-    void changeCurrentImageSlotZOrder(ZOrderOperation operation);
+    void changeCurrentImageSlotZOrder(ZOrderOperation operation) override;
     // A copy the caller may edit without touching the layout; none without
     // layout settings or marks.
-    std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const;
+    std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const override;
 
     // ---- copy and paste of slots
     // (the layout's own pasteboard)
     // A page list and a current slot, and slot operations available.
     bool canCopyCurrentImageSlot() const;
     // Copies the current slot, or every selected slot in multiple selection.
-    void copyCurrentImageSlot();
+    void copyCurrentImageSlot() override;
     // Pastes the copies on the current page with the given images (one per
     // copy in the order of the copies; an empty list pastes them without
     // images). A single copy is centred on the point; copied selections land
     // a tenth of their size right of and below their originals and end as the
     // selection. 0 pasted, 1 not allowed or failed, 4 the copies do not fit.
     MQTResult pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
-                             const ILayoutSlotSorter& sorter);
+                             const ILayoutSlotSorter& sorter) override;
     // One copy centred on the point, turned when the 90-degree rotation
     // changed since it was copied; none when no slot was made.
     std::shared_ptr<ImageSlotInfo>
@@ -565,13 +589,13 @@ public:
                    const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
                    bool makeCurrent);
     // The flag is passed to the image root's maximum use count check.
-    bool canPasteImageSlotOnCurrentPage(bool includingCurrent) const;
+    bool canPasteImageSlotOnCurrentPage(bool includingCurrent) const override;
     // Whether the current page has room for all the copies.
-    bool canPasteImageSlotsOnCurrentPage() const;
-    bool canCreateImageSlotOnCurrentPage() const;
+    bool canPasteImageSlotsOnCurrentPage() const override;
+    bool canCreateImageSlotOnCurrentPage() const override;
     // The image of every copy, in order (empty entries for copies without an
     // image).
-    std::vector<std::shared_ptr<ImageID>> getCopiedImageIDs() const;
+    std::vector<std::shared_ptr<ImageID>> getCopiedImageIDs() const override;
     // Forgets copies whose images are no longer among the images; called when
     // the image list changed.
     void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
@@ -582,7 +606,7 @@ public:
     // choose, centred on the paper, turning it first where the image lies
     // across it; then applying to all pages (all images when nesting) is
     // switched off and the layout turns custom.
-    void updateAllImageSlotWithSlotSizeSettingsAtStartup();
+    void updateAllImageSlotWithSlotSizeSettingsAtStartup() override;
     // Slots without a valid image are left alone.
     void updateImageSlotWithSlotSizeSettingsAtStartup(const std::shared_ptr<LayoutPageInfo>& page,
                                                       const std::shared_ptr<ImageSlotInfo>& slot);
@@ -626,9 +650,9 @@ public:
     bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
     std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
     bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const;
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
     void updateIsExistEffectivePage(const PrintValidator& validator) override;
-    void synchronizePrintSetting();
+    void synchronizePrintSetting() override;
 
     // ---- favourites, print history and undo
     // (the layout's part of the records)
