@@ -20,6 +20,7 @@
 #include "qmk/model/IPrintable.h"
 #include "qmk/model/IRegistrationMarksModifier.h"
 #include "qmk/model/LayoutBase.h"
+#include "qmk/model/LayoutInterfaceTypes.h"
 #include "qmk/model/LayoutInfoCreatorFactory.h"
 #include "qmk/model/LayoutPasteboard.h"
 #include "qmk/model/ITextSettingModel.h"
@@ -55,10 +56,6 @@ class RegisterLayoutItem;
 
 // 1 when the application runs as the layout plug-in host, else 0.
 using LayoutInitMode = int32_t;
-
-// The kind of size a slot is given: 0 its image's size, 1 the paper, 2 a width
-// with the ratio kept (the roll width), 3 fitted to its image.
-using ImageSlotResizeType = int32_t;
 
 // Lets the pattern print take over building and the fixed-layout question.
 class ILayoutDelegate {
@@ -282,7 +279,7 @@ public:
 
     // ---- pages
     // Called before the print settings follow a page change; may be empty.
-    using Completion = std::function<void()>;
+    using Completion = LayoutCompletion;
     void changePage(bool next, const Completion& completion) override;
     void addPageAtNext(const Completion& completion) override;
     void addLastPage(const Completion& completion);
@@ -478,8 +475,6 @@ public:
 
     // ---- assigning images to slots
     // (images dropped, counted up, imported or assigned to a known slot)
-    // An image size may be empty; it then counts as 0 x 0.
-    using ImageSizeList = std::vector<std::shared_ptr<ImageSize>>;
     using ImageSizeRule = std::function<bool(const Size&)>;
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                      const std::shared_ptr<ImageIDSet>& imageIDSet) override;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "qmk/model/ImageSlotInfo.h"
+#include "qmk/model/LayoutInterfaceTypes.h"
 #include "qmk/model/LayoutPageInfo.h"
 #include "qmk/model/Property.h"
 
@@ -16,8 +17,6 @@
 
 namespace qmk::model {
 
-// The direction in which the preview shows the current page.
-using PreviewOrientID = int32_t;
 
 class LayoutInfoBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(LayoutInfoBase)

@@ -7,6 +7,7 @@
 #include "qmk/model/ImageIDSet.h"
 #include "qmk/model/ImageSize.h"
 #include "qmk/model/LayoutDefinitions.h"
+#include "qmk/model/LayoutInterfaceTypes.h"
 
 #include <memory>
 #include <unordered_map>
@@ -30,7 +31,6 @@ struct ImageIDHash {
     size_t operator()(const ImageID& id) const { return id.getId(); }
 };
 using ImageSizes = std::unordered_map<ImageID, ImageSize, ImageIDHash>;
-using ImageIDSets = std::vector<std::shared_ptr<ImageIDSet>>;
 
 class LayoutInfoCreatorFactory {
 public:
