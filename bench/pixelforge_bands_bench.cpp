@@ -19,8 +19,9 @@
 // MQT_RESOURCE_DIR, else from the build tree beside this program.
 #include "ipl/PixelforgeApi.h"
 
+#include "mqt_test/PrinterProfile.h"
+
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -68,22 +69,7 @@ void* Library() {
 // into the user's cache folder (the HDR record reads it from a file).
 std::string PrinterProfilePath() {
     static const std::string path = [] {
-        const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-        const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-        std::vector<cmsUInt16Number> curve(256);
-        for (int i = 0; i < 256; ++i)
-            curve[i] = static_cast<cmsUInt16Number>(
-                std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-        cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-        cmsToneCurve* curves[3] = {tone, tone, tone};
-        cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-        cmsFreeToneCurve(tone);
-        cmsSetDeviceClass(profile, cmsSigOutputClass);
-        cmsUInt32Number size = 0;
-        cmsSaveProfileToMem(profile, nullptr, &size);
-        std::vector<char> bytes(size);
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-        cmsCloseProfile(profile);
+        const std::vector<uint8_t> bytes = mqt_test::printerProfile();
         const char* cache = std::getenv("XDG_CACHE_HOME");
         const char* home = std::getenv("HOME");
         const fs::path base = cache != nullptr && *cache != '\0'
@@ -93,7 +79,8 @@ std::string PrinterProfilePath() {
         fs::create_directories(dir);
         fs::permissions(base / "marquetta", fs::perms::owner_all, fs::perm_options::replace);
         const fs::path file = dir / "printer.icc";
-        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return file.string();
     }();
     return path;

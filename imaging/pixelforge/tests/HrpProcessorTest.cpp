@@ -6,8 +6,9 @@
 #include "ExternalLibraryHandleManager.h"
 #include "TestSupport.h"
 
+#include "mqt_test/PrinterProfile.h"
+
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,27 +22,6 @@ namespace {
 
 constexpr uint32_t kW = 360;
 constexpr uint32_t kH = 240;
-
-// An RGB printer profile whose black prints at about 1 % of white.
-std::vector<uint8_t> PrinterProfile() {
-    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    std::vector<cmsUInt16Number> curve(256);
-    for (int i = 0; i < 256; ++i)
-        curve[i] = static_cast<cmsUInt16Number>(
-            std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-    cmsToneCurve* curves[3] = {tone, tone, tone};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(tone);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
 
 // A 16-bit HDR-like scene: a dark textured left half, a bright window.
 std::vector<uint16_t> Scene(uint32_t w, uint32_t h) {
@@ -79,7 +59,7 @@ struct HrpFixture : testing::Test {
         lib = pf_test::library();
         ASSERT_NE(lib, nullptr);
         printer = pf_test::scratchDir("printer") + "/printer.icc";
-        pf_test::writeFile(printer, PrinterProfile());
+        pf_test::writeFile(printer, mqt_test::printerProfile());
     }
 
     IplHRPParam param(IplHRPProcessType type, bool print = true,
