@@ -48,20 +48,6 @@ std::vector<uint8_t> Mask(uint32_t w, uint32_t h) {
     return m;
 }
 
-// Every pixel repeated factor x factor times.
-template <class T>
-std::vector<T> Enlarge(const std::vector<T>& px, uint32_t w, uint32_t h, uint32_t channels,
-                       uint32_t factor) {
-    std::vector<T> out(px.size() * factor * factor);
-    const uint32_t ow = w * factor;
-    for (uint32_t y = 0; y < h * factor; ++y)
-        for (uint32_t x = 0; x < ow; ++x)
-            for (uint32_t k = 0; k < channels; ++k)
-                out[(size_t(y) * ow + x) * channels + k] =
-                    px[(size_t(y / factor) * w + x / factor) * channels + k];
-    return out;
-}
-
 IplImage Gray(const std::vector<uint8_t>& m, uint32_t w, uint32_t h) {
     return pf_test::makeImage(m, w, h, kIplGray8);
 }
@@ -94,13 +80,7 @@ struct DrpFixture : testing::Test {
     }
 
     int32_t run(const IplDRPParam& p, const IplImage& input, IplImage* output) {
-        void* scenario = nullptr;
-        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
-        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(p));
-        if (result == 0)
-            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
-        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
-        return result;
+        return pf_test::runOperation(lib, IplOperation(p), input, output);
     }
 };
 
@@ -135,32 +115,18 @@ TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
     // mask cut the same way.
     const uint32_t m = band.marginLeft;
     std::vector<uint16_t> tiled(ref.size(), 0);
-    for (uint32_t y0 = 0; y0 < kH; y0 += 256) {
-        for (uint32_t x0 = 0; x0 < kW; x0 += 256) {
-            const uint32_t x1 = std::min(kW, x0 + 256), y1 = std::min(kH, y0 + 256);
-            const uint32_t cx0 = x0 >= m ? x0 - m : 0, cy0 = y0 >= m ? y0 - m : 0;
-            const uint32_t cx1 = std::min(kW, x1 + m), cy1 = std::min(kH, y1 + m);
-            const uint32_t cw = cx1 - cx0, ch = cy1 - cy0;
-            std::vector<uint16_t> cut(size_t(cw) * ch * 3);
-            std::vector<uint8_t> cutMask(size_t(cw) * ch);
-            for (uint32_t y = 0; y < ch; ++y) {
-                std::copy_n(&samples[((size_t(cy0) + y) * kW + cx0) * 3], cw * 3,
-                            &cut[size_t(y) * cw * 3]);
-                std::copy_n(&depth[(size_t(cy0) + y) * kW + cx0], cw, &cutMask[size_t(y) * cw]);
-            }
-            const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), cw, ch, kIplRGB16);
-            IplImage pieceMask = Gray(cutMask, cw, ch);
-            const FilterImageCreateParam c{x0 - cx0, y0 - cy0, 1, 1, 1, 1, 1, 1};
-            IplImage out;
-            ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
-                << x0 << "," << y0;
-            ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
-            ASSERT_EQ(out.imageSize().height, ch);
-            const std::vector<uint16_t> res = pf_test::samplesOf(out);
-            for (uint32_t y = y0; y < y1; ++y)
-                std::copy_n(&res[((size_t(y - cy0)) * cw + (x0 - cx0)) * 3], (x1 - x0) * 3,
-                            &tiled[(size_t(y) * kW + x0) * 3]);
-        }
+    for (const pf_test::Tile& t : pf_test::tiles(kW, kH, 256, m)) {
+        const uint32_t cw = t.cut.width, ch = t.cut.height;
+        const IplImage piece = pf_test::makeImage(
+            pf_test::bytesOf(pf_test::cutOut(samples, kW, 3, t.cut)), cw, ch, kIplRGB16);
+        IplImage pieceMask = Gray(pf_test::cutOut(depth, kW, 1, t.cut), cw, ch);
+        const FilterImageCreateParam c{t.own.x - t.cut.x, t.own.y - t.cut.y, 1, 1, 1, 1, 1, 1};
+        IplImage out;
+        ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
+            << t.own.x << "," << t.own.y;
+        ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
+        ASSERT_EQ(out.imageSize().height, ch);
+        pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kW);
     }
     EXPECT_EQ(tiled, ref);
 }
@@ -183,9 +149,9 @@ TEST_F(DrpFixture, ResizesABandAndItsMaskWhenTheRectanglesDiffer) {
     ASSERT_EQ(out.imageSize().width, 200u);
     ASSERT_EQ(out.imageSize().height, 120u);
 
-    const IplImage big =
-        pf_test::makeImage(pf_test::bytesOf(Enlarge(samples, w, h, 3, 2)), 200, 120, kIplRGB16);
-    IplImage bigMask = Gray(Enlarge(depth, w, h, 1, 2), 200, 120);
+    const IplImage big = pf_test::makeImage(pf_test::bytesOf(pf_test::enlarge(samples, w, h, 3, 2)),
+                                            200, 120, kIplRGB16);
+    IplImage bigMask = Gray(pf_test::enlarge(depth, w, h, 1, 2), 200, 120);
     IplImage expected;
     ASSERT_EQ(run(param(IplSize{200, 120}, all, &bigMask), big, &expected), 0);
     EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
@@ -212,7 +178,7 @@ TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
     IplImage out;
     ASSERT_EQ(run(p, photo, &out), 0);
 
-    IplImage enlarged = Gray(Enlarge(depth, w / 2, h / 2, 1, 2), w, h);
+    IplImage enlarged = Gray(pf_test::enlarge(depth, w / 2, h / 2, 1, 2), w, h);
     IplImage expected;
     ASSERT_EQ(run(param(IplSize{w, h}, all, &enlarged), photo, &expected), 0);
     EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));

@@ -71,13 +71,7 @@ struct HrpFixture : testing::Test {
     }
 
     int32_t run(const IplHRPParam& p, const IplImage& input, IplImage* output) {
-        void* scenario = nullptr;
-        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
-        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(IplHRPParam(p)));
-        if (result == 0)
-            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
-        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
-        return result;
+        return pf_test::runOperation(lib, IplOperation(IplHRPParam(p)), input, output);
     }
 
     // The analysis of the reduced scene under a new id.
