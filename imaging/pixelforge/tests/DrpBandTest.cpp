@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "drp/DRP.h"
+#include "mqt_test/DrpProcessInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -187,19 +188,7 @@ TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
 TEST(DrpMaskPreprocess, ResizesTheDepthMapToTheTargetSizeFirst) {
     void* lib = pf_test::library();
     ASSERT_NE(lib, nullptr);
-    tagDRP_PROCESS_INFO info{};
-    info.windowSizeX = info.windowSizeY = 8;
-    info.reliabilityThreshold = 10;
-    info.zeroDisparityCode = 128;
-    info.disparityMin = -8;
-    info.disparityMax = 8;
-    info.disparityMinBit = 1;
-    info.disparityMaxBit = 255;
-    info.defocusCoefficient = 1000000;
-    info.circleOfConfusionUnit = 10000;
-    info.fNumberNumerator = 2;
-    info.fNumberDenominator = 1;
-    info.last = 1;
+    tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
     EXPECT_EQ(iplCanApplyDRP(lib, &info), 0);
     // Codes 128, 255, 64, 0 give the depths 0, 255, 128, 255.
     const IplImage map = pf_test::makeImage({128, 255, 64, 0}, 4, 1, kIplGray8);
