@@ -174,6 +174,20 @@ FilterImageCreateParam UnitCut(const Band& b) {
         0, b.y0 - b.cy0, (kWidth + 255) / 256, (b.rows() + 255) / 256, 1, 1, 1, 1};
 }
 
+// Places a depth or contrast record on a full-width band: the engine's
+// handle and band layout, the band's rows of the whole image, the band
+// values and the unit cut.
+template <class Record>
+void PlaceOnBand(Record& p, int32_t id, const IplFilterBandParam& band, const Band& b) {
+    p.handleId = id;
+    p.bandParam = band;
+    p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
+    p.bandScaledSize = IplSize{kWidth, b.cutRows()};
+    p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
+    std::copy(kBandValues, kBandValues + 7, p.bandValues);
+    p.filterImageCreateParam = UnitCut(b);
+}
+
 bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
     const std::vector<uint16_t> small = Reduced(in);
     int32_t id = -1;
@@ -215,13 +229,7 @@ bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
              IplDRPParam p;
              p.processType = kIplDRPMainAnalysis;
-             p.handleId = id;
-             p.bandParam = band;
-             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
-             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
-             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
-             std::copy(kBandValues, kBandValues + 7, p.bandValues);
-             p.filterImageCreateParam = UnitCut(b);
+             PlaceOnBand(p, id, band, b);
              p.maskImage = &mask;
              return IplOperation(p);
          });
@@ -235,13 +243,7 @@ bool CrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     bool ok = iplGetBandParameterCRP(lib, &band) == 0 && iplGetHandleIdCRP(lib, kFilter0, &id) == 0;
     ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
              IplCRPParam p;
-             p.bandParam = band;
-             p.handleId = id;
-             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
-             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
-             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
-             std::copy(kBandValues, kBandValues + 7, p.bandValues);
-             p.filterImageCreateParam = UnitCut(b);
+             PlaceOnBand(p, id, band, b);
              return IplOperation(p);
          });
     iplReleaseHandleId(lib, id);
