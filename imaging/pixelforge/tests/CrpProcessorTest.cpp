@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace ipl;
@@ -19,18 +18,7 @@ constexpr uint32_t kH = 300;
 // 16-bit RGB with edges, gradients and noise, so that a contrast filter
 // changes most pixels.
 std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    uint32_t seed = 11;
-    for (uint32_t y = 0; y < h; ++y) {
-        for (uint32_t x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const uint32_t base = ((x / 37 + y / 23) % 2 ? 40000 : 15000) + x * 20;
-            for (uint32_t k = 0; k < 3; ++k)
-                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
-                    std::min<uint32_t>(65535, base + k * 3000 + ((seed >> (8 + k)) & 1023)));
-        }
-    }
-    return px;
+    return pf_test::photo(w, h, {11, 37, 23, 15000, 40000, 20, 3000, 1023});
 }
 
 struct CrpFixture : testing::Test {

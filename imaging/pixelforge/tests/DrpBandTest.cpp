@@ -23,18 +23,7 @@ const uint32_t kValues[7] = {0, 0, 0, 0, 0, 0, 0};
 
 // 16-bit RGB with edges and noise, so that sharpening changes most pixels.
 std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    uint32_t seed = 5;
-    for (uint32_t y = 0; y < h; ++y) {
-        for (uint32_t x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const uint32_t base = ((x / 13 + y / 17) % 2 ? 42000 : 18000) + x * 10;
-            for (uint32_t k = 0; k < 3; ++k)
-                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
-                    std::min<uint32_t>(65535, base + k * 2000 + ((seed >> (8 + k)) & 4095)));
-        }
-    }
-    return px;
+    return pf_test::photo(w, h, {5, 13, 17, 18000, 42000, 10, 2000, 4095});
 }
 
 // A depth mask: sharp (0) on the left rising to blurred (255) on the right,

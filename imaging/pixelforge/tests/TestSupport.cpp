@@ -64,6 +64,23 @@ std::vector<uint16_t> samplesOf(const ipl::IplImage& image) {
     return s;
 }
 
+std::vector<uint16_t> photo(uint32_t width, uint32_t height, const PhotoRecipe& r) {
+    std::vector<uint16_t> px(size_t(width) * height * 3);
+    uint32_t seed = r.seed;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t base =
+                ((x / r.cellWidth + y / r.cellHeight) % 2 ? r.brightLevel : r.darkLevel) +
+                x * r.gradientPerColumn;
+            for (uint32_t k = 0; k < 3; ++k)
+                px[(size_t(y) * width + x) * 3 + k] = uint16_t(std::min<uint32_t>(
+                    65535, base + k * r.channelStep + ((seed >> (8 + k)) & r.noiseMask)));
+        }
+    }
+    return px;
+}
+
 int32_t runOperation(void* lib, const ipl::IplOperation& operation, const ipl::IplImage& input,
                      ipl::IplImage* output) {
     void* scenario = nullptr;

@@ -34,6 +34,19 @@ ipl::IplImage makeImage(const std::vector<uint8_t>& pixels, uint32_t width, uint
 std::vector<uint8_t> bytesOf(const std::vector<uint16_t>& samples);
 std::vector<uint16_t> samplesOf(const ipl::IplImage& image);
 
+// A 16-bit RGB test photo: a checkerboard of cells at two levels over a
+// gradient from left to right, each channel a step above the one before,
+// with noise from a linear congruential generator; clipped to 65535.
+struct PhotoRecipe {
+    uint32_t seed;
+    uint32_t cellWidth, cellHeight;
+    uint32_t darkLevel, brightLevel;
+    uint32_t gradientPerColumn;
+    uint32_t channelStep;
+    uint32_t noiseMask; // the noise is the generator's bits under this mask
+};
+std::vector<uint16_t> photo(uint32_t width, uint32_t height, const PhotoRecipe& recipe);
+
 // Runs one operation in a scenario of its own; the result of the append,
 // else of the execution.
 int32_t runOperation(void* lib, const ipl::IplOperation& operation, const ipl::IplImage& input,
