@@ -6,6 +6,7 @@
 #include "ExternalLibraryHandleManager.h"
 #include "TestSupport.h"
 
+#include "mqt_test/HdrScene.h"
 #include "mqt_test/PrinterProfile.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,7 @@ constexpr uint32_t kH = 240;
 
 // A 16-bit HDR-like scene: a dark textured left half, a bright window.
 std::vector<uint16_t> Scene(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    for (uint32_t r = 0; r < h; ++r)
-        for (uint32_t c = 0; c < w; ++c) {
-            const double x = double(c) / (w - 1), y = double(r) / (h - 1);
-            const double level = x < 0.5 ? 0.02 + 0.2 * y : 0.5 + 0.5 * x * y;
-            const double tex = ((r / 3 + c / 3) % 2 == 0) ? 1.0 : 0.9;
-            uint16_t* p = &px[(size_t(r) * w + c) * 3];
-            p[0] = uint16_t(65535 * std::min(1.0, level * tex));
-            p[1] = uint16_t(60000 * std::min(1.0, level * tex));
-            p[2] = uint16_t(50000 * std::min(1.0, level));
-        }
-    return px;
+    return mqt_test::hdrScene(w, h, 3, 0.9);
 }
 
 // The scene at a quarter of its size, for the analysis.
