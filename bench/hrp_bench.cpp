@@ -3,8 +3,9 @@
 // 500 rows with the kept analysis, through the exported HRP_ functions.
 #include "hrp/HRP.h"
 
+#include "mqt_test/PrinterProfile.h"
+
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,27 +38,6 @@ void PointAtBuildModule() {
     setenv("MQT_CMM_DIR", dir.c_str(), 1);
 }
 
-std::vector<uint8_t> PrinterProfile() {
-    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    std::vector<cmsUInt16Number> curve(256);
-    for (int i = 0; i < 256; ++i) {
-        curve[i] = static_cast<cmsUInt16Number>(
-            std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-    }
-    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-    cmsToneCurve* curves[3] = {tone, tone, tone};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(tone);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
 // Photo-like HDR content: tiles of gradients, a bright window, noise.
 std::vector<uint16_t> Scene(uint32_t width, uint32_t height) {
     std::vector<uint16_t> pixels(std::size_t(width) * height * 3);
@@ -85,7 +65,7 @@ XIP_IMAGEINFO Describe(uint32_t width, uint32_t height, uint16_t* pixels) {
 }
 
 struct Setup {
-    std::vector<uint8_t> printer = PrinterProfile();
+    std::vector<uint8_t> printer = mqt_test::printerProfile();
     HRP_PRINT_PARAM param{};
     HRP_HDR_INFO hdr{HRP_GAMMA_22, 0.05f, 1000.0f};
     Setup() {

@@ -19,8 +19,9 @@
 // MQT_RESOURCE_DIR, else from the build tree beside this program.
 #include "ipl/PixelforgeApi.h"
 
+#include "mqt_test/PrinterProfile.h"
+
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -68,22 +69,7 @@ void* Library() {
 // into the user's cache folder (the HDR record reads it from a file).
 std::string PrinterProfilePath() {
     static const std::string path = [] {
-        const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-        const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-        std::vector<cmsUInt16Number> curve(256);
-        for (int i = 0; i < 256; ++i)
-            curve[i] = static_cast<cmsUInt16Number>(
-                std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-        cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-        cmsToneCurve* curves[3] = {tone, tone, tone};
-        cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-        cmsFreeToneCurve(tone);
-        cmsSetDeviceClass(profile, cmsSigOutputClass);
-        cmsUInt32Number size = 0;
-        cmsSaveProfileToMem(profile, nullptr, &size);
-        std::vector<char> bytes(size);
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-        cmsCloseProfile(profile);
+        const std::vector<uint8_t> bytes = mqt_test::printerProfile();
         const char* cache = std::getenv("XDG_CACHE_HOME");
         const char* home = std::getenv("HOME");
         const fs::path base = cache != nullptr && *cache != '\0'
@@ -93,7 +79,8 @@ std::string PrinterProfilePath() {
         fs::create_directories(dir);
         fs::permissions(base / "marquetta", fs::perms::owner_all, fs::perm_options::replace);
         const fs::path file = dir / "printer.icc";
-        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return file.string();
     }();
     return path;
@@ -187,6 +174,20 @@ FilterImageCreateParam UnitCut(const Band& b) {
         0, b.y0 - b.cy0, (kWidth + 255) / 256, (b.rows() + 255) / 256, 1, 1, 1, 1};
 }
 
+// Places a depth or contrast record on a full-width band: the engine's
+// handle and band layout, the band's rows of the whole image, the band
+// values and the unit cut.
+template <class Record>
+void PlaceOnBand(Record& p, int32_t id, const IplFilterBandParam& band, const Band& b) {
+    p.handleId = id;
+    p.bandParam = band;
+    p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
+    p.bandScaledSize = IplSize{kWidth, b.cutRows()};
+    p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
+    std::copy(kBandValues, kBandValues + 7, p.bandValues);
+    p.filterImageCreateParam = UnitCut(b);
+}
+
 bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
     const std::vector<uint16_t> small = Reduced(in);
     int32_t id = -1;
@@ -228,13 +229,7 @@ bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
              IplDRPParam p;
              p.processType = kIplDRPMainAnalysis;
-             p.handleId = id;
-             p.bandParam = band;
-             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
-             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
-             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
-             std::copy(kBandValues, kBandValues + 7, p.bandValues);
-             p.filterImageCreateParam = UnitCut(b);
+             PlaceOnBand(p, id, band, b);
              p.maskImage = &mask;
              return IplOperation(p);
          });
@@ -248,13 +243,7 @@ bool CrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     bool ok = iplGetBandParameterCRP(lib, &band) == 0 && iplGetHandleIdCRP(lib, kFilter0, &id) == 0;
     ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
              IplCRPParam p;
-             p.bandParam = band;
-             p.handleId = id;
-             p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
-             p.bandScaledSize = IplSize{kWidth, b.cutRows()};
-             p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
-             std::copy(kBandValues, kBandValues + 7, p.bandValues);
-             p.filterImageCreateParam = UnitCut(b);
+             PlaceOnBand(p, id, band, b);
              return IplOperation(p);
          });
     iplReleaseHandleId(lib, id);

@@ -2,6 +2,8 @@
 
 #include "DRPController.h"
 
+#include "mqt_test/DrpProcessInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,23 +72,6 @@ int Init(void** h, const std::vector<unsigned char>& table, int id = 0, int mode
     return DRP_Initialize(h, 1, 2, 3, 4, id, table.data(), table.size(), mode, info);
 }
 
-tagDRP_PROCESS_INFO ValidInfo() {
-    tagDRP_PROCESS_INFO p{};
-    p.windowSizeX = p.windowSizeY = 8;
-    p.reliabilityThreshold = 10;
-    p.zeroDisparityCode = 128;
-    p.disparityMin = -8;
-    p.disparityMax = 8;
-    p.disparityMinBit = 1;
-    p.disparityMaxBit = 255;
-    p.defocusCoefficient = 1000000;
-    p.circleOfConfusionUnit = 10000;
-    p.fNumberNumerator = 2;
-    p.fNumberDenominator = 1;
-    p.last = 1;
-    return p;
-}
-
 // An owned interleaved image with its description.
 struct Image {
     std::vector<unsigned char> bytes;
@@ -110,7 +95,7 @@ TEST(DrpEngine, AnswersItsVersionAndChecksProcessRecords) {
     EXPECT_EQ(DRP_GetEngineVersion(&v), DRP_OK);
     EXPECT_EQ(v, 0x10000u);
     EXPECT_EQ(DRP_IsValidDRPParams(nullptr), DRP_INVALID);
-    const tagDRP_PROCESS_INFO good = ValidInfo();
+    const tagDRP_PROCESS_INFO good = mqt_test::validDrpProcessInfo();
     EXPECT_EQ(DRP_IsValidDRPParams(&good), DRP_OK);
     void (*breaks[])(tagDRP_PROCESS_INFO&) = {
         [](auto& p) { p.fNumberDenominator = 0; },
@@ -124,7 +109,7 @@ TEST(DrpEngine, AnswersItsVersionAndChecksProcessRecords) {
         [](auto& p) { p.reliabilityThreshold = 256; },
     };
     for (auto b : breaks) {
-        tagDRP_PROCESS_INFO p = ValidInfo();
+        tagDRP_PROCESS_INFO p = mqt_test::validDrpProcessInfo();
         b(p);
         EXPECT_EQ(DRP_IsValidDRPParams(&p), DRP_INVALID);
     }
@@ -219,7 +204,7 @@ TEST(DrpEngine, ScalesTheDefocusAxisByTheProcessRecord) {
     drp::DRPController plain(0, table.data(), table.size(), 0, nullptr);
     EXPECT_DOUBLE_EQ(plain.depth().params().defocusMax, 6.0);
     EXPECT_DOUBLE_EQ(plain.filter().xCutoff(), 127.5);
-    tagDRP_PROCESS_INFO info = ValidInfo();
+    tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
     // 8 x 1 / (2 x 0.01 x 2.2)
     drp::DRPController lens(0, table.data(), table.size(), 0, &info);
     EXPECT_NEAR(lens.depth().params().defocusMax, 8.0 / 0.044, 1e-9);
@@ -370,7 +355,7 @@ TEST(DrpEngine, RejectsBandArgumentsThatDoNotFit) {
 }
 
 TEST(DrpEngine, BuildsTheMaskFromADisparityMap) {
-    const tagDRP_PROCESS_INFO info = ValidInfo();
+    const tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
     Image map(4, 1, 1, 8);
     map.bytes = {128, 255, 64, 0};
     map.info.pixels = map.bytes.data();
@@ -496,7 +481,7 @@ TEST(DrpEngine, RunsSeparateHandlesOnSeparateThreads) {
 namespace {
 
 TEST(DrpEngine, ChecksTheInputsOfTheDenseDisparityMask) {
-    const tagDRP_PROCESS_INFO info = ValidInfo();
+    const tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
     Image photo(64, 48, 3, 8, 100);
     Image sparse(64, 48, 1, 8, 0);
     Image contrast(64, 48, 1, 8, 200);

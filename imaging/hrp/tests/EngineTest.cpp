@@ -10,8 +10,10 @@
 
 #include "vrl/core/Matrix.h"
 
+#include "mqt_test/HdrScene.h"
+#include "mqt_test/PrinterProfile.h"
+
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -22,30 +24,8 @@
 
 namespace {
 
-// An RGB printer profile whose black prints at about 1 % of white.
-std::vector<uint8_t> PrinterProfile() {
-    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    std::vector<cmsUInt16Number> curve(256);
-    for (int i = 0; i < 256; ++i) {
-        curve[i] = static_cast<cmsUInt16Number>(
-            std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-    }
-    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-    cmsToneCurve* curves[3] = {tone, tone, tone};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(tone);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
 const std::vector<uint8_t>& Printer() {
-    static const std::vector<uint8_t> bytes = PrinterProfile();
+    static const std::vector<uint8_t> bytes = mqt_test::printerProfile();
     return bytes;
 }
 
@@ -54,24 +34,11 @@ struct Image {
     std::vector<uint16_t> pixels;
     XIP_IMAGEINFO info{};
 
+    // Black when not filled.
     Image(uint32_t width, uint32_t height, bool fill = true)
-        : pixels(static_cast<std::size_t>(width) * height * 3, 0) {
+        : pixels(fill ? mqt_test::hdrScene(width, height, 2, 0.92)
+                      : std::vector<uint16_t>(static_cast<std::size_t>(width) * height * 3, 0)) {
         info = {width, height, uint64_t(width) * 6, 3, 16, 1, 2, nullptr, pixels.data()};
-        if (!fill) {
-            return;
-        }
-        for (uint32_t r = 0; r < height; ++r) {
-            for (uint32_t c = 0; c < width; ++c) {
-                const double x = double(c) / std::max(1u, width - 1);
-                const double y = double(r) / std::max(1u, height - 1);
-                const double level = x < 0.5 ? 0.02 + 0.2 * y : 0.5 + 0.5 * x * y;
-                const double tex = ((r / 2 + c / 2) % 2 == 0) ? 1.0 : 0.92;
-                uint16_t* p = &pixels[(std::size_t(r) * width + c) * 3];
-                p[0] = static_cast<uint16_t>(65535 * std::min(1.0, level * tex));
-                p[1] = static_cast<uint16_t>(60000 * std::min(1.0, level * tex));
-                p[2] = static_cast<uint16_t>(50000 * std::min(1.0, level));
-            }
-        }
     }
 };
 

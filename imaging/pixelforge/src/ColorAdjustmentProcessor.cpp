@@ -1,6 +1,7 @@
 // Colour adjustment.
 #include "ColorAdjustmentProcessor.h"
 
+#include "FilterImageCreator.h"
 #include "IplImageUtility.h"
 #include "ToneCurve.h"
 
@@ -22,15 +23,8 @@ bool isPrint(uint32_t mode) {
 }
 
 XIP_IMAGEINFO describe(const IplImage& image, void* pixels) {
-    XIP_IMAGEINFO info{};
-    info.width = image.imageSize().width;
-    info.height = image.imageSize().height;
-    info.rowBytes = image.getStride();
-    info.channels = 3;
-    info.bitsPerChannel = IplImageUtility::getBitDepth(image.colorSpace());
-    info.channelOrder = 1;
-    info.colorSpaceCode = 3;
-    info.profile = nullptr;
+    XIP_IMAGEINFO info = FilterImageCreator::describeImage(
+        image, 3, IplImageUtility::getBitDepth(image.colorSpace()), 1, 3);
     info.pixels = pixels;
     return info;
 }

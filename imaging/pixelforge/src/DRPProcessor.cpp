@@ -17,16 +17,7 @@ bool Nonzero(IplSize s) {
 }
 
 XIP_IMAGEINFO Describe(const IplImage& image, uint32_t channels, uint32_t bits, uint32_t order) {
-    XIP_IMAGEINFO info{};
-    info.width = image.imageSize().width;
-    info.height = image.imageSize().height;
-    info.rowBytes = image.getStride();
-    info.channels = channels;
-    info.bitsPerChannel = bits;
-    info.channelOrder = order;
-    info.colorSpaceCode = 3;
-    info.pixels = const_cast<uint8_t*>(image.data());
-    return info;
+    return FilterImageCreator::describeImage(image, channels, bits, order, 3);
 }
 
 // An empty resize target of the given size with the source's padding unit

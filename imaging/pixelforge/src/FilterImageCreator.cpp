@@ -143,6 +143,22 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
     output.setData(bytes.data(), bytes.size());
 }
 
+XIP_IMAGEINFO FilterImageCreator::describeImage(const IplImage& image, uint32_t channels,
+                                                uint32_t bitsPerChannel, uint32_t channelOrder,
+                                                uint32_t colorSpaceCode) {
+    XIP_IMAGEINFO info{};
+    info.width = image.imageSize().width;
+    info.height = image.imageSize().height;
+    info.rowBytes = image.getStride();
+    info.channels = channels;
+    info.bitsPerChannel = bitsPerChannel;
+    info.channelOrder = channelOrder;
+    info.colorSpaceCode = colorSpaceCode;
+    info.profile = nullptr;
+    info.pixels = const_cast<uint8_t*>(image.data());
+    return info;
+}
+
 IplFilterBandParam FilterImageCreator::bandParamOf(const XIP_BANDINFO& info) {
     IplFilterBandParam band;
     band.engineFlag = info.first != 0 ? 1 : 0;

@@ -47,6 +47,12 @@ public:
     static void removePadding(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
                               uint32_t bytesPerPixel, const FilterPadding& padding,
                               IplColorSpace colorSpace, uint16_t paddingUnit, IplImage& output);
+    // An engine's description of a whole image as it stands (no padding):
+    // its size, row stride and pixels, the given sample layout and
+    // colour-space code, and no profile.
+    static XIP_IMAGEINFO describeImage(const IplImage& image, uint32_t channels,
+                                       uint32_t bitsPerChannel, uint32_t channelOrder,
+                                       uint32_t colorSpaceCode);
     // An engine's seven band values as the framework's band geometry: the
     // engines report the unit height second and the unit width third.
     static IplFilterBandParam bandParamOf(const XIP_BANDINFO& info);

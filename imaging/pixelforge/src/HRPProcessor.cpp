@@ -50,16 +50,9 @@ void convertToHRPBkCompensationMode(bool useBlackCompensation, uint32_t* mode) {
 }
 
 XIP_IMAGEINFO makeImageInfoWithImage(const IplImage& image) {
-    XIP_IMAGEINFO info{};
-    info.width = image.imageSize().width;
-    info.height = image.imageSize().height;
-    info.rowBytes = image.getStride();
-    info.channels = 3;
-    info.bitsPerChannel = IplImageUtility::getBitDepth(image.colorSpace());
-    info.channelOrder = 1;
-    info.colorSpaceCode = 2;
+    XIP_IMAGEINFO info = FilterImageCreator::describeImage(
+        image, 3, IplImageUtility::getBitDepth(image.colorSpace()), 1, 2);
     info.profile = image.colorProfile().data();
-    info.pixels = const_cast<uint8_t*>(image.data());
     return info;
 }
 

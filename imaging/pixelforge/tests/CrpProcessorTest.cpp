@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace ipl;
@@ -19,18 +18,7 @@ constexpr uint32_t kH = 300;
 // 16-bit RGB with edges, gradients and noise, so that a contrast filter
 // changes most pixels.
 std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    uint32_t seed = 11;
-    for (uint32_t y = 0; y < h; ++y) {
-        for (uint32_t x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const uint32_t base = ((x / 37 + y / 23) % 2 ? 40000 : 15000) + x * 20;
-            for (uint32_t k = 0; k < 3; ++k)
-                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
-                    std::min<uint32_t>(65535, base + k * 3000 + ((seed >> (8 + k)) & 1023)));
-        }
-    }
-    return px;
+    return pf_test::photo(w, h, {11, 37, 23, 15000, 40000, 20, 3000, 1023});
 }
 
 struct CrpFixture : testing::Test {
@@ -61,13 +49,7 @@ struct CrpFixture : testing::Test {
 
     // One CRP operation in a scenario of its own.
     int32_t run(const IplCRPParam& p, const IplImage& input, IplImage* output) {
-        void* scenario = nullptr;
-        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
-        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(p));
-        if (result == 0)
-            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
-        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
-        return result;
+        return pf_test::runOperation(lib, IplOperation(p), input, output);
     }
 };
 
@@ -99,27 +81,16 @@ TEST_F(CrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
 
     // Tiles of one unit each, cut with up to 7 real context pixels around.
     std::vector<uint16_t> tiled(ref.size(), 0);
-    for (uint32_t y0 = 0; y0 < kH; y0 += 256) {
-        for (uint32_t x0 = 0; x0 < kW; x0 += 256) {
-            const uint32_t x1 = std::min(kW, x0 + 256), y1 = std::min(kH, y0 + 256);
-            const uint32_t cx0 = x0 >= 7 ? x0 - 7 : 0, cy0 = y0 >= 7 ? y0 - 7 : 0;
-            const uint32_t cx1 = std::min(kW, x1 + 7), cy1 = std::min(kH, y1 + 7);
-            const uint32_t cw = cx1 - cx0, ch = cy1 - cy0;
-            std::vector<uint16_t> cut(size_t(cw) * ch * 3);
-            for (uint32_t y = 0; y < ch; ++y)
-                std::copy_n(&samples[((size_t(cy0) + y) * kW + cx0) * 3], cw * 3,
-                            &cut[size_t(y) * cw * 3]);
-            const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), cw, ch, kIplRGB16);
-            const FilterImageCreateParam c{x0 - cx0, y0 - cy0, 1, 1, 1, 1, 1, 1};
-            IplImage out;
-            ASSERT_EQ(run(param(IplSize{cw, ch}, c), piece, &out), 0) << x0 << "," << y0;
-            ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
-            ASSERT_EQ(out.imageSize().height, ch);
-            const std::vector<uint16_t> res = pf_test::samplesOf(out);
-            for (uint32_t y = y0; y < y1; ++y)
-                std::copy_n(&res[((size_t(y - cy0)) * cw + (x0 - cx0)) * 3], (x1 - x0) * 3,
-                            &tiled[(size_t(y) * kW + x0) * 3]);
-        }
+    for (const pf_test::Tile& t : pf_test::tiles(kW, kH, 256, 7)) {
+        const uint32_t cw = t.cut.width, ch = t.cut.height;
+        const IplImage piece = pf_test::makeImage(
+            pf_test::bytesOf(pf_test::cutOut(samples, kW, 3, t.cut)), cw, ch, kIplRGB16);
+        const FilterImageCreateParam c{t.own.x - t.cut.x, t.own.y - t.cut.y, 1, 1, 1, 1, 1, 1};
+        IplImage out;
+        ASSERT_EQ(run(param(IplSize{cw, ch}, c), piece, &out), 0) << t.own.x << "," << t.own.y;
+        ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
+        ASSERT_EQ(out.imageSize().height, ch);
+        pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kW);
     }
     EXPECT_EQ(tiled, ref);
 }
@@ -140,13 +111,8 @@ TEST_F(CrpFixture, ResizesABandWhoseRectanglesDifferBeforeTheEngineRuns) {
     ASSERT_EQ(out.imageSize().height, 120u);
 
     // Nearest neighbour at twice the size repeats every pixel 2 x 2.
-    std::vector<uint16_t> doubled(size_t(200) * 120 * 3);
-    for (uint32_t y = 0; y < 120; ++y)
-        for (uint32_t x = 0; x < 200; ++x)
-            for (uint32_t k = 0; k < 3; ++k)
-                doubled[(size_t(y) * 200 + x) * 3 + k] =
-                    samples[(size_t(y / 2) * w + x / 2) * 3 + k];
-    const IplImage big = pf_test::makeImage(pf_test::bytesOf(doubled), 200, 120, kIplRGB16);
+    const IplImage big = pf_test::makeImage(pf_test::bytesOf(pf_test::enlarge(samples, w, h, 3, 2)),
+                                            200, 120, kIplRGB16);
     IplCRPParam same = p;
     same.sourceSize = same.scaledSize;
     same.sourceRect = same.scaledRect;

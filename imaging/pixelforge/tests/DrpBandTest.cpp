@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "drp/DRP.h"
+#include "mqt_test/DrpProcessInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,7 @@ const uint32_t kValues[7] = {0, 0, 0, 0, 0, 0, 0};
 
 // 16-bit RGB with edges and noise, so that sharpening changes most pixels.
 std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    uint32_t seed = 5;
-    for (uint32_t y = 0; y < h; ++y) {
-        for (uint32_t x = 0; x < w; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const uint32_t base = ((x / 13 + y / 17) % 2 ? 42000 : 18000) + x * 10;
-            for (uint32_t k = 0; k < 3; ++k)
-                px[(size_t(y) * w + x) * 3 + k] = uint16_t(
-                    std::min<uint32_t>(65535, base + k * 2000 + ((seed >> (8 + k)) & 4095)));
-        }
-    }
-    return px;
+    return pf_test::photo(w, h, {5, 13, 17, 18000, 42000, 10, 2000, 4095});
 }
 
 // A depth mask: sharp (0) on the left rising to blurred (255) on the right,
@@ -46,20 +36,6 @@ std::vector<uint8_t> Mask(uint32_t w, uint32_t h) {
             m[size_t(y) * w + x] = square ? 0 : uint8_t(x * 255 / std::max(1u, w - 1));
         }
     return m;
-}
-
-// Every pixel repeated factor x factor times.
-template <class T>
-std::vector<T> Enlarge(const std::vector<T>& px, uint32_t w, uint32_t h, uint32_t channels,
-                       uint32_t factor) {
-    std::vector<T> out(px.size() * factor * factor);
-    const uint32_t ow = w * factor;
-    for (uint32_t y = 0; y < h * factor; ++y)
-        for (uint32_t x = 0; x < ow; ++x)
-            for (uint32_t k = 0; k < channels; ++k)
-                out[(size_t(y) * ow + x) * channels + k] =
-                    px[(size_t(y / factor) * w + x / factor) * channels + k];
-    return out;
 }
 
 IplImage Gray(const std::vector<uint8_t>& m, uint32_t w, uint32_t h) {
@@ -94,13 +70,7 @@ struct DrpFixture : testing::Test {
     }
 
     int32_t run(const IplDRPParam& p, const IplImage& input, IplImage* output) {
-        void* scenario = nullptr;
-        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
-        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(p));
-        if (result == 0)
-            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
-        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
-        return result;
+        return pf_test::runOperation(lib, IplOperation(p), input, output);
     }
 };
 
@@ -135,32 +105,18 @@ TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
     // mask cut the same way.
     const uint32_t m = band.marginLeft;
     std::vector<uint16_t> tiled(ref.size(), 0);
-    for (uint32_t y0 = 0; y0 < kH; y0 += 256) {
-        for (uint32_t x0 = 0; x0 < kW; x0 += 256) {
-            const uint32_t x1 = std::min(kW, x0 + 256), y1 = std::min(kH, y0 + 256);
-            const uint32_t cx0 = x0 >= m ? x0 - m : 0, cy0 = y0 >= m ? y0 - m : 0;
-            const uint32_t cx1 = std::min(kW, x1 + m), cy1 = std::min(kH, y1 + m);
-            const uint32_t cw = cx1 - cx0, ch = cy1 - cy0;
-            std::vector<uint16_t> cut(size_t(cw) * ch * 3);
-            std::vector<uint8_t> cutMask(size_t(cw) * ch);
-            for (uint32_t y = 0; y < ch; ++y) {
-                std::copy_n(&samples[((size_t(cy0) + y) * kW + cx0) * 3], cw * 3,
-                            &cut[size_t(y) * cw * 3]);
-                std::copy_n(&depth[(size_t(cy0) + y) * kW + cx0], cw, &cutMask[size_t(y) * cw]);
-            }
-            const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), cw, ch, kIplRGB16);
-            IplImage pieceMask = Gray(cutMask, cw, ch);
-            const FilterImageCreateParam c{x0 - cx0, y0 - cy0, 1, 1, 1, 1, 1, 1};
-            IplImage out;
-            ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
-                << x0 << "," << y0;
-            ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
-            ASSERT_EQ(out.imageSize().height, ch);
-            const std::vector<uint16_t> res = pf_test::samplesOf(out);
-            for (uint32_t y = y0; y < y1; ++y)
-                std::copy_n(&res[((size_t(y - cy0)) * cw + (x0 - cx0)) * 3], (x1 - x0) * 3,
-                            &tiled[(size_t(y) * kW + x0) * 3]);
-        }
+    for (const pf_test::Tile& t : pf_test::tiles(kW, kH, 256, m)) {
+        const uint32_t cw = t.cut.width, ch = t.cut.height;
+        const IplImage piece = pf_test::makeImage(
+            pf_test::bytesOf(pf_test::cutOut(samples, kW, 3, t.cut)), cw, ch, kIplRGB16);
+        IplImage pieceMask = Gray(pf_test::cutOut(depth, kW, 1, t.cut), cw, ch);
+        const FilterImageCreateParam c{t.own.x - t.cut.x, t.own.y - t.cut.y, 1, 1, 1, 1, 1, 1};
+        IplImage out;
+        ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
+            << t.own.x << "," << t.own.y;
+        ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
+        ASSERT_EQ(out.imageSize().height, ch);
+        pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kW);
     }
     EXPECT_EQ(tiled, ref);
 }
@@ -183,9 +139,9 @@ TEST_F(DrpFixture, ResizesABandAndItsMaskWhenTheRectanglesDiffer) {
     ASSERT_EQ(out.imageSize().width, 200u);
     ASSERT_EQ(out.imageSize().height, 120u);
 
-    const IplImage big =
-        pf_test::makeImage(pf_test::bytesOf(Enlarge(samples, w, h, 3, 2)), 200, 120, kIplRGB16);
-    IplImage bigMask = Gray(Enlarge(depth, w, h, 1, 2), 200, 120);
+    const IplImage big = pf_test::makeImage(pf_test::bytesOf(pf_test::enlarge(samples, w, h, 3, 2)),
+                                            200, 120, kIplRGB16);
+    IplImage bigMask = Gray(pf_test::enlarge(depth, w, h, 1, 2), 200, 120);
     IplImage expected;
     ASSERT_EQ(run(param(IplSize{200, 120}, all, &bigMask), big, &expected), 0);
     EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
@@ -212,7 +168,7 @@ TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
     IplImage out;
     ASSERT_EQ(run(p, photo, &out), 0);
 
-    IplImage enlarged = Gray(Enlarge(depth, w / 2, h / 2, 1, 2), w, h);
+    IplImage enlarged = Gray(pf_test::enlarge(depth, w / 2, h / 2, 1, 2), w, h);
     IplImage expected;
     ASSERT_EQ(run(param(IplSize{w, h}, all, &enlarged), photo, &expected), 0);
     EXPECT_EQ(pf_test::samplesOf(out), pf_test::samplesOf(expected));
@@ -221,19 +177,7 @@ TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
 TEST(DrpMaskPreprocess, ResizesTheDepthMapToTheTargetSizeFirst) {
     void* lib = pf_test::library();
     ASSERT_NE(lib, nullptr);
-    tagDRP_PROCESS_INFO info{};
-    info.windowSizeX = info.windowSizeY = 8;
-    info.reliabilityThreshold = 10;
-    info.zeroDisparityCode = 128;
-    info.disparityMin = -8;
-    info.disparityMax = 8;
-    info.disparityMinBit = 1;
-    info.disparityMaxBit = 255;
-    info.defocusCoefficient = 1000000;
-    info.circleOfConfusionUnit = 10000;
-    info.fNumberNumerator = 2;
-    info.fNumberDenominator = 1;
-    info.last = 1;
+    tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
     EXPECT_EQ(iplCanApplyDRP(lib, &info), 0);
     // Codes 128, 255, 64, 0 give the depths 0, 255, 128, 255.
     const IplImage map = pf_test::makeImage({128, 255, 64, 0}, 4, 1, kIplGray8);

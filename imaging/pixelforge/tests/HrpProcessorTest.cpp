@@ -6,8 +6,10 @@
 #include "ExternalLibraryHandleManager.h"
 #include "TestSupport.h"
 
+#include "mqt_test/HdrScene.h"
+#include "mqt_test/PrinterProfile.h"
+
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,41 +24,9 @@ namespace {
 constexpr uint32_t kW = 360;
 constexpr uint32_t kH = 240;
 
-// An RGB printer profile whose black prints at about 1 % of white.
-std::vector<uint8_t> PrinterProfile() {
-    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    std::vector<cmsUInt16Number> curve(256);
-    for (int i = 0; i < 256; ++i)
-        curve[i] = static_cast<cmsUInt16Number>(
-            std::lround((0.01 + 0.99 * std::pow(i / 255.0, 2.2)) * 65535));
-    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-    cmsToneCurve* curves[3] = {tone, tone, tone};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(tone);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
 // A 16-bit HDR-like scene: a dark textured left half, a bright window.
 std::vector<uint16_t> Scene(uint32_t w, uint32_t h) {
-    std::vector<uint16_t> px(size_t(w) * h * 3);
-    for (uint32_t r = 0; r < h; ++r)
-        for (uint32_t c = 0; c < w; ++c) {
-            const double x = double(c) / (w - 1), y = double(r) / (h - 1);
-            const double level = x < 0.5 ? 0.02 + 0.2 * y : 0.5 + 0.5 * x * y;
-            const double tex = ((r / 3 + c / 3) % 2 == 0) ? 1.0 : 0.9;
-            uint16_t* p = &px[(size_t(r) * w + c) * 3];
-            p[0] = uint16_t(65535 * std::min(1.0, level * tex));
-            p[1] = uint16_t(60000 * std::min(1.0, level * tex));
-            p[2] = uint16_t(50000 * std::min(1.0, level));
-        }
-    return px;
+    return mqt_test::hdrScene(w, h, 3, 0.9);
 }
 
 // The scene at a quarter of its size, for the analysis.
@@ -79,7 +49,7 @@ struct HrpFixture : testing::Test {
         lib = pf_test::library();
         ASSERT_NE(lib, nullptr);
         printer = pf_test::scratchDir("printer") + "/printer.icc";
-        pf_test::writeFile(printer, PrinterProfile());
+        pf_test::writeFile(printer, mqt_test::printerProfile());
     }
 
     IplHRPParam param(IplHRPProcessType type, bool print = true,
@@ -91,13 +61,7 @@ struct HrpFixture : testing::Test {
     }
 
     int32_t run(const IplHRPParam& p, const IplImage& input, IplImage* output) {
-        void* scenario = nullptr;
-        EXPECT_EQ(iplScenarioInitialize(lib, &scenario), 0);
-        int32_t result = iplScenarioAppend(lib, scenario, IplOperation(IplHRPParam(p)));
-        if (result == 0)
-            result = iplScenarioExecute(lib, scenario, input, output, nullptr);
-        EXPECT_EQ(iplScenarioTerminate(lib, scenario), 0);
-        return result;
+        return pf_test::runOperation(lib, IplOperation(IplHRPParam(p)), input, output);
     }
 
     // The analysis of the reduced scene under a new id.

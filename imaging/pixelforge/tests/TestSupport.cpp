@@ -64,4 +64,55 @@ std::vector<uint16_t> samplesOf(const ipl::IplImage& image) {
     return s;
 }
 
+std::vector<uint16_t> photo(uint32_t width, uint32_t height, const PhotoRecipe& r) {
+    std::vector<uint16_t> px(size_t(width) * height * 3);
+    uint32_t seed = r.seed;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t base =
+                ((x / r.cellWidth + y / r.cellHeight) % 2 ? r.brightLevel : r.darkLevel) +
+                x * r.gradientPerColumn;
+            for (uint32_t k = 0; k < 3; ++k)
+                px[(size_t(y) * width + x) * 3 + k] = uint16_t(std::min<uint32_t>(
+                    65535, base + k * r.channelStep + ((seed >> (8 + k)) & r.noiseMask)));
+        }
+    }
+    return px;
+}
+
+int32_t runOperation(void* lib, const ipl::IplOperation& operation, const ipl::IplImage& input,
+                     ipl::IplImage* output) {
+    void* scenario = nullptr;
+    EXPECT_EQ(ipl::iplScenarioInitialize(lib, &scenario), 0);
+    int32_t result = ipl::iplScenarioAppend(lib, scenario, operation);
+    if (result == 0)
+        result = ipl::iplScenarioExecute(lib, scenario, input, output, nullptr);
+    EXPECT_EQ(ipl::iplScenarioTerminate(lib, scenario), 0);
+    return result;
+}
+
+std::vector<Tile> tiles(uint32_t width, uint32_t height, uint32_t unit, uint32_t margin) {
+    std::vector<Tile> out;
+    for (uint32_t y0 = 0; y0 < height; y0 += unit) {
+        for (uint32_t x0 = 0; x0 < width; x0 += unit) {
+            const uint32_t x1 = std::min(width, x0 + unit), y1 = std::min(height, y0 + unit);
+            const uint32_t cx0 = x0 >= margin ? x0 - margin : 0;
+            const uint32_t cy0 = y0 >= margin ? y0 - margin : 0;
+            const uint32_t cx1 = std::min(width, x1 + margin), cy1 = std::min(height, y1 + margin);
+            out.push_back(Tile{{x0, y0, x1 - x0, y1 - y0}, {cx0, cy0, cx1 - cx0, cy1 - cy0}});
+        }
+    }
+    return out;
+}
+
+void pasteTile(const std::vector<uint16_t>& result, const Tile& tile, std::vector<uint16_t>& image,
+               uint32_t width) {
+    const ipl::IplRect& own = tile.own;
+    const ipl::IplRect& cut = tile.cut;
+    for (uint32_t y = own.y; y < own.y + own.height; ++y)
+        std::copy_n(&result[((size_t(y - cut.y)) * cut.width + (own.x - cut.x)) * 3],
+                    size_t(own.width) * 3, &image[(size_t(y) * width + own.x) * 3]);
+}
+
 } // namespace pf_test
