@@ -29,9 +29,7 @@ struct CopyPaste : Fixture {
         layout = Layout::create();
         layout->setLayoutInfoCreatorFactory(&factory);
         layout->setTextSetting(text);
-        layout->initializeAtStartup(imageRoot, useCount, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout, imageRoot, useCount, printer);
     }
     std::shared_ptr<LayoutPageInfo> page() const { return info()->getCurrentLayoutPageInfo(); }
     std::vector<Rect> rects() const {

@@ -134,8 +134,11 @@ struct LayoutStartupParts {
     Rotate90AngleCalculator rotate90{category, printSetting};
 
     // Starts the layout up on these parts and gives it the preset layout.
-    void startUp(Layout& layout) {
-        layout.initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
+    void startUp(Layout& layout) { startUp(layout, imageRoot, modifier, printer); }
+    // The same with an image root, image modifier or printer of the test's own.
+    void startUp(Layout& layout, const IImageRootAccessor& root, IImageRootModifier& images,
+                 IRegisteredLayoutPrinterAccessor& registered) {
+        layout.initializeAtStartup(root, images, registered, *printSetting, *category, marks,
                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
         layout.initializePresetLayout();
     }
