@@ -11,23 +11,6 @@ namespace qmk::model {
 
 namespace {
 
-// The page orientation the preset grids are designed for: landscape,
-// portrait, landscape, portrait for one, two, four and six images a page;
-// none for the other preset types. The layout generation's preset seeds use
-// the same table.
-LayoutOrientation presetOrientation(PresetLayoutType preset) {
-    switch (preset) {
-    case PresetLayoutOne:
-    case PresetLayoutFour:
-        return LayoutOrientationLandscape;
-    case PresetLayoutTwo:
-    case PresetLayoutSix:
-        return LayoutOrientationPortrait;
-    default:
-        return LayoutOrientationNone;
-    }
-}
-
 void leaveMultiSelection(Layout& layout) {
     if (layout.isSelectMultiCurrentImageSlot()) {
         layout.setIsMultiImageSlotSelectMode(false);
@@ -205,7 +188,7 @@ bool Layout::isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) cons
     }
     LayoutOrientation orientation = LayoutOrientationNone;
     if (type->isFixedLayout()) {
-        orientation = presetOrientation(type->getPresetLayoutType());
+        orientation = presetLayoutOrientation(type->getPresetLayoutType());
     } else if (type->isUserSettingLayout()) {
         auto registered = getRegisterLayoutInfo();
         auto setting =

@@ -45,9 +45,7 @@ struct ImagesRoot : FakeImageRoot {
 struct ImagesFixture : Fixture {
     ImagesRoot images;
     ImagesFixture() {
-        layout->initializeAtStartup(images, modifier, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout, images, modifier, printer);
     }
 };
 

@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace qmk::model {
 namespace {
-
-using Arrange = std::function<void(SlotAssignFixture&)>;
 
 std::vector<uint32_t> ids(const ImageIDSets& sets) {
     std::vector<uint32_t> result;

@@ -3,10 +3,9 @@
 // paste, the page's room, images at their use limit and images going away.
 #include "qmk/model/Layout.h"
 
+#include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
 #include "OwnPageFixture.h"
-
-#include "qmk/model/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +29,7 @@ struct CopyPaste : Fixture {
         layout = Layout::create();
         layout->setLayoutInfoCreatorFactory(&factory);
         layout->setTextSetting(text);
-        layout->initializeAtStartup(imageRoot, useCount, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout, imageRoot, useCount, printer);
     }
     std::shared_ptr<LayoutPageInfo> page() const { return info()->getCurrentLayoutPageInfo(); }
     std::vector<Rect> rects() const {
@@ -57,15 +54,6 @@ struct CopyPaste : Fixture {
         return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
     }
 };
-
-std::vector<std::shared_ptr<Image>> images(std::initializer_list<uint32_t> ids) {
-    std::vector<std::shared_ptr<Image>> list;
-    for (uint32_t id : ids) {
-        list.push_back(std::make_shared<Image>(std::make_shared<ImageID>(id, 0), ImageSize(),
-                                               std::vector<std::shared_ptr<ImageItem>>{}));
-    }
-    return list;
-}
 
 TEST(LayoutCopyPaste, SingleCopyIsCentredOnThePastePoint) {
     CopyPaste f;
@@ -223,18 +211,18 @@ TEST(LayoutCopyPaste, ImagesLeavingTheImageListEmptyThePasteboard) {
                 {slotAt(Rect(1000, 1000, 5000, 4000), 5), slotAt(Rect(7000, 1000, 5000, 4000), 6)});
     // One slot copied alone, then both together.
     f.layout->copyCurrentImageSlot();
-    f.layout->clearPasteboardIfNeeds(images({5, 6}));
+    f.layout->clearPasteboardIfNeeds(imagesWithIDs({5, 6}));
     EXPECT_EQ(f.layout->getCopiedImageIDs().size(), 1u);
-    f.layout->clearPasteboardIfNeeds(images({6}));
+    f.layout->clearPasteboardIfNeeds(imagesWithIDs({6}));
     EXPECT_TRUE(f.layout->getCopiedImageIDs().empty());
     EXPECT_FALSE(f.layout->canPasteImageSlotOnCurrentPage(true));
 
     f.selectAll();
     f.layout->copyCurrentImageSlot();
-    f.layout->clearPasteboardIfNeeds(images({5, 6, 7}));
+    f.layout->clearPasteboardIfNeeds(imagesWithIDs({5, 6, 7}));
     EXPECT_EQ(f.layout->getCopiedImageIDs().size(), 2u);
     // Only one of the copies showed image 6; the whole list goes.
-    f.layout->clearPasteboardIfNeeds(images({5}));
+    f.layout->clearPasteboardIfNeeds(imagesWithIDs({5}));
     EXPECT_TRUE(f.layout->getCopiedImageIDs().empty());
     EXPECT_FALSE(f.layout->canPasteImageSlotsOnCurrentPage());
     EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultNothing);

@@ -120,7 +120,9 @@ struct FakeFactory : LayoutInfoCreatorFactory {
     bool index = false;
 };
 
-struct Fixture {
+// What a layout document is started up with, apart from its creator factory
+// and text settings.
+struct LayoutStartupParts {
     std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
     std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
     FakeImageRoot imageRoot;
@@ -130,6 +132,19 @@ struct Fixture {
     SlotSizeSettings slotSizes{*printSetting};
     SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
     Rotate90AngleCalculator rotate90{category, printSetting};
+
+    // Starts the layout up on these parts and gives it the preset layout.
+    void startUp(Layout& layout) { startUp(layout, imageRoot, modifier, printer); }
+    // The same with an image root, image modifier or printer of the test's own.
+    void startUp(Layout& layout, const IImageRootAccessor& root, IImageRootModifier& images,
+                 IRegisteredLayoutPrinterAccessor& registered) {
+        layout.initializeAtStartup(root, images, registered, *printSetting, *category, marks,
+                                   slotSizes, lastSlot, lastSlot, rotate90, 0);
+        layout.initializePresetLayout();
+    }
+};
+
+struct Fixture : LayoutStartupParts {
     FakeFactory factory;
     std::shared_ptr<FakeTextSetting> text = std::make_shared<FakeTextSetting>();
     std::shared_ptr<Layout> layout = Layout::create();
@@ -138,9 +153,7 @@ struct Fixture {
         printSetting->canBorderless = true;
         layout->setLayoutInfoCreatorFactory(&factory);
         layout->setTextSetting(text);
-        layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout);
     }
     std::shared_ptr<LayoutInfo> info() const { return layout->getCurrentLayoutInfo(); }
     // Replaces the layout type by a preset with the given number of slots.

@@ -7,13 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace qmk::model {
 namespace {
-
-using Arrange = std::function<void(SlotAssignFixture&)>;
 
 TEST(LayoutNewSlots, MakingRoomAppendsAnEmptyPageOnlyOutsideFreeLayouts) {
     struct Case {

@@ -55,9 +55,7 @@ struct RegisteredFixture : Fixture {
 
     explicit RegisteredFixture(const char* paper = "A3", bool rollFit = false,
                                LayoutOrientation orientation = LayoutOrientationPortrait) {
-        layout->initializeAtStartup(imageRoot, modifier, recording, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout, imageRoot, modifier, recording);
         registered = RegisteredLayoutSetting::create(paper, false, rollFit, kCategoryStandard,
                                                      orientation, {});
         registered->setLayoutID("id-1");

@@ -2,9 +2,9 @@
 // copied selection, and forgetting copies whose images went away.
 #include "qmk/model/LayoutPasteboard.h"
 
+#include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/model/Image.h"
 #include "qmk/model/ImageIDSet.h"
 #include "qmk/model/ImageSlotInfo.h"
 
@@ -18,15 +18,6 @@ namespace {
 std::shared_ptr<ImageSlotInfo> slotWithImage(uint32_t id) {
     auto set = id == ImageID::kUnset ? nullptr : std::make_shared<ImageIDSet>(ImageID(id, 0), 2);
     return ImageSlotInfo::create(Rect::create(1000, 1000, 5000, 4000), true, 0, true, set, nullptr);
-}
-
-LayoutPasteboard::Images images(std::initializer_list<uint32_t> ids) {
-    LayoutPasteboard::Images list;
-    for (uint32_t id : ids) {
-        list.push_back(std::make_shared<Image>(std::make_shared<ImageID>(id, 0), ImageSize(),
-                                               std::vector<std::shared_ptr<ImageItem>>{}));
-    }
-    return list;
 }
 
 TEST(LayoutPasteboard, StartsEmptyInTheSingleState) {
@@ -96,7 +87,7 @@ TEST(LayoutPasteboard, ForgetsTheSingleCopyOnlyWhenItsImageIsGone) {
         LayoutPasteboard board;
         board.write(false, Rect(), slotWithImage(c.copied));
         board.writeItems(false, Rect(), {slotWithImage(9)}, {0});
-        board.clearIfNeeds(images(c.remaining));
+        board.clearIfNeeds(imagesWithIDs(c.remaining));
         EXPECT_EQ(static_cast<bool>(board.getItem()), c.kept);
         // The list has its own check.
         EXPECT_EQ(board.getItems().size(), 1u);
@@ -122,8 +113,8 @@ TEST(LayoutPasteboard, ForgetsTheWholeListWhenAnyOfItsImagesIsGone) {
         board.writeItems(false, Rect(),
                          {slotWithImage(5), slotWithImage(ImageID::kUnset), slotWithImage(6)},
                          {0, 1, 2});
-        EXPECT_EQ(board.hasSameImage(images(c.remaining)), c.kept);
-        board.clearIfNeedsForMultiple(images(c.remaining));
+        EXPECT_EQ(board.hasSameImage(imagesWithIDs(c.remaining)), c.kept);
+        board.clearIfNeedsForMultiple(imagesWithIDs(c.remaining));
         EXPECT_EQ(board.getItems().size(), c.kept ? 3u : 0u);
         EXPECT_TRUE(board.getItem());
     }

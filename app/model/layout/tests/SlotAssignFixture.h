@@ -8,6 +8,7 @@
 
 #include "qmk/model/ILayoutSlotSorter.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,5 +123,8 @@ struct SlotAssignFixture : Fixture {
     }
     bool custom() const { return layout->getCurrentLayoutTypeInfo()->isCustomizingLayout(); }
 };
+
+// What a case of a table does to the fixture before the call under test.
+using Arrange = std::function<void(SlotAssignFixture&)>;
 
 } // namespace qmk::model

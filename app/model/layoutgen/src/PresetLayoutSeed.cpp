@@ -1,6 +1,7 @@
 #include "qmk/model/PresetLayoutSeed.h"
 
 #include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/model/LayoutDefinitions.h"
 
 namespace qmk::model {
 
@@ -99,16 +100,7 @@ bool PresetLayoutSeed::isRotate90Angle() const {
 }
 
 LayoutOrientation PresetLayoutSeed::getOrientation(PresetLayoutType type) {
-    switch (type) {
-    case PresetLayoutOne:
-    case PresetLayoutFour:
-        return LayoutOrientationLandscape;
-    case PresetLayoutTwo:
-    case PresetLayoutSix:
-        return LayoutOrientationPortrait;
-    default:
-        return LayoutOrientationNone;
-    }
+    return presetLayoutOrientation(type);
 }
 
 } // namespace qmk::model

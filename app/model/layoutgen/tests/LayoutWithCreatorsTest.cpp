@@ -9,24 +9,13 @@
 namespace qmk::model {
 namespace {
 
-struct LayoutWithCreators : ::testing::Test {
-    std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
-    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
-    FakeImageRoot imageRoot;
-    FakeModifier modifier;
-    FakeRegisteredPrinter printer;
-    std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
-    SlotSizeSettings slotSizes{*printSetting};
-    SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
-    Rotate90AngleCalculator rotate90{category, printSetting};
+struct LayoutWithCreators : ::testing::Test, LayoutStartupParts {
     DefaultLayoutInfoCreatorFactory factory;
     std::shared_ptr<Layout> layout = Layout::create();
 
     void SetUp() override {
         layout->setLayoutInfoCreatorFactory(&factory);
-        layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout);
     }
 
     // Every slot of the current page lies inside the paper.

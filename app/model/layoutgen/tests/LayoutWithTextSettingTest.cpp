@@ -12,16 +12,7 @@
 namespace qmk::model {
 namespace {
 
-struct LayoutWithTextSetting : ::testing::Test {
-    std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
-    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
-    FakeImageRoot imageRoot;
-    FakeModifier modifier;
-    FakeRegisteredPrinter printer;
-    std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
-    SlotSizeSettings slotSizes{*printSetting};
-    SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
-    Rotate90AngleCalculator rotate90{category, printSetting};
+struct LayoutWithTextSetting : ::testing::Test, LayoutStartupParts {
     DefaultLayoutInfoCreatorFactory factory;
     std::shared_ptr<TextSetting> text = TextSetting::create();
     std::shared_ptr<Layout> layout = Layout::create();
@@ -29,9 +20,7 @@ struct LayoutWithTextSetting : ::testing::Test {
     void SetUp() override {
         layout->setLayoutInfoCreatorFactory(&factory);
         layout->setTextSetting(text);
-        layout->initializeAtStartup(imageRoot, modifier, printer, *printSetting, *category, marks,
-                                    slotSizes, lastSlot, lastSlot, rotate90, 0);
-        layout->initializePresetLayout();
+        startUp(*layout);
     }
     size_t textSlotsOf(TextSlotTypeID type) const {
         size_t n = 0;

@@ -1,5 +1,7 @@
 #include "qmk/model/LayoutDataSchema.h"
 
+#include <vector>
+
 namespace qmk::model::favorite {
 
 using common::XmlFormatter;
@@ -26,6 +28,18 @@ void performSigned(XmlFormatter& f, uint32_t& value, const std::string& name) {
 // Strings are user-visible texts and travel as CDATA.
 void performText(XmlFormatter& f, std::string& value, const std::string& name) {
     f.perform(value, name, XmlOptionCData);
+}
+
+// A list in an element of its own, one element per record.
+template <typename Record>
+void performList(XmlFormatter& f, std::vector<Record>& records, const std::string& listName,
+                 const std::string& recordName) {
+    f.beginNest(listName);
+    f.performArray(records, recordName,
+                   [](XmlFormatter& g, Record& record, const std::string& name) {
+                       LayoutDataSchema::perform(g, record, name);
+                   });
+    f.endNest();
 }
 
 } // namespace
@@ -94,23 +108,13 @@ void LayoutDataSchema::perform(XmlFormatter& f, LayoutInfoData& data, const std:
     f.beginNest(name);
     performSigned(f, data.orientation, "CurrentOrientation");
     performSigned(f, data.currentLayoutPageIndex, "CurrentLayoutPageIndex");
-    f.beginNest("Pages");
-    f.performArray(data.pages, "Page",
-                   [](XmlFormatter& g, LayoutPageInfoData& page, const std::string& pageName) {
-                       perform(g, page, pageName);
-                   });
-    f.endNest();
+    performList(f, data.pages, "Pages", "Page");
     f.endNest();
 }
 
 void LayoutDataSchema::perform(XmlFormatter& f, LayoutPageInfoData& data, const std::string& name) {
     f.beginNest(name);
-    f.beginNest("ImageSlots");
-    f.performArray(data.imageSlots, "ImageSlot",
-                   [](XmlFormatter& g, ImageSlotInfoData& slot, const std::string& slotName) {
-                       perform(g, slot, slotName);
-                   });
-    f.endNest();
+    performList(f, data.imageSlots, "ImageSlots", "ImageSlot");
     f.endNest();
 }
 

@@ -44,6 +44,22 @@ enum LayoutOrientation : int32_t {
     LayoutOrientationNone = 2,
 };
 
+// The page orientation a preset grid is designed for: landscape, portrait,
+// landscape, portrait for one, two, four and six images a page; none for the
+// other preset types.
+constexpr LayoutOrientation presetLayoutOrientation(PresetLayoutType preset) {
+    switch (preset) {
+    case PresetLayoutOne:
+    case PresetLayoutFour:
+        return LayoutOrientationLandscape;
+    case PresetLayoutTwo:
+    case PresetLayoutSix:
+        return LayoutOrientationPortrait;
+    default:
+        return LayoutOrientationNone;
+    }
+}
+
 // Margins of a layout from the paper edges, in 1/100 mm.
 struct LayoutMargin {
     int32_t left = 0;
