@@ -49,7 +49,9 @@ int32_t CRPProcessor::validateParam(const IplImage& input) {
 }
 
 int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
-    void* handle = ExternalLibraryHandleManager::instance().getCRPHandle(param_.handleId);
+    // Held to the end, so that a release on another thread waits for the band.
+    const auto record = ExternalLibraryHandleManager::instance().record(param_.handleId);
+    void* handle = record ? record->CRPHandle() : nullptr;
     if (handle == nullptr) {
         return kIplInvalid;
     }

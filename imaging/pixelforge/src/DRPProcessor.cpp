@@ -149,7 +149,9 @@ int32_t DRPProcessor::createMask(const IplImage& input, IplImage* output) {
 }
 
 int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, IplImage* output) {
-    void* handle = ExternalLibraryHandleManager::instance().getDRPHandle(param_.handleId);
+    // Held to the end, so that a release on another thread waits for the band.
+    const auto record = ExternalLibraryHandleManager::instance().record(param_.handleId);
+    void* handle = record ? record->DRPHandle() : nullptr;
     if (handle == nullptr) {
         return kIplInvalid;
     }

@@ -66,21 +66,23 @@ std::shared_ptr<HandleInformation> ExternalLibraryHandleManager::find(int32_t id
     return nullptr;
 }
 
-void* ExternalLibraryHandleManager::getDRPHandle(int32_t id) const {
+std::shared_ptr<const HandleInformation> ExternalLibraryHandleManager::record(int32_t id) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto r = find(id);
+    return find(id);
+}
+
+void* ExternalLibraryHandleManager::getDRPHandle(int32_t id) const {
+    const auto r = record(id);
     return r ? r->DRPHandle() : nullptr;
 }
 
 void* ExternalLibraryHandleManager::getCRPHandle(int32_t id) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto r = find(id);
+    const auto r = record(id);
     return r ? r->CRPHandle() : nullptr;
 }
 
 void* ExternalLibraryHandleManager::getHRPHandle(int32_t id) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto r = find(id);
+    const auto r = record(id);
     return r ? r->HRPHandle() : nullptr;
 }
 
@@ -96,7 +98,8 @@ void ExternalLibraryHandleManager::deleteHandle(int32_t id) {
             }
         }
     }
-    // The engine handle is released here, outside the lock.
+    // The engine handle is released here, outside the lock, unless a band
+    // on another thread still holds the record: then when it lets go.
 }
 
 void ExternalLibraryHandleManager::setNextIdForTesting(int32_t id) {

@@ -27,7 +27,13 @@ public:
     // parameters.
     int32_t analizeHdrPrint(const IplHRPParam& param, const IplImage& image);
 
-    // The handle of that kind under id, or null.
+    // The record under id, or null. Whoever holds it keeps its engine
+    // handles alive through a deleteHandle on another thread, so a band
+    // holds it for as long as it uses the engine.
+    std::shared_ptr<const HandleInformation> record(int32_t id) const;
+
+    // The handle of that kind under id, or null. The pointer is only safe
+    // while nobody releases id; engine work takes the record instead.
     void* getDRPHandle(int32_t id) const;
     void* getCRPHandle(int32_t id) const;
     void* getHRPHandle(int32_t id) const;

@@ -179,7 +179,8 @@ int32_t iplGetBandParameterDRP(void* handle, const uint32_t values[7], int32_t* 
             return kIplEngine;
         *id = created;
     }
-    return DRPProcessor::getBandParameter(library(handle)->getHandleDrp(*id), band);
+    const auto record = ExternalLibraryHandleManager::instance().record(*id);
+    return DRPProcessor::getBandParameter(record ? record->DRPHandle() : nullptr, band);
 }
 
 int32_t iplCanApplyDRP(void* handle, const void* depthInfo) {
@@ -209,10 +210,10 @@ int32_t iplExecuteHdrPrePrint(void* handle, const IplHRPParam& param, const IplI
 int32_t iplGetBandParameterHRP(void* handle, int32_t id, IplFilterBandParam* band) {
     if (handle == nullptr)
         return kIplNullLibrary;
-    void* engine = ExternalLibraryHandleManager::instance().getHRPHandle(id);
-    if (engine == nullptr)
+    const auto record = ExternalLibraryHandleManager::instance().record(id);
+    if (record == nullptr || record->HRPHandle() == nullptr)
         return kIplEngine;
-    return HRPProcessor::getBandParameter(engine, band);
+    return HRPProcessor::getBandParameter(record->HRPHandle(), band);
 }
 
 void* iplGetHrpHandle(void* handle, int32_t id) {

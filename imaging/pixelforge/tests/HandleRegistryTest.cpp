@@ -64,6 +64,20 @@ TEST(HandleRegistry, WrapsTheIdToZeroAfterTheLargestInt) {
     registry.setNextIdForTesting(saved);
 }
 
+TEST(HandleRegistry, AHeldRecordKeepsItsEngineHandleUsableThroughADelete) {
+    auto& registry = ipl::ExternalLibraryHandleManager::instance();
+    const int32_t id = registry.createHandleDrp(kConditions, 0, nullptr);
+    ASSERT_GE(id, 0);
+    const auto held = registry.record(id);
+    ASSERT_NE(held, nullptr);
+    registry.deleteHandle(id);
+    EXPECT_EQ(registry.record(id), nullptr);
+    EXPECT_EQ(registry.getDRPHandle(id), nullptr);
+    XIP_BANDINFO band{};
+    EXPECT_EQ(DRP_GetParametersForBandProcessing(held->DRPHandle(), &band), DRP_OK)
+        << "the engine handle lives until the last holder lets go";
+}
+
 TEST(HandleRegistry, StaysConsistentWhenThreadsCreateLookUpAndDeleteAtOnce) {
     auto& registry = ipl::ExternalLibraryHandleManager::instance();
     std::atomic<int> failures{0};
