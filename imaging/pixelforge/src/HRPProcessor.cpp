@@ -105,15 +105,10 @@ int32_t HRPProcessor::validateParam(const IplImage& input) {
 }
 
 int32_t HRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    if (output == nullptr) {
-        return kIplInvalid;
-    }
-    output->setImageSize(input.imageSize());
-    output->setColorSpace(input.colorSpace());
-    output->setPaddingUnit(input.paddingUnit());
-    const size_t bytes = size_t{output->getStride()} * input.imageSize().height;
-    if (!output->setData(nullptr, bytes)) {
-        return kIplNoMemory;
+    const int32_t made = allocate(output, input.imageSize(), input.colorSpace(),
+                                  input.paddingUnit(), IplColorProfile());
+    if (made != kIplSuccess) {
+        return made;
     }
     // The output is tagged with the HDR profile; one that cannot be read
     // leaves it untagged.
