@@ -59,10 +59,7 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
     const IplRect& s = param_.sourceRect;
     const IplRect& t = param_.scaledRect;
     if (s.width != t.width || s.height != t.height) {
-        IplImage resized;
-        resized.setImageSize(param_.bandScaledSize);
-        resized.setPaddingUnit(input.paddingUnit());
-        resized.colorProfile() = input.colorProfile();
+        IplImage resized = ImageResizer::targetFor(param_.bandScaledSize, input);
         if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
                                              &resized)) {
             return kIplSetup;

@@ -20,17 +20,6 @@ XIP_IMAGEINFO Describe(const IplImage& image, uint32_t channels, uint32_t bits, 
     return FilterImageCreator::describeImage(image, channels, bits, order, 3);
 }
 
-// An empty resize target of the given size with the source's padding unit
-// and profile; the resizer allocates its pixels.
-IplImage resizeTarget(IplSize size, const IplImage& source) {
-    IplImage target;
-    target.setImageSize(size);
-    target.setColorSpace(source.colorSpace());
-    target.setPaddingUnit(source.paddingUnit());
-    target.colorProfile() = source.colorProfile();
-    return target;
-}
-
 } // namespace
 
 int32_t DRPProcessor::getBandParameter(void* handle, IplFilterBandParam* band) {
@@ -100,7 +89,7 @@ int32_t DRPProcessor::preprocessMask(const IplImage& input, IplImage* output) {
     if (param_.maskSourceSize.width != param_.maskTargetSize.width ||
         param_.maskSourceSize.height != param_.maskTargetSize.height) {
         // The resizer fills a target of the size it is given.
-        IplImage resized = resizeTarget(param_.maskTargetSize, input);
+        IplImage resized = ImageResizer::targetFor(param_.maskTargetSize, input);
         const IplRect from{0, 0, param_.maskSourceSize.width, param_.maskSourceSize.height};
         const IplRect to{0, 0, param_.maskTargetSize.width, param_.maskTargetSize.height};
         if (!ImageResizer::create(0)->resize(param_.maskSourceSize, param_.maskTargetSize, from, to,
@@ -160,14 +149,14 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     const IplRect& s = param_.sourceRect;
     const IplRect& t = param_.scaledRect;
     if (s.width != t.width || s.height != t.height) {
-        IplImage resized = resizeTarget(param_.bandScaledSize, input);
+        IplImage resized = ImageResizer::targetFor(param_.bandScaledSize, input);
         if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
                                              &resized)) {
             return kIplSetup;
         }
         work = resized;
         if (mask.imageSize().width != t.width || mask.imageSize().height != t.height) {
-            IplImage resizedMask = resizeTarget(param_.bandScaledSize, mask);
+            IplImage resizedMask = ImageResizer::targetFor(param_.bandScaledSize, mask);
             if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, mask,
                                                  &resizedMask)) {
                 return kIplSetup;
@@ -206,7 +195,7 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
 int32_t DRPProcessor::processBandWithAnalysisMask(const IplImage& input, IplImage* output) {
     const IplImage& whole = *param_.maskImage;
     IplImage maskWork =
-        resizeTarget(IplSize{param_.scaledRect.width, param_.scaledRect.height}, whole);
+        ImageResizer::targetFor(IplSize{param_.scaledRect.width, param_.scaledRect.height}, whole);
     const IplRect from{0, 0, whole.imageSize().width, whole.imageSize().height};
     if (!ImageResizer::create(0)->resize(whole.imageSize(), param_.scaledSize, from,
                                          param_.scaledRect, whole, &maskWork)) {

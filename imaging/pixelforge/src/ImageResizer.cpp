@@ -36,6 +36,15 @@ std::unique_ptr<ImageResizer> ImageResizer::create(uint32_t method) {
     return std::make_unique<ImageResizerNearestNeighbor>();
 }
 
+IplImage ImageResizer::targetFor(IplSize size, const IplImage& source) {
+    IplImage target;
+    target.setImageSize(size);
+    target.setColorSpace(source.colorSpace());
+    target.setPaddingUnit(source.paddingUnit());
+    target.colorProfile() = source.colorProfile();
+    return target;
+}
+
 bool ImageResizerBilinear::resize(IplSize sourceFull, IplSize targetFull, IplRect sourceRect,
                                   IplRect targetRect, const IplImage& source, IplImage* target) {
     if (!allocateTarget(source, target))

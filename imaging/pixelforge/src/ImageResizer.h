@@ -19,6 +19,9 @@ public:
 
     // Bilinear for method 1, nearest neighbour for every other value.
     static std::unique_ptr<ImageResizer> create(uint32_t method);
+    // An empty target of the given size with the source's colour space,
+    // padding unit and profile; resize allocates its pixels.
+    static IplImage targetFor(IplSize size, const IplImage& source);
 };
 
 class ImageResizerBilinear : public ImageResizer {
