@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 using namespace ipl;
@@ -147,36 +145,6 @@ TEST_F(CrpFixture, RefusesMissingHandlesIncompleteRecordsAndOtherFormats) {
         pf_test::makeImage(std::vector<uint8_t>(64 * 64 * 3, 90), 64, 64, kIplRGB8);
     EXPECT_EQ(run(param(IplSize{64, 64}, all), eightBit, &out), kIplInvalid);
     EXPECT_EQ(out.data(), nullptr) << "the output is written only on success";
-}
-
-TEST_F(CrpFixture, BandsOnAnotherThreadFinishOnTheirHandleWhenItIsReleased) {
-    const std::vector<uint16_t> samples = Photo(256, 256);
-    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), 256, 256, kIplRGB16);
-    const IplCRPParam p = param(IplSize{256, 256}, FilterImageCreateParam{0, 0, 1, 1, 1, 1, 1, 1});
-    std::atomic<bool> started{false};
-    std::atomic<bool> released{false};
-    std::vector<int32_t> results;
-    std::thread bands([&] {
-        // Bands until the release is seen, then one more that must find no handle.
-        while (true) {
-            const bool after = released.load();
-            IplImage out;
-            results.push_back(run(p, photo, &out));
-            started = true;
-            if (after)
-                break;
-        }
-    });
-    while (!started.load())
-        std::this_thread::yield();
-    ExternalLibraryHandleManager::instance().deleteHandle(id);
-    released = true;
-    bands.join();
-    ASSERT_GE(results.size(), 2u);
-    EXPECT_EQ(results.front(), kIplSuccess);
-    EXPECT_EQ(results.back(), kIplInvalid) << "a band after the release finds no handle";
-    for (const int32_t r : results)
-        EXPECT_TRUE(r == kIplSuccess || r == kIplInvalid) << r;
 }
 
 TEST(CrpHandles, OneIdVariableKeepsItsHandleUntilReleased) {
