@@ -115,14 +115,11 @@ Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Poin
                        const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
                        bool makeCurrent) {
     auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
     if (!info || !copied) {
         return nullptr;
     }
     const Rect paper = paperRect_100mm();
-    const Size settingMax =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Size maxSize = rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    const Size maxSize = newSlotMaxSize_100mm();
     RelativeImageRotate turn = 0;
 
     Rect r = rectOf(copied);

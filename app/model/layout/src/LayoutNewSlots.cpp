@@ -108,11 +108,8 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     if (!info) {
         return nullptr;
     }
-    auto setting = getSetting();
     const Rect paper = paperRect_100mm();
-    const Size settingMax =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Size maxSize = rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    const Size maxSize = newSlotMaxSize_100mm();
     Rect limited = LayoutCalc::limitRect(rect, paper, maxSize);
     if (recenter) {
         limited =
@@ -120,6 +117,13 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     }
     const Size image = imageSize ? Size(imageSize->width, imageSize->height) : Size(0, 0);
     return info->addImageSlot(limited, image, imageIDSet, inscribed);
+}
+
+Size Layout::newSlotMaxSize_100mm() const {
+    auto setting = getSetting();
+    const Size settingMax =
+        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    return rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
 }
 
 void Layout::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {

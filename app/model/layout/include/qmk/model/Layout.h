@@ -745,6 +745,8 @@ private:
                                 void (ITextSettingModel::*set)(bool), bool print);
 
     // -- state of assigning images and new slots
+    // The largest slot the settings allow, turned with the current paper.
+    Size newSlotMaxSize_100mm() const;
 
     // -- state of copy and paste
     LayoutPasteboard pasteboard_;
