@@ -79,11 +79,7 @@ void Layout::assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageID
         if (isTypeLayout()) {
             addImageSlot(imageIDSet, point, imageSize, slotSize, inscribed);
         } else {
-            const Rect paper = paperRect_100mm();
-            const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
-            if (addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed)) {
-                updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-            }
+            addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
         }
         if (!addEmptyPage) {
             resizeImageWithAspectRatio(imageIDSet);

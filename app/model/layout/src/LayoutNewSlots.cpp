@@ -9,14 +9,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-Point paperCenter(const Rect& paper) {
-    return Point(paper.getWidth() / 2, paper.getHeight() / 2);
-}
-
-} // namespace
-
 MQTResult Layout::prepareForAssignImageToNewSlot() {
     auto info = getCurrentLayoutInfo();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
@@ -60,11 +52,7 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
         }
         slot = addImageSlot(imageIDSet, rect, imageSize, inscribed, false);
     } else {
-        slot = addImageSlot(imageIDSet, paperCenter(paperRect_100mm()), imageSize, slotSize,
-                            inscribed);
-        if (slot) {
-            updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-        }
+        slot = addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
     }
     if (slot) {
         sortAdditionalSlotsOnCurrentPage(sorter);
@@ -88,6 +76,19 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
     }
     changeCurrentToCustom(nullptr);
     return MQTResultSuccess;
+}
+
+std::shared_ptr<ImageSlotInfo>
+Layout::addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                  const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
+                                  bool inscribed, const Completion& completion) {
+    const Rect paper = paperRect_100mm();
+    const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
+    auto slot = addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed);
+    if (slot) {
+        updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+    }
+    return slot;
 }
 
 std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
