@@ -16,10 +16,6 @@ namespace qmk::model {
 
 namespace {
 
-bool isFreeCategory(TypeID category) {
-    return category == kCategoryArrange || category == kCategoryNesting;
-}
-
 void leaveMultiSelection(Layout& layout) {
     if (layout.isSelectMultiCurrentImageSlot()) {
         layout.setIsMultiImageSlotSelectMode(false);
@@ -80,14 +76,10 @@ void Layout::assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageID
         if (addEmptyPage) {
             info->addLastEmptyPage();
         }
-        if (isFreeCategory(layoutCategoryType())) {
+        if (isTypeLayout()) {
             addImageSlot(imageIDSet, point, imageSize, slotSize, inscribed);
         } else {
-            const Rect paper = paperRect_100mm();
-            const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
-            if (addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed)) {
-                updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-            }
+            addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
         }
         if (!addEmptyPage) {
             resizeImageWithAspectRatio(imageIDSet);
@@ -218,7 +210,7 @@ bool Layout::canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) c
             return true;
         }
         n -= room;
-        if (isFreeCategory(layoutCategoryType())) {
+        if (isTypeLayout()) {
             return false;
         }
     }
@@ -266,7 +258,7 @@ MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
             }
             result =
                 assignImageToNewSlot(image, size, place, slotSize, inscribed, sorter, completion);
-            if (isFreeCategory(category)) {
+            if (isTypeLayout()) {
                 place = Point(place.getX() + 1000, place.getY() + 1000);
             }
         }

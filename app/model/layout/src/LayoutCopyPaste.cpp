@@ -14,7 +14,13 @@ namespace qmk::model {
 
 namespace {
 
-constexpr int32_t kImageSlotItem = 1;
+// The copies of the pasteboard's current state are image slots.
+bool holdsImageSlots(const LayoutPasteboard& board) {
+    const int32_t type = board.getPasteboardState() == LayoutPasteboardStateMultiple
+                             ? board.getItemsType()
+                             : board.getItemType();
+    return type == LayoutPasteboardItem::kImageSlotType;
+}
 
 Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
     return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
@@ -115,14 +121,11 @@ Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Poin
                        const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
                        bool makeCurrent) {
     auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
     if (!info || !copied) {
         return nullptr;
     }
     const Rect paper = paperRect_100mm();
-    const Size settingMax =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Size maxSize = rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    const Size maxSize = newSlotMaxSize_100mm();
     RelativeImageRotate turn = 0;
 
     Rect r = rectOf(copied);
@@ -158,10 +161,7 @@ bool Layout::canPasteImageSlotOnCurrentPage(bool includingCurrent) const {
     if (!info) {
         return false;
     }
-    const int32_t type = pasteboard_.getPasteboardState() == LayoutPasteboardStateMultiple
-                             ? pasteboard_.getItemsType()
-                             : pasteboard_.getItemType();
-    return type == kImageSlotItem && isAvailableSlotOperation() &&
+    return holdsImageSlots(pasteboard_) && isAvailableSlotOperation() &&
            info->canAddImageSlotOnCurrentPage(1);
 }
 
@@ -172,8 +172,7 @@ bool Layout::canPasteImageSlotsOnCurrentPage() const {
     }
     const bool multiple = pasteboard_.getPasteboardState() == LayoutPasteboardStateMultiple;
     const size_t count = multiple ? pasteboard_.getItems().size() : 1;
-    const int32_t type = multiple ? pasteboard_.getItemsType() : pasteboard_.getItemType();
-    return type == kImageSlotItem && isAvailableSlotOperation() &&
+    return holdsImageSlots(pasteboard_) && isAvailableSlotOperation() &&
            info->canAddImageSlotOnCurrentPage(count);
 }
 

@@ -9,14 +9,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-Point paperCenter(const Rect& paper) {
-    return Point(paper.getWidth() / 2, paper.getHeight() / 2);
-}
-
-} // namespace
-
 MQTResult Layout::prepareForAssignImageToNewSlot() {
     auto info = getCurrentLayoutInfo();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
@@ -60,11 +52,7 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
         }
         slot = addImageSlot(imageIDSet, rect, imageSize, inscribed, false);
     } else {
-        slot = addImageSlot(imageIDSet, paperCenter(paperRect_100mm()), imageSize, slotSize,
-                            inscribed);
-        if (slot) {
-            updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-        }
+        slot = addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
     }
     if (slot) {
         sortAdditionalSlotsOnCurrentPage(sorter);
@@ -90,6 +78,19 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
     return MQTResultSuccess;
 }
 
+std::shared_ptr<ImageSlotInfo>
+Layout::addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                  const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
+                                  bool inscribed, const Completion& completion) {
+    const Rect paper = paperRect_100mm();
+    const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
+    auto slot = addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed);
+    if (slot) {
+        updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+    }
+    return slot;
+}
+
 std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
                                                     const Point& center,
                                                     const std::shared_ptr<ImageSize>& imageSize,
@@ -108,11 +109,8 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     if (!info) {
         return nullptr;
     }
-    auto setting = getSetting();
     const Rect paper = paperRect_100mm();
-    const Size settingMax =
-        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Size maxSize = rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    const Size maxSize = newSlotMaxSize_100mm();
     Rect limited = LayoutCalc::limitRect(rect, paper, maxSize);
     if (recenter) {
         limited =
@@ -120,6 +118,13 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     }
     const Size image = imageSize ? Size(imageSize->width, imageSize->height) : Size(0, 0);
     return info->addImageSlot(limited, image, imageIDSet, inscribed);
+}
+
+Size Layout::newSlotMaxSize_100mm() const {
+    auto setting = getSetting();
+    const Size settingMax =
+        setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    return rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
 }
 
 void Layout::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {

@@ -9,8 +9,6 @@ namespace qmk::model {
 
 namespace {
 
-constexpr int32_t kImageSlotItem = 1;
-
 bool containsImage(const LayoutPasteboard::Images& images, const ImageID& id) {
     return std::any_of(images.begin(), images.end(), [&](const std::shared_ptr<Image>& image) {
         return image && image->getId() && *image->getId() == id;
@@ -46,7 +44,8 @@ void LayoutPasteboard::writeItems(bool isRotate90Angle, const Rect& paperRect, c
 }
 
 void LayoutPasteboard::clearIfNeeds(const Images& images) {
-    if (!item_ || item_->getType() != kImageSlotItem || !item_->getImageID()) {
+    if (!item_ || item_->getType() != LayoutPasteboardItem::kImageSlotType ||
+        !item_->getImageID()) {
         return;
     }
     if (!containsImage(images, *item_->getImageID())) {
@@ -55,7 +54,7 @@ void LayoutPasteboard::clearIfNeeds(const Images& images) {
 }
 
 void LayoutPasteboard::clearIfNeedsForMultiple(const Images& images) {
-    if (items_.empty() || items_.front()->getType() != kImageSlotItem) {
+    if (items_.empty() || items_.front()->getType() != LayoutPasteboardItem::kImageSlotType) {
         return;
     }
     if (!hasSameImage(images)) {

@@ -45,10 +45,10 @@ std::vector<uint32_t> Layout::printablePageNumbers() const {
     if (!getCurrentLayoutInfo()) {
         return numbers;
     }
+    // Without a current page the current index is all ones; it reads as the
+    // index -1, which names no page.
     auto consider = [&](uint32_t number) {
-        // Without a current page the current index is all ones and the number
-        // wraps to 0, which names no page.
-        if (number != 0 && isValidPage(static_cast<int>(number - 1))) {
+        if (isValidPage(static_cast<int>(number - 1))) {
             numbers.push_back(number);
         }
     };
@@ -68,8 +68,7 @@ bool Layout::isPrintable() const {
         return false;
     }
     if (isPrintOnlyCurrentPageSetting()) {
-        const uint32_t index = currentPageIndex();
-        return index != 0xFFFFFFFFu && isValidPage(static_cast<int>(index));
+        return isValidPage(static_cast<int>(currentPageIndex()));
     }
     const uint32_t count = printablePageCount();
     for (uint32_t index = 0; index < count; ++index) {

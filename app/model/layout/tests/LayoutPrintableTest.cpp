@@ -107,6 +107,16 @@ TEST(LayoutPrintable, RollFitInTheStandardCategoryPrintsOnlyTheCurrentPage) {
         EXPECT_EQ(f.printable().printablePageNumbers(), c.numbers);
         EXPECT_EQ(f.printable().isPrintable(), !c.numbers.empty());
     }
+    // Without a current page there is nothing to print.
+    {
+        PrintableFixture f;
+        f.usePages({{1, 0}, {2, 0}});
+        f.useRollFit(true);
+        f.info()->setCurrentLayoutPageInfo(nullptr);
+        EXPECT_EQ(f.printable().currentPageIndex(), 0xFFFFFFFFu);
+        EXPECT_TRUE(f.printable().printablePageNumbers().empty());
+        EXPECT_FALSE(f.printable().isPrintable());
+    }
     // In another category roll fit prints every page.
     PrintableFixture f;
     f.usePages({{1, 0}, {}, {2, 0}});

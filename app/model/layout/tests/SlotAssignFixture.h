@@ -5,6 +5,7 @@
 
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
+#include "OwnPageFixture.h"
 
 #include "qmk/model/ILayoutSlotSorter.h"
 
@@ -74,9 +75,6 @@ struct SlotAssignFixture : Fixture {
 
     static std::shared_ptr<ImageIDSet> image(uint32_t id) {
         return std::make_shared<ImageIDSet>(ImageID(id, 0), -1);
-    }
-    static std::shared_ptr<ImageSlotInfo> slotAt(const Rect& r) {
-        return ImageSlotInfo::create(Rect::create(r), true, 0, false, nullptr, nullptr);
     }
 
     void setCategory(TypeID c) {

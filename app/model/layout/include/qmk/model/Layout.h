@@ -745,6 +745,14 @@ private:
                                 void (ITextSettingModel::*set)(bool), bool print);
 
     // -- state of assigning images and new slots
+    // The largest slot the settings allow, turned with the current paper.
+    Size newSlotMaxSize_100mm() const;
+    // A slot centred on the paper, then the print settings' hook and the fit
+    // to the printable area where slots follow their images.
+    std::shared_ptr<ImageSlotInfo>
+    addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                              const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
+                              bool inscribed, const Completion& completion);
 
     // -- state of copy and paste
     LayoutPasteboard pasteboard_;

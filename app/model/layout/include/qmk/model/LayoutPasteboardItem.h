@@ -17,6 +17,8 @@ class LayoutPasteboardItem {
 public:
     // The slot index of an item written for a single slot.
     static constexpr size_t kSingleSlot = std::numeric_limits<size_t>::max();
+    // The type of an item that holds an image slot, the only kind there is.
+    static constexpr int32_t kImageSlotType = 1;
 
     LayoutPasteboardItem(bool isRotate90Angle, const Rect& paperSizeRect,
                          const std::shared_ptr<ImageSlotInfo>& slot,
@@ -30,7 +32,7 @@ public:
     size_t getImageSlotIndex() const { return imageSlotIndex_; }
 
 private:
-    int32_t type_ = 1;
+    int32_t type_ = kImageSlotType;
     bool rotate90_ = false;
     Rect paperSizeRect_;
     std::shared_ptr<ImageSlotInfo> slot_;
