@@ -146,9 +146,7 @@ void Layout::deserializeToDefault() {
     if (auto info = getCurrentLayoutInfo(); info && imageModifier_) {
         info->deserializeToDefault(*imageModifier_, images, isBasedOnImageSize());
     }
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 // ---- applying --------------------------------------------------------------------------------
@@ -279,9 +277,7 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
         }
     }
 
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
+    updateLayoutInfoOnTextSettingChanged();
     if (!memento) {
         updateImagePositionIfNeeds();
         fitImageSlotToImageSizeAllPage();
