@@ -72,16 +72,8 @@ int Layout::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento
     }
 
     // The print history shows the first image of the layout.
-    for (const auto& page : info->getLayoutPages()) {
-        for (const auto& slot : page ? page->getImageSlots() : LayoutPageInfo::ImageSlots{}) {
-            if (slot && slot->hasImage()) {
-                if (imageRoot_) {
-                    imageRoot_->imageName(slot->getImageIDSet()->getImageID(),
-                                          &data.printHistory.imageFileName);
-                }
-                return MQTResultSuccess;
-            }
-        }
+    if (const auto first = info->getFirstImageIDOfAllPages(); first && imageRoot_) {
+        imageRoot_->imageName(*first, &data.printHistory.imageFileName);
     }
     return MQTResultSuccess;
 }
