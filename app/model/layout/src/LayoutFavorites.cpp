@@ -72,16 +72,8 @@ int Layout::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento
     }
 
     // The print history shows the first image of the layout.
-    for (const auto& page : info->getLayoutPages()) {
-        for (const auto& slot : page ? page->getImageSlots() : LayoutPageInfo::ImageSlots{}) {
-            if (slot && slot->hasImage()) {
-                if (imageRoot_) {
-                    imageRoot_->imageName(slot->getImageIDSet()->getImageID(),
-                                          &data.printHistory.imageFileName);
-                }
-                return MQTResultSuccess;
-            }
-        }
+    if (const auto first = info->getFirstImageIDOfAllPages(); first && imageRoot_) {
+        imageRoot_->imageName(*first, &data.printHistory.imageFileName);
     }
     return MQTResultSuccess;
 }
@@ -146,9 +138,7 @@ void Layout::deserializeToDefault() {
     if (auto info = getCurrentLayoutInfo(); info && imageModifier_) {
         info->deserializeToDefault(*imageModifier_, images, isBasedOnImageSize());
     }
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 // ---- applying --------------------------------------------------------------------------------
@@ -279,9 +269,7 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
         }
     }
 
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
+    updateLayoutInfoOnTextSettingChanged();
     if (!memento) {
         updateImagePositionIfNeeds();
         fitImageSlotToImageSizeAllPage();

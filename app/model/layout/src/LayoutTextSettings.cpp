@@ -28,7 +28,7 @@ void Layout::setIsPrintPrintSettings(bool print) {
         return;
     }
     textSetting_->setIsPrintPrintSettings(print);
-    refreshTextSlots();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setIsPrintPhotoInfo(bool print) {
@@ -64,7 +64,7 @@ void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
         setting && textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
                                                         setting->getLayoutCategoryType());
     if (changed || availability) {
-        refreshTextSlots();
+        updateLayoutInfoOnTextSettingChanged();
     }
 }
 
@@ -73,7 +73,7 @@ void Layout::setHeaderText(const std::string& text) {
         return;
     }
     textSetting_->setHeaderText(text);
-    refreshTextSlots();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setFooterText(const std::string& text) {
@@ -81,7 +81,7 @@ void Layout::setFooterText(const std::string& text) {
         return;
     }
     textSetting_->setFooterText(text);
-    refreshTextSlots();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setHeaderFooterPosition(HeaderFooterPositionID position) {
@@ -89,7 +89,7 @@ void Layout::setHeaderFooterPosition(HeaderFooterPositionID position) {
         return;
     }
     textSetting_->setCurrentHeaderFooterPositionIndex(position);
-    refreshTextSlots();
+    updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setIsAlignPhotoInfoWithHFPosition(bool align) {
@@ -171,12 +171,6 @@ void Layout::updatePhotoInfoLayout() {
     } else {
         info->detachPhotoInfoSlot();
     }
-}
-
-void Layout::refreshTextSlots() {
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
 }
 
 LayoutPageInfoBase::TextSlots Layout::getTextSlots() const {

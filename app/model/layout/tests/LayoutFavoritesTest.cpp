@@ -196,7 +196,7 @@ TEST(LayoutFavorites, AcceptsRecordsOnlyAfterStartUpWithAKnownLayoutAndAnOrienta
 
 // ---- applying ---------------------------------------------------------------------------------
 
-TEST(LayoutFavorites, VersionedPresetRecordsRestoreAsSpecified) {
+TEST(LayoutFavorites, PresetRecordsOlderThan110OrUnversionedAreRebuiltFromTheirOwnSlots) {
     struct Case {
         const char* version;
         bool custom;

@@ -230,13 +230,18 @@ TEST(FavoriteInfoSchema, BrokenFilesAreRefusedAndLeaveTheRecordAlone) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    // A well-formed file under the print history's root.
+    std::string otherRoot = replace("<FavoriteInfo>", "<PrintHistoryInfo>");
+    otherRoot.replace(otherRoot.rfind("</FavoriteInfo>"), 15, "</PrintHistoryInfo>");
+    FavoriteInfoData asHistory;
+    ASSERT_TRUE(FavoriteInfoSchema::fromDocument(fromText(otherRoot), asHistory,
+                                                 FavoriteInfoSchema::kPrintHistoryRootName));
     const std::string broken[] = {
         replace("<Rect><Left>100</Left>", "<Rect>"),
         replace("<Page><ImageSlots/></Page>", "<Page/>"),
         replace("<Left>100</Left>", "<Left>left</Left>"),
         replace("<CurrentLayoutPageIndex>0</CurrentLayoutPageIndex>", ""),
-        replace("<FavoriteInfo>", "<PrintHistoryInfo>")
-            .replace(good.rfind("</FavoriteInfo>"), 15, "</PrintHistoryInfo>"),
+        otherRoot,
         replace("<CurrentMarginAlignment><ID>1</ID>", "<CurrentMarginAlignment>"),
         "<FavoriteInfo><Name>",
     };

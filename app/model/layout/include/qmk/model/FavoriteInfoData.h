@@ -18,8 +18,7 @@ struct TypeInfoData {
     std::string name;
     // A name and a non-negative identifier.
     bool isValid() const { return !name.empty() && typeID >= 0; }
-    bool isNesting() const { return typeID == 2; }
-    bool isGalleryWrap() const { return typeID == 3; }
+    bool isGalleryWrap() const { return typeID == kCategoryGalleryWrap; }
 };
 
 // "CurrentLayoutTypeInfo": a layout type ("LayoutType", "ID", "Name",

@@ -737,8 +737,6 @@ private:
     std::shared_ptr<ITextSettingModel> textSetting_;
 
     // -- state of the text settings
-    // Header, footer, then photo information.
-    void refreshTextSlots();
     // Stores a header or footer choice, recomputes the availability and
     // refreshes the text slots when either changed.
     void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,

@@ -22,10 +22,9 @@ public:
     IDNameData(ID identifier, std::string displayName)
         : id(identifier)
         , name(std::move(displayName)) {}
-    virtual ~IDNameData() = default;
 
     // A name and a non-negative identifier.
-    virtual bool isValid() const {
+    bool isValid() const {
         if constexpr (std::is_signed_v<ID>) {
             return !name.empty() && id >= 0;
         } else {
