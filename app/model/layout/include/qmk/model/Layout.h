@@ -474,7 +474,6 @@ public:
     LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
 
     // ---- assigning images to slots
-    // (images dropped, counted up, imported or assigned to a known slot)
     using ImageSizeRule = std::function<bool(const Size&)>;
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                      const std::shared_ptr<ImageIDSet>& imageIDSet) override;
@@ -530,7 +529,6 @@ public:
     void rotateCurrentImage(RotateOperation operation) override;
 
     // ---- new slots and stacking order
-    // (slots made on the current page, front and back)
     // Makes room for one more slot: 0 when the current page has room or an
     // empty page was appended, 2 when no page can be added, 19 when the page
     // of a free layout is full, 1 without a current page.
@@ -564,7 +562,6 @@ public:
     std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const override;
 
     // ---- copy and paste of slots
-    // (the layout's own pasteboard)
     // A page list and a current slot, and slot operations available.
     bool canCopyCurrentImageSlot() const;
     // Copies the current slot, or every selected slot in multiple selection.
@@ -596,7 +593,6 @@ public:
     void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
 
     // ---- slot sizes at start-up
-    // (slots holding handed-over images)
     // Gives every slot that holds an image the size the slot size settings
     // choose, centred on the paper, turning it first where the image lies
     // across it; then applying to all pages (all images when nesting) is
@@ -630,7 +626,6 @@ public:
                                              const std::shared_ptr<ImageSlotInfo>& slot);
 
     // ---- printable pages and print checks
-    // (what the print road asks of the layout)
     uint32_t currentPageIndex() const override;
     // Every page, valid or not.
     uint32_t printablePageCount() const override;
@@ -650,7 +645,6 @@ public:
     void synchronizePrintSetting() override;
 
     // ---- favourites, print history and undo
-    // (the layout's part of the records)
     // Writes the layout type, the settings with their texts and the pages (in
     // nesting and for the custom favourite only the current page; with a
     // snapshot also the exact slots and selection); always 0.
@@ -736,13 +730,13 @@ private:
     ImageSlotResizeType currentImageSlotType_ = 0;
     std::shared_ptr<ITextSettingModel> textSetting_;
 
-    // -- state of the text settings
+    // -- text settings
     // Stores a header or footer choice, recomputes the availability and
     // refreshes the text slots when either changed.
     void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
                                 void (ITextSettingModel::*set)(bool), bool print);
 
-    // -- state of assigning images and new slots
+    // -- assigning images and new slots
     // The largest slot the settings allow, turned with the current paper.
     Size newSlotMaxSize_100mm() const;
     // A slot centred on the paper, then the print settings' hook and the fit
@@ -752,12 +746,10 @@ private:
                               const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
                               bool inscribed, const Completion& completion);
 
-    // -- state of copy and paste
+    // -- copy and paste
     LayoutPasteboard pasteboard_;
 
-    // -- state of the printable pages
-
-    // -- state of favourites
+    // -- favourites
     MQTResult applyFavorite(const favorite::FavoriteInfoData& data, const Memento* memento);
     std::shared_ptr<LayoutTypeInfo> createCustomLayoutFromFavorite(
         const favorite::FavoriteInfoData& data);
