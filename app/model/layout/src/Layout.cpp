@@ -8,7 +8,7 @@
 #include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/model/Image.h"
 #include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/model/LayoutInfoCreator.h"
 #include "qmk/model/LayoutPrototypeInfo.h"
 #include "qmk/model/PrinterMarks.h"

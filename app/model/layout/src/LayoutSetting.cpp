@@ -6,7 +6,7 @@
 #include "qmk/model/IPrintSettingAccessor.h"
 #include "qmk/model/Image.h"
 #include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
 
 #include <climits>
 

@@ -2,10 +2,10 @@
 
 #include "qmk/model/FitRollEdge1in1LayoutCreator.h"
 #include "qmk/model/GalleryWrapLayoutCreator.h"
-#include "qmk/model/ILayoutCategoryTypeSpec.h"
+#include "qmk/model/ILayoutCategoryTypeRules.h"
 #include "qmk/model/IRegisteredLayoutSettingList.h"
 #include "qmk/model/IndexLayoutCreator.h"
-#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/model/NestingLayoutCreator.h"
 #include "qmk/model/NoEdgeLayoutCreator.h"
 #include "qmk/model/PresetEdgeLayoutCreator.h"

@@ -2,7 +2,7 @@
 // registered-layout editing list.
 #include "qmk/common/LayoutConstants.h"
 #include "qmk/model/LayoutCategoryTypeBase.h"
-#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/model/LayoutTypeInfo.h"
 #include "qmk/model/RegisterLayoutManager.h"
 

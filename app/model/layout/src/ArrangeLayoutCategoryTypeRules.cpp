@@ -1,4 +1,4 @@
-#include "qmk/model/ArrangeLayoutCategoryTypeSpec.h"
+#include "qmk/model/ArrangeLayoutCategoryTypeRules.h"
 
 #include "LayoutStrings.h"
 #include "qmk/common/LayoutConstants.h"

@@ -1,9 +1,9 @@
-#include "qmk/model/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
 
-#include "qmk/model/ArrangeLayoutCategoryTypeSpec.h"
-#include "qmk/model/GWLayoutCategoryTypeSpec.h"
-#include "qmk/model/NestingLayoutCategoryTypeSpec.h"
-#include "qmk/model/StandardLayoutCategoryTypeSpec.h"
+#include "qmk/model/ArrangeLayoutCategoryTypeRules.h"
+#include "qmk/model/GWLayoutCategoryTypeRules.h"
+#include "qmk/model/NestingLayoutCategoryTypeRules.h"
+#include "qmk/model/StandardLayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 

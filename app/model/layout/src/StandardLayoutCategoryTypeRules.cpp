@@ -1,4 +1,4 @@
-#include "qmk/model/StandardLayoutCategoryTypeSpec.h"
+#include "qmk/model/StandardLayoutCategoryTypeRules.h"
 
 #include "LayoutStrings.h"
 #include "qmk/common/LayoutConstants.h"

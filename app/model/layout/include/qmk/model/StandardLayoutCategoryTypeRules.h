@@ -1,7 +1,7 @@
 // Rules of the standard category: one preset layout of one image per page.
 #pragma once
 
-#include "qmk/model/ILayoutCategoryTypeSpec.h"
+#include "qmk/model/ILayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 

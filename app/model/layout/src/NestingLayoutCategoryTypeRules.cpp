@@ -1,4 +1,4 @@
-#include "qmk/model/GWLayoutCategoryTypeSpec.h"
+#include "qmk/model/NestingLayoutCategoryTypeRules.h"
 
 #include "LayoutStrings.h"
 #include "qmk/common/LayoutConstants.h"
@@ -7,9 +7,10 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-GWLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+NestingLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
-
+    infos.push_back(
+        LayoutTypeInfo::createFixedLayout(qmk::common::NESTING_LAYOUTNAME, PresetLayoutNesting));
     return infos;
 }
 

@@ -1,7 +1,7 @@
 // Rules of the gallery-wrap category: no preset layouts and no image slots.
 #pragma once
 
-#include "qmk/model/ILayoutCategoryTypeSpec.h"
+#include "qmk/model/ILayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 

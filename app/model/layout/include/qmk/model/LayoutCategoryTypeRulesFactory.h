@@ -1,7 +1,7 @@
 // Makes the rule object of a layout category.
 #pragma once
 
-#include "qmk/model/ILayoutCategoryTypeSpec.h"
+#include "qmk/model/ILayoutCategoryTypeRules.h"
 
 #include <memory>
 
