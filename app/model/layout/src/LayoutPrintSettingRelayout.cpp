@@ -13,6 +13,28 @@ namespace {
 using Action = Layout::PrintSettingRelayout;
 using Plan = Layout::PrintSettingRelayoutPlan;
 
+Layout::PrintSettingChange printSettingChange(bool rollFitSame, bool rollFitNow, bool fixed,
+                                              bool borderlessBefore, bool borderlessNow,
+                                              bool rotateBefore, bool rotateNow, TypeID category) {
+    Layout::PrintSettingChange change;
+    change.rollFitSame = rollFitSame;
+    change.rollFitNow = rollFitNow;
+    change.fixed = fixed;
+    change.borderlessBefore = borderlessBefore;
+    change.borderlessNow = borderlessNow;
+    change.rotateBefore = rotateBefore;
+    change.rotateNow = rotateNow;
+    change.category = category;
+    return change;
+}
+
+// Re-generates the pages as one image per page and turns the layout custom.
+void applyOneInOnePrototype(Layout& layout) {
+    const Layout::LayoutTypePair oneInOne{LayoutTypeFixed, PresetLayoutOne};
+    layout.applyPrototypeLayout(false, {true, true}, false, &oneInOne);
+    layout.changeCurrentToCustom(nullptr);
+}
+
 Plan action(Action a) {
     Plan plan;
     plan.action = a;
@@ -211,26 +233,17 @@ bool Layout::updateLayoutWithCurrentSetting() {
 void Layout::updateLayoutByPrintSettingChangedAndPapersizeNotChanged(
     bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
     bool rotateBefore, bool rotateNow) {
-    PrintSettingChange change;
-    change.rollFitSame = rollFitSame;
-    change.rollFitNow = rollFitNow;
-    change.fixed = fixed;
-    change.borderlessBefore = borderlessBefore;
-    change.borderlessNow = borderlessNow;
-    change.rotateBefore = rotateBefore;
-    change.rotateNow = rotateNow;
-    change.category = layoutCategoryType();
+    const PrintSettingChange change =
+        printSettingChange(rollFitSame, rollFitNow, fixed, borderlessBefore, borderlessNow,
+                           rotateBefore, rotateNow, layoutCategoryType());
     const Plan plan = planWhenPaperUnchanged(change);
     switch (plan.action) {
     case Action::Prototype:
         applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
         break;
-    case Action::PrototypeOneInOne: {
-        const LayoutTypePair oneInOne{LayoutTypeFixed, PresetLayoutOne};
-        applyPrototypeLayout(false, {true, true}, false, &oneInOne);
-        changeCurrentToCustom(nullptr);
+    case Action::PrototypeOneInOne:
+        applyOneInOnePrototype(*this);
         break;
-    }
     case Action::DefaultPreset:
         if (!isCurrentLayoutFixed()) {
             toDefaultPresetLayout();
@@ -245,15 +258,9 @@ void Layout::updateLayoutByPrintSettingChangedAndPapersizeChanged(
     bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
     bool rotateBefore, bool rotateNow, double widthScale, double heightScale, const Rect& oldPaper,
     const Rect& newPaper) {
-    PrintSettingChange change;
-    change.rollFitSame = rollFitSame;
-    change.rollFitNow = rollFitNow;
-    change.fixed = fixed;
-    change.borderlessBefore = borderlessBefore;
-    change.borderlessNow = borderlessNow;
-    change.rotateBefore = rotateBefore;
-    change.rotateNow = rotateNow;
-    change.category = layoutCategoryType();
+    PrintSettingChange change =
+        printSettingChange(rollFitSame, rollFitNow, fixed, borderlessBefore, borderlessNow,
+                           rotateBefore, rotateNow, layoutCategoryType());
     if (!rollFitSame && !fixed && !borderlessBefore && !borderlessNow && rotateBefore &&
         rotateNow) {
         change.needTurnAndScale = needRotate90AnglePagesWithScaleAllSlots();
@@ -269,12 +276,9 @@ void Layout::updateLayoutByPrintSettingChangedAndPapersizeChanged(
     case Action::Prototype:
         applyPrototypeLayout(plan.applyInscribed, plan.reinitialize, plan.squareImages, nullptr);
         break;
-    case Action::PrototypeOneInOne: {
-        const LayoutTypePair oneInOne{LayoutTypeFixed, PresetLayoutOne};
-        applyPrototypeLayout(false, {true, true}, false, &oneInOne);
-        changeCurrentToCustom(nullptr);
+    case Action::PrototypeOneInOne:
+        applyOneInOnePrototype(*this);
         break;
-    }
     case Action::ResetKeepingPage:
         resetToCurrentPresetLayout(true);
         break;
@@ -366,8 +370,7 @@ void Layout::rotate90AngleAllPages(const Rect& paperRect) {
     if (!info || (category != kCategoryStandard && category != kCategoryArrange)) {
         return;
     }
-    info->rotate90AngleAllPages(paperRect,
-                                textSetting_ && textSetting_->isDisplayPrintPhotoInfo());
+    info->rotate90AngleAllPages(paperRect, textSetting_ && textSetting_->isDisplayPrintPhotoInfo());
 }
 
 bool Layout::needRotate90AnglePagesWithScaleAllSlots() const {
