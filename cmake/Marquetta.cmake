@@ -3,6 +3,9 @@
 #   mqt_warnings(target)            -Wall -Wextra, warnings are errors
 #   mqt_add_tests(name SOURCES ... LIBS ... [ENV ...])
 #                                   one GoogleTest executable, cases registered with CTest
+#   mqt_public_headers(target FILES ...)
+#                                   the headers other areas include, under
+#                                   include/<path naming the library>/
 #   mqt_hide_symbols(target)        hidden visibility; static archives linked
 #                                   into a shared library keep their symbols private
 #
@@ -15,6 +18,13 @@ endif()
 
 function(mqt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(mqt_public_headers target)
+  cmake_parse_arguments(H "" "" "FILES" ${ARGN})
+  target_sources(${target} PUBLIC FILE_SET HEADERS
+    BASE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include
+    FILES ${H_FILES})
 endfunction()
 
 function(mqt_hide_symbols target)

@@ -3,10 +3,10 @@
 #include "qmk/common/AffineTransform.h"
 
 #include "NumberRounding.h"
-#include "qmk/model/Point.h"
-#include "qmk/model/PointDouble.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/RectDouble.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,5 @@
 // The model-to-points transform.
-#include "qmk/model/AffineTransformFactory.h"
+#include "qmk/common/AffineTransformFactory.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
 // The observable date and time.
-#include "qmk/model/DateTime.h"
+#include "qmk/common/DateTime.h"
 
-#include "qmk/model/DateTimeUtil.h"
+#include "qmk/common/DateTimeUtil.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // DateTimeStringGenerator and UniqueDateTimeStringGenerator.
-#include "qmk/model/DateTimeStringGenerator.h"
+#include "qmk/common/DateTimeStringGenerator.h"
 
 namespace qmk::model {
 

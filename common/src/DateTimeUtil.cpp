@@ -1,8 +1,8 @@
 // DateTimeUtil: conversions and formatting of time stamps.
-#include "qmk/model/DateTimeUtil.h"
+#include "qmk/common/DateTimeUtil.h"
 
 #include "qmk/common/TimeConversion.h"
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 #include <chrono>
 #include <iomanip>

@@ -1,5 +1,5 @@
 // Process-wide unit and decimal separator of the environment.
-#include "qmk/model/Environment.h"
+#include "qmk/common/Environment.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // LanguageSetting and the language tables.
-#include "qmk/model/LanguageSetting.h"
+#include "qmk/common/LanguageSetting.h"
 
 namespace qmk::model {
 

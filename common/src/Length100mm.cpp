@@ -1,9 +1,9 @@
 // The editable length: value and text in step, unit handling, operators.
-#include "qmk/model/Length100mm.h"
+#include "qmk/common/Length100mm.h"
 
 #include "NumberRounding.h"
-#include "qmk/model/Environment.h"
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/Environment.h"
+#include "qmk/common/StringUtil.h"
 
 #include <cmath>
 #include <limits>

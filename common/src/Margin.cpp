@@ -1,5 +1,5 @@
 // The observable integer margin.
-#include "qmk/model/Margin.h"
+#include "qmk/common/Margin.h"
 
 namespace qmk::model {
 

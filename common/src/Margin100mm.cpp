@@ -1,5 +1,5 @@
 // The editable margin of four lengths.
-#include "qmk/model/Margin100mm.h"
+#include "qmk/common/Margin100mm.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // The observable double margin.
-#include "qmk/model/MarginDouble.h"
+#include "qmk/common/MarginDouble.h"
 
 namespace qmk::model {
 

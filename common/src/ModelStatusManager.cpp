@@ -1,5 +1,5 @@
 // Change tracking of the models.
-#include "qmk/model/ModelStatusManager.h"
+#include "qmk/common/ModelStatusManager.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Observable, Observer and ProxyObserver.
-#include "qmk/model/Observable.h"
+#include "qmk/common/Observable.h"
 
-#include "qmk/model/IModelStatusManager.h"
+#include "qmk/common/IModelStatusManager.h"
 
 #include <algorithm>
 

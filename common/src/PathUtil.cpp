@@ -1,5 +1,5 @@
 // PathUtil.
-#include "qmk/model/PathUtil.h"
+#include "qmk/common/PathUtil.h"
 
 #include "qmk/common/FileSystemUtils.h"
 

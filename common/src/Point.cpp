@@ -1,5 +1,5 @@
 // The observable integer point.
-#include "qmk/model/Point.h"
+#include "qmk/common/Point.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The observable double point.
-#include "qmk/model/PointDouble.h"
+#include "qmk/common/PointDouble.h"
 
 namespace qmk::model {
 

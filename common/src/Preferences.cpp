@@ -3,7 +3,7 @@
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/XmlDocument.h"
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // The observable integer range.
-#include "qmk/model/Range.h"
+#include "qmk/common/Range.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // The observable integer rectangle.
-#include "qmk/model/Rect.h"
+#include "qmk/common/Rect.h"
 
 #include "NumberRounding.h"
 #include "qmk/common/RectUtil.h"

@@ -1,5 +1,5 @@
 // The observable double rectangle.
-#include "qmk/model/RectDouble.h"
+#include "qmk/common/RectDouble.h"
 
 #include "qmk/common/RectUtil.h"
 

@@ -2,8 +2,8 @@
 #include "qmk/common/RectUtil.h"
 
 #include "NumberRounding.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/RectDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,5 +1,5 @@
 // The observable colour.
-#include "qmk/model/RgbaColor.h"
+#include "qmk/common/RgbaColor.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // The observable integer size.
-#include "qmk/model/Size.h"
+#include "qmk/common/Size.h"
 
 #include "NumberRounding.h"
 

@@ -1,5 +1,5 @@
 // The editable size of two lengths.
-#include "qmk/model/Size100mm.h"
+#include "qmk/common/Size100mm.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // The observable double size.
-#include "qmk/model/SizeDouble.h"
+#include "qmk/common/SizeDouble.h"
 
 namespace qmk::model {
 

@@ -1,5 +1,5 @@
 // Width and height ranges of a size.
-#include "qmk/model/SizeRange.h"
+#include "qmk/common/SizeRange.h"
 
 namespace qmk::model {
 

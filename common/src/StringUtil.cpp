@@ -1,5 +1,5 @@
 // String utilities: number input and output, templates, splitting, trimming.
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>

@@ -1,7 +1,7 @@
 // Colour, date-time and input-event values (tests run in UTC).
-#include "qmk/model/DateTime.h"
-#include "qmk/model/InputEventData.h"
-#include "qmk/model/RgbaColor.h"
+#include "qmk/common/DateTime.h"
+#include "qmk/common/InputEventData.h"
+#include "qmk/common/RgbaColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Time stamps, formats and generated date-time identifiers (tests run in UTC).
-#include "qmk/model/DateTimeUtil.h"
-#include "qmk/model/DateTimeStringGenerator.h"
+#include "qmk/common/DateTimeUtil.h"
+#include "qmk/common/DateTimeStringGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The environment's write-once unit and decimal separator.
-#include "qmk/model/Environment.h"
+#include "qmk/common/Environment.h"
 
 #include <gtest/gtest.h>
 

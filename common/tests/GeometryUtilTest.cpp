@@ -2,11 +2,11 @@
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/NestingDefines.h"
 #include "qmk/common/RectUtil.h"
-#include "qmk/model/AffineTransformFactory.h"
-#include "qmk/model/Point.h"
-#include "qmk/model/PointDouble.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/RectDouble.h"
+#include "qmk/common/AffineTransformFactory.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The observable integer and double geometry values.
-#include "qmk/model/Margin.h"
-#include "qmk/model/MarginDouble.h"
-#include "qmk/model/Point.h"
-#include "qmk/model/PointDouble.h"
-#include "qmk/model/Range.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/RectDouble.h"
-#include "qmk/model/Size.h"
-#include "qmk/model/SizeDouble.h"
-#include "qmk/model/SizeRange.h"
+#include "qmk/common/Margin.h"
+#include "qmk/common/MarginDouble.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
+#include "qmk/common/Size.h"
+#include "qmk/common/SizeDouble.h"
+#include "qmk/common/SizeRange.h"
 
 #include <gtest/gtest.h>
 

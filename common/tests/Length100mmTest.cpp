@@ -1,7 +1,7 @@
 // The editable length: value and text in step in both units, validity,
 // display limits, operators and their errors.
-#include "qmk/model/Length100mm.h"
-#include "qmk/model/Environment.h"
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Environment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Change tracking across tracked operations.
-#include "qmk/model/ModelStatusManager.h"
-#include "qmk/model/Property.h"
+#include "qmk/common/ModelStatusManager.h"
+#include "qmk/common/Property.h"
 
 #include <gtest/gtest.h>
 

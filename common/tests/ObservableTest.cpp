@@ -1,5 +1,5 @@
 // Observers, observables and proxy observers.
-#include "qmk/model/Observable.h"
+#include "qmk/common/Observable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The generated property members, child models and mirrors.
-#include "qmk/model/Property.h"
+#include "qmk/common/Property.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sizes and margins made of editable lengths.
-#include "qmk/model/Size100mm.h"
-#include "qmk/model/Environment.h"
-#include "qmk/model/Margin100mm.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/common/Environment.h"
+#include "qmk/common/Margin100mm.h"
 
 #include <gtest/gtest.h>
 

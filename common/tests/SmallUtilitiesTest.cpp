@@ -2,8 +2,8 @@
 #include "qmk/common/ApplicationVersion.h"
 #include "qmk/common/Uuid.h"
 #include "qmk/common/WebUtil.h"
-#include "qmk/model/LanguageSetting.h"
-#include "qmk/model/PathUtil.h"
+#include "qmk/common/LanguageSetting.h"
+#include "qmk/common/PathUtil.h"
 
 #include <gtest/gtest.h>
 

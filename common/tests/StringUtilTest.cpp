@@ -1,6 +1,6 @@
 // Number input and output, templates, splitting, replacing, trimming and
 // measuring of the string utilities.
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 #include <gtest/gtest.h>
 

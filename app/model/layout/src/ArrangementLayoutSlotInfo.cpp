@@ -1,4 +1,4 @@
-#include "qmk/model/ArrangementLayoutSlotInfo.h"
+#include "qmk/layout/ArrangementLayoutSlotInfo.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/ArrangementLayoutSlotList.h"
+#include "qmk/layout/ArrangementLayoutSlotList.h"
 
 #include <algorithm>
 

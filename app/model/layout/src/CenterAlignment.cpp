@@ -1,4 +1,4 @@
-#include "qmk/model/CenterAlignment.h"
+#include "qmk/layout/CenterAlignment.h"
 
 namespace qmk::model {
 

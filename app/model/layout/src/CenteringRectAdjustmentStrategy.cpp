@@ -1,4 +1,4 @@
-#include "qmk/model/CenteringRectAdjustmentStrategy.h"
+#include "CenteringRectAdjustmentStrategy.h"
 
 namespace qmk::model {
 

@@ -1,6 +1,6 @@
-#include "qmk/common/CommonPaperRectCalculator.h"
+#include "CommonPaperRectCalculator.h"
 
-#include "qmk/model/LayoutSetting.h"
+#include "qmk/layout/LayoutSetting.h"
 
 namespace qmk::common {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/DefaultSlotSizeSetting.h"
+#include "qmk/layout/DefaultSlotSizeSetting.h"
 
 namespace qmk::model {
 

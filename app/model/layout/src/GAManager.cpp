@@ -1,4 +1,4 @@
-#include "qmk/common/GAManager.h"
+#include "GAManager.h"
 
 namespace qmk::common {
 

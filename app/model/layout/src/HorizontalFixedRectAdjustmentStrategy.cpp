@@ -1,4 +1,4 @@
-#include "qmk/model/HorizontalFixedRectAdjustmentStrategy.h"
+#include "HorizontalFixedRectAdjustmentStrategy.h"
 
 namespace qmk::model {
 

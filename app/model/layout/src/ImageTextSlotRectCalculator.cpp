@@ -1,4 +1,4 @@
-#include "qmk/model/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
 
 namespace qmk::model {
 

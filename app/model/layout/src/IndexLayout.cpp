@@ -1,4 +1,4 @@
-#include "qmk/model/IndexLayout.h"
+#include "IndexLayout.h"
 
 namespace qmk::model {
 

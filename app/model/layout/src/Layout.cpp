@@ -1,19 +1,19 @@
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"
 
-#include "qmk/common/GAManager.h"
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ILastSlotSizeSettingAccessor.h"
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
-#include "qmk/model/LayoutInfoCreator.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
-#include "qmk/model/PrinterMarks.h"
-#include "qmk/model/Size100mm.h"
-#include "qmk/model/UserDataPath.h"
+#include "GAManager.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ILastSlotSizeSettingAccessor.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/Image.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/PrinterMarks.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/layout/UserDataPath.h"
 
 #include <algorithm>
 

@@ -3,14 +3,14 @@
 // fitting a fixed standard slot to its image afterwards; the rule that decides
 // which size sets an image's initial rotation; the inscribed flag and the
 // image rotation of the current slot.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ISlotSizeSettingsAccessor.h"
-#include "qmk/model/LayoutCalcInfo.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/common/Size100mm.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/LayoutCalc.h"
 
-#include "qmk/model/NormalRectAdjustmentStrategy.h"
-#include "qmk/model/RectAdjustmentStrategyFactory.h"
+#include "NormalRectAdjustmentStrategy.h"
+#include "RectAdjustmentStrategyFactory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "qmk/model/LayoutCategoryType.h"
+#include "LayoutCategoryType.h"
 
 #include "LayoutStrings.h"
 
-#include "qmk/model/IModelStatusManager.h"
+#include "qmk/common/IModelStatusManager.h"
 
 namespace qmk::model {
 

@@ -1,9 +1,9 @@
-#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 
-#include "qmk/model/ArrangeLayoutCategoryTypeRules.h"
-#include "qmk/model/GWLayoutCategoryTypeRules.h"
-#include "qmk/model/NestingLayoutCategoryTypeRules.h"
-#include "qmk/model/StandardLayoutCategoryTypeRules.h"
+#include "ArrangeLayoutCategoryTypeRules.h"
+#include "GWLayoutCategoryTypeRules.h"
+#include "NestingLayoutCategoryTypeRules.h"
+#include "StandardLayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 

@@ -2,11 +2,11 @@
 // pasteboard and pasting the copies on the current page, also after the
 // paper or its 90-degree rotation changed; the pasteboard forgets copies
 // whose images are gone.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IImageRootModifier.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/LayoutCalc.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The layout in favourites, the print history and undo: what the layout
 // writes into a record, when it accepts one, how it rebuilds itself from one
 // of any stored version, and the return to defaults.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "qmk/common/ApplicationVersion.h"
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/Memento.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "Memento.h"
 
 namespace qmk::model {
 

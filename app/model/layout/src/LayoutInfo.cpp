@@ -1,13 +1,13 @@
-#include "qmk/model/LayoutInfo.h"
+#include "qmk/layout/LayoutInfo.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/IImageRootModifier.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ImageTextSlotRectCalculator.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
-#include "qmk/model/PaperSizeInfo.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/PaperSizeInfo.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutInfoBase.h"
+#include "qmk/layout/LayoutInfoBase.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // may be, room made for it by appending a page, the arranger of the nesting
 // category, the stacking order of the current slot and the copy of the
 // registration marks handed out.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {
 

@@ -1,13 +1,13 @@
-#include "qmk/model/LayoutPageInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ILayoutSlotSorter.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/ImageTextSlotRectCalculator.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/Image.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/common/Size100mm.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutPageInfoBase.h"
+#include "qmk/layout/LayoutPageInfoBase.h"
 
 #include <algorithm>
 

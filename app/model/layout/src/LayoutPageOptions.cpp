@@ -1,13 +1,13 @@
 // Page options of the layout: orientation, index print, the custom layout,
 // registration marks, the black blank area and the apply-to-all switches.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"
 
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/IndexLayout.h"
-#include "qmk/model/LayoutInfoCreator.h"
-#include "qmk/model/UserDataPath.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "IndexLayout.h"
+#include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/layout/UserDataPath.h"
 
 namespace qmk::model {
 

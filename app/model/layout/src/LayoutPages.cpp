@@ -1,11 +1,11 @@
 // Moving between pages, adding and deleting pages and adding the pages of
 // another layout type after the current page.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/ISlotSizeSettingsAccessor.h"
-#include "qmk/model/LayoutInfoCreator.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
 
 namespace qmk::model {
 

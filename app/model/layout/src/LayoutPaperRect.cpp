@@ -1,9 +1,9 @@
 // The paper rectangle as the print and preview pipelines need it.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/common/PaperRectCalculator.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/ITextSettingAccessor.h"
+#include "PaperRectCalculator.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/ITextSettingAccessor.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/LayoutPasteboard.h"
+#include "qmk/layout/LayoutPasteboard.h"
 
-#include "qmk/model/Image.h"
-#include "qmk/model/ImageSlotInfo.h"
+#include "qmk/layout/Image.h"
+#include "qmk/layout/ImageSlotInfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutPasteboardItem.h"
+#include "qmk/layout/LayoutPasteboardItem.h"
 
 namespace qmk::model {
 

@@ -1,10 +1,10 @@
 // Following the print settings: slots scaled to a new paper, whole pages
 // turned by a quarter turn, fixed layouts re-generated from their prototype and
 // free layouts falling back to the default preset.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {
 

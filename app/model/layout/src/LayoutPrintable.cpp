@@ -1,11 +1,11 @@
 // What printing and the preview's print checks ask of the layout: the pages,
 // which of them can be printed, and what the image pipeline must prepare.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/PrintValidator.h"
-#include "qmk/model/RegistrationMarks.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/Image.h"
+#include "PrintValidator.h"
+#include "qmk/layout/RegistrationMarks.h"
 
 namespace qmk::model {
 

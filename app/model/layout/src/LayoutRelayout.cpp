@@ -1,8 +1,8 @@
 // Placing the current slot after paper and image changes, and the settings
 // gallery wrap leaves at their defaults.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/PositionType.h"
+#include "qmk/layout/PositionType.h"
 
 namespace qmk::model {
 

@@ -1,12 +1,12 @@
-#include "qmk/model/LayoutSetting.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include "LayoutStrings.h"
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ILayoutCategoryAccessor.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/Image.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutSettingBase.h"
+#include "qmk/layout/LayoutSettingBase.h"
 
 namespace qmk::model {
 

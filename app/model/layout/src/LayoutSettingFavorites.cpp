@@ -1,9 +1,9 @@
 // The layout settings' part of a favourite: only the user's choices are
 // stored; what the print settings decide is taken from them again on restore.
-#include "qmk/model/LayoutSetting.h"
+#include "qmk/layout/LayoutSetting.h"
 
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/LayoutFavoriteData.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/LayoutFavoriteData.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutSlotArrangerBase.h"
+#include "LayoutSlotArrangerBase.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "qmk/model/LayoutSlotArrangerFactory.h"
+#include "qmk/layout/LayoutSlotArrangerFactory.h"
 
-#include "qmk/model/LayoutSlotArrangerOrderZ.h"
+#include "LayoutSlotArrangerOrderZ.h"
 
 namespace qmk::model {
 

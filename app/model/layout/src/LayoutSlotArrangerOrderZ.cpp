@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutSlotArrangerOrderZ.h"
+#include "LayoutSlotArrangerOrderZ.h"
 
 #include <climits>
 

@@ -1,9 +1,9 @@
 // Slot rectangle updates through calculation records, moving and centring the
 // current slot (and the selection in multiple-selection mode).
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
 
 #include <algorithm>
 #include <stdexcept>

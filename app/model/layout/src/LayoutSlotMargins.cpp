@@ -1,11 +1,11 @@
 // The current slot's margin, alignment and aspect-ratio choices and the limit
 // properties the settings panel bounds its input fields with.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
-#include "qmk/model/PositionType.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/PositionType.h"
+#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

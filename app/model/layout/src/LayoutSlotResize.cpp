@@ -1,12 +1,12 @@
 // Resizing the current slot (and the selection) by typed and chosen sizes and
 // by dragging a corner or an edge; the last slot size follows every resize.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/ILastSlotSizeSettingAccessor.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/ILastSlotSizeSettingAccessor.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/common/Size100mm.h"
 
 #include <stdexcept>
 

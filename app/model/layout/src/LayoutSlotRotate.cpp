@@ -1,7 +1,7 @@
 // Turning the current slot, or every selected slot, by a quarter turn.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {
 

@@ -2,16 +2,16 @@
 // size settings choose: a named paper size, the image's own size, the paper,
 // the roll width or the last slot size. Each slot is first turned where its
 // image lies across it, then resized about the paper's centre.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ILastSlotSizeSettingAccessor.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ISlotSizeSettingsAccessor.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ILastSlotSizeSettingAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/common/Size100mm.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The header, footer and photo-information texts: the user's switches go to
 // the text settings, and the text slots of the pages follow them.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 namespace qmk::model {
 

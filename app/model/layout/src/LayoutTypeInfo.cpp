@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutTypeInfo.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/MarginAlignment.h"
+#include "qmk/layout/MarginAlignment.h"
 
 namespace qmk::model {
 

@@ -1,6 +1,6 @@
-#include "qmk/common/NestingPreviewPaperRectCalculator.h"
+#include "NestingPreviewPaperRectCalculator.h"
 
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::common {
 

@@ -1,13 +1,13 @@
-#include "qmk/common/NestingPrintPaperRectCalculator.h"
+#include "NestingPrintPaperRectCalculator.h"
 
-#include "qmk/model/DrawUtil.h"
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ITextSettingAccessor.h"
-#include "qmk/model/ImageDraw.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutInfo.h"
-#include "qmk/model/LayoutSetting.h"
-#include "qmk/model/Size100mm.h"
+#include "DrawUtil.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ITextSettingAccessor.h"
+#include "ImageDraw.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "qmk/common/PaperRectCalculator.h"
+#include "PaperRectCalculator.h"
 
-#include "qmk/common/CommonPaperRectCalculator.h"
-#include "qmk/common/NestingPreviewPaperRectCalculator.h"
-#include "qmk/common/NestingPrintPaperRectCalculator.h"
-#include "qmk/model/LayoutSetting.h"
+#include "CommonPaperRectCalculator.h"
+#include "NestingPreviewPaperRectCalculator.h"
+#include "NestingPrintPaperRectCalculator.h"
+#include "qmk/layout/LayoutSetting.h"
 
 namespace qmk::common {
 

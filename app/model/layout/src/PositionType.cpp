@@ -1,4 +1,4 @@
-#include "qmk/model/PositionType.h"
+#include "qmk/layout/PositionType.h"
 
 namespace qmk::model {
 

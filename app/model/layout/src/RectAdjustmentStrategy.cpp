@@ -1,4 +1,4 @@
-#include "qmk/model/RectAdjustmentStrategy.h"
+#include "RectAdjustmentStrategy.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "qmk/model/RectAdjustmentStrategyFactory.h"
+#include "RectAdjustmentStrategyFactory.h"
 
-#include "qmk/model/CenteringRectAdjustmentStrategy.h"
-#include "qmk/model/HorizontalFixedRectAdjustmentStrategy.h"
-#include "qmk/model/NormalRectAdjustmentStrategy.h"
-#include "qmk/model/VerticalFixedRectAdjustmentStrategy.h"
+#include "CenteringRectAdjustmentStrategy.h"
+#include "HorizontalFixedRectAdjustmentStrategy.h"
+#include "NormalRectAdjustmentStrategy.h"
+#include "VerticalFixedRectAdjustmentStrategy.h"
 
 namespace qmk::model {
 

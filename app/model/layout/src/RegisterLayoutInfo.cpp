@@ -1,4 +1,4 @@
-#include "qmk/model/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
 
 namespace qmk::model {
 

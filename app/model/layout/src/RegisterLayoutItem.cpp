@@ -1,4 +1,4 @@
-#include "qmk/model/RegisterLayoutItem.h"
+#include "RegisterLayoutItem.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/RegisterLayoutManager.h"
+#include "RegisterLayoutManager.h"
 
-#include "qmk/model/LayoutTypeInfo.h"
-#include "qmk/model/StringUtil.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/common/StringUtil.h"
 
 namespace qmk::model {
 

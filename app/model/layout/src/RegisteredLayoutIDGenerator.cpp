@@ -1,4 +1,4 @@
-#include "qmk/model/RegisteredLayoutIDGenerator.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 #include "qmk/common/Uuid.h"
 

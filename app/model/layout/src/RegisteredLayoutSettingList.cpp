@@ -1,8 +1,8 @@
-#include "qmk/model/RegisteredLayoutSettingList.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 
-#include "qmk/model/LayoutInfo.h"
-#include "qmk/model/RegisterLayoutItem.h"
-#include "qmk/model/RegisteredLayoutIDGenerator.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "RegisterLayoutItem.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 namespace qmk::model {
 

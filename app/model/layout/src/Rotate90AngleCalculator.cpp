@@ -1,7 +1,7 @@
-#include "qmk/model/Rotate90AngleCalculator.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
 
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {
 

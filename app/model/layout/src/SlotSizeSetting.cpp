@@ -1,4 +1,4 @@
-#include "qmk/model/SlotSizeSetting.h"
+#include "qmk/layout/SlotSizeSetting.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/SlotSizeSettings.h"
+#include "qmk/layout/SlotSizeSettings.h"
 
-#include "qmk/model/ILayoutAccessor.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "qmk/model/StandardLayoutCategoryTypeRules.h"
+#include "StandardLayoutCategoryTypeRules.h"
 
 #include "LayoutStrings.h"
-#include "qmk/common/LayoutConstants.h"
-#include "qmk/model/LayoutTypeInfo.h"
+#include "LayoutConstants.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {
 

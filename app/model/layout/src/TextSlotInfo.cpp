@@ -1,4 +1,4 @@
-#include "qmk/model/TextSlotInfo.h"
+#include "qmk/layout/TextSlotInfo.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/TypeInfo.h"
+#include "TypeInfo.h"
 
 namespace qmk::model {
 

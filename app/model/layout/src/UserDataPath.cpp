@@ -1,4 +1,4 @@
-#include "qmk/model/UserDataPath.h"
+#include "qmk/layout/UserDataPath.h"
 
 namespace qmk::model {
 

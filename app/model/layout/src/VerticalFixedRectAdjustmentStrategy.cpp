@@ -1,4 +1,4 @@
-#include "qmk/model/VerticalFixedRectAdjustmentStrategy.h"
+#include "VerticalFixedRectAdjustmentStrategy.h"
 
 namespace qmk::model {
 

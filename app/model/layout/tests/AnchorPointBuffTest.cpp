@@ -1,6 +1,6 @@
 // The tone-curve anchor buffer.
 #if __has_include("ipl/IplTypes.h")
-#include "qmk/model/AnchorPointBuff.h"
+#include "qmk/layout/AnchorPointBuff.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // which takes that band from the area left to the image slots.
 #pragma once
 
-#include "qmk/model/FixedLayoutTextSlotCalculator.h"
+#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 
 namespace qmk::model {
 

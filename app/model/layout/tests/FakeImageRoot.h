@@ -1,9 +1,9 @@
 // An image-root double that knows the full size of a few images.
 #pragma once
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/Image.h"
+#include "qmk/common/Size100mm.h"
 
 #include <map>
 #include <string>

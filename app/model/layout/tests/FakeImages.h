@@ -3,7 +3,7 @@
 
 #include "LayoutFixture.h"
 
-#include "qmk/model/Image.h"
+#include "qmk/layout/Image.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // A print-settings double with plain fields for every answer.
 #pragma once
 
-#include "qmk/model/IPrintSettingAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
 
 namespace qmk::model {
 

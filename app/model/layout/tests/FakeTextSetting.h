@@ -2,7 +2,7 @@
 // calls the layout makes of it.
 #pragma once
 
-#include "qmk/model/ITextSettingModel.h"
+#include "qmk/layout/ITextSettingModel.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 // Image slots: aspect ratio, quarter turns, moves, scaling, copies and the
 // photo-information slot.
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
 
 #include "LayoutTestUtil.h"
 

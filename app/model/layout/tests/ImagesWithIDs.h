@@ -2,7 +2,7 @@
 // which images are still there.
 #pragma once
 
-#include "qmk/model/Image.h"
+#include "qmk/layout/Image.h"
 
 #include <cstdint>
 #include <initializer_list>

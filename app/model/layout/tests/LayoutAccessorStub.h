@@ -2,15 +2,15 @@
 // tests of code that reads only a few of them; override what the test needs.
 #pragma once
 
-#include "qmk/model/CenterAlignment.h"
-#include "qmk/model/ILayoutAccessor.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutInfo.h"
-#include "qmk/model/LayoutSetting.h"
-#include "qmk/model/LayoutTypeInfo.h"
-#include "qmk/model/Margin.h"
-#include "qmk/model/MarginAlignment.h"
-#include "qmk/model/RegistrationMarks.h"
+#include "qmk/layout/CenterAlignment.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/common/Margin.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/RegistrationMarks.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
 // Images put into the layout: counted up, dropped, imported from outside and
 // assigned to a known slot; the fit of a fixed slot to its image, the rule for
 // the image's initial rotation, the inscribed flag and the image rotation.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "SlotAssignFixture.h"
 

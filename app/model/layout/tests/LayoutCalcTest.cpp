@@ -1,6 +1,6 @@
 // Slot geometry rules: limits, moves, resizes, drags, turns, margins and the
 // slot size that follows an image.
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/LayoutCalc.h"
 
 #include "LayoutTestUtil.h"
 

@@ -1,10 +1,10 @@
 // Category rules, layout type items, the category model's properties and the
 // registered-layout editing list.
-#include "qmk/common/LayoutConstants.h"
-#include "qmk/model/LayoutCategoryTypeBase.h"
-#include "qmk/model/LayoutCategoryTypeRulesFactory.h"
-#include "qmk/model/LayoutTypeInfo.h"
-#include "qmk/model/RegisterLayoutManager.h"
+#include "LayoutConstants.h"
+#include "LayoutCategoryTypeBase.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "RegisterLayoutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutCategoryType.h"
+#include "LayoutCategoryType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Copying slots into the layout's pasteboard and pasting them on the current
 // page: where the copies land, what ends selected, turning between copy and
 // paste, the page's room, images at their use limit and images going away.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"

@@ -1,12 +1,12 @@
 // The layout in favourites, the print history and undo: what a record holds,
 // which records are accepted, how records of each stored version rebuild the
 // layout and what they answer, and undo snapshots.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutFixture.h"
 
-#include "qmk/model/FavoriteInfoData.h"
-#include "qmk/model/Memento.h"
+#include "qmk/layout/FavoriteInfoData.h"
+#include "Memento.h"
 
 #include <gtest/gtest.h>
 

@@ -7,17 +7,17 @@
 #include "FakePrintSetting.h"
 #include "FakeTextSetting.h"
 
-#include "qmk/model/IImageRootModifier.h"
-#include "qmk/model/ILayoutCategoryAccessor.h"
-#include "qmk/model/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/model/Layout.h"
-#include "qmk/model/LayoutInfoCreator.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
-#include "qmk/model/LayoutTypeInfo.h"
-#include "qmk/model/PrinterMarks.h"
-#include "qmk/model/Rotate90AngleCalculator.h"
-#include "qmk/model/SlotSizeSetting.h"
-#include "qmk/model/SlotSizeSettings.h"
+#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/PrinterMarks.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
+#include "qmk/layout/SlotSizeSetting.h"
+#include "qmk/layout/SlotSizeSettings.h"
 
 #include <memory>
 #include <string>

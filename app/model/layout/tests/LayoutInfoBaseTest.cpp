@@ -1,6 +1,6 @@
 // The page list's properties: single and multi-slot selection, the mirrored
 // slots of the current page and the observers handed down to pages.
-#include "qmk/model/LayoutInfo.h"
+#include "qmk/layout/LayoutInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "qmk/model/LayoutInfo.h"
+#include "qmk/layout/LayoutInfo.h"
 
 #include "BandCalc.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/model/IImageRootModifier.h"
+#include "qmk/layout/IImageRootModifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The layout document driven only through the interfaces presentation models
 // and services hold: edits through a modifier are seen through the reader.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutFixture.h"
 

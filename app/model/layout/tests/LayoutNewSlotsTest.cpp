@@ -1,7 +1,7 @@
 // New image slots on the current page: the room made for them, where they lie
 // and how big they may be, empty slots put by the user, the stacking order and
 // the copy of the registration marks.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "SlotAssignFixture.h"
 

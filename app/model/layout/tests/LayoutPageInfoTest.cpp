@@ -1,16 +1,16 @@
 // A layout page: stacking order, hit tests, text input slots, image
 // assignment, sorting through a slot sorter, parking of slots that fall off
 // the paper, centring and prototype layouts.
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/ILayoutSlotSorter.h"
-#include "qmk/model/Image.h"
-#include "qmk/model/ImageTextSlotRectCalculator.h"
-#include "qmk/model/LayoutPrototypeInfo.h"
-#include "qmk/model/ModelStatusManager.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
+#include "qmk/layout/Image.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/common/ModelStatusManager.h"
 
 #include "FakeImageRoot.h"
 #include "LayoutTestUtil.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
 
 #include <gtest/gtest.h>
 

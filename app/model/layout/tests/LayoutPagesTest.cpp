@@ -3,9 +3,9 @@
 // registered layouts set up on the printer and the paper orientation check.
 #include "LayoutFixture.h"
 
-#include "qmk/model/RegisterLayoutInfo.h"
-#include "qmk/model/RegisteredLayoutSetting.h"
-#include "qmk/model/RegisteredLayoutSettingList.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 
 #include <gtest/gtest.h>
 

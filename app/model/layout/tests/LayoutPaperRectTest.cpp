@@ -1,12 +1,12 @@
 // The paper rectangle the layout document hands the print and preview
 // pipelines: the chosen paper outside nesting, and for nesting on roll paper
 // the roll its slots need (printing) or the longest roll (preview).
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutFixture.h"
 
-#include "qmk/model/ImageIDSet.h"
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/ImageIDSet.h"
+#include "qmk/layout/LayoutCalc.h"
 
 #include <gtest/gtest.h>
 

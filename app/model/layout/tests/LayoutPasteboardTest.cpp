@@ -1,12 +1,12 @@
 // The layout's clipboard: one item for a single copied slot, a list for a
 // copied selection, and forgetting copies whose images went away.
-#include "qmk/model/LayoutPasteboard.h"
+#include "qmk/layout/LayoutPasteboard.h"
 
 #include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/model/ImageIDSet.h"
-#include "qmk/model/ImageSlotInfo.h"
+#include "qmk/layout/ImageIDSet.h"
+#include "qmk/layout/ImageSlotInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // and the layout document following a changed paper.
 #include "LayoutFixture.h"
 
-#include "qmk/model/RegisterLayoutInfo.h"
-#include "qmk/model/RegisteredLayoutSetting.h"
-#include "qmk/model/RegisteredLayoutSettingList.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // prepare, all through the layout's printable interface.
 #include "FakeImages.h"
 
-#include "qmk/model/PrintValidator.h"
-#include "qmk/model/RegistrationMarks.h"
+#include "PrintValidator.h"
+#include "qmk/layout/RegistrationMarks.h"
 
 #include <gtest/gtest.h>
 

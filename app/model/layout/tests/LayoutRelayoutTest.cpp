@@ -4,7 +4,7 @@
 #include "FakeImages.h"
 #include "LayoutFixture.h"
 
-#include "qmk/model/MarginAlignment.h"
+#include "qmk/layout/MarginAlignment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The layout settings in favourites: what is written, the switched one-axis
 // centrings, and what a restore takes over or falls back from.
-#include "qmk/model/LayoutSetting.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include "FakePrintSetting.h"
 
-#include "qmk/model/ILayoutCategoryAccessor.h"
-#include "qmk/model/LayoutFavoriteData.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/LayoutFavoriteData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The layout settings: choice lists, category defaults, slot limits, the
 // borderless rules and the registration marks mirrored from the printer
 // marks.
-#include "qmk/model/LayoutSetting.h"
-#include "qmk/model/ILayoutCategoryAccessor.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
 
 #include "FakePrintSetting.h"
 #include "LayoutTestUtil.h"

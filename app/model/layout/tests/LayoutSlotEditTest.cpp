@@ -1,14 +1,14 @@
 // Slot edits of the layout document: rectangle updates through calculation
 // records, moves and centring, resizes, drags of corners and edges, margins and
 // the limit properties.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/model/IndexLayout.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutCalcInfo.h"
+#include "IndexLayout.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutCalcInfo.h"
 
 #include <gtest/gtest.h>
 

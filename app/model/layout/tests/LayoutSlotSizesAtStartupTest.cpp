@@ -1,7 +1,7 @@
 // Start-up slot sizes: every slot holding an image takes the size the slot
 // size settings choose, centred on the paper, turned first where its image
 // lies across it.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutTestUtil.h"
 #include "OwnPageFixture.h"

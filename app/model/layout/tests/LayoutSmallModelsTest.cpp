@@ -1,16 +1,16 @@
 // The index layout, the clipboard item and the registered layouts offered
 // for the current category.
-#include "qmk/model/IndexLayout.h"
-#include "qmk/model/LayoutPasteboardItem.h"
-#include "qmk/model/RegisterLayoutInfo.h"
-#include "qmk/model/RegisterLayoutItem.h"
-#include "qmk/model/RegisteredLayoutIDGenerator.h"
+#include "IndexLayout.h"
+#include "qmk/layout/LayoutPasteboardItem.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "RegisterLayoutItem.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 #include "FakeImageRoot.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/model/LayoutInfo.h"
-#include "qmk/model/Rotate90AngleCalculator.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The layout document: start-up with a test double of the layout creators,
 // mirrored values, slot selection, the enablement of the slot commands and
 // turning a layout custom.
-#include "qmk/model/Layout.h"
+#include "qmk/layout/Layout.h"
 
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/common/GAManager.h"
-#include "qmk/model/ILayoutSlotSorter.h"
+#include "GAManager.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
 
 #include <gtest/gtest.h>
 

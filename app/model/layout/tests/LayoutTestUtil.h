@@ -1,10 +1,10 @@
 // Printers and comparisons that make failures of the geometry tests readable.
 #pragma once
 
-#include "qmk/model/Margin.h"
-#include "qmk/model/Point.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/Size.h"
+#include "qmk/common/Margin.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 
 #include <ostream>
 #include <tuple>

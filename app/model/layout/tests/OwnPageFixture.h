@@ -4,8 +4,8 @@
 
 #include "LayoutFixture.h"
 
-#include "qmk/model/ILayoutSlotSorter.h"
-#include "qmk/model/ImageIDSet.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
+#include "qmk/layout/ImageIDSet.h"
 
 #include <memory>
 #include <vector>

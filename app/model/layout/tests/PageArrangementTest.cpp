@@ -1,9 +1,9 @@
 // A page arranged through a slot sorter that runs the Z-order arranger, the
 // way the layout generation's automatic arrangement does.
-#include "qmk/model/ILayoutSlotSorter.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/LayoutSlotArrangerFactory.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/layout/LayoutSlotArrangerFactory.h"
 
 #include "LayoutTestUtil.h"
 

@@ -1,12 +1,12 @@
 // The paper rectangle of a page: the chosen paper, the nesting preview strip,
 // and the roll length a nesting print needs.
-#include "qmk/common/CommonPaperRectCalculator.h"
-#include "qmk/common/NestingPreviewPaperRectCalculator.h"
-#include "qmk/common/NestingPrintPaperRectCalculator.h"
-#include "qmk/model/ITextSettingAccessor.h"
-#include "qmk/model/ImageDraw.h"
-#include "qmk/model/LayoutInfo.h"
-#include "qmk/model/LayoutSetting.h"
+#include "CommonPaperRectCalculator.h"
+#include "NestingPreviewPaperRectCalculator.h"
+#include "NestingPrintPaperRectCalculator.h"
+#include "qmk/layout/ITextSettingAccessor.h"
+#include "ImageDraw.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include "LayoutTestUtil.h"
 

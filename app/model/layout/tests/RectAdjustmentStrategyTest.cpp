@@ -1,6 +1,6 @@
 // The margin-alignment strategies and their factory.
-#include "qmk/model/CenteringRectAdjustmentStrategy.h"
-#include "qmk/model/RectAdjustmentStrategyFactory.h"
+#include "CenteringRectAdjustmentStrategy.h"
+#include "RectAdjustmentStrategyFactory.h"
 
 #include "LayoutTestUtil.h"
 

@@ -1,7 +1,7 @@
 // The rotate-90 calculator: when pages count as turned, how rectangles and
 // slots turn on the paper and back, and the initial rotation of images.
-#include "qmk/model/Rotate90AngleCalculator.h"
-#include "qmk/model/ImageSlotInfo.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
 
 #include "FakePrintSetting.h"
 #include "LayoutTestUtil.h"

@@ -7,7 +7,7 @@
 #include "LayoutTestUtil.h"
 #include "OwnPageFixture.h"
 
-#include "qmk/model/ILayoutSlotSorter.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 // The size of a new slot from the slot size settings, the gap of the
 // arranger, and the last slot size.
-#include "qmk/model/SlotSizeSettings.h"
-#include "qmk/model/ILayoutAccessor.h"
-#include "qmk/model/Rotate90AngleCalculator.h"
-#include "qmk/model/SlotSizeSetting.h"
+#include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
+#include "qmk/layout/SlotSizeSetting.h"
 
 #include "FakePrintSetting.h"
 #include "LayoutAccessorStub.h"

@@ -1,8 +1,8 @@
-#include "qmk/model/AutoArrangeLayoutSlots.h"
+#include "AutoArrangeLayoutSlots.h"
 
-#include "qmk/model/ILayoutSlotArranger.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutSlotArrangerFactory.h"
+#include "qmk/layout/ILayoutSlotArranger.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutSlotArrangerFactory.h"
 
 namespace qmk::model {
 

@@ -1,8 +1,8 @@
-#include "qmk/model/AutoArrangeLayoutSlotsAt270Angle.h"
+#include "AutoArrangeLayoutSlotsAt270Angle.h"
 
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
 
 namespace qmk::model {
 

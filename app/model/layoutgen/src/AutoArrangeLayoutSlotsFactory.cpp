@@ -1,7 +1,7 @@
-#include "qmk/model/AutoArrangeLayoutSlotsFactory.h"
+#include "AutoArrangeLayoutSlotsFactory.h"
 
-#include "qmk/model/AutoArrangeLayoutSlotsAt270Angle.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
+#include "AutoArrangeLayoutSlotsAt270Angle.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
 
 namespace qmk::model {
 

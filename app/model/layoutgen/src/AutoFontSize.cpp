@@ -1,4 +1,4 @@
-#include "qmk/model/AutoFontSize.h"
+#include "AutoFontSize.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/DecorationSettings.h"
+#include "DecorationSettings.h"
 
 namespace qmk::model {
 

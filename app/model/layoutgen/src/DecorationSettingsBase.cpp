@@ -1,4 +1,4 @@
-#include "qmk/model/DecorationSettingsBase.h"
+#include "DecorationSettingsBase.h"
 
 namespace qmk::model {
 

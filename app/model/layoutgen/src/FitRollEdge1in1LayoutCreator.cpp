@@ -1,8 +1,8 @@
-#include "qmk/model/FitRollEdge1in1LayoutCreator.h"
+#include "FitRollEdge1in1LayoutCreator.h"
 
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/PresetLayoutSeed.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "PresetLayoutSeed.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/Font.h"
+#include "Font.h"
 
-#include "qmk/model/AutoFontSize.h"
-#include "qmk/model/Property.h"
+#include "AutoFontSize.h"
+#include "qmk/common/Property.h"
 
 namespace qmk::model {
 

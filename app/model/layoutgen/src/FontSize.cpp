@@ -1,6 +1,6 @@
-#include "qmk/model/FontSize.h"
+#include "FontSize.h"
 
-#include "qmk/model/Property.h"
+#include "qmk/common/Property.h"
 
 namespace qmk::model {
 

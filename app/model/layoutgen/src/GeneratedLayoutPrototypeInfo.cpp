@@ -1,4 +1,4 @@
-#include "qmk/model/GeneratedLayoutPrototypeInfo.h"
+#include "GeneratedLayoutPrototypeInfo.h"
 
 namespace qmk::model {
 

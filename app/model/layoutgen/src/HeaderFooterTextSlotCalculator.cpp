@@ -1,7 +1,7 @@
-#include "qmk/model/HeaderFooterTextSlotCalculator.h"
+#include "HeaderFooterTextSlotCalculator.h"
 
 #include "qmk/common/RectUtil.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "qmk/model/ImageTextSlotSizeCalculator.h"
+#include "ImageTextSlotSizeCalculator.h"
 
-#include "qmk/model/IRotate90AngleCalculator.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
 
 #include <cmath>
 

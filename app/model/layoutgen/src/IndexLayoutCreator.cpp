@@ -1,13 +1,13 @@
-#include "qmk/model/IndexLayoutCreator.h"
+#include "IndexLayoutCreator.h"
 
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/PresetLayoutSeed.h"
-#include "qmk/model/PrintableRectLayoutSeed.h"
-#include "qmk/model/TextRectLayoutSeedFactory.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "PresetLayoutSeed.h"
+#include "PrintableRectLayoutSeed.h"
+#include "TextRectLayoutSeedFactory.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "qmk/model/LayoutInfoCreatorFrame.h"
+#include "LayoutInfoCreatorFrame.h"
 
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutPageInfo.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutSeed.h"
+#include "LayoutSeed.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutSeedDecorator.h"
+#include "LayoutSeedDecorator.h"
 
 namespace qmk::model {
 

@@ -1,15 +1,15 @@
-#include "qmk/model/NestingLayoutCreator.h"
+#include "NestingLayoutCreator.h"
 
-#include "qmk/model/IImageRootAccessor.h"
-#include "qmk/model/ILastSlotSizeSettingAccessor.h"
-#include "qmk/model/ILayoutAccessor.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/ISlotSizeSettingsAccessor.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/PresetLayoutSeed.h"
-#include "qmk/model/Size100mm.h"
+#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/layout/ILastSlotSizeSettingAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "PresetLayoutSeed.h"
+#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "qmk/model/NoEdgeLayoutCreator.h"
+#include "NoEdgeLayoutCreator.h"
 
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/LayoutCalc.h"
-#include "qmk/model/LayoutPageInfo.h"
-#include "qmk/model/PrintableRectLayoutSeed.h"
-#include "qmk/model/RegisteredLayoutSetting.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "PrintableRectLayoutSeed.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
 
 namespace qmk::model {
 

@@ -1,6 +1,6 @@
-#include "qmk/model/PatternPrintModel.h"
+#include "PatternPrintModel.h"
 
-#include "qmk/model/LayoutCalc.h"
+#include "qmk/layout/LayoutCalc.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PhotoInfoRectLayoutSeed.h"
+#include "PhotoInfoRectLayoutSeed.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PhotoInfoRectLayoutSeedAngle270.h"
+#include "PhotoInfoRectLayoutSeedAngle270.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PhotoInfoRectOneInOneLayoutSeed.h"
+#include "PhotoInfoRectOneInOneLayoutSeed.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PhotoInfoRectOneInOneLayoutSeedAngle270.h"
+#include "PhotoInfoRectOneInOneLayoutSeedAngle270.h"
 
 namespace qmk::model {
 

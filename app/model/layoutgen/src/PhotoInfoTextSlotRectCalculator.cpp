@@ -1,4 +1,4 @@
-#include "qmk/model/PhotoInfoTextSlotRectCalculator.h"
+#include "PhotoInfoTextSlotRectCalculator.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
-#include "qmk/model/PresetLayoutSeed.h"
+#include "PresetLayoutSeed.h"
 
-#include "qmk/model/IRotate90AngleCalculator.h"
-#include "qmk/model/LayoutDefinitions.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PrintPhotoInfo.h"
+#include "PrintPhotoInfo.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PrintSettingsRectLayoutSeed.h"
+#include "PrintSettingsRectLayoutSeed.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PrintSettingsRectLayoutSeedAngle270.h"
+#include "PrintSettingsRectLayoutSeedAngle270.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PrintableRectLayoutSeed.h"
+#include "PrintableRectLayoutSeed.h"
 
 #include <algorithm>
 

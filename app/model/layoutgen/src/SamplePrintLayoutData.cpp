@@ -1,4 +1,4 @@
-#include "qmk/model/SamplePrintLayoutData.h"
+#include "SamplePrintLayoutData.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/SamplePrintPageDataCreator.h"
+#include "SamplePrintPageDataCreator.h"
 
 #include <stdexcept>
 

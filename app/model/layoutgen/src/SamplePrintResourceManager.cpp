@@ -1,9 +1,9 @@
-#include "qmk/model/SamplePrintResourceManager.h"
+#include "SamplePrintResourceManager.h"
 
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PropertyListParser.h"
-#include "qmk/model/PatternPrintSettings.h"
+#include "PatternPrintSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

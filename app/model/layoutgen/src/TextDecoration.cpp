@@ -1,4 +1,4 @@
-#include "qmk/model/TextDecoration.h"
+#include "TextDecoration.h"
 
 namespace qmk::model {
 

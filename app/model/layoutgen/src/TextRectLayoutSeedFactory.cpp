@@ -1,9 +1,9 @@
-#include "qmk/model/TextRectLayoutSeedFactory.h"
+#include "TextRectLayoutSeedFactory.h"
 
-#include "qmk/model/PhotoInfoRectOneInOneLayoutSeed.h"
-#include "qmk/model/PhotoInfoRectOneInOneLayoutSeedAngle270.h"
-#include "qmk/model/PrintSettingsRectLayoutSeed.h"
-#include "qmk/model/PrintSettingsRectLayoutSeedAngle270.h"
+#include "PhotoInfoRectOneInOneLayoutSeed.h"
+#include "PhotoInfoRectOneInOneLayoutSeedAngle270.h"
+#include "PrintSettingsRectLayoutSeed.h"
+#include "PrintSettingsRectLayoutSeedAngle270.h"
 
 namespace qmk::model {
 

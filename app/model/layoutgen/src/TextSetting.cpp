@@ -1,4 +1,4 @@
-#include "qmk/model/TextSetting.h"
+#include "TextSetting.h"
 
 namespace qmk::model {
 

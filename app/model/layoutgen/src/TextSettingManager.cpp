@@ -1,4 +1,4 @@
-#include "qmk/model/TextSettingManager.h"
+#include "TextSettingManager.h"
 
 #include <cmath>
 

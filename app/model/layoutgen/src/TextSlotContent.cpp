@@ -1,6 +1,6 @@
-#include "qmk/model/TextSlotContent.h"
+#include "TextSlotContent.h"
 
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "qmk/model/TextSlotContentCreator.h"
+#include "TextSlotContentCreator.h"
 
 #include "LayoutGenStrings.h"
 

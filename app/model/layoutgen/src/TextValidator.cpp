@@ -1,6 +1,6 @@
-#include "qmk/model/TextValidator.h"
+#include "TextValidator.h"
 
-#include "qmk/model/StringUtil.h"
+#include "qmk/common/StringUtil.h"
 
 namespace qmk::model {
 

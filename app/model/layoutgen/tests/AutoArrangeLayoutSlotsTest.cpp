@@ -1,9 +1,9 @@
-#include "qmk/model/AutoArrangeLayoutSlots.h"
+#include "AutoArrangeLayoutSlots.h"
 #include "LayoutGenFakes.h"
-#include "qmk/model/AutoArrangeLayoutSlotsAt270Angle.h"
-#include "qmk/model/AutoArrangeLayoutSlotsFactory.h"
-#include "qmk/model/ImageSlotInfo.h"
-#include "qmk/model/PhotoInfoTextSlotRectCalculator.h"
+#include "AutoArrangeLayoutSlotsAt270Angle.h"
+#include "AutoArrangeLayoutSlotsFactory.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fixed print settings and images for the text tests.
 #pragma once
 
-#include "qmk/model/IPrintSettingInfoReader.h"
-#include "qmk/model/ImagePhotoInfo.h"
+#include "IPrintSettingInfoReader.h"
+#include "ImagePhotoInfo.h"
 
 #include <map>
 

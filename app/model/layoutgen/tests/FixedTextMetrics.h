@@ -1,9 +1,9 @@
 // Fixed font and text metrics standing in for the platform in tests.
 #pragma once
 
-#include "qmk/model/IFontGetter.h"
-#include "qmk/model/ITextSizeGetter.h"
-#include "qmk/model/TextSlotContent.h"
+#include "IFontGetter.h"
+#include "ITextSizeGetter.h"
+#include "TextSlotContent.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
-#include "qmk/model/Font.h"
-#include "qmk/model/AutoFontSize.h"
-#include "qmk/model/DecorationSettings.h"
-#include "qmk/model/TextSlotContent.h"
+#include "Font.h"
+#include "AutoFontSize.h"
+#include "DecorationSettings.h"
+#include "TextSlotContent.h"
 
 #include "FixedTextMetrics.h"
 

@@ -3,11 +3,11 @@
 // real rotate-90 rules over them.
 #pragma once
 
-#include "qmk/model/ILayoutCategoryAccessor.h"
-#include "qmk/model/ILayoutTextSettingAccessor.h"
-#include "qmk/model/IPrintSettingAccessor.h"
-#include "qmk/model/Rect.h"
-#include "qmk/model/Rotate90AngleCalculator.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "ILayoutTextSettingAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/common/Rect.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
 
 #include <array>
 #include <memory>

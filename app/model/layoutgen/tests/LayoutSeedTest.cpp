@@ -1,12 +1,12 @@
 #include "LayoutGenFakes.h"
-#include "qmk/model/PhotoInfoRectLayoutSeed.h"
-#include "qmk/model/PhotoInfoRectLayoutSeedAngle270.h"
-#include "qmk/model/PhotoInfoRectOneInOneLayoutSeed.h"
-#include "qmk/model/PresetLayoutSeed.h"
-#include "qmk/model/PrintSettingsRectLayoutSeed.h"
-#include "qmk/model/PrintSettingsRectLayoutSeedAngle270.h"
-#include "qmk/model/PrintableRectLayoutSeed.h"
-#include "qmk/model/TextRectLayoutSeedFactory.h"
+#include "PhotoInfoRectLayoutSeed.h"
+#include "PhotoInfoRectLayoutSeedAngle270.h"
+#include "PhotoInfoRectOneInOneLayoutSeed.h"
+#include "PresetLayoutSeed.h"
+#include "PrintSettingsRectLayoutSeed.h"
+#include "PrintSettingsRectLayoutSeedAngle270.h"
+#include "PrintableRectLayoutSeed.h"
+#include "TextRectLayoutSeedFactory.h"
 
 #include <gtest/gtest.h>
 

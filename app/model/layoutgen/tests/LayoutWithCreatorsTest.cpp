@@ -1,6 +1,6 @@
 // The layout document built end to end through the real layout creators:
 // start-up and a change of layout type generate their pages on the paper.
-#include "qmk/model/DefaultLayoutInfoCreatorFactory.h"
+#include "DefaultLayoutInfoCreatorFactory.h"
 
 #include "../../layout/tests/LayoutFixture.h"
 

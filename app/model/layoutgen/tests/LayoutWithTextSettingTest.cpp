@@ -2,8 +2,8 @@
 // creators: start-up computes what can be printed, the creators read the
 // full text settings, a header switched on gets its slot on the page, and
 // header and footer trade places when the nesting category is entered.
-#include "qmk/model/DefaultLayoutInfoCreatorFactory.h"
-#include "qmk/model/TextSetting.h"
+#include "DefaultLayoutInfoCreatorFactory.h"
+#include "TextSetting.h"
 
 #include "../../layout/tests/LayoutFixture.h"
 

@@ -1,4 +1,4 @@
-#include "qmk/model/PatternPrintSettings.h"
+#include "PatternPrintSettings.h"
 
 #include "qmk/common/Preferences.h"
 

@@ -1,6 +1,6 @@
-#include "qmk/model/PatternPrintModel.h"
-#include "qmk/model/SamplePrintPageDataCreator.h"
-#include "qmk/model/SamplePrintResourceManager.h"
+#include "PatternPrintModel.h"
+#include "SamplePrintPageDataCreator.h"
+#include "SamplePrintResourceManager.h"
 
 #include "qmk/common/Preferences.h"
 

@@ -1,5 +1,5 @@
-#include "qmk/model/TextSettingManager.h"
-#include "qmk/model/TextSlotContentCreator.h"
+#include "TextSettingManager.h"
+#include "TextSlotContentCreator.h"
 
 #include "FakeTextSources.h"
 #include "FixedTextMetrics.h"

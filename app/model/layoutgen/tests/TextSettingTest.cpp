@@ -1,4 +1,4 @@
-#include "qmk/model/TextSetting.h"
+#include "TextSetting.h"
 
 #include "FakeTextSources.h"
 #include "FixedTextMetrics.h"

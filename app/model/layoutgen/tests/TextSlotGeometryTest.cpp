@@ -1,7 +1,7 @@
 #include "LayoutGenFakes.h"
-#include "qmk/model/HeaderFooterTextSlotCalculator.h"
-#include "qmk/model/ImageTextSlotSizeCalculator.h"
-#include "qmk/model/PhotoInfoTextSlotRectCalculator.h"
+#include "HeaderFooterTextSlotCalculator.h"
+#include "ImageTextSlotSizeCalculator.h"
+#include "PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "qmk/model/TextValidator.h"
+#include "TextValidator.h"
 
 #include <gtest/gtest.h>
 

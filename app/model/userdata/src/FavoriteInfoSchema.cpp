@@ -1,6 +1,6 @@
-#include "qmk/model/FavoriteInfoSchema.h"
+#include "FavoriteInfoSchema.h"
 
-#include "qmk/model/LayoutDataSchema.h"
+#include "LayoutDataSchema.h"
 
 #include <stdexcept>
 

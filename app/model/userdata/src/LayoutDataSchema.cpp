@@ -1,4 +1,4 @@
-#include "qmk/model/LayoutDataSchema.h"
+#include "LayoutDataSchema.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The favourite record's XML form: a filled record comes back unchanged
 // through XML text, older files load with the values of a new record for
 // what they lack, and broken files are refused without touching the record.
-#include "qmk/model/FavoriteInfoSchema.h"
+#include "FavoriteInfoSchema.h"
 
 #include "XmlText.h"
 

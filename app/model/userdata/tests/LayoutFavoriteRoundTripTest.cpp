@@ -1,6 +1,6 @@
 // A layout saved into a favourite, written as XML text, read back and applied
 // to a fresh layout comes back as it was.
-#include "qmk/model/FavoriteInfoSchema.h"
+#include "FavoriteInfoSchema.h"
 
 #include "LayoutFixture.h"
 #include "XmlText.h"

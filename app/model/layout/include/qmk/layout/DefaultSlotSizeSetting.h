@@ -1,0 +1,36 @@
+// The stored slot size preference: what new slots are sized after, the
+// chosen paper size and whether images are inscribed.
+#pragma once
+
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layout/PaperSizeData.h"
+
+namespace qmk::model {
+
+class DefaultSlotSizeSetting {
+public:
+    DefaultSlotSizeSetting(SlotSizeItemType itemType, const IPrintSettingAccessor& printSetting)
+        : itemType_(itemType)
+        , printSetting_(printSetting) {}
+
+    void setItemType(SlotSizeItemType itemType) { itemType_ = itemType; }
+    SlotSizeItemType storedItemType() const { return itemType_; }
+    // The item type that can be used with the current printer: roll paper
+    // sizes need roll paper and a chosen paper size must suit the printer,
+    // otherwise the image's own size (1) is used.
+    SlotSizeItemType itemType() const;
+
+    const PaperSizeData& paperSizeData() const { return paperSizeData_; }
+    void setPaperSizeData(const PaperSizeData& data) { paperSizeData_ = data; }
+    bool isInscribe() const { return inscribe_; }
+    void setInscribe(bool inscribe) { inscribe_ = inscribe; }
+
+private:
+    SlotSizeItemType itemType_;
+    PaperSizeData paperSizeData_;
+    bool inscribe_ = true;
+    const IPrintSettingAccessor& printSetting_;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,761 @@
+// The layout document the user edits: the pages of the current layout (built
+// by a layout creator from the current layout type), the layout settings, the
+// registered layouts, the current slot's selection and the enablement of the
+// slot commands.
+//
+// Start-up: create, setLayoutInfoCreatorFactory, initializeAtStartup, then
+// initializePresetLayout. Every query answers an empty value without a page
+// list; commands then do nothing.
+#pragma once
+
+#include "qmk/layout/IFavoriteDataSerializable.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ILayoutModifier.h"
+#include "qmk/layout/ILayoutPageModifier.h"
+#include "qmk/layout/ILayoutPrintValidator.h"
+#include "qmk/layout/ILayoutSettingModifier.h"
+#include "qmk/layout/ILayoutSlotModifier.h"
+#include "qmk/layout/ILayoutTypeModifier.h"
+#include "qmk/layout/IPrintValidationUpdater.h"
+#include "qmk/layout/IPrintable.h"
+#include "qmk/layout/IRegistrationMarksModifier.h"
+#include "qmk/layout/LayoutBase.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutInfoCreatorFactory.h"
+#include "qmk/layout/LayoutPasteboard.h"
+#include "qmk/layout/ITextSettingModel.h"
+#include "qmk/layout/MQTResult.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qmk::model {
+
+class IImageRootAccessor;
+class IImageRootModifier;
+class ILastSlotSizeSettingAccessor;
+class ILastSlotSizeSettingModifier;
+class ILayoutCategoryAccessor;
+class IndexLayout;
+class ILayoutSlotSorter;
+class IPrintSettingAccessor;
+class IRegisteredLayoutPrinterAccessor;
+class IRotate90AngleCalculator;
+class ISlotSizeSettingsAccessor;
+class ITextSettingAccessor;
+class Layout;
+class LayoutInfoCreator;
+class PositionType;
+class PrinterMarks;
+struct LayoutCalcInfo;
+class RegisterLayoutItem;
+
+// 1 when the application runs as the layout plug-in host, else 0.
+using LayoutInitMode = int32_t;
+
+// Lets the pattern print take over building and the fixed-layout question.
+class ILayoutDelegate {
+public:
+    virtual ~ILayoutDelegate() = default;
+    // None means the layout uses its own creator.
+    virtual std::shared_ptr<LayoutInfoCreator>
+    layoutCreateLayoutInfoCreator(const Layout& layout, const ImageSizes& imageSizes,
+                                  const ImageIDSets& imageIDSets, const PaperSizeInfo& paper,
+                                  const IRotate90AngleCalculator& rotate90,
+                                  const ITextSettingAccessor* textSetting) = 0;
+    virtual bool layoutShouldRebuildOnUpdateLayout(const Layout& layout, bool paperChanged) = 0;
+    // May overwrite fixed.
+    virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
+};
+
+class Layout : public LayoutBase,
+               public ILayoutAccessor,
+               public IFavoriteDataSerializable,
+               public ILayoutSlotModifier,
+               public ILayoutModifier,
+               public ILayoutSettingModifier,
+               public ILayoutPageModifier,
+               public ILayoutTypeModifier,
+               public ILayoutPrintValidator,
+               public IPrintValidationUpdater,
+               public IRegistrationMarksModifier,
+               public IPrintable {
+public:
+    using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
+
+    static std::shared_ptr<Layout> create();
+
+    // ---- start-up
+    // The creators of the layout generation; not owned.
+    void setLayoutInfoCreatorFactory(const LayoutInfoCreatorFactory* factory) {
+        factory_ = factory;
+    }
+    void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
+    // The accessors are not owned.
+    void
+    initializeAtStartup(const IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
+                        IRegisteredLayoutPrinterAccessor& registeredPrinter,
+                        const IPrintSettingAccessor& printSetting,
+                        const ILayoutCategoryAccessor& category,
+                        const std::shared_ptr<PrinterMarks>& printerMarks,
+                        const ISlotSizeSettingsAccessor& slotSizeSettings,
+                        ILastSlotSizeSettingAccessor& lastSlotAccessor,
+                        ILastSlotSizeSettingModifier& lastSlotModifier,
+                        const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
+                        std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts = nullptr);
+    bool isInitialized() const { return initialized_; }
+    void initializePresetLayout();
+    void toDefaultPresetLayout();
+    void initializeLayoutInfo();
+
+    // ---- building, preset and custom layouts
+    std::shared_ptr<LayoutInfoCreator> createLayoutInfoCreator(const LayoutTypePair* type) const;
+    std::shared_ptr<LayoutInfoCreator>
+    createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                            unsigned columns, bool flag) const;
+    bool isCurrentLayoutFixed() const;
+    bool isCurrentLayoutUserSetting() const;
+    bool isCurrentLayoutCustomizing() const;
+    ImageIDSets getCurrentImageIDSets() const;
+    ImageIDSets getResetedImageIDSets() const;
+    void setDoResetImages(bool reset) { doResetImages_ = reset; }
+    bool isBasedOnImageSize() const;
+    void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
+                              bool squareImages, const LayoutTypePair* type);
+    void resetToCurrentPresetLayout(bool keepPage);
+    void resetToCurrentLayout() override { toDefaultPresetLayout(); }
+    void changeCurrentToCustom(const PresetLayoutType* preset);
+    bool validateLayout(const std::string& layoutID, std::string* paperSizeID,
+                        bool* isRollFit) const;
+    void maintainAllSlots();
+    bool maintainOutsideImageSlots();
+    void fitImageSlotToImageSizeAllPage();
+    void updateLastSlotSettingIfNeeds();
+    std::shared_ptr<RegisteredLayoutSetting> getCustomLayoutSetting() const {
+        return customLayoutSetting_;
+    }
+    void setCustomLayoutApplying(bool applying) { customLayoutApplying_ = applying; }
+    bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
+
+    // ---- selection and sorting
+    void setCurrentImageSlotInfoAtIndex(size_t index) override;
+    void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
+    void setIsMultiImageSlotSelectMode(bool on) override;
+    void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) override;
+    void setIsAreaSelectMode(bool on) override { LayoutBase::setIsAreaSelectMode(on); }
+    void setIsApplyAllSelectedImageSlot(bool all) override { applyAllSelected_ = all; }
+    bool getIsApplyAllSelectedImageSlot() const { return applyAllSelected_; }
+    void removeImageSlotInfoAtIndex(size_t index) override;
+    void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
+    void removeImageSlotInfoAll() override;
+    void selectAllImageSlotInCurrentPage() override;
+    bool canSelectAllImageSlotInCurrentPage() const;
+    void deselectAllImageSlotInCurrentPage() override;
+    bool canDeselectAllImageSlotInCurrentPage() const;
+    void deleteCurrentImageSlot();
+    bool canDeleteCurrentImageSlot() const;
+    bool isSelectMultiCurrentImageSlot() const override;
+    bool isSelectedImageSlot(size_t index) const override;
+    std::shared_ptr<ImageSlotInfo> slotInfoAtPosition(const Point& point) const override;
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
+    Rect slotLayoutRect_100mm() const;
+    Point getSortOutRangePoint() const;
+
+    // ---- geometry queries
+    std::shared_ptr<Rect> getPaperRect() const override;
+    // The paper as the print (preview false) or preview pipeline needs it; none
+    // without settings or a page list.
+    std::shared_ptr<Rect> calcPaperRect(bool preview, unsigned paperWidth) const override;
+    std::shared_ptr<Rect> getPrintableRect() const override;
+    Rect paperRect_100mm() const override;
+    Rect pageRect_100mm() const override;
+    Rect currentPageUnionRect_100mm() const override;
+    Rect getCurrentPageUnionRect_100mm() const override;
+    TypeID layoutCategoryType() const override;
+    bool isApplyBorderlessPrint() const override;
+    bool isAddEmptyPageByAddSlotWithImage() const;
+    bool isRollFit() const override;
+    std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
+    ImageSlots getCurrentImageSlotInfos() const override;
+    ImageSlots getCurrentImageSlots() const override;
+    uint32_t currentLayoutPageIndex() const override;
+    uint32_t getTotalPageCount() const override;
+    uint32_t currentLayoutImageSlotIndex() const override;
+    std::vector<size_t> currentLayoutImageSlotIndexes() const override;
+    Rect currentImageSlotRect_100mm() const override;
+    std::vector<Rect> currentImageSlotRects_100mm() const override;
+    std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const override;
+    std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const override;
+    std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
+    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                 const std::string& layoutID,
+                                 std::shared_ptr<LayoutTypeInfo>* result);
+
+    // ---- printing
+    // The page holds a print target showing an image item the image root has.
+    bool isValidPage(int pageIndex) const override;
+
+    // ---- accessors and enablement
+    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override {
+        return getCurrentLayoutTypeInfo();
+    }
+    std::shared_ptr<LayoutInfo> currentLayoutInfo() const override {
+        return getCurrentLayoutInfo();
+    }
+    std::shared_ptr<LayoutSetting> layoutSetting() const override { return getSetting(); }
+    std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const override;
+    ImageSlots getImageSlotsAtPageIndex(size_t index) const override;
+    std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;
+    std::shared_ptr<MarginAlignment> currentMarginAlignment() const override;
+    std::shared_ptr<CenterAlignment> currentCenterAlignment() const override;
+    std::shared_ptr<CenterAlignment> prevCenterAlignment() const override;
+    Margin currentImageMargin_100mm() const override;
+    bool isAvailableSlotOperation() const override;
+    bool isAvailableAutoArrangeSlot() const;
+    bool needToSortAfterAddingSlot() const;
+    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
+    void notifyPaperSizeInfoChanged();
+    void updateAutoArrangeSlotVisibility();
+    void updateIsAutoArrangeSlotEnable();
+    void updateAlignmentEnable();
+    void adjustImageItems();
+
+    // ---- slot rectangle updates
+    // The record of one slot edit: the paper as limit area.
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
+    // The record of a move of the whole selection: limiting the current slot
+    // keeps every selected slot touching the paper.
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
+                                                bool limitToAreaOrigin) const;
+    // Each answers whether the slot's rectangle changed; none turns the layout
+    // custom.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                    ImageSlotApplyingMode mode);
+    // The slot at an index of the current page; throws std::out_of_range past
+    // the slot count.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                    ImageSlotApplyingMode mode, size_t index);
+    bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                             const std::shared_ptr<LayoutPageInfo>& page,
+                             const std::shared_ptr<ImageSlotInfo>& slot);
+
+    // ---- moving and centring
+    // A drag: the other selected slots follow by the displacement made.
+    void moveCurrentImageSlot(const Point& point) override;
+    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
+    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
+    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
+    void alignCenter() override { moveCurrentImageSlotToCenter(); }
+    void alignVerticalCenter() override;
+    void alignHorizontalCenter() override;
+    void moveCurrentImageSlotToCenter();
+    void moveCurrentImageSlotToHorizontalCenter();
+    void moveCurrentImageSlotToVerticalCenter();
+    bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
+
+    // ---- resizing
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
+                                size_t index) override;
+    void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
+                                Corner corner) override;
+    void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
+                                const std::vector<Size100mm>& sizes, Corner corner) override;
+    void setCurrentImageSlotType(ImageSlotResizeType type) { currentImageSlotType_ = type; }
+    ImageSlotResizeType currentImageSlotType() const { return currentImageSlotType_; }
+    void updateLastSlotSetting();
+    // Re-applies the centre alignment; the mode is the switched alignment.
+    void repositionImageOnCenteringMode(bool centeringMode);
+    // A corner drag keeps the edges opposite the dragged corner.
+    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
+                                       bool ignoreAspect) override;
+    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
+                                       Corner anchor, bool ignoreAspect) override;
+
+    // ---- pages
+    // Called before the print settings follow a page change; may be empty.
+    using Completion = LayoutCompletion;
+    void changePage(bool next, const Completion& completion) override;
+    void addPageAtNext(const Completion& completion) override;
+    void addLastPage(const Completion& completion);
+    void deletePage() override;
+    // The pages of the type go after the current page, as many as the page
+    // limit leaves room for; the first of them becomes current.
+    MQTResult addPageLayout(const Completion& completion,
+                            const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                            unsigned columns, bool flag);
+    MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
+                                    const Completion& completion) override {
+        return addPageLayout(completion, type, 0, 0, false);
+    }
+    bool needToCreateNewPageAndSlotToAssignImage() const;
+    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
+    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
+    // Appends a page built from the current layout's prototype and fills it
+    // with the images; true when no page was added.
+    bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
+                                        const Completion& completion);
+    // With apply false the type is only recorded and the pages stay. False
+    // when a registered layout cannot be set up on the printer.
+    bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
+    bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const override;
+    // The type's paper orientation is the current one; true for no type.
+    bool isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) const;
+    // Sets the printer's paper and roll-fit state for the registered layout;
+    // the paper size is restored when that fails.
+    bool setupRegisteredLayout(const std::string& layoutID);
+    void setRegisteredLayoutApplying(bool applying) { registeredLayoutApplying_ = applying; }
+
+    // ---- placing the current slot after paper and image changes
+    void fitCurrentSlotToPrintableRect();
+    // Fits the current slot to the printable area when the roll paper changed.
+    void updateLayoutByFitRollPaperSizeChanged();
+    void updateLayoutByDisplayedImageChanged() override;
+    // Leaves the settings gallery wrap does not use at their defaults.
+    void clearAtGalleryWrap();
+    // The default preset of the new category; header and footer trade places
+    // when nesting is left or entered.
+    void updateLayoutByLayoutCategoryChanged() override;
+    // Nothing while a favourite is being applied.
+    void updateLayoutByImageChanged() override;
+    void updateLayoutInfoOnTextSettingChanged();
+    void setDefaultHeaderFooterPositionBasedOnLayout();
+    // The current image slot of the current page; may be none.
+    std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
+
+    // ---- page options
+    void changeLayoutOrientation(LayoutOrientation orientation) override;
+    void updateIsBlackBlankArea(bool black) override;
+    void updateIsApplyingAllPages(bool all) override;
+    void updateIsApplyingAllImages(bool all) override;
+    bool getIsBlackBlankArea() const override;
+    std::shared_ptr<RegistrationMarks> getRegistrationMarks() const override;
+    bool getIsUsingRegistrationMarks() const override;
+    // False without layout settings.
+    bool isUsingRegistrationMarks() const override;
+    void updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks) override;
+    void updateIsUsingRegistrationMarks(bool using_) override;
+    // 7 rows, 3 columns, upper limit 10, lower limit 1.
+    std::shared_ptr<IndexLayout> createDefaultIndexLayout() const;
+    // Replaces the current layout by an index print of the images.
+    void changeIndexLayout(unsigned rows, unsigned columns, bool flag) override;
+    MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag) override;
+    std::shared_ptr<LayoutTypeInfo> createCustomLayout(PresetLayoutType preset) const;
+    // Created on first use, refilled afterwards.
+    std::shared_ptr<RegisteredLayoutSetting> createCustomRegisteredLayoutSetting(
+        const std::string& paperSizeID, bool isBorderless, bool isRollFit, TypeID category,
+        LayoutOrientation orientation,
+        const std::vector<std::shared_ptr<RegisteredPageSetting>>& pages);
+
+    // ---- re-layout after print-setting changes
+    // What the print settings changed, read before and after the layout
+    // settings followed them.
+    struct PrintSettingChange {
+        bool rollFitSame = true;
+        bool rollFitNow = false;
+        bool fixed = false;
+        bool borderlessBefore = false;
+        bool borderlessNow = false;
+        bool rotateBefore = false;
+        bool rotateNow = false;
+        TypeID category = kCategoryStandard;
+        // Some page must be turned and rescaled (asked only when it matters).
+        bool needTurnAndScale = false;
+    };
+    enum class PrintSettingRelayout {
+        Nothing,
+        Prototype,
+        PrototypeOneInOne,
+        DefaultPreset,
+        ResetKeepingPage,
+        PrototypeThenCustomIfRegistered,
+        TurnThenScaleIfRollFit,
+        TurnIfRotatedThenReset,
+        TurnIfRotatedThenPrototypeThenCustomIfRegistered,
+        ScaleThenTurnTurnedPaper,
+        TurnThenScale,
+        TurnAndScalePages,
+        Scale,
+    };
+    struct PrintSettingRelayoutPlan {
+        PrintSettingRelayout action = PrintSettingRelayout::Nothing;
+        // The arguments of the prototype re-generation.
+        bool applyInscribed = false;
+        std::pair<bool, bool> reinitialize{false, false};
+        bool squareImages = false;
+    };
+    static PrintSettingRelayoutPlan planWhenPaperUnchanged(const PrintSettingChange& change);
+    static PrintSettingRelayoutPlan planWhenPaperChanged(const PrintSettingChange& change);
+
+    // True when the layout was updated; false while a favourite or a registered
+    // layout is being applied.
+    bool updateLayoutByPrintSettingChanged() override;
+    // False before the start-up has finished.
+    bool updateLayoutWithCurrentSetting();
+    void updateLayoutByPrintSettingChangedAndPapersizeNotChanged(bool rollFitSame, bool rollFitNow,
+                                                                 bool fixed, bool borderlessBefore,
+                                                                 bool borderlessNow,
+                                                                 bool rotateBefore, bool rotateNow);
+    void updateLayoutByPrintSettingChangedAndPapersizeChanged(
+        bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
+        bool rotateBefore, bool rotateNow, double widthScale, double heightScale,
+        const Rect& oldPaper, const Rect& newPaper);
+    void scaleAllSlotsBySimilarity(double widthScale, double heightScale);
+    void scaleAllSlotsBySimilarityAtPage(int page, double widthScale, double heightScale);
+    void rotate90AngleAllPages(const Rect& paperRect);
+    bool needRotate90AnglePagesWithScaleAllSlots() const;
+    void rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
+                                               const LayoutInfo::PageCallback& onPage);
+    bool isTypeNesting() const;
+
+    // ---- rotating
+    bool canRotateCurrentImageSlot() const;
+    // Turns the slots by a quarter turn on the page, and their images with them.
+    void rotateCurrentImageSlot(RotateOperation operation) override;
+
+    // ---- margins, alignment and limits
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
+    void setIsBorderlessLayout(bool borderless) override;
+    void setIsApplyingAllPages(bool all);
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
+    Size100mm getMinWidthAndHeightInfo() const;
+    void updateRectLimit();
+    void clearRectLimit();
+    void updateMarginLimit();
+    void clearMarginLimit();
+    void updateCurrentImageMargin();
+    void clearCurrentImageMargin();
+
+    // ---- text settings: header, footer and photo information
+    // The text settings model; none until the main model hands it over.
+    void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting) {
+        textSetting_ = std::move(textSetting);
+    }
+    std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
+    const ITextSettingAccessor* getTextSettingAccessor() const override {
+        return textSetting_.get();
+    }
+    // Each does nothing without text settings; a changed choice brings the
+    // text slots of the pages in step.
+    void setIsPrintPrintSettings(bool print) override;
+    // Also makes aligning the photo information with the header/footer edge
+    // available exactly when photo information is printed.
+    void setIsPrintPhotoInfo(bool print) override;
+    // Recomputes the header/footer availability even when the value is
+    // unchanged.
+    void setIsPrintHeaderSettings(bool print) override;
+    void setIsPrintFooterSettings(bool print) override;
+    void setHeaderText(const std::string& text) override;
+    void setFooterText(const std::string& text) override;
+    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
+    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
+    // The edge the paper and its orientation suggest; long edge without a
+    // page list or settings.
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
+    // The page direction the paper, its orientation and the header/footer
+    // edge suggest; 0 without a page list, settings or text settings.
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
+    void setCurrentPageDirection(PreviewOrientID direction) override;
+    // Attach or detach the header, footer and photo-information slots of the
+    // pages as the text settings say.
+    void updatePrintHeaderSettingsLayout();
+    void updatePrintFooterSettingsLayout();
+    void updatePhotoInfoLayout();
+    // The text slots of the current page, or of the page at an index.
+    LayoutPageInfoBase::TextSlots getTextSlots() const override;
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
+
+    // ---- assigning images to slots
+    using ImageSizeRule = std::function<bool(const Size&)>;
+    void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
+                     const std::shared_ptr<ImageIDSet>& imageIDSet) override;
+    // Fits the current slot of a fixed standard layout to the image's shape.
+    void resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& imageIDSet);
+    // Onto the slot under the point, else into a new slot.
+    void assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                  const std::shared_ptr<ImageSize>& imageSize,
+                                  const Completion& completion, const Point& point,
+                                  const Size& slotSize, bool inscribed,
+                                  const ILayoutSlotSorter& sorter) override;
+    bool canAssignThumbnailDropImage(const Point& point) const override;
+    // Runs assignToSlot when a slot lies under the point, else addSlot (given
+    // whether an empty page comes first) when a slot may be added; either may
+    // be empty. True when one of them applied.
+    bool executeAssignThumbnailDropImage(const Point& point,
+                                         const std::function<void()>& assignToSlot,
+                                         const std::function<bool(bool)>& addSlot,
+                                         bool* slotAdded) const;
+    bool canAddImageSlots(size_t count, bool onNewPages) const;
+    // One more use of the image, without a drop point.
+    MQTResult assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                          const std::shared_ptr<ImageSize>& imageSize,
+                                          const Completion& completion, const Size& slotSize,
+                                          bool inscribed, const ILayoutSlotSorter& sorter) override;
+    MQTResult assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                     const std::shared_ptr<ImageSize>& imageSize,
+                                                     const Completion& completion);
+    // The point is not used.
+    MQTResult assignThumbnailCountupImageToNewPage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                   const std::shared_ptr<ImageSize>& imageSize,
+                                                   const std::shared_ptr<Point>& point,
+                                                   const Completion& completion);
+    bool canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const override;
+    // Every image is tried; those not assigned go to notAssigned (may be null).
+    // The result is the first failure, or success when every image was assigned.
+    MQTResult assignOutsideImages(const ImageIDSets& imageIDSets, const ImageSizeList& imageSizes,
+                                  const Point& start, const Completion& completion,
+                                  const std::vector<Size>& slotSizes, bool inscribed,
+                                  const ILayoutSlotSorter& sorter,
+                                  ImageIDSets* notAssigned) override;
+    bool canAssignOutsideImages(size_t count) const override;
+    // Whether the image's own size, not the slot's, sets the image's initial
+    // rotation while it is assigned.
+    bool useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const;
+    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const override {
+        return useImageSizeInsteadOfSlotSizeAtInitializeRotate(imageSize);
+    }
+    ImageSizeRule basedOnImageSizeAtInitializeRotateFunction() const;
+    bool getCurrentImageSlotIsInscribed() const override;
+    void setCurrentImageSlotInscribed(bool inscribed) override;
+    // Turns the images of the current slot or the selection, not the slots.
+    void rotateCurrentImage(RotateOperation operation) override;
+
+    // ---- new slots and stacking order
+    // Makes room for one more slot: 0 when the current page has room or an
+    // empty page was appended, 2 when no page can be added, 19 when the page
+    // of a free layout is full, 1 without a current page.
+    MQTResult prepareForAssignImageToNewSlot();
+    // The arrange and nesting categories, whose slots are placed freely.
+    bool isTypeLayout() const;
+    // At the paper's centre, or at its top-left corner in a free layout.
+    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                   const std::shared_ptr<ImageSize>& imageSize,
+                                   const Size& slotSize, bool inscribed,
+                                   const ILayoutSlotSorter& sorter, const Completion& completion);
+    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                   const std::shared_ptr<ImageSize>& imageSize, const Point& center,
+                                   const Size& slotSize, bool inscribed,
+                                   const ILayoutSlotSorter& sorter, const Completion& completion);
+    // A slot within the slot limits, made current; none without a page list.
+    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                const Point& center,
+                                                const std::shared_ptr<ImageSize>& imageSize,
+                                                const Size& slotSize, bool inscribed);
+    // recenter keeps the rectangle's centre when the limits shrank it.
+    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                const Rect& rect,
+                                                const std::shared_ptr<ImageSize>& imageSize,
+                                                bool inscribed, bool recenter);
+    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) override;
+    bool canFrontBackCurrentImageSlot() const;
+    void changeCurrentImageSlotZOrder(ZOrderOperation operation) override;
+    // A copy the caller may edit without touching the layout; none without
+    // layout settings or marks.
+    std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const override;
+
+    // ---- copy and paste of slots
+    // A page list and a current slot, and slot operations available.
+    bool canCopyCurrentImageSlot() const;
+    // Copies the current slot, or every selected slot in multiple selection.
+    void copyCurrentImageSlot() override;
+    // Pastes the copies on the current page with the given images (one per
+    // copy in the order of the copies; an empty list pastes them without
+    // images). A single copy is centred on the point; copied selections land
+    // a tenth of their size right of and below their originals and end as the
+    // selection. 0 pasted, 1 not allowed or failed, 4 the copies do not fit.
+    MQTResult pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
+                             const ILayoutSlotSorter& sorter) override;
+    // One copy centred on the point, turned when the 90-degree rotation
+    // changed since it was copied; none when no slot was made.
+    std::shared_ptr<ImageSlotInfo>
+    pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
+                   const ILayoutSlotSorter& sorter, bool copiedRotate90Angle,
+                   const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
+                   bool makeCurrent);
+    // The flag is passed to the image root's maximum use count check.
+    bool canPasteImageSlotOnCurrentPage(bool includingCurrent) const override;
+    // Whether the current page has room for all the copies.
+    bool canPasteImageSlotsOnCurrentPage() const override;
+    bool canCreateImageSlotOnCurrentPage() const override;
+    // The image of every copy, in order (empty entries for copies without an
+    // image).
+    std::vector<std::shared_ptr<ImageID>> getCopiedImageIDs() const override;
+    // Forgets copies whose images are no longer among the images; called when
+    // the image list changed.
+    void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
+
+    // ---- slot sizes at start-up
+    // Gives every slot that holds an image the size the slot size settings
+    // choose, centred on the paper, turning it first where the image lies
+    // across it; then applying to all pages (all images when nesting) is
+    // switched off and the layout turns custom.
+    void updateAllImageSlotWithSlotSizeSettingsAtStartup() override;
+    // Slots without a valid image are left alone.
+    void updateImageSlotWithSlotSizeSettingsAtStartup(const std::shared_ptr<LayoutPageInfo>& page,
+                                                      const std::shared_ptr<ImageSlotInfo>& slot);
+    // Whether the slot must turn by a quarter so that its image is upright on
+    // the (possibly turned) page; fills the image rotation it aims at and the
+    // turn to make, each when given.
+    bool needImageRotateWithSlotSizeSettingsAtStartup(const std::shared_ptr<ImageSlotInfo>& slot,
+                                                      ImageRotate* target,
+                                                      RotateOperation* operation) const;
+    // The size the slot size settings give the slot (0 x 0 when none), its
+    // inscribed flag and whether it must turn first; nothing unless all four
+    // out-pointers are given.
+    void getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
+                                              Size* size, bool* inscribed, bool* rotate,
+                                              RotateOperation* operation) const;
+    // Turns the slot by a quarter on the paper and its image with it.
+    void rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
+                         const std::shared_ptr<ImageSlotInfo>& slot);
+    // Resize about the paper's centre; true when the rectangle changed. A zero
+    // value or an empty size changes nothing.
+    bool resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type, bool ignoreAspect,
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot);
+    bool resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot);
+
+    // ---- printable pages and print checks
+    uint32_t currentPageIndex() const override;
+    // Every page, valid or not.
+    uint32_t printablePageCount() const override;
+    // Roll fit in the standard category prints the current page only.
+    bool isPrintOnlyCurrentPageSetting() const override;
+    // 1-based numbers of the valid pages that would be printed.
+    std::vector<uint32_t> printablePageNumbers() const override;
+    bool isPrintable() const override;
+    bool isBlackBlankArea() const override;
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
+    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
+    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
+    void updateIsExistEffectivePage(const PrintValidator& validator) override;
+    void synchronizePrintSetting() override;
+
+    // ---- favourites, print history and undo
+    // Writes the layout type, the settings with their texts and the pages (in
+    // nesting and for the custom favourite only the current page; with a
+    // snapshot also the exact slots and selection); always 0.
+    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    // False before the start-up has finished, for a registered layout that no
+    // longer exists and for an unset orientation.
+    bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
+    bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
+    void preDeserializeFavorite() override;
+    void postDeserializeFavorite() override;
+    // The default preset layout with the images laid out again.
+    void deserializeToDefault() override;
+    // Rebuilds the layout from the record (of any stored version): 0, 10 when
+    // it cannot be applied, 11 when applied with substitutions.
+    int deserializeFavorite(const favorite::FavoriteInfoData& data,
+                            const Memento* memento) override;
+    // Undo and redo: the layout type of the record, then the pages and
+    // selection of the snapshot; 0, or 10 when they cannot be restored.
+    MQTResult deserializeFavorite(const favorite::LayoutData& data, const Memento& memento);
+    // The custom layout setting described by the record's pages.
+    std::shared_ptr<RegisteredLayoutSetting>
+    createCustomRegisteredLayoutSetting(const favorite::FavoriteInfoData& data, bool isRollFit);
+    // Re-applies the centring once the page direction is known.
+    void updateImagePositionIfNeeds();
+
+    // ---- overridden generated members
+    void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
+                                              Observer* originator) override;
+    void setFromObserverCurrentLayoutInfo(std::shared_ptr<LayoutInfo> info,
+                                          Observer* originator) override;
+
+protected:
+    void initialize() override;
+    void onRegisterToStatusManager(IModelStatusManager* manager) override;
+    void onUnregisterToStatusManager(IModelStatusManager* manager) override;
+    void onCurrentLayoutTypeInfoChanged() override;
+    void onObservingPaperSizeInfoChanged() override;
+    void onObservingCurrentImageSlotInfoChanged() override;
+    void onObservingCurrentImageSlotInfoRectChanged() override;
+    void onObservingCustomPaperSizeMax_100mmChanged() override;
+    void onObservingCurrentImageSlotsChanged() override;
+    void onObservingLayoutCategoryTypeChanged() override;
+    void onObservingIsBorderlessLayoutChanged() override;
+    void onObservingIsCurrentInputBinRollPaperChanged() override;
+    void onObservingCurrentMarginAlignmentChanged() override;
+    void onObservingCurrentCenterAlignmentChanged() override;
+
+private:
+    // The limit and margin properties of the current slot.
+    void updateLimits();
+    ImageSizes createImageSizes() const;
+    void updateRegisteredLayoutInfo();
+    MarginAlignmentID marginAlignmentId() const;
+    std::shared_ptr<LayoutInfoCreator>
+    callFactory(LayoutType type, PresetLayoutType preset, unsigned long registeredIndex,
+                const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
+                const ImageSizes& sizes, const ImageIDSets& sets, const PaperSizeInfo& paper) const;
+
+    const LayoutInfoCreatorFactory* factory_ = nullptr;
+    ILayoutDelegate* delegate_ = nullptr;
+    const IImageRootAccessor* imageRoot_ = nullptr;
+    IImageRootModifier* imageModifier_ = nullptr;
+    IRegisteredLayoutPrinterAccessor* registeredPrinter_ = nullptr;
+    const IPrintSettingAccessor* printSetting_ = nullptr;
+    const ISlotSizeSettingsAccessor* slotSizeSettings_ = nullptr;
+    ILastSlotSizeSettingAccessor* lastSlotAccessor_ = nullptr;
+    ILastSlotSizeSettingModifier* lastSlotModifier_ = nullptr;
+    const IRotate90AngleCalculator* rotate90_ = nullptr;
+    LayoutInitMode initMode_ = 0;
+
+    bool deserializing_ = false;
+    bool registeredLayoutApplying_ = false;
+    bool customLayoutApplying_ = false;
+    bool doResetImages_ = true;
+    bool initialized_ = false;
+    bool centeringMode_ = true;
+    bool needArrangeAfterFavorite_ = true;
+    bool applyAllSelected_ = false;
+    std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
+    RegisteredLayoutIDGenerator idGenerator_;
+    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
+    std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
+    ImageSlotResizeType currentImageSlotType_ = 0;
+    std::shared_ptr<ITextSettingModel> textSetting_;
+
+    // -- text settings
+    // Stores a header or footer choice, recomputes the availability and
+    // refreshes the text slots when either changed.
+    void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
+                                void (ITextSettingModel::*set)(bool), bool print);
+
+    // -- assigning images and new slots
+    // The largest slot the settings allow, turned with the current paper.
+    Size newSlotMaxSize_100mm() const;
+    // A slot centred on the paper, then the print settings' hook and the fit
+    // to the printable area where slots follow their images.
+    std::shared_ptr<ImageSlotInfo>
+    addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                              const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
+                              bool inscribed, const Completion& completion);
+
+    // -- copy and paste
+    LayoutPasteboard pasteboard_;
+
+    // -- favourites
+    MQTResult applyFavorite(const favorite::FavoriteInfoData& data, const Memento* memento);
+    std::shared_ptr<LayoutTypeInfo> createCustomLayoutFromFavorite(
+        const favorite::FavoriteInfoData& data);
+    // Set while a record older than the header/footer edge is rebuilt: the
+    // edge and page direction are then derived from paper and orientation.
+    bool favoriteHeaderFooter_ = false;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,19 @@
+// Stored properties of a layout type item.
+#pragma once
+
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/common/Property.h"
+
+#include <string>
+
+namespace qmk::model {
+
+class LayoutTypeInfoBase : public Observable {
+    QMK_MODEL_BASE(LayoutTypeInfoBase)
+    QMK_PROPERTY(LayoutType, Type, LayoutTypeInfo_Type, LayoutTypeCustomizing)
+    // Identifier of a registered layout; written when the item is made.
+    QMK_PROPERTY(std::string, LayoutID, LayoutTypeInfo_LayoutID)
+    QMK_PROPERTY(std::string, Name, LayoutTypeInfo_Name)
+};
+
+} // namespace qmk::model

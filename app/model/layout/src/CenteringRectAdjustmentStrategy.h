@@ -1,0 +1,18 @@
+// The strategy of margin alignment 1: the slot stays centred on both axes and cannot be moved.
+#pragma once
+
+#include "RectAdjustmentStrategy.h"
+
+namespace qmk::model {
+
+class CenteringRectAdjustmentStrategy : public RectAdjustmentStrategy {
+public:
+    using RectAdjustmentStrategy::RectAdjustmentStrategy;
+
+    std::shared_ptr<Rect> moveRect(std::shared_ptr<Rect> rect, int32_t value,
+                                   RectOriginType type) const override;
+    std::shared_ptr<Rect> resizeRect(std::shared_ptr<Rect> rect, int32_t value, RectSizeType type,
+                                     bool keepAspect, const Rect& limit) const override;
+};
+
+} // namespace qmk::model

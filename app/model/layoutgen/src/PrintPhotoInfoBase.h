@@ -1,0 +1,19 @@
+// Stored properties of one photo-information item choice.
+#pragma once
+
+#include "PrintPhotoInfoType.h"
+#include "qmk/common/Property.h"
+
+namespace qmk::model {
+
+class PrintPhotoInfoBase : public Observable {
+    QMK_MODEL_BASE(PrintPhotoInfoBase)
+    QMK_PROPERTY(PrintPhotoInfoType, PrintPhotoInfoType, PrintPhotoInfo_PrintPhotoInfoType,
+                 PrintPhotoInfoType::ImageName)
+    QMK_PROPERTY(bool, UsePrintPhotoInfo, PrintPhotoInfo_UsePrintPhotoInfo, false)
+
+public:
+    ~PrintPhotoInfoBase() override = default;
+};
+
+} // namespace qmk::model

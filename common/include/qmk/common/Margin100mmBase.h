@@ -1,0 +1,27 @@
+// Stored properties of the editable margin: four member lengths. Replacing a
+// member is announced; a change inside a member only by the member itself.
+#pragma once
+
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Property.h"
+
+namespace qmk::model {
+
+class Margin100mmBase : public Observable {
+    QMK_MODEL_BASE(Margin100mmBase)
+    QMK_CHILD(Length100mm, Left, Margin100mm_Left)
+    QMK_CHILD(Length100mm, Top, Margin100mm_Top)
+    QMK_CHILD(Length100mm, Right, Margin100mm_Right)
+    QMK_CHILD(Length100mm, Bottom, Margin100mm_Bottom)
+
+public:
+    // A new default length (0, no sign) in every member, left to bottom.
+    void initialize() override {
+        setLeft(Length100mm::create());
+        setTop(Length100mm::create());
+        setRight(Length100mm::create());
+        setBottom(Length100mm::create());
+    }
+};
+
+} // namespace qmk::model

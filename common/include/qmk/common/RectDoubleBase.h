@@ -1,0 +1,16 @@
+// Stored properties of the observable double-precision rectangle.
+#pragma once
+
+#include "qmk/common/Property.h"
+
+namespace qmk::model {
+
+class RectDoubleBase : public Observable {
+    QMK_MODEL_BASE(RectDoubleBase)
+    QMK_PROPERTY(double, Left, RectDouble_Left)
+    QMK_PROPERTY(double, Top, RectDouble_Top)
+    QMK_PROPERTY(double, Width, RectDouble_Width)
+    QMK_PROPERTY(double, Height, RectDouble_Height)
+};
+
+} // namespace qmk::model

@@ -1,0 +1,18 @@
+// Stored properties of the observable colour.
+#pragma once
+
+#include "qmk/common/Property.h"
+
+#include <cstdint>
+
+namespace qmk::model {
+
+class RgbaColorBase : public Observable {
+    QMK_MODEL_BASE(RgbaColorBase)
+    QMK_PROPERTY(uint8_t, Alpha, RgbaColor_Alpha)
+    QMK_PROPERTY(uint8_t, Red, RgbaColor_Red)
+    QMK_PROPERTY(uint8_t, Green, RgbaColor_Green)
+    QMK_PROPERTY(uint8_t, Blue, RgbaColor_Blue)
+};
+
+} // namespace qmk::model

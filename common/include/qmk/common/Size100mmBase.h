@@ -1,0 +1,23 @@
+// Stored properties of the editable size: two member lengths. Replacing a
+// member is announced; a change inside a member only by the member itself.
+#pragma once
+
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Property.h"
+
+namespace qmk::model {
+
+class Size100mmBase : public Observable {
+    QMK_MODEL_BASE(Size100mmBase)
+    QMK_CHILD(Length100mm, Width, Size100mm_Width)
+    QMK_CHILD(Length100mm, Height, Size100mm_Height)
+
+public:
+    // A new default length (0, no sign) as width, then as height.
+    void initialize() override {
+        setWidth(Length100mm::create());
+        setHeight(Length100mm::create());
+    }
+};
+
+} // namespace qmk::model

@@ -1,0 +1,16 @@
+// Stored properties of the observable integer size.
+#pragma once
+
+#include "qmk/common/Property.h"
+
+#include <cstdint>
+
+namespace qmk::model {
+
+class SizeBase : public Observable {
+    QMK_MODEL_BASE(SizeBase)
+    QMK_PROPERTY(int32_t, Width, Size_Width)
+    QMK_PROPERTY(int32_t, Height, Size_Height)
+};
+
+} // namespace qmk::model

@@ -1,0 +1,14 @@
+// Stored properties of the observable double-precision size.
+#pragma once
+
+#include "qmk/common/Property.h"
+
+namespace qmk::model {
+
+class SizeDoubleBase : public Observable {
+    QMK_MODEL_BASE(SizeDoubleBase)
+    QMK_PROPERTY(double, Width, SizeDouble_Width)
+    QMK_PROPERTY(double, Height, SizeDouble_Height)
+};
+
+} // namespace qmk::model
