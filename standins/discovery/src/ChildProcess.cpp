@@ -68,7 +68,8 @@ bool ChildProcess::start(const std::vector<std::string>& argv,
     for (const std::string& e : extraEnvironment)
         env.push_back(const_cast<char*>(e.c_str()));
     env.push_back(nullptr);
-    const std::string output = outputFile.empty() ? "/dev/null" : outputFile;
+    const bool inherit = outputFile == "-";
+    const std::string output = outputFile.empty() || inherit ? "/dev/null" : outputFile;
     const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (in < 0 || out < 0) {
@@ -94,8 +95,10 @@ bool ChildProcess::start(const std::vector<std::string>& argv,
         if (::getppid() != parent)
             ::_exit(127);
         ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
+        if (!inherit) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
         ::execve(args[0], args.data(), env.data());
         const int e = errno;
         [[maybe_unused]] ssize_t n = ::write(report[1], &e, sizeof e);

@@ -24,8 +24,9 @@ public:
 
     // Runs argv[0] (a full path) with argv, the current environment plus
     // extraEnvironment ("NAME=value"), standard input from /dev/null and
-    // standard output and error appended to outputFile (or /dev/null when
-    // empty). False with a message when it cannot be started.
+    // standard output and error appended to outputFile (/dev/null when
+    // empty, this process's own when "-"). False with a message when it
+    // cannot be started.
     bool start(const std::vector<std::string>& argv,
                const std::vector<std::string>& extraEnvironment, const std::string& outputFile,
                std::string* error);
