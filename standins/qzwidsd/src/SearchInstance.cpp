@@ -261,14 +261,16 @@ int32_t SearchInstance::search(int family, const char* address,
         while (!cancelled_ && receive(socket.get(), &d)) {
             const auto message = snmp::decode(d.bytes.data(), d.bytes.size());
             if (!message || message->pduType != snmp::kGetResponse ||
-                message->community != community || message->errorStatus != 0 ||
-                message->requestId < base || message->requestId >= base + int32_t(targets.size()))
+                message->community != community || message->requestId < base ||
+                message->requestId >= base + int32_t(targets.size()))
                 continue;
             const auto index = size_t(message->requestId - base);
             if (!targets[index].group && !answered[index]) {
                 answered[index] = true;
                 --waiting;
             }
+            if (message->errorStatus != 0)
+                continue;
             const auto from = addressText(d.from);
             const auto deviceId = message->text(snmp::kDeviceIdOid);
             // Only printers say who they are; a repeated answer counts once.
