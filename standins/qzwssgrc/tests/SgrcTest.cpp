@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ struct LineCase {
     const char* name;
     Kind kind;
     size_t size;
+
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SgrcRoundTrip : public ::testing::TestWithParam<LineCase> {};
