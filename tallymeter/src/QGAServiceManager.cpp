@@ -112,6 +112,9 @@ const QGAEnvironment& QGAServiceManager::processEnvironment()
 
 QGAServiceManager& QGAServiceManager::getInstance()
 {
+    // The log is made first so that it outlives the manager, which still
+    // writes to it while its dispatcher shuts down at exit.
+    QGALog::getInstance();
     static QGAServiceManager instance(detail::processEnvironment());
     return instance;
 }
