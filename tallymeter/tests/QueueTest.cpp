@@ -73,6 +73,21 @@ TEST_F(QueueTest, AnEntryFileHoldsKeyTidAndPayloadButNoSecret)
     EXPECT_EQ(files[0].parent_path().filename(), detail::QGAArchive::convertSHA256(kTid));
 }
 
+TEST_F(QueueTest, AKeyTakenOnDiskWaitsForTheClockToMoveOn)
+{
+    // Files for this millisecond and the next three: the new entry's key
+    // must come after all of them.
+    detail::QGAArchive archive(dir);
+    const long long now = std::stoll(detail::QGAArchive::getKey());
+    for (long long key = now; key < now + 4; ++key)
+        archive.writeData({{"key", std::to_string(key)}, {"tid", kTid}, {"payload", "{}"}}, kTid,
+                          std::to_string(key));
+    send(1);
+    const auto keys = manager->requestService().waitingKeys();
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_GE(std::stoll(keys.back()), now + 4);
+}
+
 TEST_F(QueueTest, FiftyWaitingEntriesRefuseTheNextReport)
 {
     send(50);
