@@ -53,6 +53,12 @@ std::string requestAddress(const std::string& collectorAddress, bool dryRun,
            "?measurement_id=" + percentEncode(tid) + "&api_secret=" + percentEncode(apisecret);
 }
 
+QGARequest::~QGARequest()
+{
+    if (headers_)
+        curl_slist_free_all(headers_);
+}
+
 std::string QGARequest::userAgent()
 {
     const platform::SystemVersion version = platform::systemVersion();

@@ -28,6 +28,12 @@ public:
     using DoneCallback =
         std::function<void(RequestResult, const std::string& tid, const std::string& key)>;
 
+    QGARequest() = default;
+    // An exchange abandoned at shutdown still frees its headers.
+    ~QGARequest();
+    QGARequest(const QGARequest&) = delete;
+    QGARequest& operator=(const QGARequest&) = delete;
+
     std::string tid;
     std::string requestId;
     std::string postString;
