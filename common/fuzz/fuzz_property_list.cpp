@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the property-list parser (through the XML loader)
 // and walks the value. Documented exceptions are fine; a crash, a leak or a
 // hang is a finding.
+#include "qmk/common/PlatformServices.h"
 #include "qmk/common/PropertyListParser.h"
 #include "qmk/common/XmlLoader.h"
+
+#include "LinuxXmlFileService.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +45,14 @@ size_t walk(const PropertyValue& value) {
 }
 
 } // namespace
+
+// Only the XML files are needed of the platform.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PlatformServices services;
+    services.xmlFiles = std::make_shared<qmk::platform::LinuxXmlFileService>();
+    installPlatformServices(services);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto document = XmlLoader::loadMemory(reinterpret_cast<const char*>(data), size);

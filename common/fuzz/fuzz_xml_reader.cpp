@@ -2,7 +2,10 @@
 // formatter's reader the way a data-file schema does. Any exception the
 // reader documents is fine; a crash, a leak or a hang is a finding.
 #include "qmk/common/XmlFormatter.h"
+#include "qmk/common/PlatformServices.h"
 #include "qmk/common/XmlLoader.h"
+
+#include "LinuxXmlFileService.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +38,14 @@ void walk(const XmlNode& node, int depth) {
 }
 
 } // namespace
+
+// Only the XML files are needed of the platform.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PlatformServices services;
+    services.xmlFiles = std::make_shared<qmk::platform::LinuxXmlFileService>();
+    installPlatformServices(services);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto document = XmlLoader::loadMemory(reinterpret_cast<const char*>(data), size);

@@ -1,10 +1,10 @@
 // DateTimeUtil: conversions and formatting of time stamps.
 #include "qmk/common/DateTimeUtil.h"
 
+#include "InstalledServices.h"
 #include "qmk/common/TimeConversion.h"
 #include "qmk/common/StringUtil.h"
 
-#include <chrono>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -54,7 +54,7 @@ std::string DateTimeUtil::makeFormatString(StringFormat kind, const std::string&
 }
 
 std::time_t DateTimeUtil::now() {
-    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    return common::installedClock().now();
 }
 
 bool DateTimeUtil::timeToLocal(std::time_t time, std::tm& out) {

@@ -50,6 +50,22 @@ Walk* innermostWalk(const Observable* o) {
     }
     return nullptr;
 }
+
+// Keeps a walk on the thread's list for as long as it runs, however it ends:
+// an observer may throw, and a record left behind would point into a
+// finished stack frame.
+class WalkRecord {
+public:
+    WalkRecord(const Observable* observable, Walk* walk) : entry_(observable, walk) {
+        activeWalks.push_back(entry_);
+    }
+    ~WalkRecord() { activeWalks.erase(std::find(activeWalks.begin(), activeWalks.end(), entry_)); }
+    WalkRecord(const WalkRecord&) = delete;
+    WalkRecord& operator=(const WalkRecord&) = delete;
+
+private:
+    std::pair<const Observable*, Walk*> entry_;
+};
 } // namespace
 
 Observable::~Observable() {
@@ -127,7 +143,7 @@ void Observable::notifyPropertyChanged(PropertyId id, Observable* source, Observ
     }
     Walk walk;
     walk.outer = innermostWalk(this);
-    activeWalks.emplace_back(this, &walk);
+    const WalkRecord record(this, &walk);
     const uint64_t removalsAtStart = removals_;
     for (Observer* observer : snapshot) {
         if (removals_ != removalsAtStart && !hasObserver(observer)) {
@@ -138,8 +154,6 @@ void Observable::notifyPropertyChanged(PropertyId id, Observable* source, Observ
             break;
         }
     }
-    activeWalks.erase(std::find(activeWalks.begin(), activeWalks.end(),
-                                std::pair<const Observable*, Walk*>(this, &walk)));
 }
 
 void Observable::registerToStatusManager(ModelTypeId type, IModelStatusManager* manager) {

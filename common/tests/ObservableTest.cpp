@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace qmk::model;
@@ -149,6 +150,24 @@ TEST(Observable, ObservableDestroyedByItsObserverEndsTheWalk) {
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 0);
     EXPECT_TRUE(second.observables().empty());
+}
+
+TEST(Observable, ObserverThatThrowsLeavesNoWalkBehind) {
+    auto o = std::make_unique<Observable>();
+    Mutator thrower;
+    thrower.action = [] { throw std::out_of_range("no such slot"); };
+    o->addObserver(&thrower);
+    EXPECT_THROW(o->notifyPropertyChanged(kId, o.get(), nullptr), std::out_of_range);
+
+    // The next walk from here lies where the failed one lay: destroying o
+    // during it must neither end it nor touch the failed walk.
+    Observable p;
+    Mutator killer, later;
+    killer.action = [&] { o.reset(); };
+    p.addObserver(&killer);
+    p.addObserver(&later);
+    p.notifyPropertyChanged(kId, &p, nullptr);
+    EXPECT_EQ(later.calls, 1);
 }
 
 struct Delegate : IProxyObserverDelegate {

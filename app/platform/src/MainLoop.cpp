@@ -1,12 +1,8 @@
-// MainLoop: call queue plus eventfd wake-up; ThreadUtil is built on it.
+// MainLoop: call queue plus eventfd wake-up.
 #include "qmk/platform/MainLoop.h"
-
-#include "qmk/common/ThreadUtil.h"
 
 #include <atomic>
 #include <cerrno>
-#include <exception>
-#include <future>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/eventfd.h>
@@ -118,39 +114,3 @@ bool MainLoop::runUntil(const std::function<bool()>& done, std::chrono::millisec
 }
 
 } // namespace qmk::platform
-
-namespace qmk::common {
-
-void ThreadUtil::runAsyncOnMainThread(std::function<void()> function) {
-    if (!function) {
-        throw std::bad_function_call();
-    }
-    platform::MainLoop::instance().post(std::move(function));
-}
-
-void ThreadUtil::runSyncOnMainThread(std::function<void()> function) {
-    if (!function) {
-        throw std::bad_function_call();
-    }
-    if (platform::MainLoop::isMainThread()) {
-        function();
-        return;
-    }
-    std::promise<void> done;
-    auto result = done.get_future();
-    platform::MainLoop::instance().post([&function, &done] {
-        try {
-            function();
-            done.set_value();
-        } catch (...) {
-            done.set_exception(std::current_exception());
-        }
-    });
-    result.get();
-}
-
-bool ThreadUtil::isMainThread() {
-    return platform::MainLoop::isMainThread();
-}
-
-} // namespace qmk::common

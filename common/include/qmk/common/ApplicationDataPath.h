@@ -1,4 +1,5 @@
-// Where the files that ship with the application are found at run time.
+// Where the files that ship with the application are found at run time, as
+// the installed IAppFolders says (std::logic_error when none is installed).
 #pragma once
 
 #include <string>
@@ -8,9 +9,9 @@ namespace qmk {
 class ApplicationDataPath {
 public:
     // The folder of the XML resource files (frame sizes, image splits, sample
-    // print tables): $MQT_RESOURCE_DIR when set (tests point it into the
-    // source tree), else <prefix>/share/marquetta beside the running program's
-    // <prefix>/bin. Empty when neither can be found.
+    // print tables). On Linux: $MQT_RESOURCE_DIR when set (tests point it into
+    // the source tree), else <prefix>/share/marquetta beside the running
+    // program's <prefix>/bin. Empty when neither can be found.
     static std::string getXMLResourceDirPath();
 };
 

@@ -25,6 +25,7 @@ public:
     static std::string makeFormatDateString(const std::string& dateSeparator);
     static std::string makeFormatTimeString(const std::string& timeSeparator, bool withSeconds);
 
+    // The installed clock's time.
     static std::time_t now();
     // False only for -1.
     static bool isValidTimeStamp(std::time_t time) { return time != -1; }

@@ -1,4 +1,5 @@
-// File-system helpers the core needs of the platform layer.
+// File-system helpers; folders are made by the installed IFileSystem
+// (std::logic_error when none is installed).
 #pragma once
 
 #include <string>

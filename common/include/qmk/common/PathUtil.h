@@ -11,9 +11,10 @@ public:
     // The part after the last "/", a trailing "/" ignored.
     static std::string getLastPathComponent(const std::string& path);
     static bool isSeparator(char c) { return c == '/'; }
-    // $XDG_CACHE_HOME/marquetta/tmp (default ~/.cache/marquetta/tmp), created
-    // with mode 0700 and checked to be the user's own folder; never the shared
-    // /tmp. Empty when no such folder can be had.
+    // marquetta/tmp in the installed folders' cache folder (on Linux
+    // $XDG_CACHE_HOME, default ~/.cache), both created private (mode 0700)
+    // and checked to be the user's own; never the shared /tmp. Empty when no
+    // such folder can be had.
     static std::string getTemporaryDirectory();
 };
 

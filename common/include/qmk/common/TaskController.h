@@ -1,5 +1,6 @@
 // Controllers that run tasks off the main thread and bring every progress and
-// completion report back to it (implemented by the platform layer).
+// completion report back to it, through the installed IMainThread. Starting a
+// run without one installed throws std::logic_error.
 //
 // TaskController runs one task at a time on a thread of its own.
 // QueuingTaskController runs queued tasks one after another on one worker,

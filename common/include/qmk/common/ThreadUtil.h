@@ -1,5 +1,5 @@
-// Runs a function on the main thread (implemented by the platform layer's
-// main loop).
+// Runs a function on the main thread, through the installed IMainThread (the
+// platform's main loop); std::logic_error when none is installed.
 #pragma once
 
 #include <functional>

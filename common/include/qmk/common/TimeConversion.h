@@ -1,4 +1,5 @@
-// Thread-safe calendar conversions of the platform layer.
+// Thread-safe calendar conversions by the installed IClock (std::logic_error
+// when none is installed and the time stamp is valid).
 #pragma once
 
 #include <ctime>

@@ -1,5 +1,5 @@
-// Turns XML files into the application's tree and back. Implemented by the
-// platform layer (libxml2 on Linux).
+// Turns XML files into the application's tree and back, through the installed
+// IXmlFileService (libxml2 on Linux); std::logic_error when none is installed.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-// XmlLoader on libxml2: parses without network, DTD loading or entity
-// expansion, converts between libxml2's tree and ours, and saves atomically.
-#include "qmk/common/XmlLoader.h"
+// LinuxXmlFileService on libxml2: parses without network, DTD loading or
+// entity expansion, converts between libxml2's tree and ours, and saves
+// atomically.
+#include "LinuxXmlFileService.h"
 
 #include "AtomicFile.h"
 #include "qmk/common/XmlDocument.h"
@@ -12,7 +13,13 @@
 #include <cstring>
 #include <mutex>
 
-namespace qmk::common {
+namespace qmk::platform {
+
+using common::XmlDocument;
+using common::XmlElement;
+using common::XmlKind;
+using common::XmlNode;
+using common::XmlOptionCData;
 
 namespace {
 
@@ -193,12 +200,12 @@ bool buildElement(xmlDoc* doc, xmlNode* parent, const XmlElement& element, bool 
 
 } // namespace
 
-std::shared_ptr<XmlDocument> XmlLoader::loadFile(const std::string& path) {
+std::shared_ptr<XmlDocument> LinuxXmlFileService::loadFile(const std::string& path) {
     initLibrary();
     return convertDocument(xmlReadFile(path.c_str(), nullptr, kParseOptions));
 }
 
-std::shared_ptr<XmlDocument> XmlLoader::loadMemory(const char* data, size_t size) {
+std::shared_ptr<XmlDocument> LinuxXmlFileService::loadMemory(const char* data, size_t size) {
     initLibrary();
     if (data == nullptr || size > static_cast<size_t>(INT32_MAX)) {
         return nullptr;
@@ -207,8 +214,9 @@ std::shared_ptr<XmlDocument> XmlLoader::loadMemory(const char* data, size_t size
         xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kParseOptions));
 }
 
-bool XmlLoader::saveToFile(const XmlDocument* document, const std::string& path) {
-    if (document == nullptr || document->getKind() != XmlKind::Document) {
+bool LinuxXmlFileService::saveToFile(const XmlDocument& tree, const std::string& path) {
+    const XmlDocument* document = &tree;
+    if (document->getKind() != XmlKind::Document) {
         return false;
     }
     initLibrary();
@@ -241,9 +249,9 @@ bool XmlLoader::saveToFile(const XmlDocument* document, const std::string& path)
         xmlFree(bytes);
         return false;
     }
-    const bool written = platform::AtomicFile::write(path, bytes, static_cast<size_t>(size));
+    const bool written = AtomicFile::write(path, bytes, static_cast<size_t>(size));
     xmlFree(bytes);
     return written;
 }
 
-} // namespace qmk::common
+} // namespace qmk::platform

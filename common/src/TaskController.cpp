@@ -1,10 +1,10 @@
 // TaskController: one task per run, each on a thread of its own; reports
-// reach the task's callback on the main thread.
+// reach the task's callback on the installed main thread.
 #include "qmk/common/TaskController.h"
 
+#include "InstalledServices.h"
 #include "qmk/common/TaskBase.h"
 #include "qmk/common/ThreadUtil.h"
-#include "qmk/platform/MainLoop.h"
 
 #include <thread>
 
@@ -12,11 +12,12 @@ namespace qmk::common {
 
 namespace {
 
-// Lets a waiting main thread serve the main loop, so that a worker waiting
-// for it can go on; elsewhere just yields for a moment.
+// Lets a waiting main thread serve its queue, so that a worker waiting for
+// it can go on; elsewhere just yields for a moment.
 void serveWhileWaiting() {
-    if (platform::MainLoop::isMainThread()) {
-        platform::MainLoop::instance().runFor(std::chrono::milliseconds(5));
+    IMainThread& mainThread = installedMainThread();
+    if (mainThread.isMainThread()) {
+        mainThread.serve(std::chrono::milliseconds(5));
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -62,6 +63,8 @@ bool TaskController::runAsync(ITaskCallback* callback, ITask* task) {
     if (running_.load() || task == nullptr) {
         return false;
     }
+    // A missing main thread is reported here rather than on the worker.
+    installedMainThread();
     running_.store(true);
     callback_.store(callback);
     task_ = task;
@@ -118,6 +121,8 @@ bool QueuingTaskController::runAsync(ITaskCallback* callback, ITask* task) {
     if (task == nullptr) {
         return false;
     }
+    // A missing main thread is reported before anything changes.
+    installedMainThread();
     {
         std::lock_guard<std::mutex> lock(mutex_.native());
         callbacks_[task] = callback;
@@ -130,6 +135,8 @@ void QueuingTaskController::addTask(ITask* task) {
     if (task == nullptr) {
         return;
     }
+    // A missing main thread is reported here rather than on the worker.
+    installedMainThread();
     bool startWorker = false;
     {
         std::lock_guard<std::mutex> lock(mutex_.native());

@@ -1,5 +1,8 @@
-// localtime_s and gmtime_s on the reentrant C library conversions.
+// localtime_s and gmtime_s: the checks here, the conversion by the installed
+// clock.
 #include "qmk/common/TimeConversion.h"
+
+#include "InstalledServices.h"
 
 #include <cerrno>
 
@@ -20,8 +23,8 @@ int convert(std::tm* out, const std::time_t* time, bool local) {
         invalidate(out);
         return EINVAL;
     }
-    const std::tm* result = local ? ::localtime_r(time, out) : ::gmtime_r(time, out);
-    if (result == nullptr) {
+    const IClock& clock = installedClock();
+    if (!(local ? clock.toLocalTime(*time, *out) : clock.toUniversalTime(*time, *out))) {
         invalidate(out);
         return EINVAL;
     }

@@ -1,8 +1,8 @@
-// FileSystemUtils on std::filesystem.
+// FileSystemUtils: joining paths here, folders through the installed file
+// system.
 #include "qmk/common/FileSystemUtils.h"
 
-#include <filesystem>
-#include <system_error>
+#include "InstalledServices.h"
 
 namespace qmk::common {
 
@@ -26,12 +26,7 @@ std::string FileSystemUtils::appendPathComponent(const std::string& path,
 }
 
 bool FileSystemUtils::makeDirectory(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    return installedFileSystem().makeDirectory(path);
 }
 
 } // namespace qmk::common

@@ -1,0 +1,46 @@
+// LinuxAppFolders: the environment, the program's own location and the
+// user's home folder.
+#include "LinuxAppFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace qmk::platform {
+
+namespace {
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+} // namespace
+
+std::string LinuxAppFolders::resourceFolder() const {
+    if (const char* folder = std::getenv("MQT_RESOURCE_DIR");
+        folder != nullptr && *folder != '\0') {
+        return folder;
+    }
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) {
+        return std::string();
+    }
+    return (program.parent_path().parent_path() / "share" / "marquetta").string();
+}
+
+std::string LinuxAppFolders::cacheFolder() const {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/') {
+        return xdg;
+    }
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.cache";
+}
+
+} // namespace qmk::platform

@@ -1,0 +1,19 @@
+// The application's folders on Linux: resources beside the installed program,
+// the cache in the user's XDG cache folder. Each is looked up on every call,
+// so a test may point the environment elsewhere.
+#pragma once
+
+#include "qmk/common/IAppFolders.h"
+
+namespace qmk::platform {
+
+class LinuxAppFolders : public common::IAppFolders {
+public:
+    // $MQT_RESOURCE_DIR when set (tests point it into the source tree), else
+    // <prefix>/share/marquetta beside the running program's <prefix>/bin.
+    std::string resourceFolder() const override;
+    // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+    std::string cacheFolder() const override;
+};
+
+} // namespace qmk::platform

@@ -1,0 +1,23 @@
+// installLinuxPlatformServices.
+#include "qmk/platform/LinuxPlatformServices.h"
+
+#include "LinuxAppFolders.h"
+#include "LinuxClock.h"
+#include "LinuxFileSystem.h"
+#include "LinuxMainThread.h"
+#include "LinuxXmlFileService.h"
+#include "qmk/common/PlatformServices.h"
+
+namespace qmk::platform {
+
+void installLinuxPlatformServices() {
+    common::PlatformServices services;
+    services.xmlFiles = std::make_shared<LinuxXmlFileService>();
+    services.mainThread = std::make_shared<LinuxMainThread>();
+    services.fileSystem = std::make_shared<LinuxFileSystem>();
+    services.clock = std::make_shared<LinuxClock>();
+    services.folders = std::make_shared<LinuxAppFolders>();
+    common::installPlatformServices(services);
+}
+
+} // namespace qmk::platform

@@ -1,0 +1,18 @@
+// Where the application's folders are at run time.
+#pragma once
+
+#include <string>
+
+namespace qmk::common {
+
+class IAppFolders {
+public:
+    virtual ~IAppFolders() = default;
+    // The folder of the XML resource files that ship with the application
+    // (frame sizes, image splits, sample print tables); empty when unknown.
+    virtual std::string resourceFolder() const = 0;
+    // The user's cache folder (it may not exist yet); empty when unknown.
+    virtual std::string cacheFolder() const = 0;
+};
+
+} // namespace qmk::common

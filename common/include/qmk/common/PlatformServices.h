@@ -1,0 +1,37 @@
+// What the core needs of the platform it runs on, gathered in one record: XML
+// files, the main thread's call queue, the file system, the clock and the
+// application's folders.
+//
+// A program installs its set once at start-up, before it starts any other
+// thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
+// program installs the Linux set, or doubles of the services its tests
+// exercise, between tests. The core reaches the services only through the
+// façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
+// FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now and
+// ApplicationDataPath; a façade whose service is missing throws
+// std::logic_error naming it.
+#pragma once
+
+#include "qmk/common/IAppFolders.h"
+#include "qmk/common/IClock.h"
+#include "qmk/common/IFileSystem.h"
+#include "qmk/common/IMainThread.h"
+#include "qmk/common/IXmlFileService.h"
+
+#include <memory>
+
+namespace qmk::common {
+
+struct PlatformServices {
+    std::shared_ptr<IXmlFileService> xmlFiles;
+    std::shared_ptr<IMainThread> mainThread;
+    std::shared_ptr<IFileSystem> fileSystem;
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<IAppFolders> folders;
+};
+
+// Replaces the whole set; a service left null is missing.
+void installPlatformServices(const PlatformServices& services);
+const PlatformServices& platformServices();
+
+} // namespace qmk::common
