@@ -205,6 +205,37 @@ Bytes ExifBlockWriter::app1(std::optional<std::uint16_t> length) const {
     return out;
 }
 
+ExifBlockWriter cameraExif(bool bigEndian, const std::string& make, const std::string& model) {
+    ExifBlockWriter w(bigEndian);
+    w.ifd0.push_back(w.ascii(271, make));
+    w.ifd0.push_back(w.ascii(272, model));
+    w.exif.push_back(w.rationals(0x829A, {{1, 250}}));
+    w.exif.push_back(w.rationals(0x829D, {{28, 10}}));
+    w.exif.push_back(w.shorts(0x8822, {3}));
+    w.exif.push_back(w.shorts(0x8827, {400}));
+    w.exif.push_back(w.ascii(36867, "2021:05:03 14:22:10"));
+    w.exif.push_back(w.srational(0x9204, -2, 3));
+    w.exif.push_back(w.shorts(0xA403, {0}));
+    std::vector<std::uint16_t> user(36, 0);
+    user[20] = 3;  // aperture priority
+    user[11] = 0;  // scene: full automatic
+    user[23] = 70; // long focal length
+    user[24] = 24; // short focal length
+    user[25] = 1;  // focal units per mm
+    std::vector<std::uint16_t> shooting(25, 0);
+    shooting[4] = 101;
+    shooting[5] = 260;
+    shooting[7] = 9;
+    std::vector<std::uint16_t> develop(11, 0);
+    develop[9] = 5200;
+    develop[10] = 0x82;
+    w.makerNote.push_back(w.shorts(1, user));
+    w.makerNote.push_back(w.shorts(4, shooting));
+    w.makerNote.push_back(w.ascii(0x95, "TZ 24-70mm"));
+    w.makerNote.push_back(w.shorts(0xA0, develop));
+    return w;
+}
+
 std::uint16_t read16(const std::uint8_t* p, bool bigEndian) {
     return bigEndian ? std::uint16_t(p[0] << 8 | p[1]) : std::uint16_t(p[1] << 8 | p[0]);
 }

@@ -90,6 +90,13 @@ private:
     mutable std::uint32_t makerNotePos_ = 0;
 };
 
+// A camera's EXIF block: Make and Model; in the EXIF directory DateTimeOriginal
+// 2021:05:03 14:22:10, exposure time 1/250, F-number 28/10, program 3
+// (aperture priority), ISO 400, bias -2/3, white balance 0 (auto); and a maker
+// note with exposure mode 3, focal lengths 24-70 (units 1), shutter 260,
+// white balance 9 (kelvin), lens name "TZ 24-70mm", 5200 K and style 0x82.
+ExifBlockWriter cameraExif(bool bigEndian, const std::string& make, const std::string& model);
+
 std::uint16_t read16(const std::uint8_t* p, bool bigEndian);
 std::uint32_t read32(const std::uint8_t* p, bool bigEndian);
 
