@@ -2,7 +2,7 @@
 
 #include "LayoutStrings.h"
 
-#include "GAManager.h"
+#include "qmk/analytics/GAManager.h"
 #include "qmk/layout/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"

@@ -6,7 +6,7 @@
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
 
-#include "GAManager.h"
+#include "qmk/analytics/GAManager.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
 
 #include <gtest/gtest.h>
