@@ -21,31 +21,42 @@ inline std::string buildDir()
     return dir ? dir : ".";
 }
 
-// The plug-in, loaded once per process as a loader of the job manager would.
+// The plug-in, loaded once per process as a loader of the job manager would;
+// the interface is released when the process ends.
 inline const DpNetworkChannelInterface* plugIn()
 {
-    static const DpNetworkChannelInterface* table = [] {
-        const std::string path = buildDir() + "/standins/qzmpu2/" DP_NETWORK_CHANNEL_PLUGIN_FILE;
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr)
-            return static_cast<const DpNetworkChannelInterface*>(nullptr);
-        auto factory = reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
-        if (factory == nullptr)
-            return static_cast<const DpNetworkChannelInterface*>(nullptr);
-        void* instance = factory(DP_NETWORK_CHANNEL_FACTORY_ID, DP_NETWORK_CHANNEL_TYPE_ID);
-        if (instance == nullptr)
-            return static_cast<const DpNetworkChannelInterface*>(nullptr);
-        auto* instanceTable = *static_cast<const DpPlugInHeader**>(instance);
-        DpUuidBytes id{};
-        dp::uuidFromString(DP_NETWORK_CHANNEL_INTERFACE_ID, &id);
+    struct Loaded {
         void* interface = nullptr;
-        const int32_t result = instanceTable->queryInterface(instance, id, &interface);
-        instanceTable->release(instance);
-        if (result < 0 || interface == nullptr)
-            return static_cast<const DpNetworkChannelInterface*>(nullptr);
-        return *static_cast<const DpNetworkChannelInterface**>(interface);
-    }();
-    return table;
+        const DpNetworkChannelInterface* table = nullptr;
+        Loaded()
+        {
+            const std::string path = buildDir() + "/standins/qzmpu2/" DP_NETWORK_CHANNEL_PLUGIN_FILE;
+            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (module == nullptr)
+                return;
+            auto factory =
+                reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
+            if (factory == nullptr)
+                return;
+            void* instance = factory(DP_NETWORK_CHANNEL_FACTORY_ID, DP_NETWORK_CHANNEL_TYPE_ID);
+            if (instance == nullptr)
+                return;
+            auto* instanceTable = *static_cast<const DpPlugInHeader**>(instance);
+            DpUuidBytes id{};
+            dp::uuidFromString(DP_NETWORK_CHANNEL_INTERFACE_ID, &id);
+            const int32_t result = instanceTable->queryInterface(instance, id, &interface);
+            instanceTable->release(instance);
+            if (result >= 0 && interface != nullptr)
+                table = *static_cast<const DpNetworkChannelInterface**>(interface);
+        }
+        ~Loaded()
+        {
+            if (table != nullptr)
+                table->header.release(interface);
+        }
+    };
+    static Loaded loaded;
+    return loaded.table;
 }
 
 // One channel: opened, typed, addressed and routed; closed at the end.
