@@ -53,6 +53,7 @@ function(mqt_add_tests name)
       XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
       XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/run
       MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR} MQT_BUILD_DIR=${CMAKE_BINARY_DIR}
+      MQT_LOOPBACK_ONLY=1
       ${T_ENV})
   # The environment is applied by running each test through `cmake -E env`:
   # a list handed to gtest_discover_tests' PROPERTIES ENVIRONMENT loses all

@@ -1,0 +1,113 @@
+// What a printer emulator keeps of the traffic it sees: connections,
+// commands, answers and jobs, in the order they happened.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace printeremu {
+
+// One element of a command document: its name as written ("ravo:jobID"),
+// its text, its attributes and its child elements.
+struct Element {
+    std::string name;
+    std::string text;
+    std::map<std::string, std::string> attributes;
+    std::vector<Element> children;
+};
+
+// One command document and the application data that followed it.
+struct Command {
+    std::string service;   // the "servicetype" of its parameter set
+    std::string operation; // "GetStatus", "SendData" ...
+    std::vector<Element> params;
+    std::string document;         // the document's bytes
+    std::vector<uint8_t> appData; // what followed it, up to its "ravo:datasize"
+    uint64_t declaredDataSize = 0; // its "ravo:datasize", 0 without one
+    bool parsed = false;           // false for bytes that are no command document
+
+    // The first parameter of that name, or null.
+    const Element* param(const std::string& name) const;
+    // The text of the first parameter of that name; empty without one.
+    std::string value(const std::string& name) const;
+};
+
+struct ConnectionRecord {
+    uint64_t id = 0;
+    std::string channel; // the channel path the connection named
+    std::string peer;    // the client's address
+};
+
+struct CommandRecord {
+    uint64_t connection = 0;
+    Command command;
+};
+
+struct ResponseRecord {
+    uint64_t connection = 0;
+    std::string operation; // "GetStatusResponse" ...
+    bool ng = false;
+    std::string detail;
+    std::string document;
+    uint64_t appDataSize = 0;
+    // False when the answer was held back (silence) or cut by a dropped link.
+    bool delivered = true;
+};
+
+// One SendData packet: what its document announced and what came.
+struct PacketRecord {
+    uint64_t declaredSize = 0;
+    uint64_t actualSize = 0;
+    bool matches() const { return declaredSize == actualSize; }
+};
+
+enum class JobState {
+    Receiving,  // StartJob seen, EndJob not yet
+    Processing, // EndJob seen, completion withheld
+    Completed,
+    Cancelled,
+    Aborted, // the link dropped before EndJob
+};
+
+struct JobRecord {
+    uint64_t connection = 0;
+    std::string channel;
+    std::string service; // "print" or "media"
+    std::string jobId;   // eight digits
+    std::string name;
+    std::string description;
+    uint32_t copies = 0;      // "ravo:jobcopies" of SetJobConfiguration
+    uint32_t impressions = 0; // "ravo:impression_num" of EndJob
+    uint64_t declaredDataSize = 0; // "ravo:job_datasize" of EndJob
+    bool startSeen = false;        // the job began with a StartJob
+    std::vector<uint8_t> bytes;    // every byte of the job, keep-alives excepted
+    std::vector<std::string> operations; // its documents' operations, in order
+    std::vector<PacketRecord> packets;   // its SendData packets
+    std::vector<std::string> formats;    // the "ravo:format" of each SendData
+    JobState state = JobState::Receiving;
+    std::string completion; // the completion text once completed or cancelled
+};
+
+enum class EventKind { Connection, Command, Response, Job, KeepAlive };
+
+struct Event {
+    EventKind kind;
+    size_t index; // into the list of that kind (a job's index when it began)
+};
+
+struct Record {
+    std::vector<ConnectionRecord> connections;
+    std::vector<CommandRecord> commands;
+    std::vector<ResponseRecord> responses;
+    std::vector<JobRecord> jobs;
+    uint64_t keepAlives = 0; // zero bytes between the documents of the job channel
+    uint64_t refusedConnections = 0;
+    std::vector<Event> events;
+
+    // The commands of one operation, in order.
+    std::vector<const Command*> commandsNamed(const std::string& operation) const;
+};
+
+} // namespace printeremu
