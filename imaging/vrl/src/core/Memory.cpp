@@ -59,7 +59,10 @@ constexpr bool kKeepBlocks = false;
 #else
 constexpr bool kKeepBlocks = true;
 #endif
-constexpr std::size_t kKeepFrom = std::size_t{1} << 20;
+constexpr std::size_t kKeepFrom = std::size_t{256} << 10;
+constexpr std::size_t kPage = std::size_t{4} << 10;
+// Blocks from this size on are mapped in whole large pages.
+constexpr std::size_t kLargeFrom = std::size_t{4} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kMaxKeptBytes = std::size_t{768} << 20;
 constexpr std::size_t kMaxKeptBlocks = 48;
@@ -76,13 +79,16 @@ void Unmap(BlockHeader* h) noexcept {
 }
 
 BlockHeader* MapBlock(std::size_t size) {
-    const std::size_t length = (size + kHeaderBytes + kLargePage - 1) / kLargePage * kLargePage;
+    const std::size_t unit = size >= kLargeFrom ? kLargePage : kPage;
+    const std::size_t length = (size + kHeaderBytes + unit - 1) / unit * unit;
     void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) {
         return nullptr;
     }
 #ifdef MADV_HUGEPAGE
-    madvise(p, length, MADV_HUGEPAGE);
+    if (unit == kLargePage) {
+        madvise(p, length, MADV_HUGEPAGE);
+    }
 #endif
     auto* h = static_cast<BlockHeader*>(p);
     h->capacity = length - kHeaderBytes;
