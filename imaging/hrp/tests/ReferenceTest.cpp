@@ -61,14 +61,8 @@ std::vector<uint16_t> BandPrint(const HRP_PRINT_PARAM& param) {
         std::vector<uint16_t> corrected(band.size(), 0);
         const XIP_IMAGEINFO src = Describe(band, kWidth, rows);
         const XIP_IMAGEINFO dst = Describe(corrected, kWidth, rows);
-        const XIP_TANSBANDINFO rect{0,
-                                    int32_t(top - first),
-                                    int32_t(kWidth) - 1,
-                                    int32_t(bottom - first),
-                                    1,
-                                    1,
-                                    0,
-                                    0};
+        const XIP_TANSBANDINFO rect{
+            0, int32_t(top - first), int32_t(kWidth) - 1, int32_t(bottom - first), 1, 1, 0, 0};
         const HRP_BANDPOSINFO pos{0, first, kWidth - 1, last, kWidth, kHeight};
         EXPECT_EQ(HRP_CorrectionForPrint(h, &dst, &src, &kHdr, 12, &param, &rect, &pos), HRP_OK);
         std::copy(corrected.begin() + std::ptrdiff_t((top - first) * row),
@@ -136,6 +130,22 @@ TEST(HrpReference, BandAndWholePrintStayWithinOneCodeOfTheReference) {
     // The scene is not flattened to a constant.
     EXPECT_NE(*std::min_element(actual.begin(), actual.end()),
               *std::max_element(actual.begin(), actual.end()));
+}
+
+// The engine's loops run on its worker threads: one thread and eight give
+// the same bytes.
+TEST(HrpReference, BandAndWholePrintAreTheSameOnOneAndOnEightThreads) {
+    const std::vector<uint8_t> printer = mqt_test::printerProfile();
+    const HRP_PRINT_PARAM param = PrintParam(printer);
+    setenv("MQT_THREADS", "1", 1);
+    const std::vector<uint16_t> band1 = BandPrint(param);
+    const std::vector<uint16_t> whole1 = WholePrint(param);
+    setenv("MQT_THREADS", "8", 1);
+    const std::vector<uint16_t> band8 = BandPrint(param);
+    const std::vector<uint16_t> whole8 = WholePrint(param);
+    unsetenv("MQT_THREADS");
+    EXPECT_EQ(band1, band8);
+    EXPECT_EQ(whole1, whole8);
 }
 
 } // namespace
