@@ -2,7 +2,7 @@
 // expansion, converts between libxml2's tree and ours, and saves atomically.
 #include "qmk/common/XmlLoader.h"
 
-#include "AtomicFile.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/common/XmlDocument.h"
 
 #include <libxml/parser.h>
