@@ -52,8 +52,11 @@ Built build(const PrinterInfo& info, const CommunicationOption& option) {
         std::memcpy(built.entries.data(), config.optionalRetries, built.entries.size());
     }
     base.releasePipsCommunicationConfig(config);
-    EXPECT_EQ(config.optionalRetries, nullptr);
-    EXPECT_EQ(config.optionalRetryCount, 0u);
+    // Copied out first: the packed fields must not be bound to references.
+    const _tagPipsOptionalRetry* entries = config.optionalRetries;
+    const std::uint64_t count = config.optionalRetryCount;
+    EXPECT_EQ(entries, nullptr);
+    EXPECT_EQ(count, 0u);
     return built;
 }
 
