@@ -9,6 +9,7 @@
 #include "IndexLayout.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ struct FourSlots : Fixture {
 struct RectRecorder : Observer {
     std::vector<Rect> rects;
     void recievePropertyChanged(PropertyId id, Observable* source, Observer*) override {
-        if (id == PropertyId::ImageSlotInfo_Rect_100mm) {
+        if (id == pid::ImageSlotInfo_Rect_100mm) {
             rects.push_back(*static_cast<ImageSlotInfo*>(source)->getRect_100mm());
         }
     }
@@ -347,11 +348,11 @@ TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     f.layout->addObserver(&recorder);
     f.layout->moveCurrentImageSlot(Point(2000, 3000));
     for (PropertyId id :
-         {PropertyId::Layout_MinImageRect_100mm, PropertyId::Layout_MaxImageRect_100mm,
-          PropertyId::Layout_MinImageMargin_100mm, PropertyId::Layout_MaxImageMargin_100mm,
-          PropertyId::Layout_MinImageMarginPosition_100mm,
-          PropertyId::Layout_MaxImageMarginPosition_100mm,
-          PropertyId::Layout_CurrentImageMargin_100mm}) {
+         {pid::Layout_MinImageRect_100mm, pid::Layout_MaxImageRect_100mm,
+          pid::Layout_MinImageMargin_100mm, pid::Layout_MaxImageMargin_100mm,
+          pid::Layout_MinImageMarginPosition_100mm,
+          pid::Layout_MaxImageMarginPosition_100mm,
+          pid::Layout_CurrentImageMargin_100mm}) {
         EXPECT_TRUE(recorder.heard(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()),

@@ -2,6 +2,7 @@
 // for the current category.
 #include "IndexLayout.h"
 #include "qmk/layout/LayoutPasteboardItem.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "RegisterLayoutItem.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
@@ -37,7 +38,7 @@ TEST(IndexLayout, DefaultGridAnnouncesOnlyRealChanges) {
     layout->setRows(7);
     EXPECT_TRUE(recorder.ids.empty());
     layout->setRows(8);
-    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{PropertyId::IndexLayout_Rows});
+    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{pid::IndexLayout_Rows});
     layout->removeObserver(&recorder);
 }
 

@@ -2,6 +2,7 @@
 // member is announced; a change inside a member only by the member itself.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Property.h"
 

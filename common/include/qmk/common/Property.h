@@ -23,7 +23,9 @@
 //                    Rect_100mm, ImageSlotInfo_Rect_100mm, Layout_ObservingRect100mm)
 //     };
 //
-// For a stored property P of type T announced as PropertyId::Id:
+// Id names an identifier of qmk::model::pid, declared in the area's own
+// identifier header (see PropertyId.h). For a stored property P of type T
+// announced as pid::Id:
 //   T getP() const                      the value (copies; shared pointers share the object)
 //   void setP(T)                        ignores an equal value (NaN always differs, shared
 //                                       pointers compare by identity, vectors element-wise),
@@ -236,9 +238,9 @@ private:
 
 #define QMK_ANNOUNCE_(Id)                                                                          \
     if (auto* table = qmkMirrorTable()) {                                                          \
-        table->notifyMirrorsOf(this, ::qmk::model::PropertyId::Id);                                \
+        table->notifyMirrorsOf(this, ::qmk::model::pid::Id);                                       \
     }                                                                                              \
-    this->notifyPropertyChanged(::qmk::model::PropertyId::Id, this, originator);
+    this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);
 
 #define QMK_PROPERTY(T, P, Id, ...) QMK_PROPERTY_MEMBERS_(T, P, , QMK_ANNOUNCE_(Id), __VA_ARGS__)
 #define QMK_PROPERTY_VSTORE(T, P, Id, ...)                                                         \
@@ -259,7 +261,7 @@ private:
             member->addObserver(qmkSelfObserver());                                                \
         }                                                                                          \
         if (auto* table = qmkMirrorTable()) {                                                      \
-            table->refreshMirrorsOf(this, ::qmk::model::PropertyId::Id);                           \
+            table->refreshMirrorsOf(this, ::qmk::model::pid::Id);                                  \
         }                                                                                          \
     } else {                                                                                       \
         member = std::move(value);                                                                 \
@@ -267,7 +269,7 @@ private:
 
 #define QMK_CHILD(C, P, Id)                                                                        \
 public:                                                                                            \
-    static constexpr ::qmk::model::PropertyId qmkId_##P = ::qmk::model::PropertyId::Id;            \
+    static constexpr ::qmk::model::PropertyId qmkId_##P = ::qmk::model::pid::Id;                   \
     std::shared_ptr<C> get##P() const {                                                            \
         return m_##P;                                                                              \
     }                                                                                              \
@@ -299,7 +301,7 @@ private:
 
 #define QMK_MIRROR_COMMON_(Parent, T, M, Source, SourceId, Id)                                     \
 public:                                                                                            \
-    static constexpr ::qmk::model::PropertyId qmkId_Observing##M = ::qmk::model::PropertyId::Id;   \
+    static constexpr ::qmk::model::PropertyId qmkId_Observing##M = ::qmk::model::pid::Id;          \
     T getObserving##M() const {                                                                    \
         return m_Observing##M;                                                                     \
     }                                                                                              \
@@ -329,7 +331,7 @@ private:                                                                        
     }                                                                                              \
     [[no_unique_address]] ::qmk::model::detail::MirrorLink qmkLink_##M{                            \
         qmkMirrors_,                                                                               \
-        {qmkId_##Parent, ::qmk::model::PropertyId::SourceId, &QmkSelf::qmkRefresh_##M,             \
+        {qmkId_##Parent, ::qmk::model::pid::SourceId, &QmkSelf::qmkRefresh_##M,                    \
          &QmkSelf::qmkHasParent_##M, &QmkSelf::qmkNotify_##M}};
 
 #define QMK_MIRROR(Parent, T, M, Source, SourceId, Id)                                             \

@@ -76,7 +76,7 @@ public:                                                                         
         m_##P = std::move(value);                                                                  \
     }                                                                                              \
     void notify##P##Changed(::qmk::model::Observer* originator) {                                  \
-        this->notifyPropertyChanged(::qmk::model::PropertyId::Id, this, originator);               \
+        this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);                      \
         on##P##Changed();                                                                          \
     }                                                                                              \
     /* Watches the rectangle on behalf of a parent's observer. */                                  \
