@@ -44,6 +44,11 @@
 //   QMK_CHILD(C, P, Id)                       child model held as std::shared_ptr<C>; in an
 //                                             observing base, storing moves the subscription and
 //                                             refreshes the mirrors of P
+//   QMK_VALUE_CHILD(C, P, Id)                 a value object held as std::shared_ptr<C> (a slot's
+//                                             Rect): setP also ignores an equal value; observers
+//                                             a parent hands to addObserverForChildrenRecursive
+//                                             watch the value and move with it when another is
+//                                             stored. One per class.
 //   QMK_MIRROR(Parent, T, M, Source, SourceId, Id)
 //                                       getObservingM: a copy of Parent's Source, refreshed when
 //                                       Parent is stored or announces SourceId; announced as Id
@@ -66,6 +71,7 @@
 #include "qmk/common/Observable.h"
 #include "qmk/common/PropertyId.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -149,6 +155,49 @@ template <class Self> Observer* selfObserver(Self* self) {
     } else {
         return nullptr;
     }
+}
+
+// The observers that watch a value child on behalf of a parent's observers;
+// they move to each new value object stored.
+class ChildObserverList {
+public:
+    void add(Observer* observer, Observable* child) {
+        observers_.push_back(observer);
+        if (child) {
+            child->addObserver(observer);
+        }
+    }
+    // Removes the first entry.
+    void remove(Observer* observer, Observable* child) {
+        auto it = std::find(observers_.begin(), observers_.end(), observer);
+        if (it != observers_.end()) {
+            observers_.erase(it);
+        }
+        if (child) {
+            child->removeObserver(observer);
+        }
+    }
+    void moveTo(Observable* oldChild, Observable* newChild) const {
+        for (Observer* o : observers_) {
+            if (oldChild) {
+                oldChild->removeObserver(o);
+            }
+        }
+        for (Observer* o : observers_) {
+            if (newChild) {
+                newChild->addObserver(o);
+            }
+        }
+    }
+    const std::vector<Observer*>& observers() const { return observers_; }
+
+private:
+    std::vector<Observer*> observers_;
+};
+
+// Equal for the same object, or when both exist and hold equal values.
+template <class C> bool sameValue(const std::shared_ptr<C>& a, const std::shared_ptr<C>& b) {
+    return a == b || (a && b && *a == *b);
 }
 
 template <class T> struct EmptyValue {
@@ -294,6 +343,45 @@ public:                                                                         
 protected:                                                                                         \
     virtual void on##P##Changed() {}                                                               \
     std::shared_ptr<C> m_##P;                                                                      \
+                                                                                                   \
+private:
+
+// A value object held by a model whose parent's observers watch it too.
+#define QMK_VALUE_CHILD(C, P, Id)                                                                  \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(std::shared_ptr<C> value) {                                                        \
+        if (!::qmk::model::detail::sameValue(m_##P, value)) {                                      \
+            setFromObserver##P(std::move(value), qmkSelfObserver());                               \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<C> value,                                      \
+                                    ::qmk::model::Observer* originator) {                          \
+        setForSelf##P(std::move(value));                                                           \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
+        qmkChildObservers_.moveTo(m_##P.get(), value.get());                                       \
+        m_##P = std::move(value);                                                                  \
+    }                                                                                              \
+    void notify##P##Changed(::qmk::model::Observer* originator) {                                  \
+        QMK_ANNOUNCE_(Id)                                                                          \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    /* Watches the value on behalf of a parent's observer. */                                      \
+    void addObserverForChildrenRecursive(::qmk::model::Observer* observer) {                       \
+        qmkChildObservers_.add(observer, m_##P.get());                                             \
+    }                                                                                              \
+    void removeObserverForChildrenRecursive(::qmk::model::Observer* observer) {                    \
+        qmkChildObservers_.remove(observer, m_##P.get());                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::shared_ptr<C> m_##P;                                                                      \
+    ::qmk::model::detail::ChildObserverList qmkChildObservers_;                                    \
                                                                                                    \
 private:
 
