@@ -29,7 +29,7 @@ struct FourSlots : Fixture {
     std::shared_ptr<ImageSlotInfo> slot(size_t i) const {
         return info()->getCurrentLayoutPageInfo()->getImageSlot(i);
     }
-    void place(size_t i, const Rect& r) { slot(i)->setRect_100mm(Rect::create(r), true); }
+    void place(size_t i, const Rect& r) { slot(i)->placeRect_100mm(Rect::create(r), true); }
     Rect rect(size_t i) const { return Rect(*slot(i)->getRect_100mm()); }
     // Selects the slots in order; the last becomes current.
     void select(const std::vector<size_t>& indexes) {
@@ -256,7 +256,7 @@ TEST(LayoutSlotResize, TypedSizesReachEverySelectedSlotEvenAfterOneAlreadyThatSi
     EXPECT_TRUE(f.custom());
 
     f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
-    f.slot(2)->setRect_100mm(Rect::create(9000, 1000, 1000, 2000), true);
+    f.slot(2)->placeRect_100mm(Rect::create(9000, 1000, 1000, 2000), true);
     f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
     EXPECT_EQ(f.rect(2), Rect(9000, 1000, 3000, 2000));
 }
@@ -268,7 +268,7 @@ TEST(LayoutSlotResize, ThePaperKindGivesThePaperSizeAndTheWidthKindKeepsTheRatio
     EXPECT_EQ(f.layout->currentImageSlotRect_100mm().getSize(), Size(21000, 29700));
     EXPECT_EQ(f.layout->currentImageSlotType(), 1);
 
-    slot->setRect_100mm(Rect::create(1000, 1000, 5000, 4000), true);
+    slot->placeRect_100mm(Rect::create(1000, 1000, 5000, 4000), true);
     slot->setIsAspectRatioFixed(false);
     f.layout->resizeCurrentImageSlot(2, 10000, {}, CornerTopLeft);
     EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(1000, 1000, 10000, 8000));
@@ -278,7 +278,7 @@ TEST(LayoutSlotResize, ThePaperKindGivesThePaperSizeAndTheWidthKindKeepsTheRatio
 TEST(LayoutSlotResize, TheLastSizeIsStoredInTheOrientationOfTheUnturnedPaper) {
     Fixture f;
     f.printSetting->rotate90 = true;
-    f.layout->getCurrentImageSlot()->setRect_100mm(Rect::create(0, 0, 10000, 5000), true);
+    f.layout->getCurrentImageSlot()->placeRect_100mm(Rect::create(0, 0, 10000, 5000), true);
     f.layout->updateLastSlotSetting();
     EXPECT_EQ(lastSize(f), Size(5000, 10000));
 }
@@ -303,7 +303,7 @@ TEST(LayoutSlotDrag, ACornerDragKeepsTheOppositeEdges) {
     for (const auto& c : cases) {
         Fixture f;
         auto slot = f.layout->getCurrentImageSlot();
-        slot->setRect_100mm(Rect::create(old), true);
+        slot->placeRect_100mm(Rect::create(old), true);
         slot->setIsAspectRatioFixed(c.fixed);
         f.layout->moveAndResizeCurrentImageSlot(old, c.requested, c.corner, false);
         EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), c.expect);
