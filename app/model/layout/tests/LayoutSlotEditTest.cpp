@@ -3,12 +3,14 @@
 // the limit properties.
 #include "qmk/layout/Layout.h"
 
+#include "AnnouncementTap.h"
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
 
 #include "IndexLayout.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,55 @@ TEST(LayoutSlotEdit, ADraggedSlotIsClampedStoredAnnouncedAndTurnsTheLayoutCustom
     EXPECT_TRUE(type->isCustomizingLayout());
     EXPECT_EQ(type->getPresetLayoutType(), PresetLayoutOne);
     slot->removeObserver(&recorder);
+}
+
+struct IdRecorder : Observer {
+    std::vector<PropertyId> ids;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        ids.push_back(id);
+    }
+    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+};
+
+bool isValueField(PropertyId id) {
+    const PropertyIdArea& values = pid_area::common;
+    return std::any_of(values.entries, values.entries + values.count,
+                       [id](const PropertyIdEntry& e) { return e.id == id; });
+}
+
+// What one drag announces, observed or not, and what an observer of the page
+// hears: each moved slot's new rectangle, never the fields of the fresh
+// rectangles, sizes and lengths the edit builds on the way.
+void expectADragAnnouncesOnlyModelProperties(Fixture& f, size_t movedSlots) {
+    auto page = f.info()->getCurrentLayoutPageInfo();
+    IdRecorder onPage;
+    page->addObserver(&onPage);
+    page->addObserverForChildrenRecursive(&onPage);
+    AnnouncementTap all;
+    f.layout->moveCurrentImageSlot(Point(3000, 2000));
+    EXPECT_EQ(onPage.ids, std::vector<PropertyId>(movedSlots, pid::ImageSlotInfo_Rect_100mm));
+    ASSERT_FALSE(all.ids().empty());
+    for (PropertyId id : all.ids()) {
+        EXPECT_FALSE(isValueField(id)) << static_cast<int32_t>(id);
+    }
+    page->removeObserverForChildrenRecursive(&onPage);
+    page->removeObserver(&onPage);
+}
+
+TEST(LayoutSlotEdit, ADragAnnouncesOnlyModelPropertiesNotTheFieldsOfFreshValues) {
+    {
+        SCOPED_TRACE("one slot");
+        Fixture f;
+        expectADragAnnouncesOnlyModelProperties(f, 1);
+    }
+    {
+        SCOPED_TRACE("two selected slots");
+        FourSlots f;
+        f.place(0, Rect(1000, 1000, 5000, 4000));
+        f.place(1, Rect(8000, 3000, 2000, 2000));
+        f.select({0, 1});
+        expectADragAnnouncesOnlyModelProperties(f, 2);
+    }
 }
 
 TEST(LayoutSlotEdit, AMoveToThePlaceTheSlotHasKeepsTheLayoutPreset) {
@@ -333,14 +384,6 @@ TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
 }
 
 // ---- margins, alignment and limits
-
-struct IdRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
 
 TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     Fixture f;
