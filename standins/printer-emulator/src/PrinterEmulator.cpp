@@ -61,9 +61,7 @@ bool isFinished(JobState state)
            state == JobState::Aborted;
 }
 
-
 } // namespace
-
 
 // ---------------------------------------------------------------- server
 

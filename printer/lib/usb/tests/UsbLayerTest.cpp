@@ -67,6 +67,7 @@ TEST(VirtualBus, RefusesAFolderOthersMayEnterOrTooLongForItsSockets)
 
     // The longest folder whose sockets still fit, and one byte more.
     std::string deep = bus.folder() + "/";
+    ASSERT_LT(deep.size(), wire::kMaxFolderLength);
     deep.append(wire::kMaxFolderLength - deep.size(), 'd');
     ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
     EXPECT_TRUE(Bus::openVirtual(deep, &error)) << error;
