@@ -34,8 +34,10 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry* instance = new Registry;
-    return *instance;
+    // Goes with the component when it is unloaded, as nothing of it is
+    // left in use then.
+    static Registry instance;
+    return instance;
 }
 
 bool isSession(const void* pointer)

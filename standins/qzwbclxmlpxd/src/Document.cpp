@@ -20,8 +20,10 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry* instance = new Registry; // outlives every static destructor
-    return *instance;
+    // Goes with the component when it is unloaded, as nothing of it is
+    // left in use then.
+    static Registry instance;
+    return instance;
 }
 
 void silent(void*, const char*, ...) {}

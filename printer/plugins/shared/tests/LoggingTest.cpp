@@ -68,8 +68,10 @@ TEST_F(Logging, UsesTheDefaultsWithoutPlistOrVariable)
     EXPECT_EQ(std::string(taken.settings.path), dataFolder() + "/" + kDefaultLogFile);
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder()));
     EXPECT_STREQ(taken.settings.level, "e");
-    EXPECT_EQ(taken.settings.maxSize, 26214400u);
-    EXPECT_EQ(taken.settings.rotation, 2);
+    const uint64_t maxSize = taken.settings.maxSize;
+    const int32_t rotation = taken.settings.rotation;
+    EXPECT_EQ(maxSize, 26214400u);
+    EXPECT_EQ(rotation, 2);
     EXPECT_STREQ(taken.settings.appId, "");
     EXPECT_EQ(taken.runtimeLevel, "");
 }
@@ -92,8 +94,10 @@ TEST_F(Logging, TakesThePlistsSettings)
     ASSERT_EQ(taken.count, 1u);
     EXPECT_EQ(std::string(taken.settings.path), other);
     EXPECT_STREQ(taken.settings.appId, "app");
-    EXPECT_EQ(taken.settings.maxSize, 1000u);
-    EXPECT_EQ(taken.settings.rotation, 4);
+    const uint64_t maxSize = taken.settings.maxSize;
+    const int32_t rotation = taken.settings.rotation;
+    EXPECT_EQ(maxSize, 1000u);
+    EXPECT_EQ(rotation, 4);
     EXPECT_STREQ(taken.settings.fieldSep, ";");
     EXPECT_STREQ(taken.settings.recordSep, "|");
 }

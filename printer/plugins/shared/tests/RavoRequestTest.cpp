@@ -26,8 +26,11 @@ std::vector<std::pair<std::string, std::string>> paramsOf(CRequest& request)
     std::vector<std::pair<std::string, std::string>> out;
     const _tagCmdSpec& record = spec;
     const _tagXmlElemKeyValue* params = record.params;
-    for (uint32_t i = 0; i < record.paramCount; ++i)
-        out.emplace_back(params[i].name, params[i].value);
+    for (uint32_t i = 0; i < record.paramCount; ++i) {
+        const char* name = params[i].name;
+        const char* value = params[i].value;
+        out.emplace_back(name, value);
+    }
     return out;
 }
 
