@@ -1,6 +1,6 @@
 #include "GaussianBlur.h"
 
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <algorithm>
 #include <cmath>

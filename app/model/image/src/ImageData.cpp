@@ -2,7 +2,7 @@
 
 #include "GaussianBlur.h"
 #include "PixelBuffer.h"
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 #include "TiledBlur.h"
 #include "qmk/common/Uuid.h"
 #include "qmk/image/LocalCacheFileReader.h"

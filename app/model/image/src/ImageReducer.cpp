@@ -1,7 +1,7 @@
 #include "qmk/image/ImageReducer.h"
 
 #include "PixelBuffer.h"
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <algorithm>
 #include <cmath>

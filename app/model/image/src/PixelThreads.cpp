@@ -1,4 +1,4 @@
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 // The single-image Gaussian blur and its tiled form.
 #include "PixelFixture.h"
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 #include "TiledBlur.h"
 #include "qmk/image/ImageData.h"
 

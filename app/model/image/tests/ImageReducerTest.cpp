@@ -1,6 +1,6 @@
 // The area-average reducer and its nearest-neighbour form.
 #include "PixelFixture.h"
-#include "PixelThreads.h"
+#include "qmk/image/PixelThreads.h"
 #include "qmk/image/ImageReducer.h"
 
 #include <gtest/gtest.h>
