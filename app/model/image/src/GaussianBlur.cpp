@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace qmk::model {
@@ -31,6 +35,42 @@ std::vector<float> kernelFor(int radius) {
     return out;
 }
 
+// out[i] += w * (a[i] + b[i]) and out[i] += w * a[i]: the inner loops of
+// both passes, built for AVX2 and plain x86-64 (the same operations, no
+// fused multiply-add, so either gives the same bytes).
+__attribute__((target_clones("avx2", "default"))) void
+addPair(float* __restrict out, const float* __restrict a, const float* __restrict b, float w,
+        std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] += w * (a[i] + b[i]);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+addOne(float* __restrict out, const float* __restrict a, float w, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] += w * a[i];
+    }
+}
+
+// The float rows between the two passes: the largest buffer of the blur,
+// asked for in huge pages where the system grants them, since first touches
+// of small pages dominate its cost otherwise.
+struct FreeDeleter {
+    void operator()(float* p) const { std::free(p); }
+};
+
+std::unique_ptr<float[], FreeDeleter> floatRows(std::size_t count) {
+    constexpr std::size_t kHugePage = 2u << 20;
+    const std::size_t bytes = (count * sizeof(float) + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, bytes);
+    if (!p) {
+        throw std::bad_alloc();
+    }
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return std::unique_ptr<float[], FreeDeleter>(static_cast<float*>(p));
+}
+
 template <typename T> const T* rowOf(const uint8_t* base, std::size_t rowBytes, std::size_t y) {
     return reinterpret_cast<const T*>(base + y * rowBytes);
 }
@@ -54,13 +94,12 @@ void blurRows(const uint8_t* source, std::size_t rowBytes, std::size_t width, st
             }
             float* out = rows + y * samples;
             std::fill(out, out + samples, 0.0f);
-            for (std::size_t k = 0; k < kernel.size(); ++k) {
-                const float wk = kernel[k];
-                const float* p = padded.data() + k * channels;
-                for (std::size_t i = 0; i < samples; ++i) {
-                    out[i] += wk * p[i];
-                }
+            // The kernel is symmetric: taps k and 2 half - k share a weight.
+            for (std::size_t k = 0; k < half; ++k) {
+                addPair(out, padded.data() + k * channels, padded.data() + (2 * half - k) * channels,
+                        kernel[k], samples);
             }
+            addOne(out, padded.data() + half * channels, kernel[half], samples);
         }
     });
 }
@@ -76,21 +115,22 @@ void blurColumns(const float* rows, std::size_t width, std::size_t height, std::
     const std::size_t samples = width * channels;
     const auto h = static_cast<std::ptrdiff_t>(height);
     parallelRows(height, 16, [&](std::size_t begin, std::size_t end) {
-        std::vector<float> acc(kStrip);
+        std::vector<float> accumulator(kStrip);
+        float* __restrict acc = accumulator.data();
         for (std::size_t s0 = 0; s0 < samples; s0 += kStrip) {
             const std::size_t n = std::min(kStrip, samples - s0);
             for (std::size_t y = begin; y < end; ++y) {
-                std::fill(acc.begin(), acc.begin() + static_cast<std::ptrdiff_t>(n), 0.0f);
-                for (std::size_t k = 0; k < kernel.size(); ++k) {
+                std::fill(acc, acc + n, 0.0f);
+                const auto rowAt = [&](std::size_t k) {
                     const std::ptrdiff_t sy = std::clamp(
                         static_cast<std::ptrdiff_t>(y + k) - static_cast<std::ptrdiff_t>(half),
                         std::ptrdiff_t{0}, h - 1);
-                    const float wk = kernel[k];
-                    const float* p = rows + static_cast<std::size_t>(sy) * samples + s0;
-                    for (std::size_t i = 0; i < n; ++i) {
-                        acc[i] += wk * p[i];
-                    }
+                    return rows + static_cast<std::size_t>(sy) * samples + s0;
+                };
+                for (std::size_t k = 0; k < half; ++k) {
+                    addPair(acc, rowAt(k), rowAt(2 * half - k), kernel[k], n);
                 }
+                addOne(acc, rowAt(half), kernel[half], n);
                 T* out = reinterpret_cast<T*>(target + y * rowBytes) + s0;
                 for (std::size_t i = 0; i < n; ++i) {
                     const float v = std::clamp(acc[i] * toEightBits, 0.0f, 255.0f);
@@ -106,10 +146,10 @@ template <typename T>
 void blur(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t height,
           std::size_t channels, std::size_t rowBytes, int radius) {
     const std::vector<float> kernel = kernelFor(radius);
-    std::vector<float> rows(width * height * channels);
-    blurRows<T>(source, rowBytes, width, height, channels, kernel, rows.data());
+    const auto rows = floatRows(width * height * channels);
+    blurRows<T>(source, rowBytes, width, height, channels, kernel, rows.get());
     const float toEightBits = sizeof(T) == 2 ? 1.0f / 257.0f : 1.0f;
-    blurColumns<T>(rows.data(), width, height, channels, kernel, toEightBits, target, rowBytes);
+    blurColumns<T>(rows.get(), width, height, channels, kernel, toEightBits, target, rowBytes);
 }
 
 } // namespace

@@ -159,11 +159,9 @@ std::shared_ptr<ImageData> ImageData::partImageData(const ImageRect& rect) const
     for (uint64_t r = 0; r < rows; ++r) {
         const uint64_t offset = (static_cast<uint64_t>(rect.top) + r) * stride +
                                 static_cast<uint64_t>(rect.left) * pixelBytes;
-        const auto row = reader.data8(offset, rowLength);
-        if (!row) {
+        if (!reader.read(offset, rowLength, pixels.get() + r * rowLength)) {
             return {};
         }
-        std::memcpy(pixels.get() + r * rowLength, row.get(), static_cast<std::size_t>(rowLength));
     }
     return makeImage(spec_, rowLength, std::move(pixels), bytes,
                      static_cast<uint64_t>(rect.width), rows);

@@ -21,31 +21,95 @@ double coverage(uint32_t current, uint32_t first, uint32_t end, double startCove
     return a + b - 1.0;
 }
 
+// Rounds to the nearest integer; v is clamped to 0..max first.
+inline uint32_t roundedSample(double v, double max) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0, max) + 0.5);
+}
+
+// Adds the current source pixel, weighed by its overlap with the destination
+// pixel, to the accumulators.
 template <std::size_t Samples>
-void merge(ImageReducerMergeParam& p, const uint8_t* source, uint8_t* destination) {
+inline void accumulate(ImageReducerMergeParam& p, const uint8_t* source, double rowWeight) {
     const double weight =
-        coverage(p.currentSourceY, p.firstSourceY, p.endSourceY, p.topCoverage, p.bottomCoverage) *
+        rowWeight *
         coverage(p.currentSourceX, p.firstSourceX, p.endSourceX, p.leftCoverage, p.rightCoverage) /
         (p.scaleX * p.scaleY);
     if (p.bitDepth == 16) {
         const auto* in = reinterpret_cast<const uint16_t*>(source) +
                          std::size_t{p.sourceRowSamples} * (p.currentSourceY + p.yOffset) +
                          std::size_t{p.currentSourceX + p.xOffset} * Samples;
-        auto* out = reinterpret_cast<uint16_t*>(destination) +
-                    std::size_t{p.destinationRowSamples} * p.destinationY +
-                    std::size_t{p.destinationX} * Samples;
         for (std::size_t c = 0; c < Samples; ++c) {
             p.accumulators[c] += in[c] * weight;
-            out[c] = static_cast<uint16_t>(std::lround(std::clamp(p.accumulators[c], 0.0, 65535.0)));
         }
     } else {
         const uint8_t* in = source + std::size_t{p.sourceRowBytes} * (p.currentSourceY + p.yOffset) +
                             std::size_t{p.currentSourceX + p.xOffset} * Samples;
+        for (std::size_t c = 0; c < Samples; ++c) {
+            p.accumulators[c] += in[c] * weight;
+        }
+    }
+}
+
+// Writes the accumulators, rounded and clamped, as the destination pixel.
+template <std::size_t Samples>
+inline void writeDestination(const ImageReducerMergeParam& p, uint8_t* destination) {
+    if (p.bitDepth == 16) {
+        auto* out = reinterpret_cast<uint16_t*>(destination) +
+                    std::size_t{p.destinationRowSamples} * p.destinationY +
+                    std::size_t{p.destinationX} * Samples;
+        for (std::size_t c = 0; c < Samples; ++c) {
+            out[c] = static_cast<uint16_t>(roundedSample(p.accumulators[c], 65535.0));
+        }
+    } else {
         uint8_t* out = destination + std::size_t{p.destinationRowBytes} * p.destinationY +
                        std::size_t{p.destinationX} * Samples;
         for (std::size_t c = 0; c < Samples; ++c) {
-            p.accumulators[c] += in[c] * weight;
-            out[c] = static_cast<uint8_t>(std::lround(std::clamp(p.accumulators[c], 0.0, 255.0)));
+            out[c] = static_cast<uint8_t>(roundedSample(p.accumulators[c], 255.0));
+        }
+    }
+}
+
+template <std::size_t Samples>
+void merge(ImageReducerMergeParam& p, const uint8_t* source, uint8_t* destination) {
+    accumulate<Samples>(
+        p, source,
+        coverage(p.currentSourceY, p.firstSourceY, p.endSourceY, p.topCoverage, p.bottomCoverage));
+    writeDestination<Samples>(p, destination);
+}
+
+// The block of source pixels under every destination pixel, merged; the
+// destination pixel is written once its block is done.
+template <std::size_t Samples>
+void reduceRows(ImageReducerMergeParam p, const ImageDataSpec& spec, const ImageSize& destination,
+                const uint8_t* source, uint8_t* target, std::size_t begin, std::size_t end) {
+    for (std::size_t dy = begin; dy < end; ++dy) {
+        // To source coordinates: the rows this destination row covers.
+        const double y0 = double(dy) * p.scaleY;
+        const double y1 = y0 + p.scaleY;
+        p.destinationY = static_cast<uint32_t>(dy);
+        p.firstSourceY = static_cast<uint32_t>(std::floor(y0));
+        p.endSourceY = std::min(spec.height, static_cast<uint32_t>(std::ceil(y1)));
+        p.topCoverage = std::floor(y0) - y0 + 1.0;
+        p.bottomCoverage = std::min(y1, double(p.endSourceY)) - (p.endSourceY - 1.0);
+        for (uint32_t dx = 0; dx < destination.width; ++dx) {
+            const double x0 = double(dx) * p.scaleX;
+            const double x1 = x0 + p.scaleX;
+            p.destinationX = dx;
+            p.firstSourceX = static_cast<uint32_t>(std::floor(x0));
+            p.endSourceX = std::min(spec.width, static_cast<uint32_t>(std::ceil(x1)));
+            p.leftCoverage = std::floor(x0) - x0 + 1.0;
+            p.rightCoverage = std::min(x1, double(p.endSourceX)) - (p.endSourceX - 1.0);
+            std::fill(std::begin(p.accumulators), std::end(p.accumulators), 0.0);
+            for (p.currentSourceY = p.firstSourceY; p.currentSourceY < p.endSourceY;
+                 ++p.currentSourceY) {
+                const double rowWeight = coverage(p.currentSourceY, p.firstSourceY, p.endSourceY,
+                                                  p.topCoverage, p.bottomCoverage);
+                for (p.currentSourceX = p.firstSourceX; p.currentSourceX < p.endSourceX;
+                     ++p.currentSourceX) {
+                    accumulate<Samples>(p, source, rowWeight);
+                }
+            }
+            writeDestination<Samples>(p, target);
         }
     }
 }
@@ -112,19 +176,7 @@ std::shared_ptr<ImageData> ImageReducer::reduce(const ImageDataSpec& spec, uint3
     if (!holdsSource(pixels, spec.width, spec.height, uint64_t{samples} * sampleBytes, sourceRow)) {
         return {};
     }
-    void (*mergeStep)(ImageReducerMergeParam&, const uint8_t*, uint8_t*) = nullptr;
-    switch (spec.colorFormat) {
-    case ColorFormat::Gray:
-        mergeStep = &mergeGray;
-        break;
-    case ColorFormat::CMYK:
-        mergeStep = &mergeCMYK;
-        break;
-    case ColorFormat::RGB:
-        mergeStep = &mergeRGB;
-        break;
-    }
-    if (mergeStep && destination.width && destination.height && spec.width && spec.height) {
+    if (samples && destination.width && destination.height && spec.width && spec.height) {
         ImageReducerMergeParam base;
         base.bitDepth = sampleBytes * 8;
         base.sourceRowSamples = samples * spec.width;
@@ -136,33 +188,16 @@ std::shared_ptr<ImageData> ImageReducer::reduce(const ImageDataSpec& spec, uint3
         const uint8_t* source = pixels.data();
         uint8_t* target = out.get();
         parallelRows(destination.height, 4, [&](std::size_t begin, std::size_t end) {
-            ImageReducerMergeParam p = base;
-            for (std::size_t dy = begin; dy < end; ++dy) {
-                // To source coordinates: the rows this destination row covers.
-                const double y0 = double(dy) * p.scaleY;
-                const double y1 = y0 + p.scaleY;
-                p.destinationY = static_cast<uint32_t>(dy);
-                p.firstSourceY = static_cast<uint32_t>(std::floor(y0));
-                p.endSourceY = std::min(spec.height, static_cast<uint32_t>(std::ceil(y1)));
-                p.topCoverage = std::floor(y0) - y0 + 1.0;
-                p.bottomCoverage = std::min(y1, double(p.endSourceY)) - (p.endSourceY - 1.0);
-                for (uint32_t dx = 0; dx < destination.width; ++dx) {
-                    const double x0 = double(dx) * p.scaleX;
-                    const double x1 = x0 + p.scaleX;
-                    p.destinationX = dx;
-                    p.firstSourceX = static_cast<uint32_t>(std::floor(x0));
-                    p.endSourceX = std::min(spec.width, static_cast<uint32_t>(std::ceil(x1)));
-                    p.leftCoverage = std::floor(x0) - x0 + 1.0;
-                    p.rightCoverage = std::min(x1, double(p.endSourceX)) - (p.endSourceX - 1.0);
-                    std::fill(std::begin(p.accumulators), std::end(p.accumulators), 0.0);
-                    for (p.currentSourceY = p.firstSourceY; p.currentSourceY < p.endSourceY;
-                         ++p.currentSourceY) {
-                        for (p.currentSourceX = p.firstSourceX; p.currentSourceX < p.endSourceX;
-                             ++p.currentSourceX) {
-                            mergeStep(p, source, target);
-                        }
-                    }
-                }
+            switch (spec.colorFormat) {
+            case ColorFormat::Gray:
+                reduceRows<1>(base, spec, destination, source, target, begin, end);
+                break;
+            case ColorFormat::CMYK:
+                reduceRows<4>(base, spec, destination, source, target, begin, end);
+                break;
+            case ColorFormat::RGB:
+                reduceRows<3>(base, spec, destination, source, target, begin, end);
+                break;
             }
         });
     }

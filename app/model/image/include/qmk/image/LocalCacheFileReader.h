@@ -21,6 +21,9 @@ public:
     // count bytes from byte offset; empty when they cannot all be read
     // (callers read within dataSize()).
     std::shared_ptr<uint8_t[]> data8(uint64_t offset, uint64_t count);
+    // count bytes from byte offset into out; false when they cannot all be
+    // read. The band reads use it to fill their buffer without a copy.
+    bool read(uint64_t offset, uint64_t count, uint8_t* out);
     // count 16-bit words from word offset: 2 × count bytes from byte 2 × offset.
     std::shared_ptr<uint8_t[]> data16(uint64_t offset, uint64_t count);
 
