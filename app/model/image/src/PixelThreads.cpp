@@ -25,7 +25,8 @@ struct Job {
     std::atomic<std::size_t> next{0};
     std::size_t done = 0;        // under Pool::mutex_
     std::size_t helpersLeft = 0; // under Pool::mutex_: workers that may still join
-    std::exception_ptr error;
+    std::mutex errorMutex;
+    std::exception_ptr error; // the first exception of f, under errorMutex
 
     // Runs ranges until none is left; the number of ranges it ran.
     std::size_t work() {
@@ -40,6 +41,7 @@ struct Job {
             try {
                 (*f)(begin, end);
             } catch (...) {
+                std::lock_guard<std::mutex> lock(errorMutex);
                 if (!error) {
                     error = std::current_exception();
                 }
