@@ -15,8 +15,8 @@ Size::Size(int32_t width, int32_t height) {
 }
 
 Size::Size(const ImageSize& size) {
-    m_Width = size.width;
-    m_Height = size.height;
+    m_Width = static_cast<int32_t>(size.width);
+    m_Height = static_cast<int32_t>(size.height);
 }
 
 std::shared_ptr<Size> Size::create() {

@@ -6,8 +6,8 @@
 namespace qmk::model {
 
 struct ImageSize {
-    int32_t width = 0;
-    int32_t height = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
 };
 
 } // namespace qmk::model
