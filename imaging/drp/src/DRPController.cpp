@@ -403,9 +403,11 @@ int DRPController::ApplyDRPForEachBand(const XIP_IMAGEINFO* src, const XIP_IMAGE
     }
     const vrl::Matrix source = Wrap(src);
     const vrl::Matrix depthMask = Wrap(mask);
-    vrl::Matrix result;
-    depth_(source, depthMask, filter_, result);
-    CopyMatrix2VRLImage(result, dst, rect);
+    // The band rectangle is written straight into the destination.
+    vrl::Matrix target = Wrap(dst);
+    depth_.SharpenRegion(source, depthMask, filter_, target,
+                         vrl::Rect(int32_t(left), int32_t(top), int32_t(right - left + 1),
+                                   int32_t(bottom - top + 1)));
     return DRP_OK;
 }
 

@@ -159,9 +159,10 @@ int HLFController::ApplyHLFForEachBand(const XIP_IMAGEINFO* src, const XIP_IMAGE
         // The source pixels wrapped, not copied.
         const vrl::Matrix source(static_cast<int>(src->height), static_cast<int>(src->width),
                                  src->rowBytes / 2, vrl::D16UC3, src->pixels);
-        vrl::Matrix result;
-        crp_(source, filter_, result, band);
-        CopyMatrix2VRLImage(result, dst, band);
+        // The band rectangle is written straight into the destination.
+        vrl::Matrix target(static_cast<int>(dst->height), static_cast<int>(dst->width),
+                           dst->rowBytes / 2, vrl::D16UC3, dst->pixels);
+        crp_.ProcessBand(source, filter_, target, band);
     } catch (...) {
         return 1;
     }

@@ -81,6 +81,9 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
         return kIplInvalid;
     }
     // The engine writes the band rectangle; only that part is read back.
+    if (buffers.result.capacity() < bytes) {
+        buffers.result = BandBuffer();
+    }
     buffers.result.resize(bytes);
     XIP_IMAGEINFO out = src;
     out.pixels = buffers.result.data();

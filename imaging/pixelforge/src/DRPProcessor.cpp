@@ -182,6 +182,9 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
         return kIplInvalid;
     }
     // The engine writes the band rectangle; only that part is read back.
+    if (buffers.result.capacity() < bytes) {
+        buffers.result = BandBuffer();
+    }
     buffers.result.resize(bytes);
     XIP_IMAGEINFO out = src;
     out.pixels = buffers.result.data();

@@ -1,13 +1,16 @@
 #include "FilterImageCreator.h"
 
+#include "vrl/core/ParallelFor.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace ipl {
 
+template <class Buffer>
 bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
                              const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
-                             FilterPadding& padding, std::vector<uint8_t>& buffer) {
+                             FilterPadding& padding, Buffer& buffer) {
     const uint64_t bpp = source.getBytesPerPx();
     const IplSize size = source.imageSize();
     if (bpp == 0 || source.data() == nullptr || size.width == 0 || size.height == 0) {
@@ -31,31 +34,34 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
     if (source.dataSize() < stride * (size.height - 1) + size.width * bpp) {
         return false;
     }
-    // Every byte is written below: a kept buffer is only resized.
+    // Every byte is written below: a kept buffer is only resized, and one
+    // that grows takes fresh storage without carrying its old bytes over.
+    if (buffer.capacity() < rowBytes * h) {
+        buffer = Buffer();
+    }
     buffer.resize(rowBytes * h);
     const uint8_t* src = source.data();
-    for (uint32_t i = 0; i < size.height; ++i) {
-        std::memcpy(buffer.data() + (t + i) * rowBytes + l * bpp, src + i * stride,
-                    size.width * bpp);
-    }
     const uint64_t r = w > l + size.width ? w - l - size.width : 0;
     const uint64_t b = h > t + size.height ? h - t - size.height : 0;
-    for (uint64_t y = 0; y < t; ++y) {
-        std::memcpy(buffer.data() + y * rowBytes + l * bpp, src, size.width * bpp);
-    }
-    const uint8_t* last = src + uint64_t(size.height - 1) * stride;
-    for (uint64_t y = t + size.height; y < t + size.height + b; ++y) {
-        std::memcpy(buffer.data() + y * rowBytes + l * bpp, last, size.width * bpp);
-    }
-    for (uint64_t y = 0; y < t + size.height + b; ++y) {
-        uint8_t* row = buffer.data() + y * rowBytes;
-        for (uint64_t x = 0; x < l; ++x) {
-            std::memcpy(row + x * bpp, row + l * bpp, bpp);
+    const uint64_t rows = t + size.height + b;
+    const uint64_t inner = uint64_t(size.width) * bpp;
+    uint8_t* base = buffer.data();
+    // Each padded row is its source row (the edge rows repeated above and
+    // below) with the edge pixels repeated left and right; rows on the pool.
+    vrl::ParallelRange(0, int64_t(rows), int64_t(w * bpp), [&](int64_t first, int64_t last) {
+        for (int64_t y = first; y < last; ++y) {
+            const uint64_t from =
+                uint64_t(std::clamp<int64_t>(y - int64_t(t), 0, int64_t(size.height) - 1));
+            uint8_t* row = base + uint64_t(y) * rowBytes;
+            std::memcpy(row + l * bpp, src + from * stride, inner);
+            for (uint64_t x = 0; x < l; ++x) {
+                std::memcpy(row + x * bpp, row + l * bpp, bpp);
+            }
+            for (uint64_t x = l + size.width; x < l + size.width + r; ++x) {
+                std::memcpy(row + x * bpp, row + (l + size.width - 1) * bpp, bpp);
+            }
         }
-        for (uint64_t x = l + size.width; x < l + size.width + r; ++x) {
-            std::memcpy(row + x * bpp, row + (l + size.width - 1) * bpp, bpp);
-        }
-    }
+    });
     padding = FilterPadding{uint32_t(l), uint32_t(t), uint32_t(r), uint32_t(b)};
     totalBytes = rowBytes * h;
     info = XIP_IMAGEINFO{};
@@ -67,11 +73,11 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
     return true;
 }
 
-bool FilterImageCreator::createFilterSrcImageInfo(const IplFilterBandParam& band,
-                                                  const FilterImageCreateParam& cut,
-                                                  const IplImage& source, XIP_IMAGEINFO& info,
-                                                  size_t& totalBytes, FilterPadding& padding,
-                                                  std::vector<uint8_t>& buffer) {
+template <class Buffer>
+bool FilterImageCreator::srcImageInfo(const IplFilterBandParam& band,
+                                      const FilterImageCreateParam& cut, const IplImage& source,
+                                      XIP_IMAGEINFO& info, size_t& totalBytes,
+                                      FilterPadding& padding, Buffer& buffer) {
     if (!pad(band, cut, source, info, totalBytes, padding, buffer)) {
         return false;
     }
@@ -81,11 +87,11 @@ bool FilterImageCreator::createFilterSrcImageInfo(const IplFilterBandParam& band
     return true;
 }
 
-bool FilterImageCreator::createFilterSrcMaskInfo(const IplFilterBandParam& band,
-                                                 const FilterImageCreateParam& cut,
-                                                 const IplImage& source, XIP_IMAGEINFO& info,
-                                                 size_t& totalBytes, FilterPadding& padding,
-                                                 std::vector<uint8_t>& buffer) {
+template <class Buffer>
+bool FilterImageCreator::srcMaskInfo(const IplFilterBandParam& band,
+                                     const FilterImageCreateParam& cut, const IplImage& source,
+                                     XIP_IMAGEINFO& info, size_t& totalBytes,
+                                     FilterPadding& padding, Buffer& buffer) {
     if (!pad(band, cut, source, info, totalBytes, padding, buffer)) {
         return false;
     }
@@ -93,6 +99,38 @@ bool FilterImageCreator::createFilterSrcMaskInfo(const IplFilterBandParam& band,
     info.bitsPerChannel = 8;
     info.channelOrder = 0;
     return true;
+}
+
+bool FilterImageCreator::createFilterSrcImageInfo(const IplFilterBandParam& band,
+                                                  const FilterImageCreateParam& cut,
+                                                  const IplImage& source, XIP_IMAGEINFO& info,
+                                                  size_t& totalBytes, FilterPadding& padding,
+                                                  std::vector<uint8_t>& buffer) {
+    return srcImageInfo(band, cut, source, info, totalBytes, padding, buffer);
+}
+
+bool FilterImageCreator::createFilterSrcImageInfo(const IplFilterBandParam& band,
+                                                  const FilterImageCreateParam& cut,
+                                                  const IplImage& source, XIP_IMAGEINFO& info,
+                                                  size_t& totalBytes, FilterPadding& padding,
+                                                  BandBuffer& buffer) {
+    return srcImageInfo(band, cut, source, info, totalBytes, padding, buffer);
+}
+
+bool FilterImageCreator::createFilterSrcMaskInfo(const IplFilterBandParam& band,
+                                                 const FilterImageCreateParam& cut,
+                                                 const IplImage& source, XIP_IMAGEINFO& info,
+                                                 size_t& totalBytes, FilterPadding& padding,
+                                                 std::vector<uint8_t>& buffer) {
+    return srcMaskInfo(band, cut, source, info, totalBytes, padding, buffer);
+}
+
+bool FilterImageCreator::createFilterSrcMaskInfo(const IplFilterBandParam& band,
+                                                 const FilterImageCreateParam& cut,
+                                                 const IplImage& source, XIP_IMAGEINFO& info,
+                                                 size_t& totalBytes, FilterPadding& padding,
+                                                 BandBuffer& buffer) {
+    return srcMaskInfo(band, cut, source, info, totalBytes, padding, buffer);
 }
 
 XIP_TANSBANDINFO FilterImageCreator::createBandInfo(const IplFilterBandParam& band,
@@ -134,14 +172,20 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
     // Each row holds w pixels; a padding unit only widens the stride.
     const uint64_t rowBytes = w * bytesPerPixel;
     const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
-    std::vector<uint8_t> bytes(stride * h, 0);
-    const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
-    for (uint64_t i = 0; i < h; ++i) {
-        std::memcpy(bytes.data() + i * stride,
-                    padded + (padding.top + i) * paddedRow + uint64_t(padding.left) * bytesPerPixel,
-                    rowBytes);
+    // Fresh storage is zero (the stride's tail of each row stays so).
+    if (!output.setData(nullptr, stride * h) || h == 0 || rowBytes == 0) {
+        return;
     }
-    output.setData(bytes.data(), bytes.size());
+    const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
+    uint8_t* out = output.writableData();
+    vrl::ParallelRange(0, int64_t(h), int64_t(rowBytes), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            std::memcpy(out + uint64_t(i) * stride,
+                        padded + (padding.top + uint64_t(i)) * paddedRow +
+                            uint64_t(padding.left) * bytesPerPixel,
+                        rowBytes);
+        }
+    });
 }
 
 void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWidth,
@@ -172,12 +216,14 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
     }
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
     uint8_t* out = output.writableData();
-    for (int64_t y = y0; y < y1; ++y) {
-        std::memcpy(out + uint64_t(y - padding.top) * stride +
-                        uint64_t(x0 - padding.left) * bytesPerPixel,
-                    padded + uint64_t(y) * paddedRow + uint64_t(x0) * bytesPerPixel,
-                    uint64_t(x1 - x0) * bytesPerPixel);
-    }
+    const uint64_t copied = uint64_t(x1 - x0) * bytesPerPixel;
+    vrl::ParallelRange(y0, y1, int64_t(copied), [&](int64_t first, int64_t last) {
+        for (int64_t y = first; y < last; ++y) {
+            std::memcpy(out + uint64_t(y - padding.top) * stride +
+                            uint64_t(x0 - padding.left) * bytesPerPixel,
+                        padded + uint64_t(y) * paddedRow + uint64_t(x0) * bytesPerPixel, copied);
+        }
+    });
 }
 
 XIP_IMAGEINFO FilterImageCreator::describeImage(const IplImage& image, uint32_t channels,

@@ -2,6 +2,7 @@
 // removal of the padding from an engine's result.
 #pragma once
 
+#include "BandBuffer.h"
 #include "ipl/IplImage.h"
 #include "ipl/IplTypes.h"
 #include "xip/XipRecords.h"
@@ -34,6 +35,15 @@ public:
                                         const FilterImageCreateParam& cut, const IplImage& source,
                                         XIP_IMAGEINFO& info, size_t& totalBytes,
                                         FilterPadding& padding, std::vector<uint8_t>& buffer);
+    // The same into a kept band buffer (its bytes are not cleared first).
+    static bool createFilterSrcImageInfo(const IplFilterBandParam& band,
+                                         const FilterImageCreateParam& cut, const IplImage& source,
+                                         XIP_IMAGEINFO& info, size_t& totalBytes,
+                                         FilterPadding& padding, BandBuffer& buffer);
+    static bool createFilterSrcMaskInfo(const IplFilterBandParam& band,
+                                        const FilterImageCreateParam& cut, const IplImage& source,
+                                        XIP_IMAGEINFO& info, size_t& totalBytes,
+                                        FilterPadding& padding, BandBuffer& buffer);
     // The band rectangle inside the padded image.
     static XIP_TANSBANDINFO createBandInfo(const IplFilterBandParam& band,
                                            const FilterImageCreateParam& cut);
@@ -65,9 +75,18 @@ public:
     static IplFilterBandParam bandParamOf(const XIP_BANDINFO& info);
 
 private:
+    template <class Buffer>
     static bool pad(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
                     const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
-                    FilterPadding& padding, std::vector<uint8_t>& buffer);
+                    FilterPadding& padding, Buffer& buffer);
+    template <class Buffer>
+    static bool srcImageInfo(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
+                             const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
+                             FilterPadding& padding, Buffer& buffer);
+    template <class Buffer>
+    static bool srcMaskInfo(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
+                            const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
+                            FilterPadding& padding, Buffer& buffer);
 };
 
 } // namespace ipl

@@ -1,6 +1,8 @@
 // One registered engine handle of the framework's handle registry.
 #pragma once
 
+#include "BandBuffer.h"
+
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -41,9 +43,9 @@ public:
     // on another thread uses buffers of its own).
     struct BandBuffers {
         std::mutex lock;
-        std::vector<uint8_t> source;
-        std::vector<uint8_t> mask;
-        std::vector<uint8_t> result;
+        BandBuffer source;
+        BandBuffer mask;
+        BandBuffer result;
     };
     BandBuffers& bandBuffers() const noexcept { return bandBuffers_; }
 

@@ -4,9 +4,12 @@
 #include "IplColor.h"
 #include "IplImageUtility.h"
 
+#include "vrl/core/ParallelFor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace ipl {
 
@@ -74,34 +77,40 @@ bool ImageResizerBilinear::resize(IplSize sourceFull, IplSize targetFull, IplRec
         i1 = static_cast<uint32_t>(std::min<int64_t>(r + 1, size - 1));
     };
 
-    for (uint32_t ty = targetRect.y; ty < targetRect.y + targetRect.height; ++ty) {
-        uint32_t row0, row1;
-        double fy;
-        locate(ty, scaleY, sourceRect.y, src.height, row0, row1, fy);
-        const uint8_t* r0 = data + row0 * srcStride;
-        const uint8_t* r1 = data + row1 * srcStride;
-        for (uint32_t tx = targetRect.x; tx < targetRect.x + targetRect.width; ++tx) {
-            uint32_t col0, col1;
-            double fx;
-            locate(tx, scaleX, sourceRect.x, src.width, col0, col1, fx);
-            uint16_t v[4] = {};
-            for (uint32_t c = 0; c < channels && c < 4; ++c) {
-                const double p00 = sample(r0, col0 * channels + c, wide);
-                const double p01 = sample(r0, col1 * channels + c, wide);
-                const double p10 = sample(r1, col0 * channels + c, wide);
-                const double p11 = sample(r1, col1 * channels + c, wide);
-                const double value = p00 * (1 - fx) * (1 - fy) + p01 * fx * (1 - fy) +
-                                     p10 * (1 - fx) * fy + p11 * fx * fy;
-                v[c] = static_cast<uint16_t>(std::round(value));
+    // Every target row from its own two source rows: rows on the pool.
+    const IplColor::Model model = channels == 1   ? IplColor::kGray
+                                  : channels == 4 ? IplColor::kCMYK
+                                                  : IplColor::kRGB;
+    const IplColorSpace targetSpace = target->colorSpace();
+    vrl::ParallelRange(
+        targetRect.y, int64_t(targetRect.y) + targetRect.height,
+        int64_t(targetRect.width) * channels, [&](int64_t firstRow, int64_t lastRow) {
+            for (uint32_t ty = uint32_t(firstRow); ty < uint32_t(lastRow); ++ty) {
+                uint32_t row0, row1;
+                double fy;
+                locate(ty, scaleY, sourceRect.y, src.height, row0, row1, fy);
+                const uint8_t* r0 = data + row0 * srcStride;
+                const uint8_t* r1 = data + row1 * srcStride;
+                for (uint32_t tx = targetRect.x; tx < targetRect.x + targetRect.width; ++tx) {
+                    uint32_t col0, col1;
+                    double fx;
+                    locate(tx, scaleX, sourceRect.x, src.width, col0, col1, fx);
+                    uint16_t v[4] = {};
+                    for (uint32_t c = 0; c < channels && c < 4; ++c) {
+                        const double p00 = sample(r0, col0 * channels + c, wide);
+                        const double p01 = sample(r0, col1 * channels + c, wide);
+                        const double p10 = sample(r1, col0 * channels + c, wide);
+                        const double p11 = sample(r1, col1 * channels + c, wide);
+                        const double value = p00 * (1 - fx) * (1 - fy) + p01 * fx * (1 - fy) +
+                                             p10 * (1 - fx) * fy + p11 * fx * fy;
+                        v[c] = static_cast<uint16_t>(std::round(value));
+                    }
+                    const IplColor color(model, wide ? 16 : 8, v[0], v[1], v[2], v[3]);
+                    target->setPixelColor(tx - targetRect.x, ty - targetRect.y, bpp, dstStride,
+                                          targetSpace, color);
+                }
             }
-            const IplColor::Model model = channels == 1   ? IplColor::kGray
-                                          : channels == 4 ? IplColor::kCMYK
-                                                          : IplColor::kRGB;
-            const IplColor color(model, wide ? 16 : 8, v[0], v[1], v[2], v[3]);
-            target->setPixelColor(tx - targetRect.x, ty - targetRect.y, bpp, dstStride,
-                                  target->colorSpace(), color);
-        }
-    }
+        });
     return true;
 }
 
@@ -126,19 +135,28 @@ bool ImageResizerNearestNeighbor::resize(IplSize sourceFull, IplSize targetFull,
         const int64_t i = static_cast<int64_t>(std::floor(pos)) - start;
         return static_cast<size_t>(std::clamp<int64_t>(i, 0, int64_t{size} - 1));
     };
-    for (uint32_t ty = targetRect.y; ty < targetRect.y + targetRect.height; ++ty) {
-        if (ty - targetRect.y >= dst.height)
-            break;
-        const size_t sy = clampIndex(ty / ratioY, sourceRect.y, src.height);
-        for (uint32_t tx = targetRect.x; tx < targetRect.x + targetRect.width; ++tx) {
-            if (tx - targetRect.x >= dst.width)
-                break;
-            const size_t sx = clampIndex(tx / ratioX, sourceRect.x, src.width);
-            std::memcpy(target->writableData() + (ty - targetRect.y) * dstStride +
-                            (tx - targetRect.x) * size_t{bpp},
-                        source.data() + sy * srcStride + sx * bpp, bpp);
+    // The source column of every target column once, then rows on the pool.
+    const uint32_t columns = std::min(targetRect.width, dst.width);
+    const uint32_t rows = std::min(targetRect.height, dst.height);
+    std::vector<size_t> from(columns);
+    for (uint32_t i = 0; i < columns; ++i)
+        from[i] = clampIndex((targetRect.x + i) / ratioX, sourceRect.x, src.width) * bpp;
+    uint8_t* out = target->writableData();
+    const uint8_t* in = source.data();
+    vrl::ParallelRange(0, rows, int64_t(columns) * bpp, [&](int64_t first, int64_t last) {
+        for (uint32_t i = uint32_t(first); i < uint32_t(last); ++i) {
+            const size_t sy = clampIndex((targetRect.y + i) / ratioY, sourceRect.y, src.height);
+            const uint8_t* row = in + sy * srcStride;
+            uint8_t* to = out + i * dstStride;
+            if (bpp == 1) {
+                for (uint32_t x = 0; x < columns; ++x)
+                    to[x] = row[from[x]];
+            } else {
+                for (uint32_t x = 0; x < columns; ++x)
+                    std::memcpy(to + size_t(x) * bpp, row + from[x], bpp);
+            }
         }
-    }
+    });
     return true;
 }
 

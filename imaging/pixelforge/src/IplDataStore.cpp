@@ -1,13 +1,20 @@
 // Byte buffers, colour profiles and metadata.
 #include "ipl/IplDataStore.h"
 
+#include "BandBuffer.h"
+
+#include "vrl/core/ParallelFor.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <sys/mman.h>
+#include <utility>
+#include <vector>
 
 namespace ipl {
 
@@ -16,16 +23,69 @@ constexpr const char* kReadError = "IplColorProfile: readICCProfile() error.";
 // Blocks from this size on are mapped directly, aligned to large pages.
 constexpr size_t kLargePage = size_t{2} << 20;
 constexpr size_t kMapFrom = size_t{4} << 20;
+// Let-go mapped blocks kept for the next buffer of the same mapped length
+// (the band buffers of the next band, the images of the next run): a kept
+// block is cleared in place, far cheaper than faulting fresh pages in.
+constexpr size_t kMaxKeptBlocks = 8;
+constexpr size_t kMaxKeptBytes = size_t{320} << 20;
 
 size_t mappedLength(size_t bytes) {
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
-} // namespace
 
-void* allocateZeroed(size_t bytes) {
-    if (bytes < kMapFrom)
-        return std::calloc(bytes == 0 ? 1 : bytes, 1);
+struct KeptBlocks {
+    std::mutex mutex;
+    std::vector<std::pair<void*, size_t>> blocks; // block, mapped length; oldest first
+    size_t bytes = 0;
+
+    void* take(size_t length) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (size_t i = blocks.size(); i-- > 0;) {
+            if (blocks[i].second == length) {
+                void* block = blocks[i].first;
+                blocks.erase(blocks.begin() + std::ptrdiff_t(i));
+                bytes -= length;
+                return block;
+            }
+        }
+        return nullptr;
+    }
+    // False when the block is not kept (the caller unmaps it).
+    bool keep(void* block, size_t length) noexcept {
+        if (length > kMaxKeptBytes)
+            return false;
+        std::lock_guard<std::mutex> lock(mutex);
+        while (!blocks.empty() &&
+               (blocks.size() >= kMaxKeptBlocks || bytes + length > kMaxKeptBytes)) {
+            munmap(blocks.front().first, blocks.front().second);
+            bytes -= blocks.front().second;
+            blocks.erase(blocks.begin());
+        }
+        try {
+            blocks.emplace_back(block, length);
+        } catch (...) {
+            return false;
+        }
+        bytes += length;
+        return true;
+    }
+};
+
+// Made once and never destroyed: images held in statics are let go after
+// the end of main. The system takes the kept blocks back with the process.
+KeptBlocks& kept() {
+    static KeptBlocks* blocks = new KeptBlocks;
+    return *blocks;
+}
+
+// A mapped block of at least bytes (whole large pages), fresh (zero) or
+// kept (as the last user left it).
+void* mapBlock(size_t bytes, bool& fresh) {
     const size_t length = mappedLength(bytes);
+    fresh = false;
+    if (void* block = kept().take(length))
+        return block;
+    fresh = true;
     // Reserve one large page more, then trim to an aligned range.
     void* raw = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -44,13 +104,39 @@ void* allocateZeroed(size_t bytes) {
 #endif
     return block;
 }
+} // namespace
+
+void* allocateZeroed(size_t bytes) {
+    if (bytes < kMapFrom)
+        return std::calloc(bytes == 0 ? 1 : bytes, 1);
+    bool fresh = false;
+    void* block = mapBlock(bytes, fresh);
+    if (block != nullptr && !fresh) {
+        // A kept block is cleared on the pool.
+        uint8_t* p = static_cast<uint8_t*>(block);
+        vrl::ParallelChunks(int64_t(bytes), int64_t(kLargePage),
+                            [p](int64_t, int64_t first, int64_t last) {
+                                std::memset(p + first, 0, size_t(last - first));
+                            });
+    }
+    return block;
+}
+
+void* allocateUncleared(size_t bytes) {
+    if (bytes < kMapFrom)
+        return std::malloc(bytes == 0 ? 1 : bytes);
+    bool fresh = false;
+    return mapBlock(bytes, fresh);
+}
 
 void freeZeroed(void* block, size_t bytes) noexcept {
     if (block == nullptr)
         return;
-    if (bytes < kMapFrom)
+    if (bytes < kMapFrom) {
         std::free(block);
-    else
+        return;
+    }
+    if (!kept().keep(block, mappedLength(bytes)))
         munmap(block, mappedLength(bytes));
 }
 

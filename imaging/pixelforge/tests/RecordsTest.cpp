@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 using namespace ipl;
 
@@ -173,4 +175,27 @@ TEST(ImageResizers, BilinearAlignsHalfPixelsAndNearestCopies) {
     IplImage empty;
     EXPECT_FALSE(
         ImageResizer::create(0)->resize({2, 1}, {4, 1}, {0, 0, 2, 1}, {0, 0, 4, 1}, src, &empty));
+}
+
+TEST(ImageResizers, GiveTheSameBytesOnOneAndOnEightThreads) {
+    // A 16-bit RGB part of 97 x 61 of a larger image brought to a part of
+    // its 1.7-times copy: both resizers, rows spread over the pool.
+    std::vector<uint16_t> samples(size_t(97) * 61 * 3);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<uint16_t>((i * 2654435761u) >> 13);
+    const IplImage src(samples.data(), samples.size() * 2, {97, 61}, kIplRGB16, 0, nullptr, 0);
+    for (uint32_t method : {0u, 1u}) {
+        std::vector<uint8_t> results[2];
+        const char* counts[2] = {"1", "8"};
+        for (int i = 0; i < 2; ++i) {
+            setenv("MQT_THREADS", counts[i], 1);
+            IplImage dst;
+            dst.setImageSize({150, 90});
+            ASSERT_TRUE(ImageResizer::create(method)->resize(
+                {200, 100}, {340, 170}, {20, 30, 97, 61}, {40, 55, 150, 90}, src, &dst));
+            results[i].assign(dst.data(), dst.data() + dst.dataSize());
+        }
+        unsetenv("MQT_THREADS");
+        EXPECT_EQ(results[0], results[1]) << "method " << method;
+    }
 }

@@ -170,6 +170,53 @@ TEST(ContrastReproduction, ProcessesAOnePixelBandWithTheNeighboursOfTheImage) {
     EXPECT_LT(single.at<unsigned short>(5, 9, 0), 28000 - 500);
 }
 
+TEST(ContrastReproduction, WritesTheBandIntoATargetAsTheWholeResultHoldsIt) {
+    vrl::ContrastReproduction crp;
+    crp.Initialize(IdWithLevel(3));
+    const vrl::HighLevelFilter filter = Sharpening();
+    const Band band{3, 4, 25, 17};
+    for (vrl::MAT_TYPE type : {vrl::D8UC3, vrl::D16UC3}) {
+        const bool wide = type == vrl::D16UC3;
+        // Noisy pixels over the whole range, so rounding and clipping both show.
+        vrl::Matrix source(23, 31, type);
+        uint32_t seed = 11;
+        for (int r = 0; r < 23; ++r)
+            for (int c = 0; c < 3 * 31; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                if (wide)
+                    source.ptr<unsigned short>(r)[c] = static_cast<unsigned short>(seed >> 16);
+                else
+                    source.ptr<unsigned char>(r)[c] = static_cast<unsigned char>(seed >> 24);
+            }
+        vrl::Matrix whole;
+        crp(source, filter, whole, &band);
+        vrl::Matrix target(23, 31, type);
+        for (int r = 0; r < 23; ++r)
+            for (int c = 0; c < 3 * 31; ++c) {
+                if (wide)
+                    target.ptr<unsigned short>(r)[c] = 7;
+                else
+                    target.ptr<unsigned char>(r)[c] = 7;
+            }
+        crp.ProcessBand(source, filter, target, &band);
+        for (int r = 0; r < 23; ++r)
+            for (int c = 0; c < 31; ++c)
+                for (int k = 0; k < 3; ++k) {
+                    const bool inside =
+                        r >= band.top && r <= band.bottom && c >= band.left && c <= band.right;
+                    const int got = wide ? target.at<unsigned short>(r, c, k)
+                                         : target.at<unsigned char>(r, c, k);
+                    const int want = !inside ? 7
+                                     : wide  ? whole.at<unsigned short>(r, c, k)
+                                             : whole.at<unsigned char>(r, c, k);
+                    ASSERT_EQ(got, want) << wide << " at " << r << "," << c << "," << k;
+                }
+    }
+    vrl::Matrix other(23, 30, vrl::D16UC3);
+    EXPECT_THROW(crp.ProcessBand(vrl::Matrix(23, 31, vrl::D16UC3), filter, other, &band),
+                 vrl::Exception);
+}
+
 TEST(ContrastReproduction, LeavesEightBitBandsAloneAtLevelZero) {
     // 8-bit luminance stays below 256, where the gain is the level.
     vrl::Matrix source(12, 12, vrl::D8UC3);

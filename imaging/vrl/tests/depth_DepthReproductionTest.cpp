@@ -108,6 +108,47 @@ TEST(DepthReproduction, SharpensOnlyBelowTheCutOffAndNeverTouchesBlackOrWhite) {
     }
 }
 
+TEST(DepthReproduction, SharpensARegionIntoATargetAsTheWholeResultHoldsIt) {
+    const auto filter = MakeFilter({0, 100, 200}, {1.0, 1.2, 1.0}, {2.0, 1.0, 0.0});
+    vrl::DepthReproduction drp;
+    const vrl::Rect region(4, 3, 15, 7);
+    for (vrl::MAT_TYPE type : {vrl::D8UC3, vrl::D16UC3}) {
+        const bool wide = type == vrl::D16UC3;
+        const vrl::Matrix src = Stripes(14, 26, type, wide ? 65535.0 : 255.0);
+        vrl::Matrix mask = Mask(14, 26, 0);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 26; ++x)
+                mask.at<unsigned char>(y, x) = static_cast<unsigned char>((x * 37 + y * 11) % 256);
+        vrl::Matrix whole;
+        drp(src, mask, filter, whole);
+        vrl::Matrix target(14, 26, type);
+        for (int y = 0; y < 14; ++y)
+            for (int c = 0; c < 3 * 26; ++c) {
+                if (wide)
+                    target.ptr<unsigned short>(y)[c] = 7;
+                else
+                    target.ptr<unsigned char>(y)[c] = 7;
+            }
+        drp.SharpenRegion(src, mask, filter, target, region);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 26; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const bool inside = y >= region.y && y < region.y + region.height &&
+                                        x >= region.x && x < region.x + region.width;
+                    const int got = wide ? target.at<unsigned short>(y, x, k)
+                                         : target.at<unsigned char>(y, x, k);
+                    const int want = !inside ? 7
+                                     : wide  ? whole.at<unsigned short>(y, x, k)
+                                             : whole.at<unsigned char>(y, x, k);
+                    ASSERT_EQ(got, want) << wide << " at " << y << "," << x << "," << k;
+                }
+        vrl::Matrix small(14, 25, type);
+        EXPECT_THROW(drp.SharpenRegion(src, mask, filter, small, region), vrl::Exception);
+        EXPECT_THROW(drp.SharpenRegion(src, mask, filter, target, vrl::Rect(20, 0, 7, 1)),
+                     vrl::Exception);
+    }
+}
+
 TEST(DepthReproduction, RejectsOtherSampleTypesAndMismatchedMasks) {
     const auto filter = MakeFilter({0, 255}, {1.0, 1.0}, {1.0, 0.0});
     vrl::DepthReproduction drp;

@@ -20,7 +20,8 @@ namespace ipl {
 // grows into fresh storage (IplDataStore empties before it resizes).
 // Zeroed storage of bytes, and its release (with the same byte count).
 // Blocks of images are mapped from the system with large pages where it
-// offers them, which spares most page faults of a fresh image buffer.
+// offers them, which spares most page faults of a fresh image buffer; a few
+// let-go blocks are kept and cleared for the next buffer of their size.
 IPL_API void* allocateZeroed(size_t bytes);
 IPL_API void freeZeroed(void* block, size_t bytes) noexcept;
 

@@ -36,6 +36,30 @@ void ContrastReproduction::Initialize(int id) {
 
 void ContrastReproduction::Process(const Matrix& source, const HighLevelFilter& filter,
                                    Matrix& destination, const Rect& band) const {
+    Check(source, band);
+    if (source.type() == D8UC3) {
+        ReproductContrast<unsigned char>(source, filter, destination, band);
+    } else {
+        ReproductContrast<unsigned short>(source, filter, destination, band);
+    }
+}
+
+void ContrastReproduction::ProcessInto(const Matrix& source, const HighLevelFilter& filter,
+                                       Matrix& target, const Rect& band) const {
+    Check(source, band);
+    if (target.type() != source.type() || target.rows() != source.rows() ||
+        target.cols() != source.cols()) {
+        throw Exception(Exception::ARGUMENT_ERROR, "Error in ContrastReproduction::ProcessBand, "
+                                                   "target must be of the source's size and type");
+    }
+    if (source.type() == D8UC3) {
+        ReproductContrastInto<unsigned char>(source, filter, target, band);
+    } else {
+        ReproductContrastInto<unsigned short>(source, filter, target, band);
+    }
+}
+
+void ContrastReproduction::Check(const Matrix& source, const Rect& band) const {
     if (source.type() != D8UC3 && source.type() != D16UC3) {
         throw Exception(Exception::ARGUMENT_ERROR, "Error in ContrastReproduction::operator(), "
                                                    "input image type must be 8UC3/16UC3");
@@ -50,11 +74,66 @@ void ContrastReproduction::Process(const Matrix& source, const HighLevelFilter& 
         throw Exception(Exception::ARGUMENT_ERROR, "Error in ContrastReproduction::operator(), "
                                                    "band must lie inside the image");
     }
-    if (source.type() == D8UC3) {
-        ReproductContrast<unsigned char>(source, filter, destination, band);
-    } else {
-        ReproductContrast<unsigned short>(source, filter, destination, band);
-    }
+}
+
+template <typename T>
+void ContrastReproduction::ReproductContrastInto(const Matrix& source,
+                                                 const HighLevelFilter& filter, Matrix& target,
+                                                 const Rect& band) const {
+    const double offset = sizeof(T) == 1 ? 127.5 : 32767.5;
+    const ConvertxRGB2YCbCr forward(CS_SRGB, offset);
+    const ConvertYCbCr2xRGB inverse(CS_SRGB, -offset);
+    const int rows = source.rows();
+    const int cols = source.cols();
+
+    // The luminance of every row: the filter reaches beyond the band.
+    Matrix luminance(rows, cols, D64FC1);
+    ParallelFor(luminance, [&](int r) {
+        const T* in = source.ptr<T>(r);
+        double* y = luminance.ptr<double>(r);
+        for (int c = 0; c < cols; ++c) {
+            const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]), double(in[3 * c + 2])};
+            double ycc[3];
+            forward(rgb, ycc, 3);
+            y[c] = ycc[0];
+        }
+    });
+    luminance.setRoi(band);
+    Matrix filtered;
+    filter(luminance, filtered);
+
+    // Per band pixel: the blend of RestrainClippedWhites, the chroma made
+    // again from the pixel by the same conversion, and back to RGB as
+    // Process does.
+    const double* gain = gain_.data();
+    ParallelRange(band.y, int64_t(band.y) + band.height, int64_t(band.width) * 3,
+                  [&](int64_t first, int64_t last) {
+                      for (int r = int(first); r < int(last); ++r) {
+                          const T* in = source.ptr<T>(r);
+                          const double* yr = luminance.ptr<double>(r);
+                          const double* fr = filtered.ptr<double>(r);
+                          T* o = target.ptr<T>(r);
+                          for (int c = band.x; c < band.x + band.width; ++c) {
+                              const double v = yr[c];
+                              const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
+                              const double d = fr[c] - v;
+                              double y = v;
+                              if (g > 0.0 && d != 0.0) {
+                                  y = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
+                              }
+                              const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]),
+                                                     double(in[3 * c + 2])};
+                              double ycc[3];
+                              forward(rgb, ycc, 3);
+                              const double blended[3] = {y, ycc[1], ycc[2]};
+                              double back[3];
+                              inverse(blended, back, 3);
+                              o[3 * c] = StorePixelValue<T>(back[0]);
+                              o[3 * c + 1] = StorePixelValue<T>(back[1]);
+                              o[3 * c + 2] = StorePixelValue<T>(back[2]);
+                          }
+                      }
+                  });
 }
 
 template <typename T>

@@ -9,43 +9,53 @@ namespace vrl {
 
 namespace {
 
+// Sharpens the region of the source into the same pixels of target (the
+// source's size and type; other pixels untouched). The luminance of every
+// row is made, since the kernels reach beyond the region; the chroma of a
+// region pixel is made again where it is written back, by the same
+// operations, so no whole-band colour matrix is held.
 template <typename T>
 void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLoGFilter& filter,
-             Matrix& target, double fullScale) {
+             Matrix& target, double fullScale, const Rect& region) {
     const int rows = source.rows();
     const int cols = source.cols();
     const double offset = fullScale / 2.0;
-    Matrix ycc(rows, cols, D64FC3);
     Matrix luma(rows, cols, D64FC1);
-    ParallelFor(ycc, [&](int y) {
+    ParallelFor(luma, [&](int y) {
         const T* in = source.ptr<T>(y);
-        double* out = ycc.ptr<double>(y);
         double* l = luma.ptr<double>(y);
         for (int x = 0; x < cols; ++x) {
             const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
-            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, out + 3 * x);
-            out[3 * x + 1] += offset;
-            out[3 * x + 2] += offset;
-            l[x] = out[3 * x];
+            double ycc[3];
+            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+            l[x] = ycc[0];
         }
     });
+    luma.setRoi(region);
     Matrix sharpened;
     filter(luma, mask, sharpened, fullScale);
-    Matrix result(rows, cols, source.type());
-    ParallelFor(result, [&](int y) {
-        const double* in = ycc.ptr<double>(y);
-        const double* l = sharpened.ptr<double>(y);
-        T* out = result.ptr<T>(y);
-        for (int x = 0; x < cols; ++x) {
-            const double ycbcr[3] = {l[x], in[3 * x + 1] - offset, in[3 * x + 2] - offset};
-            double rgb[3];
-            color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, rgb);
-            for (int k = 0; k < 3; ++k) {
-                out[3 * x + k] = StorePixelValue<T>(rgb[k]);
-            }
-        }
-    });
-    target = result;
+    ParallelRange(region.y, int64_t(region.y) + region.height, int64_t(region.width) * 3,
+                  [&](int64_t first, int64_t last) {
+                      for (int y = int(first); y < int(last); ++y) {
+                          const T* in = source.ptr<T>(y);
+                          const double* l = sharpened.ptr<double>(y);
+                          T* out = target.ptr<T>(y);
+                          for (int x = region.x; x < region.x + region.width; ++x) {
+                              const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                                     double(in[3 * x + 2])};
+                              double ycc[3];
+                              color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+                              const double cb = ycc[1] + offset;
+                              const double cr = ycc[2] + offset;
+                              const double ycbcr[3] = {l[x], cb - offset, cr - offset};
+                              double back[3];
+                              color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
+                              for (int k = 0; k < 3; ++k) {
+                                  out[3 * x + k] = StorePixelValue<T>(back[k]);
+                              }
+                          }
+                      }
+                  });
 }
 
 } // namespace
@@ -58,6 +68,19 @@ double DepthReproduction::LevelOfDefocus(double defocus) const noexcept {
 
 void DepthReproduction::operator()(const Matrix& source, const Matrix& mask,
                                    const AdaptiveSharpenByLoGFilter& filter, Matrix& target) const {
+    // Hold the source: the target may share its buffer.
+    const Matrix in(source);
+    Matrix result;
+    if (source.depth() == D8U || source.depth() == D16U) {
+        result.Create(source.rows(), source.cols(), source.type());
+    }
+    SharpenRegion(in, mask, filter, result, Rect(0, 0, source.cols(), source.rows()));
+    target = result;
+}
+
+void DepthReproduction::SharpenRegion(const Matrix& source, const Matrix& mask,
+                                      const AdaptiveSharpenByLoGFilter& filter, Matrix& target,
+                                      const Rect& region) const {
     if ((source.depth() != D8U && source.depth() != D16U) || source.channels() != 3) {
         throw Exception(Exception::ARGUMENT_ERROR,
                         "Error in DepthReproduction::operator(), input image type must be 8U/16U");
@@ -67,10 +90,18 @@ void DepthReproduction::operator()(const Matrix& source, const Matrix& mask,
                         "Error in DepthReproduction::operator(), mask must be D8UC1 of the "
                         "source's size");
     }
+    if (target.type() != source.type() || target.rows() != source.rows() ||
+        target.cols() != source.cols() || region.x < 0 || region.y < 0 || region.width < 0 ||
+        region.height < 0 || int64_t(region.x) + region.width > source.cols() ||
+        int64_t(region.y) + region.height > source.rows()) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in DepthReproduction::SharpenRegion, target must be of the "
+                        "source's size and type and the region inside it");
+    }
     if (source.depth() == D8U) {
-        Sharpen<unsigned char>(source, mask, filter, target, 255.0);
+        Sharpen<unsigned char>(source, mask, filter, target, 255.0, region);
     } else {
-        Sharpen<unsigned short>(source, mask, filter, target, 65535.0);
+        Sharpen<unsigned short>(source, mask, filter, target, 65535.0, region);
     }
 }
 

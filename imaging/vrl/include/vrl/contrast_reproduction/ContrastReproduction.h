@@ -42,6 +42,20 @@ public:
                      int64_t(band->bottom) - band->top + 1));
     }
 
+    // The same for the pixels inside the band rectangle only, written into
+    // target, a matrix of the source's size and type (for instance the
+    // caller's buffer wrapped); its other pixels are left as they are.
+    // ARGUMENT_ERROR also for a target of another shape.
+    template <typename Band>
+    void ProcessBand(const Matrix& source, const HighLevelFilter& filter, Matrix& target,
+                     const Band* band) const {
+        const Rect rect = band == nullptr
+                              ? Rect(0, 0, -1, -1)
+                              : Rect(band->left, band->top, int64_t(band->right) - band->left + 1,
+                                     int64_t(band->bottom) - band->top + 1);
+        ProcessInto(source, filter, target, rect);
+    }
+
     // The blend over the region of interest of luminance (D64FC1): with
     // g = gain[integer part of y & 0xFFFF], y gains g (f - y) rounded half
     // away from zero when g > 0 and f differs from y, and is kept otherwise.
@@ -59,6 +73,13 @@ private:
     template <typename T>
     void ReproductContrast(const Matrix& source, const HighLevelFilter& filter, Matrix& destination,
                            const Rect& band) const;
+    // ARGUMENT_ERROR or PARAMETER_ERROR for a source or band Process refuses.
+    void Check(const Matrix& source, const Rect& band) const;
+    void ProcessInto(const Matrix& source, const HighLevelFilter& filter, Matrix& target,
+                     const Rect& band) const;
+    template <typename T>
+    void ReproductContrastInto(const Matrix& source, const HighLevelFilter& filter, Matrix& target,
+                               const Rect& band) const;
 
     Vector<double> gain_;
 };

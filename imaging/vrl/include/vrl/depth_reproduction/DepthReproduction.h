@@ -33,6 +33,13 @@ public:
     // or channel count, or a mask that does not fit.
     void operator()(const Matrix& source, const Matrix& mask,
                     const AdaptiveSharpenByLoGFilter& filter, Matrix& target) const;
+    // The same for the pixels of region only, written into target, a matrix
+    // of the source's size and type (for instance the caller's band buffer
+    // wrapped); its other pixels are left as they are. ARGUMENT_ERROR also
+    // for a target of another shape or a region outside the source.
+    void SharpenRegion(const Matrix& source, const Matrix& mask,
+                       const AdaptiveSharpenByLoGFilter& filter, Matrix& target,
+                       const Rect& region) const;
 
 private:
     PARAMS params_;
