@@ -1,0 +1,87 @@
+// The print job manager's one record of the jobs in the spool folder. It
+// resets the spool folder and watches it; every job folder whose "print.job"
+// can be read is listed, the jobs of a split print in their order; a job
+// leaves the list when its "print.job" goes or says CANCEL. The listener
+// hears every change on the main thread, each time with a copy of the list.
+#pragma once
+
+#include "dp/SendJobInfo.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace dp {
+
+class FileMonitor;
+
+class SendJobList {
+public:
+    // Job folder path (no trailing "/") to its job, ordered by the path.
+    using JobMap = std::map<std::string, SendJobInfo>;
+    using JobListChangedCallback = std::function<void(const JobMap&)>;
+    // The name of the spool folder inside the private temporary folder.
+    static constexpr const char* kSpoolFolderName = "VuriraZovov";
+    static constexpr const char* kReadyMarkerName = "empty";
+
+    // The process-wide list, made on first use (on the main thread).
+    static std::shared_ptr<SendJobList> getInstance();
+    // Stops watching and drops the list; the next getInstance makes a new one.
+    static void deleteInstance();
+
+    SendJobList(const SendJobList&) = delete;
+    SendJobList& operator=(const SendJobList&) = delete;
+    ~SendJobList();
+
+    void setJobListChangedCallback(JobListChangedCallback callback);
+
+    // Resets the spool folder and watches it. Only the spool folder of the
+    // private temporary folder (a real folder of the user's, mode 0700) is
+    // taken; any other path, or a link in the spool folder's place, is
+    // refused untouched (false). The old folder is moved to its ".trash"
+    // sibling and deleted without following links; then the folder is made,
+    // watched and given the readiness marker "empty". False when the folder
+    // cannot be made or watched or the marker cannot be written.
+    bool setJobDirectoryPath(const std::string& path);
+
+    // The listed job; false when it is not listed (or there is no list).
+    static bool getJobInfo(const std::string& jobDirectory, SendJobInfo& info);
+    // Lists or replaces the job once its predecessor in its print is listed
+    // (waiting in steps of 100 ms), then tells the listener.
+    void addSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info);
+    // Lists or replaces the job at once, then tells the listener.
+    void updateSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info);
+
+    // The spool folder this user's list takes: <private temporary folder>/VuriraZovov;
+    // empty when there is no private temporary folder.
+    static std::string spoolFolderPath();
+
+private:
+    SendJobList();
+
+    void notifyJobDirectoryChanged(const std::string& path);
+    bool analyzeChangedPath(const std::string& path, std::string* jobDirectory,
+                            std::string* itemName) const;
+    static bool getSendJobInfoFromFile(SendJobInfo& info, const std::string& jobDirectory);
+    // False when the list stopped before the job's turn came, or when the
+    // job was listed meanwhile and replaceListed is false (two reports of
+    // one new "print.job" list it once).
+    bool insertInOrder(const std::string& jobDirectory, const SendJobInfo& info,
+                       bool replaceListed);
+    void callback();
+
+    std::recursive_mutex mutex_;
+    std::string jobDirectory_;
+    // Printer id to (category id to the last listed order record of that category).
+    std::map<std::string, std::map<std::string, OrderInfo>> orders_;
+    std::shared_ptr<FileMonitor> monitor_;
+    JobMap jobs_;
+    JobListChangedCallback callback_;
+    std::atomic<bool> stopping_{false};
+    std::weak_ptr<SendJobList> self_;
+};
+
+} // namespace dp

@@ -1,0 +1,196 @@
+// The item tree to and from XML, on libxml2: parsed without network access,
+// DTD loading or entity expansion, white space kept; written indented.
+#include "dp/SettingDataItem.h"
+
+#include "JobFileIo.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+#include <climits>
+#include <mutex>
+
+namespace dp {
+
+namespace {
+
+// Errors stay silent: broken input is reported by the result only.
+constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+void silent(void*, const char*, ...) {}
+
+// libxml2 keeps its error handlers per thread, so every call sets them.
+void initLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+    xmlSetGenericErrorFunc(nullptr, silent);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+}
+
+std::string text(const xmlChar* value) {
+    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+}
+
+const xmlChar* chars(const std::string& value) {
+    return reinterpret_cast<const xmlChar*>(value.c_str());
+}
+
+// The name as written: "ravo:status" whether or not the prefix is declared.
+std::string qualifiedName(const xmlChar* name, const xmlNs* ns) {
+    if (ns != nullptr && ns->prefix != nullptr) {
+        return text(ns->prefix) + ":" + text(name);
+    }
+    return text(name);
+}
+
+bool isBlank(const xmlChar* content) {
+    for (const xmlChar* c = content; c != nullptr && *c != 0; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasElementChild(const xmlNode* node) {
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SettingDataItem toItem(const xmlNode* node) {
+    SettingDataItem item(qualifiedName(node->name, node->ns));
+    for (const xmlAttr* attribute = node->properties; attribute != nullptr;
+         attribute = attribute->next) {
+        xmlChar* value = xmlNodeListGetString(node->doc, attribute->children, 1);
+        item.addParam(qualifiedName(attribute->name, attribute->ns), text(value));
+        xmlFree(value);
+    }
+    // Blank text between child elements is the layout of an indented
+    // document, not a value; a leaf keeps its text as written.
+    const bool structural = hasElementChild(node);
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            item.addItem(toItem(child));
+        } else if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            if (!structural || !isBlank(child->content)) {
+                item.setValue(text(child->content));
+            }
+        }
+    }
+    return item;
+}
+
+bool parse(const std::uint8_t* data, std::size_t size, SettingDataItem* out) {
+    if (size > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    initLibrary();
+    xmlDoc* doc = xmlReadMemory(reinterpret_cast<const char*>(size == 0 ? nullptr : data),
+                                static_cast<int>(size), nullptr, nullptr, kParseOptions);
+    if (doc == nullptr) {
+        return false;
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    const bool ok = root != nullptr;
+    if (ok && out != nullptr) {
+        *out = toItem(root);
+    }
+    xmlFreeDoc(doc);
+    return ok;
+}
+
+// Text XML 1.0 can carry: valid UTF-8 without control characters other than
+// tab, line feed and carriage return.
+bool isWritableText(const std::string& value) {
+    if (xmlCheckUTF8(chars(value)) == 0) {
+        return false;
+    }
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isWritableName(const std::string& name) {
+    return !name.empty() && isWritableText(name) && xmlValidateQName(chars(name), 0) == 0;
+}
+
+bool toXml(const SettingDataItem& item, xmlDoc* doc, xmlNode* parent) {
+    if (!isWritableName(item.getKey())) {
+        return false;
+    }
+    xmlNode* node = xmlNewDocNode(doc, nullptr, chars(item.getKey()), nullptr);
+    if (node == nullptr) {
+        return false;
+    }
+    if (parent == nullptr) {
+        xmlDocSetRootElement(doc, node);
+    } else if (xmlAddChild(parent, node) == nullptr) {
+        xmlFreeNode(node);
+        return false;
+    }
+    for (const auto& [name, value] : item.params()) {
+        if (!isWritableName(name) || !isWritableText(value) ||
+            xmlNewProp(node, chars(name), chars(value)) == nullptr) {
+            return false;
+        }
+    }
+    if (!item.getItems().empty()) {
+        for (const SettingDataItem& child : item.getItems()) {
+            if (!toXml(child, doc, node)) {
+                return false;
+            }
+        }
+    } else if (!item.getValue().empty()) {
+        if (!isWritableText(item.getValue())) {
+            return false;
+        }
+        xmlNodeAddContent(node, chars(item.getValue()));
+    }
+    return true;
+}
+
+} // namespace
+
+bool SettingDataItem::loadFromXml(const std::vector<std::uint8_t>& bytes) {
+    return parse(bytes.data(), bytes.size(), this);
+}
+
+bool SettingDataItem::loadFromXml(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    return jobfile::readWholeFile(path, &bytes) && loadFromXml(bytes);
+}
+
+bool SettingDataItem::isXml(const std::vector<std::uint8_t>& bytes) {
+    return parse(bytes.data(), bytes.size(), nullptr);
+}
+
+bool SettingDataItem::saveForXml(const std::string& path) const {
+    initLibrary();
+    xmlDoc* doc = xmlNewDoc(chars("1.0"));
+    if (doc == nullptr) {
+        return false;
+    }
+    doc->standalone = 1;
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    if (toXml(*this, doc, nullptr)) {
+        xmlDocDumpFormatMemoryEnc(doc, &bytes, &size, "UTF-8", 1);
+    }
+    xmlFreeDoc(doc);
+    const bool ok = bytes != nullptr && size > 0 &&
+                    jobfile::writeWholeFile(path, bytes, static_cast<std::size_t>(size), true);
+    xmlFree(bytes);
+    return ok;
+}
+
+} // namespace dp

@@ -1,0 +1,344 @@
+// The send job list: the spool folder's reset and watch, the jobs read from
+// their "print.job", the ordered insert and the listener on the main thread.
+#include "dp/SendJobList.h"
+
+#include "dp/FileMonitor.h"
+#include "dp/PrintJobFileManager.h"
+#include "qmk/common/PathUtil.h"
+#include "qmk/platform/MainLoop.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace dp {
+
+namespace {
+
+std::mutex g_instanceMutex;
+std::shared_ptr<SendJobList> g_instance;
+
+constexpr auto kOrderRetryInterval = std::chrono::milliseconds(100);
+
+SendJobTaskStatus convertFromSendStatus(PrintJobInfo::SendStatus status) {
+    switch (status) {
+    case PrintJobInfo::SendStatus::WAIT:
+    case PrintJobInfo::SendStatus::START:
+        return SendJobTaskStatus::WAITING;
+    case PrintJobInfo::SendStatus::CANCEL:
+        return SendJobTaskStatus::CANCELING;
+    case PrintJobInfo::SendStatus::ERROR:
+        return SendJobTaskStatus::ERROR;
+    }
+    return SendJobTaskStatus::ERROR;
+}
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// The private temporary folder: a real folder (not a link), the user's own,
+// open to nobody else.
+bool isPrivateFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+bool writeEmptyFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+} // namespace
+
+SendJobList::SendJobList() = default;
+
+SendJobList::~SendJobList() {
+    stopping_ = true;
+    if (monitor_) {
+        monitor_->stopMonitoring();
+    }
+}
+
+std::shared_ptr<SendJobList> SendJobList::getInstance() {
+    std::lock_guard guard(g_instanceMutex);
+    if (!g_instance) {
+        g_instance.reset(new SendJobList());
+        g_instance->self_ = g_instance;
+    }
+    return g_instance;
+}
+
+void SendJobList::deleteInstance() {
+    std::shared_ptr<SendJobList> list;
+    {
+        std::lock_guard guard(g_instanceMutex);
+        list.swap(g_instance);
+    }
+    if (list) {
+        // Inserts waiting for a predecessor give up, so the watch can stop.
+        list->stopping_ = true;
+        std::shared_ptr<FileMonitor> monitor;
+        {
+            std::lock_guard guard(list->mutex_);
+            monitor = list->monitor_;
+        }
+        if (monitor) {
+            monitor->stopMonitoring();
+        }
+    }
+}
+
+void SendJobList::setJobListChangedCallback(JobListChangedCallback callback) {
+    std::lock_guard guard(mutex_);
+    callback_ = std::move(callback);
+}
+
+std::string SendJobList::spoolFolderPath() {
+    const std::string temporary = qmk::model::PathUtil::getTemporaryDirectory();
+    if (temporary.empty()) {
+        return {};
+    }
+    return withoutTrailingSlash(temporary) + "/" + kSpoolFolderName;
+}
+
+bool SendJobList::setJobDirectoryPath(const std::string& path) {
+    // Only this user's spool folder is ever emptied; anything else stays as it is.
+    const std::string temporary = withoutTrailingSlash(qmk::model::PathUtil::getTemporaryDirectory());
+    const std::string spool = withoutTrailingSlash(path);
+    if (temporary.empty() || temporary == "/" || !isPrivateFolder(temporary) ||
+        spool != temporary + "/" + kSpoolFolderName) {
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(spool.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        return false;
+    }
+
+    std::shared_ptr<FileMonitor> monitor;
+    {
+        std::lock_guard guard(mutex_);
+        monitor = monitor_;
+        jobs_.clear();
+        jobDirectory_ = spool;
+    }
+    if (monitor) {
+        monitor->stopMonitoring();
+    }
+
+    // Moved aside, then deleted; links inside are removed, never followed.
+    const std::string trash = spool + ".trash";
+    std::error_code ec;
+    std::filesystem::remove_all(trash, ec);
+    if (::rename(spool.c_str(), trash.c_str()) == 0) {
+        std::filesystem::remove_all(trash, ec);
+    }
+    if (::mkdir(spool.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    if (::lstat(spool.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return false;
+    }
+
+    if (!monitor) {
+        monitor = std::make_shared<FileMonitor>();
+    }
+    {
+        std::lock_guard guard(mutex_);
+        monitor_ = monitor;
+    }
+    if (monitor->startMonitoring(spool, [this](const std::string& changed) {
+            notifyJobDirectoryChanged(changed);
+        }) != 0) {
+        return false;
+    }
+    return writeEmptyFile(spool + "/" + kReadyMarkerName);
+}
+
+bool SendJobList::getJobInfo(const std::string& jobDirectory, SendJobInfo& info) {
+    std::shared_ptr<SendJobList> list;
+    {
+        std::lock_guard guard(g_instanceMutex);
+        list = g_instance;
+    }
+    if (!list) {
+        return false;
+    }
+    std::lock_guard guard(list->mutex_);
+    const auto found = list->jobs_.find(jobDirectory);
+    if (found == list->jobs_.end()) {
+        return false;
+    }
+    info = found->second;
+    return true;
+}
+
+void SendJobList::addSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info) {
+    insertInOrder(jobDirectory, info, true);
+}
+
+void SendJobList::updateSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info) {
+    std::lock_guard guard(mutex_);
+    jobs_[jobDirectory] = info;
+    callback();
+}
+
+bool SendJobList::insertInOrder(const std::string& jobDirectory, const SendJobInfo& info,
+                                bool replaceListed) {
+    const OrderInfo order = info.orderInfo();
+    while (!stopping_) {
+        {
+            std::lock_guard guard(mutex_);
+            if (!replaceListed && jobs_.count(jobDirectory) != 0) {
+                return false; // another report of the same file listed it meanwhile
+            }
+            auto& categories = orders_[info.printerId()];
+            const auto last = categories.find(order.getCategoryId());
+            const bool mayList =
+                last != categories.end() ? order.isNext(last->second) : order.isFirstOrder();
+            if (mayList) {
+                jobs_[jobDirectory] = info;
+                callback();
+                if (order.isLastOrder()) {
+                    categories.erase(order.getCategoryId());
+                } else {
+                    categories[order.getCategoryId()] = order;
+                }
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(kOrderRetryInterval);
+    }
+    return false;
+}
+
+bool SendJobList::analyzeChangedPath(const std::string& path, std::string* jobDirectory,
+                                     std::string* itemName) const {
+    std::string spool;
+    {
+        std::lock_guard guard(const_cast<std::recursive_mutex&>(mutex_));
+        spool = jobDirectory_;
+    }
+    if (spool.empty() || path.compare(0, spool.size(), spool) != 0 ||
+        (path.size() > spool.size() && path[spool.size()] != '/')) {
+        return false;
+    }
+    std::vector<std::string> pieces;
+    std::size_t start = spool.size();
+    while (start < path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string::npos ? path.size() : slash;
+        if (end > start) {
+            pieces.push_back(path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    if (pieces.size() == 1) {
+        *jobDirectory = path;
+        *itemName = pieces[0];
+        return true;
+    }
+    if (pieces.size() == 2) {
+        *jobDirectory = path.substr(0, path.find_last_of('/'));
+        *itemName = pieces[1];
+        return true;
+    }
+    return false;
+}
+
+bool SendJobList::getSendJobInfoFromFile(SendJobInfo& info, const std::string& jobDirectory) {
+    PrintJobFileManager manager(jobDirectory);
+    PrintJobInfo job;
+    if (!manager.readPrintJobInfo() || !manager.getPrintJobInfo(job)) {
+        return false;
+    }
+    const bool isUsb = job.portType() == discovery::PrinterPortType::Usb;
+    std::string port = job.ipAddress();
+    if (isUsb) {
+        port = job.portName().empty() ? job.locationId() : job.portName();
+    }
+    info = SendJobInfo(job.jobName(), convertFromSendStatus(job.sendStatus()), job.printerId(),
+                       static_cast<std::uint16_t>(job.copies()), 0, job.printerName(), port, port,
+                       job.timeStamp(), isUsb, static_cast<std::uint16_t>(job.pageCount()),
+                       job.orderInfo());
+    return true;
+}
+
+void SendJobList::notifyJobDirectoryChanged(const std::string& path) {
+    std::string jobDirectory;
+    std::string itemName;
+    if (!analyzeChangedPath(path, &jobDirectory, &itemName) || itemName == kReadyMarkerName ||
+        itemName.front() == '.') {
+        return;
+    }
+    std::string spool;
+    {
+        std::lock_guard guard(mutex_);
+        spool = jobDirectory_;
+    }
+    ::unlink((spool + "/" + kReadyMarkerName).c_str());
+
+    SendJobInfo info;
+    const bool read = itemName == PrintJobFileManager::kPrintJobFileName &&
+                      getSendJobInfoFromFile(info, jobDirectory);
+    bool listed = false;
+    {
+        std::lock_guard guard(mutex_);
+        listed = jobs_.count(jobDirectory) != 0;
+        if (listed) {
+            struct stat status {};
+            const std::string printJob =
+                jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
+            const bool gone = ::lstat(printJob.c_str(), &status) != 0;
+            if ((read && info.status() == SendJobTaskStatus::CANCELING) || gone) {
+                jobs_.erase(jobDirectory);
+                callback();
+            }
+            return;
+        }
+    }
+    if (read) {
+        if (info.status() == SendJobTaskStatus::CANCELING) {
+            info.setStatus(SendJobTaskStatus::CANCELED);
+        }
+        insertInOrder(jobDirectory, info, false);
+    }
+}
+
+void SendJobList::callback() {
+    std::lock_guard guard(mutex_);
+    if (!callback_) {
+        return;
+    }
+    // Each change posts its own copy; the listener set when it runs hears it.
+    std::weak_ptr<SendJobList> weak = self_;
+    qmk::platform::MainLoop::instance().post([weak, jobs = jobs_]() {
+        const std::shared_ptr<SendJobList> list = weak.lock();
+        if (!list) {
+            return;
+        }
+        JobListChangedCallback current;
+        {
+            std::lock_guard guard(list->mutex_);
+            current = list->callback_;
+        }
+        if (current) {
+            current(jobs);
+        }
+    });
+}
+
+} // namespace dp

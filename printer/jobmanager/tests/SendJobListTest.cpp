@@ -1,0 +1,230 @@
+// The spool folder's reset and watch, and the send job list it feeds: jobs
+// listed from their "print.job" in the order of their print, and the
+// listener told on the main thread.
+#include "dp/PrintJobFileManager.h"
+#include "dp/SendJobList.h"
+#include "qmk/platform/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace dp;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using SendStatus = PrintJobInfo::SendStatus;
+
+PrintJobInfo jobFile(const std::string& description, const OrderInfo& order,
+                     SendStatus status = SendStatus::WAIT, const std::string& printer = "SN1") {
+    return PrintJobInfo(status, discovery::PrinterPortType::IPv4, printer, "LX-Q4", "", "",
+                        "127.0.0.1", "", "job " + description, 1, description, "20240102030405",
+                        order, 1);
+}
+
+// Each test has a cache folder of its own, so tests running side by side
+// never share a spool folder.
+class SendJobListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        ASSERT_NE(cache, nullptr);
+        savedCache_ = cache;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fs::path(cache) / "dp-jobmanager-tests" / info->name();
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        fs::permissions(home_, fs::perms::owner_all);
+        ::setenv("XDG_CACHE_HOME", home_.c_str(), 1);
+        spool_ = SendJobList::spoolFolderPath();
+        ASSERT_FALSE(spool_.empty());
+        list_ = SendJobList::getInstance();
+        list_->setJobListChangedCallback([this](const SendJobList::JobMap& jobs) {
+            changes_.push_back(jobs);
+        });
+    }
+    void TearDown() override {
+        list_.reset();
+        SendJobList::deleteInstance();
+        qmk::platform::MainLoop::instance().runPending();
+        ::setenv("XDG_CACHE_HOME", savedCache_.c_str(), 1);
+        fs::permissions(home_, fs::perms::owner_all);
+        fs::remove_all(home_);
+    }
+
+    std::string jobFolder(const std::string& name) const { return spool_ + "/" + name; }
+
+    void writeJob(const std::string& name, const PrintJobInfo& info) {
+        fs::create_directories(jobFolder(name));
+        ASSERT_TRUE(PrintJobFileManager(jobFolder(name)).writePrintJobInfo(info));
+    }
+
+    // Serves the main loop until the list the listener heard last satisfies the check.
+    bool waitForList(const std::function<bool(const SendJobList::JobMap&)>& check) {
+        return qmk::platform::MainLoop::instance().runUntil(
+            [&] { return !changes_.empty() && check(changes_.back()); }, 5000ms);
+    }
+    const SendJobList::JobMap& current() const { return changes_.back(); }
+    // Serves the main loop for the whole time, so reports under way have run.
+    static void serveFor(std::chrono::milliseconds time) {
+        qmk::platform::MainLoop::instance().runUntil([] { return false; }, time);
+    }
+
+    std::string savedCache_;
+    fs::path home_;
+    std::string spool_;
+    std::shared_ptr<SendJobList> list_;
+    std::vector<SendJobList::JobMap> changes_;
+};
+
+TEST_F(SendJobListTest, EmptiesALeftoverSpoolFolderWithoutFollowingLinks) {
+    const fs::path outside = home_ / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep.txt") << "mine";
+    fs::create_directories(spool_ + "/old-job");
+    ASSERT_TRUE(PrintJobFileManager(spool_ + "/old-job")
+                    .writePrintJobInfo(jobFile("old", OrderInfo("C", 1, 1))));
+    fs::create_directory_symlink(outside, spool_ + "/old-job/linked-folder");
+    fs::create_symlink(outside / "keep.txt", spool_ + "/linked-file");
+    fs::create_directory_symlink(outside, spool_ + ".trash");
+
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_ + "/"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(spool_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"empty"}));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(spool_ + ".trash")));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_EQ(fs::status(spool_).permissions() & fs::perms::all, fs::perms::owner_all);
+    serveFor(200ms);
+    EXPECT_TRUE(changes_.empty());
+    SendJobInfo info;
+    EXPECT_FALSE(SendJobList::getJobInfo(spool_ + "/old-job", info));
+}
+
+TEST_F(SendJobListTest, RefusesAnyOtherPathAndALinkInTheSpoolFoldersPlaceUntouched) {
+    const fs::path other = home_ / "elsewhere" / SendJobList::kSpoolFolderName;
+    fs::create_directories(other);
+    std::ofstream(other / "data") << "x";
+    const std::string temporary = fs::path(spool_).parent_path().string();
+    for (const std::string& path :
+         {other.string(), temporary, temporary + "/VuriraZovov2", spool_ + "/job",
+          temporary + "/x/../VuriraZovov", std::string("relative/VuriraZovov"), std::string()}) {
+        EXPECT_FALSE(list_->setJobDirectoryPath(path)) << path;
+    }
+    EXPECT_TRUE(fs::exists(other / "data"));
+    EXPECT_FALSE(fs::exists(spool_));
+
+    fs::create_directory_symlink(other, spool_);
+    EXPECT_FALSE(list_->setJobDirectoryPath(spool_));
+    EXPECT_TRUE(fs::is_symlink(spool_));
+    EXPECT_TRUE(fs::exists(other / "data"));
+    fs::remove(spool_);
+    EXPECT_TRUE(list_->setJobDirectoryPath(spool_));
+}
+
+TEST_F(SendJobListTest, ListsTheJobsOfOnePrintInTheirOrderWhateverOrderTheyAppearIn) {
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    writeJob("job-2", jobFile("two", OrderInfo("P", 2, 3)));
+    // Another printer's job with the same numbers does not wait for this print.
+    writeJob("other-2", jobFile("other", OrderInfo("P", 1, 3), SendStatus::WAIT, "SN2"));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
+    EXPECT_EQ(current().count(jobFolder("other-2")), 1u);
+
+    writeJob("job-1", jobFile("one", OrderInfo("P", 1, 3)));
+    writeJob("job-3", jobFile("three", OrderInfo("P", 3, 3)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 4; }));
+    // Each list that holds a job holds its predecessor too.
+    for (const auto& jobs : changes_) {
+        if (jobs.count(jobFolder("job-2")) != 0) {
+            EXPECT_EQ(jobs.count(jobFolder("job-1")), 1u);
+        }
+        if (jobs.count(jobFolder("job-3")) != 0) {
+            EXPECT_EQ(jobs.count(jobFolder("job-2")), 1u);
+        }
+    }
+    const SendJobInfo& two = current().at(jobFolder("job-2"));
+    EXPECT_EQ(two.jobName(), "job two");
+    EXPECT_EQ(two.status(), SendJobTaskStatus::WAITING);
+    EXPECT_EQ(two.displayPortName(), "127.0.0.1");
+
+    // The print is complete: a new print of the same category starts at 1 again.
+    writeJob("again-1", jobFile("again", OrderInfo("P", 1, 1)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 5; }));
+}
+
+TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextChange) {
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    writeJob("canceled", jobFile("c", OrderInfo("C", 1, 1), SendStatus::CANCEL));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
+    EXPECT_EQ(current().begin()->second.status(), SendJobTaskStatus::CANCELED);
+
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("canceled"))
+                    .writePrintJobInfo(jobFile("c", OrderInfo("C", 1, 1), SendStatus::CANCEL)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.empty(); }));
+
+    // A listed job whose file turns to CANCEL leaves the list; a status the
+    // sender reported is kept over the file's.
+    writeJob("listed", jobFile("l", OrderInfo("L", 1, 1)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
+    SendJobInfo info;
+    ASSERT_TRUE(SendJobList::getJobInfo(jobFolder("listed"), info));
+    info.setStatus(SendJobTaskStatus::SENDING);
+    list_->updateSendJobInfo(jobFolder("listed"), info);
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("listed"))
+                    .writePrintJobInfo(jobFile("l", OrderInfo("L", 1, 1), SendStatus::START)));
+    serveFor(300ms);
+    ASSERT_TRUE(SendJobList::getJobInfo(jobFolder("listed"), info));
+    EXPECT_EQ(info.status(), SendJobTaskStatus::SENDING);
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("listed"))
+                    .writePrintJobInfo(jobFile("l", OrderInfo("L", 1, 1), SendStatus::CANCEL)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.empty(); }));
+}
+
+TEST_F(SendJobListTest, HiddenNamesAndTheMarkerChangeNothingAndOtherItemsDeleteTheMarker) {
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    const std::string marker = spool_ + "/empty";
+    const auto markerGone = [&] {
+        return qmk::platform::MainLoop::instance().runUntil([&] { return !fs::exists(marker); },
+                                                            5000ms);
+    };
+    std::ofstream(spool_ + "/.hidden") << "x";
+    std::ofstream(marker) << "";
+    serveFor(300ms);
+    EXPECT_TRUE(fs::exists(marker));
+    fs::create_directories(jobFolder("job"));
+    EXPECT_TRUE(markerGone());
+
+    std::ofstream(marker) << "";
+    std::ofstream(jobFolder("job") + "/.part") << "x";
+    serveFor(300ms);
+    EXPECT_TRUE(fs::exists(marker));
+    // A folder inside a job folder is an item of it; what is inside is too deep.
+    fs::create_directories(jobFolder("job") + "/deeper");
+    EXPECT_TRUE(markerGone());
+    std::ofstream(marker) << "";
+    std::ofstream(jobFolder("job") + "/deeper/item") << "x";
+    serveFor(300ms);
+    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_TRUE(changes_.empty());
+
+    // A data file does not list the job; its "print.job" does, and its deletion drops it.
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("job")).writePrintJobData(0, false, {1}));
+    EXPECT_TRUE(markerGone());
+    serveFor(200ms);
+    EXPECT_TRUE(changes_.empty());
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("job"))
+                    .writePrintJobInfo(jobFile("j", OrderInfo("J", 1, 1))));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
+    fs::remove(jobFolder("job") + "/print.job");
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.empty(); }));
+}
+
+} // namespace
