@@ -25,15 +25,34 @@ namespace w = wire;
 constexpr std::chrono::milliseconds kReplyGrace{2000};
 // How long listing the bus waits for each device to describe itself.
 constexpr std::chrono::milliseconds kDescribeTimeout{2000};
+// How long closing a link waits for the device to let go of it.
+constexpr std::chrono::milliseconds kReleaseWait{1000};
 
 // One connection to a device's socket.
 class Link {
 public:
     explicit Link(int fd) : fd_(fd) {}
+    // Letting go of a device is synchronous, as releasing an interface is on
+    // a real bus: the link is half-closed and the device's own close awaited
+    // (briefly), so an open right after this one finds the device free.
     ~Link()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ < 0)
+            return;
+        ::shutdown(fd_, SHUT_WR);
+        const auto deadline = std::chrono::steady_clock::now() + kReleaseWait;
+        pollfd p{fd_, POLLIN, 0};
+        uint8_t drain[512];
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                break;
+            const ssize_t got = ::recv(fd_, drain, sizeof drain, 0);
+            if (got == 0 || (got < 0 && errno != EINTR))
+                break;
+        }
+        ::close(fd_);
     }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
