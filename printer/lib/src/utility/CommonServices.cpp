@@ -5,22 +5,41 @@
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/common/XmlLoader.h"
+#include "qmk/platform/LinuxPlatformServices.h"
+
+#include <mutex>
 
 namespace dp::internal {
 
+namespace {
+
+// The library carries its own copy of the common layer, which no program
+// installs services into, so it installs the Linux set itself before its
+// first call into that copy.
+void ensurePlatformServices() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { qmk::platform::installLinuxPlatformServices(); });
+}
+
+} // namespace
+
 std::shared_ptr<qmk::common::XmlDocument> loadXmlFile(const std::string& path) {
+    ensurePlatformServices();
     return qmk::common::XmlLoader::loadFile(path);
 }
 
 bool saveXmlFile(const qmk::common::XmlDocument& document, const std::string& path) {
+    ensurePlatformServices();
     return qmk::common::XmlLoader::saveToFile(&document, path);
 }
 
 std::string resourceDirectory() {
+    ensurePlatformServices();
     return qmk::ApplicationDataPath::getXMLResourceDirPath();
 }
 
 std::string temporaryDirectory() {
+    ensurePlatformServices();
     return qmk::model::PathUtil::getTemporaryDirectory();
 }
 
