@@ -1,0 +1,23 @@
+// One waste-ink cartridge as the status document gives it.
+#pragma once
+
+#include "dp/Export.h"
+#include "dp/PrintSettingEnums.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dp::discovery {
+
+struct DP_EXPORT WasteInkInfo {
+    WasteInkInfo() = default;
+    WasteInkInfo(const std::string& model, InkStatusIcon icon, std::int32_t level)
+        : model(model), icon(icon), level(level) {}
+
+    std::string model;
+    InkStatusIcon icon = InkStatusIcon::None;
+    // -1 when not reported.
+    std::int32_t level = -1;
+};
+
+} // namespace dp::discovery
