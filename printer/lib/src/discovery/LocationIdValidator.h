@@ -7,12 +7,17 @@ namespace dp::print {
 
 class LocationIdValidator {
 public:
-    // The decimal location id of the attached USB printer whose model equals
-    // printerName and whose serial number equals serialNo; locationId
-    // unchanged when there is none.
+    // The decimal location id of the attached USB printer whose model ("MDL")
+    // equals printerName and whose serial number ("PSE") equals serialNo,
+    // both compared byte for byte; locationId unchanged when there is none.
     static std::string validateLocationId(const std::string& locationId,
                                           const std::string& printerName,
                                           const std::string& serialNo);
+
+    // The value of the first "key:value" field of the IEEE 1284 device id
+    // whose text contains key and that has exactly one ":"; empty when none
+    // does.
+    static std::string deviceIdAtKey(const std::string& key, const std::string& deviceId);
 };
 
 } // namespace dp::print

@@ -13,12 +13,13 @@ namespace dp::internal {
 
 namespace {
 
-// The library carries its own copy of the common layer, which no program
-// installs services into, so it installs the Linux set itself before its
-// first call into that copy.
+// The library carries its own private copy of the common layer, so it
+// installs the Linux platform services into that copy itself, once, before
+// its first call into it; the programs that load the library install theirs
+// into their own copies.
 void ensurePlatformServices() {
-    static std::once_flag installed;
-    std::call_once(installed, [] { qmk::platform::installLinuxPlatformServices(); });
+    static std::once_flag once;
+    std::call_once(once, [] { qmk::platform::installLinuxPlatformServices(); });
 }
 
 } // namespace

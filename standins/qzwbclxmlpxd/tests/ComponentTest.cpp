@@ -1,0 +1,307 @@
+// The XML component loaded by name as its callers load it: the printer
+// library's call set, the media plug-in's call set, editing and saving, and
+// documents that try to fetch, expand or nest.
+#include "dp/XmlpxdInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace xp = dp::xmlpxd;
+
+void* component()
+{
+    static void* module = [] {
+        const std::string path = std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins/" DP_XMLPXD_FILE;
+        return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }();
+    return module;
+}
+
+template <typename F>
+F fn(const char* name)
+{
+    void* symbol = component() != nullptr ? ::dlsym(component(), name) : nullptr;
+    EXPECT_NE(symbol, nullptr) << name;
+    return reinterpret_cast<F>(symbol);
+}
+
+std::string profile(const std::string& name)
+{
+    return std::string(std::getenv("MQT_SOURCE_DIR")) + "/standins/printer-emulator/profiles/" + name;
+}
+
+std::filesystem::path folder()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto path = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xmlpxd-tests" / info->name();
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// The two-call text protocol of every text function.
+std::string text(xp::GetTextFunction read, const void* node)
+{
+    unsigned status = 9;
+    const unsigned long length = read(node, nullptr, 0, &status);
+    EXPECT_EQ(status, 0u);
+    std::vector<char> buffer(length + 1, '#');
+    EXPECT_EQ(read(node, buffer.data(), buffer.size(), &status), length);
+    EXPECT_EQ(status, 0u);
+    return std::string(buffer.data());
+}
+
+// The two-call list protocol; the caller releases the handles.
+std::vector<void*> list(const std::function<unsigned long(void**, unsigned long, unsigned long*)>& call)
+{
+    unsigned long written = 0;
+    const unsigned long total = call(nullptr, 0, &written);
+    std::vector<void*> handles(total);
+    if (total > 0)
+        call(handles.data(), total, &written);
+    handles.resize(written);
+    return handles;
+}
+
+TEST(XmlComponent, ExportsEveryFunctionItsCallersBind)
+{
+    ASSERT_NE(component(), nullptr) << ::dlerror();
+    for (const char* name :
+         {"CreateDocByBin", "CreateDocByFile", "CreateNewDoc", "DeleteDoc", "GetXMLandAppDataBin", "Save",
+          "GetAppData", "SetAppData", "DeleteNode", "GetDocumentElement", "CreateElement",
+          "CreateElementWithValue", "GetElementsByElementName", "GetAllChildElements", "GetFirstChild",
+          "GetNextSibling", "GetParentNode", "CloneElement", "GetElementName", "AppendChild", "RemoveElement",
+          "ReplaceChild", "SetElementValue", "GetElementValue", "GetElementText", "NodeHasCData",
+          "GetAttributes", "GetAttributeName", "GetAttributeValue", "PutAttributeValue", "RemoveAttribute",
+          "SetAttribute", "SelectNodes", "SelectNodesInElement", "xpCreateDoc", "xpXPathSelectNodes",
+          "xpReadNode", "xpCloseDoc", "xpGetLastError", "xpSerializeDoc", "xpListGetNext"})
+        EXPECT_NE(::dlsym(component(), name), nullptr) << name;
+}
+
+TEST(XmlComponent, ReadsAStatusDocumentAsThePrinterLibraryDoes)
+{
+    auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
+    auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
+    auto firstChild = fn<xp::GetFirstChildFunction>("GetFirstChild");
+    auto name = fn<xp::GetTextFunction>("GetElementName");
+    auto value = fn<xp::GetTextFunction>("GetElementValue");
+    auto byName = fn<xp::GetElementsByElementNameFunction>("GetElementsByElementName");
+    auto attributes = fn<xp::GetAttributesFunction>("GetAttributes");
+    auto attributeName = fn<xp::GetTextFunction>("GetAttributeName");
+    auto attributeValue = fn<xp::GetTextFunction>("GetAttributeValue");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+
+    unsigned status = 9;
+    void* doc = create(profile("lx-q4/status.xml").c_str(), &status);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(status, 0u);
+    void* cmd = root(doc, &status);
+    ASSERT_NE(cmd, nullptr);
+    void* contents = firstChild(cmd, &status);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(text(name, contents), "ravo:contents");
+    const auto paramSets = list([&](void** h, unsigned long c, unsigned long* w) {
+        return byName(contents, "ravo:param_set", h, c, w, &status);
+    });
+    ASSERT_EQ(paramSets.size(), 1u);
+    const auto sizes = list([&](void** h, unsigned long c, unsigned long* w) {
+        return byName(paramSets[0], "ravo:currentpapersize", h, c, w, &status);
+    });
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(text(value, sizes[1]), "custom_tenzo_17in");
+    const auto attrs = list([&](void** h, unsigned long c, unsigned long* w) {
+        return attributes(sizes[1], h, c, w, &status);
+    });
+    ASSERT_EQ(attrs.size(), 1u);
+    EXPECT_EQ(text(attributeName, attrs[0]), "physicalinputbin");
+    EXPECT_EQ(text(attributeValue, attrs[0]), "roll2");
+    // An empty text is one call: length 0 and status 0.
+    const auto borders = list([&](void** h, unsigned long c, unsigned long* w) {
+        return byName(cmd, "ravo:operation", h, c, w, &status);
+    });
+    ASSERT_EQ(borders.size(), 1u);
+    EXPECT_EQ(text(value, borders[0]), "GetStatusResponse");
+
+    for (void* handle : paramSets)
+        deleteNode(handle);
+    for (void* handle : sizes)
+        deleteNode(handle);
+    for (void* handle : attrs)
+        deleteNode(handle);
+    for (void* handle : borders)
+        deleteNode(handle);
+    deleteNode(contents);
+    deleteNode(cmd);
+    deleteNode(nullptr);
+    deleteDoc(doc);
+
+    EXPECT_EQ(create(profile("lx-q4/absent.xml").c_str(), &status), nullptr);
+    EXPECT_EQ(status, 4u);
+}
+
+TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
+{
+    auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
+    auto select = fn<xp::SelectNodesFunction>("SelectNodes");
+    auto selectIn = fn<xp::SelectNodesFunction>("SelectNodesInElement");
+    auto value = fn<xp::GetTextFunction>("GetElementValue");
+    auto setValue = fn<xp::SetElementValueFunction>("SetElementValue");
+    auto hasCData = fn<xp::NodeHasCDataFunction>("NodeHasCData");
+    auto clone = fn<xp::CloneElementFunction>("CloneElement");
+    auto append = fn<xp::AppendChildFunction>("AppendChild");
+    auto putAttribute = fn<xp::PutAttributeValueFunction>("PutAttributeValue");
+    auto setAttribute = fn<xp::SetAttributeFunction>("SetAttribute");
+    auto children = fn<xp::GetAllChildElementsFunction>("GetAllChildElements");
+    auto remove = fn<xp::RemoveElementFunction>("RemoveElement");
+    auto save = fn<xp::SaveFunction>("Save");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+
+    const std::string hmi = profile("lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
+    unsigned status = 9;
+    void* doc = create(hmi.c_str(), &status);
+    ASSERT_NE(doc, nullptr);
+    auto selectAll = [&](xp::SelectNodesFunction how, const void* from, const char* xpath, unsigned* result) {
+        unsigned long count = 0;
+        *result = how(from, xpath, nullptr, 0, &count);
+        std::vector<void*> handles(count);
+        if (*result == 0)
+            *result = how(from, xpath, handles.data(), count, &count);
+        handles.resize(count);
+        return handles;
+    };
+    unsigned result = 9;
+    auto version = selectAll(select, doc, "/medium/format_version", &result);
+    ASSERT_EQ(result, 0u);
+    ASSERT_EQ(version.size(), 1u);
+    EXPECT_EQ(text(value, version[0]), "1.00");
+    auto quality = selectAll(select, doc, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
+    ASSERT_EQ(quality.size(), 1u);
+    EXPECT_EQ(text(value, quality[0]), "STD");
+    auto byNameTest = selectAll(select, doc, "//*[name()='availableresolution']", &result);
+    EXPECT_GT(byNameTest.size(), 1u);
+    EXPECT_TRUE(selectAll(select, doc, "/medium/nothing", &result).empty());
+    EXPECT_EQ(result, 4u);
+    auto medium = selectAll(select, doc, "/medium", &result);
+    ASSERT_EQ(medium.size(), 1u);
+    auto inside = selectAll(selectIn, medium[0], "medium_category", &result);
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(text(value, inside[0]), "1");
+
+    // Names are written as CDATA after a clear.
+    ASSERT_EQ(setValue(inside[0], "", 0), 0u);
+    ASSERT_EQ(setValue(inside[0], "a < b", 1), 0u);
+    EXPECT_TRUE(hasCData(inside[0]));
+    EXPECT_EQ(text(value, inside[0]), "a < b");
+    ASSERT_EQ(putAttribute(quality[0], "FIN"), 0u);
+    ASSERT_EQ(setAttribute(version[0], "note", "edited"), 0u);
+
+    // A clone appended to the root, then one element removed.
+    void* copy = clone(version[0], 1, &status);
+    ASSERT_NE(copy, nullptr);
+    void* appended = append(medium[0], copy, &status);
+    ASSERT_NE(appended, nullptr);
+    EXPECT_EQ(append(copy, medium[0], &status), nullptr); // never into itself
+    EXPECT_EQ(status, 2u);
+    auto before = list([&](void** h, unsigned long c, unsigned long* w) { return children(medium[0], h, c, w, &status); });
+    auto bins = selectAll(select, doc, "/medium/availableinputbinid", &result);
+    ASSERT_EQ(bins.size(), 1u);
+    ASSERT_EQ(remove(bins[0]), 0u);
+
+    const auto saved = folder() / "HMI1.xml";
+    ASSERT_EQ(save(doc, saved.c_str()), 0u);
+    for (auto* group : {&version, &quality, &byNameTest, &medium, &inside, &before, &bins})
+        for (void* handle : *group)
+            deleteNode(handle);
+    deleteNode(copy);
+    deleteNode(appended);
+    deleteDoc(doc);
+
+    void* again = create(saved.c_str(), &status);
+    ASSERT_NE(again, nullptr);
+    auto versions = selectAll(select, again, "/medium/format_version", &result);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(text(value, versions[1]), "1.00");
+    auto notes = selectAll(select, again, "/medium/format_version[2]/@note", &result);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(text(value, notes[0]), "edited");
+    auto category = selectAll(select, again, "/medium/medium_category", &result);
+    ASSERT_EQ(category.size(), 1u);
+    EXPECT_EQ(text(value, category[0]), "a < b");
+    EXPECT_TRUE(selectAll(select, again, "/medium/availableinputbinid", &result).empty());
+    auto edited = selectAll(select, again, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(text(value, edited[0]), "FIN");
+    for (auto* group : {&versions, &notes, &category, &edited})
+        for (void* handle : *group)
+            deleteNode(handle);
+    deleteDoc(again);
+}
+
+TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
+{
+    auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");
+    auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    const auto dir = folder();
+    const auto secret = dir / "secret.txt";
+    std::ofstream(secret) << "SECRET";
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    // Ten levels of ten references each: 10^10 bytes once expanded.
+    std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char level = 'b'; level <= 'j'; ++level) {
+        laughs += std::string("<!ENTITY ") + level + " \"";
+        for (int k = 0; k < 10; ++k)
+            laughs += std::string("&") + char(level - 1) + ";";
+        laughs += "\">";
+    }
+    laughs += "]><l>&j;</l>";
+    const std::vector<std::string> documents{
+        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file://" + secret.string() + "\">]><x>&e;</x>",
+        "<?xml version=\"1.0\"?><!DOCTYPE x SYSTEM \"http://192.0.2.1/x.dtd\"><x/>",
+        laughs,
+        deep,
+        "<x><y></x>",
+        ""};
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document.substr(0, 60));
+        unsigned status = 0;
+        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(document.data()), document.size(), 0, &status);
+        EXPECT_EQ(doc, nullptr);
+        EXPECT_NE(status, 0u);
+        deleteDoc(doc);
+        std::ofstream(dir / "doc.xml", std::ios::trunc) << document;
+        doc = create((dir / "doc.xml").c_str(), &status);
+        EXPECT_EQ(doc, nullptr);
+        EXPECT_EQ(status, 1u);
+    }
+    // A nest within the parser's limits reads.
+    std::string nest;
+    for (int i = 0; i < 200; ++i)
+        nest += "<a>";
+    for (int i = 0; i < 200; ++i)
+        nest += "</a>";
+    unsigned status = 9;
+    void* doc = fromBytes(reinterpret_cast<const unsigned char*>(nest.data()), nest.size(), 0, &status);
+    EXPECT_NE(doc, nullptr);
+    deleteDoc(doc);
+    // Foreign handles give a status, not a crash.
+    int foreign = 0;
+    auto name = fn<xp::GetTextFunction>("GetElementName");
+    EXPECT_EQ(name(&foreign, nullptr, 0, &status), 0u);
+    EXPECT_EQ(status, 2u);
+}
+
+} // namespace
