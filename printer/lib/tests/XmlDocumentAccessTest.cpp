@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -81,6 +84,93 @@ TEST_F(XmlComponentFolder, AComponentWithoutTheFunctionsGives100001PerCall) {
     EXPECT_EQ(Document::Create("anything.xml", &result), nullptr);
     EXPECT_EQ(result, 100001u);
     EXPECT_EQ(XmlpxdWrapper::instance().loadLibrary(), 0u);
+}
+
+TEST_F(XmlComponentFolder, ADocumentOpensOnceTheComponentIsThere) {
+    const std::string path = std::string(DP_TEST_FIXTURES) + "/xml_access.xml";
+    dp::Result result = 0;
+    EXPECT_EQ(Document::Create(path, &result), nullptr);
+    EXPECT_EQ(result, 100001u);
+
+    std::filesystem::copy_file(DP_XMLPXD_PATH, folder_ / "qzwbclxmlpxd.plugin");
+    const std::unique_ptr<Document> document = Document::Create(path, &result);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(result, 0u);
+    const std::unique_ptr<Node> root = document->getRootNode(&result);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getElementName(), "root");
+}
+
+// Reading the fixture through the component in the build tree's plug-ins folder.
+class XmlAccess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dp::Result result = 1;
+        document_ = Document::Create(std::string(DP_TEST_FIXTURES) + "/xml_access.xml", &result);
+        ASSERT_EQ(result, 0u);
+        ASSERT_NE(document_, nullptr);
+        root_ = document_->getRootNode(&result);
+        ASSERT_NE(root_, nullptr);
+        contents_ = root_->getFirstChild();
+        ASSERT_EQ(contents_->getElementName(), "ravo:contents");
+    }
+    void TearDown() override {
+        contents_.reset();
+        root_.reset();
+        document_.reset();
+    }
+    std::unique_ptr<Document> document_;
+    std::unique_ptr<Node> root_;
+    std::unique_ptr<Node> contents_;
+};
+
+TEST_F(XmlAccess, TextsSplitKeepingInnerEmptyPartsButNoTrailingOne) {
+    const std::unique_ptr<Node> list = contents_->getFirstElementByElementName("ravo:list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getElementValue(), "a,,b,");
+    EXPECT_EQ(list->getElementValue(','), (std::vector<std::string>{"a", "", "b"}));
+    const std::unique_ptr<Node> empty = contents_->getFirstElementByElementName("ravo:empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getElementValue(), "");
+    EXPECT_TRUE(empty->getElementValue(',').empty());
+}
+
+TEST_F(XmlAccess, FirstElementOfANameAndTheDocumentOrder) {
+    const std::vector<std::unique_ptr<Node>> items = contents_->getElementsByElementName("ravo:item");
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->getElementValue(), "third");
+    const std::unique_ptr<Node> first = contents_->getFirstElementByElementName("ravo:item");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getElementValue(), "first");
+    EXPECT_EQ(contents_->getFirstElementByElementName("item"), nullptr);
+    EXPECT_EQ(contents_->getFirstElementByElementName("ravo:none"), nullptr);
+}
+
+TEST_F(XmlAccess, AttributesAreFoundByTheirExactName) {
+    const std::unique_ptr<Node> list = contents_->getFirstElementByElementName("ravo:list");
+    ASSERT_NE(list, nullptr);
+    const auto attributes = list->getAttributes();
+    ASSERT_EQ(attributes.size(), 2u);
+    EXPECT_EQ(attributes[0], (std::pair<std::string, std::string>{"Name", "upper"}));
+    std::string value = "unchanged";
+    EXPECT_TRUE(list->getAttributeValueByAttributeName("name", &value));
+    EXPECT_EQ(value, "lower");
+    EXPECT_TRUE(list->getAttributeValueByAttributeName("Name", &value));
+    EXPECT_EQ(value, "upper");
+    value = "unchanged";
+    EXPECT_FALSE(list->getAttributeValueByAttributeName("NAME", &value));
+    EXPECT_EQ(value, "unchanged");
+    std::vector<std::string> values{"old"};
+    EXPECT_TRUE(list->getAttributeValueByAttributeName("name", &values, ','));
+    EXPECT_EQ(values, (std::vector<std::string>{"lower"}));
+    EXPECT_FALSE(list->getAttributeValueByAttributeName("missing", &values, ','));
+    EXPECT_TRUE(values.empty());
+}
+
+TEST_F(XmlAccess, AMissingFileGivesTheComponentsCode) {
+    dp::Result result = 0;
+    EXPECT_EQ(Document::Create(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", &result), nullptr);
+    EXPECT_EQ(result, 31u);
 }
 
 } // namespace

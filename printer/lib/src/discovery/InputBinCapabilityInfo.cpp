@@ -1,9 +1,23 @@
 // The input bin capability and its lookups.
 #include "dp/discovery/InputBinCapabilityInfo.h"
 
+#include "discovery/DocumentText.h"
+#include "discovery/ElementNames.h"
+#include "dp/discovery/Node.h"
+
 namespace dp::discovery {
 
 namespace {
+
+// (text, attribute or empty) of every element of that name.
+std::vector<InputBinCapabilityInfo::IdNamePair> idNamePairs(const Node& paramSet, const char* name,
+                                                            const char* attribute) {
+    std::vector<InputBinCapabilityInfo::IdNamePair> pairs;
+    for (const std::unique_ptr<Node>& element : paramSet.getElementsByElementName(name)) {
+        pairs.emplace_back(element->getElementValue(), internal::attributeOrEmpty(*element, attribute));
+    }
+    return pairs;
+}
 
 using Pair = InputBinCapabilityInfo::IdNamePair;
 
@@ -25,6 +39,16 @@ InputBinCapabilityInfo::InputBinCapabilityInfo(const std::vector<std::string>& i
                                                const std::vector<IdNamePair>& inputBinIds,
                                                const std::vector<IdNamePair>& physicalInputBinIds)
     : inputBins(inputBins), inputBinIds(inputBinIds), physicalInputBinIds(physicalInputBinIds) {}
+
+InputBinCapabilityInfo InputBinCapabilityInfo::create(const Node& paramSet) {
+    std::vector<std::string> bins;
+    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_inputBin)) {
+        bins = element->getElementValue(',');
+    }
+    return InputBinCapabilityInfo(
+        bins, idNamePairs(paramSet, elementName_inputBinId, attributeName_inputBin),
+        idNamePairs(paramSet, elementName_physicalInputBinId, attributeName_physicalInputBin));
+}
 
 bool InputBinCapabilityInfo::findInputBin(const std::string& inputBinId,
                                           std::string* inputBin) const {

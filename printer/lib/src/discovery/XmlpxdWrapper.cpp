@@ -1,28 +1,14 @@
 // The XML component's functions, called by name.
 #include "dp/discovery/XmlpxdWrapper.h"
 
+#include "dp/XmlpxdInterface.h"
+
 namespace dp::discovery {
 
 namespace {
 
-constexpr const char* kComponentFile = "qzwbclxmlpxd.plugin";
-
-using ErrorCode = unsigned int;
-using CreateDocByFileFunction = void* (*)(const char* path, ErrorCode* error);
-using GetDocumentElementFunction = void* (*)(const void* document, ErrorCode* error);
-using DeleteDocFunction = void (*)(void* document);
-using DeleteNodeFunction = void (*)(void* node);
-using GetFirstChildFunction = void* (*)(const void* node, ErrorCode* error);
-using TextFunction = unsigned long (*)(const void* handle, char* buffer, unsigned long size,
-                                       ErrorCode* error);
-using GetElementsByElementNameFunction = unsigned long (*)(const void* node, const char* name,
-                                                           void** handles,
-                                                           unsigned long capacity,
-                                                           unsigned long* written,
-                                                           ErrorCode* error);
-using GetAttributesFunction = unsigned long (*)(const void* node, void** handles,
-                                                unsigned long capacity, unsigned long* written,
-                                                ErrorCode* error);
+using ErrorCode = xmlpxd::Status;
+using TextFunction = xmlpxd::GetTextFunction;
 
 } // namespace
 
@@ -56,7 +42,7 @@ Result XmlpxdWrapper::loadLibrary() {
     if (bundle.isLoaded()) {
         return ResultSuccess;
     }
-    return ComLibWrapperBase::loadLibrary(kComponentFile, bundle);
+    return ComLibWrapperBase::loadLibrary(DP_XMLPXD_FILE, bundle);
 }
 
 void XmlpxdWrapper::freeLibrary() {
@@ -79,7 +65,7 @@ Result XmlpxdWrapper::bind(const char* name, Function* function) {
 }
 
 Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) {
-    CreateDocByFileFunction function = nullptr;
+    xmlpxd::CreateDocByFileFunction function = nullptr;
     if (const Result bound = bind("CreateDocByFile", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -89,7 +75,7 @@ Result XmlpxdWrapper::createDocByFile(const std::string& path, void** document) 
 }
 
 Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
-    GetDocumentElementFunction function = nullptr;
+    xmlpxd::GetDocumentElementFunction function = nullptr;
     if (const Result bound = bind("GetDocumentElement", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -99,7 +85,7 @@ Result XmlpxdWrapper::getDocumentElement(const void* document, void** root) {
 }
 
 Result XmlpxdWrapper::deleteDoc(void* document) {
-    DeleteDocFunction function = nullptr;
+    xmlpxd::DeleteDocFunction function = nullptr;
     if (const Result bound = bind("DeleteDoc", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -108,7 +94,7 @@ Result XmlpxdWrapper::deleteDoc(void* document) {
 }
 
 Result XmlpxdWrapper::deleteNode(void* node) {
-    DeleteNodeFunction function = nullptr;
+    xmlpxd::DeleteNodeFunction function = nullptr;
     if (const Result bound = bind("DeleteNode", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -117,7 +103,7 @@ Result XmlpxdWrapper::deleteNode(void* node) {
 }
 
 Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
-    GetFirstChildFunction function = nullptr;
+    xmlpxd::GetFirstChildFunction function = nullptr;
     if (const Result bound = bind("GetFirstChild", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -169,7 +155,7 @@ Result XmlpxdWrapper::getAttributeValue(const void* attribute, char* buffer, uns
 Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name,
                                                void** handles, unsigned long capacity,
                                                unsigned long* written, unsigned long* total) {
-    GetElementsByElementNameFunction function = nullptr;
+    xmlpxd::GetElementsByElementNameFunction function = nullptr;
     if (const Result bound = bind("GetElementsByElementName", &function); bound != ResultSuccess) {
         return bound;
     }
@@ -180,7 +166,7 @@ Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* nam
 
 Result XmlpxdWrapper::getAttributes(const void* node, void** handles, unsigned long capacity,
                                     unsigned long* written, unsigned long* total) {
-    GetAttributesFunction function = nullptr;
+    xmlpxd::GetAttributesFunction function = nullptr;
     if (const Result bound = bind("GetAttributes", &function); bound != ResultSuccess) {
         return bound;
     }

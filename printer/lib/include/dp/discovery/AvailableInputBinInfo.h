@@ -10,9 +10,15 @@
 
 namespace dp::discovery {
 
+class Node;
+
 class DP_EXPORT AvailableInputBinInfo {
 public:
     AvailableInputBinInfo() = default;
+    // Every "ravo:availableinputbin" below the parameter set that carries
+    // "papersize": its bin names split at "," and sorted; the first element
+    // for a paper size wins.
+    explicit AvailableInputBinInfo(const Node& paramSet);
 
     // The bin names for the paper size, sorted; empty for an empty or
     // unknown paper size.

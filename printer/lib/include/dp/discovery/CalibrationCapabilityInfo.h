@@ -2,6 +2,9 @@
 #pragma once
 
 #include "dp/Export.h"
+#include "dp/Result.h"
+
+#include <string>
 
 namespace dp::discovery {
 
@@ -9,6 +12,10 @@ class DP_EXPORT CalibrationCapabilityInfo {
 public:
     CalibrationCapabilityInfo() = default;
     explicit CalibrationCapabilityInfo(bool hasCalibration) : hasCalibration(hasCalibration) {}
+
+    // True when the document's parameter set holds "ravo:calibration"; codes
+    // as SupportDataFormatCapabilityInfo::Create.
+    static CalibrationCapabilityInfo Create(const std::string& path, Result* result);
 
     bool hasCalibration = false;
 };

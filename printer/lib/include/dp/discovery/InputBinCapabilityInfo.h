@@ -10,6 +10,8 @@
 
 namespace dp::discovery {
 
+class Node;
+
 class DP_EXPORT InputBinCapabilityInfo {
 public:
     using IdNamePair = ElementAttributePair<std::string, std::string>;
@@ -18,6 +20,9 @@ public:
     InputBinCapabilityInfo(const std::vector<std::string>& inputBins,
                            const std::vector<IdNamePair>& inputBinIds,
                            const std::vector<IdNamePair>& physicalInputBinIds);
+
+    // From the capability's parameter set; missing elements give empty lists.
+    static InputBinCapabilityInfo create(const Node& paramSet);
 
     // Each lookup takes the first entry whose key matches exactly (an empty
     // key matches an empty string) and writes the entry's other string;

@@ -9,6 +9,8 @@
 
 namespace dp::discovery {
 
+class Node;
+
 inline constexpr const char* attributeName_PhysicalInpuBin = "physicalinputbin";
 inline constexpr const char* elementName_Detection = "ravo:detection";
 inline constexpr const char* elementName_LingerPercent = "ravo:linger_percent";
@@ -19,6 +21,11 @@ struct DP_EXPORT InputBinStatusInfo {
                        const std::int32_t& lingerPercent, const std::int32_t& lingerLength)
         : physicalInputBinId(physicalInputBinId), detection(detection),
           lingerPercent(lingerPercent), lingerLength(lingerLength) {}
+
+    // From a "ravo:item" below "ravo:inputbin_status": its "physicalinputbin",
+    // the detection (-1 for an unknown or missing keyword) and the two linger
+    // numbers (0 when missing or no number).
+    static InputBinStatusInfo create(const Node& item);
 
     std::string physicalInputBinId;
     // -1 when the keyword is unknown or missing.

@@ -10,12 +10,17 @@
 
 namespace dp::discovery {
 
+class Node;
+
 class DP_EXPORT MediaCapabilityInfo {
 public:
     MediaCapabilityInfo() = default;
     MediaCapabilityInfo(const std::vector<std::string>& paperSizes,
                         const ListOptional<RollMediaWidth>& rollMediaWidths)
         : paperSizes(paperSizes), rollMediaWidths(rollMediaWidths) {}
+
+    // From the capability's parameter set; missing elements give empty lists.
+    static MediaCapabilityInfo create(const Node& paramSet);
 
     // "ravo:papersize".
     std::vector<std::string> paperSizes;

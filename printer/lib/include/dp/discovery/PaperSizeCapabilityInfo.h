@@ -16,6 +16,8 @@
 
 namespace dp::discovery {
 
+class Node;
+
 class DP_EXPORT PaperSizeCapabilityInfo {
 public:
     using SizePair = ElementAttributePair<geometry::Size<unsigned int>, std::string>;
@@ -33,6 +35,33 @@ public:
                             const std::vector<RangePair>& customWidthRanges,
                             const std::vector<RangePair>& customHeightRanges,
                             const ListOptional<RangePair>& customHeightRecommendedRanges);
+
+    // From the capability's parameter set; nothing here fails.
+    static PaperSizeCapabilityInfo create(const Node& paramSet);
+
+    // The attribute of every element of that name that carries it; exists
+    // when the element occurs at all.
+    static ListOptional<std::string> getAttributeList(const Node& paramSet, const std::string& elementName,
+                                                      const std::string& attributeName);
+    // Margins from "top,left,bottom,right" texts, for the elements carrying
+    // the attribute. A text of fewer than four parts ends the reading, with
+    // exists false; a text whose parts are not all integers is skipped.
+    // exists is true when at least one entry was read and nothing ended it.
+    static ListOptional<MarginPair> getMarginElementAttributePair(const Node& paramSet,
+                                                                  const std::string& elementName,
+                                                                  const std::string& attributeName,
+                                                                  char separator);
+    // Ranges from "min<separator>max" texts, for the elements carrying the
+    // attribute; a text of fewer than two parts or with a part that is no
+    // 32-bit decimal number is skipped.
+    static std::vector<RangePair> getRangeAttributeValuePairList(const Node& paramSet,
+                                                                 const std::string& elementName,
+                                                                 const std::string& attributeName,
+                                                                 char separator);
+    // The same, with exists when the element occurs at all.
+    static ListOptional<RangePair> getRangeAttributeValuePairListOptional(
+        const Node& paramSet, const std::string& elementName, const std::string& attributeName,
+        char separator);
 
     // The first custom width range of exactly that input bin decides, bounds
     // included; false when the bin has none.

@@ -6,9 +6,11 @@
 #include "dp/Export.h"
 #include "dp/ListOptional.h"
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
 #include "dp/discovery/AvailableInputBinInfo.h"
 #include "dp/discovery/ElementAttributePair.h"
 #include "dp/discovery/InputBinCapabilityInfo.h"
+#include "dp/discovery/Node.h"
 #include "dp/discovery/MediaCapabilityInfo.h"
 #include "dp/discovery/PaperSizeCapabilityInfo.h"
 #include "dp/geometry/Range.h"
@@ -50,6 +52,31 @@ public:
                         const AvailableInputBinInfo& availableInputBinInfo,
                         const ListOptional<PrintHeadWay>& printHeadWays, bool hasHostEnvironment,
                         const std::vector<std::string>& printPreparationInputBins);
+
+    // The capability document at the path. *result (when given) gets the XML
+    // layer's code for opening it and finding its root, or 1 when the
+    // document lacks "ravo:param_set" or one of "ravo:support_data_format",
+    // "ravo:inputbin" and "ravo:papersize"; on any failure the record is the
+    // empty one. Optional elements that are missing give absent values.
+    static PrintCapabilityInfo Create(const std::string& path, Result* result);
+
+    // The first element of that name: its text split at "," and converted;
+    // exists whenever the element is there.
+    template <typename T, typename Convert>
+    static ListOptional<T> getIDListOptional(const Node& paramSet, const std::string& elementName,
+                                             Convert convert) {
+        ListOptional<T> list;
+        if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName)) {
+            list.values = convert(element->getElementValue(','));
+            list.exists = true;
+        }
+        return list;
+    }
+    // The first element of that name as "min:max" (further parts ignored);
+    // not given when it is missing, has fewer than two parts, or a bound is
+    // no 32-bit decimal number.
+    static geometry::RangeOptional<unsigned int> getRangeOptional(const Node& paramSet,
+                                                                  const std::string& elementName);
 
     // The ids of the input bins that can feed the paper size, in the order
     // the capability lists their names; names without an id are dropped.

@@ -7,6 +7,7 @@
 #include "dp/Export.h"
 #include "dp/ListOptional.h"
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
 #include "dp/discovery/ElementAttributePair.h"
 #include "dp/discovery/InputBinStatusInfo.h"
 #include "dp/discovery/WasteInkInfo.h"
@@ -18,6 +19,8 @@
 
 namespace dp::discovery {
 
+class Node;
+
 // One error or warning as the status document gives it.
 struct DP_EXPORT StatusDetailInfo {
     StatusDetailInfo() = default;
@@ -26,6 +29,11 @@ struct DP_EXPORT StatusDetailInfo {
                      std::vector<std::string> additionalColors)
         : id(id), severity(severity), summary(std::move(summary)), errorCode(errorCode),
           suffixCode(suffixCode), additionalColors(std::move(additionalColors)) {}
+
+    // From a "ravo:item" of the status detail list: "id" decimal, severity and
+    // error code hexadecimal, suffix code decimal; a field that is missing or
+    // no number (or wider than 32 bits) is 0.
+    static StatusDetailInfo create(const Node& item);
 
     std::uint32_t id = 0;
     std::uint32_t severity = 0;
@@ -43,6 +51,10 @@ struct DP_EXPORT MarkerInfo {
                std::uint32_t order)
         : model(model), color(color), icon(icon), capacity(capacity), level(level), tca(tca),
           order(order) {}
+
+    // From a "ravo:ink": icon None when missing and -1 for an unknown
+    // keyword; capacity and order 0, level -1 when missing or no number.
+    static MarkerInfo create(const Node& ink);
 
     std::string model;
     std::string color;
@@ -72,6 +84,13 @@ struct DP_EXPORT PrintStatusInfo {
           currentCustomPaperTypes(currentCustomPaperTypes), installedOptions(installedOptions),
           markerInfos(markerInfos), wasteInks(wasteInks),
           currentPaperSizeWidths(currentPaperSizeWidths) {}
+
+    // The status document at the path. *result (when given) is the XML
+    // layer's code for opening it and finding its document element; on a
+    // failure the record is the default one. Missing parts give defaults.
+    static PrintStatusInfo create(const std::string& path, Result* result);
+    // The state of the keyword; -1 when it is in no table.
+    static PrintServiceStatus convertPrintServiceStatus(const std::string& keyword);
 
     // -1 when the document has none or a keyword in no table.
     PrintServiceStatus status = static_cast<PrintServiceStatus>(-1);

@@ -3,6 +3,9 @@
 
 #include "dp/Export.h"
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
+
+#include <string>
 
 #include <vector>
 
@@ -13,6 +16,11 @@ public:
     SupportDataFormatCapabilityInfo() = default;
     explicit SupportDataFormatCapabilityInfo(const std::vector<SupportDataFormat>& formats)
         : supportDataFormats(formats) {}
+
+    // The data format capability document at the path. *result (when given)
+    // gets the XML layer's code for opening it and finding its root; missing
+    // elements below give an empty list with 0.
+    static SupportDataFormatCapabilityInfo Create(const std::string& path, Result* result);
 
     std::vector<SupportDataFormat> supportDataFormats;
 };
