@@ -1,0 +1,178 @@
+// Reading elements, texts and attributes through the XML component.
+#include "dp/discovery/Node.h"
+
+#include "dp/discovery/XmlpxdWrapper.h"
+#include "dp/utility/String.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace dp::discovery {
+
+namespace {
+
+// A buffer of count handles from the C allocator; null when it cannot be had.
+void** allocateHandles(unsigned long count) {
+    if (count > std::numeric_limits<std::size_t>::max() / sizeof(void*)) {
+        return nullptr;
+    }
+    return static_cast<void**>(std::calloc(count, sizeof(void*)));
+}
+
+// Counts, then fetches the handles of a list call; hands each written
+// handle to take, in order. The result codes are not examined: a failing
+// call simply gives fewer handles.
+template <typename ListCall, typename Take>
+void fetchHandles(ListCall call, Take take) {
+    unsigned long written = 0;
+    unsigned long total = 0;
+    call(nullptr, 0, &written, &total);
+    if (total == 0) {
+        return;
+    }
+    void** handles = allocateHandles(total);
+    if (handles == nullptr) {
+        return;
+    }
+    written = 0;
+    call(handles, total, &written, &total);
+    // Never more than the buffer holds, whatever the component says.
+    const unsigned long count = written < total ? written : total;
+    for (unsigned long i = 0; i < count; ++i) {
+        take(handles[i]);
+    }
+    std::free(handles);
+}
+
+Node::TextFetch boundFetch(Result (XmlpxdWrapper::*call)(const void*, char*, unsigned long,
+                                                         unsigned long*)) {
+    return [call](const void* handle, char* buffer, unsigned long size, unsigned long* length) {
+        return (XmlpxdWrapper::instance().*call)(handle, buffer, size, length);
+    };
+}
+
+} // namespace
+
+Node::Node(void* handle) : handle(handle) {}
+
+Node::~Node() {
+    XmlpxdWrapper::instance().deleteNode(handle);
+}
+
+std::unique_ptr<Node> Node::getFirstChild() const {
+    void* child = nullptr;
+    XmlpxdWrapper::instance().getFirstChild(handle, &child);
+    return std::make_unique<Node>(child);
+}
+
+std::vector<std::unique_ptr<Node>> Node::getElementsByElementName(const std::string& name) const {
+    std::vector<std::unique_ptr<Node>> nodes;
+    fetchHandles(
+        [this, &name](void** handles, unsigned long capacity, unsigned long* written,
+                      unsigned long* total) {
+            return XmlpxdWrapper::instance().getElementsByElementName(
+                handle, name.c_str(), handles, capacity, written, total);
+        },
+        [&nodes](void* element) { nodes.push_back(std::make_unique<Node>(element)); });
+    return nodes;
+}
+
+std::unique_ptr<Node> Node::getFirstElementByElementName(const std::string& name) const {
+    std::vector<std::unique_ptr<Node>> nodes = getElementsByElementName(name);
+    if (nodes.empty()) {
+        return nullptr;
+    }
+    // The rest are released when the list goes.
+    return std::move(nodes.front());
+}
+
+std::string Node::getTextCommon(const TextFetch& fetch, const void* textHandle,
+                                Result* result) const {
+    unsigned long length = 0;
+    *result = fetch(textHandle, nullptr, 0, &length);
+    if (*result != ResultSuccess || length == 0) {
+        return {};
+    }
+    if (length == std::numeric_limits<unsigned long>::max()) {
+        *result = ResultNoMemory;
+        return {};
+    }
+    char* buffer = static_cast<char*>(std::malloc(length + 1));
+    if (buffer == nullptr) {
+        *result = ResultNoMemory;
+        return {};
+    }
+    unsigned long written = length;
+    *result = fetch(textHandle, buffer, length + 1, &written);
+    if (*result != ResultSuccess) {
+        std::free(buffer);
+        return {};
+    }
+    // Up to the first NUL within the buffer, whatever length was reported.
+    const std::size_t size = ::strnlen(buffer, length + 1);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+std::string Node::getElementName() const {
+    Result result = ResultSuccess;
+    return getTextCommon(boundFetch(&XmlpxdWrapper::getElementName), handle, &result);
+}
+
+std::string Node::getElementValue() const {
+    Result result = ResultSuccess;
+    return getTextCommon(boundFetch(&XmlpxdWrapper::getElementValue), handle, &result);
+}
+
+std::vector<std::string> Node::getElementValue(char separator) const {
+    return utility::String::getComponentsSeparatedByString(getElementValue(), separator);
+}
+
+std::string Node::getAttributeName(const void* attribute) const {
+    Result result = ResultSuccess;
+    return getTextCommon(boundFetch(&XmlpxdWrapper::getAttributeName), attribute, &result);
+}
+
+std::string Node::getAttributeValue(const void* attribute) const {
+    Result result = ResultSuccess;
+    return getTextCommon(boundFetch(&XmlpxdWrapper::getAttributeValue), attribute, &result);
+}
+
+std::vector<std::pair<std::string, std::string>> Node::getAttributes() const {
+    std::vector<std::pair<std::string, std::string>> attributes;
+    fetchHandles(
+        [this](void** handles, unsigned long capacity, unsigned long* written,
+               unsigned long* total) {
+            return XmlpxdWrapper::instance().getAttributes(handle, handles, capacity, written,
+                                                           total);
+        },
+        [this, &attributes](void* attribute) {
+            attributes.emplace_back(getAttributeName(attribute), getAttributeValue(attribute));
+            XmlpxdWrapper::instance().deleteNode(attribute);
+        });
+    return attributes;
+}
+
+bool Node::getAttributeValueByAttributeName(const std::string& name, std::string* value) const {
+    for (auto& [attributeName, attributeValue] : getAttributes()) {
+        if (attributeName == name) {
+            *value = std::move(attributeValue);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Node::getAttributeValueByAttributeName(const std::string& name,
+                                            std::vector<std::string>* values,
+                                            char separator) const {
+    std::string value;
+    const bool found = getAttributeValueByAttributeName(name, &value);
+    *values = utility::String::getComponentsSeparatedByString(value, separator);
+    return found;
+}
+
+} // namespace dp::discovery

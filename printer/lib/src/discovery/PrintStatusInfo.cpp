@@ -1,0 +1,105 @@
+// The status document reader.
+#include "dp/discovery/PrintStatusInfo.h"
+
+#include "discovery/DocumentText.h"
+#include "discovery/ElementNames.h"
+#include "dp/discovery/Document.h"
+#include "dp/discovery/RAVOStrDPParamConverter.h"
+
+namespace dp::discovery {
+
+namespace {
+
+using TextPair = PrintStatusInfo::TextPair;
+
+// (text, physicalinputbin) of every element of that name.
+std::vector<TextPair> binTexts(const Node& paramSet, const char* name) {
+    std::vector<TextPair> pairs;
+    for (const std::unique_ptr<Node>& element : paramSet.getElementsByElementName(name)) {
+        pairs.emplace_back(element->getElementValue(),
+                           internal::attributeOrEmpty(*element, attributeName_PhysicalInputBin));
+    }
+    return pairs;
+}
+
+// Every "ravo:item" below the first element of that name, each read by create.
+template <typename T, typename Create>
+std::vector<T> items(const Node& paramSet, const char* listName, const char* itemName,
+                     Create create) {
+    std::vector<T> values;
+    if (const std::unique_ptr<Node> list = paramSet.getFirstElementByElementName(listName)) {
+        for (const std::unique_ptr<Node>& item : list->getElementsByElementName(itemName)) {
+            values.push_back(create(*item));
+        }
+    }
+    return values;
+}
+
+PrintStatusInfo read(const Node& paramSet) {
+    PrintServiceStatus status = static_cast<PrintServiceStatus>(-1);
+    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_Status)) {
+        status = PrintStatusInfo::convertPrintServiceStatus(element->getElementValue());
+    }
+    const std::vector<StatusDetailInfo> details = items<StatusDetailInfo>(
+        paramSet, elementName_StatusDetailList, elementName_Item, StatusDetailInfo::create);
+
+    ListOptional<InputBinStatusInfo> bins;
+    if (const std::unique_ptr<Node> list = paramSet.getFirstElementByElementName(elementName_InputBinStatus)) {
+        for (const std::unique_ptr<Node>& item : list->getElementsByElementName(elementName_Item)) {
+            bins.add(InputBinStatusInfo::create(*item));
+        }
+        bins.exists = true;
+    }
+    const std::vector<TextPair> paperTypes = binTexts(paramSet, elementName_CurrentPaperType);
+    const std::vector<TextPair> customPaperTypes = binTexts(paramSet, elementName_CurrentCustomPaperType);
+    const std::vector<TextPair> paperSizes = binTexts(paramSet, elementName_CurrentPaperSize);
+    const std::vector<TextPair> paperSizeWidths = binTexts(paramSet, elementName_CurrentPaperSizeWidth);
+
+    ListOptional<TextPair> options;
+    if (const std::unique_ptr<Node> list = paramSet.getFirstElementByElementName(elementName_InstalledOption)) {
+        for (const std::unique_ptr<Node>& item : list->getElementsByElementName(elementName_Item)) {
+            options.add(TextPair(item->getElementValue(), internal::attributeOrEmpty(*item, attributeName_Type)));
+        }
+        options.exists = true;
+    }
+    const std::vector<MarkerInfo> markers =
+        items<MarkerInfo>(paramSet, elementName_MarkerInfo, elementName_Ink, MarkerInfo::create);
+    const std::vector<WasteInkInfo> wasteInks =
+        items<WasteInkInfo>(paramSet, elementName_Wasteink, elementName_Item, WasteInkInfo::create);
+    return PrintStatusInfo(status, details, paperTypes, paperSizes, bins, customPaperTypes, options,
+                           markers, wasteInks, paperSizeWidths);
+}
+
+} // namespace
+
+PrintServiceStatus PrintStatusInfo::convertPrintServiceStatus(const std::string& keyword) {
+    PrintServiceStatus status = static_cast<PrintServiceStatus>(-1);
+    RAVOStrToDPParam(keyword, &status);
+    return status;
+}
+
+PrintStatusInfo PrintStatusInfo::create(const std::string& path, Result* result) {
+    Result code = ResultSuccess;
+    const std::unique_ptr<Document> document = Document::Create(path, &code);
+    if (result != nullptr) {
+        *result = code;
+    }
+    if (!document) {
+        return PrintStatusInfo();
+    }
+    const std::unique_ptr<Node> root = document->getRootNode(&code);
+    if (result != nullptr) {
+        *result = code;
+    }
+    if (!root) {
+        return PrintStatusInfo();
+    }
+    const std::unique_ptr<Node> contents = root->getFirstChild();
+    const std::unique_ptr<Node> paramSet = contents->getFirstElementByElementName(elementName_ParamSet);
+    if (!paramSet) {
+        return PrintStatusInfo();
+    }
+    return read(*paramSet);
+}
+
+} // namespace dp::discovery

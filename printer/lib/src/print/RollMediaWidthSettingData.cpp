@@ -1,0 +1,110 @@
+// Roll width display names and the custom width text.
+#include "dp/print/RollMediaWidthSettingData.h"
+
+#include "dp/ResourceManager.h"
+#include "dp/print/RollWidthMap.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
+#include <cstdlib>
+#include <unordered_map>
+
+namespace dp::print {
+
+namespace {
+
+// The locale the user's numbers are written in, as ICU names it: the first
+// set of LC_ALL, LC_NUMERIC and LANG, without its character set and
+// modifier ("de_DE.UTF-8" is "de_DE"); the C locale writes like en_US_POSIX.
+icu::Locale numericLocale() {
+    std::string name;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            name = value;
+            break;
+        }
+    }
+    name = name.substr(0, name.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") {
+        return icu::Locale("en_US_POSIX");
+    }
+    return icu::Locale(name.c_str());
+}
+
+} // namespace
+
+std::string RollMediaWidthSettingData::getRollPaperWidthString(RollMediaWidth width) {
+    static const std::unordered_map<RollMediaWidth, std::string> LOCALIZE_IDS{
+        {RollMediaWidth::Roll8in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_8IN"},
+        {RollMediaWidth::Roll10in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_10IN"},
+        {RollMediaWidth::Roll14in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_14IN"},
+        {RollMediaWidth::Roll16in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_16IN"},
+        {RollMediaWidth::Roll17in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_17IN"},
+        {RollMediaWidth::Roll24in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_24IN"},
+        {RollMediaWidth::Roll30in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_30IN"},
+        {RollMediaWidth::Roll36in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_36IN"},
+        {RollMediaWidth::Roll42in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_42IN"},
+        {RollMediaWidth::Roll44in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_44IN"},
+        {RollMediaWidth::Roll50in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_50IN"},
+        {RollMediaWidth::Roll54in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_54IN"},
+        {RollMediaWidth::Roll60in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_60IN"},
+        {RollMediaWidth::RollIsoA0A1, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_A0A1"},
+        {RollMediaWidth::RollIsoA1A2, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_A1A2"},
+        {RollMediaWidth::RollIsoA2A3, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_A2A3"},
+        {RollMediaWidth::RollIsoA3A4, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH"},
+        {RollMediaWidth::RollJisB0B1, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_B0B1"},
+        {RollMediaWidth::RollJisB1B2, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_B1B2"},
+        {RollMediaWidth::RollJisB2B3, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_B2B3"},
+        {RollMediaWidth::RollJisB4, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_B4"},
+        {RollMediaWidth::Roll300mm, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_300MM"},
+        {RollMediaWidth::RollIsoA3Plus, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_ISO_A3_PLUS"},
+        {RollMediaWidth::Roll6in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_6IN"},
+        {RollMediaWidth::Roll12in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_12IN"},
+        {RollMediaWidth::Roll18in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_18IN"},
+        {RollMediaWidth::Roll20in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_20IN"},
+        {RollMediaWidth::Roll22in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_22IN"},
+        {RollMediaWidth::Roll500mm, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_500MM"},
+        {RollMediaWidth::Roll600mm, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_600MM"},
+        {RollMediaWidth::Roll800mm, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_800MM"},
+        {RollMediaWidth::Roll1000mm, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_1000MM"},
+        {RollMediaWidth::Roll15in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_15IN"},
+        {RollMediaWidth::Roll34in, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_34IN"},
+        {RollMediaWidth::RollJisB3B4, "IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_JIS_B3B4"},
+    };
+    const auto found = LOCALIZE_IDS.find(width);
+    if (found == LOCALIZE_IDS.end()) {
+        return {};
+    }
+    return ResourceManager::getString(found->second);
+}
+
+std::string RollMediaWidthSettingData::getCustomRollPaperWidthString(unsigned int width) {
+    const std::string separator = getFloatingPointString();
+    const std::string digits = std::to_string(width);
+    std::string text;
+    if (digits.size() == 1) {
+        text = "0" + separator + "0" + digits;
+    } else if (digits.size() == 2) {
+        text = "0" + separator + digits;
+    } else {
+        text = digits.substr(0, digits.size() - 2) + separator + digits.substr(digits.size() - 2);
+    }
+    // One decimal, truncated.
+    text.pop_back();
+    return ResourceManager::getString("IDS_VURIRAZOVOVLIBRARY_ROLLPAPERWIDTH_CUSTOM", {text});
+}
+
+std::string RollMediaWidthSettingData::getFloatingPointString() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(numericLocale(), status);
+    if (U_FAILURE(status)) {
+        return PERIOD_STR;
+    }
+    const icu::UnicodeString separator =
+        symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+    return separator == icu::UnicodeString(u".") ? PERIOD_STR : COMMA_STR;
+}
+
+} // namespace dp::print
