@@ -14,6 +14,10 @@ public:
     std::string resourceFolder() const override;
     // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
     std::string cacheFolder() const override;
+
+    // $HOME when it is an absolute path, else the user's entry in the
+    // password database; empty when neither is known.
+    static std::string homeFolder();
 };
 
 } // namespace qmk::platform

@@ -67,6 +67,8 @@ TEST(PlatformServices, EachFacadeNamesTheServiceThatIsNotInstalled) {
          "the application's folders"},
         {"PathUtil::getTemporaryDirectory", [] { PathUtil::getTemporaryDirectory(); },
          "the application's folders"},
+        {"FileSystemUtils::getFilesInDir", [] { FileSystemUtils::getFilesInDir("/a"); },
+         "the file system"},
         {"ThreadUtil::runAsyncOnMainThread", [] { ThreadUtil::runAsyncOnMainThread([] {}); },
          "the main thread"},
         {"TaskController::runAsync", [&] { controller.runAsync(nullptr, task.get()); },
