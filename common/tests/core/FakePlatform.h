@@ -131,15 +131,24 @@ public:
     std::string cacheFolder() const override { return "/fake/cache"; }
 };
 
+// The main display's profile is whatever the test puts in.
+class FakeDisplay : public common::IDisplay {
+public:
+    std::vector<std::uint8_t> profile;
+
+    std::vector<std::uint8_t> mainDisplayProfile() override { return profile; }
+};
+
 struct FakePlatform {
     std::shared_ptr<FakeXmlFiles> xmlFiles = std::make_shared<FakeXmlFiles>();
     std::shared_ptr<FakeMainThread> mainThread = std::make_shared<FakeMainThread>();
     std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeFolders> folders = std::make_shared<FakeFolders>();
+    std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
 
     common::PlatformServices services() const {
-        return {xmlFiles, mainThread, fileSystem, clock, folders};
+        return {xmlFiles, mainThread, fileSystem, clock, folders, display};
     }
 };
 
