@@ -11,9 +11,12 @@
 //   all   the three in a row over the whole image: HRP bands, then DRP bands
 //         over the HRP result, then CRP bands over that.
 //
-// Each reports megapixels per second of the 24-megapixel image and the peak
-// resident memory of the process during that benchmark (the high-water mark
-// is reset before each one where the system allows it).
+// Each runs at one thread (MQT_THREADS=1) and on all of the machine's
+// threads, and reports megapixels per second of the 24-megapixel image and
+// the peak resident memory of the process during that benchmark beyond the
+// images the program itself holds (the high-water mark is reset before each
+// one where the system allows it). Beside them, as the anchor, one
+// libjpeg-turbo decode of the same photo stored as an 8-bit JPEG.
 //
 // The colour module and the engine resources are taken from MQT_CMM_DIR and
 // MQT_RESOURCE_DIR, else from the build tree beside this program.
@@ -22,6 +25,7 @@
 #include "mqt_test/PrinterProfile.h"
 
 #include <benchmark/benchmark.h>
+#include <jpeglib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -266,11 +270,18 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-template <class Run> void Measure(benchmark::State& state, Run run) {
+// Runs on state.range(0) threads (0: all of the machine's); images is the
+// number of whole 16-bit images the run itself holds besides the scene.
+template <class Run> void Measure(benchmark::State& state, int images, Run run) {
     void* lib = Library();
     if (lib == nullptr) {
         state.SkipWithError("colour-matching module not found");
         return;
+    }
+    if (state.range(0) > 0) {
+        setenv("MQT_THREADS", std::to_string(state.range(0)).c_str(), 1);
+    } else {
+        unsetenv("MQT_THREADS");
     }
     const std::vector<uint16_t>& scene = Scene();
     ResetPeak();
@@ -282,31 +293,116 @@ template <class Run> void Measure(benchmark::State& state, Run run) {
         }
         benchmark::DoNotOptimize(out.data());
     }
+    unsetenv("MQT_THREADS");
+    const double imageMB = double(scene.size()) * 2 / (1024.0 * 1024.0);
     state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6,
                                                 benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peakMB"] = PeakMegabytes();
+    // Beyond the scene and the output images the run holds, in source images.
+    state.counters["extra/image"] = (PeakMegabytes() - imageMB * (1 + images)) / imageMB;
+}
+
+// The scene as an 8-bit JPEG (quality 90), encoded once.
+const std::vector<unsigned char>& Jpeg() {
+    static const std::vector<unsigned char> bytes = [] {
+        const std::vector<uint16_t>& px = Scene();
+        std::vector<unsigned char> rgb(px.size());
+        for (size_t i = 0; i < px.size(); ++i)
+            rgb[i] = static_cast<unsigned char>(px[i] >> 8);
+        jpeg_compress_struct c{};
+        jpeg_error_mgr err{};
+        c.err = jpeg_std_error(&err);
+        jpeg_create_compress(&c);
+        unsigned char* out = nullptr;
+        unsigned long length = 0;
+        jpeg_mem_dest(&c, &out, &length);
+        c.image_width = kWidth;
+        c.image_height = kHeight;
+        c.input_components = 3;
+        c.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&c);
+        jpeg_set_quality(&c, 90, TRUE);
+        jpeg_start_compress(&c, TRUE);
+        while (c.next_scanline < c.image_height) {
+            JSAMPROW row = &rgb[size_t(c.next_scanline) * kWidth * 3];
+            jpeg_write_scanlines(&c, &row, 1);
+        }
+        jpeg_finish_compress(&c);
+        std::vector<unsigned char> v(out, out + length);
+        jpeg_destroy_compress(&c);
+        std::free(out);
+        return v;
+    }();
+    return bytes;
+}
+
+// The anchor: one libjpeg-turbo decode of the photo as an 8-bit JPEG.
+void BM_JpegDecode24MP(benchmark::State& state) {
+    const std::vector<unsigned char>& jpeg = Jpeg();
+    std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
+    for (auto _ : state) {
+        jpeg_decompress_struct d{};
+        jpeg_error_mgr err{};
+        d.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&d);
+        jpeg_mem_src(&d, jpeg.data(), jpeg.size());
+        jpeg_read_header(&d, TRUE);
+        d.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&d);
+        while (d.output_scanline < d.output_height) {
+            JSAMPROW row = &rgb[size_t(d.output_scanline) * kWidth * 3];
+            jpeg_read_scanlines(&d, &row, 1);
+        }
+        jpeg_finish_decompress(&d);
+        jpeg_destroy_decompress(&d);
+        benchmark::DoNotOptimize(rgb.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PixelforgeHrpBands24MP(benchmark::State& state) {
-    Measure(state, HrpBands);
+    Measure(state, 1, HrpBands);
 }
 void BM_PixelforgeDrpBands24MP(benchmark::State& state) {
-    Measure(state, DrpBands);
+    Measure(state, 1, DrpBands);
 }
 void BM_PixelforgeCrpBands24MP(benchmark::State& state) {
-    Measure(state, CrpBands);
+    Measure(state, 1, CrpBands);
 }
 void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
-    Measure(state, [](void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+    Measure(state, 3, [](void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
         std::vector<uint16_t> hdr(in.size()), depth(in.size());
         return HrpBands(lib, in, hdr) && DrpBands(lib, hdr, depth) && CrpBands(lib, depth, out);
     });
 }
 
-BENCHMARK(BM_PixelforgeHrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PixelforgeDrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PixelforgeCrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+// Argument: threads (1, and 0 for all of the machine's).
+BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixelforgeHrpBands24MP)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_PixelforgeDrpBands24MP)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_PixelforgeCrpBands24MP)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

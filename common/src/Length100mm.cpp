@@ -96,7 +96,7 @@ Length100mm::Length100mm()
 
 Length100mm::Length100mm(int32_t value) {
     m_Value = -1;
-    initialize(value, false);
+    initializeSilently(value, false);
 }
 
 Length100mm::Length100mm(UnitType unitType)
@@ -130,7 +130,7 @@ std::shared_ptr<Length100mm> Length100mm::create() {
 
 std::shared_ptr<Length100mm> Length100mm::create(int32_t value, bool allowSign) {
     auto length = create();
-    length->initialize(value, allowSign);
+    length->initializeSilently(value, allowSign);
     return length;
 }
 
@@ -321,16 +321,24 @@ void Length100mm::updateText() {
     }
 }
 
-void Length100mm::initialize(int32_t value, bool allowSign) {
+std::string Length100mm::textOf(int32_t value, bool allowSign) const {
     std::string text;
     if (!makeText(value, allowSign, text)) {
         text = getText();
     }
-    initialize(value, text, allowSign);
+    return text;
 }
 
-void Length100mm::initialize(int32_t value, const std::string& text, bool allowSign) {
-    setAllowSign(allowSign);
+void Length100mm::initialize(int32_t value, bool allowSign) {
+    initialize(value, textOf(value, allowSign), allowSign);
+}
+
+void Length100mm::initializeSilently(int32_t value, bool allowSign) {
+    setForSelfAllowSign(allowSign);
+    storeValueAndText(value, textOf(value, allowSign));
+}
+
+std::pair<bool, bool> Length100mm::storeValueAndText(int32_t value, const std::string& text) {
     const bool valueChanged = m_Value != value;
     if (valueChanged) {
         Length100mmBase::setForSelfValue(value);
@@ -339,6 +347,12 @@ void Length100mm::initialize(int32_t value, const std::string& text, bool allowS
     if (textChanged) {
         Length100mmBase::setForSelfText(text);
     }
+    return {valueChanged, textChanged};
+}
+
+void Length100mm::initialize(int32_t value, const std::string& text, bool allowSign) {
+    setAllowSign(allowSign);
+    const auto [valueChanged, textChanged] = storeValueAndText(value, text);
     if (valueChanged) {
         notifyValueChanged(nullptr);
     }

@@ -16,10 +16,10 @@ std::shared_ptr<Margin> Margin::create() {
 
 std::shared_ptr<Margin> Margin::create(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     auto margin = create();
-    margin->setLeft(left);
-    margin->setTop(top);
-    margin->setRight(right);
-    margin->setBottom(bottom);
+    margin->setForSelfLeft(left);
+    margin->setForSelfTop(top);
+    margin->setForSelfRight(right);
+    margin->setForSelfBottom(bottom);
     return margin;
 }
 

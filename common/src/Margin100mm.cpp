@@ -16,10 +16,10 @@ int32_t valueOf(const std::shared_ptr<Length100mm>& length) {
 } // namespace
 
 Margin100mm::Margin100mm(int32_t value) {
-    setLeft(Length100mm::create(value, true));
-    setTop(Length100mm::create(value, true));
-    setRight(Length100mm::create(value, true));
-    setBottom(Length100mm::create(value, true));
+    setForSelfLeft(Length100mm::create(value, true));
+    setForSelfTop(Length100mm::create(value, true));
+    setForSelfRight(Length100mm::create(value, true));
+    setForSelfBottom(Length100mm::create(value, true));
 }
 
 Margin100mm::Margin100mm(const Margin100mm& other)

@@ -10,10 +10,10 @@ std::shared_ptr<MarginDouble> MarginDouble::create() {
 std::shared_ptr<MarginDouble> MarginDouble::create(double left, double top, double right,
                                                    double bottom) {
     auto margin = create();
-    margin->setLeft(left);
-    margin->setTop(top);
-    margin->setRight(right);
-    margin->setBottom(bottom);
+    margin->setForSelfLeft(left);
+    margin->setForSelfTop(top);
+    margin->setForSelfRight(right);
+    margin->setForSelfBottom(bottom);
     return margin;
 }
 

@@ -28,4 +28,27 @@ std::string PathUtil::getTemporaryDirectory() {
     return temp;
 }
 
+std::string PathUtil::getRuntimeDirectory() {
+    common::IAppFolders& folders = common::installedFolders();
+    common::IFileSystem& fileSystem = common::installedFileSystem();
+    const std::string runtime = folders.runtimeFolder();
+    if (!runtime.empty()) {
+        const std::string app = runtime + "/marquetta";
+        if (!common::FileSystemUtils::makeDirectory(runtime) || !fileSystem.makePrivateDirectory(app)) {
+            return std::string();
+        }
+        return app;
+    }
+    const std::string cache = folders.cacheFolder();
+    if (cache.empty() || !common::FileSystemUtils::makeDirectory(cache)) {
+        return std::string();
+    }
+    const std::string app = cache + "/marquetta";
+    const std::string run = app + "/run";
+    if (!fileSystem.makePrivateDirectory(app) || !fileSystem.makePrivateDirectory(run)) {
+        return std::string();
+    }
+    return run;
+}
+
 } // namespace qmk::model

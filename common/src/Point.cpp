@@ -28,8 +28,8 @@ std::shared_ptr<Point> Point::create(const Point& other) {
 
 std::shared_ptr<Point> Point::create(int32_t x, int32_t y) {
     auto point = create();
-    point->setX(x);
-    point->setY(y);
+    point->setForSelfX(x);
+    point->setForSelfY(y);
     return point;
 }
 

@@ -21,8 +21,8 @@ std::shared_ptr<PointDouble> PointDouble::create(const PointDouble& other) {
 
 std::shared_ptr<PointDouble> PointDouble::create(double x, double y) {
     auto point = create();
-    point->setX(x);
-    point->setY(y);
+    point->setForSelfX(x);
+    point->setForSelfY(y);
     return point;
 }
 

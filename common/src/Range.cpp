@@ -4,8 +4,8 @@
 namespace qmk::model {
 
 Range::Range(int32_t min, int32_t max) {
-    setMin(min);
-    setMax(max);
+    setForSelfMin(min);
+    setForSelfMax(max);
 }
 
 std::shared_ptr<Range> Range::create() {

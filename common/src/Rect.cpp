@@ -58,10 +58,10 @@ std::shared_ptr<Rect> Rect::create(const common::RectValue<int32_t>& value) {
 
 std::shared_ptr<Rect> Rect::create(int32_t left, int32_t top, int32_t width, int32_t height) {
     auto rect = create();
-    rect->setLeft(left);
-    rect->setTop(top);
-    rect->setWidth(width);
-    rect->setHeight(height);
+    rect->setForSelfLeft(left);
+    rect->setForSelfTop(top);
+    rect->setForSelfWidth(width);
+    rect->setForSelfHeight(height);
     return rect;
 }
 
@@ -73,9 +73,10 @@ std::shared_ptr<Rect> Rect::create(double left, double top, double width, double
 
 std::shared_ptr<Rect> Rect::create(const Point& origin, const Size& size) {
     auto rect = create();
-    rect->setLeft(origin.getX());
-    rect->setTop(origin.getY());
-    rect->setSize(size);
+    rect->setForSelfLeft(origin.getX());
+    rect->setForSelfTop(origin.getY());
+    rect->setForSelfWidth(size.getWidth());
+    rect->setForSelfHeight(size.getHeight());
     return rect;
 }
 

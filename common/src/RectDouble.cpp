@@ -25,10 +25,10 @@ std::shared_ptr<RectDouble> RectDouble::create(const RectDouble& other) {
 std::shared_ptr<RectDouble> RectDouble::create(double left, double top, double width,
                                                double height) {
     auto rect = create();
-    rect->setLeft(left);
-    rect->setTop(top);
-    rect->setWidth(width);
-    rect->setHeight(height);
+    rect->setForSelfLeft(left);
+    rect->setForSelfTop(top);
+    rect->setForSelfWidth(width);
+    rect->setForSelfHeight(height);
     return rect;
 }
 

@@ -4,10 +4,10 @@
 namespace qmk::model {
 
 RgbaColor::RgbaColor(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
-    setRed(red);
-    setGreen(green);
-    setBlue(blue);
-    setAlpha(alpha);
+    setForSelfRed(red);
+    setForSelfGreen(green);
+    setForSelfBlue(blue);
+    setForSelfAlpha(alpha);
 }
 
 std::shared_ptr<RgbaColor> RgbaColor::create() {
@@ -17,10 +17,10 @@ std::shared_ptr<RgbaColor> RgbaColor::create() {
 std::shared_ptr<RgbaColor> RgbaColor::create(uint8_t red, uint8_t green, uint8_t blue,
                                              uint8_t alpha) {
     auto color = create();
-    color->setRed(red);
-    color->setGreen(green);
-    color->setBlue(blue);
-    color->setAlpha(alpha);
+    color->setForSelfRed(red);
+    color->setForSelfGreen(green);
+    color->setForSelfBlue(blue);
+    color->setForSelfAlpha(alpha);
     return color;
 }
 

@@ -10,8 +10,8 @@ namespace qmk::model {
 using common::detail::roundToInt;
 
 Size::Size(int32_t width, int32_t height) {
-    setWidth(width);
-    setHeight(height);
+    setForSelfWidth(width);
+    setForSelfHeight(height);
 }
 
 Size::Size(const ImageSize& size) {
@@ -33,8 +33,8 @@ std::shared_ptr<Size> Size::create(const ImageSize& size) {
 
 std::shared_ptr<Size> Size::create(int32_t width, int32_t height) {
     auto size = create();
-    size->setWidth(width);
-    size->setHeight(height);
+    size->setForSelfWidth(width);
+    size->setForSelfHeight(height);
     return size;
 }
 

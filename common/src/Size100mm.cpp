@@ -43,48 +43,48 @@ std::shared_ptr<Size100mm> Size100mm::create() {
 
 std::shared_ptr<Size100mm> Size100mm::create(const Length100mm& width, const Length100mm& height) {
     auto size = create();
-    size->setWidth(Length100mm::create(width, true));
-    size->setHeight(Length100mm::create(height, true));
+    size->setForSelfWidth(Length100mm::create(width, true));
+    size->setForSelfHeight(Length100mm::create(height, true));
     return size;
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(int32_t width, int32_t height) {
     auto size = create();
-    size->setWidth(Length100mm::create(width, true));
-    size->setHeight(Length100mm::create(height, true));
+    size->setForSelfWidth(Length100mm::create(width, true));
+    size->setForSelfHeight(Length100mm::create(height, true));
     return size;
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(const Size100mm& other) {
     auto size = create();
     if (other.m_Width) {
-        size->setWidth(copyOf(other.m_Width));
+        size->setForSelfWidth(copyOf(other.m_Width));
     }
     if (other.m_Height) {
-        size->setHeight(copyOf(other.m_Height));
+        size->setForSelfHeight(copyOf(other.m_Height));
     }
     return size;
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(UnitType unitType) {
     auto size = create();
-    size->setWidth(Length100mm::create(unitType));
-    size->setHeight(Length100mm::create(unitType));
+    size->setForSelfWidth(Length100mm::create(unitType));
+    size->setForSelfHeight(Length100mm::create(unitType));
     return size;
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(const Length100mm& width, const Length100mm& height,
                                              UnitType unitType) {
     auto size = create();
-    size->setWidth(Length100mm::create(width, unitType, true));
-    size->setHeight(Length100mm::create(height, unitType, true));
+    size->setForSelfWidth(Length100mm::create(width, unitType, true));
+    size->setForSelfHeight(Length100mm::create(height, unitType, true));
     return size;
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(int32_t width, int32_t height, UnitType unitType) {
     auto size = create();
-    size->setWidth(Length100mm::create(width, unitType, true));
-    size->setHeight(Length100mm::create(height, unitType, true));
+    size->setForSelfWidth(Length100mm::create(width, unitType, true));
+    size->setForSelfHeight(Length100mm::create(height, unitType, true));
     return size;
 }
 

@@ -9,8 +9,8 @@ std::shared_ptr<SizeDouble> SizeDouble::create() {
 
 std::shared_ptr<SizeDouble> SizeDouble::create(double width, double height) {
     auto size = create();
-    size->setWidth(width);
-    size->setHeight(height);
+    size->setForSelfWidth(width);
+    size->setForSelfHeight(height);
     return size;
 }
 

@@ -2,6 +2,7 @@
 #include "qmk/common/DateTime.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/RgbaColor.h"
+#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(RgbaColor, AnnouncesOnlyChangedChannels) {
     color->addObserver(&recorder);
     color->setRed(1);
     color->setBlue(9);
-    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{PropertyId::RgbaColor_Blue});
+    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{pid::RgbaColor_Blue});
     color->removeObserver(&recorder);
 }
 
@@ -55,8 +56,8 @@ TEST(DateTime, KeepsLocalAndUtcTextsInStepWithTheTime) {
     dateTime->setTime(1577934245);
     EXPECT_TRUE(recorder.ids.empty());
     dateTime->setTime(-1);
-    EXPECT_EQ(recorder.ids, (std::vector<PropertyId>{PropertyId::DateTime_DateTime,
-                                                     PropertyId::DateTime_UtcDateTime}));
+    EXPECT_EQ(recorder.ids, (std::vector<PropertyId>{pid::DateTime_DateTime,
+                                                     pid::DateTime_UtcDateTime}));
     EXPECT_EQ(dateTime->getDateTime(), "");
     EXPECT_EQ(dateTime->getUtcDateTime(), "");
     EXPECT_FALSE(dateTime->isValid());

@@ -9,6 +9,7 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeDouble.h"
 #include "qmk/common/SizeRange.h"
+#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,8 @@ TEST(Rect, MultiplyTruncatesAndGoesThroughTheSetters) {
     r->multiply(0.5, 0.5);
     expectRect(*r, 1, 1, 1, 1);
     EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{PropertyId::Rect_Left, PropertyId::Rect_Top,
-                                       PropertyId::Rect_Width, PropertyId::Rect_Height}));
+              (std::vector<PropertyId>{pid::Rect_Left, pid::Rect_Top,
+                                       pid::Rect_Width, pid::Rect_Height}));
     r->removeObserver(&heard);
 }
 
@@ -86,7 +87,7 @@ TEST(Rect, AssignmentAnnouncesOnlyChangedValuesAndCopyTakesNoObservers) {
     Heard heard;
     r->addObserver(&heard);
     *r = Rect(1, 9, 3, 8);
-    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{PropertyId::Rect_Top, PropertyId::Rect_Height}));
+    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Rect_Top, pid::Rect_Height}));
     *r = *r;
     EXPECT_EQ(heard.ids.size(), 2u);
     const Rect copy(*r);
@@ -128,7 +129,7 @@ TEST(Point, NormalizesToMaxWhenBoundsCrossAndSwapAnnouncesBoth) {
     p->addObserver(&heard);
     p->swap();
     EXPECT_EQ(*p, Point(2, 1));
-    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{PropertyId::Point_X, PropertyId::Point_Y}));
+    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Point_X, pid::Point_Y}));
     p->removeObserver(&heard);
     EXPECT_EQ(p->clone()->getValue(), (qmk::common::PointValue<int32_t>{2, 1}));
 }
@@ -195,7 +196,7 @@ TEST(Margin, CreatesThroughTheSettersInEdgeOrder) {
     Heard heard;
     target->addObserver(&heard);
     target->setRight(7);
-    EXPECT_EQ(heard.ids, std::vector<PropertyId>{PropertyId::Margin_Right});
+    EXPECT_EQ(heard.ids, std::vector<PropertyId>{pid::Margin_Right});
     target->removeObserver(&heard);
 }
 
@@ -219,7 +220,7 @@ TEST(RectDouble, SettingNaNIsAlwaysAnnounced) {
     r->addObserver(&heard);
     r->setWidth(std::nan(""));
     r->setLeft(0.0);
-    EXPECT_EQ(heard.ids, std::vector<PropertyId>{PropertyId::RectDouble_Width});
+    EXPECT_EQ(heard.ids, std::vector<PropertyId>{pid::RectDouble_Width});
     r->removeObserver(&heard);
     auto copy = RectDouble::create(RectDouble(1, 2, 3, 4));
     EXPECT_EQ(copy->getValue(), (qmk::common::RectValue<double>{1, 2, 3, 4}));

@@ -2,6 +2,7 @@
 // display limits, operators and their errors.
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Environment.h"
+#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,8 @@ TEST_F(Length100mmTest, InInchDisplayAValueBecomesWhatItsTextReadsBackAs) {
     EXPECT_EQ(length->getText(), "0.040");
     // Text first, then Value once per stored value (101, then 102).
     EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{PropertyId::Length100mm_Text, PropertyId::Length100mm_Value,
-                                       PropertyId::Length100mm_Value}));
+              (std::vector<PropertyId>{pid::Length100mm_Text, pid::Length100mm_Value,
+                                       pid::Length100mm_Value}));
     length->setValue(254);
     EXPECT_EQ(length->getValue(), 254);
     EXPECT_EQ(length->getText(), "0.100");
@@ -106,9 +107,9 @@ TEST_F(Length100mmTest, TypedTextIsKeptAsTypedThenNormalised) {
     EXPECT_EQ(length->getValue(), 1250);
     EXPECT_EQ(length->getText(), "12.50");
     ASSERT_GE(heard.ids.size(), 2u);
-    EXPECT_EQ(heard.ids.front(), PropertyId::Length100mm_Text);
+    EXPECT_EQ(heard.ids.front(), pid::Length100mm_Text);
     EXPECT_EQ(heard.originators.front(), &heard);
-    EXPECT_EQ(heard.ids.back(), PropertyId::Length100mm_Value);
+    EXPECT_EQ(heard.ids.back(), pid::Length100mm_Value);
     EXPECT_EQ(heard.originators.back(), nullptr);
 
     heard.ids.clear();

@@ -2,6 +2,8 @@
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/common/Property.h"
 
+#include "TestPropertyIds.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,7 +37,7 @@ protected:
         if (m_Child) {
             m_Child->registerToStatusManager(modelTypeId(), manager);
         }
-        manager->addExcludedProperty(modelTypeId(), PropertyId::Test_Name);
+        manager->addExcludedProperty(modelTypeId(), pid::Test_Name);
     }
     void onUnregisterToStatusManager(IModelStatusManager* manager) override {
         if (m_Child) {
@@ -80,7 +82,7 @@ TEST(ModelStatusManager, NestedTrackingRecordsOnceAndEndsWithTheOutermostStop) {
     EXPECT_FALSE(manager.isObserving());
 
     EXPECT_EQ(modified(manager),
-              (decltype(modified(manager)){{ModelTypeId::Layout, {PropertyId::Test_Value}}}));
+              (decltype(modified(manager)){{ModelTypeId::Layout, {pid::Test_Value}}}));
     leaf->setValue(3); // not tracking: not recorded, and records survive the stop
     EXPECT_EQ(manager.getModelObserver(ModelTypeId::Layout)->modifiedProperties().size(), 1u);
 

@@ -1,6 +1,8 @@
 // Observers, observables and proxy observers.
 #include "qmk/common/Observable.h"
 
+#include "TestPropertyIds.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,7 +29,7 @@ struct Recorder : Observer {
     }
 };
 
-constexpr PropertyId kId = PropertyId::Test_Value;
+constexpr PropertyId kId = pid::Test_Value;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // The generated property members, child models and mirrors.
 #include "qmk/common/Property.h"
 
+#include "TestPropertyIds.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,7 +83,7 @@ TEST(Property, EqualValueDoesNothingAndNewValueStoresAnnouncesAndRunsTheHook) {
 
     inner->setValue(7);
     EXPECT_EQ(inner->getValue(), 7);
-    EXPECT_EQ(r.ids, std::vector<PropertyId>{PropertyId::Test_Value});
+    EXPECT_EQ(r.ids, std::vector<PropertyId>{pid::Test_Value});
     EXPECT_EQ(r.originators, std::vector<Observer*>{nullptr});
     EXPECT_EQ(inner->valueHooks, 1);
 }
@@ -102,8 +104,8 @@ TEST(Property, NanIsAlwaysAChangeAndVectorsCompareByContents) {
     inner->setList({1, 2});
     inner->setList({1, 2});
     inner->setList({1, 3});
-    EXPECT_EQ(r.ids, (std::vector<PropertyId>{PropertyId::Test_Ratio, PropertyId::Test_Ratio,
-                                              PropertyId::Test_List, PropertyId::Test_List}));
+    EXPECT_EQ(r.ids, (std::vector<PropertyId>{pid::Test_Ratio, pid::Test_Ratio,
+                                              pid::Test_List, pid::Test_List}));
 }
 
 TEST(Property, SetFromObserverAlwaysAnnouncesWithTheGivenOriginator) {
@@ -143,8 +145,8 @@ TEST(Property, ReplacedChildAnnouncesTheDeepestMirrorFirst) {
     outer->setChild(middle);
 
     EXPECT_EQ(r.ids, (std::vector<PropertyId>{
-                         PropertyId::Test_ObservingInnerValue, PropertyId::Test_ObservingInner,
-                         PropertyId::Test_ObservingValue, PropertyId::Test_Child}));
+                         pid::Test_ObservingInnerValue, pid::Test_ObservingInner,
+                         pid::Test_ObservingValue, pid::Test_Child}));
     EXPECT_EQ(outer->getObservingInner(), middle->getInner());
     EXPECT_EQ(outer->getObservingInnerValue(), 3);
     EXPECT_EQ(outer->getObservingName(), "page");
@@ -159,7 +161,7 @@ TEST(Property, MirrorsFollowChangesDeepInsideTheChild) {
 
     middle->getInner()->setValue(9);
     EXPECT_EQ(outer->getObservingInnerValue(), 9);
-    EXPECT_EQ(r.ids, std::vector<PropertyId>{PropertyId::Test_ObservingInnerValue});
+    EXPECT_EQ(r.ids, std::vector<PropertyId>{pid::Test_ObservingInnerValue});
 
     // The child swaps its inner model: the model-valued mirror moves along.
     r.ids.clear();
@@ -168,8 +170,8 @@ TEST(Property, MirrorsFollowChangesDeepInsideTheChild) {
     auto old = middle->getInner();
     middle->setInner(replacement);
     EXPECT_EQ(outer->getObservingInnerValue(), 42);
-    EXPECT_EQ(r.ids, (std::vector<PropertyId>{PropertyId::Test_ObservingInnerValue,
-                                              PropertyId::Test_ObservingInner}));
+    EXPECT_EQ(r.ids, (std::vector<PropertyId>{pid::Test_ObservingInnerValue,
+                                              pid::Test_ObservingInner}));
     EXPECT_FALSE(old->hasObserver(outer.get()));
 
     r.ids.clear();

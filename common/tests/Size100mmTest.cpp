@@ -2,6 +2,7 @@
 #include "qmk/common/Size100mm.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Margin100mm.h"
+#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,10 @@ TEST_F(Size100mmTest, MemberChangesAreAnnouncedByTheMemberReplacementsByTheSize)
     size->getWidth()->addObserver(&byWidth);
     size->getWidth()->setValue(300);
     EXPECT_TRUE(bySize.ids.empty());
-    EXPECT_EQ(byWidth.ids.back(), PropertyId::Length100mm_Value);
+    EXPECT_EQ(byWidth.ids.back(), pid::Length100mm_Value);
     size->getWidth()->removeObserver(&byWidth);
     size->setWidth(Length100mm::create(300, true));
-    EXPECT_EQ(bySize.ids, std::vector<PropertyId>{PropertyId::Size100mm_Width});
+    EXPECT_EQ(bySize.ids, std::vector<PropertyId>{pid::Size100mm_Width});
     size->removeObserver(&bySize);
 }
 
@@ -63,7 +64,7 @@ TEST_F(Size100mmTest, AssigningASizeWithAMissingMemberRemovesOursAndAnnouncesIt)
     EXPECT_EQ(target->width(), 100);
     EXPECT_NE(target->getWidth(), source->getWidth());
     EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{PropertyId::Size100mm_Width, PropertyId::Size100mm_Height}));
+              (std::vector<PropertyId>{pid::Size100mm_Width, pid::Size100mm_Height}));
     target->removeObserver(&heard);
 }
 

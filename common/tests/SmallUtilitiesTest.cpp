@@ -91,6 +91,26 @@ TEST(PathUtil, TemporaryFolderIsPrivateAndNeverTheSharedTmp) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST(PathUtil, RuntimeFolderIsPrivateInTheRuntimeFolderElseInTheCache) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(runtime, nullptr);
+    ASSERT_NE(cache, nullptr);
+    const std::string savedRuntime = runtime;
+    struct stat info {};
+    const std::string folder = qmk::model::PathUtil::getRuntimeDirectory();
+    EXPECT_EQ(folder, savedRuntime + "/marquetta");
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::string fallback = qmk::model::PathUtil::getRuntimeDirectory();
+    ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    EXPECT_EQ(fallback, std::string(cache) + "/marquetta/run");
+    ASSERT_EQ(::stat(fallback.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
 TEST(WebUtil, ChecksIPv6Addresses) {
     const char* valid[] = {"::", "::1", "fe80::1", "1:2:3:4:5:6:7:8", "ABCD::ef"};
     const char* invalid[] = {"",    "1:2:3:4:5:6:7",  "1::2::3",      "12345::",

@@ -1,5 +1,5 @@
 // AtomicFile: write beside, flush, rename over.
-#include "AtomicFile.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -47,4 +47,11 @@ std::string LinuxAppFolders::cacheFolder() const {
     return home.empty() ? std::string() : home + "/.cache";
 }
 
+std::string LinuxAppFolders::runtimeFolder() const {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && *xdg == '/') {
+        return xdg;
+    }
+    return std::string();
+}
+
 } // namespace qmk::platform

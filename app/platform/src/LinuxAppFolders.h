@@ -1,6 +1,6 @@
 // The application's folders on Linux: resources beside the installed program,
-// the cache in the user's XDG cache folder. Each is looked up on every call,
-// so a test may point the environment elsewhere.
+// the cache and the runtime folder in the user's XDG folders. Each is looked
+// up on every call, so a test may point the environment elsewhere.
 #pragma once
 
 #include "qmk/common/IAppFolders.h"
@@ -14,6 +14,8 @@ public:
     std::string resourceFolder() const override;
     // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
     std::string cacheFolder() const override;
+    // $XDG_RUNTIME_DIR when it is an absolute path, else empty.
+    std::string runtimeFolder() const override;
 
     // $HOME when it is an absolute path, else the user's entry in the
     // password database; empty when neither is known.

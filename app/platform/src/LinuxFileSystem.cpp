@@ -1,8 +1,8 @@
 // LinuxFileSystem.
 #include "LinuxFileSystem.h"
 
-#include "AtomicFile.h"
 #include "LinuxAppFolders.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>

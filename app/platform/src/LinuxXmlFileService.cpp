@@ -3,7 +3,7 @@
 // atomically.
 #include "LinuxXmlFileService.h"
 
-#include "AtomicFile.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/common/XmlDocument.h"
 
 #include <libxml/parser.h>

@@ -3,7 +3,7 @@
 #include "qmk/common/XmlLoader.h"
 #include "qmk/common/XmlDocument.h"
 
-#include "AtomicFile.h"
+#include "qmk/platform/AtomicFile.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -129,6 +129,8 @@ class FakeFolders : public common::IAppFolders {
 public:
     std::string resourceFolder() const override { return "/fake/resources"; }
     std::string cacheFolder() const override { return "/fake/cache"; }
+    std::string runtime = "/fake/run";
+    std::string runtimeFolder() const override { return runtime; }
 };
 
 // The main display's profile is whatever the test puts in.

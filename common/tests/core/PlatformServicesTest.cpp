@@ -71,6 +71,8 @@ TEST(PlatformServices, EachFacadeNamesTheServiceThatIsNotInstalled) {
         {"DisplayProfile", [] { DisplayProfile::mainDisplayProfileData(); }, "the display"},
         {"FileSystemUtils::getFilesInDir", [] { FileSystemUtils::getFilesInDir("/a"); },
          "the file system"},
+        {"PathUtil::getRuntimeDirectory", [] { PathUtil::getRuntimeDirectory(); },
+         "the application's folders"},
         {"ThreadUtil::runAsyncOnMainThread", [] { ThreadUtil::runAsyncOnMainThread([] {}); },
          "the main thread"},
         {"TaskController::runAsync", [&] { controller.runAsync(nullptr, task.get()); },
@@ -116,6 +118,19 @@ TEST(PlatformServices, FacadesReachTheInstalledServices) {
     EXPECT_EQ(DateTimeUtil::now(), fake.clock->fixedNow);
     EXPECT_EQ(DateTimeUtil::toLocalTimeString(0, "%H:%M"), "09:00");
     EXPECT_EQ(DateTimeUtil::toUTCTimeString(0, "%H:%M"), "00:00");
+}
+
+TEST(PlatformServices, RuntimeFolderFallsBackToTheCacheWithoutARuntimeFolder) {
+    FakePlatform fake;
+    const ScopedServices installed{fake.services()};
+    EXPECT_EQ(PathUtil::getRuntimeDirectory(), "/fake/run/marquetta");
+    EXPECT_EQ(fake.fileSystem->privateFolders, std::vector<std::string>{"/fake/run/marquetta"});
+
+    fake.folders->runtime.clear();
+    fake.fileSystem->privateFolders.clear();
+    EXPECT_EQ(PathUtil::getRuntimeDirectory(), "/fake/cache/marquetta/run");
+    EXPECT_EQ(fake.fileSystem->privateFolders,
+              (std::vector<std::string>{"/fake/cache/marquetta", "/fake/cache/marquetta/run"}));
 }
 
 TEST(PlatformServices, TasksReportOnTheInstalledMainThread) {

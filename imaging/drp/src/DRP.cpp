@@ -2,6 +2,7 @@
 #include "drp/DRP.h"
 
 #include "DRPController.h"
+#include "vrl/core/Memory.h"
 
 #include <cstring>
 
@@ -62,6 +63,8 @@ int DRP_Terminate(void** handle) {
     }
     delete static_cast<drp::DRPController*>(*handle);
     *handle = nullptr;
+    // The band buffers kept between bands go back to the system.
+    vrl::ReleaseKeptBlocks();
     return DRP_OK;
 }
 

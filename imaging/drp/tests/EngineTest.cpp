@@ -516,3 +516,33 @@ TEST(DrpEngine, ChecksTheInputsOfTheDenseDisparityMask) {
 }
 
 } // namespace
+
+// The band runs on the engine's worker threads: one thread and eight give
+// the same bytes, for 8- and 16-bit photos.
+TEST(DrpEngine, GivesTheSameBytesOnOneAndOnEightThreads) {
+    const auto table = ShippedTable();
+    void* h = nullptr;
+    ASSERT_EQ(Init(&h, table), DRP_OK);
+    for (uint32_t bits : {8u, 16u}) {
+        Image src(160, 96, 3, bits);
+        for (std::size_t i = 0; i < src.bytes.size(); ++i) {
+            src.bytes[i] = static_cast<unsigned char>((i * 2654435761u) >> 24);
+        }
+        Image mask(160, 96, 1, 8);
+        for (std::size_t i = 0; i < mask.bytes.size(); ++i) {
+            mask.bytes[i] = static_cast<unsigned char>((i % 160) * 255 / 160);
+        }
+        const XIP_TANSBANDINFO rect{6, 6, 153, 89, 1, 1, 1, 1};
+        std::vector<unsigned char> results[2];
+        const char* counts[2] = {"1", "8"};
+        for (int i = 0; i < 2; ++i) {
+            setenv("MQT_THREADS", counts[i], 1);
+            Image dst(160, 96, 3, bits);
+            ASSERT_EQ(DRP_ApplyDRPForEachBand(h, &src.info, &mask.info, &rect, &dst.info), DRP_OK);
+            results[i] = dst.bytes;
+        }
+        unsetenv("MQT_THREADS");
+        EXPECT_EQ(results[0], results[1]) << bits << " bits";
+    }
+    DRP_Terminate(&h);
+}

@@ -2,6 +2,7 @@
 #include "hlf/HLF.h"
 
 #include "HLFController.h"
+#include "vrl/core/Memory.h"
 
 extern "C" {
 
@@ -44,6 +45,8 @@ int HLF_Done(void** handle) {
     if (handle != nullptr) {
         delete static_cast<hlf::HLFController*>(*handle);
         *handle = nullptr;
+        // The band buffers kept between bands go back to the system.
+        vrl::ReleaseKeptBlocks();
     }
     return HLF_OK;
 }

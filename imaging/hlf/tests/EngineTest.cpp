@@ -383,3 +383,30 @@ TEST(HlfShippedTable, HoldsEveryDocumentedFilterAndRaisesEdgeContrast) {
 }
 
 } // namespace
+
+// The band runs on the engine's worker threads: one thread and eight give
+// the same bytes.
+TEST_F(HlfBand, GivesTheSameBytesOnOneAndOnEightThreads) {
+    Image source(150, 90);
+    for (uint32_t r = 0; r < 90; ++r) {
+        for (uint32_t c = 0; c < 150; ++c) {
+            for (int k = 0; k < 3; ++k) {
+                source.at(r, c, k) =
+                    static_cast<unsigned short>((r * 977 + c * 131 + k * 7919) * 2654435761u >> 16);
+            }
+        }
+    }
+    const XIP_IMAGEINFO src = source.info();
+    const XIP_TANSBANDINFO band{7, 7, 142, 82, 1, 1, 1, 1};
+    std::vector<unsigned char> results[2];
+    const char* counts[2] = {"1", "8"};
+    for (int i = 0; i < 2; ++i) {
+        setenv("MQT_THREADS", counts[i], 1);
+        Image destination(150, 90);
+        const XIP_IMAGEINFO dst = destination.info();
+        ASSERT_EQ(HLF_ExecBand(handle_, &src, &dst, &band), HLF_OK);
+        results[i] = destination.bytes;
+    }
+    unsetenv("MQT_THREADS");
+    EXPECT_EQ(results[0], results[1]);
+}

@@ -5,6 +5,7 @@
 #include "ModuleLocation.h"
 
 #include "vrl/cms/HCS.h"
+#include "vrl/core/Memory.h"
 
 #include <cstring>
 #include <string>
@@ -91,6 +92,8 @@ int HRP_Terminate(void** handle) {
     }
     delete Controller(*handle);
     *handle = nullptr;
+    // The band buffers kept between bands go back to the system.
+    vrl::ReleaseKeptBlocks();
     return HRP_OK;
 }
 

@@ -2,10 +2,12 @@
 
 #include "ExternalLibraryHandleManager.h"
 #include "FilterImageCreator.h"
+#include "HandleInformation.h"
 #include "ImageResizer.h"
 
 #include "hlf/HLF.h"
 
+#include <mutex>
 #include <vector>
 
 namespace ipl {
@@ -55,41 +57,42 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
     if (handle == nullptr) {
         return kIplInvalid;
     }
-    IplImage work = input;
+    const IplImage* work = &input;
+    IplImage resized;
     const IplRect& s = param_.sourceRect;
     const IplRect& t = param_.scaledRect;
     if (s.width != t.width || s.height != t.height) {
-        IplImage resized = ImageResizer::targetFor(param_.bandScaledSize, input);
+        resized = ImageResizer::targetFor(param_.bandScaledSize, input);
         if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
                                              &resized)) {
             return kIplSetup;
         }
-        work = resized;
+        work = &resized;
     }
+    HandleInformation::BandBuffers own;
+    std::unique_lock<std::mutex> held(record->bandBuffers().lock, std::try_to_lock);
+    HandleInformation::BandBuffers& buffers = held.owns_lock() ? record->bandBuffers() : own;
     XIP_IMAGEINFO src{};
     size_t bytes = 0;
     FilterPadding padding;
-    std::vector<uint8_t> buffer;
-    if (!FilterImageCreator::createFilterSrcImageInfo(
-            param_.bandParam, param_.filterImageCreateParam, work, src, bytes, padding, buffer)) {
+    if (!FilterImageCreator::createFilterSrcImageInfo(param_.bandParam,
+                                                      param_.filterImageCreateParam, *work, src,
+                                                      bytes, padding, buffers.source)) {
         return kIplInvalid;
     }
-    std::vector<uint8_t> dst(bytes, 0);
+    // The engine writes the band rectangle; only that part is read back.
+    buffers.result.resize(bytes);
     XIP_IMAGEINFO out = src;
-    out.pixels = dst.data();
+    out.pixels = buffers.result.data();
     const XIP_TANSBANDINFO rect =
         FilterImageCreator::createBandInfo(param_.bandParam, param_.filterImageCreateParam);
-    const int result = HLF_ExecBand(handle, &src, &out, &rect);
-    // The padded source is not needed past the engine call, whatever it returned.
-    std::vector<uint8_t>().swap(buffer);
-    if (result != HLF_OK) {
+    if (HLF_ExecBand(handle, &src, &out, &rect) != HLF_OK) {
         return kIplEngine;
     }
-    IplImage unpadded;
-    FilterImageCreator::removePadding(dst.data(), out.width, out.height, work.getBytesPerPx(),
-                                      padding, work.colorSpace(), work.paddingUnit(), unpadded);
-    unpadded.colorProfile() = work.colorProfile();
-    *output = unpadded;
+    FilterImageCreator::copyBandResult(buffers.result.data(), out.width, out.height,
+                                       work->getBytesPerPx(), padding, rect, work->colorSpace(),
+                                       work->paddingUnit(), *output);
+    output->colorProfile() = work->colorProfile();
     return kIplSuccess;
 }
 

@@ -2,10 +2,12 @@
 
 #include "ExternalLibraryHandleManager.h"
 #include "FilterImageCreator.h"
+#include "HandleInformation.h"
 #include "ImageResizer.h"
 
 #include "drp/DRP.h"
 
+#include <mutex>
 #include <vector>
 
 namespace ipl {
@@ -144,51 +146,54 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     if (handle == nullptr) {
         return kIplInvalid;
     }
-    IplImage work = input;
-    IplImage maskWork = mask;
+    const IplImage* work = &input;
+    const IplImage* maskWork = &mask;
+    IplImage resized, resizedMask;
     const IplRect& s = param_.sourceRect;
     const IplRect& t = param_.scaledRect;
     if (s.width != t.width || s.height != t.height) {
-        IplImage resized = ImageResizer::targetFor(param_.bandScaledSize, input);
+        resized = ImageResizer::targetFor(param_.bandScaledSize, input);
         if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, input,
                                              &resized)) {
             return kIplSetup;
         }
-        work = resized;
+        work = &resized;
         if (mask.imageSize().width != t.width || mask.imageSize().height != t.height) {
-            IplImage resizedMask = ImageResizer::targetFor(param_.bandScaledSize, mask);
+            resizedMask = ImageResizer::targetFor(param_.bandScaledSize, mask);
             if (!ImageResizer::create(0)->resize(param_.sourceSize, param_.scaledSize, s, t, mask,
                                                  &resizedMask)) {
                 return kIplSetup;
             }
-            maskWork = resizedMask;
+            maskWork = &resizedMask;
         }
     }
+    HandleInformation::BandBuffers own;
+    std::unique_lock<std::mutex> held(record->bandBuffers().lock, std::try_to_lock);
+    HandleInformation::BandBuffers& buffers = held.owns_lock() ? record->bandBuffers() : own;
     XIP_IMAGEINFO src{}, srcMask{};
     size_t bytes = 0, maskBytes = 0;
     FilterPadding padding, maskPadding;
-    std::vector<uint8_t> buffer, maskBuffer;
-    if (!FilterImageCreator::createFilterSrcImageInfo(
-            param_.bandParam, param_.filterImageCreateParam, work, src, bytes, padding, buffer) ||
-        !FilterImageCreator::createFilterSrcMaskInfo(param_.bandParam,
-                                                     param_.filterImageCreateParam, maskWork,
-                                                     srcMask, maskBytes, maskPadding, maskBuffer)) {
+    if (!FilterImageCreator::createFilterSrcImageInfo(param_.bandParam,
+                                                      param_.filterImageCreateParam, *work, src,
+                                                      bytes, padding, buffers.source) ||
+        !FilterImageCreator::createFilterSrcMaskInfo(
+            param_.bandParam, param_.filterImageCreateParam, *maskWork, srcMask, maskBytes,
+            maskPadding, buffers.mask)) {
         return kIplInvalid;
     }
-    std::vector<uint8_t> dst(bytes, 0);
+    // The engine writes the band rectangle; only that part is read back.
+    buffers.result.resize(bytes);
     XIP_IMAGEINFO out = src;
-    out.pixels = dst.data();
+    out.pixels = buffers.result.data();
     const XIP_TANSBANDINFO rect =
         FilterImageCreator::createBandInfo(param_.bandParam, param_.filterImageCreateParam);
-    const int result = DRP_ApplyDRPForEachBand(handle, &src, &srcMask, &rect, &out);
-    if (result != 0) {
+    if (DRP_ApplyDRPForEachBand(handle, &src, &srcMask, &rect, &out) != 0) {
         return kIplEngine;
     }
-    IplImage unpadded;
-    FilterImageCreator::removePadding(dst.data(), out.width, out.height, work.getBytesPerPx(),
-                                      padding, work.colorSpace(), work.paddingUnit(), unpadded);
-    unpadded.colorProfile() = work.colorProfile();
-    *output = unpadded;
+    FilterImageCreator::copyBandResult(buffers.result.data(), out.width, out.height,
+                                       work->getBytesPerPx(), padding, rect, work->colorSpace(),
+                                       work->paddingUnit(), *output);
+    output->colorProfile() = work->colorProfile();
     return kIplSuccess;
 }
 

@@ -31,7 +31,8 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
     if (source.dataSize() < stride * (size.height - 1) + size.width * bpp) {
         return false;
     }
-    buffer.assign(rowBytes * h, 0);
+    // Every byte is written below: a kept buffer is only resized.
+    buffer.resize(rowBytes * h);
     const uint8_t* src = source.data();
     for (uint32_t i = 0; i < size.height; ++i) {
         std::memcpy(buffer.data() + (t + i) * rowBytes + l * bpp, src + i * stride,
@@ -141,6 +142,42 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
                     rowBytes);
     }
     output.setData(bytes.data(), bytes.size());
+}
+
+void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWidth,
+                                        uint32_t paddedHeight, uint32_t bytesPerPixel,
+                                        const FilterPadding& padding, const XIP_TANSBANDINFO& rect,
+                                        IplColorSpace colorSpace, uint16_t paddingUnit,
+                                        IplImage& output) {
+    const uint64_t w =
+        paddedWidth > padding.left + padding.right ? paddedWidth - padding.left - padding.right : 0;
+    const uint64_t h = paddedHeight > padding.top + padding.bottom
+                           ? paddedHeight - padding.top - padding.bottom
+                           : 0;
+    output.setImageSize(IplSize{uint32_t(w), uint32_t(h)});
+    output.setColorSpace(colorSpace);
+    output.setPaddingUnit(paddingUnit);
+    const uint64_t rowBytes = w * bytesPerPixel;
+    const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
+    // Fresh storage is zero: only the engine's rectangle is copied in.
+    if (!output.setData(nullptr, stride * h) || h == 0 || w == 0) {
+        return;
+    }
+    const int64_t x0 = std::max<int64_t>(rect.left, padding.left);
+    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, int64_t(padding.left + w));
+    const int64_t y0 = std::max<int64_t>(rect.top, padding.top);
+    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, int64_t(padding.top + h));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
+    uint8_t* out = output.writableData();
+    for (int64_t y = y0; y < y1; ++y) {
+        std::memcpy(out + uint64_t(y - padding.top) * stride +
+                        uint64_t(x0 - padding.left) * bytesPerPixel,
+                    padded + uint64_t(y) * paddedRow + uint64_t(x0) * bytesPerPixel,
+                    uint64_t(x1 - x0) * bytesPerPixel);
+    }
 }
 
 XIP_IMAGEINFO FilterImageCreator::describeImage(const IplImage& image, uint32_t channels,

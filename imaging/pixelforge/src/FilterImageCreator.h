@@ -47,6 +47,13 @@ public:
     static void removePadding(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
                               uint32_t bytesPerPixel, const FilterPadding& padding,
                               IplColorSpace colorSpace, uint16_t paddingUnit, IplImage& output);
+    // The same for an engine that writes only the band rectangle of its
+    // result: the rectangle's part of the unpadded result is copied straight
+    // into the output, whose other bytes are zero.
+    static void copyBandResult(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
+                               uint32_t bytesPerPixel, const FilterPadding& padding,
+                               const XIP_TANSBANDINFO& rect, IplColorSpace colorSpace,
+                               uint16_t paddingUnit, IplImage& output);
     // An engine's description of a whole image as it stands (no padding):
     // its size, row stride and pixels, the given sample layout and
     // colour-space code, and no profile.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 struct tagDRP_PROCESS_INFO;
 
@@ -33,11 +35,24 @@ public:
     void* CRPHandle() const noexcept { return crp_; }
     void* HRPHandle() const noexcept { return hrp_; }
 
+    // The padded band source, mask and engine result of the handle's bands,
+    // kept between bands so that they are not faulted in again every band.
+    // A band takes them under the lock (try_lock: a band running meanwhile
+    // on another thread uses buffers of its own).
+    struct BandBuffers {
+        std::mutex lock;
+        std::vector<uint8_t> source;
+        std::vector<uint8_t> mask;
+        std::vector<uint8_t> result;
+    };
+    BandBuffers& bandBuffers() const noexcept { return bandBuffers_; }
+
 private:
     int32_t handleId_ = -1;
     void* drp_ = nullptr;
     void* crp_ = nullptr;
     void* hrp_ = nullptr;
+    mutable BandBuffers bandBuffers_;
 };
 
 } // namespace ipl

@@ -4,7 +4,16 @@
 #include "HcsUtility.h"
 #include "IplImageUtility.h"
 
+#include "vrl/core/ParallelFor.h"
+
+#include <atomic>
+
 namespace ipl {
+
+namespace {
+// Rows of one slice of a conversion.
+constexpr int64_t kSliceRows = 64;
+} // namespace
 
 int32_t ProfileConvertProcessor::validateParam(const IplImage& input) {
     if (input.colorProfile().dataSize() == 0 || param_.colorProfile().dataSize() == 0)
@@ -41,9 +50,26 @@ int32_t ProfileConvertProcessor::executeProcess(const IplImage& input, IplImage*
         HCSDisposeXform(xform);
         return kIplNoMemory;
     }
-    const int32_t matched = HCSMatchPixmap(xform, &in, &out, nullptr, 0);
+    // Rows are independent: slices of rows go through the module on the
+    // pool, each a pixel map of its own over the same pixels.
+    const uint32_t width = input.imageSize().width;
+    const uint32_t height = input.imageSize().height;
+    std::atomic<int32_t> failed{kHcsNoError};
+    vrl::ParallelChunks(height, kSliceRows, [&](int64_t, int64_t first, int64_t last) {
+        hcsPixmap from = in, to = out;
+        for (uint32_t c = 0; c < 4; ++c) {
+            if (from.channel[c] != nullptr)
+                from.channel[c] = static_cast<uint8_t*>(from.channel[c]) + first * in.rowBytes;
+            if (to.channel[c] != nullptr)
+                to.channel[c] = static_cast<uint8_t*>(to.channel[c]) + first * out.rowBytes;
+        }
+        from.pixelCount = to.pixelCount = uint32_t((last - first) * width);
+        const int32_t matched = HCSMatchPixmap(xform, &from, &to, nullptr, 0);
+        if (matched != kHcsNoError)
+            failed.store(matched);
+    });
     HCSDisposeXform(xform);
-    return matched == kHcsNoError ? kIplSuccess : kIplColorTransform;
+    return failed.load() == kHcsNoError ? kIplSuccess : kIplColorTransform;
 }
 
 } // namespace ipl

@@ -40,7 +40,10 @@ int32_t Scenario::execute(const IplImage& input, IplImage* output,
     if (input.data() == nullptr || output == nullptr || input.dataSize() == 0)
         return kIplInvalid;
     try {
-        IplImage work(input);
+        // The caller's image is read in place by the first operation; each
+        // result moves on to the next one.
+        const IplImage* current = &input;
+        IplImage work;
         IplImage intermediate;
         // A run keeps the callbacks it started with, so that callbacks set
         // meanwhile from another thread never change under it.
@@ -49,13 +52,18 @@ int32_t Scenario::execute(const IplImage& input, IplImage* output,
         for (const auto& op : operations_) {
             if (before)
                 before(op->type());
-            const int32_t rc = executeOperation(*op, work, &intermediate, progress);
+            const int32_t rc = executeOperation(*op, *current, &intermediate, progress);
             if (after)
                 after(op->type());
             if (rc != kIplSuccess)
                 return rc;
             work = std::move(intermediate);
             intermediate.reset();
+            current = &work;
+        }
+        if (current == &input) {
+            *output = input;
+            return kIplSuccess;
         }
         *output = std::move(work);
         return kIplSuccess;

@@ -364,3 +364,37 @@ TEST(ProfileConversion, RefusesMissingProfilesAndUnknownIntents) {
         iplScenarioTerminate(lib, s);
     }
 }
+
+// A scenario of profile conversion and colour adjustment runs its pixel
+// loops on the worker threads: one thread and eight give the same bytes.
+TEST(ProfileConversion, ScenarioGivesTheSameBytesOnOneAndOnEightThreads) {
+    const uint32_t width = 240, height = 170;
+    const std::vector<uint16_t> px = photo(width, height);
+    const std::vector<uint8_t> srgb = pf_test::readFile(pf_test::kSRGB);
+    const std::vector<uint8_t> adobe = pf_test::readFile(pf_test::kAdobeRGB);
+    const IplImage in = pf_test::makeImage(pf_test::bytesOf(px), width, height, kIplRGB16, 0, srgb);
+    void* lib = pf_test::library();
+    std::vector<uint16_t> results[2];
+    const char* counts[2] = {"1", "8"};
+    for (int i = 0; i < 2; ++i) {
+        setenv("MQT_THREADS", counts[i], 1);
+        void* s = nullptr;
+        ASSERT_EQ(iplScenarioInitialize(lib, &s), 0);
+        ASSERT_EQ(iplScenarioAppend(
+                      lib, s,
+                      IplOperation(IplProfileConvertParam(kIplRGB16, adobe.data(), adobe.size(),
+                                                          kIplPerceptual, true, true))),
+                  0);
+        IplColorAdjustmentParam adjust;
+        adjust.adjustmentMode = kIplColorPrint;
+        ASSERT_EQ(iplScenarioAppend(lib, s, IplOperation(adjust)), 0);
+        IplImage out;
+        ASSERT_EQ(iplScenarioExecute(lib, s, in, &out, {}), 0);
+        iplScenarioTerminate(lib, s);
+        results[i] = pf_test::samplesOf(out);
+    }
+    unsetenv("MQT_THREADS");
+    ASSERT_EQ(results[0].size(), px.size());
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_NE(results[0], px);
+}

@@ -36,7 +36,7 @@ std::optional<std::map<std::string, std::string>> readIdentity(const std::string
 std::string testIdentityPath()
 {
     const char* source = std::getenv("MQT_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/standins/discovery/tests/identity.txt";
+    return std::string(source ? source : ".") + "/standins/printer-emulator/profiles/lx-k1/identity.txt";
 }
 
 } // namespace discovery

@@ -1,6 +1,6 @@
 #include "printeremu/PrinterEmulator.h"
 
-#include "CommandStream.h"
+#include "EmulatorImpl.h"
 #include "MediaBlocks.h"
 #include "Xml.h"
 
@@ -32,8 +32,6 @@ namespace {
 std::mutex gPortLock;
 uint16_t gProcessPort = 0;
 
-enum class Channel { DeviceId, Command, Job };
-
 std::string eightDigits(uint32_t id)
 {
     char text[16];
@@ -46,112 +44,24 @@ std::string element(const std::string& name, const std::string& text)
     return "<" + name + ">" + escapeXml(text) + "</" + name + ">";
 }
 
+std::string channelName(Channel channel)
+{
+    switch (channel) {
+    case Channel::DeviceId: return link::kDeviceIdChannel;
+    case Channel::Command: return link::kCommandChannel;
+    case Channel::Job: return link::kJobChannel;
+    case Channel::Usb: return kUsbChannel;
+    }
+    return {};
+}
+
 bool isFinished(JobState state)
 {
     return state == JobState::Completed || state == JobState::Cancelled ||
            state == JobState::Aborted;
 }
 
-// What one command is answered with.
-struct Answer {
-    std::string operation;
-    bool ng = false;
-    std::string detail;
-    std::vector<std::string> items;
-    std::vector<uint8_t> data;
-};
-
 } // namespace
-
-struct PrinterEmulator::Impl {
-    struct Connection {
-        uint64_t id = 0;
-        int fd = -1;
-        std::thread thread;
-        std::atomic<bool> done{false};
-    };
-
-    Impl(Profile p, std::string a, uint16_t requested)
-        : profile(std::move(p))
-        , address(std::move(a))
-        , requestedPort(requested)
-        , documents(profile.documents)
-        , jobQueue(profile.identity.jobQueue)
-    {
-    }
-
-    Profile profile;
-    std::string address;
-    uint16_t requestedPort;
-    uint16_t port = 0;
-
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    Record record;
-
-    // Switches, under mutex.
-    std::map<std::string, std::string> documents;
-    std::string state;
-    bool ngOn = false;
-    std::string ngDetail;
-    std::string ngOperation;
-    std::chrono::milliseconds delay{0};
-    size_t split = 0;
-    unsigned sendRefusals = 0;
-    Refusal sendRefusal = Refusal::Retry;
-    unsigned readRefusals = 0;
-    Refusal readRefusal = Refusal::Retry;
-    bool silent = false;
-    bool refuseConnections = false;
-    std::optional<size_t> dropAnswerAfter;
-    std::optional<size_t> dropJobAfter;
-    bool endless = false;
-    size_t answerSize = 0;
-    bool withhold = false;
-    std::string completionText = "success";
-    bool jobQueue = false;
-    uint32_t nextPrinterJobId = 1001;
-    uint64_t nextConnectionId = 1;
-
-    // Server.
-    std::atomic<bool> stopping{false};
-    int listenFd = -1;
-    int wakeFd = -1;
-    std::thread acceptor;
-    std::mutex connectionsLock;
-    std::list<std::unique_ptr<Connection>> connections;
-
-    bool start(std::string* error);
-    void stop();
-    void acceptLoop();
-    void serve(Connection* connection);
-
-    // Link helpers.
-    bool readFrame(int fd, uint8_t* mark, std::vector<uint8_t>* payload);
-    bool writeFrame(int fd, uint8_t mark, const uint8_t* data, size_t size);
-    bool deliver(int fd, std::vector<uint8_t> bytes, size_t responseIndex);
-
-    // Under mutex.
-    void addEvent(EventKind kind, size_t index)
-    {
-        record.events.push_back({kind, index});
-        changed.notify_all();
-    }
-    std::string currentState() const;
-    std::optional<size_t> trackJob(const Command& command, const std::vector<uint8_t>& bytes,
-                                   uint64_t connection, Channel channel,
-                                   std::optional<size_t>* current);
-    void endJob(JobRecord& job);
-    Answer answer(const Command& command, uint64_t connection, std::optional<size_t>* current,
-                  const std::vector<uint8_t>& bytes);
-    Answer printAnswer(const Command& command);
-    Answer mediaAnswer(const Command& command);
-    Answer deviceAnswer(const Command& command);
-    std::vector<std::string> statusItems(const Command& command);
-    std::vector<std::pair<std::string, std::string>> items(const std::string& document) const;
-    const Media* mediaFor(const Command& command) const;
-    std::string document(const Answer& answer, const std::string& service) const;
-};
 
 // ---------------------------------------------------------------- server
 
@@ -555,6 +465,15 @@ void PrinterEmulator::Impl::serve(Connection* connection)
 
 // ---------------------------------------------------------------- jobs
 
+bool isJobOperation(const std::string& operation)
+{
+    static const std::vector<std::string> kJobOperations = {
+        "StartJob", "SetJobConfiguration", "SetConfiguration", "VendorCmd",
+        "SendData", "UpdateData", "EndJob"};
+    return std::find(kJobOperations.begin(), kJobOperations.end(), operation) !=
+           kJobOperations.end();
+}
+
 std::string PrinterEmulator::Impl::currentState() const
 {
     if (!state.empty())
@@ -581,11 +500,8 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
                                                       uint64_t connection, Channel channel,
                                                       std::optional<size_t>* current)
 {
-    static const std::vector<std::string> kJobOperations = {
-        "StartJob", "SetJobConfiguration", "SetConfiguration", "VendorCmd",
-        "SendData", "UpdateData", "EndJob"};
     const std::string& op = command.operation;
-    if (std::find(kJobOperations.begin(), kJobOperations.end(), op) == kJobOperations.end())
+    if (!isJobOperation(op))
         return std::nullopt;
     const std::string service = command.service.empty() ? "print" : command.service;
     const std::string hostId = command.value("ravo:jobID");
@@ -598,10 +514,10 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
         }
         JobRecord job;
         job.connection = connection;
-        job.channel = channel == Channel::Job ? link::kJobChannel : link::kCommandChannel;
+        job.channel = channelName(channel);
         job.service = service;
         // Over the command channel the printer names the job; the job
-        // channel carries no answer, so the host's id stands.
+        // channel and the USB port carry no answer, so the host's id stands.
         job.jobId = (channel == Channel::Command || hostId.empty()) ? eightDigits(nextPrinterJobId++)
                                                                      : hostId;
         job.name = command.value("ravo:jobname");
@@ -622,7 +538,7 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
             // Job data without its start: kept as a job of its own.
             JobRecord job;
             job.connection = connection;
-            job.channel = channel == Channel::Job ? link::kJobChannel : link::kCommandChannel;
+            job.channel = channelName(channel);
             job.service = service;
             job.jobId = hostId;
             record.jobs.push_back(std::move(job));
@@ -979,7 +895,17 @@ bool PrinterEmulator::start(std::string* error)
     return impl_->start(error);
 }
 
-void PrinterEmulator::stop() { impl_->stop(); }
+void PrinterEmulator::stop()
+{
+    impl_->stop();
+    std::list<std::unique_ptr<Impl::UsbPort>> ports;
+    {
+        std::lock_guard guard(impl_->usbLock);
+        ports.swap(impl_->usbPorts);
+    }
+    for (auto& port : ports)
+        impl_->closeUsbPort(*port);
+}
 bool PrinterEmulator::running() const { return impl_->acceptor.joinable(); }
 uint16_t PrinterEmulator::port() const { return impl_->port; }
 const std::string& PrinterEmulator::address() const { return impl_->address; }
@@ -1046,6 +972,18 @@ void PrinterEmulator::setCompletionText(std::string text)
     MQT_EMULATOR_SWITCH(impl_->completionText = std::move(text));
 }
 void PrinterEmulator::setJobQueue(bool on) { MQT_EMULATOR_SWITCH(impl_->jobQueue = on); }
+void PrinterEmulator::setUsbDeviceIdReply(UsbDeviceIdReply reply)
+{
+    MQT_EMULATOR_SWITCH(impl_->usbIdReply = reply);
+}
+void PrinterEmulator::setUsbOpenRefusal(UsbOpenRefusal refusal)
+{
+    MQT_EMULATOR_SWITCH(impl_->usbRefusal = refusal);
+}
+void PrinterEmulator::breakUsbWrites(UsbWriteFault fault, size_t afterBytes)
+{
+    MQT_EMULATOR_SWITCH(impl_->usbFault = fault; impl_->usbFaultAfter = afterBytes);
+}
 
 #undef MQT_EMULATOR_SWITCH
 

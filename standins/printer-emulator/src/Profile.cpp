@@ -94,6 +94,41 @@ std::optional<Identity> Identity::parse(const std::string& text, std::string* er
             return std::nullopt;
         }
     }
+    // Numbers of at most maxDigits digits in the base, or none.
+    auto readNumber = [](const std::string& text, int base, size_t maxDigits, unsigned long max,
+                     unsigned long* out) {
+        const char* digits = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
+        if (text.empty() || text.size() > maxDigits || text.find_first_not_of(digits) != std::string::npos)
+            return false;
+        *out = std::stoul(text, nullptr, base);
+        return *out <= max;
+    };
+    auto usbFail = [&](const char* key) {
+        fail(error, std::string("identity: ") + key + " out of its form: " + get(key));
+        return std::nullopt;
+    };
+    unsigned long a = 0, b = 0;
+    if (const std::string id = get("usbid"); !id.empty()) {
+        const auto colon = id.find(':');
+        if (colon == std::string::npos || !readNumber(id.substr(0, colon), 16, 4, 0xFFFF, &a) ||
+            !readNumber(id.substr(colon + 1), 16, 4, 0xFFFF, &b))
+            return usbFail("usbid");
+        identity.usbVendor = static_cast<uint16_t>(a);
+        identity.usbProduct = static_cast<uint16_t>(b);
+    }
+    if (const std::string value = get("usbconfiguration"); !value.empty()) {
+        if (!readNumber(value, 10, 3, 255, &a) || a == 0)
+            return usbFail("usbconfiguration");
+        identity.usbConfiguration = static_cast<uint8_t>(a);
+    }
+    if (const std::string value = get("usbinterface"); !value.empty()) {
+        const auto dot = value.find('.');
+        if (dot == std::string::npos || !readNumber(value.substr(0, dot), 10, 2, 15, &a) ||
+            !readNumber(value.substr(dot + 1), 10, 3, 255, &b))
+            return usbFail("usbinterface");
+        identity.usbInterface = static_cast<uint8_t>(a);
+        identity.usbAlternate = static_cast<uint8_t>(b);
+    }
     return identity;
 }
 

@@ -1,6 +1,9 @@
 // The emulator as a process: it serves the port it prints and ends on
 // SIGTERM and at the end of its input.
 #include "Support.h"
+#include "UsbSupport.h"
+
+#include "dp/usb/UsbBus.h"
 
 #include "printeremu/LinkProtocol.h"
 
@@ -23,7 +26,7 @@ struct Child {
     int out = -1; // its standard output
 };
 
-Child spawnEmulator(const char* address)
+Child spawnEmulator(const char* address, std::vector<std::string> extra = {})
 {
     Child child;
     int toChild[2], fromChild[2];
@@ -34,8 +37,13 @@ Child spawnEmulator(const char* address)
     posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
     const std::string program = buildDir() + "/standins/printer-emulator/printer-emulator";
-    const char* argv[] = {program.c_str(), "--profile", "lx-k1", "--address", address, nullptr};
-    EXPECT_EQ(posix_spawn(&child.pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    std::vector<const char*> argv = {program.c_str(), "--profile", "lx-k1", "--address", address};
+    for (const std::string& arg : extra)
+        argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&child.pid, program.c_str(), &actions, nullptr,
+                          const_cast<char**>(argv.data()), environ),
+              0);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -96,6 +104,29 @@ TEST(EmulatorProgram, ServesItsPrintedPortAndEndsOnSigtermOrEndOfInput)
         EXPECT_EQ(WEXITSTATUS(status), 0);
         close(child.out);
     }
+}
+
+TEST(EmulatorProgram, JoinsTheVirtualUsbBusAtItsLocationId)
+{
+    UsbBusFolder bus;
+    Child child = spawnEmulator("127.0.0.4", {"--usb-bus", bus.folder(), "--location-id", "0x14130000"});
+    ASSERT_GT(readyPort(child), 0);
+    std::string error;
+    auto usb = dp::usb::Bus::open(&error);
+    ASSERT_TRUE(usb) << error;
+    std::unique_ptr<dp::usb::Device> device;
+    ASSERT_EQ(usb->openDevice(0x14130000, &device), dp::usb::Status::Ok);
+    std::vector<uint8_t> reply;
+    ASSERT_EQ(dp::usb::readDeviceId(*device, &reply), dp::usb::Status::Ok);
+    EXPECT_NE(std::string(reply.begin(), reply.end()).find("MDL:LX-K1 series;"), std::string::npos);
+    device.reset();
+    close(child.in);
+    int status = 0;
+    ASSERT_TRUE(endsWithin(child, 10000, &status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    close(child.out);
+    // Its socket went with it.
+    EXPECT_EQ(usb->openDevice(0x14130000, &device), dp::usb::Status::NotFound);
 }
 
 } // namespace

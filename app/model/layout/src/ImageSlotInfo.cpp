@@ -130,7 +130,7 @@ bool ImageSlotInfo::changeIsAspectRatioFixed(bool fixed) {
     return true;
 }
 
-void ImageSlotInfo::setRect_100mm(std::shared_ptr<Rect> rect, bool updateAspect) {
+void ImageSlotInfo::placeRect_100mm(std::shared_ptr<Rect> rect, bool updateAspect) {
     setFromObserverRect_100mm(std::move(rect), nullptr);
     if (updateAspect) {
         updateAspectRatio();
@@ -189,7 +189,7 @@ void ImageSlotInfo::scaleBySimilarity(double sx, double sy, const RectAdjuster& 
     if (adjust) {
         scaled = adjust(scaled);
     }
-    setRect_100mm(Rect::create(scaled), getIsAspectRatioFixed());
+    placeRect_100mm(Rect::create(scaled), getIsAspectRatioFixed());
 }
 
 Point ImageSlotInfo::point() const {

@@ -139,11 +139,9 @@ Rect LayoutCalc::moveRect(const Rect& rect, int32_t value, RectOriginType type,
 
 Rect LayoutCalc::moveRectCore(const Rect& rect, int32_t value, RectOriginType type,
                               const LayoutCalcInfo& info) {
-    Rect smallest = getMinImageSlotRect(rect);
-    if (info.limitToAreaOrigin) {
-        smallest.setLeft(info.limitArea.getLeft());
-        smallest.setTop(info.limitArea.getTop());
-    }
+    const Rect least = getMinImageSlotRect(rect);
+    const Rect smallest =
+        info.limitToAreaOrigin ? Rect(info.limitArea.getOrigin(), least.getSize()) : least;
     const Rect largest = getMaxImageSlotRect(info.limitArea.getSize(), info.maxSize);
     value = limitRectValue(value, type == RectOriginLeft ? RectTypeLeft : RectTypeTop, smallest,
                            largest);

@@ -90,7 +90,7 @@ void LayoutCategoryType::onCurrentLayoutCategoryTypeChanged() {
 void LayoutCategoryType::onRegisterToStatusManager(IModelStatusManager* manager) {
     if (manager) {
         manager->addExcludedProperty(modelTypeId(),
-                                     PropertyId::LayoutCategoryType_LayoutCategoryTypes);
+                                     pid::LayoutCategoryType_LayoutCategoryTypes);
     }
 }
 

@@ -323,7 +323,7 @@ MQTResult Layout::deserializeFavorite(const favorite::LayoutData& data, const Me
     // that would rebuild them.
     if (found != current) {
         setForSelfCurrentLayoutTypeInfo(found);
-        notifyPropertyChanged(PropertyId::Layout_CurrentLayoutTypeInfo, this, qmkSelfObserver());
+        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, qmkSelfObserver());
     }
     if (const auto custom = getCustomLayoutTypeInfo(); custom && custom != found) {
         const bool applying = customLayoutApplying_;

@@ -1159,7 +1159,7 @@ bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
     for (size_t i = 0; i < slots.size(); ++i) {
         const ImageSlotMemento& m = memento.slots[i];
         auto& slot = *slots[i];
-        slot.setRect_100mm(m.hasRect ? Rect::create(m.rect) : nullptr, false);
+        slot.placeRect_100mm(m.hasRect ? Rect::create(m.rect) : nullptr, false);
         slot.setIsAspectRatioFixed(m.isAspectRatioFixed);
         slot.setIsInscribed(m.isInscribed);
         slot.initializeRotate(m.initialRotate, ((m.rotate - m.initialRotate) % 4 + 4) % 4);

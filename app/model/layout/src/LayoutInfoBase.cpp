@@ -125,7 +125,7 @@ void LayoutInfoBase::setForSelfLayoutPages(Pages pages) {
 }
 
 void LayoutInfoBase::notifyLayoutPagesChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutInfo_LayoutPages, this, originator);
+    notifyPropertyChanged(pid::LayoutInfo_LayoutPages, this, originator);
     onLayoutPagesChanged();
 }
 
@@ -142,7 +142,7 @@ void LayoutInfoBase::setFromObserverCurrentPageDirection(PreviewOrientID directi
 }
 
 void LayoutInfoBase::notifyCurrentPageDirectionChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutInfo_CurrentPageDirection, this, originator);
+    notifyPropertyChanged(pid::LayoutInfo_CurrentPageDirection, this, originator);
     onCurrentPageDirectionChanged();
 }
 

@@ -436,7 +436,7 @@ bool LayoutPageInfo::updateImageSlotRect(const Rect& rect, size_t index,
                                          bool updateAspect) {
     const auto slot = m_ImageSlots.at(index);
     const auto before = slot->getRect_100mm();
-    slot->setRect_100mm(Rect::create(rect), updateAspect);
+    slot->placeRect_100mm(Rect::create(rect), updateAspect);
     updatePhotoInfoSlotRect(slot, calculator);
     return !before || *before != *slot->getRect_100mm();
 }
@@ -450,7 +450,7 @@ void LayoutPageInfo::updateImageSlotRectAll(const Rect& rect,
         }
         const auto current = slot->getRect_100mm();
         if (!current || *current != rect) {
-            slot->setRect_100mm(Rect::create(rect), true);
+            slot->placeRect_100mm(Rect::create(rect), true);
             updatePhotoInfoSlotRect(slot, calculator);
         }
     }
@@ -473,7 +473,7 @@ void LayoutPageInfo::updateImageSlotSizeAll(const Size& size, const RectAdjuster
             r = adjust(r);
         }
         if (r != *current) {
-            slot->setRect_100mm(Rect::create(r), true);
+            slot->placeRect_100mm(Rect::create(r), true);
             updatePhotoInfoSlotRect(slot, calculator);
         }
     }
@@ -501,7 +501,7 @@ bool LayoutPageInfo::maintainOutsideImageSlots(const Rect& paper, const Size& ma
         if (mustPark) {
             const Rect spot =
                 LayoutCalc::limitRect(Rect(parking, united->getSize()), paper, maxSize);
-            slot->setRect_100mm(Rect::create(spot), true);
+            slot->placeRect_100mm(Rect::create(spot), true);
             updatePhotoInfoSlotRect(slot, calculator);
             if (turned) {
                 const auto newUnion = slot->getContainsTextSlotRect_100mm();
@@ -566,7 +566,7 @@ void LayoutPageInfo::fitTopImageSlotToImageSize(const IImageRootAccessor* imageR
         const Rect& current = *slot->getRect_100mm();
         const Rect resized =
             Rect(current.getOrigin(), newSize).moveCenterToPoint(current.centerPoint());
-        slot->setRect_100mm(Rect::create(resized), true);
+        slot->placeRect_100mm(Rect::create(resized), true);
         return;
     }
     auto copy = slot->copyAtSlotInfo();
@@ -574,9 +574,9 @@ void LayoutPageInfo::fitTopImageSlotToImageSize(const IImageRootAccessor* imageR
     const Rect& copyRect = *copy->getRect_100mm();
     const Rect resized =
         Rect(copyRect.getOrigin(), Size::swap(newSize)).moveCenterToPoint(copyRect.centerPoint());
-    copy->setRect_100mm(Rect::create(resized), true);
+    copy->placeRect_100mm(Rect::create(resized), true);
     rotate.rotateImageSlot(*copy);
-    slot->setRect_100mm(Rect::create(*copy->getRect_100mm()), true);
+    slot->placeRect_100mm(Rect::create(*copy->getRect_100mm()), true);
 }
 
 void LayoutPageInfo::changeCenterAlignment(CenterAlignmentID id, bool swap,
@@ -614,7 +614,7 @@ void LayoutPageInfo::moveImageSlotToPage(const std::shared_ptr<ImageSlotInfo>& s
         slot->moveTo(Point(r.getLeft(), (paper->getHeight() - r.getHeight()) / 2));
         break;
     case 1:
-        slot->setRect_100mm(Rect::create(r.moveCenterToPoint(paper->centerPoint())), true);
+        slot->placeRect_100mm(Rect::create(r.moveCenterToPoint(paper->centerPoint())), true);
         break;
     default:
         break;
@@ -630,7 +630,7 @@ void LayoutPageInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, 
         if (!slot || !rects[i]) {
             continue;
         }
-        slot->setRect_100mm(Rect::create(*rects[i]), true);
+        slot->placeRect_100mm(Rect::create(*rects[i]), true);
         if (perSlot) {
             perSlot(slot);
         }
@@ -651,7 +651,7 @@ void LayoutPageInfo::createImageSlotsWithPrototypeLayout(
     slots.reserve(rects.size());
     for (size_t i = 0; i < rects.size(); ++i) {
         auto slot = ImageSlotInfo::create();
-        slot->setRect_100mm(rects[i] ? Rect::create(*rects[i]) : Rect::create(), true);
+        slot->placeRect_100mm(rects[i] ? Rect::create(*rects[i]) : Rect::create(), true);
         slot->setIsAspectRatioFixed(true);
         if (i < imageIDSets.size()) {
             slot->setImageIDSet(imageIDSets[i]);

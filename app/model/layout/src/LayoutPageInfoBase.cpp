@@ -50,7 +50,7 @@ void LayoutPageInfoBase::setForSelfImageSlots(ImageSlots slots) {
 }
 
 void LayoutPageInfoBase::notifyImageSlotsChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutPageInfo_ImageSlots, this, originator);
+    notifyPropertyChanged(pid::LayoutPageInfo_ImageSlots, this, originator);
     onImageSlotsChanged();
 }
 

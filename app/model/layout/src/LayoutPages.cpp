@@ -137,7 +137,7 @@ MQTResult Layout::addPageLayout(const Completion& completion,
         const PresetLayoutType none = PresetLayoutNone;
         changeCurrentToCustom(&none);
     } else {
-        notifyPropertyChanged(PropertyId::Layout_CurrentLayoutTypeInfo, this,
+        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this,
                               static_cast<Observer*>(this));
     }
     return result;
@@ -214,7 +214,7 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
     if (!apply) {
         // Only recorded: the change hook would rebuild the pages.
         setForSelfCurrentLayoutTypeInfo(type);
-        notifyPropertyChanged(PropertyId::Layout_CurrentLayoutTypeInfo, this,
+        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this,
                               static_cast<Observer*>(this));
         if (type && type != getCustomLayoutTypeInfo()) {
             const bool applying = customLayoutApplying_;

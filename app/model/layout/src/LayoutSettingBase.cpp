@@ -32,11 +32,11 @@ void LayoutSettingBase::setForSelfPrinterMarks(const std::shared_ptr<PrinterMark
 }
 
 void LayoutSettingBase::notifyPrinterMarksChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutSetting_IsUsingRegistrationMarks, this, nullptr);
+    notifyPropertyChanged(pid::LayoutSetting_IsUsingRegistrationMarks, this, nullptr);
     onIsUsingRegistrationMarksChanged();
-    notifyPropertyChanged(PropertyId::LayoutSetting_RegistrationMarks, this, nullptr);
+    notifyPropertyChanged(pid::LayoutSetting_RegistrationMarks, this, nullptr);
     onRegistrationMarksChanged();
-    notifyPropertyChanged(PropertyId::LayoutSetting_PrinterMarks, this, originator);
+    notifyPropertyChanged(pid::LayoutSetting_PrinterMarks, this, originator);
     onPrinterMarksChanged();
 }
 
@@ -53,7 +53,7 @@ void LayoutSettingBase::setFromObserverIsUsingRegistrationMarks(bool value, Obse
 }
 
 void LayoutSettingBase::notifyIsUsingRegistrationMarksChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutSetting_IsUsingRegistrationMarks, this, originator);
+    notifyPropertyChanged(pid::LayoutSetting_IsUsingRegistrationMarks, this, originator);
     onIsUsingRegistrationMarksChanged();
 }
 
@@ -88,7 +88,7 @@ void LayoutSettingBase::setForSelfRegistrationMarks(
 }
 
 void LayoutSettingBase::notifyRegistrationMarksChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutSetting_RegistrationMarks, this, originator);
+    notifyPropertyChanged(pid::LayoutSetting_RegistrationMarks, this, originator);
     onRegistrationMarksChanged();
 }
 
@@ -127,7 +127,7 @@ void LayoutSettingBase::setForSelfCurrentCenterAlignment(
 }
 
 void LayoutSettingBase::notifyCurrentCenterAlignmentChanged(Observer* originator) {
-    notifyPropertyChanged(PropertyId::LayoutSetting_CurrentCenterAlignment, this, originator);
+    notifyPropertyChanged(pid::LayoutSetting_CurrentCenterAlignment, this, originator);
     onCurrentCenterAlignmentChanged();
 }
 
@@ -141,10 +141,10 @@ void LayoutSettingBase::recievePropertyChanged(PropertyId id, Observable*, Obser
     if (!marks) {
         return;
     }
-    if (id == PropertyId::PrinterMarks_RegistrationMarks) {
+    if (id == pid::PrinterMarks_RegistrationMarks) {
         setForSelfRegistrationMarks(marks->getRegistrationMarks());
         notifyRegistrationMarksChanged(nullptr);
-    } else if (id == PropertyId::PrinterMarks_IsUsingRegistrationMarks) {
+    } else if (id == pid::PrinterMarks_IsUsingRegistrationMarks) {
         setForSelfIsUsingRegistrationMarks(marks->getIsUsingRegistrationMarks());
         notifyIsUsingRegistrationMarksChanged(nullptr);
     }

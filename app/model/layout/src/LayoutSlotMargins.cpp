@@ -152,11 +152,14 @@ void Layout::updateMarginLimit() {
     const Rect r = rectOf(slot);
     const Size p = paper->getSize();
     const Size m = setting->getSlotSizeMax_100mm();
-    Rect positionRect = r;
-    if (isSelectMultiCurrentImageSlot()) {
+    // Built in one go: a rectangle assigned to announces its fields.
+    const Rect positionRect = [&] {
+        if (!isSelectMultiCurrentImageSlot()) {
+            return r;
+        }
         const Size s = getMinWidthAndHeightInfo().toSize();
-        positionRect = Rect(-s.getWidth(), -s.getHeight(), s.getWidth(), s.getHeight());
-    }
+        return Rect(-s.getWidth(), -s.getHeight(), s.getWidth(), s.getHeight());
+    }();
     // A new object each time, so the panel hears of every update.
     setMinImageMargin_100mm(std::make_shared<Margin>(LayoutCalc::getMinImageSlotMargin(r, p, m)));
     setMaxImageMargin_100mm(std::make_shared<Margin>(LayoutCalc::getMaxImageSlotMargin(p)));

@@ -19,13 +19,9 @@ RectAdjustmentStrategy::RectAdjustmentStrategy(LayoutOrientation orientation, do
 
 std::shared_ptr<Rect> RectAdjustmentStrategy::moveRect(std::shared_ptr<Rect> rect, int32_t value,
                                                        RectOriginType type) const {
-    auto moved = Rect::create(*rect);
-    if (type == RectOriginLeft) {
-        moved->setLeft(value);
-    } else if (type == RectOriginTop) {
-        moved->setTop(value);
-    }
-    return moved;
+    return Rect::create(type == RectOriginLeft ? value : rect->getLeft(),
+                        type == RectOriginTop ? value : rect->getTop(), rect->getWidth(),
+                        rect->getHeight());
 }
 
 std::shared_ptr<Rect> RectAdjustmentStrategy::resizeRect(std::shared_ptr<Rect> rect, int32_t value,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "RegisterLayoutItem.h"
 
 #include <memory>

@@ -124,7 +124,7 @@ void Rotate90AngleCalculator::rotateImageSlotRect(bool counterClockwise, const R
         return;
     }
     const bool printTarget = slot.isPrintTarget();
-    slot.setRect_100mm(Rect::create(turnOnPaper(counterClockwise, paper, *rect)), true);
+    slot.placeRect_100mm(Rect::create(turnOnPaper(counterClockwise, paper, *rect)), true);
     slot.setIsPrintTarget(printTarget);
 }
 

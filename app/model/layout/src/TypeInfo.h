@@ -4,6 +4,7 @@
 
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>
 #include <string>

@@ -76,7 +76,7 @@ TEST(ImageSlotInfo, SettingAnEqualRectangleIsIgnoredUnlessForced) {
     s->addObserver(&observer);
     s->setRect_100mm(Rect::create(10, 20, 100, 100));
     EXPECT_EQ(observer.count, 0);
-    s->setRect_100mm(Rect::create(10, 20, 100, 100), false);
+    s->placeRect_100mm(Rect::create(10, 20, 100, 100), false);
     EXPECT_EQ(observer.count, 1);
     s->removeObserver(&observer);
 }

@@ -2,6 +2,7 @@
 // assigned to a known slot; the fit of a fixed slot to its image, the rule for
 // the image's initial rotation, the inscribed flag and the image rotation.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include "SlotAssignFixture.h"
 
@@ -554,7 +555,7 @@ TEST(LayoutAssignImages, InscribingTheSelectionChangesOnlyDifferingSlotsAndRecor
     struct Counter : Observer {
         int* count = nullptr;
         void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-            if (id == PropertyId::ImageSlotInfo_IsInscribed) {
+            if (id == pid::ImageSlotInfo_IsInscribed) {
                 ++*count;
             }
         }

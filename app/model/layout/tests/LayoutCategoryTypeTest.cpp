@@ -1,5 +1,7 @@
 #include "LayoutCategoryType.h"
 
+#include "qmk/layout/LayoutPropertyIds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +63,7 @@ TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
     Recorder recorder;
     f.model->addObserver(&recorder);
     f.model->updateLayoutCategoryTypes(false);
-    EXPECT_EQ(recorder.count(PropertyId::LayoutCategoryType_LayoutCategoryTypes), 0);
+    EXPECT_EQ(recorder.count(pid::LayoutCategoryType_LayoutCategoryTypes), 0);
     f.model->removeObserver(&recorder);
 }
 

@@ -381,8 +381,8 @@ TEST(LayoutFavorites, AnUndoSnapshotRestoresPagesAndSelection) {
               (std::vector<size_t>{1, 0}));
 
     // Edits after the snapshot.
-    pages[1]->getImageSlot(1)->setRect_100mm(Rect::create(0, 0, 300, 300), true);
-    pages[0]->getImageSlot(0)->setRect_100mm(Rect::create(100, 100, 900, 900), true);
+    pages[1]->getImageSlot(1)->placeRect_100mm(Rect::create(0, 0, 300, 300), true);
+    pages[0]->getImageSlot(0)->placeRect_100mm(Rect::create(100, 100, 900, 900), true);
     f.info()->gotoPageAt(1);
     f.layout->setIsMultiImageSlotSelectMode(false);
 

@@ -1,6 +1,7 @@
 // The page list's properties: single and multi-slot selection, the mirrored
 // slots of the current page and the observers handed down to pages.
 #include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,11 @@ TEST(LayoutInfoBase, MirrorsTheSlotsOfTheCurrentPageOnly) {
     auto position = [&](PropertyId id) {
         return std::find(recorder.ids.begin(), recorder.ids.end(), id) - recorder.ids.begin();
     };
-    ASSERT_LT(position(PropertyId::LayoutInfo_CurrentLayoutPageInfo),
+    ASSERT_LT(position(pid::LayoutInfo_CurrentLayoutPageInfo),
               static_cast<std::ptrdiff_t>(recorder.ids.size()));
-    EXPECT_EQ(recorder.ids[0], PropertyId::LayoutInfo_ObservingCurrentImageSlots);
-    EXPECT_LT(position(PropertyId::LayoutInfo_ObservingCurrentImageSlots),
-              position(PropertyId::LayoutInfo_CurrentLayoutPageInfo));
+    EXPECT_EQ(recorder.ids[0], pid::LayoutInfo_ObservingCurrentImageSlots);
+    EXPECT_LT(position(pid::LayoutInfo_ObservingCurrentImageSlots),
+              position(pid::LayoutInfo_CurrentLayoutPageInfo));
     EXPECT_EQ(info->getObservingCurrentImageSlots().size(), 1u);
     current->addImageSlot(newSlot());
     EXPECT_EQ(info->getObservingCurrentImageSlots().size(), 2u);
@@ -120,6 +121,6 @@ TEST(LayoutInfoBase, SamePageListIsNotAnnouncedAndChildObserversSeeNewPages) {
     slot->setIsInscribed(true);
     page->getImageSlot(0)->setIsInscribed(true);
     ASSERT_EQ(child.ids.size(), 1u);
-    EXPECT_EQ(child.ids[0], PropertyId::ImageSlotInfo_IsInscribed);
+    EXPECT_EQ(child.ids[0], pid::ImageSlotInfo_IsInscribed);
     info->removeObserverForChildrenRecursive(&child);
 }

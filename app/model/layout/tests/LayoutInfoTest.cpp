@@ -431,7 +431,7 @@ TEST(LayoutInfoSnapshot, RestoresSlotsAndSelectionOfTheSamePages) {
               (common::RectValue<int32_t>{7000, 1000, 5000, 4000}));
     EXPECT_EQ(memento.currentSlotIndexes, (std::vector<size_t>{2, 0}));
 
-    pages[1]->getImageSlot(1)->setRect_100mm(Rect::create(0, 0, 300, 300), true);
+    pages[1]->getImageSlot(1)->placeRect_100mm(Rect::create(0, 0, 300, 300), true);
     info->gotoPageAt(1);
     info->setIsMultiImageSlotSelectMode(false);
 

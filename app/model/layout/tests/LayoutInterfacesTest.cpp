@@ -1,6 +1,7 @@
 // The layout document driven only through the interfaces presentation models
 // and services hold: edits through a modifier are seen through the reader.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include "LayoutFixture.h"
 
@@ -74,12 +75,12 @@ TEST(LayoutInterfaces, TheAreaSelectModeSetThroughTheModifierIsStoredAndAnnounce
     f.modifier.setIsAreaSelectMode(true);
     EXPECT_TRUE(f.layout->getIsAreaSelectMode());
     EXPECT_EQ(
-        std::count(recorder.ids.begin(), recorder.ids.end(), PropertyId::Layout_IsAreaSelectMode),
+        std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
         1);
     // An equal value is ignored.
     f.modifier.setIsAreaSelectMode(true);
     EXPECT_EQ(
-        std::count(recorder.ids.begin(), recorder.ids.end(), PropertyId::Layout_IsAreaSelectMode),
+        std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
         1);
     f.layout->removeObserver(&recorder);
 }

@@ -3,6 +3,7 @@
 // registered layouts set up on the printer and the paper orientation check.
 #include "LayoutFixture.h"
 
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"
@@ -43,7 +44,7 @@ struct RecordingPrinter : IRegisteredLayoutPrinterAccessor {
 struct TypeWatcher : Observer {
     int announced = 0;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        announced += id == PropertyId::Layout_CurrentLayoutTypeInfo;
+        announced += id == pid::Layout_CurrentLayoutTypeInfo;
     }
 };
 

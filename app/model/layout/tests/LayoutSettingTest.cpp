@@ -3,6 +3,7 @@
 // marks.
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include "FakePrintSetting.h"
 #include "LayoutTestUtil.h"
@@ -81,8 +82,8 @@ TEST(LayoutSetting, TakesOverThePrintSettings) {
     Recorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->synchronizePrintSetting();
-    EXPECT_EQ(recorder.count(PropertyId::LayoutSetting_PaperSizeInfo), 1);
-    EXPECT_EQ(recorder.count(PropertyId::LayoutSetting_InnerCustomPaperSizeMax_100mm), 1);
+    EXPECT_EQ(recorder.count(pid::LayoutSetting_PaperSizeInfo), 1);
+    EXPECT_EQ(recorder.count(pid::LayoutSetting_InnerCustomPaperSizeMax_100mm), 1);
     f.setting->removeObserver(&recorder);
 }
 
@@ -110,8 +111,8 @@ TEST(LayoutSetting, LosingBorderlessPossibilitySwitchesBorderlessOff) {
     f.setting->setCanBorderlessLayout(false);
     EXPECT_FALSE(f.setting->getIsBorderlessLayout());
     ASSERT_GE(recorder.ids.size(), 2u);
-    EXPECT_EQ(recorder.ids.front(), PropertyId::LayoutSetting_CanBorderlessLayout);
-    EXPECT_EQ(recorder.count(PropertyId::LayoutSetting_IsBorderlessLayout), 1);
+    EXPECT_EQ(recorder.ids.front(), pid::LayoutSetting_CanBorderlessLayout);
+    EXPECT_EQ(recorder.count(pid::LayoutSetting_IsBorderlessLayout), 1);
     f.setting->removeObserver(&recorder);
 }
 
@@ -130,7 +131,7 @@ TEST(LayoutSetting, BorderlessHidesRegistrationMarksWithoutLosingTheChoice) {
     f.setting->addObserver(&recorder);
     f.setting->setIsBorderlessLayout(false);
     EXPECT_TRUE(f.setting->getIsUsingRegistrationMarks());
-    EXPECT_EQ(recorder.count(PropertyId::LayoutSetting_IsUsingRegistrationMarks), 1);
+    EXPECT_EQ(recorder.count(pid::LayoutSetting_IsUsingRegistrationMarks), 1);
     f.setting->removeObserver(&recorder);
 }
 

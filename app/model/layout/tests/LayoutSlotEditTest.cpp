@@ -3,12 +3,15 @@
 // the limit properties.
 #include "qmk/layout/Layout.h"
 
+#include "AnnouncementTap.h"
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
 
 #include "IndexLayout.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/common/CommonPropertyIds.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,7 @@ struct FourSlots : Fixture {
     std::shared_ptr<ImageSlotInfo> slot(size_t i) const {
         return info()->getCurrentLayoutPageInfo()->getImageSlot(i);
     }
-    void place(size_t i, const Rect& r) { slot(i)->setRect_100mm(Rect::create(r), true); }
+    void place(size_t i, const Rect& r) { slot(i)->placeRect_100mm(Rect::create(r), true); }
     Rect rect(size_t i) const { return Rect(*slot(i)->getRect_100mm()); }
     // Selects the slots in order; the last becomes current.
     void select(const std::vector<size_t>& indexes) {
@@ -43,7 +46,7 @@ struct FourSlots : Fixture {
 struct RectRecorder : Observer {
     std::vector<Rect> rects;
     void recievePropertyChanged(PropertyId id, Observable* source, Observer*) override {
-        if (id == PropertyId::ImageSlotInfo_Rect_100mm) {
+        if (id == pid::ImageSlotInfo_Rect_100mm) {
             rects.push_back(*static_cast<ImageSlotInfo*>(source)->getRect_100mm());
         }
     }
@@ -66,6 +69,55 @@ TEST(LayoutSlotEdit, ADraggedSlotIsClampedStoredAnnouncedAndTurnsTheLayoutCustom
     EXPECT_TRUE(type->isCustomizingLayout());
     EXPECT_EQ(type->getPresetLayoutType(), PresetLayoutOne);
     slot->removeObserver(&recorder);
+}
+
+struct IdRecorder : Observer {
+    std::vector<PropertyId> ids;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        ids.push_back(id);
+    }
+    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+};
+
+bool isValueField(PropertyId id) {
+    const PropertyIdArea& values = pid_area::common;
+    return std::any_of(values.entries, values.entries + values.count,
+                       [id](const PropertyIdEntry& e) { return e.id == id; });
+}
+
+// What one drag announces, observed or not, and what an observer of the page
+// hears: each moved slot's new rectangle, never the fields of the fresh
+// rectangles, sizes and lengths the edit builds on the way.
+void expectADragAnnouncesOnlyModelProperties(Fixture& f, size_t movedSlots) {
+    auto page = f.info()->getCurrentLayoutPageInfo();
+    IdRecorder onPage;
+    page->addObserver(&onPage);
+    page->addObserverForChildrenRecursive(&onPage);
+    AnnouncementTap all;
+    f.layout->moveCurrentImageSlot(Point(3000, 2000));
+    EXPECT_EQ(onPage.ids, std::vector<PropertyId>(movedSlots, pid::ImageSlotInfo_Rect_100mm));
+    ASSERT_FALSE(all.ids().empty());
+    for (PropertyId id : all.ids()) {
+        EXPECT_FALSE(isValueField(id)) << static_cast<int32_t>(id);
+    }
+    page->removeObserverForChildrenRecursive(&onPage);
+    page->removeObserver(&onPage);
+}
+
+TEST(LayoutSlotEdit, ADragAnnouncesOnlyModelPropertiesNotTheFieldsOfFreshValues) {
+    {
+        SCOPED_TRACE("one slot");
+        Fixture f;
+        expectADragAnnouncesOnlyModelProperties(f, 1);
+    }
+    {
+        SCOPED_TRACE("two selected slots");
+        FourSlots f;
+        f.place(0, Rect(1000, 1000, 5000, 4000));
+        f.place(1, Rect(8000, 3000, 2000, 2000));
+        f.select({0, 1});
+        expectADragAnnouncesOnlyModelProperties(f, 2);
+    }
 }
 
 TEST(LayoutSlotEdit, AMoveToThePlaceTheSlotHasKeepsTheLayoutPreset) {
@@ -255,7 +307,7 @@ TEST(LayoutSlotResize, TypedSizesReachEverySelectedSlotEvenAfterOneAlreadyThatSi
     EXPECT_TRUE(f.custom());
 
     f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
-    f.slot(2)->setRect_100mm(Rect::create(9000, 1000, 1000, 2000), true);
+    f.slot(2)->placeRect_100mm(Rect::create(9000, 1000, 1000, 2000), true);
     f.layout->resizeCurrentImageSlot(3000, RectSizeWidth, true, CornerTopLeft);
     EXPECT_EQ(f.rect(2), Rect(9000, 1000, 3000, 2000));
 }
@@ -267,7 +319,7 @@ TEST(LayoutSlotResize, ThePaperKindGivesThePaperSizeAndTheWidthKindKeepsTheRatio
     EXPECT_EQ(f.layout->currentImageSlotRect_100mm().getSize(), Size(21000, 29700));
     EXPECT_EQ(f.layout->currentImageSlotType(), 1);
 
-    slot->setRect_100mm(Rect::create(1000, 1000, 5000, 4000), true);
+    slot->placeRect_100mm(Rect::create(1000, 1000, 5000, 4000), true);
     slot->setIsAspectRatioFixed(false);
     f.layout->resizeCurrentImageSlot(2, 10000, {}, CornerTopLeft);
     EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), Rect(1000, 1000, 10000, 8000));
@@ -277,7 +329,7 @@ TEST(LayoutSlotResize, ThePaperKindGivesThePaperSizeAndTheWidthKindKeepsTheRatio
 TEST(LayoutSlotResize, TheLastSizeIsStoredInTheOrientationOfTheUnturnedPaper) {
     Fixture f;
     f.printSetting->rotate90 = true;
-    f.layout->getCurrentImageSlot()->setRect_100mm(Rect::create(0, 0, 10000, 5000), true);
+    f.layout->getCurrentImageSlot()->placeRect_100mm(Rect::create(0, 0, 10000, 5000), true);
     f.layout->updateLastSlotSetting();
     EXPECT_EQ(lastSize(f), Size(5000, 10000));
 }
@@ -302,7 +354,7 @@ TEST(LayoutSlotDrag, ACornerDragKeepsTheOppositeEdges) {
     for (const auto& c : cases) {
         Fixture f;
         auto slot = f.layout->getCurrentImageSlot();
-        slot->setRect_100mm(Rect::create(old), true);
+        slot->placeRect_100mm(Rect::create(old), true);
         slot->setIsAspectRatioFixed(c.fixed);
         f.layout->moveAndResizeCurrentImageSlot(old, c.requested, c.corner, false);
         EXPECT_EQ(f.layout->currentImageSlotRect_100mm(), c.expect);
@@ -333,25 +385,17 @@ TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
 
 // ---- margins, alignment and limits
 
-struct IdRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
-
 TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     Fixture f;
     IdRecorder recorder;
     f.layout->addObserver(&recorder);
     f.layout->moveCurrentImageSlot(Point(2000, 3000));
     for (PropertyId id :
-         {PropertyId::Layout_MinImageRect_100mm, PropertyId::Layout_MaxImageRect_100mm,
-          PropertyId::Layout_MinImageMargin_100mm, PropertyId::Layout_MaxImageMargin_100mm,
-          PropertyId::Layout_MinImageMarginPosition_100mm,
-          PropertyId::Layout_MaxImageMarginPosition_100mm,
-          PropertyId::Layout_CurrentImageMargin_100mm}) {
+         {pid::Layout_MinImageRect_100mm, pid::Layout_MaxImageRect_100mm,
+          pid::Layout_MinImageMargin_100mm, pid::Layout_MaxImageMargin_100mm,
+          pid::Layout_MinImageMarginPosition_100mm,
+          pid::Layout_MaxImageMarginPosition_100mm,
+          pid::Layout_CurrentImageMargin_100mm}) {
         EXPECT_TRUE(recorder.heard(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()),

@@ -2,6 +2,7 @@
 // for the current category.
 #include "IndexLayout.h"
 #include "qmk/layout/LayoutPasteboardItem.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "RegisterLayoutItem.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
@@ -37,7 +38,7 @@ TEST(IndexLayout, DefaultGridAnnouncesOnlyRealChanges) {
     layout->setRows(7);
     EXPECT_TRUE(recorder.ids.empty());
     layout->setRows(8);
-    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{PropertyId::IndexLayout_Rows});
+    EXPECT_EQ(recorder.ids, std::vector<PropertyId>{pid::IndexLayout_Rows});
     layout->removeObserver(&recorder);
 }
 
@@ -46,7 +47,7 @@ TEST(LayoutPasteboardItem, KeepsPrivateCopiesOfTheSlotAndImage) {
                                       nullptr);
     auto id = std::make_shared<ImageID>(4, 0);
     LayoutPasteboardItem item(true, Rect(0, 0, 21000, 29700), slot, id, 2);
-    slot->setRect_100mm(Rect::create(0, 0, 300, 300), true);
+    slot->placeRect_100mm(Rect::create(0, 0, 300, 300), true);
     EXPECT_EQ(*item.getImageSlot()->getRect_100mm(), Rect(1000, 1000, 5000, 4000));
     EXPECT_NE(item.getImageID(), id);
     EXPECT_EQ(item.getImageID()->getId(), 4u);

@@ -71,7 +71,7 @@ TEST(Layout, MirroredCurrentSlotValuesFollowTheirSources) {
     EXPECT_EQ(f.layout->getObservingCurrentImageSlotInfo(), second);
     EXPECT_EQ(*f.layout->getObservingCurrentImageSlotInfoRect(), Rect(7000, 1000, 5000, 4000));
 
-    second->setRect_100mm(Rect::create(2000, 3000, 4000, 4000), true);
+    second->placeRect_100mm(Rect::create(2000, 3000, 4000, 4000), true);
     EXPECT_EQ(*f.layout->getObservingCurrentImageSlotInfoRect(), Rect(2000, 3000, 4000, 4000));
     second->setIsAspectRatioFixed(false);
     EXPECT_FALSE(f.layout->getObservingIsAspectRatioFix());

@@ -56,7 +56,7 @@ struct RecordingSorter : ILayoutSlotSorter {
         ++additionalCalls;
         for (const auto& slot : additional) {
             const Size size = slot->getRect_100mm()->getSize();
-            slot->setRect_100mm(Rect::create(Rect(100, 100, size.getWidth(), size.getHeight())),
+            slot->placeRect_100mm(Rect::create(Rect(100, 100, size.getWidth(), size.getHeight())),
                                 false);
         }
         return true;

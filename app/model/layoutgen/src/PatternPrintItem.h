@@ -5,6 +5,7 @@
 
 #include "PatternPrintDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
 #include <memory>
 #include <string>
@@ -56,13 +57,13 @@ private:
 };
 
 using PatternPrintColorBalanceType =
-    PatternPrintItem<PatternPrintColorBalanceTypeID, PropertyId::PatternPrintColorBalanceType_Id,
-                     PropertyId::PatternPrintColorBalanceType_Name>;
+    PatternPrintItem<PatternPrintColorBalanceTypeID, pid::PatternPrintColorBalanceType_Id,
+                     pid::PatternPrintColorBalanceType_Name>;
 using PatternPrintPatternSize =
-    PatternPrintItem<PatternPrintPatternSizeID, PropertyId::PatternPrintPatternSize_Id,
-                     PropertyId::PatternPrintPatternSize_Name>;
+    PatternPrintItem<PatternPrintPatternSizeID, pid::PatternPrintPatternSize_Id,
+                     pid::PatternPrintPatternSize_Name>;
 using PatternPrintParameterSize =
-    PatternPrintItem<PatternPrintParameterSizeID, PropertyId::PatternPrintParameterSize_Id,
-                     PropertyId::PatternPrintParameterSize_Name>;
+    PatternPrintItem<PatternPrintParameterSizeID, pid::PatternPrintParameterSize_Id,
+                     pid::PatternPrintParameterSize_Name>;
 
 } // namespace qmk::model

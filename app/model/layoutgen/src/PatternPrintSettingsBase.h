@@ -4,6 +4,7 @@
 #include "PatternPrintDefinitions.h"
 #include "PatternPrintItem.h"
 #include "qmk/common/Property.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include "PrintPhotoInfoType.h"
 #include "qmk/common/Property.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
 namespace qmk::model {
 

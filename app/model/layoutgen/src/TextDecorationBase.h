@@ -4,6 +4,7 @@
 #include "Font.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/RgbaColor.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "TextAlignment.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qmk/common/Property.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "TextDecoration.h"
 
 #include <memory>

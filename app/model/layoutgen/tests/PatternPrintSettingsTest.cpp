@@ -1,6 +1,7 @@
 #include "PatternPrintSettings.h"
 
 #include "qmk/common/Preferences.h"
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_F(PatternPrintPreferences, UnknownIdClearsTheItemAndThePaperIdIsNeverAnnoun
     s->setPatternSizeID(static_cast<PatternPrintPatternSizeID>(9));
     EXPECT_FALSE(s->getPatternSize());
     ASSERT_EQ(recorder.ids.size(), 1u);
-    EXPECT_EQ(recorder.ids[0], PropertyId::PatternPrintSettings_PatternSize);
+    EXPECT_EQ(recorder.ids[0], pid::PatternPrintSettings_PatternSize);
     EXPECT_EQ(static_cast<int>(recorder.ids[0]), 558);
     s->setSavedPaperSizeId("iso_a4_210x297mm");
     EXPECT_EQ(recorder.ids.size(), 1u);

@@ -35,7 +35,7 @@ TEST(LayoutFavoriteRoundTrip, ALayoutComesBackThroughXmlText) {
     Fixture saved;
     useTwoPagesOfTwo(saved);
     auto pages = saved.info()->getLayoutPages();
-    pages[1]->getImageSlot(0)->setRect_100mm(Rect::create(2500, 3000, 6000, 4500), true);
+    pages[1]->getImageSlot(0)->placeRect_100mm(Rect::create(2500, 3000, 6000, 4500), true);
     pages[0]->getImageSlot(1)->setIsInscribed(false);
     auto setting = saved.layout->getSetting();
     setting->setIsApplyingAllImages(true);

@@ -1,6 +1,7 @@
 // Stored properties of the observable date and time.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Property.h"
 
 #include <string>

@@ -13,6 +13,9 @@ public:
     virtual std::string resourceFolder() const = 0;
     // The user's cache folder (it may not exist yet); empty when unknown.
     virtual std::string cacheFolder() const = 0;
+    // The user's runtime folder for sockets and locks (it may not exist
+    // yet); empty when the platform names none, then the cache folder serves.
+    virtual std::string runtimeFolder() const = 0;
 };
 
 } // namespace qmk::common

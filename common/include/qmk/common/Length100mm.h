@@ -18,6 +18,8 @@
 #include "qmk/common/UnitType.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace qmk::model {
 
@@ -128,6 +130,13 @@ protected:
     void initialize(int32_t value, const std::string& text, bool allowSign);
 
 private:
+    // The first numbers of a new length: stored as initialize stores them,
+    // announced to nobody.
+    void initializeSilently(int32_t value, bool allowSign);
+    std::string textOf(int32_t value, bool allowSign) const;
+    // Stores value and a non-empty text where they differ; answers which did.
+    std::pair<bool, bool> storeValueAndText(int32_t value, const std::string& text);
+
     OwnUnitType ownUnitType_;
 };
 

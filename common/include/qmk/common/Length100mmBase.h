@@ -2,6 +2,7 @@
 // are overridable so that Length100mm can keep the two in step.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Property.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // member is announced; a change inside a member only by the member itself.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Property.h"
 
@@ -15,12 +16,13 @@ class Margin100mmBase : public Observable {
     QMK_CHILD(Length100mm, Bottom, Margin100mm_Bottom)
 
 public:
-    // A new default length (0, no sign) in every member, left to bottom.
+    // A new default length (0, no sign) in every member, stored without
+    // announcing.
     void initialize() override {
-        setLeft(Length100mm::create());
-        setTop(Length100mm::create());
-        setRight(Length100mm::create());
-        setBottom(Length100mm::create());
+        setForSelfLeft(Length100mm::create());
+        setForSelfTop(Length100mm::create());
+        setForSelfRight(Length100mm::create());
+        setForSelfBottom(Length100mm::create());
     }
 };
 

@@ -1,4 +1,5 @@
-// Path helpers ("/" as separator) and the user's private temporary folder.
+// Path helpers ("/" as separator) and the user's private temporary and
+// runtime folders.
 #pragma once
 
 #include <string>
@@ -16,6 +17,11 @@ public:
     // and checked to be the user's own; never the shared /tmp. Empty when no
     // such folder can be had.
     static std::string getTemporaryDirectory();
+    // The private folder of sockets and locks: marquetta in the installed
+    // folders' runtime folder (on Linux $XDG_RUNTIME_DIR), else marquetta/run
+    // in the cache folder; created and checked as the temporary folder is.
+    // Empty when no such folder can be had.
+    static std::string getRuntimeDirectory();
 };
 
 } // namespace qmk::model

@@ -1,6 +1,7 @@
 // Stored properties of the observable double-precision point.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Property.h"
 
 namespace qmk::model {

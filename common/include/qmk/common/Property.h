@@ -23,7 +23,9 @@
 //                    Rect_100mm, ImageSlotInfo_Rect_100mm, Layout_ObservingRect100mm)
 //     };
 //
-// For a stored property P of type T announced as PropertyId::Id:
+// Id names an identifier of qmk::model::pid, declared in the area's own
+// identifier header (see PropertyId.h). For a stored property P of type T
+// announced as pid::Id:
 //   T getP() const                      the value (copies; shared pointers share the object)
 //   void setP(T)                        ignores an equal value (NaN always differs, shared
 //                                       pointers compare by identity, vectors element-wise),
@@ -42,6 +44,11 @@
 //   QMK_CHILD(C, P, Id)                       child model held as std::shared_ptr<C>; in an
 //                                             observing base, storing moves the subscription and
 //                                             refreshes the mirrors of P
+//   QMK_VALUE_CHILD(C, P, Id)                 a value object held as std::shared_ptr<C> (a slot's
+//                                             Rect): setP also ignores an equal value; observers
+//                                             a parent hands to addObserverForChildrenRecursive
+//                                             watch the value and move with it when another is
+//                                             stored. One per class.
 //   QMK_MIRROR(Parent, T, M, Source, SourceId, Id)
 //                                       getObservingM: a copy of Parent's Source, refreshed when
 //                                       Parent is stored or announces SourceId; announced as Id
@@ -64,6 +71,7 @@
 #include "qmk/common/Observable.h"
 #include "qmk/common/PropertyId.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -147,6 +155,49 @@ template <class Self> Observer* selfObserver(Self* self) {
     } else {
         return nullptr;
     }
+}
+
+// The observers that watch a value child on behalf of a parent's observers;
+// they move to each new value object stored.
+class ChildObserverList {
+public:
+    void add(Observer* observer, Observable* child) {
+        observers_.push_back(observer);
+        if (child) {
+            child->addObserver(observer);
+        }
+    }
+    // Removes the first entry.
+    void remove(Observer* observer, Observable* child) {
+        auto it = std::find(observers_.begin(), observers_.end(), observer);
+        if (it != observers_.end()) {
+            observers_.erase(it);
+        }
+        if (child) {
+            child->removeObserver(observer);
+        }
+    }
+    void moveTo(Observable* oldChild, Observable* newChild) const {
+        for (Observer* o : observers_) {
+            if (oldChild) {
+                oldChild->removeObserver(o);
+            }
+        }
+        for (Observer* o : observers_) {
+            if (newChild) {
+                newChild->addObserver(o);
+            }
+        }
+    }
+    const std::vector<Observer*>& observers() const { return observers_; }
+
+private:
+    std::vector<Observer*> observers_;
+};
+
+// Equal for the same object, or when both exist and hold equal values.
+template <class C> bool sameValue(const std::shared_ptr<C>& a, const std::shared_ptr<C>& b) {
+    return a == b || (a && b && *a == *b);
 }
 
 template <class T> struct EmptyValue {
@@ -236,9 +287,9 @@ private:
 
 #define QMK_ANNOUNCE_(Id)                                                                          \
     if (auto* table = qmkMirrorTable()) {                                                          \
-        table->notifyMirrorsOf(this, ::qmk::model::PropertyId::Id);                                \
+        table->notifyMirrorsOf(this, ::qmk::model::pid::Id);                                       \
     }                                                                                              \
-    this->notifyPropertyChanged(::qmk::model::PropertyId::Id, this, originator);
+    this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);
 
 #define QMK_PROPERTY(T, P, Id, ...) QMK_PROPERTY_MEMBERS_(T, P, , QMK_ANNOUNCE_(Id), __VA_ARGS__)
 #define QMK_PROPERTY_VSTORE(T, P, Id, ...)                                                         \
@@ -259,7 +310,7 @@ private:
             member->addObserver(qmkSelfObserver());                                                \
         }                                                                                          \
         if (auto* table = qmkMirrorTable()) {                                                      \
-            table->refreshMirrorsOf(this, ::qmk::model::PropertyId::Id);                           \
+            table->refreshMirrorsOf(this, ::qmk::model::pid::Id);                                  \
         }                                                                                          \
     } else {                                                                                       \
         member = std::move(value);                                                                 \
@@ -267,7 +318,7 @@ private:
 
 #define QMK_CHILD(C, P, Id)                                                                        \
 public:                                                                                            \
-    static constexpr ::qmk::model::PropertyId qmkId_##P = ::qmk::model::PropertyId::Id;            \
+    static constexpr ::qmk::model::PropertyId qmkId_##P = ::qmk::model::pid::Id;                   \
     std::shared_ptr<C> get##P() const {                                                            \
         return m_##P;                                                                              \
     }                                                                                              \
@@ -295,11 +346,50 @@ protected:                                                                      
                                                                                                    \
 private:
 
+// A value object held by a model whose parent's observers watch it too.
+#define QMK_VALUE_CHILD(C, P, Id)                                                                  \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(std::shared_ptr<C> value) {                                                        \
+        if (!::qmk::model::detail::sameValue(m_##P, value)) {                                      \
+            setFromObserver##P(std::move(value), qmkSelfObserver());                               \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<C> value,                                      \
+                                    ::qmk::model::Observer* originator) {                          \
+        setForSelf##P(std::move(value));                                                           \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
+        qmkChildObservers_.moveTo(m_##P.get(), value.get());                                       \
+        m_##P = std::move(value);                                                                  \
+    }                                                                                              \
+    void notify##P##Changed(::qmk::model::Observer* originator) {                                  \
+        QMK_ANNOUNCE_(Id)                                                                          \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    /* Watches the value on behalf of a parent's observer. */                                      \
+    void addObserverForChildrenRecursive(::qmk::model::Observer* observer) {                       \
+        qmkChildObservers_.add(observer, m_##P.get());                                             \
+    }                                                                                              \
+    void removeObserverForChildrenRecursive(::qmk::model::Observer* observer) {                    \
+        qmkChildObservers_.remove(observer, m_##P.get());                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::shared_ptr<C> m_##P;                                                                      \
+    ::qmk::model::detail::ChildObserverList qmkChildObservers_;                                    \
+                                                                                                   \
+private:
+
 // ---- mirrors ----------------------------------------------------------------------
 
 #define QMK_MIRROR_COMMON_(Parent, T, M, Source, SourceId, Id)                                     \
 public:                                                                                            \
-    static constexpr ::qmk::model::PropertyId qmkId_Observing##M = ::qmk::model::PropertyId::Id;   \
+    static constexpr ::qmk::model::PropertyId qmkId_Observing##M = ::qmk::model::pid::Id;          \
     T getObserving##M() const {                                                                    \
         return m_Observing##M;                                                                     \
     }                                                                                              \
@@ -329,7 +419,7 @@ private:                                                                        
     }                                                                                              \
     [[no_unique_address]] ::qmk::model::detail::MirrorLink qmkLink_##M{                            \
         qmkMirrors_,                                                                               \
-        {qmkId_##Parent, ::qmk::model::PropertyId::SourceId, &QmkSelf::qmkRefresh_##M,             \
+        {qmkId_##Parent, ::qmk::model::pid::SourceId, &QmkSelf::qmkRefresh_##M,                    \
          &QmkSelf::qmkHasParent_##M, &QmkSelf::qmkNotify_##M}};
 
 #define QMK_MIRROR(Parent, T, M, Source, SourceId, Id)                                             \

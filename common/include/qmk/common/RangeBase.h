@@ -1,6 +1,7 @@
 // Stored properties of the observable integer range.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Property.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Stored properties of the observable colour.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Property.h"
 
 #include <cstdint>

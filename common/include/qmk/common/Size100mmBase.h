@@ -2,6 +2,7 @@
 // member is announced; a change inside a member only by the member itself.
 #pragma once
 
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Property.h"
 
@@ -13,10 +14,11 @@ class Size100mmBase : public Observable {
     QMK_CHILD(Length100mm, Height, Size100mm_Height)
 
 public:
-    // A new default length (0, no sign) as width, then as height.
+    // A new default length (0, no sign) as width and as height, stored
+    // without announcing.
     void initialize() override {
-        setWidth(Length100mm::create());
-        setHeight(Length100mm::create());
+        setForSelfWidth(Length100mm::create());
+        setForSelfHeight(Length100mm::create());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "vrl/contrast_reproduction/ContrastReproduction.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ConvertYCbCr.h"
 #include "vrl/image_processing/ImageConverter.h"
 
@@ -70,7 +71,7 @@ void ContrastReproduction::ReproductContrast(const Matrix& sourceIn, const HighL
     // To luminance and offset chroma, in doubles from the unchanged samples.
     Matrix luminance(rows, cols, D64FC1);
     Matrix chroma(rows, cols, D64FC2);
-    for (int r = 0; r < rows; ++r) {
+    ParallelFor(luminance, [&](int r) {
         const T* in = source.ptr<T>(r);
         double* y = luminance.ptr<double>(r);
         double* cbcr = chroma.ptr<double>(r);
@@ -82,7 +83,7 @@ void ContrastReproduction::ReproductContrast(const Matrix& sourceIn, const HighL
             cbcr[2 * c] = ycc[1];
             cbcr[2 * c + 1] = ycc[2];
         }
-    }
+    });
 
     // Filter the band's luminance and blend it back.
     luminance.setRoi(band);
@@ -93,7 +94,7 @@ void ContrastReproduction::ReproductContrast(const Matrix& sourceIn, const HighL
 
     // Back to RGB in the source's type, clamped and truncated.
     Matrix out(rows, cols, source.type());
-    for (int r = 0; r < rows; ++r) {
+    ParallelFor(out, [&](int r) {
         const double* y = restrained.ptr<double>(r);
         const double* cbcr = chroma.ptr<double>(r);
         T* o = out.ptr<T>(r);
@@ -105,7 +106,7 @@ void ContrastReproduction::ReproductContrast(const Matrix& sourceIn, const HighL
             o[3 * c + 1] = StorePixelValue<T>(rgb[1]);
             o[3 * c + 2] = StorePixelValue<T>(rgb[2]);
         }
-    }
+    });
     destination = out;
 }
 
@@ -134,20 +135,22 @@ void ContrastReproduction::RestrainClippedWhites(const Matrix& luminance, const 
     const int y0 = std::max(roi.y, 0);
     const int y1 = static_cast<int>(std::min<int64_t>(int64_t(roi.y) + roi.height, y.rows()));
     const double* gain = gain_.data();
-    for (int r = y0; r < y1; ++r) {
-        const double* yr = y.ptr<double>(r);
-        const double* fr = f.ptr<double>(r);
-        double* o = out.ptr<double>(r);
-        for (int c = x0; c < x1; ++c) {
-            const double v = yr[c];
-            const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
-            const double d = fr[c] - v;
-            if (g > 0.0 && d != 0.0) {
-                // The correction rounded half away from zero.
-                o[c] = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
+    ParallelRange(y0, y1, int64_t(x1 - x0), [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            const double* yr = y.ptr<double>(r);
+            const double* fr = f.ptr<double>(r);
+            double* o = out.ptr<double>(r);
+            for (int c = x0; c < x1; ++c) {
+                const double v = yr[c];
+                const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
+                const double d = fr[c] - v;
+                if (g > 0.0 && d != 0.0) {
+                    // The correction rounded half away from zero.
+                    o[c] = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
+                }
             }
         }
-    }
+    });
     out.setRoi(roi);
     result = out;
 }

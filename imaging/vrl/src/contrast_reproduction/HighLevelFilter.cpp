@@ -2,6 +2,7 @@
 #include "vrl/contrast_reproduction/HighLevelFilter.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -154,36 +155,6 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
     const int padLeft = -dxMin;
     const int padded = padLeft + width + dxMax;
 
-    // Source rows of the region's columns, as doubles with the edge columns
-    // repeated, converted once per row and kept for the taps that read them.
-    std::vector<double> rowCache;
-    auto loadRow = [&](int r, double* out) {
-        const T* in = source.ptr<T>(r);
-        for (int k = 0; k < padded; ++k) {
-            const int col = std::clamp(x0 - padLeft + k, 0, cols - 1);
-            out[k] = static_cast<double>(in[col]);
-        }
-    };
-    int dyMin = 0;
-    int dyMax = 0;
-    for (std::size_t i = 0; i < taps; ++i) {
-        dyMin = std::min(dyMin, dy[i]);
-        dyMax = std::max(dyMax, dy[i]);
-    }
-    // A ring of converted rows, indexed by source row modulo its height.
-    const int ring = std::min<int64_t>(int64_t(dyMax) - dyMin + 1, rows);
-    rowCache.assign(static_cast<std::size_t>(ring) * padded, 0.0);
-    std::vector<int> ringRow(static_cast<std::size_t>(ring), -1);
-    auto row = [&](int r) -> const double* {
-        const int slot = r % ring;
-        double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
-        if (ringRow[slot] != r) {
-            loadRow(r, out);
-            ringRow[slot] = r;
-        }
-        return out + padLeft;
-    };
-
     // Runs of consecutive taps on one kernel row: they read one source row.
     struct Run {
         std::size_t begin;
@@ -203,49 +174,79 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
         tapDx[i] = std::clamp(dx[i], -cols, cols);
     }
 
-    std::vector<double> sums(static_cast<std::size_t>(width));
+    int dyMin = 0;
+    int dyMax = 0;
+    for (std::size_t i = 0; i < taps; ++i) {
+        dyMin = std::min(dyMin, dy[i]);
+        dyMax = std::max(dyMax, dy[i]);
+    }
+    // A ring of converted rows, indexed by source row modulo its height.
+    const int ring = std::min<int64_t>(int64_t(dyMax) - dyMin + 1, rows);
     const double* w = weights.data();
     const int* ox = tapDx.data();
-    for (int y = y0; y < y1; ++y) {
-        // Tap sums for the row, each pixel's taps added in their order; eight
-        // pixels at a time stay in registers over the taps of a run.
-        std::fill(sums.begin(), sums.end(), 0.0);
-        double* sum = sums.data();
-        for (const Run& run : runs) {
-            const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
-            const double* in = row(static_cast<int>(ry));
-            int x = 0;
-            for (; x + 8 <= width; x += 8) {
-                Pair s0 = Load(sum + x);
-                Pair s1 = Load(sum + x + 2);
-                Pair s2 = Load(sum + x + 4);
-                Pair s3 = Load(sum + x + 6);
-                for (std::size_t i = run.begin; i < run.end; ++i) {
-                    const double* p = in + ox[i] + x;
-                    const Pair wi = {w[i], w[i]};
-                    s0 += wi * Load(p);
-                    s1 += wi * Load(p + 2);
-                    s2 += wi * Load(p + 4);
-                    s3 += wi * Load(p + 6);
+
+    // Pieces of rows on the pool, each with its own ring of source rows
+    // (converted to doubles with the edge columns repeated, once per row
+    // and piece) and its own row of sums.
+    ParallelRange(
+        y0, y1, int64_t(width) * int64_t(taps) / 8, [&](int64_t firstRow, int64_t lastRow) {
+            std::vector<double> rowCache(static_cast<std::size_t>(ring) * padded, 0.0);
+            std::vector<int> ringRow(static_cast<std::size_t>(ring), -1);
+            auto row = [&](int r) -> const double* {
+                const int slot = r % ring;
+                double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
+                if (ringRow[slot] != r) {
+                    const T* in = source.ptr<T>(r);
+                    for (int k = 0; k < padded; ++k) {
+                        const int col = std::clamp(x0 - padLeft + k, 0, cols - 1);
+                        out[k] = static_cast<double>(in[col]);
+                    }
+                    ringRow[slot] = r;
                 }
-                Store(sum + x, s0);
-                Store(sum + x + 2, s1);
-                Store(sum + x + 4, s2);
-                Store(sum + x + 6, s3);
-            }
-            for (; x < width; ++x) {
-                double s = sum[x];
-                for (std::size_t i = run.begin; i < run.end; ++i) {
-                    s += w[i] * in[ox[i] + x];
+                return out + padLeft;
+            };
+            std::vector<double> sums(static_cast<std::size_t>(width));
+            for (int y = int(firstRow); y < int(lastRow); ++y) {
+                // Tap sums for the row, each pixel's taps added in their order; eight
+                // pixels at a time stay in registers over the taps of a run.
+                std::fill(sums.begin(), sums.end(), 0.0);
+                double* sum = sums.data();
+                for (const Run& run : runs) {
+                    const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
+                    const double* in = row(static_cast<int>(ry));
+                    int x = 0;
+                    for (; x + 8 <= width; x += 8) {
+                        Pair s0 = Load(sum + x);
+                        Pair s1 = Load(sum + x + 2);
+                        Pair s2 = Load(sum + x + 4);
+                        Pair s3 = Load(sum + x + 6);
+                        for (std::size_t i = run.begin; i < run.end; ++i) {
+                            const double* p = in + ox[i] + x;
+                            const Pair wi = {w[i], w[i]};
+                            s0 += wi * Load(p);
+                            s1 += wi * Load(p + 2);
+                            s2 += wi * Load(p + 4);
+                            s3 += wi * Load(p + 6);
+                        }
+                        Store(sum + x, s0);
+                        Store(sum + x + 2, s1);
+                        Store(sum + x + 4, s2);
+                        Store(sum + x + 6, s3);
+                    }
+                    for (; x < width; ++x) {
+                        double s = sum[x];
+                        for (std::size_t i = run.begin; i < run.end; ++i) {
+                            s += w[i] * in[ox[i] + x];
+                        }
+                        sum[x] = s;
+                    }
                 }
-                sum[x] = s;
+                T* out = destination.ptr<T>(y) + x0;
+                for (int x = 0; x < width; ++x) {
+                    out[x] = StoreFiltered<T>(sum[x]);
+                }
             }
-        }
-        T* out = destination.ptr<T>(y) + x0;
-        for (int x = 0; x < width; ++x) {
-            out[x] = StoreFiltered<T>(sum[x]);
-        }
-    }
+        });
 }
 
 } // namespace vrl

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
+#include <vector>
 
 namespace vrl {
 
@@ -37,17 +39,149 @@ void Free(void* p) noexcept {
     std::free(p);
 }
 
+namespace {
+
+// Pixel buffers carry a header in front of the caller's bytes that says how
+// the block was made. Large blocks are mapped from the system (with large
+// pages where offered) and, when let go, kept for the next request of
+// about their size: the buffers of one band are then reused by the next
+// band instead of being faulted in again page by page.
+struct BlockHeader {
+    std::size_t capacity; // bytes after the header; 0 for a block from malloc
+    std::size_t mapped;   // length of the mapping
+};
+constexpr std::size_t kHeaderBytes = 64;
+static_assert(sizeof(BlockHeader) <= kHeaderBytes);
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every block comes from malloc, so its checks see them.
+constexpr bool kKeepBlocks = false;
+#else
+constexpr bool kKeepBlocks = true;
+#endif
+constexpr std::size_t kKeepFrom = std::size_t{256} << 10;
+constexpr std::size_t kPage = std::size_t{4} << 10;
+// Blocks from this size on are mapped in whole large pages.
+constexpr std::size_t kLargeFrom = std::size_t{4} << 20;
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kMaxKeptBytes = std::size_t{768} << 20;
+constexpr std::size_t kMaxKeptBlocks = 48;
+
+// Let-go large blocks, under g_mtx.
+std::vector<BlockHeader*>& Kept() {
+    static std::vector<BlockHeader*> blocks;
+    return blocks;
+}
+std::size_t g_keptBytes = 0;
+
+void Unmap(BlockHeader* h) noexcept {
+    munmap(h, h->mapped);
+}
+
+BlockHeader* MapBlock(std::size_t size) {
+    const std::size_t unit = size >= kLargeFrom ? kLargePage : kPage;
+    const std::size_t length = (size + kHeaderBytes + unit - 1) / unit * unit;
+    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        return nullptr;
+    }
+#ifdef MADV_HUGEPAGE
+    if (unit == kLargePage) {
+        madvise(p, length, MADV_HUGEPAGE);
+    }
+#endif
+    auto* h = static_cast<BlockHeader*>(p);
+    h->capacity = length - kHeaderBytes;
+    h->mapped = length;
+    return h;
+}
+
+// The smallest kept block that holds size bytes without wasting more than
+// half of it; null when there is none. Under g_mtx.
+BlockHeader* TakeKept(std::size_t size) {
+    std::vector<BlockHeader*>& kept = Kept();
+    std::size_t best = kept.size();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::size_t c = kept[i]->capacity;
+        if (c >= size && c / 2 <= size && (best == kept.size() || c < kept[best]->capacity)) {
+            best = i;
+        }
+    }
+    if (best == kept.size()) {
+        return nullptr;
+    }
+    BlockHeader* h = kept[best];
+    kept.erase(kept.begin() + std::ptrdiff_t(best));
+    g_keptBytes -= h->mapped;
+    return h;
+}
+
+} // namespace
+
 void* AllocAligned(std::size_t size) {
     EnsureDataSize(size);
     if (size == 0) {
         return nullptr;
     }
-    return Alloc(size);
+    BlockHeader* h = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(g_mtx);
+        if (kKeepBlocks && size >= kKeepFrom) {
+            h = TakeKept(size);
+            if (h == nullptr) {
+                h = MapBlock(size);
+            }
+        } else {
+            h = static_cast<BlockHeader*>(std::malloc(size + kHeaderBytes));
+            if (h != nullptr) {
+                h->capacity = 0;
+                h->mapped = 0;
+            }
+        }
+    }
+    if (h == nullptr) {
+        throw Exception(Exception::MEMORY_ERROR, "Error in Alloc, malloc failed");
+    }
+    return reinterpret_cast<unsigned char*>(h) + kHeaderBytes;
 }
 
 void FreeAligned(void* p) noexcept {
+    if (p == nullptr) {
+        return;
+    }
+    auto* h = reinterpret_cast<BlockHeader*>(static_cast<unsigned char*>(p) - kHeaderBytes);
     std::lock_guard<std::recursive_mutex> lock(g_mtx);
-    Free(p);
+    if (h->mapped == 0) {
+        std::free(h);
+        return;
+    }
+    std::vector<BlockHeader*>& kept = Kept();
+    // Past the limits the oldest kept blocks go back to the system.
+    while (!kept.empty() &&
+           (g_keptBytes + h->mapped > kMaxKeptBytes || kept.size() >= kMaxKeptBlocks)) {
+        g_keptBytes -= kept.front()->mapped;
+        Unmap(kept.front());
+        kept.erase(kept.begin());
+    }
+    if (h->mapped > kMaxKeptBytes) {
+        Unmap(h);
+        return;
+    }
+    try {
+        kept.push_back(h);
+        g_keptBytes += h->mapped;
+    } catch (...) {
+        Unmap(h);
+    }
+}
+
+void ReleaseKeptBlocks() noexcept {
+    std::lock_guard<std::recursive_mutex> lock(g_mtx);
+    for (BlockHeader* h : Kept()) {
+        Unmap(h);
+    }
+    Kept().clear();
+    g_keptBytes = 0;
 }
 
 void CopyBytes(const void* source, void* target, std::size_t bytes) {

@@ -1,6 +1,7 @@
 #include "vrl/depth_reproduction/DepthReproduction.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/ImageConverter.h"
 
@@ -16,7 +17,7 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
     const double offset = fullScale / 2.0;
     Matrix ycc(rows, cols, D64FC3);
     Matrix luma(rows, cols, D64FC1);
-    for (int y = 0; y < rows; ++y) {
+    ParallelFor(ycc, [&](int y) {
         const T* in = source.ptr<T>(y);
         double* out = ycc.ptr<double>(y);
         double* l = luma.ptr<double>(y);
@@ -27,11 +28,11 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
             out[3 * x + 2] += offset;
             l[x] = out[3 * x];
         }
-    }
+    });
     Matrix sharpened;
     filter(luma, mask, sharpened, fullScale);
     Matrix result(rows, cols, source.type());
-    for (int y = 0; y < rows; ++y) {
+    ParallelFor(result, [&](int y) {
         const double* in = ycc.ptr<double>(y);
         const double* l = sharpened.ptr<double>(y);
         T* out = result.ptr<T>(y);
@@ -43,7 +44,7 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
                 out[3 * x + k] = StorePixelValue<T>(rgb[k]);
             }
         }
-    }
+    });
     target = result;
 }
 

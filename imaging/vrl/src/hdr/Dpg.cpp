@@ -3,6 +3,7 @@
 
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/hdr/Htr.h"
 #include "vrl/image_processing/ConvertICtCp.h"
 #include "vrl/image_processing/FastWlsFilter.h"
@@ -24,18 +25,21 @@ template <typename T>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
               const ConvertxRGB2ICtCp& toWork) {
     simulated.Create(source.rows(), source.cols(), MakeType(source.depth(), 1));
-    for (int r = 0; r < source.rows(); ++r) {
-        const T* in = source.ptr<T>(r);
-        T* out = simulated.ptr<T>(r);
-        for (int x = 0; x < source.cols(); ++x) {
-            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
-            double printed[3] = {0.0, 0.0, 0.0};
-            model(rgb, printed, 3);
-            double ictcp[3] = {0.0, 0.0, 0.0};
-            toWork(printed, ictcp, 3);
-            out[x] = static_cast<T>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+    ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* in = source.ptr<T>(r);
+            T* out = simulated.ptr<T>(r);
+            for (int x = 0; x < source.cols(); ++x) {
+                const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                       double(in[3 * x + 2])};
+                double printed[3] = {0.0, 0.0, 0.0};
+                model(rgb, printed, 3);
+                double ictcp[3] = {0.0, 0.0, 0.0};
+                toWork(printed, ictcp, 3);
+                out[x] = static_cast<T>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+            }
         }
-    }
+    });
 }
 
 template <typename T>
@@ -45,32 +49,36 @@ void Reconstruct(const Matrix& l, const Matrix& baseL, const Matrix& s, const Ma
     const double floor = 0.005 * range;
     const double k = 1.0 / (0.01 * range);
     newL.Create(l.rows(), l.cols(), l.type());
-    for (int r = 0; r < l.rows(); ++r) {
-        const T* pl = l.ptr<T>(r);
-        const T* pbl = baseL.ptr<T>(r);
-        const T* ps = s.ptr<T>(r);
-        const T* pbs = baseS.ptr<T>(r);
-        T* out = newL.ptr<T>(r);
-        for (int x = 0; x < l.cols(); ++x) {
-            const double dL = double(pl[x]) - double(pbl[x]);
-            const double dS = double(ps[x]) - double(pbs[x]);
-            double value = double(pbl[x]) + dL + (dL - dS);
-            if (double(pbl[x]) > minCode && value < minCode + floor) {
-                value = minCode + floor * std::exp(dL * k);
+    ParallelRange(0, l.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* pl = l.ptr<T>(r);
+            const T* pbl = baseL.ptr<T>(r);
+            const T* ps = s.ptr<T>(r);
+            const T* pbs = baseS.ptr<T>(r);
+            T* out = newL.ptr<T>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                const double dL = double(pl[x]) - double(pbl[x]);
+                const double dS = double(ps[x]) - double(pbs[x]);
+                double value = double(pbl[x]) + dL + (dL - dS);
+                if (double(pbl[x]) > minCode && value < minCode + floor) {
+                    value = minCode + floor * std::exp(dL * k);
+                }
+                out[x] = static_cast<T>(std::trunc(std::clamp(value, 0.0, 65535.0)));
             }
-            out[x] = static_cast<T>(std::trunc(std::clamp(value, 0.0, 65535.0)));
         }
-    }
+    });
 }
 
 template <typename T> void PutChannel0(Matrix& work, const Matrix& newL) {
-    for (int r = 0; r < work.rows(); ++r) {
-        T* p = work.ptr<T>(r);
-        const T* in = newL.ptr<T>(r);
-        for (int x = 0; x < work.cols(); ++x) {
-            p[3 * x] = in[x];
+    ParallelRange(0, work.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            T* p = work.ptr<T>(r);
+            const T* in = newL.ptr<T>(r);
+            for (int x = 0; x < work.cols(); ++x) {
+                p[3 * x] = in[x];
+            }
         }
-    }
+    });
 }
 
 void CheckSource(const Matrix& source) {
@@ -111,14 +119,16 @@ void Dpg::ApplyGamma(const Matrix& source, Matrix& destination, double a, double
         destination.Create(source.rows(), source.cols(), source.type());
     }
     const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
-    for (int r = 0; r < source.rows(); ++r) {
-        const float* in = source.ptr<float>(r);
-        float* out = destination.ptr<float>(r);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double v = in[i];
-            out[i] = (v >= b && v <= a) ? static_cast<float>(curve.y(v)) : 0.0f;
+    ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const float* in = source.ptr<float>(r);
+            float* out = destination.ptr<float>(r);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double v = in[i];
+                out[i] = (v >= b && v <= a) ? static_cast<float>(curve.y(v)) : 0.0f;
+            }
         }
-    }
+    });
 }
 
 void Dpg::Degamma(const Matrix& source, Matrix& destination, double a, double b, double c,

@@ -2,6 +2,7 @@
 #include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/GlobalToneMappingOperatorAdaptive.h"
 #include "vrl/image_processing/ImageScalingBilinear.h"
 
@@ -114,40 +115,42 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
            int64_t rowOffset, int64_t colOffset, const VectorC<Vector<double>>& curves,
            const VectorC<Matrix>& weights) {
     const uint64_t n = weights.size();
-    std::vector<Contribution> active;
-    active.reserve(static_cast<std::size_t>(n));
-    for (int y = 0; y < src.rows(); ++y) {
-        const int64_t gy = std::min<int64_t>(static_cast<int64_t>(double(y + rowOffset) * scaleY),
-                                             labelSize.rows - 1);
-        const T* in = src.ptr<T>(y);
-        T* out = dst.ptr<T>(y);
-        int64_t lastGx = -1;
-        for (int x = 0; x < src.cols(); ++x) {
-            const int64_t gx = std::min<int64_t>(
-                static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
-            if (gx != lastGx) {
-                lastGx = gx;
-                active.clear();
-                for (uint64_t i = 0; i < n; ++i) {
-                    const double w =
-                        weights[i].at<float>(static_cast<int>(gy), static_cast<int>(gx));
-                    if (w > kFloatEpsilon && curves[i].size() > 0) {
-                        active.push_back(
-                            {w, curves[i].data(), static_cast<int64_t>(curves[i].size()) - 1});
+    ParallelRange(0, src.rows(), int64_t(src.cols()) * 4, [&](int64_t first, int64_t last) {
+        std::vector<Contribution> active;
+        active.reserve(static_cast<std::size_t>(n));
+        for (int y = int(first); y < int(last); ++y) {
+            const int64_t gy = std::min<int64_t>(
+                static_cast<int64_t>(double(y + rowOffset) * scaleY), labelSize.rows - 1);
+            const T* in = src.ptr<T>(y);
+            T* out = dst.ptr<T>(y);
+            int64_t lastGx = -1;
+            for (int x = 0; x < src.cols(); ++x) {
+                const int64_t gx = std::min<int64_t>(
+                    static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
+                if (gx != lastGx) {
+                    lastGx = gx;
+                    active.clear();
+                    for (uint64_t i = 0; i < n; ++i) {
+                        const double w =
+                            weights[i].at<float>(static_cast<int>(gy), static_cast<int>(gx));
+                        if (w > kFloatEpsilon && curves[i].size() > 0) {
+                            active.push_back(
+                                {w, curves[i].data(), static_cast<int64_t>(curves[i].size()) - 1});
+                        }
                     }
                 }
+                const double v = static_cast<double>(in[x]);
+                int64_t index = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
+                double sum = 0.0;
+                double weightSum = 0.0;
+                for (const Contribution& a : active) {
+                    weightSum += a.weight;
+                    sum += a.weight * a.curve[std::min(index, a.last)];
+                }
+                out[x] = StoreResult<T>(weightSum > kDoubleEpsilon ? sum / weightSum : sum);
             }
-            const double v = static_cast<double>(in[x]);
-            int64_t index = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
-            double sum = 0.0;
-            double weightSum = 0.0;
-            for (const Contribution& a : active) {
-                weightSum += a.weight;
-                sum += a.weight * a.curve[std::min(index, a.last)];
-            }
-            out[x] = StoreResult<T>(weightSum > kDoubleEpsilon ? sum / weightSum : sum);
         }
-    }
+    });
 }
 
 // Checks that the stored curves and weight maps cover labelSize.

@@ -4,6 +4,7 @@
 
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
 #include "vrl/hdr/HtrColorTables.h"
 #include "vrl/hdr/SegmentEvaluater.h"
@@ -39,17 +40,19 @@ void Merge(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix& dst) {
     if (dst.rows() != c0.rows() || dst.cols() != c0.cols() || dst.type() != type) {
         dst.Create(c0.rows(), c0.cols(), type);
     }
-    for (int r = 0; r < c0.rows(); ++r) {
-        const T* a = c0.ptr<T>(r);
-        const T* b = c1.ptr<T>(r);
-        const T* c = c2.ptr<T>(r);
-        T* out = dst.ptr<T>(r);
-        for (int x = 0; x < c0.cols(); ++x) {
-            out[3 * x] = a[x];
-            out[3 * x + 1] = b[x];
-            out[3 * x + 2] = c[x];
+    ParallelRange(0, c0.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* a = c0.ptr<T>(r);
+            const T* b = c1.ptr<T>(r);
+            const T* c = c2.ptr<T>(r);
+            T* out = dst.ptr<T>(r);
+            for (int x = 0; x < c0.cols(); ++x) {
+                out[3 * x] = a[x];
+                out[3 * x + 1] = b[x];
+                out[3 * x + 2] = c[x];
+            }
         }
-    }
+    });
 }
 
 void MergeChannels(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix& dst) {
@@ -62,13 +65,15 @@ void MergeChannels(const Matrix& c0, const Matrix& c1, const Matrix& c2, Matrix&
 
 template <typename T> void CopyChannel(const Matrix& src, int channel, Matrix& dst) {
     const int channels = src.channels();
-    for (int r = 0; r < src.rows(); ++r) {
-        const T* in = src.ptr<T>(r);
-        T* out = dst.ptr<T>(r);
-        for (int x = 0; x < src.cols(); ++x) {
-            out[x] = in[x * channels + channel];
+    ParallelRange(0, src.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* in = src.ptr<T>(r);
+            T* out = dst.ptr<T>(r);
+            for (int x = 0; x < src.cols(); ++x) {
+                out[x] = in[x * channels + channel];
+            }
         }
-    }
+    });
 }
 
 } // namespace
@@ -350,14 +355,16 @@ void Htr::ExtractBase_for_analysis(const Matrix& l, Matrix& base, double maxValu
 template <typename T>
 void Htr::ExtractDetail(const Matrix& l, const Matrix& base, Matrix& detail, double offset) const {
     detail.Create(l.rows(), l.cols(), l.type());
-    for (int r = 0; r < l.rows(); ++r) {
-        const T* a = l.ptr<T>(r);
-        const T* b = base.ptr<T>(r);
-        T* out = detail.ptr<T>(r);
-        for (int x = 0; x < l.cols(); ++x) {
-            out[x] = Store<T>(double(a[x]) - double(b[x]) + offset);
+    ParallelRange(0, l.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* a = l.ptr<T>(r);
+            const T* b = base.ptr<T>(r);
+            T* out = detail.ptr<T>(r);
+            for (int x = 0; x < l.cols(); ++x) {
+                out[x] = Store<T>(double(a[x]) - double(b[x]) + offset);
+            }
         }
-    }
+    });
 }
 
 template <typename T>
@@ -368,41 +375,45 @@ void Htr::SynthesisBaseAndDetail(Matrix& toned, const Matrix& detail, double off
     const bool gainActive = t < hi - kDoubleEpsilon;
     const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
     const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
-    for (int r = 0; r < toned.rows(); ++r) {
-        T* p = toned.ptr<T>(r);
-        const T* dp = detail.ptr<T>(r);
-        for (int x = 0; x < toned.cols(); ++x) {
-            const double base = p[x];
-            const double d = double(dp[x]) - offset;
-            const double s = base + d;
-            double g = 1.0;
-            if (d > 0.0 && s > t && gainActive) {
-                g = a * s + b;
+    ParallelRange(0, toned.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            T* p = toned.ptr<T>(r);
+            const T* dp = detail.ptr<T>(r);
+            for (int x = 0; x < toned.cols(); ++x) {
+                const double base = p[x];
+                const double d = double(dp[x]) - offset;
+                const double s = base + d;
+                double g = 1.0;
+                if (d > 0.0 && s > t && gainActive) {
+                    g = a * s + b;
+                }
+                p[x] = Store<T>(base + g * d);
             }
-            p[x] = Store<T>(base + g * d);
         }
-    }
+    });
 }
 
 template <typename T>
 void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chroma,
                          double offset) const {
-    for (int r = 0; r < chroma.rows(); ++r) {
-        const T* l0 = before.ptr<T>(r);
-        const T* l1 = after.ptr<T>(r);
-        T* c = chroma.ptr<T>(r);
-        for (int x = 0; x < chroma.cols(); ++x) {
-            double ratio = 0.0;
-            const double old = l0[x];
-            const bool zero =
-                std::is_same_v<T, unsigned short> ? old == 0.0 : std::fabs(old) < kFloatEpsilon;
-            if (!zero) {
-                ratio = double(l1[x]) / old;
+    ParallelRange(0, chroma.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const T* l0 = before.ptr<T>(r);
+            const T* l1 = after.ptr<T>(r);
+            T* c = chroma.ptr<T>(r);
+            for (int x = 0; x < chroma.cols(); ++x) {
+                double ratio = 0.0;
+                const double old = l0[x];
+                const bool zero =
+                    std::is_same_v<T, unsigned short> ? old == 0.0 : std::fabs(old) < kFloatEpsilon;
+                if (!zero) {
+                    ratio = double(l1[x]) / old;
+                }
+                const double g = ratio <= 1.0 ? ratio : 1.0 / ratio;
+                c[x] = Store<T>((double(c[x]) - offset) * g + offset);
             }
-            const double g = ratio <= 1.0 ? ratio : 1.0 / ratio;
-            c[x] = Store<T>((double(c[x]) - offset) * g + offset);
         }
-    }
+    });
 }
 
 void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,

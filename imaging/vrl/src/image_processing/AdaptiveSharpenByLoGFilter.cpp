@@ -4,6 +4,7 @@
 #include "PixelStore.h"
 #include "vrl/algebra/LinearInterpolation.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/SharpenByLoGFilter.h"
 
 #include <algorithm>
@@ -303,53 +304,57 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         first[k + 1] = offsets.size();
     }
 
-    // Rows live twice in a ring of 2 * window rows, so the window of any
-    // output row is contiguous: virtual row v (clamped to the image) sits at
-    // slots v mod window and v mod window + window.
-    detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
-    auto slotOf = [window](int64_t v) {
-        return static_cast<int>(((v % window) + window) % window);
-    };
-    auto load = [&](int64_t v) {
-        const int r = detail::ClampIndex(v, rows - 1);
-        double* a = ring.data() + int64_t(slotOf(v)) * stride;
-        detail::LoadPaddedRow(source.ptr<T>(r), cols, padLeft, dxMax, a);
-        std::copy(a, a + stride, a + int64_t(window) * stride);
-    };
-
     int begin = 0;
     int end = 0;
     RoiRows(source, begin, end);
     const int xBegin = std::clamp(source.roi().x, 0, cols);
     const int xEnd = static_cast<int>(
         std::clamp<int64_t>(int64_t(source.roi().x) + source.roi().width, xBegin, cols));
-    int64_t loadedUpTo = int64_t(begin) + dyMin - 1;
-    for (int y = begin; y < end; ++y) {
-        for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin); v <= int64_t(y) + dyMax;
-             ++v) {
-            load(v);
-        }
-        loadedUpTo = int64_t(y) + dyMax;
-        const double* base = ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
+    auto slotOf = [window](int64_t v) {
+        return static_cast<int>(((v % window) + window) % window);
+    };
 
-        const T* src = source.ptr<T>(y);
-        const G* guide = guidance.ptr<G>(y);
-        T* out = target.ptr<T>(y);
-        for (int x = xBegin; x < xEnd; ++x) {
-            const int index = GetFilterIndex(static_cast<double>(guide[x]));
-            if (index < 0) {
-                out[x] = src[x];
-                continue;
+    // Pieces of rows on the pool. In each piece's ring of 2 * window rows
+    // every row lives twice, so the window of any output row is contiguous:
+    // virtual row v (clamped to the image) sits at slots v mod window and
+    // v mod window + window.
+    ParallelRange(begin, end, int64_t(cols) * 16, [&](int64_t firstRow, int64_t lastRow) {
+        detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
+        auto load = [&](int64_t v) {
+            const int r = detail::ClampIndex(v, rows - 1);
+            double* a = ring.data() + int64_t(slotOf(v)) * stride;
+            detail::LoadPaddedRow(source.ptr<T>(r), cols, padLeft, dxMax, a);
+            std::copy(a, a + stride, a + int64_t(window) * stride);
+        };
+        int64_t loadedUpTo = firstRow + dyMin - 1;
+        for (int y = int(firstRow); y < int(lastRow); ++y) {
+            for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin); v <= int64_t(y) + dyMax;
+                 ++v) {
+                load(v);
             }
-            double response = 0.0;
-            const double* at = base + x;
-            for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
-                response += weights[i] * at[offsets[i]];
+            loadedUpTo = int64_t(y) + dyMax;
+            const double* base =
+                ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
+
+            const T* src = source.ptr<T>(y);
+            const G* guide = guidance.ptr<G>(y);
+            T* out = target.ptr<T>(y);
+            for (int x = xBegin; x < xEnd; ++x) {
+                const int index = GetFilterIndex(static_cast<double>(guide[x]));
+                if (index < 0) {
+                    out[x] = src[x];
+                    continue;
+                }
+                double response = 0.0;
+                const double* at = base + x;
+                for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
+                    response += weights[i] * at[offsets[i]];
+                }
+                out[x] = detail::SaturateStore<T>(
+                    SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
             }
-            out[x] = detail::SaturateStore<T>(
-                SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
         }
-    }
+    });
 }
 
 } // namespace vrl

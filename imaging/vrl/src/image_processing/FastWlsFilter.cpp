@@ -3,6 +3,7 @@
 
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,15 @@ inline float RangeWeight(const float* table, const G* p, const G* q, int channel
 
 template <typename T> void ToFloat(const Matrix& source, Matrix& work) {
     const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
-    for (int y = 0; y < source.rows(); ++y) {
-        const T* in = source.ptr<T>(y);
-        float* out = work.ptr<float>(y);
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] = static_cast<float>(in[i]);
+    ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int y = int(first_); y < int(last_); ++y) {
+            const T* in = source.ptr<T>(y);
+            float* out = work.ptr<float>(y);
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = static_cast<float>(in[i]);
+            }
         }
-    }
+    });
 }
 
 template <typename T> inline T FromFloat(float v) {
@@ -55,26 +58,30 @@ template <typename T> inline T FromFloat(float v) {
 
 template <typename T> void FromFloatMatrix(const Matrix& work, Matrix& target) {
     const std::size_t n = static_cast<std::size_t>(work.cols()) * work.channels();
-    for (int y = 0; y < work.rows(); ++y) {
-        const float* in = work.ptr<float>(y);
-        T* out = target.ptr<T>(y);
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] = FromFloat<T>(in[i]);
+    ParallelRange(0, work.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int y = int(first_); y < int(last_); ++y) {
+            const float* in = work.ptr<float>(y);
+            T* out = target.ptr<T>(y);
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = FromFloat<T>(in[i]);
+            }
         }
-    }
+    });
 }
 
 // The source scaled by factor in its own element type, saturated.
 template <typename T> void ScaleInto(const Matrix& source, double factor, Matrix& out) {
     out.Create(source.rows(), source.cols(), source.type());
     const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
-    for (int y = 0; y < source.rows(); ++y) {
-        const T* in = source.ptr<T>(y);
-        T* o = out.ptr<T>(y);
-        for (std::size_t i = 0; i < n; ++i) {
-            o[i] = detail::SaturateStore<T>(static_cast<double>(in[i]) * factor);
+    ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
+        for (int y = int(first_); y < int(last_); ++y) {
+            const T* in = source.ptr<T>(y);
+            T* o = out.ptr<T>(y);
+            for (std::size_t i = 0; i < n; ++i) {
+                o[i] = detail::SaturateStore<T>(static_cast<double>(in[i]) * factor);
+            }
         }
-    }
+    });
 }
 
 } // namespace
@@ -237,83 +244,89 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
     const float negWeight = -weight;
 
     const int strip = std::min(cols, kStripWidth);
-    detail::ScratchBuffer<float> below(static_cast<std::size_t>(strip));
-    detail::ScratchBuffer<float> above(static_cast<std::size_t>(strip));
-    detail::ScratchBuffer<float> diag(static_cast<std::size_t>(strip));
-    detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(strip));
-    detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(strip) * n);
+    const int strips = strip > 0 ? (cols + strip - 1) / strip : 0;
+    // Strips of columns are independent systems: pieces of strips run on
+    // the pool, each with its own coefficient rows.
+    ParallelRange(0, strips, int64_t(strip) * n, [&](int64_t firstStrip, int64_t lastStrip) {
+        detail::ScratchBuffer<float> below(static_cast<std::size_t>(strip));
+        detail::ScratchBuffer<float> above(static_cast<std::size_t>(strip));
+        detail::ScratchBuffer<float> diag(static_cast<std::size_t>(strip));
+        detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(strip));
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(strip) * n);
 
-    for (int x0 = 0; x0 < cols; x0 += strip) {
-        const int w = std::min(strip, cols - x0);
-        float* a = below.data();
-        float* c = above.data();
-        float* b = diag.data();
-        float* m = inverse.data();
-        std::fill(a, a + w, 0.0f);
-        for (int i = 0; i < n; ++i) {
-            // Weights towards the next row (none below the last one).
-            if (i + 1 < n) {
-                const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
-                const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
-                for (int j = 0; j < w; ++j) {
-                    c[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
+        for (int x0 = int(firstStrip) * strip; x0 < int(lastStrip) * strip && x0 < cols;
+             x0 += strip) {
+            const int w = std::min(strip, cols - x0);
+            float* a = below.data();
+            float* c = above.data();
+            float* b = diag.data();
+            float* m = inverse.data();
+            std::fill(a, a + w, 0.0f);
+            for (int i = 0; i < n; ++i) {
+                // Weights towards the next row (none below the last one).
+                if (i + 1 < n) {
+                    const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
+                    const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
+                    for (int j = 0; j < w; ++j) {
+                        c[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
+                    }
+                } else {
+                    std::fill(c, c + w, 0.0f);
                 }
-            } else {
-                std::fill(c, c + w, 0.0f);
+                for (int j = 0; j < w; ++j) {
+                    b[j] = 1.0f - a[j] - c[j];
+                }
+                float* cp = cPrime.data() + static_cast<std::size_t>(i) * strip;
+                float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+                if (i == 0) {
+                    for (int j = 0; j < w; ++j) {
+                        cp[j] = c[j] / b[j];
+                    }
+                    for (int j = 0; j < w * wch; ++j) {
+                        xr[j] = xr[j] / b[j / wch];
+                    }
+                } else {
+                    const float* cpPrev = cp - strip;
+                    const float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
+                    for (int j = 0; j < w; ++j) {
+                        m[j] = 1.0f / (b[j] - a[j] * cpPrev[j]);
+                        cp[j] = c[j] * m[j];
+                    }
+                    if (wch == 1) {
+                        for (int j = 0; j < w; ++j) {
+                            xr[j] = (xr[j] - a[j] * xp[j]) * m[j];
+                        }
+                    } else {
+                        for (int j = 0; j < w; ++j) {
+                            for (int k = 0; k < wch; ++k) {
+                                const int e = j * wch + k;
+                                xr[e] = (xr[e] - a[j] * xp[e]) * m[j];
+                            }
+                        }
+                    }
+                }
+                std::swap(a, c);
             }
-            for (int j = 0; j < w; ++j) {
-                b[j] = 1.0f - a[j] - c[j];
-            }
-            float* cp = cPrime.data() + static_cast<std::size_t>(i) * strip;
-            float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
-            if (i == 0) {
-                for (int j = 0; j < w; ++j) {
-                    cp[j] = c[j] / b[j];
-                }
-                for (int j = 0; j < w * wch; ++j) {
-                    xr[j] = xr[j] / b[j / wch];
-                }
-            } else {
-                const float* cpPrev = cp - strip;
-                const float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
-                for (int j = 0; j < w; ++j) {
-                    m[j] = 1.0f / (b[j] - a[j] * cpPrev[j]);
-                    cp[j] = c[j] * m[j];
-                }
+            // Back substitution, bottom to top.
+            for (int i = n - 1; i > 0; --i) {
+                const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * strip;
+                const float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+                float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
                 if (wch == 1) {
                     for (int j = 0; j < w; ++j) {
-                        xr[j] = (xr[j] - a[j] * xp[j]) * m[j];
+                        xp[j] = xp[j] - cp[j] * xr[j];
                     }
                 } else {
                     for (int j = 0; j < w; ++j) {
                         for (int k = 0; k < wch; ++k) {
                             const int e = j * wch + k;
-                            xr[e] = (xr[e] - a[j] * xp[e]) * m[j];
+                            xp[e] = xp[e] - cp[j] * xr[e];
                         }
                     }
                 }
             }
-            std::swap(a, c);
         }
-        // Back substitution, bottom to top.
-        for (int i = n - 1; i > 0; --i) {
-            const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * strip;
-            const float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
-            float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
-            if (wch == 1) {
-                for (int j = 0; j < w; ++j) {
-                    xp[j] = xp[j] - cp[j] * xr[j];
-                }
-            } else {
-                for (int j = 0; j < w; ++j) {
-                    for (int k = 0; k < wch; ++k) {
-                        const int e = j * wch + k;
-                        xp[e] = xp[e] - cp[j] * xr[e];
-                    }
-                }
-            }
-        }
-    }
+    });
 }
 
 // One tridiagonal solve per row; the system is set up once per row and
@@ -331,69 +344,75 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, flo
     const float negWeight = -weight;
 
     const std::size_t size = static_cast<std::size_t>(n) * kBlock;
-    detail::ScratchBuffer<float> below(size);
-    detail::ScratchBuffer<float> cPrime(size);
-    detail::ScratchBuffer<float> inverse(size);
-    float* a = below.data();
-    float* cp = cPrime.data();
-    float* m = inverse.data();
-    for (int y0 = 0; y0 < rows; y0 += kBlock) {
-        const int block = std::min(kBlock, rows - y0);
-        // Below-diagonal weights: a[i] between pixels i - 1 and i; the
-        // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
-        for (int r = 0; r < block; ++r) {
-            const G* g = guidance.ptr<G>(y0 + r);
-            a[r] = 0.0f;
-            for (int i = 1; i < n; ++i) {
-                a[static_cast<std::size_t>(i) * kBlock + r] =
-                    RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                                g + static_cast<std::size_t>(i - 1) * gch, gch) *
-                    negWeight;
-            }
-        }
-        // Forward elimination of the systems, shared by every channel.
-        for (int r = 0; r < block; ++r) {
-            const float c0 = n > 1 ? a[kBlock + r] : 0.0f;
-            const float b0 = 1.0f - a[r] - c0;
-            cp[r] = c0 / b0;
-            m[r] = b0;
-        }
-        for (int i = 1; i < n; ++i) {
-            const std::size_t at = static_cast<std::size_t>(i) * kBlock;
-            const float* an = i + 1 < n ? a + at + kBlock : nullptr;
+    const int blocks = (rows + kBlock - 1) / kBlock;
+    // Blocks of rows are independent systems: pieces of blocks run on the
+    // pool, each with its own coefficients.
+    ParallelRange(0, blocks, int64_t(n) * kBlock, [&](int64_t firstBlock, int64_t lastBlock) {
+        detail::ScratchBuffer<float> below(size);
+        detail::ScratchBuffer<float> cPrime(size);
+        detail::ScratchBuffer<float> inverse(size);
+        float* a = below.data();
+        float* cp = cPrime.data();
+        float* m = inverse.data();
+        for (int y0 = int(firstBlock) * kBlock; y0 < int(lastBlock) * kBlock && y0 < rows;
+             y0 += kBlock) {
+            const int block = std::min(kBlock, rows - y0);
+            // Below-diagonal weights: a[i] between pixels i - 1 and i; the
+            // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
             for (int r = 0; r < block; ++r) {
-                const float ci = an ? an[r] : 0.0f;
-                const float bi = 1.0f - a[at + r] - ci;
-                const float mi = 1.0f / (bi - a[at + r] * cp[at - kBlock + r]);
-                m[at + r] = mi;
-                cp[at + r] = ci * mi;
+                const G* g = guidance.ptr<G>(y0 + r);
+                a[r] = 0.0f;
+                for (int i = 1; i < n; ++i) {
+                    a[static_cast<std::size_t>(i) * kBlock + r] =
+                        RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
+                                    g + static_cast<std::size_t>(i - 1) * gch, gch) *
+                        negWeight;
+                }
             }
-        }
-        // Forward and back substitution per channel.
-        float* x[kBlock];
-        for (int r = 0; r < block; ++r) {
-            x[r] = work.ptr<float>(y0 + r);
-        }
-        for (int k = 0; k < wch; ++k) {
+            // Forward elimination of the systems, shared by every channel.
             for (int r = 0; r < block; ++r) {
-                x[r][k] = x[r][k] / m[r];
+                const float c0 = n > 1 ? a[kBlock + r] : 0.0f;
+                const float b0 = 1.0f - a[r] - c0;
+                cp[r] = c0 / b0;
+                m[r] = b0;
             }
             for (int i = 1; i < n; ++i) {
                 const std::size_t at = static_cast<std::size_t>(i) * kBlock;
-                const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                const float* an = i + 1 < n ? a + at + kBlock : nullptr;
                 for (int r = 0; r < block; ++r) {
-                    x[r][e] = (x[r][e] - a[at + r] * x[r][e - wch]) * m[at + r];
+                    const float ci = an ? an[r] : 0.0f;
+                    const float bi = 1.0f - a[at + r] - ci;
+                    const float mi = 1.0f / (bi - a[at + r] * cp[at - kBlock + r]);
+                    m[at + r] = mi;
+                    cp[at + r] = ci * mi;
                 }
             }
-            for (int i = n - 1; i > 0; --i) {
-                const std::size_t at = static_cast<std::size_t>(i - 1) * kBlock;
-                const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+            // Forward and back substitution per channel.
+            float* x[kBlock];
+            for (int r = 0; r < block; ++r) {
+                x[r] = work.ptr<float>(y0 + r);
+            }
+            for (int k = 0; k < wch; ++k) {
                 for (int r = 0; r < block; ++r) {
-                    x[r][e - wch] = x[r][e - wch] - cp[at + r] * x[r][e];
+                    x[r][k] = x[r][k] / m[r];
+                }
+                for (int i = 1; i < n; ++i) {
+                    const std::size_t at = static_cast<std::size_t>(i) * kBlock;
+                    const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                    for (int r = 0; r < block; ++r) {
+                        x[r][e] = (x[r][e] - a[at + r] * x[r][e - wch]) * m[at + r];
+                    }
+                }
+                for (int i = n - 1; i > 0; --i) {
+                    const std::size_t at = static_cast<std::size_t>(i - 1) * kBlock;
+                    const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                    for (int r = 0; r < block; ++r) {
+                        x[r][e - wch] = x[r][e - wch] - cp[at + r] * x[r][e];
+                    }
                 }
             }
         }
-    }
+    });
 }
 
 } // namespace vrl

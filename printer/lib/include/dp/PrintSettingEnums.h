@@ -30,6 +30,16 @@ enum class PrintPurpose : std::int32_t {
     Fluorescence = 3, // "fluorescence"
 };
 
+enum class PrintColorMode : std::int32_t {
+    Color = 0,      // "color"
+    Monochrome = 1, // "monochrome"
+};
+
+enum class BorderlessPrint : std::int32_t {
+    Off = 0,
+    On = 1,
+};
+
 // "poster" is 2 and "mono" 3.
 enum class PrintColorModeIntent : std::int32_t {
     None = 0,   // "none"

@@ -13,7 +13,8 @@ namespace discovery {
 std::optional<std::map<std::string, std::string>> readIdentity(const std::string& path,
                                                                std::string* error);
 
-// The test printer of these fixtures: $MQT_SOURCE_DIR/standins/discovery/tests/identity.txt.
+// The printer the fixtures serve: the emulator's cut-sheet profile,
+// $MQT_SOURCE_DIR/standins/printer-emulator/profiles/lx-k1/identity.txt.
 std::string testIdentityPath();
 
 } // namespace discovery

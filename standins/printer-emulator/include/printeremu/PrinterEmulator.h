@@ -85,6 +85,43 @@ public:
     // Whether the capability lists "ravo:job_queue"; the identity says first.
     void setJobQueue(bool on);
 
+    // --- USB ---
+
+    // Attaches the printer to the virtual USB bus in the folder (a private
+    // folder, dp/usb/VirtualBus.h) under the location id, whether its network
+    // face runs or not; several attachments may be made. Over USB one channel
+    // carries commands and job data: commands are answered as on the command
+    // channel, print jobs are taken as on the job channel, and a status
+    // report follows every write of job data. False, with a message, when
+    // the folder is unfit or the location id is taken.
+    bool attachUsb(const std::string& folder, uint32_t locationId, std::string* error = nullptr);
+    // Unplugs it from the location id: the socket goes, open links drop.
+    void detachUsb(uint32_t locationId);
+
+    enum class UsbDeviceIdReply {
+        Normal,      // the two length bytes and the identity's device id
+        Short,       // one byte only
+        EmbeddedNul, // the device id with a NUL after its first field
+        Long,        // a device id of 1024 bytes, cut at the request's 1024
+        None,        // the request stalls
+    };
+    void setUsbDeviceIdReply(UsbDeviceIdReply reply);
+    enum class UsbOpenRefusal {
+        None,
+        DeviceBusy,    // the claim answers Busy
+        InterfaceBusy, // the claim answers InterfaceBusy
+        NotReady,      // the claim answers NotReady
+    };
+    void setUsbOpenRefusal(UsbOpenRefusal refusal);
+    enum class UsbWriteFault {
+        Stall,  // the write stalls, and every later one until a soft reset
+        Error,  // the write breaks off with an I/O error
+        Unplug, // the device goes away
+    };
+    // The bulk-out write that reaches this many more bytes takes those
+    // bytes and then fails so (once).
+    void breakUsbWrites(UsbWriteFault fault, size_t afterBytes);
+
     // --- Record ---
 
     Record record() const;

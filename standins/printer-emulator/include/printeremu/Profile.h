@@ -22,10 +22,19 @@ struct Identity {
     std::vector<std::string> services; // the command services: "print", "media"
     std::vector<std::string> dnssd;    // DNS-SD service types it publishes
     bool jobQueue = false;
+    // Its USB face: "usbid" vendor:product in hexadecimal, "usbconfiguration"
+    // the configuration value, "usbinterface" the printer interface's number
+    // and alternate setting ("1.0"); interfaces below it are vendor ones.
+    uint16_t usbVendor = 0;
+    uint16_t usbProduct = 0;
+    uint8_t usbConfiguration = 1;
+    uint8_t usbInterface = 0;
+    uint8_t usbAlternate = 0;
     std::map<std::string, std::string> all; // every key as read
 
     // Reads key=value lines; "#" starts a comment line. False with a message
-    // for a line without "=" or a missing model, serial or deviceid.
+    // for a line without "=", a missing model, serial or deviceid, or a USB
+    // value out of its form.
     static std::optional<Identity> parse(const std::string& text, std::string* error);
 };
 

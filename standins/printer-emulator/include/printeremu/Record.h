@@ -9,6 +9,9 @@
 
 namespace printeremu {
 
+// The channel name of what came over the USB port.
+inline constexpr char kUsbChannel[] = "usb";
+
 // One element of a command document: its name as written ("ravo:jobID"),
 // its text, its attributes and its child elements.
 struct Element {
@@ -36,8 +39,8 @@ struct Command {
 
 struct ConnectionRecord {
     uint64_t id = 0;
-    std::string channel; // the channel path the connection named
-    std::string peer;    // the client's address
+    std::string channel; // the channel path the connection named; kUsbChannel for a USB claim
+    std::string peer;    // the client's address; the location id's socket name for USB
 };
 
 struct CommandRecord {
@@ -68,7 +71,7 @@ enum class JobState {
     Processing, // EndJob seen, completion withheld
     Completed,
     Cancelled,
-    Aborted, // the link dropped before EndJob
+    Aborted, // the link dropped before EndJob, or a soft reset dropped it ("reset")
 };
 
 struct JobRecord {
@@ -90,7 +93,7 @@ struct JobRecord {
     std::string completion; // the completion text once completed or cancelled
 };
 
-enum class EventKind { Connection, Command, Response, Job, KeepAlive };
+enum class EventKind { Connection, Command, Response, Job, KeepAlive, SoftReset };
 
 struct Event {
     EventKind kind;
@@ -104,6 +107,7 @@ struct Record {
     std::vector<JobRecord> jobs;
     uint64_t keepAlives = 0; // zero bytes between the documents of the job channel
     uint64_t refusedConnections = 0;
+    uint64_t softResets = 0; // soft resets over the USB port
     std::vector<Event> events;
 
     // The commands of one operation, in order.

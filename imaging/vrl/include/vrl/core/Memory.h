@@ -21,9 +21,13 @@ void EnsureDataSize(std::size_t size);
 void* Alloc(std::size_t size);
 void Free(void* p) noexcept;
 
-// The allocation used for pixel buffers (same rules as Alloc).
+// The allocation used for pixel buffers (same rules as Alloc; blocks are
+// aligned to 16 bytes). Large blocks let go are kept, within a limit, for
+// the next request of about their size, so buffers of one band are reused
+// by the next; ReleaseKeptBlocks gives them back to the system.
 void* AllocAligned(std::size_t size);
 void FreeAligned(void* p) noexcept;
+void ReleaseKeptBlocks() noexcept;
 
 // Copies bytes; a null target throws MEMORY_ERROR before anything is copied.
 void CopyBytes(const void* source, void* target, std::size_t bytes);

@@ -1,9 +1,14 @@
-// The row loops of the library. They run serially on the calling thread, in
-// increasing order, so row functions may rely on that order.
+// The row loops of the library. SerialFor (behind Matrix::DoForEachRow) runs
+// serially on the calling thread in increasing order. ParallelFor and
+// ParallelRange spread rows over the library's thread pool: row functions
+// must not depend on the order of rows or write anything another row
+// writes; each row's result is then the same at any thread count.
 #pragma once
 
 #include "vrl/core/Matrix.h"
+#include "vrl/core/ThreadPool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,23 +22,76 @@ template <typename T> class VectorC;
 void SerialFor(const Matrix& m, const std::function<void(int, const Matrix&)>& f);
 void SerialFor(Matrix& m, const std::function<void(int, Matrix&)>& f);
 
-// The same loop with the row function inlined: f(row).
+namespace detail {
+// Below this many elements a loop runs on the calling thread.
+constexpr int64_t kMinParallelElements = 4096;
+} // namespace detail
+
+// f(first, last) over pieces [first, last) of [begin, end) that together
+// cover it once, run on the pool. elementsPerIndex is the work of one index
+// (for instance the elements of a row): small loops run serially. The pieces
+// depend on the thread count; use ParallelChunks where a result is combined
+// from the pieces.
+template <typename F>
+inline void ParallelRange(int64_t begin, int64_t end, int64_t elementsPerIndex, F&& f) {
+    const int64_t n = end - begin;
+    if (n <= 0) {
+        return;
+    }
+    const int threads = ThreadPool::ThreadCount();
+    if (threads <= 1 || n < 2 ||
+        n * std::max<int64_t>(elementsPerIndex, 1) < detail::kMinParallelElements) {
+        f(begin, end);
+        return;
+    }
+    const int64_t pieces = std::min<int64_t>(n, int64_t(threads) * 4);
+    RunTasks(pieces, [&](int64_t i) {
+        const int64_t first = begin + n * i / pieces;
+        const int64_t last = begin + n * (i + 1) / pieces;
+        if (first < last) {
+            f(first, last);
+        }
+    });
+}
+
+// f(chunk, first, last) for the chunks [first, last) of chunkSize indices
+// (the last one shorter) of [0, count), on the pool. The chunks do not
+// depend on the thread count, so per-chunk partial results combined in
+// chunk order give the same value at any thread count.
+template <typename F> inline void ParallelChunks(int64_t count, int64_t chunkSize, F&& f) {
+    if (count <= 0) {
+        return;
+    }
+    chunkSize = std::max<int64_t>(chunkSize, 1);
+    const int64_t chunks = (count + chunkSize - 1) / chunkSize;
+    RunTasks(chunks, [&](int64_t c) {
+        const int64_t first = c * chunkSize;
+        f(c, first, std::min(count, first + chunkSize));
+    });
+}
+
+// f(row) for the rows of the region of interest (clipped to the matrix), on
+// the pool.
 template <typename F> inline void ParallelFor(const Matrix& m, F&& f) {
     int begin = 0;
     int end = 0;
     RoiRows(m, begin, end);
-    for (int row = begin; row < end; ++row) {
-        f(row);
-    }
+    ParallelRange(begin, end, int64_t(m.cols()) * std::max(m.channels(), 1),
+                  [&](int64_t first, int64_t last) {
+                      for (int64_t row = first; row < last; ++row) {
+                          f(static_cast<int>(row));
+                      }
+                  });
 }
 
-// f(i, pointer to element i) for every element of a vector, in order.
+// f(i, pointer to element i) for every element of a vector, on the pool.
 template <typename T, typename F> inline void ParallelFor(VectorC<T>& v, F&& f) {
     T* p = v.data();
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        f(i, p + i);
-    }
+    ParallelRange(0, static_cast<int64_t>(v.size()), 1, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            f(static_cast<std::size_t>(i), p + i);
+        }
+    });
 }
 
 } // namespace vrl

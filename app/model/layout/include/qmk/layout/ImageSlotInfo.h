@@ -56,10 +56,10 @@ public:
     void updateAspectRatio();
     // True when the flag changed.
     bool changeIsAspectRatioFixed(bool fixed);
-    using ImageSlotInfoBase::setRect_100mm;
-    // Always stores and announces, even an equal rectangle; makes the slot a
-    // print target again.
-    void setRect_100mm(std::shared_ptr<Rect> rect, bool updateAspect);
+    // An edit of the rectangle: always stores and announces, even an equal
+    // rectangle, re-reads the aspect ratio when asked and makes the slot a
+    // print target again. setRect_100mm only stores a different rectangle.
+    void placeRect_100mm(std::shared_ptr<Rect> rect, bool updateAspect);
     // False without a rectangle. The attached text slot is not moved.
     bool moveTo(const Point& point);
     // The union with the photo-information slot, or the slot's own rectangle.

@@ -7,6 +7,7 @@
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/common/Margin.h"

@@ -11,6 +11,7 @@
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>
 #include <vector>

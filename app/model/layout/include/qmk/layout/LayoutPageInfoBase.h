@@ -4,6 +4,7 @@
 
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/TextSlotInfo.h"
 
 #include <memory>

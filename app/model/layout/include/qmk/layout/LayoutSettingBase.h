@@ -9,6 +9,7 @@
 #pragma once
 
 #include "qmk/layout/CenterAlignment.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/PaperSizeInfo.h"

@@ -7,6 +7,7 @@
 
 #include "qmk/layout/IPrinterMarksObserver.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegistrationMarks.h"
 
 #include <memory>

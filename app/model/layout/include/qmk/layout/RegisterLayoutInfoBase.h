@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/common/Property.h"
 
 #include <memory>

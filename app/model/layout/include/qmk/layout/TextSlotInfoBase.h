@@ -4,13 +4,14 @@
 
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
-#include "qmk/layout/SlotRectProperty.h"
+#include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 namespace qmk::model {
 
 class TextSlotInfoBase : public Observable {
     QMK_MODEL_BASE(TextSlotInfoBase)
-    QMK_SLOT_RECT_PROPERTY(Rect_100mm, TextSlotInfo_Rect_100mm)
+    QMK_VALUE_CHILD(Rect, Rect_100mm, TextSlotInfo_Rect_100mm)
     QMK_PROPERTY(SlotContentRotate, Rotate, TextSlotInfo_Rotate, 0)
     QMK_PROPERTY(TextSlotTypeID, TextSlotType, TextSlotInfo_TextSlotType, 0)
 };

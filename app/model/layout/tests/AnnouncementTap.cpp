@@ -1,0 +1,43 @@
+// The wrapper of Observable::notifyPropertyChanged that feeds AnnouncementTap.
+#include "AnnouncementTap.h"
+
+#include "qmk/common/Observable.h"
+
+namespace qmk::model {
+namespace {
+
+AnnouncementTap* active = nullptr;
+
+} // namespace
+
+AnnouncementTap::AnnouncementTap() {
+    active = this;
+}
+
+AnnouncementTap::~AnnouncementTap() {
+    active = nullptr;
+}
+
+void AnnouncementTap::record(PropertyId id) {
+    if (active) {
+        active->ids_.push_back(id);
+    }
+}
+
+} // namespace qmk::model
+
+// The linker's --wrap sends the library's calls of the member function (the
+// object is the first argument) here, and __real_ to the function itself.
+extern "C" {
+void __real__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS1_PNS0_8ObserverE(
+    qmk::model::Observable* self, qmk::model::PropertyId id, qmk::model::Observable* source,
+    qmk::model::Observer* originator);
+
+void __wrap__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS1_PNS0_8ObserverE(
+    qmk::model::Observable* self, qmk::model::PropertyId id, qmk::model::Observable* source,
+    qmk::model::Observer* originator) {
+    qmk::model::AnnouncementTap::record(id);
+    __real__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS1_PNS0_8ObserverE(
+        self, id, source, originator);
+}
+}

@@ -1,0 +1,122 @@
+// The worker pool under the row loops: every index once, failures of the
+// lowest index first, nested loops, and fixed chunks.
+#include "vrl/core/Exception.h"
+#include "vrl/core/Matrix.h"
+#include "vrl/core/ParallelFor.h"
+#include "vrl/core/ThreadPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Threads {
+    explicit Threads(const char* n) { setenv("MQT_THREADS", n, 1); }
+    ~Threads() { unsetenv("MQT_THREADS"); }
+};
+
+TEST(ThreadPool, CountComesFromTheVariableWithinItsRange) {
+    const struct {
+        const char* value;
+        bool taken;
+    } cases[] = {{"1", true},    {"8", true},  {"256", true}, {"0", false},
+                 {"257", false}, {"x", false}, {"4x", false}, {"", false}};
+    unsetenv("MQT_THREADS");
+    const int machine = vrl::ThreadPool::ThreadCount();
+    EXPECT_GE(machine, 1);
+    for (const auto& c : cases) {
+        Threads t(c.value);
+        EXPECT_EQ(vrl::ThreadPool::ThreadCount(), c.taken ? std::stoi(c.value) : machine)
+            << c.value;
+    }
+}
+
+TEST(ThreadPool, RunsEveryIndexOnceAndNestedLoopsSerially) {
+    Threads t("8");
+    std::vector<std::atomic<int>> seen(1000);
+    std::atomic<int> inner{0};
+    vrl::RunTasks(1000, [&](int64_t i) {
+        seen[static_cast<std::size_t>(i)]++;
+        if (i % 100 == 0) {
+            vrl::RunTasks(10, [&](int64_t) { inner++; });
+        }
+    });
+    for (const auto& s : seen) {
+        ASSERT_EQ(s.load(), 1);
+    }
+    EXPECT_EQ(inner.load(), 100);
+}
+
+TEST(ThreadPool, RethrowsTheFailureOfTheLowestIndexAfterTheLoop) {
+    for (const char* n : {"1", "8"}) {
+        Threads t(n);
+        std::atomic<int> before{0};
+        try {
+            vrl::RunTasks(64, [&](int64_t i) {
+                if (i == 20 || i == 50) {
+                    throw std::runtime_error(std::to_string(i));
+                }
+                if (i < 20) {
+                    before++;
+                }
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "20") << n;
+        }
+        EXPECT_EQ(before.load(), 20) << n;
+        // The pool runs the next loop normally.
+        std::atomic<int> count{0};
+        vrl::RunTasks(16, [&](int64_t) { count++; });
+        EXPECT_EQ(count.load(), 16);
+    }
+}
+
+TEST(ThreadPool, ChunkedSumsAreTheSameAtAnyThreadCount) {
+    std::vector<double> values(100003);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = 1.0 / double(i + 1);
+    }
+    double sums[2] = {0.0, 0.0};
+    const char* counts[2] = {"1", "8"};
+    for (int k = 0; k < 2; ++k) {
+        Threads t(counts[k]);
+        const int64_t chunk = 4096;
+        std::vector<double> partial((values.size() + chunk - 1) / chunk, 0.0);
+        vrl::ParallelChunks(int64_t(values.size()), chunk,
+                            [&](int64_t c, int64_t first, int64_t last) {
+                                for (int64_t i = first; i < last; ++i) {
+                                    partial[std::size_t(c)] += values[std::size_t(i)];
+                                }
+                            });
+        for (double p : partial) {
+            sums[k] += p;
+        }
+    }
+    EXPECT_EQ(sums[0], sums[1]);
+}
+
+TEST(ThreadPool, ParallelForVisitsTheRegionRowsOnly) {
+    Threads t("8");
+    vrl::Matrix m(300, 40, vrl::D32SC1, vrl::Rect(0, 10, 40, 250));
+    for (int r = 0; r < 300; ++r) {
+        for (int c = 0; c < 40; ++c) {
+            m.at<int>(r, c) = -1;
+        }
+    }
+    vrl::ParallelFor(m, [&](int row) {
+        for (int c = 0; c < 40; ++c) {
+            m.at<int>(row, c) = row;
+        }
+    });
+    for (int r = 0; r < 300; ++r) {
+        EXPECT_EQ(m.at<int>(r, 7), r >= 10 && r < 260 ? r : -1) << r;
+    }
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// The library's own folder, found from its own address, and its plug-ins folder.
+#include "dp/Bundle.h"
+
+#include "dp/utility/Path.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace dp {
+
+std::string dplBundle() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<const void*>(&dplBundle), &info) == 0 ||
+        info.dli_fname == nullptr) {
+        return {};
+    }
+    std::error_code ec;
+    const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, ec);
+    if (ec || !library.is_absolute()) {
+        return {};
+    }
+    return library.parent_path().string();
+}
+
+std::string dplBuiltInPlugInsPath() {
+    if (const char* dir = std::getenv(kPlugInDirVariable); dir != nullptr && dir[0] != '\0') {
+        return dir[0] == '/' ? std::string(dir) : std::string();
+    }
+    const std::string folder = dplBundle();
+    if (folder.empty()) {
+        return {};
+    }
+    return utility::Path::AppendPathComponent(folder, "plugins");
+}
+
+} // namespace dp

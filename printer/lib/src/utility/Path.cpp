@@ -1,0 +1,100 @@
+// Path building of the printer library.
+#include "dp/utility/Path.h"
+
+#include "utility/CommonServices.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <pwd.h>
+
+namespace dp::utility {
+
+namespace {
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+// The file name of the running program.
+std::string programName() {
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0) {
+        return "marquetta";
+    }
+    return Path::GetLastPathComponent(std::string(buffer, static_cast<std::size_t>(n)));
+}
+
+} // namespace
+
+std::string Path::AppendPathComponent(const std::string& base, const std::string& component) {
+    if (component.empty()) {
+        return base;
+    }
+    std::size_t start = 0;
+    while (start < component.size() && component[start] == '/') {
+        ++start;
+    }
+    std::string joined = base;
+    while (joined.size() > 1 && joined.back() == '/') {
+        joined.pop_back();
+    }
+    if (joined.empty()) {
+        return component;
+    }
+    if (joined.back() != '/') {
+        joined += '/';
+    }
+    return joined + component.substr(start);
+}
+
+std::string Path::GetLastPathComponent(const std::string& path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    const std::size_t slash = trimmed.find_last_of('/');
+    if (slash == std::string::npos || trimmed == "/") {
+        return trimmed;
+    }
+    return trimmed.substr(slash + 1);
+}
+
+std::string Path::GetTemporaryDirectory() {
+    const std::string folder = internal::temporaryDirectory();
+    return folder.empty() ? folder : folder + "/";
+}
+
+std::string Path::GetTemporarilySavedDirectory(const std::string& name) {
+    const std::string temporary = GetTemporaryDirectory();
+    if (temporary.empty()) {
+        return {};
+    }
+    return AppendPathComponent(AppendPathComponent(temporary, programName()), name);
+}
+
+std::string Path::GetEntryPrinterDirectory() {
+    std::string data;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+        data = xdg;
+    } else {
+        const std::string home = homeFolder();
+        if (home.empty()) {
+            return {};
+        }
+        data = AppendPathComponent(home, ".local/share");
+    }
+    return AppendPathComponent(data, "marquetta/VuriraZovov/EntryPrinter");
+}
+
+std::string Path::GetPrintStatusDirectory() {
+    return GetTemporarilySavedDirectory("GetPrintStatus");
+}
+
+} // namespace dp::utility

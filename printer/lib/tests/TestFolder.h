@@ -1,0 +1,26 @@
+// A fresh folder per test inside the test home's cache folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class TestFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        ASSERT_NE(cache, nullptr);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::path(cache) / "dp-tests" /
+                  (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+};
