@@ -1,7 +1,7 @@
 // File-system utilities on the real Linux services: the path rules as tables,
 // then listing, deleting, creating and opening in a fresh folder per test.
-#include "AppFileVersion.h"
 #include "qmk/common/FileSystemUtils.h"
+#include "AppFileVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +39,22 @@ void touch(const std::string& path) {
 
 TEST(FileSystemUtils, LastComponentParentAndParsePathFollowThePathRules) {
     const PathCase last[] = {
-        {"", ""}, {"/tmp/scratch.tiff", "scratch.tiff"}, {"/tmp/", "tmp"},
-        {"scratch///", "scratch"}, {"/", "/"}, {"name", "name"},
+        {"", ""},         {"/tmp/scratch.tiff", "scratch.tiff"},
+        {"/tmp/", "tmp"}, {"scratch///", "scratch"},
+        {"/", "/"},       {"name", "name"},
     };
     for (const PathCase& c : last) {
         EXPECT_EQ(FileSystemUtils::getLastPathComponent(c.path), c.expected) << c.path;
     }
     const PathCase parent[] = {
-        {"/tmp/scratch.tiff", "/tmp"}, {"/tmp/lock/", "/tmp"}, {"/tmp/", "/"}, {"/tmp", "/"},
-        {"/", "/"}, {"name", ""}, {"a/b", "a"}, {"", ""},
+        {"/tmp/scratch.tiff", "/tmp"},
+        {"/tmp/lock/", "/tmp"},
+        {"/tmp/", "/"},
+        {"/tmp", "/"},
+        {"/", "/"},
+        {"name", ""},
+        {"a/b", "a"},
+        {"", ""},
     };
     for (const PathCase& c : parent) {
         EXPECT_EQ(FileSystemUtils::getParentDir(c.path), c.expected) << c.path;
@@ -57,7 +64,10 @@ TEST(FileSystemUtils, LastComponentParentAndParsePathFollowThePathRules) {
         const char* folder;
         const char* file;
     } parsed[] = {
-        {"/a/b.txt", "/a", "b.txt"}, {"/b", "", "b"}, {"b.txt", "", "b.txt"}, {"/a/", "/a", ""},
+        {"/a/b.txt", "/a", "b.txt"},
+        {"/b", "", "b"},
+        {"b.txt", "", "b.txt"},
+        {"/a/", "/a", ""},
     };
     for (const auto& c : parsed) {
         const auto [folder, file] = FileSystemUtils::parsePath(c.path);

@@ -92,7 +92,7 @@ std::string LinuxFileSystem::resolveLinks(const std::string& path) {
         return path;
     }
     const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr),
-                                                         &std::free);
+                                                          &std::free);
     return resolved ? std::string(resolved.get()) : path;
 }
 

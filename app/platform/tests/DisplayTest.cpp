@@ -9,8 +9,8 @@ TEST(LinuxDisplay, MainDisplayProfileIsAnRGBDisplayProfile) {
     const auto profile = qmk::common::DisplayProfile::mainDisplayProfileData();
     ASSERT_GT(profile.size(), 128u);
     // The header's size field is the whole profile.
-    const std::uint32_t size = (std::uint32_t(profile[0]) << 24) | (profile[1] << 16) |
-                               (profile[2] << 8) | profile[3];
+    const std::uint32_t size =
+        (std::uint32_t(profile[0]) << 24) | (profile[1] << 16) | (profile[2] << 8) | profile[3];
     EXPECT_EQ(size, profile.size());
     cmsHPROFILE opened = cmsOpenProfileFromMem(profile.data(), profile.size());
     ASSERT_NE(opened, nullptr);

@@ -11,10 +11,12 @@ TEST(ImportFileData, KeepsOnlyPathsEndingInAReadableExtension) {
         const char* path;
         bool kept;
     } cases[] = {
-        {"/photos/A.JPG", true},   {"/photos/b.Tiff", true},    {"/photos/c.jpe", true},
-        {".jpeg", true},           {"/photos/d.tif", true},     {"/photos/e.png", false},
-        {"/photos/f.raw", false},  {"/photos/noextension", false}, {"/photos/g.tif.bak", false},
-        {"", false},               {"/photos/jpg", false},
+        {"/photos/A.JPG", true},      {"/photos/b.Tiff", true},
+        {"/photos/c.jpe", true},      {".jpeg", true},
+        {"/photos/d.tif", true},      {"/photos/e.png", false},
+        {"/photos/f.raw", false},     {"/photos/noextension", false},
+        {"/photos/g.tif.bak", false}, {"", false},
+        {"/photos/jpg", false},
     };
     for (const auto& c : cases) {
         const ImportFileData data(c.path, nullptr);
