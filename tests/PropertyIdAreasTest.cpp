@@ -2,6 +2,7 @@
 // twice, and the numbers an area gives its properties itself lie in its own
 // reserve block.
 #include "qmk/common/CommonPropertyIds.h"
+#include "qmk/image/ImagePropertyIds.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
@@ -20,6 +21,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::common,
     pid_area::layout,
     pid_area::layoutgen,
+    pid_area::image,
     pid_area::test,
 };
 

@@ -11,5 +11,6 @@ IMainThread& installedMainThread();
 IFileSystem& installedFileSystem();
 IClock& installedClock();
 IAppFolders& installedFolders();
+IDisplay& installedDisplay();
 
 } // namespace qmk::common

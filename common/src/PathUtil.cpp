@@ -11,15 +11,7 @@ std::string PathUtil::appendPathComponent(const std::string& path, const std::st
 }
 
 std::string PathUtil::getLastPathComponent(const std::string& path) {
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') {
-        trimmed.pop_back();
-    }
-    const size_t slash = trimmed.find_last_of('/');
-    if (slash == std::string::npos || trimmed == "/") {
-        return trimmed;
-    }
-    return trimmed.substr(slash + 1);
+    return common::FileSystemUtils::getLastPathComponent(path);
 }
 
 std::string PathUtil::getTemporaryDirectory() {

@@ -54,4 +54,8 @@ IAppFolders& installedFolders() {
     return require(installed().folders, "the application's folders");
 }
 
+IDisplay& installedDisplay() {
+    return require(installed().display, "the display");
+}
+
 } // namespace qmk::common

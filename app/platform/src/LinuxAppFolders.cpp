@@ -7,20 +7,24 @@
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace qmk::platform {
 
-namespace {
-
-std::string homeFolder() {
+std::string LinuxAppFolders::homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return home;
     }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+    // getpwuid's record is shared by every caller; the reentrant form copies it.
+    passwd entry {};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || entry.pw_dir == nullptr) {
+        return std::string();
+    }
+    return entry.pw_dir;
 }
-
-} // namespace
 
 std::string LinuxAppFolders::resourceFolder() const {
     if (const char* folder = std::getenv("MQT_RESOURCE_DIR");

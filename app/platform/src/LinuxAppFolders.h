@@ -16,6 +16,10 @@ public:
     std::string cacheFolder() const override;
     // $XDG_RUNTIME_DIR when it is an absolute path, else empty.
     std::string runtimeFolder() const override;
+
+    // $HOME when it is an absolute path, else the user's entry in the
+    // password database; empty when neither is known.
+    static std::string homeFolder();
 };
 
 } // namespace qmk::platform

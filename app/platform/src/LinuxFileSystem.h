@@ -1,4 +1,4 @@
-// Folders on Linux: std::filesystem and POSIX.
+// Files and folders on Linux: std::filesystem and POSIX.
 #pragma once
 
 #include "qmk/common/IFileSystem.h"
@@ -10,6 +10,20 @@ public:
     bool makeDirectory(const std::string& path) override;
     // Mode 0700; an existing folder's mode is narrowed to it.
     bool makePrivateDirectory(const std::string& path) override;
+    bool isDirectory(const std::string& path) override;
+    bool exists(const std::string& path) override;
+    // readdir's order.
+    bool listDirectory(const std::string& path, std::vector<std::string>& names) override;
+    std::FILE* openFile(const std::string& path, const std::string& mode) override;
+    // unlink: a folder is refused by the system itself.
+    bool removeFile(const std::string& path) override;
+    // rmdir: a folder with any entry is refused by the system itself.
+    bool removeEmptyDirectory(const std::string& path) override;
+    // Through AtomicFile: a fresh file beside the old one, flushed, renamed over it.
+    bool replaceFile(const std::string& path, const void* data, size_t size) override;
+    // realpath.
+    std::string resolveLinks(const std::string& path) override;
+    std::string homeFolder() override;
 };
 
 } // namespace qmk::platform

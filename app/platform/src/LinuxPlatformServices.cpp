@@ -3,6 +3,7 @@
 
 #include "LinuxAppFolders.h"
 #include "LinuxClock.h"
+#include "LinuxDisplay.h"
 #include "LinuxFileSystem.h"
 #include "LinuxMainThread.h"
 #include "LinuxXmlFileService.h"
@@ -17,6 +18,7 @@ void installLinuxPlatformServices() {
     services.fileSystem = std::make_shared<LinuxFileSystem>();
     services.clock = std::make_shared<LinuxClock>();
     services.folders = std::make_shared<LinuxAppFolders>();
+    services.display = std::make_shared<LinuxDisplay>();
     common::installPlatformServices(services);
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -61,10 +62,16 @@ private:
     std::deque<std::function<void()>> calls_;
 };
 
-// Creates nothing; says yes.
+// Touches no disk: folders and links are what a test puts in; creating says
+// yes, removing and replacing are recorded.
 class FakeFileSystem : public common::IFileSystem {
 public:
-    std::vector<std::string> folders, privateFolders;
+    std::vector<std::string> folders, privateFolders, removed;
+    std::set<std::string> directories, files;
+    std::map<std::string, std::vector<std::string>> listings;
+    std::map<std::string, std::string> links;
+    std::map<std::string, std::string> replaced;
+    std::string home = "/home/fake";
 
     bool makeDirectory(const std::string& path) override {
         folders.push_back(path);
@@ -74,6 +81,33 @@ public:
         privateFolders.push_back(path);
         return true;
     }
+    bool isDirectory(const std::string& path) override { return directories.count(path) != 0; }
+    bool exists(const std::string& path) override {
+        return directories.count(path) != 0 || files.count(path) != 0;
+    }
+    bool listDirectory(const std::string& path, std::vector<std::string>& names) override {
+        auto it = listings.find(path);
+        names = it != listings.end() ? it->second : std::vector<std::string>{};
+        return it != listings.end();
+    }
+    std::FILE* openFile(const std::string&, const std::string&) override { return nullptr; }
+    bool removeFile(const std::string& path) override {
+        removed.push_back(path);
+        return true;
+    }
+    bool removeEmptyDirectory(const std::string& path) override {
+        removed.push_back(path);
+        return true;
+    }
+    bool replaceFile(const std::string& path, const void* data, size_t size) override {
+        replaced[path].assign(static_cast<const char*>(data), size);
+        return true;
+    }
+    std::string resolveLinks(const std::string& path) override {
+        auto it = links.find(path);
+        return it != links.end() ? it->second : path;
+    }
+    std::string homeFolder() override { return home; }
 };
 
 // A fixed time, and a local time zone nine hours ahead of UTC.
@@ -99,15 +133,24 @@ public:
     std::string runtimeFolder() const override { return runtime; }
 };
 
+// The main display's profile is whatever the test puts in.
+class FakeDisplay : public common::IDisplay {
+public:
+    std::vector<std::uint8_t> profile;
+
+    std::vector<std::uint8_t> mainDisplayProfile() override { return profile; }
+};
+
 struct FakePlatform {
     std::shared_ptr<FakeXmlFiles> xmlFiles = std::make_shared<FakeXmlFiles>();
     std::shared_ptr<FakeMainThread> mainThread = std::make_shared<FakeMainThread>();
     std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeFolders> folders = std::make_shared<FakeFolders>();
+    std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
 
     common::PlatformServices services() const {
-        return {xmlFiles, mainThread, fileSystem, clock, folders};
+        return {xmlFiles, mainThread, fileSystem, clock, folders, display};
     }
 };
 

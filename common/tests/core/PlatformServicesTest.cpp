@@ -4,6 +4,7 @@
 
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/DateTimeUtil.h"
+#include "qmk/common/DisplayProfile.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PropertyListParser.h"
@@ -67,6 +68,9 @@ TEST(PlatformServices, EachFacadeNamesTheServiceThatIsNotInstalled) {
          "the application's folders"},
         {"PathUtil::getTemporaryDirectory", [] { PathUtil::getTemporaryDirectory(); },
          "the application's folders"},
+        {"DisplayProfile", [] { DisplayProfile::mainDisplayProfileData(); }, "the display"},
+        {"FileSystemUtils::getFilesInDir", [] { FileSystemUtils::getFilesInDir("/a"); },
+         "the file system"},
         {"PathUtil::getRuntimeDirectory", [] { PathUtil::getRuntimeDirectory(); },
          "the application's folders"},
         {"ThreadUtil::runAsyncOnMainThread", [] { ThreadUtil::runAsyncOnMainThread([] {}); },

@@ -11,8 +11,8 @@
 namespace qmk::model {
 
 struct FakeImageRoot : IImageRootAccessor {
-    std::map<uint32_t, Size> sizes;
-    std::map<uint32_t, std::string> names;
+    std::map<int32_t, Size> sizes;
+    std::map<int32_t, std::string> names;
 
     ImageID imageID(int) const override { return ImageID(); }
     std::shared_ptr<Image> getImage(const ImageID&) const override { return nullptr; }

@@ -11,9 +11,9 @@
 
 namespace qmk::model {
 
-inline std::vector<std::shared_ptr<Image>> imagesWithIDs(std::initializer_list<uint32_t> ids) {
+inline std::vector<std::shared_ptr<Image>> imagesWithIDs(std::initializer_list<int32_t> ids) {
     std::vector<std::shared_ptr<Image>> list;
-    for (uint32_t id : ids) {
+    for (int32_t id : ids) {
         list.push_back(std::make_shared<Image>(std::make_shared<ImageID>(id, 0), ImageSize(),
                                                std::vector<std::shared_ptr<ImageItem>>{}));
     }

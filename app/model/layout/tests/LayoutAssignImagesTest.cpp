@@ -13,8 +13,8 @@
 namespace qmk::model {
 namespace {
 
-std::vector<uint32_t> ids(const ImageIDSets& sets) {
-    std::vector<uint32_t> result;
+std::vector<int32_t> ids(const ImageIDSets& sets) {
+    std::vector<int32_t> result;
     for (const auto& s : sets) {
         result.push_back(s->getImageID().getId());
     }
@@ -33,11 +33,11 @@ TEST(LayoutAssignImages, CountingUpAnImageOnAFullFixedPageAddsAPageFromTheProtot
     EXPECT_EQ(f.layout->getTotalPageCount(), 2u);
     EXPECT_EQ(f.layout->currentLayoutPageIndex(), 1u);
     ASSERT_EQ(f.page()->numOfImageSlots(), 1u);
-    EXPECT_EQ(f.currentImageId(), 7u);
+    EXPECT_EQ(f.currentImageId(), 7);
     EXPECT_EQ(f.currentRect(), Rect(1000, 1000, 5000, 4000));
     // The first page keeps its image, the layout stays the preset.
     EXPECT_EQ(f.info()->getImageSlotsAtPageIndex(0)[0]->getImageIDSet()->getImageID().getId(),
-              100u);
+              100);
     EXPECT_TRUE(f.layout->isCurrentLayoutFixed());
     // Slots are not sized from their images, so the caller's hook is not run.
     EXPECT_EQ(completions, 0);
@@ -145,7 +145,7 @@ TEST(LayoutAssignImages, CountingUpFollowsTheLayoutTypeCategoryAndPageLimit) {
                                                         Size(6000, 4000), false, f.sorter),
                   c.result);
         EXPECT_EQ(f.layout->getTotalPageCount(), c.pages);
-        EXPECT_EQ(f.currentImageId() == 7u, c.assigned);
+        EXPECT_EQ(f.currentImageId() == 7, c.assigned);
         if (c.rect != Rect()) {
             EXPECT_EQ(f.currentRect(), c.rect);
         }
@@ -169,7 +169,7 @@ TEST(LayoutAssignImages, CountingUpLeavesMultipleSelection) {
                                                     false, f.sorter),
               MQTResultSuccess);
     EXPECT_FALSE(f.layout->isSelectMultiCurrentImageSlot());
-    EXPECT_EQ(f.currentImageId(), 7u);
+    EXPECT_EQ(f.currentImageId(), 7);
 }
 
 TEST(LayoutAssignImages, CountUpChecksCountEmptySlotsRoomAndThePageLimit) {
@@ -238,7 +238,7 @@ TEST(LayoutAssignImages, ADropOntoASlotReplacesItsImageAndKeepsTheLayout) {
                                        Size(6000, 4000), false, f.sorter);
     EXPECT_EQ(f.layout->getTotalPageCount(), 1u);
     ASSERT_EQ(f.page()->numOfImageSlots(), 1u);
-    EXPECT_EQ(f.currentImageId(), 5u);
+    EXPECT_EQ(f.currentImageId(), 5);
     EXPECT_TRUE(f.layout->isCurrentLayoutFixed());
     EXPECT_EQ(f.sorter.additionalCalls, 0);
 }
@@ -251,7 +251,7 @@ TEST(LayoutAssignImages, ADropBesideAFullFixedStandardPageMakesAPageWithACentred
     EXPECT_EQ(f.layout->getTotalPageCount(), 2u);
     EXPECT_EQ(f.layout->currentLayoutPageIndex(), 1u);
     ASSERT_EQ(f.page()->numOfImageSlots(), 1u);
-    EXPECT_EQ(f.currentImageId(), 5u);
+    EXPECT_EQ(f.currentImageId(), 5);
     EXPECT_EQ(f.currentRect(), Rect(7500, 12850, 6000, 4000));
     EXPECT_TRUE(f.custom());
 }
@@ -314,7 +314,7 @@ TEST(LayoutAssignImages, ADropBesideTheSlotsFollowsTheCategory) {
         EXPECT_EQ(f.custom(), c.accepted);
         EXPECT_EQ(f.sorter.additionalCalls, c.sorted);
         if (c.accepted) {
-            EXPECT_EQ(f.currentImageId(), 5u);
+            EXPECT_EQ(f.currentImageId(), 5);
             EXPECT_EQ(f.currentRect(), c.rect);
         }
     }
@@ -362,7 +362,7 @@ TEST(LayoutAssignImages, OutsideImagesCascadeFromTheStartPointInAFreeLayout) {
     EXPECT_EQ(f.slotRect(0), Rect(4000, 4000, 2000, 2000));
     EXPECT_EQ(f.slotRect(1), Rect(5000, 5000, 2000, 2000));
     EXPECT_EQ(f.slotRect(2), Rect(6000, 6000, 2000, 2000));
-    EXPECT_EQ(f.currentImageId(), 3u);
+    EXPECT_EQ(f.currentImageId(), 3);
 }
 
 TEST(LayoutAssignImages, OutsideImagesTakeTheSlotSizeSettingsWhenSizedFromTheirImages) {
@@ -387,7 +387,7 @@ TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
         std::string name;
         Arrange setup;
         MQTResult result;
-        std::vector<uint32_t> left;
+        std::vector<int32_t> left;
         uint32_t pages;
     };
     const Case cases[] = {
@@ -471,7 +471,7 @@ TEST(LayoutAssignImages, AssigningToAKnownSlotMakesItCurrentAndFitsAFixedSlot) {
     f.imageRoot.sizes[9] = Size(8000, 4000);
     f.layout->assignImage(second, f.image(9));
     EXPECT_EQ(f.layout->getCurrentImageSlot(), second);
-    EXPECT_EQ(f.currentImageId(), 9u);
+    EXPECT_EQ(f.currentImageId(), 9);
     // The inscribed 5000 x 4000 slot around (9500, 3000) takes the image's 2:1
     // proportions inside its width.
     EXPECT_EQ(f.currentRect(), Rect(7000, 1750, 5000, 2500));
@@ -500,7 +500,7 @@ TEST(LayoutAssignImages, OnlyAFixedStandardLayoutWithBordersFitsTheSlotToTheImag
         auto slot = f.page()->getImageSlot(0);
         const Rect before(*slot->getRect_100mm());
         f.layout->assignImage(slot, f.image(9));
-        EXPECT_EQ(f.currentImageId(), 9u);
+        EXPECT_EQ(f.currentImageId(), 9);
         EXPECT_EQ(f.currentRect(), before);
     }
 }

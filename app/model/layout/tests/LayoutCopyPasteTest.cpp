@@ -16,7 +16,7 @@ namespace {
 
 // Reports the images in `used` as used up.
 struct UseCountModifier : FakeModifier {
-    std::set<uint32_t> used;
+    std::set<int32_t> used;
     bool isMaxCount(const ImageID& id, bool) const override { return used.count(id.getId()) > 0; }
 };
 
@@ -130,8 +130,8 @@ TEST(LayoutCopyPaste, CopiesOfASelectionTakeTheGivenImagesInOrder) {
     f.selectAll();
     f.layout->copyCurrentImageSlot();
     ASSERT_EQ(f.layout->getCopiedImageIDs().size(), 2u);
-    EXPECT_EQ(f.layout->getCopiedImageIDs()[0]->getId(), 1u);
-    EXPECT_EQ(f.layout->getCopiedImageIDs()[1]->getId(), 2u);
+    EXPECT_EQ(f.layout->getCopiedImageIDs()[0]->getId(), 1);
+    EXPECT_EQ(f.layout->getCopiedImageIDs()[1]->getId(), 2);
 
     // Fewer images than copies: the rest go without one.
     auto image = std::make_shared<ImageIDSet>(ImageID(9, 0), -1);
@@ -140,7 +140,7 @@ TEST(LayoutCopyPaste, CopiesOfASelectionTakeTheGivenImagesInOrder) {
     EXPECT_FALSE(f.page()->getImageSlot(3)->hasImage());
     // The pasteboard now holds the new copies and their images.
     ASSERT_EQ(f.layout->getCopiedImageIDs().size(), 2u);
-    EXPECT_EQ(f.layout->getCopiedImageIDs()[0]->getId(), 9u);
+    EXPECT_EQ(f.layout->getCopiedImageIDs()[0]->getId(), 9);
     EXPECT_FALSE(f.layout->getCopiedImageIDs()[1]);
 }
 

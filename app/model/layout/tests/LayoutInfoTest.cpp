@@ -40,9 +40,9 @@ std::shared_ptr<LayoutInfo> layoutWithPages(size_t n, size_t slotsPerPage = 1,
 // counting fails for the ids in refuse.
 struct FakeImageRootModifier : IImageRootModifier {
     int clears = 0;
-    std::set<uint32_t> refuse;
-    std::set<uint32_t> notMain;
-    std::map<uint32_t, int> counts;
+    std::set<int32_t> refuse;
+    std::set<int32_t> notMain;
+    std::map<int32_t, int> counts;
 
     bool isMaxCount(const ImageID&, bool) const override { return false; }
     bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
@@ -61,9 +61,9 @@ struct FakeImageRootModifier : IImageRootModifier {
     }
 };
 
-std::vector<std::shared_ptr<ImageIDSet>> imageSets(std::initializer_list<uint32_t> ids) {
+std::vector<std::shared_ptr<ImageIDSet>> imageSets(std::initializer_list<int32_t> ids) {
     std::vector<std::shared_ptr<ImageIDSet>> sets;
-    for (uint32_t id : ids) {
+    for (int32_t id : ids) {
         sets.push_back(std::make_shared<ImageIDSet>(ImageID(id, 0), -1));
     }
     return sets;
@@ -375,7 +375,7 @@ TEST(LayoutInfoFavorite, FiveImagesOnATwoSlotPageGiveThreePages) {
     ASSERT_EQ(pages[2]->numOfImageSlots(), 2u);
     EXPECT_EQ(pages[2]->getEmptySlotCount(), 1u);
     EXPECT_EQ(*pages[2]->getImageSlot(1)->getRect_100mm(), Rect(1000, 10000, 8000, 6000));
-    EXPECT_EQ(pages[2]->getImageSlot(0)->getImageIDSet()->getImageID().getId(), 5u);
+    EXPECT_EQ(pages[2]->getImageSlot(0)->getImageIDSet()->getImageID().getId(), 5);
     // The first slot of the first page is current.
     EXPECT_EQ(info->getCurrentImageSlotInfo(), pages[0]->getImageSlot(0));
 }
@@ -388,8 +388,8 @@ TEST(LayoutInfoFavorite, SkipsImagesOutsideTheMainImagesAndStopsWhenCountingFail
     EXPECT_TRUE(info->deserializeFavorite(root, favouriteOfPages(1, 3), imageSets({1, 2, 3, 4, 5}),
                                           false, false, nullptr));
     auto page = info->getLayoutPages()[0];
-    EXPECT_EQ(page->getImageSlot(0)->getImageIDSet()->getImageID().getId(), 1u);
-    EXPECT_EQ(page->getImageSlot(1)->getImageIDSet()->getImageID().getId(), 3u);
+    EXPECT_EQ(page->getImageSlot(0)->getImageIDSet()->getImageID().getId(), 1);
+    EXPECT_EQ(page->getImageSlot(1)->getImageIDSet()->getImageID().getId(), 3);
     EXPECT_FALSE(page->getImageSlot(2)->hasImage());
 }
 

@@ -89,7 +89,7 @@ TEST(LayoutNewSlots, ASlotAroundACentreStaysWithinTheSlotLimits) {
         EXPECT_EQ(Rect(*slot->getRect_100mm()), c.expected);
         EXPECT_EQ(f.layout->getCurrentImageSlot(), slot);
         EXPECT_TRUE(slot->getIsInscribed());
-        EXPECT_EQ(f.currentImageId(), 4u);
+        EXPECT_EQ(f.currentImageId(), 4);
     }
 }
 
@@ -181,7 +181,7 @@ TEST(LayoutNewSlots, ANewSlotAtTheDefaultPlaceFollowsTheCategory) {
             EXPECT_FALSE(f.custom());
             continue;
         }
-        EXPECT_EQ(f.currentImageId(), 6u);
+        EXPECT_EQ(f.currentImageId(), 6);
         EXPECT_TRUE(f.custom());
         if (c.rect != Rect()) {
             EXPECT_EQ(f.currentRect(), c.rect);

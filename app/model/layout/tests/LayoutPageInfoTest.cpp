@@ -147,7 +147,7 @@ TEST(LayoutPageInfo, CountsFreeRoomAndEmptySlots) {
     EXPECT_FALSE(page->canAddImageSlot(1));
     EXPECT_EQ(page->getCanAddImageSlotCount(), 0u);
     EXPECT_EQ(page->getEmptySlotCount(), 1u);
-    EXPECT_EQ(page->getFirstImageID()->getId(), 1u);
+    EXPECT_EQ(page->getFirstImageID()->getId(), 1);
     EXPECT_TRUE(page->isPrintable([](const ImageID&, int32_t) { return true; }));
     a->setIsPrintTarget(false);
     EXPECT_FALSE(page->isPrintable([](const ImageID&, int32_t) { return true; }));

@@ -5,7 +5,7 @@
 
 #include "LayoutFixture.h"
 
-#include "qmk/layout/ImageIDSet.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/LayoutCalc.h"
 
 #include <gtest/gtest.h>

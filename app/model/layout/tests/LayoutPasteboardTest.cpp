@@ -5,7 +5,7 @@
 #include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/layout/ImageIDSet.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfo.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace qmk::model {
 namespace {
 
-std::shared_ptr<ImageSlotInfo> slotWithImage(uint32_t id) {
+std::shared_ptr<ImageSlotInfo> slotWithImage(int32_t id) {
     auto set = id == ImageID::kUnset ? nullptr : std::make_shared<ImageIDSet>(ImageID(id, 0), 2);
     return ImageSlotInfo::create(Rect::create(1000, 1000, 5000, 4000), true, 0, true, set, nullptr);
 }
@@ -41,7 +41,7 @@ TEST(LayoutPasteboard, WritesAnImagelessCopyBesideTheImageID) {
     EXPECT_EQ(item->getPaperSizeRect(), Rect(0, 0, 21000, 29700));
     EXPECT_EQ(item->getImageSlotIndex(), LayoutPasteboardItem::kSingleSlot);
     ASSERT_TRUE(item->getImageID());
-    EXPECT_EQ(item->getImageID()->getId(), 7u);
+    EXPECT_EQ(item->getImageID()->getId(), 7);
     ASSERT_TRUE(item->getImageSlot());
     EXPECT_NE(item->getImageSlot(), slot);
     EXPECT_FALSE(item->getImageSlot()->hasImage());
@@ -64,16 +64,16 @@ TEST(LayoutPasteboard, WritingItemsReplacesTheListButAnEmptyCopyKeepsIt) {
     EXPECT_EQ(board.getItems().size(), 2u);
     board.writeItems(false, Rect(), {slotWithImage(4)}, {0});
     ASSERT_EQ(board.getItems().size(), 1u);
-    EXPECT_EQ(board.getItems()[0]->getImageID()->getId(), 4u);
+    EXPECT_EQ(board.getItems()[0]->getImageID()->getId(), 4);
     // The single item stays as it was.
-    EXPECT_EQ(board.getItem()->getImageID()->getId(), 1u);
+    EXPECT_EQ(board.getItem()->getImageID()->getId(), 1);
 }
 
 TEST(LayoutPasteboard, ForgetsTheSingleCopyOnlyWhenItsImageIsGone) {
     struct Case {
         const char* name;
-        uint32_t copied;
-        std::initializer_list<uint32_t> remaining;
+        int32_t copied;
+        std::initializer_list<int32_t> remaining;
         bool kept;
     };
     const Case cases[] = {
@@ -97,7 +97,7 @@ TEST(LayoutPasteboard, ForgetsTheSingleCopyOnlyWhenItsImageIsGone) {
 TEST(LayoutPasteboard, ForgetsTheWholeListWhenAnyOfItsImagesIsGone) {
     struct Case {
         const char* name;
-        std::initializer_list<uint32_t> remaining;
+        std::initializer_list<int32_t> remaining;
         bool kept;
     };
     const Case cases[] = {

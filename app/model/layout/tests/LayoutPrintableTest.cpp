@@ -13,7 +13,7 @@ namespace {
 
 // What one page's single slot shows: the image number (0 for none) and item.
 struct Shown {
-    uint32_t image = 0;
+    int32_t image = 0;
     int32_t item = 0;
     bool printTarget = true;
 };

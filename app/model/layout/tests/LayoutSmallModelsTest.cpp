@@ -50,7 +50,7 @@ TEST(LayoutPasteboardItem, KeepsPrivateCopiesOfTheSlotAndImage) {
     slot->placeRect_100mm(Rect::create(0, 0, 300, 300), true);
     EXPECT_EQ(*item.getImageSlot()->getRect_100mm(), Rect(1000, 1000, 5000, 4000));
     EXPECT_NE(item.getImageID(), id);
-    EXPECT_EQ(item.getImageID()->getId(), 4u);
+    EXPECT_EQ(item.getImageID()->getId(), 4);
     EXPECT_TRUE(item.isRotate90Angle());
     EXPECT_EQ(item.getImageSlotIndex(), 2u);
 

@@ -350,11 +350,11 @@ TEST(Layout, ArrangingAreaStartsFromThePaperWhenThePrintableAreaIsLarger) {
 // An image root of n images with one item each; counts the removals.
 struct ItemsImageRoot : FakeImageRoot {
     uint32_t images = 0;
-    mutable std::vector<std::pair<uint32_t, int>> removed;
+    mutable std::vector<std::pair<int32_t, int>> removed;
     std::vector<ImageID> getImageIDs() const override {
         std::vector<ImageID> ids;
         for (uint32_t i = 0; i < images; ++i) {
-            ids.emplace_back(i, 0);
+            ids.emplace_back(static_cast<int32_t>(i), 0);
         }
         return ids;
     }
@@ -379,7 +379,7 @@ TEST(Layout, RemovesTheCountsOfUnplacedItemsBeyondTheCapacity) {
         root.removed.clear();
         f.layout->adjustImageItems();
         EXPECT_EQ(root.removed.size(), images == 300u ? 0u : 300u) << images;
-        EXPECT_EQ(std::count(root.removed.begin(), root.removed.end(), std::make_pair(5u, 0)), 0);
+        EXPECT_EQ(std::count(root.removed.begin(), root.removed.end(), std::make_pair(5, 0)), 0);
     }
 }
 

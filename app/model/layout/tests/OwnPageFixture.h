@@ -4,15 +4,15 @@
 
 #include "LayoutFixture.h"
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
-#include "qmk/layout/ImageIDSet.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
 
-inline std::shared_ptr<ImageSlotInfo> slotAt(const Rect& rect, uint32_t imageID = ImageID::kUnset,
+inline std::shared_ptr<ImageSlotInfo> slotAt(const Rect& rect, int32_t imageID = ImageID::kUnset,
                                              ImageRotate rotate = 0, bool aspectFixed = true) {
     auto set = imageID == ImageID::kUnset ? nullptr
                                           : std::make_shared<ImageIDSet>(ImageID(imageID, 0), -1);

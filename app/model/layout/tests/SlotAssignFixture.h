@@ -73,7 +73,7 @@ struct SlotAssignFixture : Fixture {
         usePreset(PresetLayoutOne);
     }
 
-    static std::shared_ptr<ImageIDSet> image(uint32_t id) {
+    static std::shared_ptr<ImageIDSet> image(int32_t id) {
         return std::make_shared<ImageIDSet>(ImageID(id, 0), -1);
     }
 
@@ -108,14 +108,14 @@ struct SlotAssignFixture : Fixture {
     }
 
     std::shared_ptr<LayoutPageInfo> page() const { return info()->getCurrentLayoutPageInfo(); }
-    void fillCurrentPage(uint32_t firstId = 100) {
+    void fillCurrentPage(int32_t firstId = 100) {
         for (size_t i = 0; i < page()->numOfImageSlots(); ++i) {
-            page()->getImageSlot(i)->setImageIDSet(image(firstId + static_cast<uint32_t>(i)));
+            page()->getImageSlot(i)->setImageIDSet(image(firstId + static_cast<int32_t>(i)));
         }
     }
     Rect slotRect(size_t i) const { return Rect(*page()->getImageSlot(i)->getRect_100mm()); }
     Rect currentRect() const { return layout->currentImageSlotRect_100mm(); }
-    uint32_t currentImageId() const {
+    int32_t currentImageId() const {
         auto slot = layout->getCurrentImageSlot();
         return slot && slot->getImageIDSet() ? slot->getImageIDSet()->getImageID().getId() : 0;
     }

@@ -8,8 +8,8 @@
 // own ITextSettingAccessor; this interface completes it.
 #pragma once
 
+#include "qmk/image/ImageID.h"
 #include "qmk/layout/ITextSettingAccessor.h"
-#include "qmk/layout/ImageID.h"
 #include "qmk/layout/LayoutDefinitions.h"
 
 #include <cstdint>

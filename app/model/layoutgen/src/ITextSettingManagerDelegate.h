@@ -2,9 +2,9 @@
 // the default content in force.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
 #include "TextDecoration.h"
 #include "TextSlotContent.h"
+#include "qmk/image/ImageID.h"
 #include "qmk/layout/TextSlotInfo.h"
 
 #include <memory>

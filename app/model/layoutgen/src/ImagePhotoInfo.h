@@ -3,7 +3,7 @@
 // model).
 #pragma once
 
-#include "qmk/layout/ImageID.h"
+#include "qmk/image/ImageID.h"
 
 #include <optional>
 #include <string>

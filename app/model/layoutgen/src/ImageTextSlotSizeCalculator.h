@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ILayoutTextSettingAccessor.h"
-#include "qmk/layout/ImageID.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/image/ImageID.h"
 
 namespace qmk::model {
 

@@ -9,7 +9,6 @@
 #include "GeneratedLayoutPrototypeInfo.h"
 #include "HeaderFooterTextSlotCalculator.h"
 #include "ILayoutTextSettingAccessor.h"
-#include "qmk/layout/ImageIDSet.h"
 #include "qmk/common/ImageSize.h"
 #include "ImageTextSlotSizeCalculator.h"
 #include "qmk/layout/LayoutInfo.h"
@@ -17,6 +16,7 @@
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/PaperSizeInfo.h"
 #include "PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/image/ImageIDSet.h"
 
 #include <cstddef>
 #include <functional>

@@ -4,7 +4,6 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
-#include "qmk/layout/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
@@ -12,6 +11,7 @@
 #include "PreviewSlotFrameData.h"
 #include "SamplePrintPageDataCreator.h"
 #include "SamplePrintResourceManager.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/TextSlotInfo.h"
 
 #include <memory>

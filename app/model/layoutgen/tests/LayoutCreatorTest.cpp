@@ -28,7 +28,7 @@ using layoutgen_test::Environment;
 ImageIDSets makeImages(size_t count, ImageSizes* sizes = nullptr) {
     ImageIDSets sets;
     for (size_t i = 0; i < count; ++i) {
-        const ImageID id(static_cast<uint32_t>(i + 1), 0);
+        const ImageID id(static_cast<int32_t>(i + 1), 0);
         sets.push_back(std::make_shared<ImageIDSet>(id, -1));
         if (sizes != nullptr) {
             sizes->emplace(id, ImageSize{4000, 3000});
@@ -38,8 +38,8 @@ ImageIDSets makeImages(size_t count, ImageSizes* sizes = nullptr) {
 }
 
 // Image numbers of a page's slots, 0 for an empty slot.
-std::vector<uint32_t> imagesOf(const std::shared_ptr<LayoutPageInfo>& page) {
-    std::vector<uint32_t> ids;
+std::vector<int32_t> imagesOf(const std::shared_ptr<LayoutPageInfo>& page) {
+    std::vector<int32_t> ids;
     for (const auto& slot : page->getImageSlots()) {
         const auto set = slot->getImageIDSet();
         ids.push_back(set ? set->getImageID().getId() : 0);
@@ -107,8 +107,8 @@ TEST(PresetEdgeLayoutCreator, FourAPageWithFiveImagesGivesTwoPagesInOrder) {
     ASSERT_NE(layout, nullptr);
     const auto pages = layout->getLayoutPages();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(imagesOf(pages[0]), (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(imagesOf(pages[1]), (std::vector<uint32_t>{5, 0, 0, 0}));
+    EXPECT_EQ(imagesOf(pages[0]), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(imagesOf(pages[1]), (std::vector<int32_t>{5, 0, 0, 0}));
     EXPECT_EQ(layout->getCurrentLayoutPageInfo(), pages[0]);
     EXPECT_EQ(layout->getCurrentImageSlotInfo(), pages[0]->getImageSlots()[0]);
     EXPECT_EQ(layout->getPaperOrient(), LayoutOrientationLandscape);
@@ -141,7 +141,7 @@ TEST(PresetEdgeLayoutCreator, NoImagesGiveOnePageOfEmptySlots) {
     auto layout = creator.layoutInfo();
     ASSERT_NE(layout, nullptr);
     ASSERT_EQ(layout->getLayoutPages().size(), 1u);
-    EXPECT_EQ(imagesOf(layout->getLayoutPages()[0]), (std::vector<uint32_t>(6, 0)));
+    EXPECT_EQ(imagesOf(layout->getLayoutPages()[0]), (std::vector<int32_t>(6, 0)));
 }
 
 TEST(PresetEdgeLayoutCreator, TurnedPageFillsColumnsFromTheBottomUp) {
@@ -152,7 +152,7 @@ TEST(PresetEdgeLayoutCreator, TurnedPageFillsColumnsFromTheBottomUp) {
     const auto page = creator.layoutInfo()->getLayoutPages().at(0);
     const auto slots = page->getImageSlots();
     ASSERT_EQ(slots.size(), 6u);
-    EXPECT_EQ(imagesOf(page), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(imagesOf(page), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
     // Column by column from the left, each from the bottom up.
     for (size_t i = 1; i < slots.size(); ++i) {
         const Rect prev = *slots[i - 1]->getRect_100mm();
@@ -198,7 +198,7 @@ TEST(FitRollEdge1in1LayoutCreator, UsesOnlyTheFirstRectOfADelegatePattern) {
     FitRollEdge1in1LayoutCreator none({}, {}, env.paperInfo(), env.rotate90, env.text, 1);
     const auto empty = none.layoutInfo()->getLayoutPages();
     ASSERT_EQ(empty.size(), 1u);
-    EXPECT_EQ(imagesOf(empty[0]), (std::vector<uint32_t>{0}));
+    EXPECT_EQ(imagesOf(empty[0]), (std::vector<int32_t>{0}));
 }
 
 TEST(NoEdgeLayoutCreator, OverSizedSlotRunsOffEveryPaperEdge) {
@@ -259,8 +259,8 @@ TEST(FitRollEdge1in1LayoutCreator, OnePagePerImageWithTheSlotOnThePrintableArea)
     ASSERT_NE(layout, nullptr);
     const auto pages = layout->getLayoutPages();
     ASSERT_EQ(pages.size(), 100u);
-    EXPECT_EQ(imagesOf(pages[2]), (std::vector<uint32_t>{3}));
-    EXPECT_EQ(imagesOf(pages[99]), (std::vector<uint32_t>{100}));
+    EXPECT_EQ(imagesOf(pages[2]), (std::vector<int32_t>{3}));
+    EXPECT_EQ(imagesOf(pages[99]), (std::vector<int32_t>{100}));
     EXPECT_EQ(box(pages[0]->getImageSlots()[0]->getRect_100mm()), (Box{300, 300, 20400, 29100}));
     EXPECT_FALSE(pages[0]->getImageSlots()[0]->getIsInscribed());
 }
@@ -345,16 +345,16 @@ TEST(RegisterEdgeLayoutCreator, TenImagesOnTwoRegisteredPagesOfFourAddAThirdPage
     ASSERT_NE(layout, nullptr);
     const auto pages = layout->getLayoutPages();
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(imagesOf(pages[0]), (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(imagesOf(pages[1]), (std::vector<uint32_t>{5, 6, 7, 8}));
-    EXPECT_EQ(imagesOf(pages[2]), (std::vector<uint32_t>{9, 10, 0, 0}));
+    EXPECT_EQ(imagesOf(pages[0]), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(imagesOf(pages[1]), (std::vector<int32_t>{5, 6, 7, 8}));
+    EXPECT_EQ(imagesOf(pages[2]), (std::vector<int32_t>{9, 10, 0, 0}));
     EXPECT_EQ(box(pages[2]->getImageSlots()[1]->getRect_100mm()), (Box{6000, 2000, 4000, 3000}));
 
     RegisterEdgeLayoutCreator six({}, makeImages(6), env.paperInfo(), env.print.get(), env.rotate90,
                                   env.text, 100, twoPagesOfFour(kCategoryArrange, false));
     const auto sixPages = six.layoutInfo()->getLayoutPages();
     ASSERT_EQ(sixPages.size(), 2u);
-    EXPECT_EQ(imagesOf(sixPages[1]), (std::vector<uint32_t>{5, 6, 0, 0}));
+    EXPECT_EQ(imagesOf(sixPages[1]), (std::vector<int32_t>{5, 6, 0, 0}));
 }
 
 TEST(RegisterEdgeLayoutCreator, SlotsOffThePaperAreLeftOutButTouchingOnesStay) {
@@ -370,7 +370,7 @@ TEST(RegisterEdgeLayoutCreator, SlotsOffThePaperAreLeftOutButTouchingOnesStay) {
                                       env.rotate90, env.text, 100, setting);
     const auto pages = creator.layoutInfo()->getLayoutPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(imagesOf(pages[0]), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(imagesOf(pages[0]), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(creator.getPages().at(0)->getImageSlots().size(), 3u);
 }
 

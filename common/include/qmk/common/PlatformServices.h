@@ -1,19 +1,20 @@
 // What the core needs of the platform it runs on, gathered in one record: XML
-// files, the main thread's call queue, the file system, the clock and the
-// application's folders.
+// files, the main thread's call queue, the file system, the clock, the
+// application's folders and the display.
 //
 // A program installs its set once at start-up, before it starts any other
 // thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
 // program installs the Linux set, or doubles of the services its tests
 // exercise, between tests. The core reaches the services only through the
 // façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
-// FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now and
-// ApplicationDataPath; a façade whose service is missing throws
+// FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now,
+// ApplicationDataPath and DisplayProfile; a façade whose service is missing throws
 // std::logic_error naming it.
 #pragma once
 
 #include "qmk/common/IAppFolders.h"
 #include "qmk/common/IClock.h"
+#include "qmk/common/IDisplay.h"
 #include "qmk/common/IFileSystem.h"
 #include "qmk/common/IMainThread.h"
 #include "qmk/common/IXmlFileService.h"
@@ -28,6 +29,7 @@ struct PlatformServices {
     std::shared_ptr<IFileSystem> fileSystem;
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IAppFolders> folders;
+    std::shared_ptr<IDisplay> display;
 };
 
 // Replaces the whole set; a service left null is missing.

@@ -5,9 +5,10 @@
 namespace qmk::platform {
 
 // Installs the Linux set: libxml2 XML files, the MainLoop as the main
-// thread's queue, std::filesystem and POSIX folders, the system clock and
-// the XDG folders. Called once at start-up, before any other thread starts,
-// by every program and by the test programs that need the real platform.
+// thread's queue, std::filesystem and POSIX files and folders, the system
+// clock, the XDG folders and the display (sRGB). Called once at start-up,
+// before any other thread starts, by every program and by the test programs
+// that need the real platform.
 void installLinuxPlatformServices();
 
 } // namespace qmk::platform

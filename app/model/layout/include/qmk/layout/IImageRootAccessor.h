@@ -2,8 +2,8 @@
 // trimming rectangles. Implemented by the image model.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
 #include "qmk/common/Rect.h"
+#include "qmk/image/ImageID.h"
 
 #include <memory>
 #include <string>

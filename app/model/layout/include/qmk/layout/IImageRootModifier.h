@@ -2,10 +2,10 @@
 // restoring favourites. Implemented by the image model.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
-#include "qmk/layout/ImageIDSet.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Rect.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/image/ImageIDSet.h"
 
 namespace qmk::model {
 

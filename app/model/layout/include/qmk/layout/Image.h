@@ -4,10 +4,10 @@
 // The least the layout model needs; the image model extends it.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
 #include "qmk/layout/ImageItem.h"
 #include "qmk/layout/ImageSetting.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/image/ImageID.h"
 
 #include <memory>
 #include <vector>

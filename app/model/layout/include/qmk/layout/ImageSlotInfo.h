@@ -4,8 +4,8 @@
 // relative rotation) modulo 4.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
-#include "qmk/layout/ImageIDSet.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfoBase.h"
 #include "qmk/layout/TextSlotInfo.h"
 

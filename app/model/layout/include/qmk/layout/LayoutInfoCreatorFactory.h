@@ -3,9 +3,9 @@
 // the factory; the layout is given one before start-up.
 #pragma once
 
-#include "qmk/layout/ImageID.h"
-#include "qmk/layout/ImageIDSet.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 

@@ -5,8 +5,8 @@
 // registration marks and the images currently shown.
 #pragma once
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/IPrinterMarksObserver.h"
-#include "qmk/layout/ImageIDSet.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSettingBase.h"
 

@@ -1,0 +1,30 @@
+// Where the colour profiles lie: the application's own sRGB and Adobe RGB
+// profiles, the system's profile folder, and a copy of the main display's
+// current profile.
+#pragma once
+
+#include <string>
+
+namespace qmk::model {
+
+class ColorProfileUtils {
+public:
+    // "ICC/QZMQTSRGB.ICC" in the resource folder; empty when the resource
+    // folder is unknown.
+    static std::string sRGBProfilePath();
+    // "ICC/ADOBERGB1998.ICC" in the resource folder; empty when the resource
+    // folder is unknown.
+    static std::string adobeRGBProfilePath();
+    // A file "MQTDisplayProfile<n>.icc" in the private temporary folder
+    // holding the main display's current profile. The number n starts at 0
+    // and grows by one each time the profile differs from the file's; an
+    // unchanged profile reuses its file without writing. A display without a
+    // colour space writes nothing and gets the current path. Empty when the
+    // temporary folder cannot be had or the copy cannot be written. Any
+    // thread: the number and the file change under one lock.
+    static std::string systemProfilePath();
+    // The system's profile folder.
+    static std::string systemProfileDirectoryPath();
+};
+
+} // namespace qmk::model

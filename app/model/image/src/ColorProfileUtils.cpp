@@ -1,0 +1,100 @@
+// ColorProfileUtils: the resource and temporary folders, and the display's
+// profile, through the core's platform façades.
+#include "qmk/image/ColorProfileUtils.h"
+
+#include "qmk/common/ApplicationDataPath.h"
+#include "qmk/common/DisplayProfile.h"
+#include "qmk/common/FileSystemUtils.h"
+#include "qmk/common/PathUtil.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace qmk::model {
+
+namespace {
+
+using common::FileSystemUtils;
+
+std::mutex& displayProfileMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Guarded by displayProfileMutex.
+long g_displayProfileNumber = 0;
+
+std::string builtInProfilePath(const char* name) {
+    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
+    if (resources.empty()) {
+        return std::string();
+    }
+    return FileSystemUtils::appendPathComponent(
+        FileSystemUtils::appendPathComponent(resources, "ICC"), name);
+}
+
+std::string displayProfileName(long number) {
+    char name[64];
+    std::snprintf(name, sizeof name, "MQTDisplayProfile%ld.icc", number);
+    return name;
+}
+
+// True when the file holds exactly these bytes.
+bool fileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        FileSystemUtils::createFile(path, "rb"), &std::fclose);
+    if (!file) {
+        return false;
+    }
+    // One byte more than expected tells a longer file apart.
+    std::vector<std::uint8_t> read(bytes.size() + 1);
+    const size_t count = std::fread(read.data(), 1, read.size(), file.get());
+    return count == bytes.size() && std::equal(bytes.begin(), bytes.end(), read.begin());
+}
+
+} // namespace
+
+std::string ColorProfileUtils::sRGBProfilePath() {
+    return builtInProfilePath("QZMQTSRGB.ICC");
+}
+
+std::string ColorProfileUtils::adobeRGBProfilePath() {
+    return builtInProfilePath("ADOBERGB1998.ICC");
+}
+
+std::string ColorProfileUtils::systemProfileDirectoryPath() {
+    return "/usr/share/color/icc";
+}
+
+std::string ColorProfileUtils::systemProfilePath() {
+    // The print worker asks while the main thread may answer a monitor change.
+    const std::lock_guard<std::mutex> lock(displayProfileMutex());
+    const std::vector<std::uint8_t> profile = common::DisplayProfile::mainDisplayProfileData();
+    const std::string folder = PathUtil::getTemporaryDirectory();
+    if (folder.empty()) {
+        return std::string();
+    }
+    std::string path =
+        FileSystemUtils::appendPathComponent(folder, displayProfileName(g_displayProfileNumber));
+    if (profile.empty()) {
+        return path;
+    }
+    if (FileSystemUtils::isFileExist(path)) {
+        if (fileHolds(path, profile)) {
+            return path;
+        }
+        ++g_displayProfileNumber;
+        path = FileSystemUtils::appendPathComponent(folder,
+                                                    displayProfileName(g_displayProfileNumber));
+    }
+    if (!FileSystemUtils::replaceFile(path, profile.data(), profile.size())) {
+        return std::string();
+    }
+    return path;
+}
+
+} // namespace qmk::model
