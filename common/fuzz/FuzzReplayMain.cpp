@@ -3,6 +3,8 @@
 // keep passing in every test run. Arguments name corpus folders or files; a
 // target may add seeds it writes itself through MqtFuzzExtraSeeds. Exit 0 when
 // every input ran; a crash or sanitizer report fails the test.
+#include "FuzzSupport.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     if (MqtFuzzExtraSeeds != nullptr) {
         MqtFuzzExtraSeeds(runOne);
     }
+    qmk::fuzz::removeScratchFolder();
     std::printf("%zu inputs replayed\n", g_inputs);
     return g_inputs > 0 ? 0 : 1;
 }
