@@ -16,6 +16,13 @@ if(MQT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A fuzz build instruments every library for coverage and checks it with
+# both sanitizers, so targets over the tree's libraries see into them.
+if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(mqt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
@@ -70,3 +77,34 @@ if(MQT_BUILD_TESTS)
   file(CHMOD ${CMAKE_BINARY_DIR}/testhome/run ${CMAKE_BINARY_DIR}/testhome/cache
        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endif()
+
+# mqt_add_fuzz_target(name SOURCES ... LIBS ... [INCLUDES ...])
+#   A libFuzzer target over libraries of the tree, with its seed corpus in
+#   fuzz/corpus/<name>/ of the area. With MQT_BUILD_FUZZ (clang) it builds
+#   as a fuzzer; in every test build it also builds as <name>_replay and runs
+#   as the test fuzz.<name>, replaying the corpus and the seeds the target
+#   writes itself.
+set(MQT_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz/FuzzReplayMain.cpp)
+set(MQT_FUZZ_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz)
+function(mqt_add_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_include_directories(${name} PRIVATE ${F_INCLUDES} ${MQT_FUZZ_SUPPORT_DIR})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer -g)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    mqt_warnings(${name})
+  endif()
+  if(MQT_BUILD_TESTS)
+    add_executable(${name}_replay ${F_SOURCES} ${MQT_FUZZ_REPLAY_MAIN})
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    target_include_directories(${name}_replay PRIVATE ${F_INCLUDES} ${MQT_FUZZ_SUPPORT_DIR})
+    mqt_warnings(${name}_replay)
+    set(home ${CMAKE_BINARY_DIR}/testhome)
+    add_test(NAME fuzz.${name} COMMAND ${name}_replay ${corpus})
+    set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT
+      "TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()

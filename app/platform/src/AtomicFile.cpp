@@ -1,15 +1,26 @@
-// AtomicFile: write beside, flush, rename over.
+// AtomicFile: write beside, flush, rename over; stale copies of interrupted
+// saves are removed, links are written through and the file's mode is kept.
 #include "qmk/platform/AtomicFile.h"
 
 #include <atomic>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <mutex>
+#include <set>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qmk::platform {
 
 namespace {
+
+constexpr const char* kTempMarker = ".tmp-";
+// Links followed from the path to the file written, as the kernel allows.
+constexpr int kMaxLinkHops = 40;
 
 std::atomic<unsigned> g_counter{0};
 
@@ -36,38 +47,174 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool allDigits(const std::string& text, size_t from, size_t to) {
+    if (from >= to) {
+        return false;
+    }
+    for (size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The length of the file name a temporary copy's name starts with, or 0 when
+// the name is not "<file>.tmp-<digits>-<digits>".
+size_t tempCopyBaseLength(const std::string& name) {
+    const auto marker = name.rfind(kTempMarker);
+    if (marker == std::string::npos || marker == 0) {
+        return 0;
+    }
+    const size_t first = marker + std::char_traits<char>::length(kTempMarker);
+    const auto dash = name.find('-', first);
+    if (dash == std::string::npos || !allDigits(name, first, dash) ||
+        !allDigits(name, dash + 1, name.size())) {
+        return 0;
+    }
+    return marker;
+}
+
+// Removes one temporary copy whose writer is gone. A writer holds a lock on
+// its copy from creation to rename, so a copy that can be locked is stale;
+// the lock is taken on the very file the name still refers to.
+void removeIfStale(int dirFd, const std::string& name) {
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        ::unlinkat(dirFd, name.c_str(), 0);
+    }
+    ::close(fd);
+}
+
+// Removes the stale temporary copies in the folder: those of the named file,
+// or of every file when fileName is empty.
+void removeStaleCopies(const std::string& folder, const std::string& fileName) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const size_t base = tempCopyBaseLength(name);
+        if (base == 0 || (!fileName.empty() && name.compare(0, base, fileName) != 0) ||
+            (!fileName.empty() && base != fileName.size())) {
+            continue;
+        }
+        removeIfStale(dirFd, name);
+    }
+    ::closedir(dir);
+}
+
+// The whole folder is swept the first time this process saves into it.
+bool firstUseOf(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> seen;
+    std::lock_guard<std::mutex> lock(mutex);
+    return seen.insert(folder).second;
+}
+
+// The file a save writes: the path itself, or the end of its chain of links.
+// Empty when the chain is too long or unreadable.
+std::string resolveLinks(std::string path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) {
+            return {};
+        }
+        std::string next(target, static_cast<size_t>(length));
+        path = next.front() == '/' ? next : folderOf(path) + "/" + next;
+    }
+    return {};
+}
+
 } // namespace
 
-bool AtomicFile::write(const std::string& path, const void* data, size_t size,
+bool AtomicFile::write(const std::string& requestedPath, const void* data, size_t size,
                        const std::function<bool(const std::string&)>& beforeRename) {
+    if (requestedPath.empty() || requestedPath.back() == '/') {
+        return false;
+    }
+    const std::string path = resolveLinks(requestedPath);
     if (path.empty() || path.back() == '/') {
         return false;
     }
-    // A fresh name beside the target, created exclusively and never through a link.
+    const std::string folder = folderOf(path);
+    removeStaleCopies(folder, firstUseOf(folder) ? std::string() : nameOf(path));
+
+    // The new file takes the old one's mode; a new file is 0644.
+    struct stat existing {};
+    const bool hasExisting = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+
+    // A fresh name beside the target, created exclusively and never through a
+    // link, and locked until the rename so that no sweep takes it for stale.
     std::string tempPath;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" +
+        tempPath = path + kTempMarker + std::to_string(::getpid()) + "-" +
                    std::to_string(g_counter.fetch_add(1));
         fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
+        if (fd < 0) {
+            if (errno != EEXIST) {
+                return false;
+            }
+            continue;
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &opened) != 0 ||
+            ::lstat(tempPath.c_str(), &named) != 0 || named.st_ino != opened.st_ino ||
+            named.st_dev != opened.st_dev) {
+            // Another process's sweep removed it between creation and lock.
+            ::close(fd);
+            fd = -1;
         }
     }
     if (fd < 0) {
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = true;
+    if (hasExisting) {
+        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+        // Only the owner or root can hand the file back to its owner; a
+        // failure leaves the copy owned by the writer, as a new file would be.
+        if (ok && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            }
+        }
+    }
+    ok = ok && writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     if (ok && beforeRename) {
         ok = beforeRename(tempPath);
     }
-    if (!ok || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
         ::unlink(tempPath.c_str());
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
         return false;
     }
     // Make the rename itself durable.
-    const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

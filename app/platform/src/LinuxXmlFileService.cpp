@@ -10,8 +10,13 @@
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace qmk::platform {
 
@@ -198,16 +203,52 @@ bool buildElement(xmlDoc* doc, xmlNode* parent, const XmlElement& element, bool 
     return true;
 }
 
+// Reads a regular file of at most LinuxXmlFileService::kMaxXmlFileBytes whole; false for anything
+// else (missing, a folder or device, too large, a read error).
+bool readCapped(const std::string& path, std::vector<char>& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+              static_cast<unsigned long long>(info.st_size) <= LinuxXmlFileService::kMaxXmlFileBytes;
+    if (ok) {
+        // One byte more than the cap shows a file that grew after fstat.
+        bytes.resize(static_cast<size_t>(info.st_size) + 1);
+        size_t filled = 0;
+        while (ok && filled < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0) {
+                ok = errno == EINTR;
+            } else if (got == 0) {
+                break;
+            } else {
+                filled += static_cast<size_t>(got);
+            }
+        }
+        ok = ok && filled <= LinuxXmlFileService::kMaxXmlFileBytes;
+        bytes.resize(filled);
+    }
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 std::shared_ptr<XmlDocument> LinuxXmlFileService::loadFile(const std::string& path) {
-    initLibrary();
-    return convertDocument(xmlReadFile(path.c_str(), nullptr, kParseOptions));
+    // The bytes are read here and parsed from memory, so a compressed file is
+    // never unpacked: it is not XML and fails to parse.
+    std::vector<char> bytes;
+    if (!readCapped(path, bytes)) {
+        return nullptr;
+    }
+    return loadMemory(bytes.data(), bytes.size());
 }
 
 std::shared_ptr<XmlDocument> LinuxXmlFileService::loadMemory(const char* data, size_t size) {
     initLibrary();
-    if (data == nullptr || size > static_cast<size_t>(INT32_MAX)) {
+    if (data == nullptr || size > kMaxXmlFileBytes) {
         return nullptr;
     }
     return convertDocument(

@@ -7,6 +7,13 @@ namespace qmk::platform {
 
 class LinuxXmlFileService : public common::IXmlFileService {
 public:
+    // The largest XML file or block read: well above the largest the
+    // application writes (a history of thousands of pages stays under a few
+    // megabytes). Larger input is refused as damaged.
+    static constexpr size_t kMaxXmlFileBytes = 64u * 1024u * 1024u;
+
+    // Reads the file's bytes itself (regular files up to kMaxXmlFileBytes)
+    // and parses them as they are: compressed files are not unpacked.
     std::shared_ptr<common::XmlDocument> loadFile(const std::string& path) override;
     std::shared_ptr<common::XmlDocument> loadMemory(const char* data, size_t size) override;
     // Saves through AtomicFile: a new file beside the old one, flushed and

@@ -4,9 +4,11 @@
 #include "qmk/common/XmlDocument.h"
 
 #include "qmk/platform/AtomicFile.h"
+#include "LinuxXmlFileService.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -175,4 +177,36 @@ TEST(XmlLoader, SaveInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
 
     EXPECT_TRUE(qmk::platform::AtomicFile::write(path, fresh.data(), fresh.size()));
     EXPECT_EQ(readFile(path), fresh);
+}
+
+TEST(XmlLoader, FilesAreParsedAsStoredAndLargeOnesRefused) {
+    const std::string folder = makeTestFolder();
+    // A preferences file that unpacks to 2 MB: gzip and xz files are not XML
+    // and load as no document, however small.
+    const std::string text = "<?xml version=\"1.0\"?><Preferences><A>" +
+                             std::string(2u << 20, 'x') + "</A></Preferences>";
+    const std::string packed = folder + "/packed.xml";
+    gzFile out = gzopen(packed.c_str(), "wb9");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, text.data(), static_cast<unsigned>(text.size())),
+              static_cast<int>(text.size()));
+    ASSERT_EQ(gzclose(out), Z_OK);
+    ASSERT_LT(std::filesystem::file_size(packed), 16u << 10);
+    EXPECT_FALSE(XmlLoader::loadFile(packed));
+
+    // The same text stored plainly loads.
+    const std::string plain = folder + "/plain.xml";
+    writeFile(plain, text);
+    auto document = XmlLoader::loadFile(plain);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->getRootElement()->findFirstChildElementValue("A").size(), 2u << 20);
+
+    // A file past the cap is refused before it is read; so are folders.
+    const std::string huge = folder + "/huge.xml";
+    writeFile(huge, "<Preferences/>");
+    std::filesystem::resize_file(huge,
+                                 qmk::platform::LinuxXmlFileService::kMaxXmlFileBytes + 1);
+    EXPECT_FALSE(XmlLoader::loadFile(huge));
+    EXPECT_FALSE(XmlLoader::loadFile(folder));
+    EXPECT_FALSE(XmlLoader::loadFile(folder + "/missing.xml"));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace qmk::model {
@@ -13,6 +14,17 @@ namespace {
 
 constexpr int32_t kMinSlotExtent = 254;
 constexpr int32_t kMaxSlotExtent = 1800000;
+
+// Margin and edge arithmetic runs in 64 bits and saturates to 32, so a slot
+// however far out gives far-out margins rather than wrapped ones.
+int32_t saturate(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+int64_t wide(int32_t value) {
+    return value;
+}
 
 // Raised to lo, then lowered to hi, so hi wins when the two cross.
 int32_t clampUpperWins(int32_t value, int32_t lo, int32_t hi) {
@@ -152,20 +164,22 @@ Rect LayoutCalc::moveRectCore(const Rect& rect, int32_t value, RectOriginType ty
 
 Rect LayoutCalc::moveRectByRightMargin(const Rect& rect, int32_t margin,
                                        const LayoutCalcInfo& info) {
-    const Point target(info.limitArea.getWidth() - margin - rect.getWidth(), rect.getTop());
+    const Point target(
+        saturate(wide(info.limitArea.getWidth()) - margin - rect.getWidth()), rect.getTop());
     return moveRect(rect, target, info);
 }
 
 Rect LayoutCalc::moveRectByBottomMargin(const Rect& rect, int32_t margin,
                                         const LayoutCalcInfo& info) {
-    const Point target(rect.getLeft(), info.limitArea.getHeight() - margin - rect.getHeight());
+    const Point target(rect.getLeft(),
+                       saturate(wide(info.limitArea.getHeight()) - margin - rect.getHeight()));
     return moveRect(rect, target, info);
 }
 
 Rect LayoutCalc::moveRectToCenter(const Rect& rect, const LayoutCalcInfo& info) {
-    const int32_t cx = info.limitArea.getLeft() + info.limitArea.getWidth() / 2;
-    const int32_t cy = info.limitArea.getTop() + info.limitArea.getHeight() / 2;
-    const Point target(cx - rect.getWidth() / 2, cy - rect.getHeight() / 2);
+    const int64_t cx = wide(info.limitArea.getLeft()) + info.limitArea.getWidth() / 2;
+    const int64_t cy = wide(info.limitArea.getTop()) + info.limitArea.getHeight() / 2;
+    const Point target(saturate(cx - rect.getWidth() / 2), saturate(cy - rect.getHeight() / 2));
     return moveRect(rect, target, info);
 }
 
@@ -317,35 +331,36 @@ Rect LayoutCalc::changeCurrentImageSlotMargin(const Rect& slot, const Rect& pape
     Rect target = slot;
     switch (type) {
     case MarginTop: {
-        int32_t h = symmetricVertical ? slot.getHeight() - 2 * (margin - slot.getTop())
-                                      : slot.getHeight() + (slot.getTop() - margin);
-        h = std::max(h, 0);
-        target = Rect(slot.getLeft(), margin, slot.getWidth(), h);
+        const int64_t h = symmetricVertical ? wide(slot.getHeight()) - 2 * (wide(margin) - slot.getTop())
+                                            : wide(slot.getHeight()) + (wide(slot.getTop()) - margin);
+        target = Rect(slot.getLeft(), margin, slot.getWidth(), saturate(std::max<int64_t>(h, 0)));
         break;
     }
     case MarginBottom: {
-        const int32_t b = paper.getHeight() - slot.getTop() - slot.getHeight();
-        const int32_t h = symmetricVertical ? slot.getHeight() - 2 * (margin - b)
-                                            : slot.getHeight() + (b - margin);
-        target = h < kMinSlotExtent ? Rect(slot.getLeft(), slot.getTop() + h - kMinSlotExtent,
-                                           slot.getWidth(), kMinSlotExtent)
-                                    : Rect(slot.getLeft(), slot.getTop(), slot.getWidth(), h);
+        const int64_t b = wide(paper.getHeight()) - slot.getTop() - slot.getHeight();
+        const int64_t h = symmetricVertical ? wide(slot.getHeight()) - 2 * (margin - b)
+                                            : wide(slot.getHeight()) + (b - margin);
+        target = h < kMinSlotExtent
+                     ? Rect(slot.getLeft(), saturate(wide(slot.getTop()) + h - kMinSlotExtent),
+                            slot.getWidth(), kMinSlotExtent)
+                     : Rect(slot.getLeft(), slot.getTop(), slot.getWidth(), saturate(h));
         break;
     }
     case MarginLeft: {
-        int32_t w = symmetricHorizontal ? slot.getWidth() - 2 * (margin - slot.getLeft())
-                                        : slot.getWidth() + (slot.getLeft() - margin);
-        w = std::max(w, 0);
-        target = Rect(margin, slot.getTop(), w, slot.getHeight());
+        const int64_t w = symmetricHorizontal
+                              ? wide(slot.getWidth()) - 2 * (wide(margin) - slot.getLeft())
+                              : wide(slot.getWidth()) + (wide(slot.getLeft()) - margin);
+        target = Rect(margin, slot.getTop(), saturate(std::max<int64_t>(w, 0)), slot.getHeight());
         break;
     }
     case MarginRight: {
-        const int32_t r = paper.getWidth() - slot.getLeft() - slot.getWidth();
-        const int32_t w = symmetricHorizontal ? slot.getWidth() - 2 * (margin - r)
-                                              : slot.getWidth() + (r - margin);
-        target = w < kMinSlotExtent ? Rect(slot.getLeft() + w - kMinSlotExtent, slot.getTop(),
-                                           kMinSlotExtent, slot.getHeight())
-                                    : Rect(slot.getLeft(), slot.getTop(), w, slot.getHeight());
+        const int64_t r = wide(paper.getWidth()) - slot.getLeft() - slot.getWidth();
+        const int64_t w = symmetricHorizontal ? wide(slot.getWidth()) - 2 * (margin - r)
+                                              : wide(slot.getWidth()) + (r - margin);
+        target = w < kMinSlotExtent
+                     ? Rect(saturate(wide(slot.getLeft()) + w - kMinSlotExtent), slot.getTop(),
+                            kMinSlotExtent, slot.getHeight())
+                     : Rect(slot.getLeft(), slot.getTop(), saturate(w), slot.getHeight());
         break;
     }
     }
@@ -354,9 +369,11 @@ Rect LayoutCalc::changeCurrentImageSlotMargin(const Rect& slot, const Rect& pape
 }
 
 Margin LayoutCalc::getMinImageSlotMargin(const Rect& slot, const Size& paper, const Size& maxSize) {
-    return Margin(slot.getRight() - maxSize.getWidth(), slot.getBottom() - maxSize.getHeight(),
-                  paper.getWidth() - slot.getLeft() - maxSize.getWidth(),
-                  paper.getHeight() - slot.getTop() - maxSize.getHeight());
+    const int64_t right = wide(slot.getLeft()) + slot.getWidth();
+    const int64_t bottom = wide(slot.getTop()) + slot.getHeight();
+    return Margin(saturate(right - maxSize.getWidth()), saturate(bottom - maxSize.getHeight()),
+                  saturate(wide(paper.getWidth()) - slot.getLeft() - maxSize.getWidth()),
+                  saturate(wide(paper.getHeight()) - slot.getTop() - maxSize.getHeight()));
 }
 
 Margin LayoutCalc::getMaxImageSlotMargin(const Size& paper) {
@@ -364,7 +381,9 @@ Margin LayoutCalc::getMaxImageSlotMargin(const Size& paper) {
 }
 
 Margin LayoutCalc::getMinImageSlotMarginPosition(const Rect& slot, const Size&, const Size&) {
-    return Margin(-slot.getWidth(), -slot.getHeight(), -slot.getWidth(), -slot.getHeight());
+    const int32_t w = saturate(-wide(slot.getWidth()));
+    const int32_t h = saturate(-wide(slot.getHeight()));
+    return Margin(w, h, w, h);
 }
 
 Margin LayoutCalc::getMaxImageSlotMarginPosition(const Rect&, const Size& paper, const Size&) {

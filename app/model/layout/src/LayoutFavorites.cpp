@@ -84,6 +84,10 @@ bool Layout::canDeserializeFavorite(const favorite::FavoriteInfoData& data) cons
     if (!initialized_) {
         return false;
     }
+    // A slot outside any paper marks the record as damaged.
+    if (!data.layout.currentLayoutInfo.hasOnlyPlaceableSlots()) {
+        return false;
+    }
     if (data.isCollabRelationFavorite() || data.layoutCategoryType.isGalleryWrap()) {
         return true;
     }

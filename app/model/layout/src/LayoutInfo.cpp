@@ -1242,7 +1242,7 @@ bool LayoutInfo::deserializeFavorite(const favorite::LayoutInfoData& data,
 }
 
 bool LayoutInfo::canDeserializeFavorite(const favorite::LayoutInfoData& data) const {
-    return data.orientation < 2;
+    return data.orientation < 2 && data.hasOnlyPlaceableSlots();
 }
 
 std::shared_ptr<LayoutPageInfo>
@@ -1271,7 +1271,7 @@ bool LayoutInfo::deserializeFavorite(IImageRootModifier& root, const favorite::L
     if (pageCountChanged) {
         *pageCountChanged = false;
     }
-    if (data.orientation > 1) {
+    if (data.orientation > 1 || !data.hasOnlyPlaceableSlots()) {
         return false;
     }
     setPaperOrient(static_cast<LayoutOrientation>(data.orientation));

@@ -317,3 +317,33 @@ TEST(LayoutCalc, SlotSizeOfAVeryNarrowImageIsHeldToTheMaximum) {
                                                          LayoutCalc::getMaxSlotSize_100mm()),
               Size(10000, 1800000));
 }
+
+TEST(LayoutCalc, MarginsOfAFarOutSlotSaturateInsteadOfWrapping) {
+    const Size paper(21000, 29700);
+    const Size max = LayoutCalc::getMaxSlotSize_100mm();
+    const Rect far(2147483000, INT32_MIN, 2000, INT32_MAX);
+    const Margin least = LayoutCalc::getMinImageSlotMargin(far, paper, max);
+    EXPECT_EQ(least.getLeft(), 2147483000LL + 2000 - max.getWidth());
+    EXPECT_EQ(least.getTop(), -1 - max.getHeight());
+    EXPECT_EQ(least.getRight(), INT32_MIN);
+    EXPECT_EQ(least.getBottom(), 29700LL - INT32_MIN - max.getHeight());
+    const Margin position = LayoutCalc::getMinImageSlotMarginPosition(
+        Rect(0, 0, INT32_MIN, INT32_MIN), paper, max);
+    EXPECT_EQ(position.getLeft(), INT32_MAX);
+
+    // Margin edits and margin moves of such a slot compute without overflow
+    // (the sanitizer build stops at any) and give no negative extent.
+    std::vector<Rect> results;
+    for (const MarginType type : {MarginTop, MarginBottom, MarginLeft, MarginRight}) {
+        for (const MarginAlignmentID id : {0, 1}) {
+            results.push_back(LayoutCalc::changeCurrentImageSlotMargin(far, kPaper, INT32_MIN,
+                                                                       type, alignedInfo(id)));
+        }
+    }
+    results.push_back(LayoutCalc::moveRectByRightMargin(far, INT32_MIN, freeInfo()));
+    results.push_back(LayoutCalc::moveRectByBottomMargin(far, INT32_MIN, freeInfo()));
+    for (const Rect& r : results) {
+        EXPECT_GE(r.getWidth(), 0);
+        EXPECT_GE(r.getHeight(), 0);
+    }
+}

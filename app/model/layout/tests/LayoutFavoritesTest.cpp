@@ -189,6 +189,18 @@ TEST(LayoutFavorites, AcceptsRecordsOnlyAfterStartUpWithAKnownLayoutAndAnOrienta
             << c.orientation << " " << c.type << " " << c.id;
         EXPECT_FALSE(f.layout->isNecessaryToAcquireImages(&data));
     }
+    // A slot outside any paper refuses even a record otherwise always taken.
+    for (const common::RectValue<int32_t> rect :
+         {common::RectValue<int32_t>{2147483000, 0, 1000, 1000}, {0, -3600001, 1000, 1000},
+          {0, 0, -1, 1000}, {0, 0, 1000, 3600001}}) {
+        FavoriteInfoData data;
+        data.collabRelation = true;
+        data.layout.currentLayoutInfo.pages.resize(2);
+        data.layout.currentLayoutInfo.pages[1].imageSlots.push_back({true, rect, false, -1});
+        EXPECT_FALSE(f.layout->canDeserializeFavorite(data)) << rect.left << " " << rect.top;
+        data.layout.currentLayoutInfo.pages[1].imageSlots[0].rect = {-3600000, 3600000, 0, 3600000};
+        EXPECT_TRUE(f.layout->canDeserializeFavorite(data));
+    }
     FavoriteInfoData fine;
     EXPECT_FALSE(Layout::create()->canDeserializeFavorite(fine));
     EXPECT_FALSE(f.layout->isNecessaryToAcquireImages(nullptr));

@@ -1,5 +1,8 @@
 #include "SamplePrintLayoutData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qmk::model {
 
 SamplePrintLayoutData::SamplePrintLayoutData(const std::string& paperSizeID,
@@ -58,6 +61,27 @@ SamplePrintLayoutData::SamplePrintLayoutData(const std::string& paperSizeID,
     , textRotateType_(v.textRotateType)
     , textLeft_(v.textLeft)
     , textRight_(v.textRight) {}
+
+bool SamplePrintLayoutData::fitsPage() const {
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!within(paperWidth_, 1, kMaxPaperSide_100mm) ||
+        !within(paperHeight_, 1, kMaxPaperSide_100mm) || !within(numHSlots_, 0, kMaxGridSide) ||
+        !within(numVSlots_, 0, kMaxGridSide) || !within(numSlots_, 0, numHSlots_ * numVSlots_)) {
+        return false;
+    }
+    const int side = std::max(paperWidth_, paperHeight_);
+    for (const int length : {slotWidth_, slotHeight_, spacingWidth_, spacingHeight_, marginTop_,
+                             marginBottom_, marginLeft_, marginRight_, fontHeight_,
+                             spacingSlotString_, descriptionTop_, descRightWidth_,
+                             spaceingOmnidirect_}) {
+        if (!within(length, 0, side)) {
+            return false;
+        }
+    }
+    return within(textLeft_, -side, side) && within(textRight_, -side, side) &&
+           std::isfinite(fontSize_) && fontSize_ > 0 && fontSize_ <= 1000 &&
+           (textRotateType_ == 1 || textRotateType_ == 2);
+}
 
 bool SamplePrintLayoutData::SameData(const SamplePrintLayoutData& o) const {
     return paperSizeID_ == o.paperSizeID_ && patternSize_ == o.patternSize_ &&

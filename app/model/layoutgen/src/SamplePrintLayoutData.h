@@ -19,6 +19,18 @@ public:
 
     bool SameData(const SamplePrintLayoutData& other) const;
 
+    // The largest paper side a record may describe, in 1/100 mm (the longest
+    // slot the layout allows), and the most rows or columns of a pattern page.
+    static constexpr int kMaxPaperSide_100mm = 1800000;
+    static constexpr int kMaxGridSide = 9;
+    // True when every count and length fits a page: paper sides from 1 to
+    // kMaxPaperSide_100mm, rows and columns from 0 to kMaxGridSide, at most
+    // rows x columns cells, every other length from 0 to the paper's longer
+    // side (the text offsets may also be as far negative), a font size above
+    // 0 and at most 1000 points, and a known text direction. Positions built
+    // from such a record stay far inside 32 bits.
+    bool fitsPage() const;
+
     const std::string& paperSizeID() const { return paperSizeID_; }
     PatternPrintPatternSizeID patternSize() const { return patternSize_; }
     int numHSlots() const { return numHSlots_; }

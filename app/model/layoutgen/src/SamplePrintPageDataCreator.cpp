@@ -54,6 +54,9 @@ SamplePrintPageDataCreator::doCreate(const SamplePrintLayoutData& L,
                       type == PatternPrintCorrectionColorBalance && !monoXY;
     const bool toning = !contrast && monoXY;
     const bool directional = !contrast && !omni && !toning;
+    if (!L.fitsPage()) {
+        throw std::invalid_argument("Pattern page record does not fit a page.");
+    }
 
     const int V = L.numVSlots();
     const int H = L.numHSlots();
@@ -68,6 +71,10 @@ SamplePrintPageDataCreator::doCreate(const SamplePrintLayoutData& L,
         r0 = (7 - V) / 2;
         c0 = (7 - H) / 2;
         k = V / 2;
+    }
+    // Each pattern's grid has its own room (7 x 7, or 9 x 5 for toning).
+    if (r0 < 0 || c0 < 0) {
+        throw std::invalid_argument("Pattern page grid too large.");
     }
     const int py = L.slotHeight_100mm() + L.spacingHeight_100mm();
     const int halfPitch = py / 2;

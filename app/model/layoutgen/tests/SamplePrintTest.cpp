@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +133,52 @@ TEST(SamplePrintPage, EmptyGridKeepsTheDescriptionsAndUnknownTextDirectionFails)
                                                     PatternPrintCorrectionBrightnessContrast,
                                                     PatternPrintColorBalanceAll, false),
                  std::invalid_argument);
+}
+
+TEST(SamplePrintPage, RecordsThatDoNotFitAPageAreRefusedBeforeAnyCellIsBuilt) {
+    using Change = void (*)(SamplePrintLayoutData::Values&);
+    const Change changes[] = {
+        [](SamplePrintLayoutData::Values& v) { v.numVSlots = 2147483647; },
+        [](SamplePrintLayoutData::Values& v) { v.numVSlots = 30000000; },
+        [](SamplePrintLayoutData::Values& v) { v.numHSlots = -1; },
+        [](SamplePrintLayoutData::Values& v) { v.numSlots = 10; },
+        [](SamplePrintLayoutData::Values& v) { v.paperWidth = 1800001; },
+        [](SamplePrintLayoutData::Values& v) { v.slotWidth = 2147483000; },
+        [](SamplePrintLayoutData::Values& v) { v.marginLeft = -1; },
+        [](SamplePrintLayoutData::Values& v) { v.textLeft = -29701; },
+        [](SamplePrintLayoutData::Values& v) { v.fontSize = std::nan(""); },
+    };
+    for (const Change change : changes) {
+        auto values = gridValues(3, 3);
+        change(values);
+        const SamplePrintLayoutData layout("p", PatternPrintPatternMedium, values);
+        EXPECT_FALSE(layout.fitsPage());
+        EXPECT_THROW(SamplePrintPageDataCreator::create(layout, PatternPrintPatternMedium,
+                                                        PatternPrintCorrectionColorBalance,
+                                                        PatternPrintColorBalanceRed, false),
+                     std::invalid_argument);
+    }
+    // Eight rows fit no pattern page but toning's nine-row grid.
+    const SamplePrintLayoutData eight("p", PatternPrintPatternMedium, gridValues(8, 1));
+    EXPECT_THROW(SamplePrintPageDataCreator::create(eight, PatternPrintPatternMedium,
+                                                    PatternPrintCorrectionColorBalance,
+                                                    PatternPrintColorBalanceRed, false),
+                 std::invalid_argument);
+    EXPECT_NO_THROW(SamplePrintPageDataCreator::create(eight, PatternPrintPatternMedium,
+                                                       PatternPrintCorrectionColorBalance,
+                                                       PatternPrintColorBalanceRed, true));
+    // The largest record allowed builds its cells.
+    auto values = gridValues(7, 7);
+    values.paperWidth = values.paperHeight = SamplePrintLayoutData::kMaxPaperSide_100mm;
+    values.slotWidth = values.slotHeight = values.spacingWidth = values.spacingHeight =
+        values.marginLeft = values.marginTop = values.textRight = values.fontHeight =
+            SamplePrintLayoutData::kMaxPaperSide_100mm;
+    const SamplePrintLayoutData largest("p", PatternPrintPatternLarge, values);
+    EXPECT_EQ(SamplePrintPageDataCreator::create(largest, PatternPrintPatternLarge,
+                                                 PatternPrintCorrectionBrightnessContrast,
+                                                 PatternPrintColorBalanceAll, false)
+                  .size(),
+              2u * 49u + 5u);
 }
 
 // A resource folder of its own per test.
@@ -380,6 +431,21 @@ TEST_F(PatternPage, MissingUnreadableOrIncompleteResourcesGiveAnErrorAndNoPage) 
         EXPECT_EQ(model.build(request, *settings, &small), PatternPageResult::IncompleteColorTable);
         EXPECT_TRUE(model.getCells().empty());
     }
+}
+
+TEST_F(PatternPage, AResourceWithAHugeGridGivesInvalidLayoutData) {
+    std::ifstream in(std::string(MQT_LAYOUTGEN_RESOURCE_DIR) + "/" +
+                     SamplePrintResourceManager::kLayoutFile);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex("(<key>NumVSlots</key>\\s*<integer>)\\d+"),
+                              "$012147483647");
+    write(SamplePrintResourceManager::kLayoutFile, text);
+    copyShipped(SamplePrintResourceManager::kColorTableFile);
+    SamplePrintResourceManager resources(folder_);
+    resources.initialize();
+    PatternPrintModel model;
+    EXPECT_EQ(model.build(request, *settings, &resources), PatternPageResult::InvalidLayoutData);
+    EXPECT_TRUE(model.getCells().empty());
 }
 
 TEST_F(PatternPage, ScaledCellLandsOnTheCurrentPaper) {

@@ -1,5 +1,6 @@
 #include "LayoutDataSchema.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace qmk::model::favorite {
@@ -122,6 +123,9 @@ void LayoutDataSchema::perform(XmlFormatter& f, ImageSlotInfoData& data, const s
     f.beginNest(name);
     f.perform(data.isAspectRatioFixed, "IsAspectRatioFixed");
     perform(f, data.rect, "Rect");
+    if (f.isReader() && !favorite::isPlaceableSlotRect(data.rect)) {
+        throw std::range_error("Image slot outside any paper.");
+    }
     f.perform(data.isInscribed, "IsInscribed");
     f.endNest();
 }

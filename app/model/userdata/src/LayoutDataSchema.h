@@ -23,7 +23,8 @@ public:
     static void perform(common::XmlFormatter& f, TextData& data, const std::string& name);
     static void perform(common::XmlFormatter& f, LayoutInfoData& data, const std::string& name);
     static void perform(common::XmlFormatter& f, LayoutPageInfoData& data, const std::string& name);
-    // The relative rotation is not stored; a slot read keeps -1.
+    // The relative rotation is not stored; a slot read keeps -1. Reading
+    // throws std::range_error for a rectangle outside any paper.
     static void perform(common::XmlFormatter& f, ImageSlotInfoData& data, const std::string& name);
     static void perform(common::XmlFormatter& f, common::RectValue<int32_t>& rect,
                         const std::string& name);

@@ -240,6 +240,11 @@ TEST(FavoriteInfoSchema, BrokenFilesAreRefusedAndLeaveTheRecordAlone) {
         replace("<Rect><Left>100</Left>", "<Rect>"),
         replace("<Page><ImageSlots/></Page>", "<Page/>"),
         replace("<Left>100</Left>", "<Left>left</Left>"),
+        // Slots outside any paper.
+        replace("<Left>100</Left>", "<Left>2147483000</Left>"),
+        replace("<Top>200</Top>", "<Top>-3600001</Top>"),
+        replace("<Width>3000</Width>", "<Width>-1</Width>"),
+        replace("<Height>4000</Height>", "<Height>3600001</Height>"),
         replace("<CurrentLayoutPageIndex>0</CurrentLayoutPageIndex>", ""),
         otherRoot,
         replace("<CurrentMarginAlignment><ID>1</ID>", "<CurrentMarginAlignment>"),

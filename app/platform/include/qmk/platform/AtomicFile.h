@@ -1,6 +1,13 @@
 // Replaces a file so that a crash or failure never leaves it half written:
 // the new content goes to a fresh file beside the old one, is flushed to disk,
 // and only then renamed over the old one.
+//
+// A path that is a symbolic link is written through: the file at the end of
+// the link is replaced and the link stays. The new file keeps the old one's
+// mode (and owner, where the process may set it); a new file is 0644.
+// Copies that interrupted saves left behind ("<file>.tmp-<pid>-<n>", their
+// writer gone) are removed when the file is next saved, and every such copy
+// in a folder when this process first saves into it.
 #pragma once
 
 #include <cstddef>

@@ -74,6 +74,19 @@ struct ImageSlotInfoData {
     RelativeImageRotate relativeRotate = -1;
 };
 
+// The farthest a stored slot may reach from the paper's origin, in 1/100 mm:
+// twice the longest slot the layout allows (18 m). A slot beyond it lies
+// outside any paper; a record holding one is damaged.
+constexpr int32_t kMaxStoredSlotReach = 3600000;
+
+inline bool isPlaceableSlotRect(const common::RectValue<int32_t>& rect) {
+    const auto within = [](int32_t value, int32_t low) {
+        return value >= low && value <= kMaxStoredSlotReach;
+    };
+    return within(rect.left, -kMaxStoredSlotReach) && within(rect.top, -kMaxStoredSlotReach) &&
+           within(rect.width, 0) && within(rect.height, 0);
+}
+
 // "Page"
 struct LayoutPageInfoData {
     std::vector<ImageSlotInfoData> imageSlots; // "ImageSlots"
@@ -84,6 +97,17 @@ struct LayoutInfoData {
     uint32_t orientation = 0;              // "CurrentOrientation"
     uint32_t currentLayoutPageIndex = 0;   // "CurrentLayoutPageIndex"
     std::vector<LayoutPageInfoData> pages; // "Pages"
+
+    bool hasOnlyPlaceableSlots() const {
+        for (const auto& page : pages) {
+            for (const auto& slot : page.imageSlots) {
+                if (!isPlaceableSlotRect(slot.rect)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace qmk::model::favorite

@@ -1,0 +1,122 @@
+// Saves that are killed leave copies the next save removes; saves write
+// through links and keep the file's mode.
+#include "qmk/platform/AtomicFile.h"
+
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using qmk::platform::AtomicFile;
+using qmk::testing::makeTestFolder;
+using qmk::testing::readFile;
+using qmk::testing::writeFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool save(const std::string& path, const std::string& content) {
+    return AtomicFile::write(path, content.data(), content.size());
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(AtomicFile, ASaveAfterAKilledSaveLeavesNoStaleCopy) {
+    const std::string folder = makeTestFolder();
+    const std::string path = folder + "/prefs.xml";
+    ASSERT_TRUE(save(path, "<old/>"));
+
+    // A writer killed with its copy complete, just before the rename.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string next = "<next/>";
+        AtomicFile::write(path, next.data(), next.size(), [](const std::string&) {
+            ::kill(::getpid(), SIGKILL);
+            return false;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(namesIn(folder).size(), 2u);
+    EXPECT_EQ(readFile(path), "<old/>");
+
+    // A copy another writer is still filling stays; so does another file's.
+    const std::string busy = path + ".tmp-1-1";
+    writeFile(busy, "<busy/>");
+    const int busyFd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+    writeFile(folder + "/other.xml.tmp-2-2", "<other/>");
+
+    ASSERT_TRUE(save(path, "<new/>"));
+    EXPECT_EQ(readFile(path), "<new/>");
+    EXPECT_EQ(namesIn(folder),
+              (std::vector<std::string>{"other.xml.tmp-2-2", "prefs.xml", "prefs.xml.tmp-1-1"}));
+    ::close(busyFd);
+    ASSERT_TRUE(save(path, "<newer/>"));
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"other.xml.tmp-2-2", "prefs.xml"}));
+}
+
+TEST(AtomicFile, TheFirstSaveIntoAFolderSweepsEveryStaleCopy) {
+    const std::string folder = makeTestFolder();
+    for (const char* name : {"a.xml.tmp-77-0", "b.plist.tmp-78-12", "c.xml.tmp-x-1", "d.tmp-1"}) {
+        writeFile(folder + "/" + name, "left over");
+    }
+    ASSERT_TRUE(save(folder + "/e.xml", "<e/>"));
+    // Only names of that form are copies.
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"c.xml.tmp-x-1", "d.tmp-1", "e.xml"}));
+}
+
+TEST(AtomicFile, SavesThroughALinkUpdateItsTargetAndKeepTheMode) {
+    const std::string folder = makeTestFolder();
+    fs::create_directories(folder + "/real");
+    const std::string target = folder + "/real/prefs.xml";
+    ASSERT_TRUE(save(target, "<old/>"));
+    EXPECT_EQ(modeOf(target), 0644u);
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const std::string link = folder + "/prefs.xml";
+    fs::create_symlink("real/prefs.xml", link);
+    const std::string second = folder + "/again.xml";
+    fs::create_symlink(link, second);
+
+    ASSERT_TRUE(save(second, "<new/>"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(second));
+    EXPECT_EQ(readFile(target), "<new/>");
+    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(namesIn(folder + "/real"), (std::vector<std::string>{"prefs.xml"}));
+
+    // A link that leads nowhere creates its target; a loop is refused.
+    fs::create_symlink("real/fresh.xml", folder + "/fresh.xml");
+    ASSERT_TRUE(save(folder + "/fresh.xml", "<fresh/>"));
+    EXPECT_EQ(readFile(folder + "/real/fresh.xml"), "<fresh/>");
+    fs::create_symlink("loop2", folder + "/loop1");
+    fs::create_symlink("loop1", folder + "/loop2");
+    EXPECT_FALSE(save(folder + "/loop1", "<x/>"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/loop1"));
+}
