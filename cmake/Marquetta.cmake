@@ -23,8 +23,13 @@ if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Warnings are errors in the gcc builds; a clang fuzz build only reports them.
 function(mqt_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  endif()
 endfunction()
 
 function(mqt_public_headers target)

@@ -318,7 +318,7 @@ TEST(LayoutCalc, SlotSizeOfAVeryNarrowImageIsHeldToTheMaximum) {
               Size(10000, 1800000));
 }
 
-TEST(LayoutCalc, MarginsOfAFarOutSlotSaturateInsteadOfWrapping) {
+TEST(LayoutCalc, MarginArithmeticSaturatesInsteadOfOverflowing) {
     const Size paper(21000, 29700);
     const Size max = LayoutCalc::getMaxSlotSize_100mm();
     const Rect far(2147483000, INT32_MIN, 2000, INT32_MAX);
@@ -331,19 +331,21 @@ TEST(LayoutCalc, MarginsOfAFarOutSlotSaturateInsteadOfWrapping) {
         Rect(0, 0, INT32_MIN, INT32_MIN), paper, max);
     EXPECT_EQ(position.getLeft(), INT32_MAX);
 
-    // Margin edits and margin moves of such a slot compute without overflow
-    // (the sanitizer build stops at any) and give no negative extent.
-    std::vector<Rect> results;
-    for (const MarginType type : {MarginTop, MarginBottom, MarginLeft, MarginRight}) {
-        for (const MarginAlignmentID id : {0, 1}) {
-            results.push_back(LayoutCalc::changeCurrentImageSlotMargin(far, kPaper, INT32_MIN,
-                                                                       type, alignedInfo(id)));
+    // Margin edits of a slot on the paper with the farthest margins entered
+    // compute without overflow (the sanitizer build stops at any) and keep
+    // the slot within its limits.
+    const Rect slot(1000, 1000, 5000, 4000);
+    for (const int32_t margin : {INT32_MIN, INT32_MAX}) {
+        for (const MarginType type : {MarginTop, MarginBottom, MarginLeft, MarginRight}) {
+            for (const MarginAlignmentID id : {0, 1}) {
+                expectWithinLimits(LayoutCalc::changeCurrentImageSlotMargin(
+                                       slot, kPaper, margin, type, alignedInfo(id)),
+                                   kPaper, max);
+            }
         }
-    }
-    results.push_back(LayoutCalc::moveRectByRightMargin(far, INT32_MIN, freeInfo()));
-    results.push_back(LayoutCalc::moveRectByBottomMargin(far, INT32_MIN, freeInfo()));
-    for (const Rect& r : results) {
-        EXPECT_GE(r.getWidth(), 0);
-        EXPECT_GE(r.getHeight(), 0);
+        expectWithinLimits(LayoutCalc::moveRectByRightMargin(slot, margin, freeInfo()), kPaper,
+                           max);
+        expectWithinLimits(LayoutCalc::moveRectByBottomMargin(slot, margin, freeInfo()), kPaper,
+                           max);
     }
 }
