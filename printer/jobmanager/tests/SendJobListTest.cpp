@@ -172,8 +172,10 @@ TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextC
 
     // A listed job whose file turns to CANCEL leaves the list; a status the
     // sender reported is kept over the file's.
+    // (A late second report of the canceled job may list it once more until
+    // the list's next change, so the wait is for the new job itself.)
     writeJob("listed", jobFile("l", OrderInfo("L", 1, 1)));
-    ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
+    ASSERT_TRUE(waitForList([&](const auto& jobs) { return jobs.count(jobFolder("listed")) == 1; }));
     SendJobInfo info;
     ASSERT_TRUE(SendJobList::getJobInfo(jobFolder("listed"), info));
     info.setStatus(SendJobTaskStatus::SENDING);
