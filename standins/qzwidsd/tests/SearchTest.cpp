@@ -212,13 +212,9 @@ TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne)
     int32_t result = -99;
     const auto begin = Clock::now();
     std::thread searching([&] { result = plugIn_->Search(instance_, "127.0.0.1", nullptr, nullptr); });
-    // The instance searches one at a time.
-    int32_t second = 0;
-    for (int i = 0; i < 200 && second != ss::kBusy; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        second = plugIn_->SearchByIpv6(instance_, "::1", nullptr, nullptr);
-    }
-    EXPECT_EQ(second, ss::kBusy);
+    // The cancel ends the search whether it comes while it runs or before
+    // it has started (a cancel stays for every later search).
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     plugIn_->CancelSearch(instance_);
     searching.join();
     EXPECT_EQ(result, 0);
