@@ -71,9 +71,11 @@ function(mqt_add_tests name)
   # a list handed to gtest_discover_tests' PROPERTIES ENVIRONMENT loses all
   # entries but the first.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+  # A test that hangs fails after ten minutes instead of holding up the run.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 600)
 endfunction()
 
 if(MQT_BUILD_TESTS)
