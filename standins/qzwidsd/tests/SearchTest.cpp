@@ -214,7 +214,6 @@ TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne)
     std::thread searching([&] { result = plugIn_->Search(instance_, "127.0.0.1", nullptr, nullptr); });
     // The cancel ends the search whether it comes while it runs or before
     // it has started (a cancel stays for every later search).
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     plugIn_->CancelSearch(instance_);
     searching.join();
     EXPECT_EQ(result, 0);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/syscall.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -336,14 +339,14 @@ TEST_F(PrintJobFiles, CancelWrittenByAnotherProgramDuringAStatusChangeStays) {
         const bool started = spawned == 0 && ::read(out[0], ready, sizeof ready) == 6;
         ::close(out[0]);
         // The peer is asking for the lock: it must not get past it while we hold it.
-        peerBlocked = started;
-        for (int i = 0; started && i < 30; ++i) {
-            if (::waitpid(peer, nullptr, WNOHANG) == peer) {
-                peerBlocked = false;
-                peer = -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Its end is awaited as an event for a short while: it must not come.
+        peerBlocked = false;
+        if (started) {
+            const int exited = static_cast<int>(::syscall(SYS_pidfd_open, peer, 0));
+            pollfd p{exited, POLLIN, 0};
+            peerBlocked = exited >= 0 && ::poll(&p, 1, 300) == 0;
+            if (exited >= 0)
+                ::close(exited);
         }
         return from == SendStatus::WAIT && to == SendStatus::START;
     };
