@@ -39,18 +39,18 @@ void touch(const std::string& path) {
 
 TEST(FileSystemUtils, LastComponentParentAndParsePathFollowThePathRules) {
     const PathCase last[] = {
-        {"", ""},         {"/tmp/scratch.tiff", "scratch.tiff"},
-        {"/tmp/", "tmp"}, {"scratch///", "scratch"},
+        {"", ""},         {"/srv/scratch.tiff", "scratch.tiff"},
+        {"/srv/", "srv"}, {"scratch///", "scratch"},
         {"/", "/"},       {"name", "name"},
     };
     for (const PathCase& c : last) {
         EXPECT_EQ(FileSystemUtils::getLastPathComponent(c.path), c.expected) << c.path;
     }
     const PathCase parent[] = {
-        {"/tmp/scratch.tiff", "/tmp"},
-        {"/tmp/lock/", "/tmp"},
-        {"/tmp/", "/"},
-        {"/tmp", "/"},
+        {"/srv/scratch.tiff", "/srv"},
+        {"/srv/lock/", "/srv"},
+        {"/srv/", "/"},
+        {"/srv", "/"},
         {"/", "/"},
         {"name", ""},
         {"a/b", "a"},
@@ -77,8 +77,8 @@ TEST(FileSystemUtils, LastComponentParentAndParsePathFollowThePathRules) {
 }
 
 TEST(FileSystemUtils, JoiningPutsExactlyOneSeparatorBetween) {
-    EXPECT_EQ(FileSystemUtils::appendPathComponent("/tmp", "scratch.tiff"), "/tmp/scratch.tiff");
-    EXPECT_EQ(FileSystemUtils::appendPathComponent("/tmp/", "scratch.tiff"), "/tmp/scratch.tiff");
+    EXPECT_EQ(FileSystemUtils::appendPathComponent("/srv", "scratch.tiff"), "/srv/scratch.tiff");
+    EXPECT_EQ(FileSystemUtils::appendPathComponent("/srv/", "scratch.tiff"), "/srv/scratch.tiff");
     EXPECT_EQ(FileSystemUtils::appendPathComponent("/", "scratch.tiff"), "/scratch.tiff");
     EXPECT_EQ(FileSystemUtils::appendPathComponent("", "scratch.tiff"), "scratch.tiff");
 }
@@ -87,9 +87,9 @@ TEST(FileSystemUtils, StandardFormExpandsTheHomeFolderAndDropsRedundantComponent
     const std::string home = std::getenv("HOME");
     const PathCase cases[] = {
         {"", ""},
-        {"/tmp//scratch.tiff", "/tmp/scratch.tiff"},
-        {"/tmp/./scratch.tiff", "/tmp/scratch.tiff"},
-        {"/tmp/lock/", "/tmp/lock"},
+        {"/srv//scratch.tiff", "/srv/scratch.tiff"},
+        {"/srv/./scratch.tiff", "/srv/scratch.tiff"},
+        {"/srv/lock/", "/srv/lock"},
         {"scratch///", "scratch"},
         {"/", "/"},
         {"/..", "/"},

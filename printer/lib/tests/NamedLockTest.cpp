@@ -103,7 +103,7 @@ TEST_F(NamedLockTest, UnopenableLockFileFailsEveryLock) {
 
 TEST(LockName, AppendsLockToTheGuardedFile) {
     EXPECT_EQ(Lock::determineLockName("a/print.job"), "a/print.job.lock");
-    EXPECT_EQ(Lock::determineLockName("/tmp/a", "print.job"), "/tmp/a/print.job.lock");
+    EXPECT_EQ(Lock::determineLockName("/srv/a", "print.job"), "/srv/a/print.job.lock");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ enum Tag : std::uint16_t {
     TagPixelYDimension = 40963,
     TagExposureMode = 0xA402,
     TagWhiteBalance = 0xA403,
-    TagLensSpecification = 0xA432,
+    TagLensInfo = 0xA432,
     TagLensModel = 0xA434,
 };
 
@@ -376,7 +376,7 @@ void walkExif(const Segment& s, std::uint64_t ifd, const Records& r) {
         case TagPixelYDimension:
         case TagColorSpace:
         case TagLensModel:
-        case TagLensSpecification:
+        case TagLensInfo:
         case TagDateTimeOriginal:
         case TagDateTimeDigitized:
             if (!Dp_GetDataFromMemory(s, e, &v)) {
@@ -435,11 +435,11 @@ void walkExif(const Segment& s, std::uint64_t ifd, const Records& r) {
                 std::memcpy(r.lens->lensModel, v.text, sizeof v.text);
             }
             break;
-        case TagLensSpecification:
+        case TagLensInfo:
             if (v.kind == ValueKind::Rational && v.rationalCount >= 4) {
-                r.lens->lensSpecificationFlag = 1;
-                std::memcpy(r.lens->lensSpecification, v.rationals,
-                            sizeof r.lens->lensSpecification);
+                r.lens->lensInfoFlag = 1;
+                std::memcpy(r.lens->lensInfo, v.rationals,
+                            sizeof r.lens->lensInfo);
             }
             break;
         case TagDateTimeOriginal:

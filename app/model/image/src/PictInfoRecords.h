@@ -87,9 +87,9 @@ struct LENS_PARAM {
     char makerLensName[64];
     std::uint16_t lensModelFlag; // 0xA434
     char lensModel[64];
-    std::uint16_t lensSpecificationFlag; // 0xA432
+    std::uint16_t lensInfoFlag; // 0xA432
     // Shortest and longest focal length, smallest f-number at each.
-    std::uint32_t lensSpecification[4][2];
+    std::uint32_t lensInfo[4][2];
 };
 
 // The ten display texts, in the order of ExifInfo.

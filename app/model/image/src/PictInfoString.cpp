@@ -162,8 +162,8 @@ void CvtStd0IFD_Fnumber(PictText& out, std::uint32_t n, std::uint32_t d) {
     }
 }
 
-void Get_LensSpecification(PictText& out, const LENS_PARAM& lens) {
-    const auto& s = lens.lensSpecification;
+void Get_LensInfo(PictText& out, const LENS_PARAM& lens) {
+    const auto& s = lens.lensInfo;
     if (s[0][0] != s[1][0] || s[0][1] != s[1][1]) {
         print(out, "%u-%u%s", s[0][0] / s[0][1], s[1][0] / s[1][1], mmString);
         return;
@@ -438,9 +438,9 @@ void Get_FocalLengthWideTeleAv(PictText& out, const LENS_PARAM& lens, const USER
         Create_LensNameString(out, lens.makerLensName, sizeof lens.makerLensName);
         return;
     }
-    if (lens.lensSpecificationFlag && lens.lensSpecification[0][1] != 0 &&
-        lens.lensSpecification[1][1] != 0) {
-        Get_LensSpecification(out, lens);
+    if (lens.lensInfoFlag && lens.lensInfo[0][1] != 0 &&
+        lens.lensInfo[1][1] != 0) {
+        Get_LensInfo(out, lens);
         return;
     }
     const unsigned shortLength = user.shortFocalLength.value;

@@ -248,7 +248,7 @@ TEST(PictInfoString, ModeFromTheMakerNoteForTheMakerElseFromExif) {
     }
 }
 
-TEST(PictInfoString, LensFromTheLensModelTheMakerNameTheSpecificationOrFocalLengths) {
+TEST(PictInfoString, LensFromTheLensModelTheMakerNameTheLensInfoOrFocalLengths) {
     Records r;
     PictText out;
     r.user.shortFocalLength = u16(240);
@@ -261,13 +261,13 @@ TEST(PictInfoString, LensFromTheLensModelTheMakerNameTheSpecificationOrFocalLeng
     Get_FocalLengthWideTeleAv(out, r.lens, r.user);
     EXPECT_STREQ(out, "24mm f/2.8");
 
-    r.lens.lensSpecificationFlag = 1;
+    r.lens.lensInfoFlag = 1;
     const std::uint32_t prime[4][2] = {{50, 1}, {50, 1}, {14, 10}, {14, 10}};
-    std::memcpy(r.lens.lensSpecification, prime, sizeof prime);
+    std::memcpy(r.lens.lensInfo, prime, sizeof prime);
     Get_FocalLengthWideTeleAv(out, r.lens, r.user);
     EXPECT_STREQ(out, "50mm f/1.4");
     const std::uint32_t zoom[4][2] = {{24, 1}, {105, 1}, {4, 1}, {4, 1}};
-    std::memcpy(r.lens.lensSpecification, zoom, sizeof zoom);
+    std::memcpy(r.lens.lensInfo, zoom, sizeof zoom);
     Get_FocalLengthWideTeleAv(out, r.lens, r.user);
     EXPECT_STREQ(out, "24-105mm");
 

@@ -15,7 +15,7 @@ namespace qmk::common {
 
 class FileSystemUtils {
 public:
-    // The last component, trailing "/" ignored: "/tmp/" gives "tmp", "/"
+    // The last component, trailing "/" ignored: "/srv/" gives "srv", "/"
     // gives "/", "" gives "".
     static std::string getLastPathComponent(const std::string& path);
     // The standard form: a leading "~" or "~/" expanded to the home folder;
@@ -28,8 +28,8 @@ public:
     // The names (not paths) of the folder's entries that are no folders,
     // hidden ones included, in listing order; empty when it cannot be listed.
     static std::vector<std::string> getFilesInDir(const std::string& path);
-    // The path without its last component: "/tmp/a" and "/tmp/a/" give
-    // "/tmp", "/tmp" and "/" give "/", a path without "/" gives "".
+    // The path without its last component: "/srv/a" and "/srv/a/" give
+    // "/srv", "/srv" and "/" give "/", a path without "/" gives "".
     static std::string getParentDir(const std::string& path);
     // The path and the component joined with one "/"; an empty path gives
     // the component.

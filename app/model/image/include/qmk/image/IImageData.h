@@ -2,7 +2,7 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/image/ImageDataSpec.h"
+#include "qmk/image/ImageDataFormat.h"
 
 #include <cstdint>
 #include <string>

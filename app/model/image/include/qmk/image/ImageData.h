@@ -10,7 +10,7 @@
 #include "qmk/gallerywrap/GWMarginType.h"
 #include "qmk/gallerywrap/GWPaintColor.h"
 #include "qmk/image/DataStore.h"
-#include "qmk/image/ImageDataSpec.h"
+#include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageRect.h"
 
 #include <cstdint>

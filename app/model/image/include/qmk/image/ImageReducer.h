@@ -6,7 +6,7 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/DataStore.h"
 #include "qmk/image/ImageData.h"
-#include "qmk/image/ImageDataSpec.h"
+#include "qmk/image/ImageDataFormat.h"
 
 #include <cstdint>
 #include <memory>
