@@ -1,5 +1,6 @@
 // The factory, the instance and the interface of the USB communication
 // plug-in: each handle is one open device of the USB layer.
+#include "dp/FactoryPlugInObject.h"
 #include "dp/UsbChannelPlugIn.h"
 #include "dp/usb/UsbBus.h"
 
@@ -178,33 +179,15 @@ int32_t usbWrite(void* handle, const void* data, uint32_t length, uint32_t* coun
 
 uint32_t usbLastError() { return tLastError; }
 
-// A counted object whose first member is its function table, as the factory
-// contract wants of instances and interfaces.
-struct Counted {
-    const void* table;
-    std::atomic<uint32_t> references{1};
-};
-
+// Instances and the interface are counted objects whose first member is
+// their function table, as the factory contract wants.
 int32_t queryInterface(void* self, DpUuidBytes interfaceId, void** out);
 
-uint32_t addRef(void* self)
-{
-    return ++static_cast<Counted*>(self)->references;
-}
-
-uint32_t release(void* self)
-{
-    auto* object = static_cast<Counted*>(self);
-    const uint32_t left = --object->references;
-    if (left == 0)
-        delete object;
-    return left;
-}
-
-const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, addRef, release};
+const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, dp::plugin::addRef,
+                                       dp::plugin::release};
 
 const DpUsbChannelInterface kInterfaceTable = {
-    {nullptr, queryInterface, addRef, release},
+    {nullptr, queryInterface, dp::plugin::addRef, dp::plugin::release},
     nullptr,
     usbOpen,
     nullptr,
@@ -220,24 +203,7 @@ const DpUsbChannelInterface kInterfaceTable = {
 
 int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out)
 {
-    if (out == nullptr)
-        return -1;
-    *out = nullptr;
-    DpUuidBytes wanted{};
-    if (!dp::uuidFromString(DP_USB_CHANNEL_INTERFACE_ID, &wanted) ||
-        !dp::uuidEqual(wanted, interfaceId))
-        return -1;
-    auto* object = new (std::nothrow) Counted{&kInterfaceTable};
-    if (object == nullptr)
-        return -1;
-    *out = object;
-    return 0;
-}
-
-bool sameId(const char* text, const char* expected)
-{
-    DpUuidBytes a{}, b{};
-    return dp::uuidFromString(text, &a) && dp::uuidFromString(expected, &b) && dp::uuidEqual(a, b);
+    return dp::plugin::answerQuery(interfaceId, DP_USB_CHANNEL_INTERFACE_ID, &kInterfaceTable, out);
 }
 
 } // namespace
@@ -245,9 +211,8 @@ bool sameId(const char* text, const char* expected)
 extern "C" __attribute__((visibility("default"))) void* DpPlugInCreateInstance(const char* factoryId,
                                                                             const char* typeId)
 {
-    if (!sameId(factoryId, DP_USB_CHANNEL_FACTORY_ID) || !sameId(typeId, DP_USB_CHANNEL_TYPE_ID))
-        return nullptr;
-    return new (std::nothrow) Counted{&kInstanceTable};
+    return dp::plugin::createInstance(factoryId, typeId, DP_USB_CHANNEL_FACTORY_ID, DP_USB_CHANNEL_TYPE_ID,
+                                      &kInstanceTable);
 }
 
 // The exported name and the type the contract gives it must agree.

@@ -2,6 +2,7 @@
 // plug-in, and the entries that forward to a Channel.
 #include "Channel.h"
 
+#include "dp/FactoryPlugInObject.h"
 #include "dp/NetworkChannelPlugIn.h"
 
 #include <atomic>
@@ -108,33 +109,15 @@ int32_t channelSend(void* handle, const void* data, uint64_t length, uint64_t* s
     return c ? c->send(static_cast<const uint8_t*>(data), length, sent) : nc::kBadHandle;
 }
 
-// A counted object whose first member is its function table, as the factory
-// contract wants of instances and interfaces.
-struct Counted {
-    const void* table;
-    std::atomic<uint32_t> references{1};
-};
-
+// Instances and the interface are counted objects whose first member is
+// their function table, as the factory contract wants.
 int32_t queryInterface(void* self, DpUuidBytes interfaceId, void** out);
 
-uint32_t addRef(void* self)
-{
-    return ++static_cast<Counted*>(self)->references;
-}
-
-uint32_t release(void* self)
-{
-    auto* object = static_cast<Counted*>(self);
-    const uint32_t left = --object->references;
-    if (left == 0)
-        delete object;
-    return left;
-}
-
-const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, addRef, release};
+const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, dp::plugin::addRef,
+                                       dp::plugin::release};
 
 const DpNetworkChannelInterface kInterfaceTable = {
-    {nullptr, queryInterface, addRef, release},
+    {nullptr, queryInterface, dp::plugin::addRef, dp::plugin::release},
     channelOpen,
     channelClose,
     setInterfaceType,
@@ -152,24 +135,7 @@ const DpNetworkChannelInterface kInterfaceTable = {
 
 int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out)
 {
-    if (out == nullptr)
-        return -1;
-    *out = nullptr;
-    DpUuidBytes wanted{};
-    if (!dp::uuidFromString(DP_NETWORK_CHANNEL_INTERFACE_ID, &wanted) ||
-        !dp::uuidEqual(wanted, interfaceId))
-        return -1;
-    auto* object = new (std::nothrow) Counted{&kInterfaceTable};
-    if (object == nullptr)
-        return -1;
-    *out = object;
-    return 0;
-}
-
-bool sameId(const char* text, const char* expected)
-{
-    DpUuidBytes a{}, b{};
-    return dp::uuidFromString(text, &a) && dp::uuidFromString(expected, &b) && dp::uuidEqual(a, b);
+    return dp::plugin::answerQuery(interfaceId, DP_NETWORK_CHANNEL_INTERFACE_ID, &kInterfaceTable, out);
 }
 
 } // namespace
@@ -177,10 +143,8 @@ bool sameId(const char* text, const char* expected)
 extern "C" __attribute__((visibility("default"))) void* DpPlugInCreateInstance(const char* factoryId,
                                                                             const char* typeId)
 {
-    if (!sameId(factoryId, DP_NETWORK_CHANNEL_FACTORY_ID) ||
-        !sameId(typeId, DP_NETWORK_CHANNEL_TYPE_ID))
-        return nullptr;
-    return new (std::nothrow) Counted{&kInstanceTable};
+    return dp::plugin::createInstance(factoryId, typeId, DP_NETWORK_CHANNEL_FACTORY_ID, DP_NETWORK_CHANNEL_TYPE_ID,
+                                      &kInstanceTable);
 }
 
 // The exported name and the type the contract gives it must agree.

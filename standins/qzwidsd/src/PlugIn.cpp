@@ -2,6 +2,7 @@
 // the entries that forward to a SearchInstance.
 #include "SearchInstance.h"
 
+#include "dp/FactoryPlugInObject.h"
 #include "dp/SnmpSearchPlugIn.h"
 
 #include <sys/socket.h>
@@ -97,33 +98,15 @@ int32_t enumSearchInfo(void* instance, tagSearchPrinterInfo* printers, uint32_t*
     return s ? s->enumerate(printers, count) : ss::kBadInstance;
 }
 
-// A counted object whose first member is its function table, as the factory
-// contract wants of instances and interfaces.
-struct Counted {
-    const void* table;
-    std::atomic<uint32_t> references{1};
-};
-
+// Instances and the interface are counted objects whose first member is
+// their function table, as the factory contract wants.
 int32_t queryInterface(void* self, DpUuidBytes interfaceId, void** out);
 
-uint32_t addRef(void* self)
-{
-    return ++static_cast<Counted*>(self)->references;
-}
-
-uint32_t release(void* self)
-{
-    auto* object = static_cast<Counted*>(self);
-    const uint32_t left = --object->references;
-    if (left == 0)
-        delete object;
-    return left;
-}
-
-const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, addRef, release};
+const DpPlugInHeader kInstanceTable = {nullptr, queryInterface, dp::plugin::addRef,
+                                       dp::plugin::release};
 
 const DpSnmpSearchInterface kInterfaceTable = {
-    {nullptr, queryInterface, addRef, release},
+    {nullptr, queryInterface, dp::plugin::addRef, dp::plugin::release},
     createInstance,
     deleteInstance,
     optSetting,
@@ -136,24 +119,7 @@ const DpSnmpSearchInterface kInterfaceTable = {
 
 int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out)
 {
-    if (out == nullptr)
-        return -1;
-    *out = nullptr;
-    DpUuidBytes wanted{};
-    if (!dp::uuidFromString(DP_SNMP_SEARCH_INTERFACE_ID, &wanted) ||
-        !dp::uuidEqual(wanted, interfaceId))
-        return -1;
-    auto* object = new (std::nothrow) Counted{&kInterfaceTable};
-    if (object == nullptr)
-        return -1;
-    *out = object;
-    return 0;
-}
-
-bool sameId(const char* text, const char* expected)
-{
-    DpUuidBytes a{}, b{};
-    return dp::uuidFromString(text, &a) && dp::uuidFromString(expected, &b) && dp::uuidEqual(a, b);
+    return dp::plugin::answerQuery(interfaceId, DP_SNMP_SEARCH_INTERFACE_ID, &kInterfaceTable, out);
 }
 
 } // namespace
@@ -161,9 +127,8 @@ bool sameId(const char* text, const char* expected)
 extern "C" __attribute__((visibility("default"))) void* DpPlugInCreateInstance(const char* factoryId,
                                                                             const char* typeId)
 {
-    if (!sameId(factoryId, DP_SNMP_SEARCH_FACTORY_ID) || !sameId(typeId, DP_SNMP_SEARCH_TYPE_ID))
-        return nullptr;
-    return new (std::nothrow) Counted{&kInstanceTable};
+    return dp::plugin::createInstance(factoryId, typeId, DP_SNMP_SEARCH_FACTORY_ID, DP_SNMP_SEARCH_TYPE_ID,
+                                      &kInstanceTable);
 }
 
 // The exported name and the type the contract gives it must agree.
