@@ -1,8 +1,10 @@
-// A fresh folder per test inside the test home's cache folder.
+// A fresh folder per test inside the test home's cache folder, under the
+// test program's name, so programs running side by side keep apart.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,7 +15,7 @@ protected:
         const char* cache = std::getenv("XDG_CACHE_HOME");
         ASSERT_NE(cache, nullptr);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(cache) / "dp-tests" /
+        folder_ = std::filesystem::path(cache) / program_invocation_short_name /
                   (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
