@@ -2,6 +2,7 @@
 
 #include "dp/NetworkChannelPlugIn.h"
 #include "printeremu/LinkProtocol.h"
+#include "printeremu/LinkSocket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -23,79 +24,13 @@ namespace link = printeremu::link;
 
 namespace {
 
-enum class Io { Ok, TimedOut, Closed, Failed };
-
-using Clock = std::chrono::steady_clock;
-
-int remainingMs(Clock::time_point deadline)
-{
-    // Rounded up, so that a wait never ends before its deadline.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left.count() < 0 ? 0 : static_cast<int>(std::min<long long>(left.count(), 1 << 30));
-}
-
-// Errors that mean the printer closed or reset the link.
-bool linkGone(int error)
-{
-    return error == EPIPE || error == ECONNRESET || error == ECONNABORTED || error == ENOTCONN;
-}
-
-Io sendAll(int fd, const uint8_t* data, size_t length, Clock::time_point deadline)
-{
-    while (length > 0) {
-        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            data += n;
-            length -= static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLOUT, 0};
-            const int r = ::poll(&p, 1, remainingMs(deadline));
-            if (r == 0)
-                return Io::TimedOut;
-            if (r < 0 && errno != EINTR)
-                return Io::Failed;
-            continue;
-        }
-        return linkGone(errno) ? Io::Closed : Io::Failed;
-    }
-    return Io::Ok;
-}
-
-Io recvAll(int fd, uint8_t* data, size_t length, Clock::time_point deadline)
-{
-    while (length > 0) {
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, remainingMs(deadline));
-        if (r == 0)
-            return Io::TimedOut;
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return Io::Failed;
-        }
-        const ssize_t n = ::recv(fd, data, length, MSG_DONTWAIT);
-        if (n > 0) {
-            data += n;
-            length -= static_cast<size_t>(n);
-        } else if (n == 0) {
-            return Io::Closed;
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-            return linkGone(errno) ? Io::Closed : Io::Failed;
-        }
-    }
-    return Io::Ok;
-}
-
-// The address without an IPv6 scope ("fe80::1%eth0" -> "fe80::1").
-std::string withoutScope(const std::string& address)
-{
-    const auto percent = address.find('%');
-    return percent == std::string::npos ? address : address.substr(0, percent);
-}
+using link::Io;
+using link::linkGone;
+using link::withoutScope;
+using link::recvAll;
+using link::remainingMs;
+using link::sendAll;
+using Clock = link::SocketClock;
 
 int printerPort()
 {
@@ -113,42 +48,7 @@ int printerPort()
 
 bool addressAllowed(const std::string& numericAddress)
 {
-    const char* flag = std::getenv("MQT_LOOPBACK_ONLY");
-    if (flag == nullptr || *flag == '\0' || std::strcmp(flag, "0") == 0)
-        return true;
-    const std::string bare = withoutScope(numericAddress);
-    in_addr v4{};
-    in6_addr v6{};
-    if (inet_pton(AF_INET, bare.c_str(), &v4) == 1) {
-        if ((ntohl(v4.s_addr) >> 24) == 127)
-            return true;
-    } else if (inet_pton(AF_INET6, bare.c_str(), &v6) == 1) {
-        if (IN6_IS_ADDR_LOOPBACK(&v6))
-            return true;
-        if (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127)
-            return true;
-    } else {
-        return false;
-    }
-    // An address of one of this machine's interfaces stays on the machine.
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool found = false;
-    for (ifaddrs* i = list; i != nullptr && !found; i = i->ifa_next) {
-        if (i->ifa_addr == nullptr)
-            continue;
-        if (i->ifa_addr->sa_family == AF_INET) {
-            const auto* a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
-            found = inet_pton(AF_INET, bare.c_str(), &v4) == 1 && a->sin_addr.s_addr == v4.s_addr;
-        } else if (i->ifa_addr->sa_family == AF_INET6) {
-            const auto* a = reinterpret_cast<const sockaddr_in6*>(i->ifa_addr);
-            found = inet_pton(AF_INET6, bare.c_str(), &v6) == 1 &&
-                    std::memcmp(&a->sin6_addr, &v6, sizeof v6) == 0;
-        }
-    }
-    freeifaddrs(list);
-    return found;
+    return link::addressAllowed(numericAddress);
 }
 
 Channel::~Channel() { disconnect(); }
