@@ -6,6 +6,8 @@
 #include "dp/RavoNamespace.h"
 #include "printeremu/PrinterEmulator.h"
 
+#include "PlugInLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,37 +27,9 @@ inline std::string buildDir()
 // the interface is released when the process ends.
 inline const DpNetworkChannelInterface* plugIn()
 {
-    struct Loaded {
-        void* interface = nullptr;
-        const DpNetworkChannelInterface* table = nullptr;
-        Loaded()
-        {
-            const std::string path = buildDir() + "/standins/qzmpu2/" DP_NETWORK_CHANNEL_PLUGIN_FILE;
-            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (module == nullptr)
-                return;
-            auto factory =
-                reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
-            if (factory == nullptr)
-                return;
-            void* instance = factory(DP_NETWORK_CHANNEL_FACTORY_ID, DP_NETWORK_CHANNEL_TYPE_ID);
-            if (instance == nullptr)
-                return;
-            auto* instanceTable = *static_cast<const DpPlugInHeader**>(instance);
-            DpUuidBytes id{};
-            dp::uuidFromString(DP_NETWORK_CHANNEL_INTERFACE_ID, &id);
-            const int32_t result = instanceTable->queryInterface(instance, id, &interface);
-            instanceTable->release(instance);
-            if (result >= 0 && interface != nullptr)
-                table = *static_cast<const DpNetworkChannelInterface**>(interface);
-        }
-        ~Loaded()
-        {
-            if (table != nullptr)
-                table->header.release(interface);
-        }
-    };
-    static Loaded loaded;
+    static LoadedPlugIn<DpNetworkChannelInterface> loaded(
+        buildDir() + "/standins/qzmpu2/" DP_NETWORK_CHANNEL_PLUGIN_FILE, DP_NETWORK_CHANNEL_FACTORY_ID,
+        DP_NETWORK_CHANNEL_TYPE_ID, DP_NETWORK_CHANNEL_INTERFACE_ID);
     return loaded.table;
 }
 

@@ -8,6 +8,8 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/PathUtil.h"
 
+#include "PlugInLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -88,39 +90,10 @@ inline std::unique_ptr<PrinterEmulator> attachEmulator(const std::string& profil
 // the process ends.
 inline const DpUsbChannelInterface* usbPlugIn()
 {
-    struct Loaded {
-        void* interface = nullptr;
-        const DpUsbChannelInterface* table = nullptr;
-        Loaded()
-        {
-            const char* build = std::getenv("MQT_BUILD_DIR");
-            const std::string path =
-                std::string(build != nullptr ? build : ".") + "/standins/qzmpu/" DP_USB_CHANNEL_PLUGIN_FILE;
-            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (module == nullptr)
-                return;
-            auto factory =
-                reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
-            if (factory == nullptr)
-                return;
-            void* instance = factory(DP_USB_CHANNEL_FACTORY_ID, DP_USB_CHANNEL_TYPE_ID);
-            if (instance == nullptr)
-                return;
-            auto* instanceTable = *static_cast<const DpPlugInHeader**>(instance);
-            DpUuidBytes id{};
-            dp::uuidFromString(DP_USB_CHANNEL_INTERFACE_ID, &id);
-            const int32_t result = instanceTable->queryInterface(instance, id, &interface);
-            instanceTable->release(instance);
-            if (result >= 0 && interface != nullptr)
-                table = *static_cast<const DpUsbChannelInterface**>(interface);
-        }
-        ~Loaded()
-        {
-            if (table != nullptr)
-                table->header.release(interface);
-        }
-    };
-    static Loaded loaded;
+    const char* build = std::getenv("MQT_BUILD_DIR");
+    static LoadedPlugIn<DpUsbChannelInterface> loaded(
+        std::string(build != nullptr ? build : ".") + "/standins/qzmpu/" DP_USB_CHANNEL_PLUGIN_FILE,
+        DP_USB_CHANNEL_FACTORY_ID, DP_USB_CHANNEL_TYPE_ID, DP_USB_CHANNEL_INTERFACE_ID);
     return loaded.table;
 }
 
