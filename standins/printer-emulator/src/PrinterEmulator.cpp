@@ -1,6 +1,7 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "EmulatorImpl.h"
+#include "SocketIo.h"
 #include "MediaBlocks.h"
 #include "Xml.h"
 
@@ -214,27 +215,7 @@ void PrinterEmulator::Impl::acceptLoop()
 
 bool PrinterEmulator::Impl::readFrame(int fd, uint8_t* mark, std::vector<uint8_t>* payload)
 {
-    auto readAll = [&](uint8_t* out, size_t size) {
-        while (size > 0) {
-            pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (fds[1].revents != 0)
-                return false;
-            const ssize_t n = ::recv(fd, out, size, 0);
-            if (n <= 0) {
-                if (n < 0 && errno == EINTR)
-                    continue;
-                return false;
-            }
-            out += n;
-            size -= static_cast<size_t>(n);
-        }
-        return true;
-    };
+    auto readAll = [&](uint8_t* out, size_t size) { return readAllOrStop(fd, wakeFd, out, size); };
     uint8_t header[link::kHeaderSize];
     if (!readAll(header, sizeof header))
         return false;
@@ -250,19 +231,7 @@ bool PrinterEmulator::Impl::writeFrame(int fd, uint8_t mark, const uint8_t* data
 {
     uint8_t header[link::kHeaderSize];
     link::encodeHeader(header, static_cast<link::Mark>(mark), static_cast<uint32_t>(size));
-    auto sendAll = [&](const uint8_t* p, size_t n) {
-        while (n > 0) {
-            const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                return false;
-            p += sent;
-            n -= static_cast<size_t>(sent);
-        }
-        return true;
-    };
-    return sendAll(header, sizeof header) && (size == 0 || sendAll(data, size));
+    return sendAll(fd, header, sizeof header) && (size == 0 || sendAll(fd, data, size));
 }
 
 bool PrinterEmulator::Impl::deliver(int fd, std::vector<uint8_t> bytes, size_t responseIndex)

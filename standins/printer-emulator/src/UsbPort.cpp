@@ -1,5 +1,6 @@
 // The emulator's USB face: a device on the virtual USB bus (dp/usb/VirtualBus.h).
 #include "EmulatorImpl.h"
+#include "SocketIo.h"
 
 #include "dp/usb/UsbBus.h"
 #include "dp/usb/VirtualBus.h"
@@ -25,26 +26,7 @@ uint8_t code(Status status) { return static_cast<uint8_t>(status); }
 // Reads one message; false when the link ends or the port stops.
 bool readMessage(int fd, int wakeFd, uint8_t* type, uint32_t* sequence, std::vector<uint8_t>* payload)
 {
-    auto readAll = [&](uint8_t* out, size_t size) {
-        while (size > 0) {
-            pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (fds[1].revents != 0)
-                return false;
-            const ssize_t n = ::recv(fd, out, size, 0);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            out += n;
-            size -= static_cast<size_t>(n);
-        }
-        return true;
-    };
+    auto readAll = [&](uint8_t* out, size_t size) { return readAllOrStop(fd, wakeFd, out, size); };
     uint8_t header[w::kHeaderSize];
     if (!readAll(header, sizeof header))
         return false;
@@ -66,18 +48,7 @@ bool writeReply(int fd, uint8_t requestType, uint32_t sequence, uint8_t status,
     message.push_back(status);
     if (size > 0)
         message.insert(message.end(), data, data + size);
-    const uint8_t* p = message.data();
-    size_t left = message.size();
-    while (left > 0) {
-        const ssize_t sent = ::send(fd, p, left, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        p += sent;
-        left -= static_cast<size_t>(sent);
-    }
-    return true;
+    return sendAll(fd, message.data(), message.size());
 }
 
 } // namespace
