@@ -90,7 +90,7 @@ TEST(ImageReducer, SixteenBitsStaySixteenAndTheSpecStaysTheSources) {
     const auto out = ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {3, 2});
     ASSERT_TRUE(out);
     EXPECT_EQ(out->imageDataSpec().bitDepth, BitDepth::Bits16);
-    EXPECT_EQ(out->imageDataSpec().width, 6u) << "the spec keeps the full image's size";
+    EXPECT_EQ(out->imageDataSpec().width, 6u) << "the pixel format keeps the full image's size";
     EXPECT_EQ(out->imageDataSpec().height, 4u);
     EXPECT_EQ(out->imageSize().width, 3u);
     EXPECT_EQ(out->imageSize().height, 2u);
