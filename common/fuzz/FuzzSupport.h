@@ -1,5 +1,5 @@
 // Shared by the fuzz targets: a private scratch folder for targets that feed
-// their input through a file, under the user's cache folder (never /tmp);
+// their input through a file, under the user's cache folder (never a folder other users share);
 // the replay program removes it when done.
 #pragma once
 

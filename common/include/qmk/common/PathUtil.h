@@ -14,7 +14,7 @@ public:
     static bool isSeparator(char c) { return c == '/'; }
     // marquetta/tmp in the installed folders' cache folder (on Linux
     // $XDG_CACHE_HOME, default ~/.cache), both created private (mode 0700)
-    // and checked to be the user's own; never the shared /tmp. Empty when no
+    // and checked to be the user's own; never a folder other users share. Empty when no
     // such folder can be had.
     static std::string getTemporaryDirectory();
     // The private folder of sockets and locks: marquetta in the installed
