@@ -14,7 +14,7 @@ using media::test::readFile;
 using media::test::replaced;
 
 // Reads a file into a record that the fixture releases.
-class HmiExRead : public MediaTest {
+class MediaHmiExRead : public MediaTest {
 protected:
     void TearDown() override { CHmiSweeper().ReleaseHmiDataEx(&data); }
     unsigned int read(const std::string& path) {
@@ -35,7 +35,7 @@ uint32_t wordAt(const void* record, size_t offset) {
     return value;
 }
 
-TEST_F(HmiExRead, EveryProfileFileReadsAndReleases) {
+TEST_F(MediaHmiExRead, EveryProfileFileReadsAndReleases) {
     const auto files = profileMediaFiles("HMI");
     ASSERT_GE(files.size(), 4u);
     for (const auto& path : files) {
@@ -45,7 +45,7 @@ TEST_F(HmiExRead, EveryProfileFileReadsAndReleases) {
     }
 }
 
-TEST_F(HmiExRead, ProfileFileFillsEveryLevel) {
+TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
     ASSERT_EQ(
         read((media::test::profilesDir() /
               "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml")
@@ -97,7 +97,7 @@ TEST_F(HmiExRead, ProfileFileFillsEveryLevel) {
     EXPECT_EQ(photo.cmyk4DLut.qualities, nullptr);
 }
 
-TEST_F(HmiExRead, RecordLayoutOfTheFixture) {
+TEST_F(MediaHmiExRead, RecordLayoutOfTheFixture) {
     ASSERT_EQ(readText(base), 0u);
     // The print area 0,0,100,200 at its offsets.
     EXPECT_EQ(wordAt(&data, 88), 0u);
@@ -129,7 +129,7 @@ TEST_F(HmiExRead, RecordLayoutOfTheFixture) {
         EXPECT_EQ(list->count, 0u);
 }
 
-TEST_F(HmiExRead, PrintArea) {
+TEST_F(MediaHmiExRead, PrintArea) {
     const struct {
         const char* area;
         unsigned int result;
@@ -144,7 +144,7 @@ TEST_F(HmiExRead, PrintArea) {
     EXPECT_EQ(read(fixture("hmi_print_area_three_numbers.xml").string()), 8u);
 }
 
-TEST_F(HmiExRead, StringListDefaults) {
+TEST_F(MediaHmiExRead, StringListDefaults) {
     ASSERT_EQ(readText(replaced(base, R"(default="2">1,2,3)", R"(default="4">1,2,3)")), 0u);
     EXPECT_EQ(data.inputBins.count, 3u);
     EXPECT_EQ(data.inputBins.defaultItem, nullptr);
@@ -158,7 +158,7 @@ TEST_F(HmiExRead, StringListDefaults) {
     EXPECT_STREQ(data.inputBins.items[0], "");
 }
 
-TEST_F(HmiExRead, QualityElementsMatchTheKnownNames) {
+TEST_F(MediaHmiExRead, QualityElementsMatchTheKnownNames) {
     const std::string second =
         R"(<printquality_rgb type="5"><operationflag>0</operationflag><availableresolution>300</availableresolution><bit>8</bit></printquality_rgb>)";
     EXPECT_EQ(readText(replaced(base, second, "")), 8u); // 3,5 with one element
@@ -176,7 +176,7 @@ TEST_F(HmiExRead, QualityElementsMatchTheKnownNames) {
     EXPECT_EQ(purpose().cmyk1DLut.count, 0u);
 }
 
-TEST_F(HmiExRead, RequiredPiecesAndArguments) {
+TEST_F(MediaHmiExRead, RequiredPiecesAndArguments) {
     const char* required[] = {
         "<format_version>2.10</format_version>",
         "<operationflag>00000000000000FF</operationflag>",

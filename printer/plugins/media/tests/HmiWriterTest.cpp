@@ -11,7 +11,7 @@ using media::test::profileMediaFiles;
 using media::test::readFile;
 using media::test::replaced;
 
-class HmiBasic : public MediaTest {
+class MediaHmiBasic : public MediaTest {
 protected:
     void TearDown() override { ReleaseHmiData(&data); }
     unsigned int read(const std::string& path) {
@@ -27,7 +27,7 @@ protected:
         R"(<printquality_rgb type="5"><operationflag>0</operationflag><availableresolution>300</availableresolution><bit>8</bit></printquality_rgb>)";
 };
 
-TEST_F(HmiBasic, EveryProfileFileReads) {
+TEST_F(MediaHmiBasic, EveryProfileFileReads) {
     for (const auto& path : profileMediaFiles("HMI")) {
         const unsigned int result = read(path.string());
         EXPECT_TRUE(result == 0 || result == 4) << path << " " << result;
@@ -35,7 +35,7 @@ TEST_F(HmiBasic, EveryProfileFileReads) {
     }
 }
 
-TEST_F(HmiBasic, ReadsTheRgbPathOfEveryLevel) {
+TEST_F(MediaHmiBasic, ReadsTheRgbPathOfEveryLevel) {
     // The third quality of the profile has no output_icc: an empty name, result 4.
     ASSERT_EQ(
         read((media::test::profilesDir() /
@@ -65,7 +65,7 @@ TEST_F(HmiBasic, ReadsTheRgbPathOfEveryLevel) {
     EXPECT_STREQ(photo.qualities[2].outputIcc, "");
 }
 
-TEST_F(HmiBasic, PurposeWithoutRgbQualitiesKeepsItsType) {
+TEST_F(MediaHmiBasic, PurposeWithoutRgbQualitiesKeepsItsType) {
     std::string text = replaced(
         base, R"(<availableprintquality_rgb default="3">3,5</availableprintquality_rgb>)", "");
     ASSERT_EQ(read(file("hmi.xml", text)), 4u);
@@ -79,7 +79,7 @@ TEST_F(HmiBasic, PurposeWithoutRgbQualitiesKeepsItsType) {
     EXPECT_EQ(data.colorModes, nullptr);
 }
 
-TEST_F(HmiBasic, MediumCategoryKeepsItsLowByte) {
+TEST_F(MediaHmiBasic, MediumCategoryKeepsItsLowByte) {
     ASSERT_EQ(read(file("hmi.xml", replaced(base, "<medium_category>7<", "<medium_category>300<"))),
               4u);
     EXPECT_EQ(data.mediumCategory, 44);
@@ -106,7 +106,7 @@ struct TwoModes {
     hmiData record{version, 5, bins, 2, binB, {}, 3, modes, 2};
 };
 
-TEST_F(HmiBasic, WriterClonesTheAllTemplatePerColourMode) {
+TEST_F(MediaHmiBasic, WriterClonesTheAllTemplatePerColourMode) {
     const std::string path = file("hmi.xml", base);
     TwoModes two;
     ASSERT_EQ(CHmiParser(&wrapper).WriteDataToFile(path.c_str(), &two.record), 0u);
@@ -143,7 +143,7 @@ TEST_F(HmiBasic, WriterClonesTheAllTemplatePerColourMode) {
     CHmiSweeper().ReleaseHmiDataEx(&ex);
 }
 
-TEST_F(HmiBasic, WriterRefusesAndSavesNothing) {
+TEST_F(MediaHmiBasic, WriterRefusesAndSavesNothing) {
     const std::string path = file("hmi.xml", base);
     TwoModes two;
     two.quality.printQuality = 8; // no printquality_rgb typed "4"
@@ -164,7 +164,7 @@ TEST_F(HmiBasic, WriterRefusesAndSavesNothing) {
     EXPECT_EQ(CHmiParser(&wrapper).WriteDataToFile(nullptr, &modes.record), 6u);
 }
 
-TEST_F(HmiBasic, DefaultPrintQuality) {
+TEST_F(MediaHmiBasic, DefaultPrintQuality) {
     const CHmiParser parser(&wrapper);
     uint16_t quality = 0;
     const std::string path = file("hmi.xml", base);

@@ -24,7 +24,7 @@ std::string item(const std::string& language, const std::string& name, bool isSh
 }
 
 // Releases whatever the three readers filled.
-class Hmn : public MediaTest {
+class MediaHmn : public MediaTest {
 protected:
     void TearDown() override {
         ReleaseMediaNames(&names);
@@ -48,7 +48,7 @@ protected:
     hmnData2 second{};
 };
 
-TEST_F(Hmn, ProfilesReadIntoEveryRecord) {
+TEST_F(MediaHmn, ProfilesReadIntoEveryRecord) {
     for (const auto& path : profileMediaFiles("HMN")) {
         unsigned int b = 9;
         unsigned int s = 9;
@@ -61,7 +61,7 @@ TEST_F(Hmn, ProfilesReadIntoEveryRecord) {
     }
 }
 
-TEST_F(Hmn, ShortNameWinsInEveryRecord) {
+TEST_F(MediaHmn, ShortNameWinsInEveryRecord) {
     const std::string path =
         file("hmn.xml", hmn(item("JP", "Long JP") + item("EN", "Long English") +
                             item("ZZ", "Unknown") + item("en", "Gloss", true)));
@@ -81,7 +81,7 @@ TEST_F(Hmn, ShortNameWinsInEveryRecord) {
     EXPECT_STREQ(basic.formatVersion, "1.5");
 }
 
-TEST_F(Hmn, LanguageSlots) {
+TEST_F(MediaHmn, LanguageSlots) {
     const struct {
         const char* code;
         uint32_t bit;
@@ -105,7 +105,7 @@ TEST_F(Hmn, LanguageSlots) {
     EXPECT_EQ(found, nullptr);
 }
 
-TEST_F(Hmn, LongLanguageCodeAndManyItems) {
+TEST_F(MediaHmn, LongLanguageCodeAndManyItems) {
     EXPECT_EQ(readAll(file("long.xml", hmn(item("ABCDEFGH", "x")))), 1u);
     EXPECT_EQ(names.items, nullptr);
     EXPECT_EQ(readAll(file("seven.xml", hmn(item("ABCDEFG", "x")))), 0u);
@@ -123,7 +123,7 @@ TEST_F(Hmn, LongLanguageCodeAndManyItems) {
     EXPECT_STREQ(names.items[39].name, "name 39");
 }
 
-TEST_F(Hmn, NoItems) {
+TEST_F(MediaHmn, NoItems) {
     unsigned int b = 9;
     ASSERT_EQ(readAll(file("none.xml", "<medianame/>"), &b), 0u);
     EXPECT_EQ(names.items, nullptr);
@@ -135,7 +135,7 @@ TEST_F(Hmn, NoItems) {
     EXPECT_EQ(CHmnParser(&wrapper).ReadFile(nullptr, &names), 2u);
 }
 
-TEST_F(Hmn, BasicWriterWritesTheAskedLanguages) {
+TEST_F(MediaHmn, BasicWriterWritesTheAskedLanguages) {
     const std::string path =
         file("hmn.xml", hmn("<medianame_item language=\"EN\">Old<medianame_item_short "
                             "language=\"EN\">Old short</medianame_item_short></medianame_item>\n" +
@@ -155,7 +155,7 @@ TEST_F(Hmn, BasicWriterWritesTheAskedLanguages) {
     EXPECT_STREQ(names.items[2].name, "Alt");
 }
 
-TEST_F(Hmn, ModifierCutsTheShortNameAtACharacter) {
+TEST_F(MediaHmn, ModifierCutsTheShortNameAtACharacter) {
     const std::string path = file(
         "hmn.xml", hmn(item("EN", "Old") + item("EN", "Old short", true) + item("FR", "Ancien")));
     // 79 ASCII bytes, three three-byte characters, two more: 90 bytes; byte
@@ -183,7 +183,7 @@ TEST_F(Hmn, ModifierCutsTheShortNameAtACharacter) {
     EXPECT_STREQ(names.items[1].name, "Ancien");
 }
 
-TEST_F(Hmn, ModifyingAnAbsentLanguageChangesNothing) {
+TEST_F(MediaHmn, ModifyingAnAbsentLanguageChangesNothing) {
     const std::string text = hmn(item("EN", "Old"));
     const std::string path = file("hmn.xml", text);
     char name[] = "Neu";

@@ -9,7 +9,7 @@ using media::test::MediaTest;
 using media::test::readFile;
 using media::test::replaced;
 
-class PopHeader : public MediaTest {
+class MediaPopHeader : public MediaTest {
 protected:
     void TearDown() override { ReleasePopHeader(&data); }
     unsigned int read(const std::string& path) {
@@ -21,7 +21,7 @@ protected:
     const std::string base = readFile(fixture("popheader_two_paper_types.xml"));
 };
 
-TEST_F(PopHeader, ProfilesRead) {
+TEST_F(MediaPopHeader, ProfilesRead) {
     for (const char* profile : {"lx-q4", "lx-k1"}) {
         ASSERT_EQ(read((media::test::profilesDir() / profile / "popheader.xml").string()), 0u);
         EXPECT_GE(data.paperCount, 1u);
@@ -30,7 +30,7 @@ TEST_F(PopHeader, ProfilesRead) {
     EXPECT_STREQ(data.papers[0].id, "custom-media-type-tenzo-00000000-0000-0000-0000-000000000201");
 }
 
-TEST_F(PopHeader, ReadsEveryField) {
+TEST_F(MediaPopHeader, ReadsEveryField) {
     ASSERT_EQ(readText(base), 0u);
     EXPECT_STREQ(data.formatVersion, "2.00");
     EXPECT_EQ(data.productId, 0x1A2Bu);
@@ -44,7 +44,7 @@ TEST_F(PopHeader, ReadsEveryField) {
     EXPECT_EQ(data.papers[1].checksum, 0xFFFFFFFFu);
 }
 
-TEST_F(PopHeader, AbsentAndEmptyValuesAreMarked) {
+TEST_F(MediaPopHeader, AbsentAndEmptyValuesAreMarked) {
     ASSERT_EQ(readText(replaced(base, "<ravo:max_medium_num>32</ravo:max_medium_num>", "")), 10u);
     EXPECT_EQ(data.maxMediumNum, 0u);
     EXPECT_EQ(data.paperCount, 2u); // filled as far as the file allows
@@ -63,7 +63,7 @@ TEST_F(PopHeader, AbsentAndEmptyValuesAreMarked) {
     EXPECT_EQ(CPopHeaderParser(&wrapper).GetDataFromFile(nullptr, &data), 6u);
 }
 
-TEST_F(PopHeader, WriterRoundTrip) {
+TEST_F(MediaPopHeader, WriterRoundTrip) {
     const std::string path = file("pop.xml", base);
     char version[] = "3.10";
     char first[] = "a";
@@ -93,7 +93,7 @@ TEST_F(PopHeader, WriterRoundTrip) {
     EXPECT_EQ(data.paperCount, 0u);
 }
 
-TEST_F(PopHeader, WriterCreatesMissingElements) {
+TEST_F(MediaPopHeader, WriterCreatesMissingElements) {
     const std::string bare = R"(<?xml version="1.0"?>
 <cmd xmlns:ravo="http://ij.tenzo.test/ns/cmd/2008/07/common/"><ravo:param_set/></cmd>
 )";
@@ -112,7 +112,7 @@ TEST_F(PopHeader, WriterCreatesMissingElements) {
     EXPECT_EQ(data.papers[0].checksum, 2u);
 }
 
-TEST_F(PopHeader, WriterNeedsExactlyOneParamSet) {
+TEST_F(MediaPopHeader, WriterNeedsExactlyOneParamSet) {
     const std::string twice =
         file("pop.xml", replaced(base, "</ravo:contents>", "<ravo:param_set/></ravo:contents>"));
     char version[] = "1";
