@@ -66,18 +66,18 @@ void releaseBorderless(printColorMode* mode) {
 // record and give 4; the first other failure stops.
 template <typename Entry, typename Parse>
 unsigned int parseEntries(const CMediaFileParser& parser, const void* element, const char* name,
-                          Entry** entries, uint32_t* count, Parse parse) {
+                          Entry*& entries, uint32_t& count, Parse parse) {
     CNodeList nodes(parser);
     const unsigned int status = parser.GetNodesInElement(element, name, nodes.nodes, nodes.count);
     if (status != 0)
         return status;
-    *entries = new (std::nothrow) Entry[nodes.count]();
-    if (*entries == nullptr)
+    entries = new (std::nothrow) Entry[nodes.count]();
+    if (entries == nullptr)
         return kFailed;
-    *count = static_cast<uint32_t>(nodes.count);
+    count = static_cast<uint32_t>(nodes.count);
     unsigned int result = 0;
     for (unsigned long i = 0; i < nodes.count; ++i) {
-        const unsigned int one = parse(nodes.nodes[i], &(*entries)[i]);
+        const unsigned int one = parse(nodes.nodes[i], &entries[i]);
         if (stops(one))
             return one;
         if (one != 0)
@@ -128,10 +128,10 @@ unsigned int CHmiParser::ParsePrintQuality(const void* element, printQuality* en
                                                    defaultResolution);
     if (status != 0)
         return status;
-    CPrintQualityParam().ConvertStringToInt(type, &local.printQuality);
+    local.printQuality = CPrintQualityParam().Bits(type);
     const CResolutionParam vocabulary;
-    vocabulary.ConvertStringToInt(resolutions, &local.availableResolutions);
-    vocabulary.ConvertStringToInt(defaultResolution, &local.defaultResolution);
+    local.availableResolutions = vocabulary.Bits(resolutions);
+    local.defaultResolution = vocabulary.Bits(defaultResolution);
     std::string icc;
     status = GetElementValueInElementByXPath(element, "output_icc", icc);
     if (stops(status))
@@ -151,7 +151,7 @@ unsigned int CHmiParser::ParsePrintPurpose(const void* element, printPurpose* en
     unsigned int status = GetAttributeValue(element, "type", type);
     if (status != 0)
         return status;
-    CPrintPurposeParam().ConvertStringToInt(type, &local.printPurpose);
+    local.printPurpose = CPrintPurposeParam().Bits(type);
     std::string available;
     status = GetElementValueInElementByXPath(element, "availableprintquality_rgb", available);
     if (stops(status))
@@ -161,11 +161,16 @@ unsigned int CHmiParser::ParsePrintPurpose(const void* element, printPurpose* en
         *entry = local;
         return kNotFound;
     }
-    CPrintQualityParam().ConvertStringToInt(available, &local.availableQualities);
-    status = parseEntries(*this, element, "printquality_rgb", &local.qualities, &local.qualityCount,
-                          [this](const void* node, printQuality* quality) {
-                              return ParsePrintQuality(node, quality);
-                          });
+    local.availableQualities = CPrintQualityParam().Bits(available);
+    printQuality* entries = nullptr;
+    uint32_t count = 0;
+    const unsigned int parsed = parseEntries(*this, element, "printquality_rgb", entries, count,
+                                             [this](const void* node, printQuality* quality) {
+                                                 return ParsePrintQuality(node, quality);
+                                             });
+    local.qualities = entries;
+    local.qualityCount = count;
+    status = parsed;
     if (status != 0 && (stops(status) || local.qualities == nullptr)) {
         releaseQualities(&local);
         return status;
@@ -185,12 +190,17 @@ unsigned int CHmiParser::ParseBorderlessPrint(const void* element, borderlessPri
         status = GetElementValueInElementByXPath(element, "availableprint_purpose", available);
     if (status != 0)
         return status;
-    CBorderlessPrintParam().ConvertStringToInt(type, &local.borderless);
-    CPrintPurposeParam().ConvertStringToInt(available, &local.availablePurposes);
-    status = parseEntries(*this, element, "print_purpose", &local.purposes, &local.purposeCount,
-                          [this](const void* node, printPurpose* purpose) {
-                              return ParsePrintPurpose(node, purpose);
-                          });
+    local.borderless = CBorderlessPrintParam().Bits(type);
+    local.availablePurposes = CPrintPurposeParam().Bits(available);
+    printPurpose* entries = nullptr;
+    uint32_t count = 0;
+    const unsigned int parsed = parseEntries(*this, element, "print_purpose", entries, count,
+                                             [this](const void* node, printPurpose* purpose) {
+                                                 return ParsePrintPurpose(node, purpose);
+                                             });
+    local.purposes = entries;
+    local.purposeCount = count;
+    status = parsed;
     if (status != 0 && (stops(status) || local.purposes == nullptr)) {
         releasePurposes(&local);
         return status;
@@ -210,13 +220,17 @@ unsigned int CHmiParser::ParsePrintColorMode(const void* element, printColorMode
         status = GetElementValueInElementByXPath(element, "availableborderlessprint", available);
     if (status != 0)
         return status;
-    CPrintColorModeParam().ConvertStringToInt(type, &local.colorMode);
-    CBorderlessPrintParam().ConvertStringToInt(available, &local.availableBorderless);
-    status =
-        parseEntries(*this, element, "borderlessprint", &local.borderless, &local.borderlessCount,
-                     [this](const void* node, borderlessPrint* borderless) {
-                         return ParseBorderlessPrint(node, borderless);
-                     });
+    local.colorMode = CPrintColorModeParam().Bits(type);
+    local.availableBorderless = CBorderlessPrintParam().Bits(available);
+    borderlessPrint* entries = nullptr;
+    uint32_t count = 0;
+    const unsigned int parsed = parseEntries(*this, element, "borderlessprint", entries, count,
+                                             [this](const void* node, borderlessPrint* borderless) {
+                                                 return ParseBorderlessPrint(node, borderless);
+                                             });
+    local.borderless = entries;
+    local.borderlessCount = count;
+    status = parsed;
     if (status != 0 && (stops(status) || local.borderless == nullptr)) {
         releaseBorderless(&local);
         return status;
@@ -245,8 +259,10 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
             return kFailed;
         if ((step = GetElementValueByXPath(document, "/medium/medium_category", text)) != 0)
             return step;
-        if (!ConvertMediumCategory(text.c_str(), &local.mediumCategory))
+        uint8_t category = 0;
+        if (!ConvertMediumCategory(text.c_str(), &category))
             return kFailed;
+        local.mediumCategory = category;
 
         if ((step = GetElementValueByXPath(document, "/medium/availableinputbinid", text)) != 0)
             return step;
@@ -268,15 +284,21 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
 
         if ((step = GetElementValueByXPath(document, "/medium/availableprintcolormode", text)) != 0)
             return step;
-        CPrintColorModeParam().ConvertStringToInt(text, &local.availableColorModes);
+        local.availableColorModes = CPrintColorModeParam().Bits(text);
 
         CNodeList media(*this);
         if ((step = GetNodes(document, "/medium", media.nodes, media.count)) != 0)
             return step;
-        return parseEntries(*this, media.nodes[0], "printcolormode", &local.colorModes,
-                            &local.colorModeCount, [this](const void* node, printColorMode* mode) {
-                                return ParsePrintColorMode(node, mode);
-                            });
+        printColorMode* entries = nullptr;
+        uint32_t count = 0;
+        const unsigned int parsed =
+            parseEntries(*this, media.nodes[0], "printcolormode", entries, count,
+                         [this](const void* node, printColorMode* mode) {
+                             return ParsePrintColorMode(node, mode);
+                         });
+        local.colorModes = entries;
+        local.colorModeCount = count;
+        return parsed;
     };
     status = run();
     m_wrapper->XdDeleteDoc(document);

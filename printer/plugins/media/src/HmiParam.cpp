@@ -41,6 +41,18 @@ bool CHmiParam::ConvertIntToString(uint16_t bits, std::string* text) const {
     return true;
 }
 
+uint16_t CHmiParam::Bits(const std::string& text) const {
+    uint16_t bits = 0;
+    ConvertStringToInt(text, &bits);
+    return bits;
+}
+
+uint32_t CHmiParam::Count(const std::string& text) const {
+    uint32_t count = 0;
+    ConvertStringToInt(text, nullptr, &count);
+    return count;
+}
+
 CPrintColorModeParam::CPrintColorModeParam() {
     m_map = {{"color", 1}, {"monochrome", 2}, {"all", kHmiAll}};
 }

@@ -20,6 +20,9 @@ public:
     // 0xFFFF is "all"; otherwise every name but "all" that shares a bit,
     // comma-joined in map order. Always true.
     bool ConvertIntToString(uint16_t bits, std::string* text) const;
+    // The same as values, for fields of packed records.
+    uint16_t Bits(const std::string& text) const;
+    uint32_t Count(const std::string& text) const;
 
 protected:
     std::map<std::string, uint16_t> m_map;

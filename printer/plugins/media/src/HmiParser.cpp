@@ -110,10 +110,17 @@ unsigned int parseListAt(const Parser& parser, const void* node, const char* xpa
     return parser.ParseStringList(nodes.nodes[0], list, allowUnconstrained);
 }
 
+// The values of an available element; copied into the packed records by
+// the callers (fields there may lie at any address).
+struct Available {
+    uint16_t bits = 0;
+    uint16_t defaultBits = 0;
+    uint32_t count = 0;
+};
+
 // The available element of a level with its optional default, converted.
 unsigned int readAvailable(const CMediaFileParser& parser, const void* element,
-                           const std::string& name, const CHmiParam& vocabulary,
-                           uint16_t* available, uint16_t* defaultValue, uint32_t* count) {
+                           const std::string& name, const CHmiParam& vocabulary, Available* out) {
     std::string text;
     if (parser.GetElementValueInElementByXPath(element, name.c_str(), text) != 0)
         return kMalformed;
@@ -122,21 +129,18 @@ unsigned int readAvailable(const CMediaFileParser& parser, const void* element,
         element, (name + "/@default").c_str(), defaultText);
     if (status != 0 && status != kNotFound)
         return kMalformed;
-    vocabulary.ConvertStringToInt(text, available, count);
-    uint16_t value = 0;
+    vocabulary.ConvertStringToInt(text, &out->bits, &out->count);
     if (!defaultText.empty())
-        vocabulary.ConvertStringToInt(defaultText, &value);
-    if (defaultValue != nullptr)
-        *defaultValue = value;
+        vocabulary.ConvertStringToInt(defaultText, &out->defaultBits);
     return 0;
 }
 
 unsigned int readType(const CMediaFileParser& parser, const void* element,
-                      const CHmiParam& vocabulary, uint16_t* value) {
+                      const CHmiParam& vocabulary, uint16_t& value) {
     std::string text;
     if (parser.GetAttributeValue(element, "type", text) != 0)
         return kMalformed;
-    vocabulary.ConvertStringToInt(text, value);
+    value = vocabulary.Bits(text);
     return 0;
 }
 
@@ -147,11 +151,15 @@ unsigned int CHmiParser::ParsePrintColorModeEx(const void* element,
     if (element == nullptr || entry == nullptr)
         return kNullArgument;
     _tagPRINT_COLOR_MODE_EX local{};
-    if (readType(*this, element, CPrintColorModeParam(), &local.colorMode) != 0)
+    uint16_t type = 0;
+    Available available;
+    if (readType(*this, element, CPrintColorModeParam(), type) != 0 ||
+        readAvailable(*this, element, "availableborderlessprint", CBorderlessPrintParam(),
+                      &available) != 0)
         return kMalformed;
-    if (readAvailable(*this, element, "availableborderlessprint", CBorderlessPrintParam(),
-                      &local.availableBorderless, &local.defaultBorderless, nullptr) != 0)
-        return kMalformed;
+    local.colorMode = type;
+    local.availableBorderless = available.bits;
+    local.defaultBorderless = available.defaultBits;
     CNodeList children(*this);
     if (GetNodesInElement(element, "borderlessprint", children.nodes, children.count) != 0)
         return kMalformed;
@@ -181,11 +189,15 @@ unsigned int CHmiParser::ParseBorderlessPrintEx(const void* element,
     if (element == nullptr || entry == nullptr)
         return kNullArgument;
     _tagBORDERLESS_PRINT_EX local{};
-    if (readType(*this, element, CBorderlessPrintParam(), &local.borderless) != 0)
+    uint16_t type = 0;
+    Available available;
+    if (readType(*this, element, CBorderlessPrintParam(), type) != 0 ||
+        readAvailable(*this, element, "availableprint_purpose", CPrintPurposeParam(), &available) !=
+            0)
         return kMalformed;
-    if (readAvailable(*this, element, "availableprint_purpose", CPrintPurposeParam(),
-                      &local.availablePurposes, &local.defaultPurpose, nullptr) != 0)
-        return kMalformed;
+    local.borderless = type;
+    local.availablePurposes = available.bits;
+    local.defaultPurpose = available.defaultBits;
     CNodeList children(*this);
     if (GetNodesInElement(element, "print_purpose", children.nodes, children.count) != 0)
         return kMalformed;
@@ -214,9 +226,13 @@ unsigned int CHmiParser::ParsePrintPurposeEx(const void* element,
     if (element == nullptr || entry == nullptr)
         return kNullArgument;
     _tagPRINT_PURPOSE_EX local{};
-    if (readType(*this, element, CPrintPurposeParam(), &local.printPurpose) != 0)
+    uint16_t type = 0;
+    if (readType(*this, element, CPrintPurposeParam(), type) != 0)
         return kMalformed;
-    unsigned int status = hexFlags(element, "operationflag", true, &local.operationFlags);
+    local.printPurpose = type;
+    uint64_t flags = 0;
+    unsigned int status = hexFlags(element, "operationflag", true, &flags);
+    local.operationFlags = flags;
     if (status == 0)
         status = parseListAt(*this, element, "availablecartridge", true, false, false,
                              &local.cartridges);
@@ -277,9 +293,10 @@ unsigned int CHmiParser::ParsePrintQualityList(const void* element, const char* 
         return kMalformed;
     const CPrintQualityParam vocabulary;
     _tagPM_PRINTQUALITY_LIST local{};
-    vocabulary.ConvertStringToInt(text, &local.availableQualities, &local.count);
+    local.availableQualities = vocabulary.Bits(text);
+    local.count = vocabulary.Count(text);
     if (!defaultText.empty())
-        vocabulary.ConvertStringToInt(defaultText, &local.defaultQuality);
+        local.defaultQuality = vocabulary.Bits(defaultText);
     if (local.count > 0) {
         local.qualities = static_cast<_tagPRINT_QUALITY_EX*>(
             std::calloc(local.count, sizeof(_tagPRINT_QUALITY_EX)));
@@ -321,8 +338,10 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
         CHmiSweeper().ReleasePrintQualityEx(&local);
         return status;
     };
-    if (readType(*this, element, CPrintQualityParam(), &local.printQuality) != 0)
+    uint16_t type = 0;
+    if (readType(*this, element, CPrintQualityParam(), type) != 0)
         return fail(kMalformed);
+    local.printQuality = type;
     std::string threePosition;
     unsigned int status = GetAttributeValue(element, "threeposition", threePosition);
     if (status != 0 && status != kNotFound) {
@@ -330,12 +349,15 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
                 "threeposition");
         return fail(kMalformed);
     }
-    if (hexFlags(element, "operationflag", true, &local.operationFlags) != 0)
+    uint64_t flags = 0;
+    Available resolutions;
+    if (hexFlags(element, "operationflag", true, &flags) != 0 ||
+        readAvailable(*this, element, "availableresolution", CResolutionParam(), &resolutions) != 0)
         return fail(kMalformed);
-    if (readAvailable(*this, element, "availableresolution", CResolutionParam(),
-                      &local.availableResolutions, &local.defaultResolution,
-                      &local.resolutionCount) != 0)
-        return fail(kMalformed);
+    local.operationFlags = flags;
+    local.availableResolutions = resolutions.bits;
+    local.defaultResolution = resolutions.defaultBits;
+    local.resolutionCount = resolutions.count;
 
     std::string icc;
     status = GetElementValueInElementByXPath(element, "output_icc", icc);
@@ -352,10 +374,12 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
     std::string clearCoat;
     status = GetElementValueInElementByXPath(element, "availableclearcoat", clearCoat);
     if (status == 0) {
-        if (readAvailable(*this, element, "availableclearcoat", CClearCoat(),
-                          &local.availableClearCoats, &local.defaultClearCoat,
-                          &local.clearCoatCount) != 0)
+        Available coats;
+        if (readAvailable(*this, element, "availableclearcoat", CClearCoat(), &coats) != 0)
             return fail(kMalformed);
+        local.availableClearCoats = coats.bits;
+        local.defaultClearCoat = coats.defaultBits;
+        local.clearCoatCount = coats.count;
     } else if (status != kNotFound) {
         return fail(kMalformed);
     }
@@ -405,24 +429,28 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
             m_wrapper->XdDeleteDoc(document);
         return kMalformed;
     }
-
-    auto copyString = [&](const char* xpath, char** out) -> unsigned int {
+    auto copyString = [&](const char* xpath, char*& out) -> unsigned int {
         std::string text;
         if (GetElementValueByXPath(document, xpath, text) != 0)
             return kMalformed;
-        *out = duplicate(text);
-        if (*out == nullptr) {
+        out = duplicate(text);
+        if (out == nullptr) {
             logging(kUnit, __LINE__, kLogError, kMemory, "_ustrdup() failed. [%s]", text.c_str());
             return kMemory;
         }
         return 0;
     };
-
-    status = hexFlags(document, "/medium/operationflag", false, &local.operationFlags);
+    uint64_t flags = 0;
+    status = hexFlags(document, "/medium/operationflag", false, &flags);
+    local.operationFlags = flags;
+    char* formatVersion = nullptr;
+    char* mediumCategory = nullptr;
     if (status == 0)
-        status = copyString("/medium/format_version", &local.formatVersion);
+        status = copyString("/medium/format_version", formatVersion);
+    local.formatVersion = formatVersion;
     if (status == 0)
-        status = copyString("/medium/medium_category", &local.mediumCategory);
+        status = copyString("/medium/medium_category", mediumCategory);
+    local.mediumCategory = mediumCategory;
     if (status == 0)
         status = parseListAt(*this, document, "/medium/availableinputbinid", false, false, false,
                              &local.inputBins);
@@ -475,9 +503,9 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
                 status = kMalformed;
         }
         if (status == 0) {
-            vocabulary.ConvertStringToInt(modes, &local.availableColorModes);
+            local.availableColorModes = vocabulary.Bits(modes);
             if (!defaultMode.empty())
-                vocabulary.ConvertStringToInt(defaultMode, &local.defaultColorMode);
+                local.defaultColorMode = vocabulary.Bits(defaultMode);
         }
     }
     if (status == 0) {

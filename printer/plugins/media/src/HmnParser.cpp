@@ -38,13 +38,15 @@ const Language hmnLanguageTable[] = {
     {"TH", 0x100000, offsetof(hmnData, nameTH)}, {"ID", 0x200000, offsetof(hmnData, nameID)},
 };
 
-char** slotOf(hmnData* data, const Language& language) {
-    return reinterpret_cast<char**>(reinterpret_cast<unsigned char*>(data) + language.offset);
+// The name slots of the packed record, read and written bytewise.
+char* slotOf(const hmnData* data, const Language& language) {
+    char* name = nullptr;
+    std::memcpy(&name, reinterpret_cast<const unsigned char*>(data) + language.offset, sizeof name);
+    return name;
 }
 
-char* const* slotOf(const hmnData* data, const Language& language) {
-    return reinterpret_cast<char* const*>(reinterpret_cast<const unsigned char*>(data) +
-                                          language.offset);
+void setSlot(hmnData* data, const Language& language, char* name) {
+    std::memcpy(reinterpret_cast<unsigned char*>(data) + language.offset, &name, sizeof name);
 }
 
 const Language* languageOf(uint32_t bit) {
@@ -85,7 +87,7 @@ bool GetMediaName(const hmnData* data, uint32_t bit, char** name) {
     const Language* language = languageOf(bit);
     if (data == nullptr || name == nullptr || language == nullptr)
         return false;
-    *name = *slotOf(data, *language);
+    *name = slotOf(data, *language);
     return true;
 }
 
@@ -94,7 +96,7 @@ void ReleaseHmnData(hmnData* data) {
         return;
     delete[] data->formatVersion;
     for (const Language& language : hmnLanguageTable)
-        std::free(*slotOf(data, language));
+        std::free(slotOf(data, language));
     std::memset(data, 0, sizeof *data);
 }
 
@@ -126,9 +128,8 @@ bool CHmnParser::SetMediaName(const char* name, const char* code, hmnData* data)
     char* copy = mallocCopy(name);
     if (copy == nullptr)
         return false;
-    char** slot = slotOf(data, *language);
-    std::free(*slot);
-    *slot = copy;
+    std::free(slotOf(data, *language));
+    setSlot(data, *language, copy);
     return true;
 }
 
@@ -169,7 +170,8 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
         std::string version;
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step == 0) {
-            if ((local.formatVersion = newCopy(version)) == nullptr)
+            local.formatVersion = newCopy(version);
+            if (local.formatVersion == nullptr)
                 return kFailed;
         } else if (step != kNotFound) {
             return step;
@@ -198,7 +200,7 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
 }
 
 template <typename Fill>
-unsigned int CHmnParser::readItems(const char* path, Fill fill, char** formatVersion,
+unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVersion,
                                    bool arrayNewVersion) const {
     unsigned int status = 0;
     void* document = m_wrapper->XdCreateDocByFile(path, &status);
@@ -212,8 +214,8 @@ unsigned int CHmnParser::readItems(const char* path, Fill fill, char** formatVer
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step != 0 && step != kNotFound)
             return step;
-        *formatVersion = arrayNewVersion ? newCopy(version) : mallocCopy(version);
-        if (*formatVersion == nullptr)
+        formatVersion = arrayNewVersion ? newCopy(version) : mallocCopy(version);
+        if (formatVersion == nullptr)
             return kFailed;
         CNodeList shorts(*this);
         step = GetNodes(document, "//medianame_item_short", shorts.nodes, shorts.count);
@@ -275,7 +277,9 @@ unsigned int CHmnParser::ReadFile(const char* path, sMediaNames* names) const {
         local.items[local.count++] = item;
         return true;
     };
-    const unsigned int status = readItems(path, fill, &local.formatVersion, false);
+    char* version = nullptr;
+    const unsigned int status = readItems(path, fill, version, false);
+    local.formatVersion = version;
     if (status != 0) {
         ReleaseMediaNames(&local);
         return status;
@@ -298,7 +302,9 @@ unsigned int CHmnParser::GetDataFromFile2(const char* path, hmnData2* data) cons
         local->items[local->count++] = item;
         return true;
     };
-    const unsigned int status = readItems(path, fill, &local->formatVersion, true);
+    char* version = nullptr;
+    const unsigned int status = readItems(path, fill, version, true);
+    local->formatVersion = version;
     if (status != 0)
         ReleaseHmnData2(local);
     else

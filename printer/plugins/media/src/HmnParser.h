@@ -44,7 +44,7 @@ public:
 
 private:
     template <typename Fill>
-    unsigned int readItems(const char* path, Fill fill, char** formatVersion,
+    unsigned int readItems(const char* path, Fill fill, char*& formatVersion,
                            bool arrayNewVersion) const;
 };
 

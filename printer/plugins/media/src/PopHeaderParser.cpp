@@ -90,19 +90,28 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
             return failure;
         if ((data->formatVersion = copyText(hasVersion ? text : std::string())) == nullptr)
             return kMemory;
-        if (read(document, kProductId, false, &text, &failure) &&
-            !admbase::string16_to_uint32(text.c_str(), &data->productId))
-            return kFailed;
+        if (read(document, kProductId, false, &text, &failure)) {
+            uint32_t value = 0;
+            if (!admbase::string16_to_uint32(text.c_str(), &value))
+                return kFailed;
+            data->productId = value;
+        }
         if (failure != 0)
             return failure;
-        if (read(document, kMaxMediumNum, false, &text, &failure) &&
-            !admbase::string10_to_uint32(text.c_str(), &data->maxMediumNum))
-            return kFailed;
+        if (read(document, kMaxMediumNum, false, &text, &failure)) {
+            uint32_t value = 0;
+            if (!admbase::string10_to_uint32(text.c_str(), &value))
+                return kFailed;
+            data->maxMediumNum = value;
+        }
         if (failure != 0)
             return failure;
-        if (read(document, kDbTime, false, &text, &failure) &&
-            !admbase::string10_to_int64(text.c_str(), &data->dbTime))
-            return kFailed;
+        if (read(document, kDbTime, false, &text, &failure)) {
+            int64_t value = 0;
+            if (!admbase::string10_to_int64(text.c_str(), &value))
+                return kFailed;
+            data->dbTime = value;
+        }
         if (failure != 0)
             return failure;
 
@@ -134,9 +143,12 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
                 paper.visible = ::strcasecmp(text.c_str(), "ON") == 0 ? 1 : 0;
             if (failure != 0)
                 return failure;
-            if (read(papers.nodes[i], kChecksum, true, &text, &failure) &&
-                !admbase::string16_to_uint32(text.c_str(), &paper.checksum))
-                return kFailed;
+            if (read(papers.nodes[i], kChecksum, true, &text, &failure)) {
+                uint32_t value = 0;
+                if (!admbase::string16_to_uint32(text.c_str(), &value))
+                    return kFailed;
+                paper.checksum = value;
+            }
             if (failure != 0)
                 return failure;
         }
