@@ -52,12 +52,12 @@ TEST_F(MediaHmn, ProfilesReadIntoEveryRecord) {
     for (const auto& path : profileMediaFiles("HMN")) {
         unsigned int b = 9;
         unsigned int s = 9;
-        ASSERT_EQ(readAll(path.string(), &b, &s), 0u) << path;
+        ASSERT_EQ(PACKED(readAll(path.string(), &b, &s)), 0u) << path;
         EXPECT_EQ(b, 0u);
         EXPECT_EQ(s, 0u);
-        EXPECT_GE(names.count, 1u);
-        EXPECT_EQ(second.count, names.count);
-        EXPECT_NE(basic.nameEN, nullptr);
+        EXPECT_GE(PACKED(names.count), 1u);
+        EXPECT_EQ(PACKED(second.count), PACKED(names.count));
+        EXPECT_NE(PACKED(basic.nameEN), nullptr);
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(MediaHmn, ShortNameWinsInEveryRecord) {
     ASSERT_EQ(readAll(path, &b), 0u);
     ASSERT_EQ(b, 0u);
     EXPECT_STREQ(names.formatVersion, "1.5");
-    ASSERT_EQ(names.count, 3u);
+    ASSERT_EQ(PACKED(names.count), 3u);
     EXPECT_STREQ(names.items[1].language, "EN");
     EXPECT_STREQ(names.items[1].name, "Gloss");
     EXPECT_STREQ(names.items[0].name, "Long JP");
@@ -91,7 +91,7 @@ TEST_F(MediaHmn, LanguageSlots) {
                  {"AR", 0x10000, &hmnData::nameAR}, {"ID", 0x200000, &hmnData::nameID}};
     hmnData data{};
     for (const auto& c : cases) {
-        EXPECT_EQ(GetLanguageID(c.code), c.bit) << c.code;
+        EXPECT_EQ(PACKED(GetLanguageID(c.code)), PACKED(c.bit)) << c.code;
         char name[] = "x";
         data.*c.slot = name;
         char* found = nullptr;
@@ -106,33 +106,33 @@ TEST_F(MediaHmn, LanguageSlots) {
 }
 
 TEST_F(MediaHmn, LongLanguageCodeAndManyItems) {
-    EXPECT_EQ(readAll(file("long.xml", hmn(item("ABCDEFGH", "x")))), 1u);
-    EXPECT_EQ(names.items, nullptr);
-    EXPECT_EQ(readAll(file("seven.xml", hmn(item("ABCDEFG", "x")))), 0u);
+    EXPECT_EQ(PACKED(readAll(file("long.xml", hmn(item("ABCDEFGH", "x"))))), 1u);
+    EXPECT_EQ(PACKED(names.items), nullptr);
+    EXPECT_EQ(PACKED(readAll(file("seven.xml", hmn(item("ABCDEFG", "x"))))), 0u);
     EXPECT_STREQ(names.items[0].language, "ABCDEFG");
 
     std::string many;
     for (int i = 0; i < 40; ++i)
         many += item("L" + std::to_string(i), "name " + std::to_string(i));
     unsigned int s = 9;
-    ASSERT_EQ(readAll(file("many.xml", many.empty() ? "" : hmn(many)), nullptr, &s), 0u);
+    ASSERT_EQ(PACKED(readAll(file("many.xml", many.empty() ? "" : hmn(many)), nullptr, &s)), 0u);
     EXPECT_EQ(s, 0u);
-    EXPECT_EQ(names.count, 40u);
-    EXPECT_EQ(second.count, 32u);
+    EXPECT_EQ(PACKED(names.count), 40u);
+    EXPECT_EQ(PACKED(second.count), 32u);
     EXPECT_STREQ(second.items[31].name, "name 31");
     EXPECT_STREQ(names.items[39].name, "name 39");
 }
 
 TEST_F(MediaHmn, NoItems) {
     unsigned int b = 9;
-    ASSERT_EQ(readAll(file("none.xml", "<medianame/>"), &b), 0u);
-    EXPECT_EQ(names.items, nullptr);
-    EXPECT_EQ(names.count, 0u);
+    ASSERT_EQ(PACKED(readAll(file("none.xml", "<medianame/>"), &b)), 0u);
+    EXPECT_EQ(PACKED(names.items), nullptr);
+    EXPECT_EQ(PACKED(names.count), 0u);
     EXPECT_STREQ(names.formatVersion, "");
     EXPECT_EQ(b, 1u); // the basic reader needs at least one item
-    EXPECT_NE(readAll((folder / "missing.xml").string(), &b), 0u);
+    EXPECT_NE(PACKED(readAll((folder / "missing.xml").string(), &b)), 0u);
     EXPECT_EQ(b, 1u);
-    EXPECT_EQ(CHmnParser(&wrapper).ReadFile(nullptr, &names), 2u);
+    EXPECT_EQ(PACKED(CHmnParser(&wrapper).ReadFile(nullptr, &names)), 2u);
 }
 
 TEST_F(MediaHmn, BasicWriterWritesTheAskedLanguages) {
@@ -146,10 +146,10 @@ TEST_F(MediaHmn, BasicWriterWritesTheAskedLanguages) {
     data.nameEN = en;
     data.nameFR = fr;
     uint32_t languages = 0x2 | 0x8; // EN and DE; DE has no name in the record
-    ASSERT_EQ(CHmnParser(&wrapper).WriteDataToFile(path.c_str(), &data, &languages), 0u);
+    ASSERT_EQ(PACKED(CHmnParser(&wrapper).WriteDataToFile(path.c_str(), &data, &languages)), 0u);
     EXPECT_EQ(languages, 0x2u);
     ASSERT_EQ(readAll(path), 0u);
-    ASSERT_EQ(names.count, 3u);
+    ASSERT_EQ(PACKED(names.count), 3u);
     EXPECT_STREQ(names.items[0].name, "New & <English>"); // its short name went with it
     EXPECT_STREQ(names.items[1].name, "Ancien");
     EXPECT_STREQ(names.items[2].name, "Alt");
@@ -161,22 +161,23 @@ TEST_F(MediaHmn, ModifierCutsTheShortNameAtACharacter) {
     // 79 ASCII bytes, three three-byte characters, two more: 90 bytes; byte
     // 80 lies inside the first character.
     const std::string name = std::string(79, 'a') + "\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5" + "bb";
-    ASSERT_EQ(name.size(), 90u);
+    ASSERT_EQ(PACKED(name.size()), 90u);
     sMediaNameItem changed{"EN", const_cast<char*>(name.c_str())};
     sMediaNames update{};
     update.count = 1;
     update.items = &changed;
-    ASSERT_EQ(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update), 0u);
+    ASSERT_EQ(PACKED(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update)), 0u);
     unsigned int b = 9;
     ASSERT_EQ(readAll(path, &b), 0u);
-    EXPECT_EQ(std::string(basic.nameEN), std::string(79, 'a')); // the short name
+    EXPECT_EQ(PACKED(std::string(basic.nameEN)), std::string(79, 'a')); // the short name
     CXmlpxdWrapper& w = wrapper;
     unsigned int status = 0;
     void* document = w.XdCreateDocByFile(path.c_str(), &status);
     ASSERT_NE(document, nullptr);
     std::string longName;
     CMediaFileParser parser(&w);
-    EXPECT_EQ(parser.GetElementValueByXPath(document, "//medianame_item[@language='EN']", longName),
+    EXPECT_EQ(PACKED(parser.GetElementValueByXPath(document, "//medianame_item[@language='EN']",
+                                                   longName)),
               0u);
     w.XdDeleteDoc(document);
     EXPECT_EQ(longName, name);
@@ -191,15 +192,15 @@ TEST_F(MediaHmn, ModifyingAnAbsentLanguageChangesNothing) {
     sMediaNames update{};
     update.count = 2;
     update.items = items;
-    EXPECT_NE(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update), 0u);
+    EXPECT_NE(PACKED(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update)), 0u);
     EXPECT_EQ(readFile(path), text);
     // Codes are compared exactly here.
     sMediaNameItem lower{"en", name};
     update.count = 1;
     update.items = &lower;
-    EXPECT_NE(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update), 0u);
+    EXPECT_NE(PACKED(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), &update)), 0u);
     EXPECT_EQ(readFile(path), text);
-    EXPECT_EQ(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), nullptr), 2u);
+    EXPECT_EQ(PACKED(CHmnParser(&wrapper).ModifyMediaNames(path.c_str(), nullptr)), 2u);
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
+
+// A copy of a value, so a field of a packed record, which may lie at any
+// address, is compared by value rather than bound to a reference.
+#define PACKED(x) (static_cast<std::remove_cvref_t<decltype(x)>>(x))
 
 namespace media::test {
 

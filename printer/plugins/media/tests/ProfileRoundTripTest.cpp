@@ -30,31 +30,31 @@ private:
 void expectSameRgbTree(const _tagHMI_DATA_EX& a, const _tagHMI_DATA_EX& b) {
     EXPECT_STREQ(a.formatVersion, b.formatVersion);
     // The writer gives the category two digits.
-    EXPECT_EQ(std::stoul(a.mediumCategory), std::stoul(b.mediumCategory));
-    ASSERT_EQ(a.inputBins.count, b.inputBins.count);
+    EXPECT_EQ(PACKED(std::stoul(a.mediumCategory)), PACKED(std::stoul(b.mediumCategory)));
+    ASSERT_EQ(PACKED(a.inputBins.count), PACKED(b.inputBins.count));
     for (uint32_t i = 0; i < a.inputBins.count; ++i)
         EXPECT_STREQ(a.inputBins.items[i], b.inputBins.items[i]);
-    EXPECT_EQ(a.availableColorModes, b.availableColorModes);
-    ASSERT_EQ(a.colorModeCount, b.colorModeCount);
+    EXPECT_EQ(PACKED(a.availableColorModes), PACKED(b.availableColorModes));
+    ASSERT_EQ(PACKED(a.colorModeCount), PACKED(b.colorModeCount));
     for (uint32_t m = 0; m < a.colorModeCount; ++m) {
         const auto& ma = a.colorModes[m];
         const auto& mb = b.colorModes[m];
-        EXPECT_EQ(ma.colorMode, mb.colorMode);
-        ASSERT_EQ(ma.borderlessCount, mb.borderlessCount);
+        EXPECT_EQ(PACKED(ma.colorMode), PACKED(mb.colorMode));
+        ASSERT_EQ(PACKED(ma.borderlessCount), PACKED(mb.borderlessCount));
         for (uint32_t n = 0; n < ma.borderlessCount; ++n) {
-            ASSERT_EQ(ma.borderless[n].purposeCount, mb.borderless[n].purposeCount);
+            ASSERT_EQ(PACKED(ma.borderless[n].purposeCount), PACKED(mb.borderless[n].purposeCount));
             for (uint32_t p = 0; p < ma.borderless[n].purposeCount; ++p) {
                 const auto& pa = ma.borderless[n].purposes[p];
                 const auto& pb = mb.borderless[n].purposes[p];
-                EXPECT_EQ(pa.printPurpose, pb.printPurpose);
-                ASSERT_EQ(pa.rgb.count, pb.rgb.count);
+                EXPECT_EQ(PACKED(pa.printPurpose), PACKED(pb.printPurpose));
+                ASSERT_EQ(PACKED(pa.rgb.count), PACKED(pb.rgb.count));
                 for (uint32_t q = 0; q < pa.rgb.count; ++q) {
-                    EXPECT_EQ(pa.rgb.qualities[q].availableResolutions,
-                              pb.rgb.qualities[q].availableResolutions);
-                    EXPECT_EQ(pa.rgb.qualities[q].defaultResolution,
-                              pb.rgb.qualities[q].defaultResolution);
-                    EXPECT_EQ(pa.rgb.qualities[q].outputIccName == nullptr,
-                              pb.rgb.qualities[q].outputIccName == nullptr);
+                    EXPECT_EQ(PACKED(pa.rgb.qualities[q].availableResolutions),
+                              PACKED(pb.rgb.qualities[q].availableResolutions));
+                    EXPECT_EQ(PACKED(pa.rgb.qualities[q].defaultResolution),
+                              PACKED(pb.rgb.qualities[q].defaultResolution));
+                    EXPECT_EQ(PACKED(pa.rgb.qualities[q].outputIccName == nullptr),
+                              PACKED(pb.rgb.qualities[q].outputIccName == nullptr));
                     if (pa.rgb.qualities[q].outputIccName != nullptr &&
                         pb.rgb.qualities[q].outputIccName != nullptr) {
                         EXPECT_STREQ(pa.rgb.qualities[q].outputIccName,
@@ -74,12 +74,12 @@ TEST_F(MediaProfileRoundTrip, HmiFiles) {
         hmiData basic{};
         const unsigned int read = parser.GetDataFromFile(copy.c_str(), &basic);
         ASSERT_TRUE(read == 0 || read == 4);
-        ASSERT_EQ(parser.WriteDataToFile(copy.c_str(), &basic), 0u);
+        ASSERT_EQ(PACKED(parser.WriteDataToFile(copy.c_str(), &basic)), 0u);
         ReleaseHmiData(&basic);
         _tagHMI_DATA_EX before{};
         _tagHMI_DATA_EX after{};
-        ASSERT_EQ(parser.GetDataFromFileEx(path.c_str(), &before), 0u);
-        ASSERT_EQ(parser.GetDataFromFileEx(copy.c_str(), &after), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFileEx(path.c_str(), &before)), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFileEx(copy.c_str(), &after)), 0u);
         expectSameRgbTree(before, after);
         CHmiSweeper().ReleaseHmiDataEx(&before);
         CHmiSweeper().ReleaseHmiDataEx(&after);
@@ -92,19 +92,19 @@ TEST_F(MediaProfileRoundTrip, PopHeaders) {
         const auto path = media::test::profilesDir() / profile / "popheader.xml";
         const std::string copy = copyOf(path);
         popHeader before{};
-        ASSERT_EQ(parser.GetDataFromFile(path.c_str(), &before), 0u);
-        ASSERT_EQ(parser.WriteDataToFile(copy.c_str(), &before), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFile(path.c_str(), &before)), 0u);
+        ASSERT_EQ(PACKED(parser.WriteDataToFile(copy.c_str(), &before)), 0u);
         popHeader after{};
-        ASSERT_EQ(parser.GetDataFromFile(copy.c_str(), &after), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFile(copy.c_str(), &after)), 0u);
         EXPECT_STREQ(before.formatVersion, after.formatVersion);
-        EXPECT_EQ(before.productId, after.productId);
-        EXPECT_EQ(before.maxMediumNum, after.maxMediumNum);
-        EXPECT_EQ(before.dbTime, after.dbTime);
-        ASSERT_EQ(before.paperCount, after.paperCount);
+        EXPECT_EQ(PACKED(before.productId), PACKED(after.productId));
+        EXPECT_EQ(PACKED(before.maxMediumNum), PACKED(after.maxMediumNum));
+        EXPECT_EQ(PACKED(before.dbTime), PACKED(after.dbTime));
+        ASSERT_EQ(PACKED(before.paperCount), PACKED(after.paperCount));
         for (uint32_t i = 0; i < before.paperCount; ++i) {
             EXPECT_STREQ(before.papers[i].id, after.papers[i].id);
-            EXPECT_EQ(before.papers[i].visible, after.papers[i].visible);
-            EXPECT_EQ(before.papers[i].checksum, after.papers[i].checksum);
+            EXPECT_EQ(PACKED(before.papers[i].visible), PACKED(after.papers[i].visible));
+            EXPECT_EQ(PACKED(before.papers[i].checksum), PACKED(after.papers[i].checksum));
         }
         ReleasePopHeader(&before);
         ReleasePopHeader(&after);
@@ -117,14 +117,14 @@ TEST_F(MediaProfileRoundTrip, HmnFiles) {
         SCOPED_TRACE(path.string());
         const std::string copy = copyOf(path);
         hmnData before{};
-        ASSERT_EQ(parser.GetDataFromFile(path.c_str(), &before), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFile(path.c_str(), &before)), 0u);
         uint32_t languages = 0x3FFFFF;
-        ASSERT_EQ(parser.WriteDataToFile(copy.c_str(), &before, &languages), 0u);
+        ASSERT_EQ(PACKED(parser.WriteDataToFile(copy.c_str(), &before, &languages)), 0u);
         EXPECT_NE(languages, 0u);
         sMediaNames names{};
-        ASSERT_EQ(parser.ReadFile(copy.c_str(), &names), 0u);
+        ASSERT_EQ(PACKED(parser.ReadFile(copy.c_str(), &names)), 0u);
         hmnData after{};
-        ASSERT_EQ(parser.GetDataFromFile(copy.c_str(), &after), 0u);
+        ASSERT_EQ(PACKED(parser.GetDataFromFile(copy.c_str(), &after)), 0u);
         for (uint32_t bit = 1; bit <= 0x200000; bit <<= 1) {
             char* a = nullptr;
             char* b = nullptr;
