@@ -149,6 +149,12 @@ TEST_F(PaperSettingsTest, APrinterWithoutUsableMediaLeavesTheMediaUnavailable) {
     EXPECT_TRUE(settings.inputBin.values().empty());
     EXPECT_EQ(settings.borderless.status(), PrintSettingStatus::NoStatus);
     EXPECT_FALSE(settings.borderless.isApplyBorderlessPrint());
+    // Before any initialisation a setting is unavailable and holds no value.
+    const BorderlessPrintSettingData borderless(spec);
+    EXPECT_EQ(borderless.status(), PrintSettingStatus::Unavailable);
+    EXPECT_EQ(borderless.currentValue(), static_cast<BorderlessPrint>(-1));
+    const RollMediaWidthSettingData rollWidth(spec);
+    EXPECT_EQ(rollWidth.currentValue(), static_cast<RollMediaWidth>(-1));
 }
 
 TEST_F(PaperSettingsTest, PaperSizesOnARollPrinterAddTheTurnedSizesThatFit) {

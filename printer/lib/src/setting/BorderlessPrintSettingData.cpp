@@ -51,7 +51,9 @@ constexpr double SMALL_NARROW = 0.357;
 } // namespace
 
 BorderlessPrintSettingData::BorderlessPrintSettingData(std::shared_ptr<PrinterSpec> printerSpec)
-    : PrintSettingDataValuesDefault(std::move(printerSpec)) {}
+    : PrintSettingDataValuesDefault(std::move(printerSpec)) {
+    clear(PrintSettingStatus::Unavailable);
+}
 
 void BorderlessPrintSettingData::clear(PrintSettingStatus status) {
     constexpr auto none = static_cast<BorderlessPrint>(-1);

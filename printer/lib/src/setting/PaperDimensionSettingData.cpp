@@ -277,7 +277,9 @@ void PrintAreaSettingData::updateByPriority(const std::string& paperSizeId,
 
 PaperSizeDetectionSettingData::PaperSizeDetectionSettingData(
     std::shared_ptr<PrinterSpec> printerSpec)
-    : PrintSettingData(std::move(printerSpec)) {}
+    : PrintSettingData(std::move(printerSpec)) {
+    clear(PrintSettingStatus::Unavailable);
+}
 
 void PaperSizeDetectionSettingData::clear(PrintSettingStatus status) {
     updateValues(status, static_cast<PaperSizeDetection>(-1));

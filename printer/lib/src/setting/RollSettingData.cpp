@@ -17,7 +17,9 @@ constexpr auto NO_ROLL_WIDTH = static_cast<RollMediaWidth>(-1);
 } // namespace
 
 RollMediaWidthSettingData::RollMediaWidthSettingData(std::shared_ptr<PrinterSpec> printerSpec)
-    : PrintSettingDataValuesDefaultNames(std::move(printerSpec)) {}
+    : PrintSettingDataValuesDefaultNames(std::move(printerSpec)) {
+    clear(PrintSettingStatus::Unavailable);
+}
 
 void RollMediaWidthSettingData::clear(PrintSettingStatus status) {
     updateValues(status, NO_ROLL_WIDTH, {}, NO_ROLL_WIDTH, {});
