@@ -30,7 +30,8 @@ public:
                                                      const std::string& paperSizeId) const;
     // The size of a fixed or landscape paper size; 0 x 0, *found false, for
     // an unknown one.
-    geometry::Size<unsigned int> getPaperSizeSizeInfo(const std::string& paperSizeId, bool* found) const;
+    geometry::Size<unsigned int> getPaperSizeSizeInfo(const std::string& paperSizeId,
+                                                      bool* found) const;
     // -1 unless Available.
     InputBinType currentType() const;
     // The capability's name of the current bin; "" unless Available and known.

@@ -23,11 +23,13 @@ public:
 
     void initialize(const InputBinSettingData& inputBin, const RollMediaWidthSettingData* previous,
                     const RollMediaWidthSizeSettingData* previousSize);
-    void updateByPriority(const InputBinSettingData& inputBin, const RollMediaWidthSizeSettingData& size);
+    void updateByPriority(const InputBinSettingData& inputBin,
+                          const RollMediaWidthSizeSettingData& size);
     void clear(PrintSettingStatus status);
     bool hasCustomRollPaper() const;
     // The flag is set and the bin's custom roll width is that width.
-    bool isEnableInheritCutomRollPaperWidth(const std::string& inputBinId, bool flag, unsigned int width) const;
+    bool isEnableInheritCutomRollPaperWidth(const std::string& inputBinId, bool flag,
+                                            unsigned int width) const;
 
     // The localised name of a standard width; empty for Custom and for -1.
     static std::string getRollPaperWidthString(RollMediaWidth width);

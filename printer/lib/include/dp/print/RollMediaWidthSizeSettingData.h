@@ -14,7 +14,8 @@ namespace dp::print {
 class RollMediaWidthSettingData;
 
 class DP_EXPORT RollMediaWidthSizeSettingData
-    : public PrintSettingDataCapabilities<unsigned int, std::unordered_map<RollMediaWidth, unsigned int>> {
+    : public PrintSettingDataCapabilities<unsigned int,
+                                          std::unordered_map<RollMediaWidth, unsigned int>> {
 public:
     explicit RollMediaWidthSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
