@@ -344,6 +344,9 @@ TEST_F(PrintSettingManagerTest, AManagerStartsFromThePreviousOneAndCopiesAreInde
     ASSERT_TRUE(first->setJobCollatePrintMode(false));
     ASSERT_TRUE(first->setJobName("Poster"));
     const PrintSettingManager copy = *first;
+    PrintSettingManager& self = *first;
+    self = *first;
+    EXPECT_EQ(first->jobName().currentValue(), "Poster");
 
     const auto second = manager(spec, first, false);
     EXPECT_EQ(second->inputBin().currentValue(), "ROLL_01");

@@ -186,9 +186,8 @@ public:
     bool isRecommendedMonochromeMedia() const;
     bool isMonochromeToneEnabled() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl;
 };
 
