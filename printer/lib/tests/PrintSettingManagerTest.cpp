@@ -483,4 +483,30 @@ TEST_F(PrintSettingManagerTest, PaperSettingsTakeTheRollWidthsTheStatusReports) 
     EXPECT_EQ(settings->rollMediaWidthSize().currentValue(), 41000u);
 }
 
+TEST_F(PrintSettingManagerTest, ClearCoatFollowsTheQualityEntryOnAPrinterThatCoats) {
+    std::vector<Quality> qualities = QUALITIES;
+    qualities[1].coats = {ClearCoat::Auto};
+    qualities[2].coats = {};
+    const auto spec = rollPrinter(fullTable({"ROLL_01"}, {PrintPurpose::Photo}, qualities));
+    const auto settings = manager(spec);
+    EXPECT_EQ(settings->clearCoat().values(),
+              (std::vector<ClearCoat>{ClearCoat::Auto, ClearCoat::Off}));
+    EXPECT_EQ(settings->clearCoat().names().at(ClearCoat::Off),
+              ResourceManager::getString("IDS_VURIRA_ZOVOV_LIBRARY__CLEARCOATING_NOT"));
+    ASSERT_TRUE(settings->setClearCoat(ClearCoat::Off));
+    ASSERT_TRUE(settings->setQuality(PrintQuality::Level2));
+    EXPECT_EQ(settings->clearCoat().currentValue(), ClearCoat::Auto);
+    ASSERT_TRUE(settings->setQuality(PrintQuality::Level3));
+    EXPECT_EQ(settings->clearCoat().currentValue(), ClearCoat::Auto);
+    ASSERT_TRUE(settings->setQuality(PrintQuality::Level5));
+    EXPECT_EQ(settings->clearCoat().status(), PrintSettingStatus::Unavailable);
+    // The finest-quality flag makes the coatings those of level 2.
+    settings->setFinestQuality(true);
+    EXPECT_EQ(settings->clearCoat().values(), (std::vector<ClearCoat>{ClearCoat::Auto}));
+
+    useCapability(ROLL_PRINTER, {{"<ravo:clearcoat/>", ""}});
+    const auto uncoated = manager(makeSpec());
+    EXPECT_EQ(uncoated->clearCoat().status(), PrintSettingStatus::Unsupported);
+}
+
 } // namespace
