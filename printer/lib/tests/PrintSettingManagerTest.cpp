@@ -509,4 +509,29 @@ TEST_F(PrintSettingManagerTest, ClearCoatFollowsTheQualityEntryOnAPrinterThatCoa
     EXPECT_EQ(uncoated->clearCoat().status(), PrintSettingStatus::Unsupported);
 }
 
+TEST_F(PrintSettingManagerTest, TheSheetPrinterOffersNoRollSettings) {
+    useCapability(SHEET_PRINTER);
+    useStatus(SHEET_PRINTER);
+    addMedia("A", fullTable({"CUT_SHEET", "MANUAL03"}, {PrintPurpose::Photo}, QUALITIES));
+    const auto settings = manager(makeSpec());
+    EXPECT_EQ(settings->fitRoll().status(), PrintSettingStatus::Unsupported);
+    EXPECT_EQ(settings->rotate90Angle().status(), PrintSettingStatus::Unsupported);
+    EXPECT_EQ(settings->rollMediaWidth().status(), PrintSettingStatus::Unsupported);
+    EXPECT_EQ(settings->rollMediaWidthSize().status(), PrintSettingStatus::Unsupported);
+    EXPECT_EQ(settings->jobBoxNumber().status(), PrintSettingStatus::Unsupported);
+    EXPECT_FALSE(settings->isUnitHDDEnabled());
+    EXPECT_EQ(settings->colorAdjustmentStatus(), PrintSettingStatus::Available);
+    EXPECT_EQ(settings->printHeadWay().values(),
+              (std::vector<PrintHeadWay>{PrintHeadWay::Auto, PrintHeadWay::OneWay}));
+    EXPECT_EQ(settings->jobExecutionMode().names().at(JobExecutionMode::NotStore),
+              "ジョブを保存せずに印刷");
+    EXPECT_TRUE(settings->isPrintPreparationEnabled("MANUAL03"));
+    EXPECT_FALSE(settings->isPrintPreparationEnabled("CUT_SHEET"));
+    EXPECT_FALSE(settings->forcePaperOutSetting());
+    // Borderless is on wherever the printer allows it.
+    EXPECT_EQ(settings->borderlessPrint().currentValue(), BorderlessPrint::On);
+    ASSERT_TRUE(settings->setInputBin("MANUAL03"));
+    EXPECT_EQ(settings->borderlessPrint().currentValue(), BorderlessPrint::Off);
+}
+
 } // namespace
