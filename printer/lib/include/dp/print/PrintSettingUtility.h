@@ -15,6 +15,8 @@
 
 namespace dp::print {
 
+class InputBinSettingData;
+
 class DP_EXPORT PrintSettingUtility {
 public:
     // The UTF-8 byte length of the value is at most the limit; text that is
@@ -27,8 +29,12 @@ public:
 
     // "ROLL_01", "ROLL_02" or "ROLL_AUTO".
     static bool IsRollPaperBin(const std::string& inputBinId);
+    // The setting is Available and its bin is a roll bin.
+    static bool IsRollPaperBin(const InputBinSettingData& inputBin);
     // "CUT_SHEET".
     static bool IsCutSheetBin(const std::string& inputBinId);
+    // The setting is Available and its bin is "CUT_SHEET".
+    static bool IsCutSheetBin(const InputBinSettingData& inputBin);
     // The identifier of the user-defined size.
     static bool IsCustomPaper(const std::string& paperSizeId);
     static std::string customSizeID();

@@ -1,16 +1,36 @@
-// The roll width setting; here its vocabulary: the display names of the
-// standard roll widths and the text of a custom width.
+// The width class of the loaded roll: the roll widths the capability lists,
+// on a roll bin, and the custom width when the printer reports one for the
+// bin. The class also holds the display names of roll widths.
 #pragma once
 
 #include "dp/Export.h"
 #include "dp/PrintSettingEnums.h"
+#include "dp/print/PrintSettingData.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace dp::print {
 
-class DP_EXPORT RollMediaWidthSettingData {
+class InputBinSettingData;
+class RollMediaWidthSizeSettingData;
+
+class DP_EXPORT RollMediaWidthSettingData
+    : public PrintSettingDataValuesDefaultNames<RollMediaWidth, std::vector<RollMediaWidth>> {
 public:
+    explicit RollMediaWidthSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+
+    void initialize(const InputBinSettingData& inputBin, const RollMediaWidthSettingData* previous,
+                    const RollMediaWidthSizeSettingData* previousSize);
+    void updateByPriority(const InputBinSettingData& inputBin,
+                          const RollMediaWidthSizeSettingData& size);
+    void clear(PrintSettingStatus status);
+    bool hasCustomRollPaper() const;
+    // The flag is set and the bin's custom roll width is that width.
+    bool isEnableInheritCutomRollPaperWidth(const std::string& inputBinId, bool flag,
+                                            unsigned int width) const;
+
     // The localised name of a standard width; empty for Custom and for -1.
     static std::string getRollPaperWidthString(RollMediaWidth width);
     // The localised custom width text for a width in hundredths of a

@@ -1,0 +1,90 @@
+// The media setting.
+#include "dp/print/MediaSettingData.h"
+
+#include "dp/print/InputBinSettingData.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace dp::print {
+
+MediaSettingData::MediaSettingData(std::shared_ptr<PrinterSpec> printerSpec)
+    : PrintSettingDataValuesDefaultNames(std::move(printerSpec)) {}
+
+bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId) const {
+    const std::vector<std::string> bins =
+        printerSpec_->readHmiInfo(mediaId).inputBinSet.inputBinIds;
+    return !bins.empty() &&
+           std::all_of(bins.begin(), bins.end(), InputBinSettingData::isMultiTrayInputBinId);
+}
+
+MediaSettingData::MediaCategories MediaSettingData::filterToAvailableMediaCategories() const {
+    MediaCategories categories = printerSpec_->mediaCategories();
+    for (auto& [category, mediaIds] : categories) {
+        std::erase_if(mediaIds, [this](const std::string& mediaId) {
+            return isMultiTrayOnlySupported(mediaId);
+        });
+    }
+    return categories;
+}
+
+void MediaSettingData::clear(PrintSettingStatus status) {
+    updateValues(status, std::string(), {}, std::string(), {});
+}
+
+void MediaSettingData::initialize(const MediaSettingData* previous) {
+    if (!availableMediaIds) {
+        std::vector<std::string> ids;
+        for (const std::string& mediaId : printerSpec_->popHeaderInfo().visiblePaperTypes()) {
+            if (printerSpec_->isExistMediaFile(mediaId) && !isMultiTrayOnlySupported(mediaId)) {
+                ids.push_back(mediaId);
+            }
+        }
+        availableMediaIds = std::make_shared<std::vector<std::string>>(std::move(ids));
+    }
+    const std::vector<std::string>& values = *availableMediaIds;
+    if (values.empty()) {
+        clear(PrintSettingStatus::Unavailable);
+        return;
+    }
+    const std::string defaultValue = values.front();
+    Names names;
+    for (const std::string& mediaId : values) {
+        try {
+            names[mediaId] = printerSpec_->hmnInfo(mediaId).mediaName;
+        } catch (const std::out_of_range&) {
+            // Its folder appeared after the specification was read.
+            names[mediaId] = std::string();
+        }
+    }
+    std::string current = defaultValue;
+    if (previous != nullptr && isEnableInherit(previous->status(), PrintSettingStatus::Available,
+                                               previous->currentValue(), values)) {
+        current = previous->currentValue();
+    }
+    updateValues(PrintSettingStatus::Available, current, values, defaultValue, names);
+    if (!availableMediaCategories) {
+        availableMediaCategories =
+            std::make_shared<MediaCategories>(filterToAvailableMediaCategories());
+    }
+}
+
+MediaSettingData::MediaCategories MediaSettingData::mediaCategories() const {
+    if (status_ != PrintSettingStatus::Available || !availableMediaCategories) {
+        return {};
+    }
+    return *availableMediaCategories;
+}
+
+std::map<std::string, std::string> MediaSettingData::mediaCategoryNames() const {
+    if (status_ != PrintSettingStatus::Available) {
+        return {};
+    }
+    return printerSpec_->mediaCategoryNames();
+}
+
+bool MediaSettingData::isCurrentMediaPlain() const {
+    return status_ == PrintSettingStatus::Available && currentValue() == PLAIN_PAPER_MEDIA_ID;
+}
+
+} // namespace dp::print
