@@ -3,19 +3,15 @@
 // nothing.
 #pragma once
 
+#include "dp/print/Command.h"
+#include "dp/print/DataConvert.h"
+#include "dp/print/PrintDataDump.h"
+#include "dp/print/RasterWorkers.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace dp::print {
-
-class PrintDataDump;
-class Command;
-class Compress;
-class DataConvert;
-class ConvertBit;
-class DistributePlane;
-class ScanLine;
-class WhiteLineBase;
 
 enum COMMAND_TYPE_INDEX : std::uint32_t {
     COMMAND_TYPE_RAVO_SGRASTER = 0,
