@@ -182,6 +182,72 @@ TEST_F(Builder, AWriterThatFailsOrTakesLessFailsTheCommand) {
     EXPECT_EQ(command->StartJob(job_), 100005u);
 }
 
+TEST_F(Builder, WritesTheDocumentsAndPacketsOfTwoPagesInOrder) {
+    doc_.pageVendorMask = 1u << 3;
+    doc_.configMask |= (1ull << 11) | (1ull << 13) | (1ull << 14);
+    doc_.paperId = COMDUMP_PAPERSIZE_USERDEFINITIONSIZE;
+    doc_.paperSizeMm100 = DumpSize{10000, 20000};
+    job_.jobConfigMask |= 1u << 4;
+    ASSERT_EQ(command_->StartJob(job_), 0u);
+    ASSERT_EQ(command_->StartDoc(doc_), 0u);
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_EQ(command_->StartPage(), 0u);
+        if (page == 0) {
+            ASSERT_EQ(command_->StartRaster(DumpPoint{0, 0}), 0u);
+            std::uint8_t byte = 7;
+            RasterLine line{};
+            for (auto& p : line.planes)
+                p = {1, &byte};
+            ASSERT_EQ(command_->TransferRaster(line, true), 0u);
+            ASSERT_EQ(command_->EndRaster(), 0u);
+        }
+        ASSERT_EQ(command_->EndPage(), 0u);
+    }
+    ASSERT_EQ(command_->EndDoc(), 0u);
+    ASSERT_EQ(command_->EndJob(), 0u);
+
+    const auto all = pieces();
+    EXPECT_EQ(operations(all),
+              (std::vector<std::string>{"StartJob", "SetJobConfiguration", "SetConfiguration",
+                                        "VendorCmd", "SendData", "SendData", "SendData", "SendData",
+                                        "VendorCmd", "SendData", "SendData", "SendData", "SendData",
+                                        "EndJob"}));
+    auto data = [&](std::size_t i) {
+        return std::string(all[i].packet.begin(), all[i].packet.end());
+    };
+    EXPECT_EQ(data(4), "\x1B%-12345X\x1B%0A\x1B"
+                       "E");
+    EXPECT_EQ(data(5).substr(0, 4), "\x1B$v8");
+    EXPECT_EQ(data(6),
+              "\x1B*p0x0Y\x1B*r1A\x1B*b0M\x1B*b1V\x07\x1B*b1V\x07\x1B*b1W\x07\x1B*rC\x1B$E");
+    EXPECT_EQ(data(7), "\x1B%-12345X");
+    EXPECT_EQ(elementText(all[7].document, "ravo:continue"), "OFF");
+    EXPECT_EQ(elementText(all[6].document, "ravo:continue"), "ON");
+    EXPECT_EQ(data(11), "\x1B$E") << "a page without raster still ends";
+    EXPECT_EQ(elementText(all[3].document, "vqz:ijoperation"), "SetPageConfiguration");
+    EXPECT_EQ(elementText(all[3].document, "vqz:printpreparation"), "manualfeed");
+    EXPECT_EQ(elementText(all[2].document, "ravo:papersize"), "UserDefinitionSize");
+    EXPECT_EQ(elementText(all[2].document, "ravo:papersize_custom_width"), "10000");
+    EXPECT_EQ(elementText(all[2].document, "ravo:papersize_custom_height"), "20000");
+    const std::string when = elementText(all[1].document, "ravo:datetime");
+    EXPECT_EQ(when.size(), 14u);
+    EXPECT_EQ(when.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(elementText(all.back().document, "ravo:impression_num"), "2");
+}
+
+TEST_F(Builder, AnUnconvertibleValueFailsItsCommand) {
+    doc_.configMask |= 1ull << 6;
+    doc_.printQuality = 5;
+    ASSERT_EQ(command_->StartJob(job_), 0u);
+    const std::size_t written = spool_.bytes.size();
+    EXPECT_EQ(command_->StartDoc(doc_), 100005u);
+    EXPECT_EQ(spool_.bytes.size(), written);
+    doc_.printQuality = -1;
+    doc_.configMask &= ~(1ull << 6);
+    doc_.dstColorFormat = 1;
+    EXPECT_EQ(command_->StartDoc(doc_), 100005u) << "no SGRaster depth for that format";
+}
+
 // The data size of a job beyond 32 bits is shown as the largest 32-bit value.
 TEST_F(Builder, ADataSizeAbove32BitsShowsTheLargest32BitValue) {
     struct Discard {
