@@ -24,26 +24,41 @@ inline void store16(std::uint8_t* p, std::uint32_t i, std::uint16_t s) {
 // as a 16-bit value (the fill beyond n). The whole group is read before it
 // is written, so a narrowing conversion may run in place.
 template <class Get> void pack12(std::uint8_t* out, std::uint32_t n, std::uint16_t fill, Get get) {
-    for (std::uint32_t i = 0; i < n; i += 2) {
+    auto put = [&out](std::uint16_t s0, std::uint16_t s1) {
+        out[0] = static_cast<std::uint8_t>(s0 >> 8);
+        out[1] = static_cast<std::uint8_t>((s0 & 0xF0) | (s1 >> 12));
+        out[2] = static_cast<std::uint8_t>(s1 >> 4);
+        out += 3;
+    };
+    std::uint32_t i = 0;
+    for (; i + 2 <= n; i += 2) {
         const std::uint16_t s0 = get(i);
-        const std::uint16_t s1 = i + 1 < n ? get(i + 1) : fill;
-        *out++ = static_cast<std::uint8_t>(s0 >> 8);
-        *out++ = static_cast<std::uint8_t>((s0 & 0xF0) | (s1 >> 12));
-        *out++ = static_cast<std::uint8_t>(s1 >> 4);
+        const std::uint16_t s1 = get(i + 1);
+        put(s0, s1);
     }
+    if (i < n)
+        put(get(i), fill);
 }
 
 template <class Get> void pack10(std::uint8_t* out, std::uint32_t n, std::uint16_t fill, Get get) {
-    for (std::uint32_t i = 0; i < n; i += 4) {
+    auto put = [&out](std::uint16_t s0, std::uint16_t s1, std::uint16_t s2, std::uint16_t s3) {
+        out[0] = static_cast<std::uint8_t>(s0 >> 8);
+        out[1] = static_cast<std::uint8_t>((s0 & 0xC0) | (s1 >> 10));
+        out[2] = static_cast<std::uint8_t>(((s1 >> 2) & 0xF0) | (s2 >> 12));
+        out[3] = static_cast<std::uint8_t>(((s2 >> 4) & 0xFC) | (s3 >> 14));
+        out[4] = static_cast<std::uint8_t>(s3 >> 6);
+        out += 5;
+    };
+    std::uint32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const std::uint16_t s0 = get(i), s1 = get(i + 1), s2 = get(i + 2), s3 = get(i + 3);
+        put(s0, s1, s2, s3);
+    }
+    if (i < n) {
         const std::uint16_t s0 = get(i);
         const std::uint16_t s1 = i + 1 < n ? get(i + 1) : fill;
         const std::uint16_t s2 = i + 2 < n ? get(i + 2) : fill;
-        const std::uint16_t s3 = i + 3 < n ? get(i + 3) : fill;
-        *out++ = static_cast<std::uint8_t>(s0 >> 8);
-        *out++ = static_cast<std::uint8_t>((s0 & 0xC0) | (s1 >> 10));
-        *out++ = static_cast<std::uint8_t>(((s1 >> 2) & 0xF0) | (s2 >> 12));
-        *out++ = static_cast<std::uint8_t>(((s2 >> 4) & 0xFC) | (s3 >> 14));
-        *out++ = static_cast<std::uint8_t>(s3 >> 6);
+        put(s0, s1, s2, fill);
     }
 }
 
@@ -205,12 +220,14 @@ std::uint32_t ConvertBitSlicv::Convert(std::uint8_t* destination, std::uint32_t 
     if (plane % 2 == 0) {
         std::memmove(previous_, source, n);
         const auto top = static_cast<std::uint8_t>((fill_ & mask) << (8 - d));
+        const std::uint8_t* high = previous_;
         for (std::uint32_t i = 0; i < n; ++i)
-            destination[i] = static_cast<std::uint8_t>(top | (previous_[i] >> d));
+            destination[i] = static_cast<std::uint8_t>(top | (high[i] >> d));
     } else {
+        const std::uint8_t* high = previous_;
         for (std::uint32_t i = 0; i < n; ++i)
             destination[i] =
-                static_cast<std::uint8_t>(((previous_[i] & mask) << (8 - d)) | (source[i] >> d));
+                static_cast<std::uint8_t>(((high[i] & mask) << (8 - d)) | (source[i] >> d));
     }
     return n;
 }
@@ -238,10 +255,13 @@ std::uint32_t DistributePlane3_16bit::ConvertPlane(const DistributePlaneOutBufs&
     if (source == nullptr || n == 0 || out.planes[0] == nullptr || out.planes[1] == nullptr ||
         out.planes[2] == nullptr || out.capacity < 2 * n)
         return 0;
+    std::uint8_t* const r = out.planes[0];
+    std::uint8_t* const g = out.planes[1];
+    std::uint8_t* const b = out.planes[2];
     for (std::uint32_t i = 0; i < n; ++i) {
-        store16(out.planes[0], i, sample16(source, 3 * i));
-        store16(out.planes[1], i, sample16(source, 3 * i + 1));
-        store16(out.planes[2], i, sample16(source, 3 * i + 2));
+        store16(r, i, sample16(source, 3 * i));
+        store16(g, i, sample16(source, 3 * i + 1));
+        store16(b, i, sample16(source, 3 * i + 2));
     }
     return 2 * n;
 }
@@ -253,12 +273,22 @@ std::uint32_t DistributePlane6_8bitx2::ConvertPlane(const DistributePlaneOutBufs
     for (int k = 0; k < 6; ++k)
         if (out.planes[k] == nullptr)
             return 0;
+    std::uint8_t* const p0 = out.planes[0];
+    std::uint8_t* const p1 = out.planes[1];
+    std::uint8_t* const p2 = out.planes[2];
+    std::uint8_t* const p3 = out.planes[3];
+    std::uint8_t* const p4 = out.planes[4];
+    std::uint8_t* const p5 = out.planes[5];
     for (std::uint32_t i = 0; i < n; ++i) {
-        for (std::uint32_t k = 0; k < 3; ++k) {
-            const std::uint16_t s = sample16(source, 3 * i + k);
-            out.planes[2 * k][i] = static_cast<std::uint8_t>(s >> 8);
-            out.planes[2 * k + 1][i] = static_cast<std::uint8_t>(s);
-        }
+        const std::uint16_t r = sample16(source, 3 * i);
+        const std::uint16_t g = sample16(source, 3 * i + 1);
+        const std::uint16_t b = sample16(source, 3 * i + 2);
+        p0[i] = static_cast<std::uint8_t>(r >> 8);
+        p1[i] = static_cast<std::uint8_t>(r);
+        p2[i] = static_cast<std::uint8_t>(g >> 8);
+        p3[i] = static_cast<std::uint8_t>(g);
+        p4[i] = static_cast<std::uint8_t>(b >> 8);
+        p5[i] = static_cast<std::uint8_t>(b);
     }
     return n;
 }
