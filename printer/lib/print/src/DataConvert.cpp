@@ -128,6 +128,9 @@ Result WhiteLineImpl<T>::SetImage(const std::uint8_t* image, std::int32_t width,
         return ResultInvalidArgument;
     if (bytesPerPixel_ == 0)
         return ResultOperationFailed;
+    // A line pitch shorter than a line's pixels would read past the band.
+    if (std::int64_t{bytesPerLine} < std::int64_t{width} * bytesPerPixel_)
+        return ResultInvalidArgument;
     image_ = image;
     width_ = width;
     height_ = height;

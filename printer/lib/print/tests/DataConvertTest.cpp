@@ -90,6 +90,9 @@ TEST(WhiteLine, SixteenBitWhiteIsAllOnesInEverySample) {
 
     EXPECT_EQ(white.SetImage(nullptr, 4, 1, 24), 100008u);
     EXPECT_EQ(white.SetImage(reinterpret_cast<const std::uint8_t*>(band.data()), 4, 1, 3), 100008u);
+    // A pitch of more bytes than pixels but fewer than the line's bytes.
+    EXPECT_EQ(white.SetImage(reinterpret_cast<const std::uint8_t*>(band.data()), 4, 1, 23),
+              100008u);
     EXPECT_EQ(white.Initialize(-1, false), 100008u);
     WhiteLineRGB8bit unset;
     EXPECT_EQ(unset.GetValidRect(&r), 100005u);
