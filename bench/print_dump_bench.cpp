@@ -142,7 +142,13 @@ void BM_PlaneSplitAndBitConversion(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MemcpyBand)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BandDumpA4)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BandDumpA4)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WhiteLineDetection)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlaneSplitAndBitConversion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -46,6 +46,7 @@ std::uint32_t ConvertRenderBits(std::int16_t srcColorFormat) {
 struct PrintDataDumpRavoSGRaster::Worker {
     std::unique_ptr<DataConvert> convert;
     PrintTbl table{};
+    std::vector<std::uint8_t> scratch; // one converted line of every plane
     ~Worker() { DumpUtilReleasePrintBuffer(&table.scanLineBuffer); }
 };
 
@@ -338,6 +339,9 @@ bool PrintDataDumpRavoSGRaster::ensureBatch(std::uint32_t lines) {
         if (batchCompressed_.size() < compressedBytes)
             batchCompressed_.resize(compressedBytes);
         batchPlaneUsed_.assign(std::size_t{lines} * planes, 0);
+        for (auto& w : workers_)
+            if (w->scratch.size() < slot)
+                w->scratch.resize(slot);
         batchCompressedSize_.assign(std::size_t{lines} * planes, 0);
     } catch (const std::bad_alloc&) {
         return false;
@@ -352,8 +356,11 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         return false;
     const std::uint32_t planes = table_.planeCount;
     const unsigned participants = threads_->participants();
+    // Lines go out in batches; a batch is cut into chunks of a few lines, one
+    // chunk a piece of work.
+    constexpr std::uint32_t kChunk = 8;
     const std::uint32_t batch =
-        std::min(lines, std::clamp<std::uint32_t>(16 * participants, 16, 128));
+        std::min(lines, std::clamp<std::uint32_t>(4 * kChunk * participants, 32, 512));
     if (!ensureBatch(batch))
         return false;
     const std::size_t planeSize = maxPlaneSize_;
@@ -362,46 +369,71 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
     const DumpRect rect = table_.validRect;
     std::atomic<bool> failed{false};
 
+    // Scan line, plane split and bit conversion of line `line` of the block
+    // into the planes at base.
+    auto convert = [&](Worker& w, std::uint32_t line, std::uint8_t* base,
+                       std::uint32_t* used) -> bool {
+        PrintTbl& t = w.table;
+        for (std::uint32_t i = 0; i < planes; ++i)
+            t.planeBuffers[i] =
+                PrintBuffer{base + i * planeSize, static_cast<std::uint32_t>(planeSize), 0};
+        const auto y = static_cast<std::int32_t>(rect.top + line);
+        t.validRect = DumpRect{rect.left, y, rect.right, y};
+        const bool ok = w.convert->PrepareGetRaster(&t) == ResultSuccess &&
+                        w.convert->MakeScanLine(&t) == ResultSuccess &&
+                        w.convert->ConvertPlane(&t, width) == ResultSuccess;
+        for (std::uint32_t i = 0; i < planes; ++i) {
+            if (used != nullptr)
+                used[i] = t.planeBuffers[i].used;
+            // The plane buffers belong to the batch, not to the worker.
+            t.planeBuffers[i] = PrintBuffer{};
+        }
+        return ok;
+    };
+
     for (std::uint32_t first = 0; first < lines; first += batch) {
         const std::uint32_t count = std::min(batch, lines - first);
-        // Scan line, plane split and bit conversion of every line.
-        threads_->run(count, [&](std::uint32_t j, unsigned participant) {
+        const std::uint32_t chunks = (count + kChunk - 1) / kChunk;
+        threads_->run(chunks, [&](std::uint32_t k, unsigned participant) {
             Worker& w = *workers_[participant];
-            PrintTbl& t = w.table;
-            std::uint8_t* base = batchPlanes_.data() + (j + 1) * slot;
-            for (std::uint32_t i = 0; i < planes; ++i)
-                t.planeBuffers[i] =
-                    PrintBuffer{base + i * planeSize, static_cast<std::uint32_t>(planeSize), 0};
-            const auto y = static_cast<std::int32_t>(rect.top + first + j);
-            t.validRect = DumpRect{rect.left, y, rect.right, y};
-            if (w.convert->PrepareGetRaster(&t) != ResultSuccess ||
-                w.convert->MakeScanLine(&t) != ResultSuccess ||
-                w.convert->ConvertPlane(&t, width) != ResultSuccess) {
-                failed = true;
-                return;
+            const std::uint32_t begin = k * kChunk;
+            const std::uint32_t end = std::min(count, begin + kChunk);
+            // The line before the chunk: none for the block's first line, the
+            // last line of the batch before, or converted here once more (the
+            // same bytes as the chunk before makes).
+            const std::uint8_t* previous = nullptr;
+            if (first + begin > 0) {
+                if (begin == 0) {
+                    previous = batchPlanes_.data();
+                } else if (convert(w, first + begin - 1, w.scratch.data(), nullptr)) {
+                    previous = w.scratch.data();
+                } else {
+                    failed = true;
+                    return;
+                }
             }
-            for (std::uint32_t i = 0; i < planes; ++i)
-                batchPlaneUsed_[j * planes + i] = t.planeBuffers[i].used;
-            // The plane buffers belong to the batch, not to the worker.
-            for (std::uint32_t i = 0; i < planes; ++i)
-                t.planeBuffers[i] = PrintBuffer{};
-        });
-        if (failed)
-            return false;
-        // Each plane line against the converted line before it.
-        threads_->run(count * planes, [&](std::uint32_t item, unsigned) {
-            const std::uint32_t j = item / planes;
-            const std::uint32_t i = item % planes;
-            const std::uint8_t* source = batchPlanes_.data() + (j + 1) * slot + i * planeSize;
-            const std::uint8_t* previous =
-                first + j == 0 ? nullptr : batchPlanes_.data() + j * slot + i * planeSize;
-            std::uint8_t* destination =
-                batchCompressed_.data() + j * compressedSlot + i * std::size_t{compressCapacity_};
-            const std::int32_t n = compress_->CompressLineWith(
-                destination, previous, source, planes, batchPlaneUsed_[item], width);
-            batchCompressedSize_[item] = n;
-            if (n < 0 || static_cast<std::uint32_t>(n) > compressCapacity_)
-                failed = true;
+            for (std::uint32_t j = begin; j < end; ++j) {
+                std::uint8_t* base = batchPlanes_.data() + (j + 1) * slot;
+                std::uint32_t* used = &batchPlaneUsed_[std::size_t{j} * planes];
+                if (!convert(w, first + j, base, used)) {
+                    failed = true;
+                    return;
+                }
+                // Each plane line against the converted line before it.
+                for (std::uint32_t i = 0; i < planes; ++i) {
+                    std::uint8_t* destination = batchCompressed_.data() + j * compressedSlot +
+                                                i * std::size_t{compressCapacity_};
+                    const std::int32_t n = compress_->CompressLineWith(
+                        destination, previous != nullptr ? previous + i * planeSize : nullptr,
+                        base + i * planeSize, planes, used[i], width);
+                    batchCompressedSize_[std::size_t{j} * planes + i] = n;
+                    if (n < 0 || static_cast<std::uint32_t>(n) > compressCapacity_) {
+                        failed = true;
+                        return;
+                    }
+                }
+                previous = base;
+            }
         });
         if (failed)
             return false;
