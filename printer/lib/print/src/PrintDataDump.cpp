@@ -64,8 +64,8 @@ PrintDataDumpRavoSGRaster::~PrintDataDumpRavoSGRaster() {
 }
 
 void PrintDataDumpRavoSGRaster::setThreadCount(unsigned count) {
+    // Takes effect at the next page.
     threadCount_ = count;
-    threads_.reset();
 }
 
 Result PrintDataDumpRavoSGRaster::Initialize(void* context, ComdmpWriteFunction write) {

@@ -71,7 +71,8 @@ public:
     Result SetPrintParam(PrintParam* param, const std::uint8_t* buffer,
                          const ComdmpBandData& band) override;
 
-    // Threads for the line work; 0 (the default) takes every core.
+    // Threads for the line work, from the next page on; 0 (the default)
+    // takes every core.
     void setThreadCount(unsigned count);
     const PrintTbl& table() const { return table_; }
     Command* command() { return command_.get(); }
