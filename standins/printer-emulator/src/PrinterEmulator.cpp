@@ -3,6 +3,7 @@
 #include "EmulatorImpl.h"
 #include "SocketIo.h"
 #include "MediaBlocks.h"
+#include "JobStreamReader.h"
 #include "Xml.h"
 
 #include "dp/RavoNamespace.h"
@@ -536,6 +537,8 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
         if (!size.empty() && size.find_first_not_of("0123456789") == std::string::npos &&
             size.size() < 20)
             job.declaredDataSize = std::stoull(size);
+        if (job.service == "print" && job.startSeen)
+            job.stream = readJobStream(job.bytes);
         endJob(job);
         *current = std::nullopt;
     }

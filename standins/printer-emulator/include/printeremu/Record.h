@@ -66,6 +66,37 @@ struct PacketRecord {
     bool matches() const { return declaredSize == actualSize; }
 };
 
+// A page of SGRaster print data rebuilt from its raster blocks: each block's
+// rows at the block's position, white (all bits set) where no block wrote.
+struct PageImage {
+    uint32_t width = 0;  // up to the right edge of the widest row
+    uint32_t height = 0; // down to the last row of any block
+    uint32_t bits = 0;   // per sample, from the page's image format
+    uint32_t resolution = 0;
+    uint32_t blocks = 0;
+    std::vector<uint16_t> samples; // R, G, B per pixel, rows top to bottom
+
+    uint16_t white() const { return static_cast<uint16_t>((1u << bits) - 1); }
+    // Sample c of the pixel; white outside the rebuilt area.
+    uint16_t sample(uint32_t x, uint32_t y, unsigned c) const
+    {
+        if (x >= width || y >= height)
+            return white();
+        return samples[(static_cast<size_t>(y) * width + x) * 3 + c];
+    }
+};
+
+// What reading a print job's stream found: the documents, after each
+// SendData exactly the bytes it announces, and inside the packets only the
+// SGRaster sequences, each transfer followed by exactly its bytes.
+struct StreamCheck {
+    bool checked = false; // read when the job ended
+    bool ok = false;
+    uint64_t failOffset = 0; // the byte of the job's stream where reading failed
+    std::string failure;
+    std::vector<PageImage> pages;
+};
+
 enum class JobState {
     Receiving,  // StartJob seen, EndJob not yet
     Processing, // EndJob seen, completion withheld
@@ -91,6 +122,7 @@ struct JobRecord {
     std::vector<std::string> formats;    // the "ravo:format" of each SendData
     JobState state = JobState::Receiving;
     std::string completion; // the completion text once completed or cancelled
+    StreamCheck stream;     // print jobs: the stream read at their EndJob
 };
 
 enum class EventKind { Connection, Command, Response, Job, KeepAlive, SoftReset };

@@ -222,3 +222,44 @@ enum COMDUMP_COLORFORMAT : std::uint16_t {
     COMDUMP_COLORFORMAT_16BIT = 4,
     COMDUMP_COLORFORMAT_16BIT_REVERSED = 5,
 };
+
+// The host environment named in the job start.
+enum COMDUMP_HOST_ENVIRONMENT : std::uint16_t {
+    COMDUMP_HOST_ENVIRONMENT_WINDOWS = 0,
+    COMDUMP_HOST_ENVIRONMENT_MAC = 1,
+    COMDUMP_HOST_ENVIRONMENT_LINUX = 2,
+    COMDUMP_HOST_ENVIRONMENT_WINDOWS_MOBILE = 3,
+    COMDUMP_HOST_ENVIRONMENT_IOS = 4,
+    COMDUMP_HOST_ENVIRONMENT_ANDROID = 5,
+    COMDUMP_HOST_ENVIRONMENT_OTHER = 6,
+};
+
+enum COMDUMP_PAPERGAP : std::int32_t {
+    COMDUMP_PAPERGAP_AUTO = 0,
+    COMDUMP_PAPERGAP_WIDE = 1,
+};
+
+// The format of the print data the job sends, in the order of the printer's
+// format keywords; a print sends SGRaster (6).
+enum COMDUMP_SEND_FORMAT : std::uint16_t {
+    COMDUMP_SEND_FORMAT_NONE = 0,
+    COMDUMP_SEND_FORMAT_RAW = 1,
+    COMDUMP_SEND_FORMAT_JPEG = 2,
+    COMDUMP_SEND_FORMAT_TIFF = 3,
+    COMDUMP_SEND_FORMAT_PING = 4,
+    COMDUMP_SEND_FORMAT_PWGRASTER = 5,
+    COMDUMP_SEND_FORMAT_SGRASTER = 6,
+    COMDUMP_SEND_FORMAT_PDF = 7,
+    COMDUMP_SEND_FORMAT_CIGAR = 8,
+    COMDUMP_SEND_FORMAT_CIGARBAND = 9,
+    COMDUMP_SEND_FORMAT_HCIGAR = 10,
+    COMDUMP_SEND_FORMAT_HCIGARBAND = 11,
+    COMDUMP_SEND_FORMAT_CCIGAR = 12,
+};
+
+// The compression of the raster lines: none, or line compression against the
+// previous line of each plane.
+enum COMDUMP_COMPRESS : std::uint16_t {
+    COMDUMP_COMPRESS_NONE = 0,
+    COMDUMP_COMPRESS_SLICV = 1,
+};
