@@ -80,7 +80,8 @@ struct hcsProfileDescriptor {
     uint32_t profileCount;      // 1
     union {
         // Memory: the first byte of a complete profile; its size is read
-        // from the profile header.
+        // from the profile header, so the block must hold that many bytes
+        // (hcsHoldsWholeProfile).
         const void* memory;
         // File: a NUL-terminated path.
         char path[kHcsPathCapacity];
@@ -88,6 +89,25 @@ struct hcsProfileDescriptor {
     uint32_t interfaceVersion; // kHcsInterfaceVersion
     uint8_t reserved[76];
 };
+
+// An ICC profile starts with a 128-byte header, whose first four bytes are
+// the profile's size (big-endian), followed by the tag count.
+inline constexpr size_t kHcsProfileHeaderSize = 128;
+inline constexpr size_t kHcsProfileMinimumSize = kHcsProfileHeaderSize + 4;
+
+// Whether a block of held bytes may be handed over as a profile in memory:
+// it holds at least the header and the tag count, and at least the size its
+// header declares. Whoever holds profile bytes checks this before the
+// pointer goes anywhere, since the module reads up to the declared size.
+inline bool hcsHoldsWholeProfile(const void* bytes, size_t held) {
+    if (bytes == nullptr || held < kHcsProfileMinimumSize) {
+        return false;
+    }
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    const uint32_t declared =
+        (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    return declared <= held;
+}
 
 // One colour with 16-bit channels; a three-channel colour uses the first three.
 struct hcsColor16 {
