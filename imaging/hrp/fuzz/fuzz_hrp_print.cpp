@@ -5,7 +5,7 @@
 // them on; the colour-matching module then reads the profile. A refusal is
 // fine; a crash, a read past the block, a leak or a hang is a finding.
 #include "hrp/HRP.h"
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSRecords.h"
 
 #include "mqt_test/HdrScene.h"
 #include "mqt_test/PrinterProfile.h"

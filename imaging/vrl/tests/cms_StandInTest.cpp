@@ -580,7 +580,7 @@ TEST(StandInModule, ExportsEveryFunctionTheGlueLooksUp) {
 #define HCS_PLAIN(name, params, args) names.push_back("HCS" #name);
 #define HCS_CONTEXT(name, params, args) names.push_back("HCS_" #name);
 #define HCS_CONTEXT_CXX(name, params, args) names.push_back("HCS_" #name);
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
     EXPECT_EQ(names.size(), 111u + 112u);
     void* module = dlopen(modulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();

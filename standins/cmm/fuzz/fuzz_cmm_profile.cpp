@@ -5,7 +5,7 @@
 // transform into the built-in sRGB profile and matches a few colours. A
 // refusal is fine; a crash, a read past the block, a leak or a hang is a
 // finding.
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSModule.h"
 
 #include "icc_e/ICCProfileData.h"
 
