@@ -46,7 +46,12 @@ function(mqt_hide_symbols target)
     VISIBILITY_INLINES_HIDDEN ON)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
-    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    # A clang fuzz build leaves the sanitizer runtime to the fuzzer program,
+    # so its shared libraries keep those symbols undefined.
+    if(NOT (MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
 endfunction()
 
@@ -114,4 +119,57 @@ function(mqt_add_fuzz_target name)
     set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT
       "TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
+endfunction()
+
+# mqt_add_engine(NAME <library> [ALSO <library> ...] SOURCES ... EXPORTS <version script>
+#                [LIBS ...]
+#                TABLE <generator source> TABLE_TOOL <target> TABLE_TARGET <target>
+#                TABLE_FILE <file name> [TABLE_LIBS ...] [COMMENT <text>])
+#   An image engine: a shared library (and any ALSO built from the same
+#   sources) with include/ public and src/ private, the image records
+#   (mqt_xip) public and its own copy of vrl (plus LIBS) private, symbols
+#   hidden and exported only as the version script lists them, installed
+#   into lib/marquetta. The resource it is shipped with is written at build
+#   time by the generator (built as TABLE_TOOL, linking TABLE_LIBS) into
+#   <build>/share/marquetta/TABLE_FILE, the layout of the installed resource
+#   folder; TABLE_TARGET builds it, every engine library depends on it, and
+#   it is installed into share/marquetta.
+function(mqt_add_engine)
+  cmake_parse_arguments(E "" "NAME;EXPORTS;TABLE;TABLE_TOOL;TABLE_TARGET;TABLE_FILE;COMMENT"
+    "ALSO;SOURCES;LIBS;TABLE_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(resources ${CMAKE_BINARY_DIR}/share/marquetta)
+  set(output ${resources}/${E_TABLE_FILE})
+  if(NOT IS_ABSOLUTE ${E_EXPORTS})
+    set(E_EXPORTS ${dir}/${E_EXPORTS})
+  endif()
+  if(NOT IS_ABSOLUTE ${E_TABLE})
+    set(E_TABLE ${dir}/${E_TABLE})
+  endif()
+
+  add_executable(${E_TABLE_TOOL} ${E_TABLE})
+  target_link_libraries(${E_TABLE_TOOL} PRIVATE ${E_TABLE_LIBS})
+  mqt_warnings(${E_TABLE_TOOL})
+  if(NOT E_COMMENT)
+    set(E_COMMENT "Writing ${E_TABLE_FILE}")
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${resources}
+    COMMAND ${E_TABLE_TOOL} ${output}
+    DEPENDS ${E_TABLE_TOOL}
+    COMMENT "${E_COMMENT}")
+  add_custom_target(${E_TABLE_TARGET} ALL DEPENDS ${output})
+  install(FILES ${output} DESTINATION share/marquetta)
+
+  foreach(engine ${E_NAME} ${E_ALSO})
+    add_library(${engine} SHARED ${E_SOURCES})
+    target_include_directories(${engine} PUBLIC ${dir}/include PRIVATE ${dir}/src)
+    target_link_libraries(${engine} PUBLIC mqt_xip PRIVATE ${E_LIBS} vrl)
+    mqt_warnings(${engine})
+    mqt_hide_symbols(${engine})
+    target_link_options(${engine} PRIVATE -Wl,--version-script=${E_EXPORTS})
+    set_property(TARGET ${engine} APPEND PROPERTY LINK_DEPENDS ${E_EXPORTS})
+    add_dependencies(${engine} ${E_TABLE_TARGET})
+    install(TARGETS ${engine} LIBRARY DESTINATION lib/marquetta)
+  endforeach()
 endfunction()

@@ -19,6 +19,16 @@ namespace {
 constexpr double kAmountZero = 2.220446049250313e-16;
 constexpr uint32_t kNotFound = 0xFFFFFFFFu;
 
+// What a record's values may be. Defocus is a distance in circles of
+// confusion and an amount a sharpening strength: both finite and not
+// negative (the shipped table: defocus 0 to 6, amounts 0 to 1.5). The LoG
+// sigma sizes every kernel (ceil(6 sigma), at least 5) and so the band
+// margin: 0.5 gives the smallest kernel, 5 x 5, and 2.0 the largest, 13 x 13
+// with a margin of 6 (the shipped table: 0.8 to 1.5). Below 0.5 the kernel
+// stays 5 x 5 while its weights grow as 1 / sigma^4.
+constexpr double kMinSigma = 0.5;
+constexpr double kMaxSigma = 2.0;
+
 uint32_t ReadU32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -276,9 +286,27 @@ FilterRecord DRPController::ReadFilterTable(uint32_t id, const unsigned char* ta
     out.sigma = vrl::Vector<double>(n, 0.0);
     out.amount = vrl::Vector<double>(n, 0.0);
     for (uint32_t i = 0; i < n; ++i) {
-        out.level[i] = scale.LevelOfDefocus(ReadDouble(record + 4 + 8 * i));
-        out.sigma[i] = ReadDouble(record + 4 + 8 * (n + i));
-        out.amount[i] = ReadDouble(record + 4 + 8 * (2 * n + i));
+        const double defocus = ReadDouble(record + 4 + 8 * i);
+        const double sigma = ReadDouble(record + 4 + 8 * (n + i));
+        const double amount = ReadDouble(record + 4 + 8 * (2 * n + i));
+        if (!(std::isfinite(defocus) && defocus >= 0.0)) {
+            throw vrl::Exception(vrl::Exception::PARAMETER_ERROR,
+                                 "Error, in ReadFiltertable, defocus values must be finite and "
+                                 "not negative");
+        }
+        if (!(sigma >= kMinSigma && sigma <= kMaxSigma)) {
+            throw vrl::Exception(vrl::Exception::PARAMETER_ERROR,
+                                 "Error, in ReadFiltertable, LoG sigma must lie between 0.5 and "
+                                 "2.0");
+        }
+        if (!(std::isfinite(amount) && amount >= 0.0)) {
+            throw vrl::Exception(vrl::Exception::PARAMETER_ERROR,
+                                 "Error, in ReadFiltertable, sharpening amounts must be finite "
+                                 "and not negative");
+        }
+        out.level[i] = scale.LevelOfDefocus(defocus);
+        out.sigma[i] = sigma;
+        out.amount[i] = amount;
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -180,6 +181,42 @@ TEST(DrpEngine, RefusesBadTablesAndModes) {
     auto far = whole;
     far[8] = 0xF0;
     EXPECT_EQ(Init(&h, far), DRP_INVALID);
+}
+
+// A record's values are bounded: a damaged sigma would size every kernel
+// and the band margins (7723 gives kernels 46339 pixels wide, gigabytes for
+// a small band), a defocus or amount that is not a finite, non-negative
+// number leaves the kernels without meaning. Each is refused at once.
+TEST(DrpEngine, RefusesRecordValuesOutsideTheirBounds) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* what;
+        std::vector<Point> points;
+        int result;
+    } cases[] = {
+        {"sigma 7723", {{0.0, 7723.0, 1.0}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"sigma just above 2", {{0.0, 2.001, 1.0}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"sigma just below 0.5", {{0.0, 0.499, 1.0}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"sigma 0", {{0.0, 1.0, 1.0}, {6.0, 0.0, 0.0}}, DRP_INVALID},
+        {"sigma NaN", {{0.0, nan, 1.0}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"defocus below 0", {{-1.0, 1.0, 1.0}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"defocus infinite", {{0.0, 1.0, 1.0}, {inf, 1.0, 0.0}}, DRP_INVALID},
+        {"amount below 0", {{0.0, 1.0, -0.5}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"amount infinite", {{0.0, 1.0, inf}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"amount NaN", {{0.0, 1.0, nan}, {6.0, 1.0, 0.0}}, DRP_INVALID},
+        {"sigmas 0.5 and 2.0", {{0.0, 0.5, 1.0}, {6.0, 2.0, 0.0}}, DRP_OK},
+    };
+    for (const Case& c : cases) {
+        void* h = nullptr;
+        EXPECT_EQ(Init(&h, Table({{0, c.points}})), c.result) << c.what;
+        if (h != nullptr) {
+            XIP_BANDINFO band{};
+            ASSERT_EQ(DRP_GetParametersForBandProcessing(h, &band), DRP_OK);
+            EXPECT_LE(band.marginTop, 6u) << c.what;
+        }
+        DRP_Terminate(&h);
+    }
 }
 
 TEST(DrpEngine, SizesKernelsFromSigmaAndUsesTheLastEntryOfAnId) {

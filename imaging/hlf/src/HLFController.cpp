@@ -4,6 +4,7 @@
 #include "vrl/core/Exception.h"
 #include "vrl/io/DebugOut.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -63,6 +64,14 @@ int HLFController::Initialize(int filterId, const unsigned char* table, size_t t
         vrl::Vector<double> kernel;
         convertFilterSize(record, size, kernel, kKernelSize);
         vrl::HighLevelFilter filter(kernel, kKernelSize);
+        // The weights, after the rescaling that makes them sum to 1, must be
+        // numbers: a kernel of infinities or NaNs filters every band into
+        // noise. Their size is fixed, so their values bound nothing else.
+        for (uint64_t i = 0; i < filter.weights.size(); ++i) {
+            if (!std::isfinite(filter.weights[i])) {
+                Fail("Error, in ReadFilterTable, filter weights must be finite");
+            }
+        }
         vrl::ContrastReproduction crp;
         crp.Initialize(key);
         filter_ = filter;

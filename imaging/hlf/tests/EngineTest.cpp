@@ -106,6 +106,16 @@ TEST(HlfInit, RefusesBadArgumentsAndDamagedTables) {
         return std::vector<unsigned char>(valid.begin(), valid.begin() + bytes);
     };
     const size_t recordBytes = 8 + 15 * 15 * 8;
+    auto damaged = [](size_t at, double value) {
+        std::vector<double> weights = Sharpening(15);
+        weights[at] = value;
+        return Record{3, 15, weights};
+    };
+    // Outer weights all 0 but one tiny one: rescaling them to make the
+    // kernel sum to 1 overflows.
+    std::vector<double> tinyOuter(15 * 15, 0.0);
+    tinyOuter[7 * 15 + 7] = 0.5;
+    tinyOuter[0] = 1e-310;
     struct Case {
         const char* what;
         std::vector<unsigned char> table;
@@ -132,6 +142,10 @@ TEST(HlfInit, RefusesBadArgumentsAndDamagedTables) {
         {"second record header cut", truncated(4 + recordBytes + 7), 3, 0},
         {"matching kernel cut by one byte", truncated(valid.size() - 1), 3, 0},
         {"count larger than the records", Table({{1, 15, Sharpening(15)}, good}, 3), 9, 0},
+        {"a NaN weight", Table({damaged(0, std::nan(""))}), 3, 0},
+        {"an infinite centre weight", Table({damaged(7 * 15 + 7, HUGE_VAL)}), 3, 0},
+        {"an infinite outer weight", Table({damaged(0, -HUGE_VAL)}), 3, 0},
+        {"outer weights that overflow when rescaled", Table({{3, 15, tinyOuter}}), 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

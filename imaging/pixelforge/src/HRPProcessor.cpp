@@ -52,7 +52,10 @@ void convertToHRPBkCompensationMode(bool useBlackCompensation, uint32_t* mode) {
 XIP_IMAGEINFO makeImageInfoWithImage(const IplImage& image) {
     XIP_IMAGEINFO info = FilterImageCreator::describeImage(
         image, 3, IplImageUtility::getBitDepth(image.colorSpace()), 1, 2);
-    info.profile = image.colorProfile().data();
+    // Only a whole profile is handed on.
+    info.profile = IplImageUtility::validateColorProfile(image.colorProfile()) == kIplSuccess
+                       ? image.colorProfile().data()
+                       : nullptr;
     return info;
 }
 
@@ -62,7 +65,11 @@ HRP_PRINT_PARAM makeHRPParam(const IplHRPParam& param) {
     p.threshold = kLuminanceThreshold;
     p.printWidth = param.widthPrint_100mm();
     p.printHeight = param.heightPrint_100mm();
-    p.printerProfile = param.colorProfile().data();
+    // The engine takes the printer profile without its length: a profile cut
+    // short is not handed on, and the engine refuses the missing profile.
+    p.printerProfile = IplImageUtility::validateColorProfile(param.colorProfile()) == kIplSuccess
+                           ? param.colorProfile().data()
+                           : nullptr;
     convertToHRPColorMode(param.renderingIntent(), &p.colorMode);
     convertToHRPBkCompensationMode(param.isUsingBlackCompensation(), &p.bkCompensationMode);
     return p;
@@ -85,7 +92,7 @@ int32_t HRPProcessor::validateParam(const IplImage& input) {
     if (input.colorSpace() != kIplRGB16) {
         return kIplInvalid;
     }
-    if (param_.colorProfile().dataSize() == 0) {
+    if (IplImageUtility::validateColorProfile(param_.colorProfile()) != kIplSuccess) {
         return kIplInvalid;
     }
     if (param_.renderingIntent() != kIplPerceptual &&

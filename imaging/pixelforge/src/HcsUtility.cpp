@@ -19,7 +19,7 @@ void initDescriptor(hcsProfileDescriptor* d, uint32_t kind) {
 } // namespace
 
 bool HcsUtility::createProfileDescriptor(const IplColorProfile& profile, hcsProfileDescriptor* d) {
-    if (d == nullptr || profile.data() == nullptr)
+    if (d == nullptr || IplImageUtility::validateColorProfile(profile) != kIplSuccess)
         return false;
     initDescriptor(d, kHcsLocationMemory);
     d->location.memory = profile.data();

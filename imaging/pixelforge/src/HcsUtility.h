@@ -13,7 +13,7 @@ namespace ipl {
 class HcsUtility {
 public:
     // Memory descriptor of profile bytes (the module reads the size from the
-    // header); false when there are none.
+    // header); false unless they hold a whole profile.
     static bool createProfileDescriptor(const IplColorProfile& profile,
                                         hcsProfileDescriptor* descriptor);
     // File descriptor; false for a path of 256 characters or more.

@@ -1,6 +1,8 @@
 // Format helpers of the framework's images.
 #include "IplImageUtility.h"
 
+#include "vrl/cms/HCS.h"
+
 namespace ipl {
 
 uint32_t IplImageUtility::getBytesPerRow(size_t dataSize, IplSize size) {
@@ -38,7 +40,7 @@ uint32_t IplImageUtility::convertBitDepth(const IplImage& image) {
 }
 
 int32_t IplImageUtility::validateColorProfile(const IplColorProfile& profile) {
-    return profile.dataSize() == 0 ? kIplInvalid : kIplSuccess;
+    return hcsHoldsWholeProfile(profile.data(), profile.dataSize()) ? kIplSuccess : kIplInvalid;
 }
 
 int32_t IplImageUtility::validateColorProfile(const std::string& path) {

@@ -25,6 +25,9 @@ public:
     // width x channels x bytes per sample, rounded up to the padding unit.
     static uint32_t calcStride(IplSize size, uint32_t colorSpace, uint16_t paddingUnit);
     static uint32_t convertBitDepth(const IplImage& image);
+    // kIplInvalid unless the bytes hold a whole profile: at least its header
+    // and tag count, and at least the size its header declares (the colour
+    // module reads that many); a file cut short so never reaches the module.
     static int32_t validateColorProfile(const IplColorProfile& profile);
     static int32_t validateColorProfile(const std::string& path);
     // True when the image's buffer holds stride x height bytes.

@@ -3,6 +3,7 @@
 
 #include "ExternalLibraryHandleManager.h"
 #include "HcsUtility.h"
+#include "IplImageUtility.h"
 #include "vrl/cms/HCS.h"
 
 #include <cstdlib>
@@ -157,7 +158,7 @@ int32_t Pixelforge::enumProfilePaths(const std::string& folder, std::vector<std:
 }
 
 int32_t Pixelforge::getProfileInfo(const IplColorProfile& profile, IplProfileInfo* info) {
-    if (profile.dataSize() == 0 || info == nullptr)
+    if (IplImageUtility::validateColorProfile(profile) != kIplSuccess || info == nullptr)
         return kIplInvalid;
     hcsProfileDescriptor d;
     if (!HcsUtility::createProfileDescriptor(profile, &d))

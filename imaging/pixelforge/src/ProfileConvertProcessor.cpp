@@ -16,7 +16,8 @@ constexpr int64_t kSliceRows = 64;
 } // namespace
 
 int32_t ProfileConvertProcessor::validateParam(const IplImage& input) {
-    if (input.colorProfile().dataSize() == 0 || param_.colorProfile().dataSize() == 0)
+    if (IplImageUtility::validateColorProfile(input.colorProfile()) != kIplSuccess ||
+        IplImageUtility::validateColorProfile(param_.colorProfile()) != kIplSuccess)
         return kIplInvalid;
     if (IplImageUtility::getChannelCount(input.colorSpace()) == 0 ||
         !IplImageUtility::holdsAllRows(input))

@@ -254,6 +254,25 @@ TEST_F(HrpFixture, RefusesWhatTheEngineCannotReproduce) {
     EXPECT_EQ(run(noPrinter, small, &out), kIplInvalid) << "no printer profile";
 }
 
+// The engine takes the printer profile without its length: a profile file
+// cut short is refused by the processor and never handed to the engine.
+TEST_F(HrpFixture, RefusesAPrinterProfileCutShortBeforeTheEngineReadsIt) {
+    const std::vector<uint8_t> whole = mqt_test::printerProfile();
+    const std::string cut = pf_test::scratchDir("printer") + "/cut.icc";
+    pf_test::writeFile(cut, std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+    const IplBandHdrInfo hdr{1, 0.05f, 1000.0f};
+    const auto with = [&](IplHRPProcessType type) {
+        return IplHRPParam(type, cut, nullptr, 0, hdr, kIplLuminance100, 254.0, 169.3,
+                           IplPrintColorMode{}, kIplPerceptual, false, true, true);
+    };
+    EXPECT_EQ(makeHRPParam(with(kIplHRPWholeImage)).printerProfile, nullptr);
+    const IplImage small = pf_test::makeImage(pf_test::bytesOf(Scene(16, 16)), 16, 16, kIplRGB16);
+    IplImage out;
+    EXPECT_EQ(run(with(kIplHRPWholeImage), small, &out), kIplInvalid);
+    int32_t id = -1;
+    EXPECT_NE(iplExecuteHdrPrePrint(lib, with(kIplHRPPrePrint), small, &id), 0);
+}
+
 TEST(HrpParameters, RecordValuesBecomeTheEnginesValues) {
     const struct {
         uint32_t type, luminance;

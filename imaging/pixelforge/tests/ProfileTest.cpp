@@ -209,6 +209,62 @@ TEST(ProfileInfo, ArgumentFailuresHaveTheirOwnCodes) {
     EXPECT_NE(iplGetProfileInfo(lib, IplColorProfile(junk.data(), junk.size()), &info), 0);
 }
 
+// A profile file cut short, or bytes whose header declares more than they
+// hold, are refused before the colour module (which reads up to the declared
+// size) sees them; a whole profile with bytes after its end is read.
+TEST(ProfileInfo, RefusesProfilesCutShortBeforeTheColourModuleReadsThem) {
+    void* lib = pf_test::library();
+    const std::vector<uint8_t> whole = pf_test::readFile(pf_test::kSRGB);
+    ASSERT_EQ(bigEndian32(whole.data()), whole.size());
+    std::vector<uint8_t> overstated = whole;
+    overstated[3] = uint8_t(overstated[3] + 1);
+    std::vector<uint8_t> trailing = whole;
+    trailing.resize(whole.size() + 16, 0);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int32_t code;
+    } cases[] = {
+        {"cut after 579 bytes", {whole.begin(), whole.begin() + 579}, kIplInvalid},
+        {"header without the tag count", {whole.begin(), whole.begin() + 131}, kIplInvalid},
+        {"declares one byte more than it holds", overstated, kIplInvalid},
+        {"whole profile with bytes after its end", trailing, kIplSuccess},
+    };
+    const std::string dir = pf_test::scratchDir("cut-profiles");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Read from a file of exactly these bytes, as the application does.
+        const std::string path = dir + "/profile.icc";
+        pf_test::writeFile(path, c.bytes);
+        const IplColorProfile profile(path);
+        ASSERT_EQ(profile.dataSize(), c.bytes.size());
+        IplProfileInfo info;
+        std::string description;
+        info.profileDescription = &description;
+        EXPECT_EQ(iplGetProfileInfo(lib, profile, &info), c.code);
+        if (c.code == kIplSuccess) {
+            EXPECT_FALSE(description.empty());
+        }
+
+        // A conversion from or into the profile.
+        const IplImage in = pf_test::makeImage({1, 2, 3}, 1, 1, kIplRGB8, 0, c.bytes);
+        IplImage out;
+        EXPECT_EQ(pf_test::runOperation(lib,
+                                        IplOperation(IplProfileConvertParam(
+                                            kIplRGB8, whole.data(), whole.size(), kIplPerceptual,
+                                            false, false)),
+                                        in, &out),
+                  c.code);
+        const IplImage fromWhole = pf_test::makeImage({1, 2, 3}, 1, 1, kIplRGB8, 0, whole);
+        EXPECT_EQ(pf_test::runOperation(lib,
+                                        IplOperation(IplProfileConvertParam(
+                                            kIplRGB8, c.bytes.data(), c.bytes.size(),
+                                            kIplPerceptual, false, false)),
+                                        fromWhole, &out),
+                  c.code);
+    }
+}
+
 TEST(ProfileListing, ListsTheFolderThenTheUsersFolder) {
     void* lib = pf_test::library();
     const std::string base = pf_test::scratchDir("listing");

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,38 @@ TEST_F(StandIn, OpensProfilesFromFilesAndFromMemoryWithTheSameHeader) {
     EXPECT_EQ(fileInfo.illuminant[1], 0x10000) << "Y of D50 is 1.0";
     EXPECT_EQ(HCSCloseProfile(a), kHcsNoError);
     EXPECT_EQ(HCSCloseProfile(b), kHcsNoError);
+}
+
+// A profile in memory is read no further than its header's size field
+// declares, and nothing past that field is read before it declares at least
+// a header and a tag count. Each block sits in a heap block of exactly its
+// length, so a read beyond it is a sanitizer report.
+TEST_F(StandIn, ReadsAProfileInMemoryNoFurtherThanItsDeclaredSize) {
+    const std::vector<uint8_t> whole = readFile(kSRGB);
+    ASSERT_EQ(be32(whole, 0), whole.size());
+    // A block that declares its own length below a header: 36 bytes, so the
+    // signature at bytes 36 to 39 lies beyond it.
+    std::vector<uint8_t> tiny(whole.begin(), whole.begin() + 36);
+    putBe32(tiny, 0, 36);
+    // A profile cut after its header and tag count, declaring that length:
+    // its tags lie beyond the block.
+    std::vector<uint8_t> headerOnly(whole.begin(), whole.begin() + 132);
+    putBe32(headerOnly, 0, 132);
+    // A header declaring more than the module reads at all.
+    std::vector<uint8_t> huge(whole.begin(), whole.begin() + 132);
+    putBe32(huge, 0, 0xFFFFFFF0u);
+    for (const auto* block : {&tiny, &headerOnly, &huge}) {
+        const std::unique_ptr<uint8_t[]> exact(new uint8_t[block->size()]);
+        std::memcpy(exact.get(), block->data(), block->size());
+        const hcsProfileDescriptor d = memoryDescriptor(exact.get());
+        hcsProfileRef profile = nullptr;
+        EXPECT_EQ(HCSOpenProfile(&d, &profile, kHcsOpenReadOnly), 1254) << block->size();
+        EXPECT_EQ(profile, nullptr);
+    }
+    EXPECT_FALSE(hcsHoldsWholeProfile(whole.data(), 131));
+    EXPECT_FALSE(hcsHoldsWholeProfile(whole.data(), whole.size() - 1));
+    EXPECT_TRUE(hcsHoldsWholeProfile(whole.data(), whole.size()));
+    EXPECT_FALSE(hcsHoldsWholeProfile(nullptr, whole.size()));
 }
 
 TEST_F(StandIn, ReadsTheTextsOfTextTagsAsLcmsDoes) {
@@ -547,7 +580,7 @@ TEST(StandInModule, ExportsEveryFunctionTheGlueLooksUp) {
 #define HCS_PLAIN(name, params, args) names.push_back("HCS" #name);
 #define HCS_CONTEXT(name, params, args) names.push_back("HCS_" #name);
 #define HCS_CONTEXT_CXX(name, params, args) names.push_back("HCS_" #name);
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
     EXPECT_EQ(names.size(), 111u + 112u);
     void* module = dlopen(modulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();

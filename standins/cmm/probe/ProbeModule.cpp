@@ -4,8 +4,7 @@
 // sets. Every other function is missing on purpose.
 #include "ProbeState.h"
 
-#define HCS_IMPLEMENTING_MODULE
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSModule.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The HCS functions the system calls, on lcms2. Every handle given out is
 // kept in a registry and checked on the way back in; every function catches
 // what it may throw, so nothing crosses the C boundary.
-#define HCS_IMPLEMENTING_MODULE
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSModule.h"
 
 #include "HandleRegistry.h"
 #include "Profile.h"

@@ -1,8 +1,7 @@
 // Every function of the interface that the system does not call answers
 // "not supported". These are weak definitions: the functions implemented in
 // Exports.cpp replace them when the module is linked.
-#define HCS_IMPLEMENTING_MODULE
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSModule.h"
 
 #include "Status.h"
 
@@ -22,6 +21,6 @@ extern "C" {
 #define HCS_PLAIN(name, params, args) HCS_NOT_SUPPORTED(HCS##name, params)
 #define HCS_CONTEXT(name, params, args) HCS_NOT_SUPPORTED(HCS_##name, params)
 #define HCS_CONTEXT_CXX(name, params, args) HCS_API HCS_NOT_SUPPORTED(HCS_##name, params)
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
 
 } // extern "C"

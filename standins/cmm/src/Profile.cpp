@@ -87,10 +87,10 @@ uint32_t Profile::declaredSize(const uint8_t* header) {
 }
 
 bool Profile::isWellFormed(const uint8_t* data, size_t available) {
-    if (available < kHeaderSize + 4)
+    if (available < kHcsProfileMinimumSize)
         return false;
     const uint32_t size = be32(data);
-    if (size < kHeaderSize + 4 || size > available || be32(data + 36) != kSignature)
+    if (size < kHcsProfileMinimumSize || size > available || be32(data + 36) != kSignature)
         return false;
     const uint32_t count = be32(data + kHeaderSize);
     if (count > (size - kHeaderSize - 4) / 12)
@@ -129,14 +129,12 @@ std::shared_ptr<Profile> Profile::open(const hcsProfileDescriptor* descriptor, S
             status = kBadParameter;
             return nullptr;
         }
-        // The block's length is not passed: it is the header's size field.
-        // Check the signature first so a stray pointer is not read further.
-        if (be32(data + 36) != kSignature) {
-            status = kProfileDamaged;
-            return nullptr;
-        }
-        const uint32_t size = be32(data);
-        if (size > kMaxSize) {
+        // The block's length is not passed: the holder guarantees that it
+        // holds the size the header's first four bytes declare. Nothing past
+        // those four bytes is read before they declare at least a header and
+        // a tag count, and nothing past the declared size at all.
+        const uint32_t size = declaredSize(data);
+        if (size < kHcsProfileMinimumSize || size > kMaxSize) {
             status = kProfileDamaged;
             return nullptr;
         }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Status.h"
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSRecords.h"
 
 #include <lcms2.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Status.h"
-#include "vrl/cms/HCS.h"
+#include "hcs/HCSRecords.h"
 
 #include <memory>
 #include <string>

@@ -102,6 +102,6 @@ template <class F> F* CWGlue::lookup(const char* name) const {
 #define HCS_CONTEXT(name, params, args)                                                            \
     int32_t CWGlue::HCS_##name params const HCS_FORWARD(::HCS_##name, "HCS_" #name, args)
 #define HCS_CONTEXT_CXX(name, params, args) HCS_CONTEXT(name, params, args)
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
 
 } // namespace vrl

@@ -52,7 +52,7 @@ public:
 #define HCS_PLAIN(name, params, args) int32_t HCS##name params const;
 #define HCS_CONTEXT(name, params, args) int32_t HCS_##name params const;
 #define HCS_CONTEXT_CXX(name, params, args) int32_t HCS_##name params const;
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
 
 private:
     // The module's function of that name, or null.

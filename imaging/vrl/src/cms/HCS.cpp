@@ -32,7 +32,7 @@ int32_t HCSGSetHCCMSModule(const char* path) {
     int32_t HCS_##name params {                                                                    \
         return CWGlue::GetInstance(nullptr).HCS_##name args;                                       \
     }
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
 
 } // extern "C"
 
@@ -40,4 +40,4 @@ int32_t HCSGSetHCCMSModule(const char* path) {
     int32_t HCS_##name params {                                                                    \
         return CWGlue::GetInstance(nullptr).HCS_##name args;                                       \
     }
-#include "vrl/cms/HCSFunctions.h"
+#include "hcs/HCSFunctions.h"
