@@ -63,6 +63,14 @@ function(mqt_add_tests name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
+  # Test programs compile as unity builds: their files share headers far more
+  # than they differ, and the test code is over half of the compile time.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Inside a unity file, gcc takes each test file for a header and warns of
+  # fixtures in its anonymous namespace.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.
   set(home ${CMAKE_BINARY_DIR}/testhome)

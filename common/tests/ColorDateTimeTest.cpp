@@ -12,7 +12,7 @@ using namespace qmk::model;
 
 namespace {
 
-class Recorder : public Observer {
+class ColorRecorder : public Observer {
 public:
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -36,7 +36,7 @@ TEST(RgbaColor, ConstructorTakesAlphaFirstAndCreateTakesItLast) {
 
 TEST(RgbaColor, AnnouncesOnlyChangedChannels) {
     auto color = RgbaColor::create(1, 2, 3, 4);
-    Recorder recorder;
+    ColorRecorder recorder;
     color->addObserver(&recorder);
     color->setRed(1);
     color->setBlue(9);
@@ -51,7 +51,7 @@ TEST(DateTime, KeepsLocalAndUtcTextsInStepWithTheTime) {
     EXPECT_TRUE(dateTime->isValid());
     EXPECT_EQ(dateTime->toLocalTimeString(), "2020/01/02 03:04");
 
-    Recorder recorder;
+    ColorRecorder recorder;
     dateTime->addObserver(&recorder);
     dateTime->setTime(1577934245);
     EXPECT_TRUE(recorder.ids.empty());

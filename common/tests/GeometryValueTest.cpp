@@ -21,7 +21,7 @@ using namespace qmk::model;
 
 namespace {
 
-struct Heard : Observer {
+struct GeometryHeard : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -72,7 +72,7 @@ TEST(Rect, CreatesFromDoublesByRoundingOrFlooring) {
 
 TEST(Rect, MultiplyTruncatesAndGoesThroughTheSetters) {
     auto r = Rect::create(3, 3, 3, 3);
-    Heard heard;
+    GeometryHeard heard;
     r->addObserver(&heard);
     r->multiply(0.5, 0.5);
     expectRect(*r, 1, 1, 1, 1);
@@ -84,7 +84,7 @@ TEST(Rect, MultiplyTruncatesAndGoesThroughTheSetters) {
 
 TEST(Rect, AssignmentAnnouncesOnlyChangedValuesAndCopyTakesNoObservers) {
     auto r = Rect::create(1, 2, 3, 4);
-    Heard heard;
+    GeometryHeard heard;
     r->addObserver(&heard);
     *r = Rect(1, 9, 3, 8);
     EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Rect_Top, pid::Rect_Height}));
@@ -125,7 +125,7 @@ TEST(Point, NormalizesToMaxWhenBoundsCrossAndSwapAnnouncesBoth) {
         EXPECT_EQ(p.normalizePoint(min, max), Point(0, 0));
     }
     auto p = Point::create(1, 2);
-    Heard heard;
+    GeometryHeard heard;
     p->addObserver(&heard);
     p->swap();
     EXPECT_EQ(*p, Point(2, 1));
@@ -136,7 +136,7 @@ TEST(Point, NormalizesToMaxWhenBoundsCrossAndSwapAnnouncesBoth) {
 
 TEST(Size, SwapInPlaceIsSilent) {
     auto s = Size::create(3, 4);
-    Heard heard;
+    GeometryHeard heard;
     s->addObserver(&heard);
     s->swap();
     EXPECT_EQ(*s, Size(4, 3));
@@ -193,7 +193,7 @@ TEST(Margin, CreatesThroughTheSettersInEdgeOrder) {
     auto m = Margin::create(1, 2, 3, 4);
     EXPECT_EQ(Margin::create(*m)->getBottom(), 4);
     auto target = Margin::create();
-    Heard heard;
+    GeometryHeard heard;
     target->addObserver(&heard);
     target->setRight(7);
     EXPECT_EQ(heard.ids, std::vector<PropertyId>{pid::Margin_Right});
@@ -216,7 +216,7 @@ TEST(RectDouble, IntersectionKeepsTouchingEdges) {
 TEST(RectDouble, SettingNaNIsAlwaysAnnounced) {
     auto r = RectDouble::create();
     r->setWidth(std::nan(""));
-    Heard heard;
+    GeometryHeard heard;
     r->addObserver(&heard);
     r->setWidth(std::nan(""));
     r->setLeft(0.0);

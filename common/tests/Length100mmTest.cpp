@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-struct Heard : Observer {
+struct LengthHeard : Observer {
     std::vector<PropertyId> ids;
     std::vector<Observer*> originators;
     void recievePropertyChanged(PropertyId id, Observable*, Observer* originator) override {
@@ -50,7 +50,7 @@ TEST_F(Length100mmTest, InInchDisplayAValueBecomesWhatItsTextReadsBackAs) {
     showInches();
     auto length = Length100mm::create();
     EXPECT_EQ(length->getText(), "0.000");
-    Heard heard;
+    LengthHeard heard;
     length->addObserver(&heard);
     length->setValue(101);
     EXPECT_EQ(length->getValue(), 102);
@@ -101,7 +101,7 @@ TEST_F(Length100mmTest, MillimetreTextHasTwoDecimalsAndTheEnvironmentsSeparator)
 
 TEST_F(Length100mmTest, TypedTextIsKeptAsTypedThenNormalised) {
     auto length = Length100mm::create(500, false);
-    Heard heard;
+    LengthHeard heard;
     length->addObserver(&heard);
     length->setFromObserverText("12.5", &heard);
     EXPECT_EQ(length->getValue(), 1250);

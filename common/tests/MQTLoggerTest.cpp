@@ -30,9 +30,9 @@ std::string readAll(const std::string& path) {
     return text.str();
 }
 
-class Recorder : public IOutput {
+class OutputRecorder : public IOutput {
 public:
-    explicit Recorder(std::vector<std::string>* pieces)
+    explicit OutputRecorder(std::vector<std::string>* pieces)
         : pieces_(pieces) {}
     void outputLog(const std::string& text) override { pieces_->push_back(text); }
 
@@ -47,7 +47,7 @@ private:
 TEST(MQTLogger, FormatsStampedLinesAndRegistersAnOutputOnce) {
     auto& logger = MQTLogger::getInstance();
     std::vector<std::string> pieces;
-    std::unique_ptr<IOutput> recorder = std::make_unique<Recorder>(&pieces);
+    std::unique_ptr<IOutput> recorder = std::make_unique<OutputRecorder>(&pieces);
     IOutput* raw = recorder.get();
     logger.addOutput(recorder);
     EXPECT_EQ(recorder, nullptr);

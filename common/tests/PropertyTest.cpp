@@ -13,7 +13,7 @@ using namespace qmk::model;
 
 namespace {
 
-struct Recorder : Observer {
+struct PropertyRecorder : Observer {
     std::vector<PropertyId> ids;
     std::vector<Observer*> originators;
     void recievePropertyChanged(PropertyId id, Observable*, Observer* originator) override {
@@ -75,7 +75,7 @@ protected:
 
 TEST(Property, EqualValueDoesNothingAndNewValueStoresAnnouncesAndRunsTheHook) {
     auto inner = Inner::create();
-    Recorder r;
+    PropertyRecorder r;
     inner->addObserver(&r);
     inner->setValue(0);
     EXPECT_TRUE(r.ids.empty());
@@ -97,7 +97,7 @@ TEST(Property, DefaultsComeFromTheDeclaration) {
 
 TEST(Property, NanIsAlwaysAChangeAndVectorsCompareByContents) {
     auto inner = Inner::create();
-    Recorder r;
+    PropertyRecorder r;
     inner->addObserver(&r);
     inner->setRatio(std::nan(""));
     inner->setRatio(std::nan(""));
@@ -110,7 +110,7 @@ TEST(Property, NanIsAlwaysAChangeAndVectorsCompareByContents) {
 
 TEST(Property, SetFromObserverAlwaysAnnouncesWithTheGivenOriginator) {
     auto inner = Inner::create();
-    Recorder r, presenter;
+    PropertyRecorder r, presenter;
     inner->addObserver(&r);
     inner->setFromObserverValue(0, &presenter);
     EXPECT_EQ(r.ids.size(), 1u);
@@ -119,7 +119,7 @@ TEST(Property, SetFromObserverAlwaysAnnouncesWithTheGivenOriginator) {
 
 TEST(Property, SilentPropertyRunsItsHookButIsNeverAnnounced) {
     auto inner = Inner::create();
-    Recorder r;
+    PropertyRecorder r;
     inner->addObserver(&r);
     inner->setNote("x");
     inner->setNote("x");
@@ -136,7 +136,7 @@ TEST(Property, InitializeCreatesDefaultChildren) {
 
 TEST(Property, ReplacedChildAnnouncesTheDeepestMirrorFirst) {
     auto outer = Outer::create();
-    Recorder r;
+    PropertyRecorder r;
     outer->addObserver(&r);
     auto middle = Middle::create();
     middle->setName("page");
@@ -156,7 +156,7 @@ TEST(Property, MirrorsFollowChangesDeepInsideTheChild) {
     auto outer = Outer::create();
     auto middle = Middle::create();
     outer->setChild(middle);
-    Recorder r;
+    PropertyRecorder r;
     outer->addObserver(&r);
 
     middle->getInner()->setValue(9);
@@ -199,7 +199,7 @@ TEST(Property, SameChildObjectIsNotAChange) {
     auto outer = Outer::create();
     auto middle = Middle::create();
     outer->setChild(middle);
-    Recorder r;
+    PropertyRecorder r;
     outer->addObserver(&r);
     middle->setForSelfName("silently");
     outer->setChild(middle);

@@ -12,7 +12,7 @@ using namespace qmk::model;
 
 namespace {
 
-struct Heard : Observer {
+struct SizeHeard : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -40,8 +40,8 @@ TEST_F(Size100mmTest, CreatedLengthsAllowASignButDefaultsDoNot) {
 
 TEST_F(Size100mmTest, MemberChangesAreAnnouncedByTheMemberReplacementsByTheSize) {
     auto size = Size100mm::create(100, 200);
-    Heard bySize;
-    Heard byWidth;
+    SizeHeard bySize;
+    SizeHeard byWidth;
     size->addObserver(&bySize);
     size->getWidth()->addObserver(&byWidth);
     size->getWidth()->setValue(300);
@@ -57,7 +57,7 @@ TEST_F(Size100mmTest, AssigningASizeWithAMissingMemberRemovesOursAndAnnouncesIt)
     auto source = Size100mm::create(100, 200);
     source->setHeight(nullptr);
     auto target = Size100mm::create(1, 2);
-    Heard heard;
+    SizeHeard heard;
     target->addObserver(&heard);
     *target = *source;
     EXPECT_EQ(target->getHeight(), nullptr);
@@ -99,7 +99,7 @@ TEST_F(Size100mmTest, MissingMembersReadAsZero) {
 TEST_F(Size100mmTest, SettingTheValueOfAMissingMemberCreatesItSilently) {
     auto size = Size100mm::create();
     size->setWidth(nullptr);
-    Heard heard;
+    SizeHeard heard;
     size->addObserver(&heard);
     size->setWidthValue(1234);
     EXPECT_TRUE(heard.ids.empty());
@@ -141,7 +141,7 @@ TEST(Margin100mm, ReadsMissingEdgesAsZero) {
     EXPECT_EQ(copy.getTop(), nullptr);
     const Margin100mm all(250);
     auto target = Margin100mm::create();
-    Heard heard;
+    SizeHeard heard;
     target->addObserver(&heard);
     *target = all;
     EXPECT_EQ(target->bottom(), 250);

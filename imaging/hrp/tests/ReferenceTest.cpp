@@ -39,7 +39,7 @@ HRP_PRINT_PARAM PrintParam(const std::vector<uint8_t>& printer) {
     return p;
 }
 
-const HRP_HDR_INFO kHdr = {HRP_GAMMA_22, 0.05f, 1000.0f};
+const HRP_HDR_INFO kReferenceHdr = {HRP_GAMMA_22, 0.05f, 1000.0f};
 
 // The band print of the scene, assembled from the corrected inner rows.
 std::vector<uint16_t> BandPrint(const HRP_PRINT_PARAM& param) {
@@ -47,7 +47,7 @@ std::vector<uint16_t> BandPrint(const HRP_PRINT_PARAM& param) {
     EXPECT_EQ(HRP_Initialize(&h), HRP_OK);
     std::vector<uint16_t> reduced = mqt_test::hdrScene(kWidth / 2, kHeight / 2, 2, 0.92);
     const XIP_IMAGEINFO reducedInfo = Describe(reduced, kWidth / 2, kHeight / 2);
-    EXPECT_EQ(HRP_Analysis(h, &reducedInfo, &kHdr, 12, &param), HRP_OK);
+    EXPECT_EQ(HRP_Analysis(h, &reducedInfo, &kReferenceHdr, 12, &param), HRP_OK);
     const std::vector<uint16_t> full = mqt_test::hdrScene(kWidth, kHeight, 2, 0.92);
     std::vector<uint16_t> out(full.size(), 0);
     const std::size_t row = std::size_t(kWidth) * 3;
@@ -64,7 +64,7 @@ std::vector<uint16_t> BandPrint(const HRP_PRINT_PARAM& param) {
         const XIP_TANSBANDINFO rect{
             0, int32_t(top - first), int32_t(kWidth) - 1, int32_t(bottom - first), 1, 1, 0, 0};
         const HRP_BANDPOSINFO pos{0, first, kWidth - 1, last, kWidth, kHeight};
-        EXPECT_EQ(HRP_CorrectionForPrint(h, &dst, &src, &kHdr, 12, &param, &rect, &pos), HRP_OK);
+        EXPECT_EQ(HRP_CorrectionForPrint(h, &dst, &src, &kReferenceHdr, 12, &param, &rect, &pos), HRP_OK);
         std::copy(corrected.begin() + std::ptrdiff_t((top - first) * row),
                   corrected.begin() + std::ptrdiff_t((bottom - first + 1) * row),
                   out.begin() + std::ptrdiff_t(top * row));
@@ -80,7 +80,7 @@ std::vector<uint16_t> WholePrint(const HRP_PRINT_PARAM& param) {
     std::vector<uint16_t> out(src.size(), 0);
     const XIP_IMAGEINFO srcInfo = Describe(src, kWidth, kHeight);
     const XIP_IMAGEINFO dstInfo = Describe(out, kWidth, kHeight);
-    EXPECT_EQ(HRP_ApplyHRPForPrint_Wrapper(h, &dstInfo, &srcInfo, &kHdr, 12, &param), HRP_OK);
+    EXPECT_EQ(HRP_ApplyHRPForPrint_Wrapper(h, &dstInfo, &srcInfo, &kReferenceHdr, 12, &param), HRP_OK);
     HRP_Terminate(&h);
     return out;
 }

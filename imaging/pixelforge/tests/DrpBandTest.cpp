@@ -17,12 +17,12 @@ using namespace ipl;
 
 namespace {
 
-constexpr uint32_t kW = 600;
-constexpr uint32_t kH = 300;
+constexpr uint32_t kDrpW = 600;
+constexpr uint32_t kDrpH = 300;
 const uint32_t kValues[7] = {0, 0, 0, 0, 0, 0, 0};
 
 // 16-bit RGB with edges and noise, so that sharpening changes most pixels.
-std::vector<uint16_t> Photo(uint32_t w, uint32_t h) {
+std::vector<uint16_t> DrpPhoto(uint32_t w, uint32_t h) {
     return pf_test::photo(w, h, {5, 13, 17, 18000, 42000, 10, 2000, 4095});
 }
 
@@ -85,16 +85,16 @@ TEST_F(DrpFixture, ReportsTheHandlesBandLayout) {
 }
 
 TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
-    const std::vector<uint16_t> samples = Photo(kW, kH);
-    const std::vector<uint8_t> depth = Mask(kW, kH);
-    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), kW, kH, kIplRGB16);
-    IplImage mask = Gray(depth, kW, kH);
+    const std::vector<uint16_t> samples = DrpPhoto(kDrpW, kDrpH);
+    const std::vector<uint8_t> depth = Mask(kDrpW, kDrpH);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), kDrpW, kDrpH, kIplRGB16);
+    IplImage mask = Gray(depth, kDrpW, kDrpH);
 
     const FilterImageCreateParam all{0, 0, 3, 2, 1, 1, 1, 1};
     IplImage whole;
-    ASSERT_EQ(run(param(IplSize{kW, kH}, all, &mask), photo, &whole), 0);
-    ASSERT_EQ(whole.imageSize().width, kW) << "the unpadded size";
-    ASSERT_EQ(whole.imageSize().height, kH);
+    ASSERT_EQ(run(param(IplSize{kDrpW, kDrpH}, all, &mask), photo, &whole), 0);
+    ASSERT_EQ(whole.imageSize().width, kDrpW) << "the unpadded size";
+    ASSERT_EQ(whole.imageSize().height, kDrpH);
     const std::vector<uint16_t> ref = pf_test::samplesOf(whole);
     size_t changed = 0;
     for (size_t i = 0; i < ref.size(); ++i)
@@ -105,18 +105,18 @@ TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
     // mask cut the same way.
     const uint32_t m = band.marginLeft;
     std::vector<uint16_t> tiled(ref.size(), 0);
-    for (const pf_test::Tile& t : pf_test::tiles(kW, kH, 256, m)) {
+    for (const pf_test::Tile& t : pf_test::tiles(kDrpW, kDrpH, 256, m)) {
         const uint32_t cw = t.cut.width, ch = t.cut.height;
         const IplImage piece = pf_test::makeImage(
-            pf_test::bytesOf(pf_test::cutOut(samples, kW, 3, t.cut)), cw, ch, kIplRGB16);
-        IplImage pieceMask = Gray(pf_test::cutOut(depth, kW, 1, t.cut), cw, ch);
+            pf_test::bytesOf(pf_test::cutOut(samples, kDrpW, 3, t.cut)), cw, ch, kIplRGB16);
+        IplImage pieceMask = Gray(pf_test::cutOut(depth, kDrpW, 1, t.cut), cw, ch);
         const FilterImageCreateParam c{t.own.x - t.cut.x, t.own.y - t.cut.y, 1, 1, 1, 1, 1, 1};
         IplImage out;
         ASSERT_EQ(run(param(IplSize{cw, ch}, c, &pieceMask), piece, &out), 0)
             << t.own.x << "," << t.own.y;
         ASSERT_EQ(out.imageSize().width, cw) << "real context is kept, padding removed";
         ASSERT_EQ(out.imageSize().height, ch);
-        pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kW);
+        pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kDrpW);
     }
     EXPECT_EQ(tiled, ref);
 }
@@ -126,7 +126,7 @@ TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
 // enlarged beforehand.
 TEST_F(DrpFixture, ResizesABandAndItsMaskWhenTheRectanglesDiffer) {
     const uint32_t w = 100, h = 60;
-    const std::vector<uint16_t> samples = Photo(w, h);
+    const std::vector<uint16_t> samples = DrpPhoto(w, h);
     const std::vector<uint8_t> depth = Mask(w, h);
     const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
     IplImage mask = Gray(depth, w, h);
@@ -158,7 +158,7 @@ TEST_F(DrpFixture, ResizesABandAndItsMaskWhenTheRectanglesDiffer) {
 // size, reading the whole mask and producing the band's rectangle.
 TEST_F(DrpFixture, BringsTheAnalysisMaskToTheBandsRectangle) {
     const uint32_t w = 120, h = 80;
-    const std::vector<uint16_t> samples = Photo(w, h);
+    const std::vector<uint16_t> samples = DrpPhoto(w, h);
     const std::vector<uint8_t> depth = Mask(w / 2, h / 2);
     const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
     IplImage small = Gray(depth, w / 2, h / 2);

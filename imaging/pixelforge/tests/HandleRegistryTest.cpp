@@ -12,7 +12,7 @@
 
 namespace {
 
-const uint32_t kConditions[4] = {0, 0, 0, 0};
+const uint32_t kRegistryConditions[4] = {0, 0, 0, 0};
 
 TEST(FilterTables, ReadsBothEngineTablesFromTheResourceFolderOnce) {
     const auto drp = ipl::FilterTableCreator::cachedTable(ipl::DRPTableFileName);
@@ -26,7 +26,7 @@ TEST(FilterTables, ReadsBothEngineTablesFromTheResourceFolderOnce) {
 
 TEST(HandleRegistry, RegistersHandlesUnderRisingIdsAndReleasesThem) {
     auto& registry = ipl::ExternalLibraryHandleManager::instance();
-    const int32_t drpId = registry.createHandleDrp(kConditions, 0, nullptr);
+    const int32_t drpId = registry.createHandleDrp(kRegistryConditions, 0, nullptr);
     ASSERT_GE(drpId, 0);
     const int32_t crpId = registry.createHandleCrp(1);
     ASSERT_EQ(crpId, drpId + 1);
@@ -39,7 +39,7 @@ TEST(HandleRegistry, RegistersHandlesUnderRisingIdsAndReleasesThem) {
     registry.deleteHandle(drpId);
     EXPECT_EQ(registry.getDRPHandle(drpId), nullptr);
     // A released id is not reused: the next handle gets a new one.
-    const int32_t again = registry.createHandleDrp(kConditions, 0, nullptr);
+    const int32_t again = registry.createHandleDrp(kRegistryConditions, 0, nullptr);
     EXPECT_EQ(again, crpId + 1);
     registry.deleteHandle(crpId);
     registry.deleteHandle(again);
@@ -48,7 +48,7 @@ TEST(HandleRegistry, RegistersHandlesUnderRisingIdsAndReleasesThem) {
 TEST(HandleRegistry, RegistersNothingWhenTheEngineRefuses) {
     auto& registry = ipl::ExternalLibraryHandleManager::instance();
     const int32_t before = registry.nextId();
-    EXPECT_EQ(registry.createHandleDrp(kConditions, 999, nullptr), -1);
+    EXPECT_EQ(registry.createHandleDrp(kRegistryConditions, 999, nullptr), -1);
     EXPECT_EQ(registry.createHandleCrp(999), -1);
     EXPECT_EQ(registry.nextId(), before);
 }
@@ -66,7 +66,7 @@ TEST(HandleRegistry, WrapsTheIdToZeroAfterTheLargestInt) {
 
 TEST(HandleRegistry, AHeldRecordKeepsItsEngineHandleUsableThroughADelete) {
     auto& registry = ipl::ExternalLibraryHandleManager::instance();
-    const int32_t id = registry.createHandleDrp(kConditions, 0, nullptr);
+    const int32_t id = registry.createHandleDrp(kRegistryConditions, 0, nullptr);
     ASSERT_GE(id, 0);
     const auto held = registry.record(id);
     ASSERT_NE(held, nullptr);
@@ -86,7 +86,7 @@ TEST(HandleRegistry, StaysConsistentWhenThreadsCreateLookUpAndDeleteAtOnce) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 20; ++i) {
                 const int32_t id = (t % 2) ? registry.createHandleCrp(0)
-                                           : registry.createHandleDrp(kConditions, 0, nullptr);
+                                           : registry.createHandleDrp(kRegistryConditions, 0, nullptr);
                 if (id < 0) {
                     ++failures;
                     continue;

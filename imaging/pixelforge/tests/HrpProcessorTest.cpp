@@ -21,8 +21,8 @@ using namespace ipl;
 
 namespace {
 
-constexpr uint32_t kW = 360;
-constexpr uint32_t kH = 240;
+constexpr uint32_t kHrpW = 360;
+constexpr uint32_t kHrpH = 240;
 
 // A 16-bit HDR-like scene: a dark textured left half, a bright window.
 std::vector<uint16_t> Scene(uint32_t w, uint32_t h) {
@@ -42,8 +42,8 @@ std::vector<uint16_t> Reduce(const std::vector<uint16_t>& px, uint32_t w, uint32
 struct HrpFixture : testing::Test {
     void* lib = nullptr;
     std::string printer;
-    std::vector<uint16_t> scene = Scene(kW, kH);
-    IplImage photo = pf_test::makeImage(pf_test::bytesOf(scene), kW, kH, kIplRGB16);
+    std::vector<uint16_t> scene = Scene(kHrpW, kHrpH);
+    IplImage photo = pf_test::makeImage(pf_test::bytesOf(scene), kHrpW, kHrpH, kIplRGB16);
 
     void SetUp() override {
         lib = pf_test::library();
@@ -66,9 +66,9 @@ struct HrpFixture : testing::Test {
 
     // The analysis of the reduced scene under a new id.
     int32_t analyse() {
-        const std::vector<uint16_t> small = Reduce(scene, kW, kH);
+        const std::vector<uint16_t> small = Reduce(scene, kHrpW, kHrpH);
         const IplImage reduced =
-            pf_test::makeImage(pf_test::bytesOf(small), kW / 4, kH / 4, kIplRGB16);
+            pf_test::makeImage(pf_test::bytesOf(small), kHrpW / 4, kHrpH / 4, kIplRGB16);
         int32_t id = -1;
         EXPECT_EQ(iplExecuteHdrPrePrint(lib, param(kIplHRPPrePrint), reduced, &id), 0);
         return id;
@@ -84,7 +84,7 @@ struct HrpFixture : testing::Test {
         band.marginTop = band.marginBottom = band.marginLeft = band.marginRight = 80;
         p.setBandParam(band);
         p.setAnalizedHrpHandle(handle);
-        p.setFullImageSize_px_(IplSize{kW, kH});
+        p.setFullImageSize_px_(IplSize{kHrpW, kHrpH});
         p.setBandRect_px(where);
         p.setFilterImageCreateParam(FilterImageCreateParam{0, startY, w, h, 0, 1, 0, 1});
         return p;
@@ -94,8 +94,8 @@ struct HrpFixture : testing::Test {
 TEST_F(HrpFixture, WholeImageIsReproducedAndTaggedWithTheHdrProfile) {
     IplImage out;
     ASSERT_EQ(run(param(kIplHRPWholeImage), photo, &out), 0);
-    ASSERT_EQ(out.imageSize().width, kW);
-    ASSERT_EQ(out.imageSize().height, kH);
+    ASSERT_EQ(out.imageSize().width, kHrpW);
+    ASSERT_EQ(out.imageSize().height, kHrpH);
     EXPECT_EQ(out.colorSpace(), kIplRGB16);
     const std::vector<uint8_t> profile = pf_test::readFile(profilePathForHRP());
     ASSERT_FALSE(profile.empty());
@@ -103,7 +103,7 @@ TEST_F(HrpFixture, WholeImageIsReproducedAndTaggedWithTheHdrProfile) {
                                    out.colorProfile().data() + out.colorProfile().dataSize()),
               profile);
     const std::vector<uint16_t> res = pf_test::samplesOf(out);
-    const auto at = [&](uint32_t r, uint32_t c) { return res[(size_t(r) * kW + c) * 3 + 1]; };
+    const auto at = [&](uint32_t r, uint32_t c) { return res[(size_t(r) * kHrpW + c) * 3 + 1]; };
     EXPECT_GT(at(220, 340), at(220, 10)) << "the bright window stays brighter";
     EXPECT_NE(res, scene);
 
@@ -146,27 +146,27 @@ TEST_F(HrpFixture, BandsWithRealContextGiveTheResultOfTheImageInOneBand) {
     EXPECT_EQ(layout.marginBottom, 80u);
 
     IplImage whole;
-    ASSERT_EQ(run(bandParam(handle, IplRect{0, 0, kW, kH}, 0, kW, kH), photo, &whole), 0);
+    ASSERT_EQ(run(bandParam(handle, IplRect{0, 0, kHrpW, kHrpH}, 0, kHrpW, kHrpH), photo, &whole), 0);
     const std::vector<uint16_t> ref = pf_test::samplesOf(whole);
     ASSERT_NE(ref, scene);
 
     // Strips of the full width, 60 rows each, with up to 80 rows of real
     // context above and below.
     std::vector<uint16_t> banded(ref.size(), 0);
-    for (uint32_t y0 = 0; y0 < kH; y0 += 60) {
+    for (uint32_t y0 = 0; y0 < kHrpH; y0 += 60) {
         const uint32_t y1 = y0 + 60;
-        const uint32_t cy0 = y0 >= 80 ? y0 - 80 : 0, cy1 = std::min(kH, y1 + 80);
+        const uint32_t cy0 = y0 >= 80 ? y0 - 80 : 0, cy1 = std::min(kHrpH, y1 + 80);
         const uint32_t ch = cy1 - cy0;
-        const std::vector<uint16_t> cut(scene.begin() + ptrdiff_t(cy0) * kW * 3,
-                                        scene.begin() + ptrdiff_t(cy1) * kW * 3);
-        const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), kW, ch, kIplRGB16);
+        const std::vector<uint16_t> cut(scene.begin() + ptrdiff_t(cy0) * kHrpW * 3,
+                                        scene.begin() + ptrdiff_t(cy1) * kHrpW * 3);
+        const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), kHrpW, ch, kIplRGB16);
         IplImage out;
-        ASSERT_EQ(run(bandParam(handle, IplRect{0, cy0, kW, ch}, y0 - cy0, kW, 60), piece, &out), 0)
+        ASSERT_EQ(run(bandParam(handle, IplRect{0, cy0, kHrpW, ch}, y0 - cy0, kHrpW, 60), piece, &out), 0)
             << y0;
         ASSERT_EQ(out.imageSize().height, ch) << "the band input's own size";
         const std::vector<uint16_t> res = pf_test::samplesOf(out);
-        std::copy_n(&res[size_t(y0 - cy0) * kW * 3], size_t(60) * kW * 3,
-                    &banded[size_t(y0) * kW * 3]);
+        std::copy_n(&res[size_t(y0 - cy0) * kHrpW * 3], size_t(60) * kHrpW * 3,
+                    &banded[size_t(y0) * kHrpW * 3]);
     }
     size_t differ = 0;
     int worst = 0;
@@ -185,7 +185,7 @@ TEST_F(HrpFixture, OneIdVariableKeepsItsAnalysisUntilReleased) {
     const int32_t first = id;
     void* handle = iplGetHrpHandle(lib, first);
     const IplImage reduced =
-        pf_test::makeImage(pf_test::bytesOf(Reduce(scene, kW, kH)), kW / 4, kH / 4, kIplRGB16);
+        pf_test::makeImage(pf_test::bytesOf(Reduce(scene, kHrpW, kHrpH)), kHrpW / 4, kHrpH / 4, kIplRGB16);
     ASSERT_EQ(iplExecuteHdrPrePrint(lib, param(kIplHRPPrePrint), reduced, &id), 0);
     EXPECT_EQ(id, first) << "the second call keeps the analysis";
     EXPECT_EQ(iplGetHrpHandle(lib, id), handle);

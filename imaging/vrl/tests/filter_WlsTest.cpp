@@ -15,7 +15,7 @@ namespace {
 // The filter's rule line by line, as written: gather a line, build its
 // system from the guidance, solve it, scatter it back.
 template <typename T>
-std::vector<double> Naive(const FastWlsFilter& f, const Matrix& src, const Matrix& guide) {
+std::vector<double> NaiveWls(const FastWlsFilter& f, const Matrix& src, const Matrix& guide) {
     const int rows = src.rows();
     const int cols = src.cols();
     const int ch = src.channels();
@@ -132,19 +132,19 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     Matrix rgb = RandomMatrix<float>(9, 13, vrl::D32FC3, 0, 255, 5);
     Matrix out;
     f(rgb, Matrix(), out);
-    EXPECT_EQ(Values<float>(out), Naive<float>(f, rgb, rgb));
+    EXPECT_EQ(Values<float>(out), NaiveWls<float>(f, rgb, rgb));
 
     // More columns than one strip of the vertical pass, a one-channel guide.
     Matrix wide = RandomMatrix<unsigned char>(4, 700, vrl::D8UC1, 0, 255, 6);
     Matrix guide = RandomMatrix<unsigned char>(4, 700, vrl::D8UC1, 0, 255, 7);
     f(wide, guide, out);
-    EXPECT_EQ(Values<unsigned char>(out), Naive<unsigned char>(f, wide, guide));
+    EXPECT_EQ(Values<unsigned char>(out), NaiveWls<unsigned char>(f, wide, guide));
 
     // Three-channel image, one-channel guidance.
     Matrix rgb16 = RandomMatrix<unsigned short>(6, 5, vrl::D16UC3, 0, 65535, 8);
     Matrix g16 = RandomMatrix<unsigned short>(6, 5, vrl::D16UC1, 0, 300, 9);
     f(rgb16, g16, out);
-    EXPECT_EQ(Values<unsigned short>(out), Naive<unsigned short>(f, rgb16, g16));
+    EXPECT_EQ(Values<unsigned short>(out), NaiveWls<unsigned short>(f, rgb16, g16));
 }
 
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {
@@ -154,7 +154,7 @@ TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {
         Matrix src = RandomMatrix<unsigned short>(rows, cols, vrl::D16UC1, 0, 65535, rows + cols);
         Matrix out;
         f(src, Matrix(), out);
-        EXPECT_EQ(Values<unsigned short>(out), Naive<unsigned short>(f, src, src))
+        EXPECT_EQ(Values<unsigned short>(out), NaiveWls<unsigned short>(f, src, src))
             << rows << "x" << cols;
     }
     // A single pixel is left as it is.

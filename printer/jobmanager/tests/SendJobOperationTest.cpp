@@ -42,7 +42,7 @@ public:
     std::shared_ptr<NetworkPrinterXhmpSession> session_;
 };
 
-std::vector<std::uint8_t> bytes(const std::string& text) {
+std::vector<std::uint8_t> textBytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -162,7 +162,7 @@ TEST_F(SendJobOperationTest, FindsEveryJobThePrinterHoldsWithTheDescription) {
             id + "</ravo:jobID><ravo:bidi>0</ravo:bidi><ravo:jobname>J</ravo:jobname>"
                  "<ravo:job_description>shared</ravo:job_description></ravo:param_set>"
                  "</ravo:contents></cmd>";
-        ASSERT_EQ(operation_->sendAndRecv(connection, bytes(startJob),
+        ASSERT_EQ(operation_->sendAndRecv(connection, textBytes(startJob),
                                           std::string("StartJobResponse"), nullptr, false),
                   SJ_SUCCESS);
     }

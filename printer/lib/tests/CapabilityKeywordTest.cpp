@@ -15,7 +15,7 @@ using namespace dp::discovery;
 using Ids = std::vector<std::string>;
 
 template <typename T>
-std::vector<int> ints(const std::vector<T>& values) {
+std::vector<int> keywordInts(const std::vector<T>& values) {
     std::vector<int> out;
     for (T value : values) {
         out.push_back(static_cast<int>(value));
@@ -24,7 +24,7 @@ std::vector<int> ints(const std::vector<T>& values) {
 }
 
 TEST(CapabilityKeywords, ListKeepsOrderAndDuplicatesAndDropsUnknownWords) {
-    EXPECT_EQ(ints(PrintCapabilityIDCoverter::convertPaperSave({"ON", "sometimes", "OFF", "ON"})),
+    EXPECT_EQ(keywordInts(PrintCapabilityIDCoverter::convertPaperSave({"ON", "sometimes", "OFF", "ON"})),
               (std::vector<int>{0, 1, 0}));
     EXPECT_TRUE(PrintCapabilityIDCoverter::convertPaperSave({}).empty());
 }
@@ -47,45 +47,45 @@ TEST(CapabilityKeywords, EveryTableGivesItsValues) {
     };
     const std::vector<Row> rows{
         {"data format",
-         ints(C::convertSupportDataFormat({"none", "RAW", "JPEG", "JPEGPAGE", "PWGRaster",
+         keywordInts(C::convertSupportDataFormat({"none", "RAW", "JPEG", "JPEGPAGE", "PWGRaster",
                                            "CIGARBAND", "CCIGAR", "SGRaster", "system_binary"})),
          {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-        {"execution mode", ints(C::convertJobExecutionMode({"not_store", "with_store", "store"})),
+        {"execution mode", keywordInts(C::convertJobExecutionMode({"not_store", "with_store", "store"})),
          {0, 1, 2}},
-        {"execution timing", ints(C::convertJobExecutionTiming({"immediate", "wait_script_end"})),
+        {"execution timing", keywordInts(C::convertJobExecutionTiming({"immediate", "wait_script_end"})),
          {0, 1}},
-        {"size detection", ints(C::convertPaperSizeDetection({"auto", "OFF", "ON"})), {0, 1}},
-        {"purpose", ints(C::convertPrintPurpose({"photo", "proof", "cad", "fluorescence"})),
+        {"size detection", keywordInts(C::convertPaperSizeDetection({"auto", "OFF", "ON"})), {0, 1}},
+        {"purpose", keywordInts(C::convertPrintPurpose({"photo", "proof", "cad", "fluorescence"})),
          {0, 1, 2, 3}},
         {"intent",
-         ints(C::convertPrintColorModeIntent_ElementValue({"none", "pro", "poster", "mono"})),
+         keywordInts(C::convertPrintColorModeIntent_ElementValue({"none", "pro", "poster", "mono"})),
          {0, 1, 2, 3}},
         {"intent poster mono",
-         ints(C::convertPrintColorModeIntent_ElementValue({"poster", "mono"})), {2, 3}},
+         keywordInts(C::convertPrintColorModeIntent_ElementValue({"poster", "mono"})), {2, 3}},
         {"colour mode",
-         ints(C::convertPrintColorModeIntent_AttributeValue({"color", "monochrome", "mono"})),
+         keywordInts(C::convertPrintColorModeIntent_AttributeValue({"color", "monochrome", "mono"})),
          {0, 1}},
         {"colour adjustment",
-         ints(C::convertColorAdjustment(
+         keywordInts(C::convertColorAdjustment(
              {"cyan", "magenta", "yellow", "brightness", "contrast", "tone_x", "tone_y"})),
          {0, 1, 2, 3, 4, 5, 6}},
-        {"roll fit", ints(C::convertRollFit({"ON", "OFF"})), {0, 1}},
+        {"roll fit", keywordInts(C::convertRollFit({"ON", "OFF"})), {0, 1}},
         {"drying pages",
-         ints(C::convertDryingTimeBetweenPages(
+         keywordInts(C::convertDryingTimeBetweenPages(
              {"auto", "none", "30sec", "1min", "3min", "5min", "10min", "30min", "60min", "1sec"})),
          {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"drying scans",
-         ints(C::convertDryingTimeBetweenScans(
+         keywordInts(C::convertDryingTimeBetweenScans(
              {"auto", "none", "1sec", "3sec", "5sec", "7sec", "9sec", "30sec"})),
          {0, 1, 2, 3, 4, 5, 6}},
-        {"calibration", ints(C::convertCalibration({"auto", "ON", "OFF"})), {0, 1, 2}},
-        {"top margin", ints(C::convertRollPaperTopMargin({"auto", "3mm", "5mm", "20mm"})),
+        {"calibration", keywordInts(C::convertCalibration({"auto", "ON", "OFF"})), {0, 1, 2}},
+        {"top margin", keywordInts(C::convertRollPaperTopMargin({"auto", "3mm", "5mm", "20mm"})),
          {0, 1, 2, 3}},
-        {"cutting", ints(C::convertCuttingType({"none", "cut", "cutline"})), {0, 1, 2}},
-        {"cut speed", ints(C::convertCutSpeed({"auto", "fast", "standard", "slow"})),
+        {"cutting", keywordInts(C::convertCuttingType({"none", "cut", "cutline"})), {0, 1, 2}},
+        {"cut speed", keywordInts(C::convertCutSpeed({"auto", "fast", "standard", "slow"})),
          {0, 1, 2, 3}},
-        {"media centre", ints(C::convertMediaCenter({"ON", "OFF"})), {0, 1}},
-        {"head way", ints(C::convertPrintHeadWay({"auto", "oneway", "twoway"})), {0, 1}},
+        {"media centre", keywordInts(C::convertMediaCenter({"ON", "OFF"})), {0, 1}},
+        {"head way", keywordInts(C::convertPrintHeadWay({"auto", "oneway", "twoway"})), {0, 1}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.got, row.expected) << row.what;
@@ -107,8 +107,8 @@ TEST(CapabilityKeywords, RollWidthsRunFromZeroToThirtyFiveWithoutTheCustomValue)
             expected.push_back(value);
         }
     }
-    EXPECT_EQ(ints(PrintCapabilityIDCoverter::convertRollMediaWidth(all)), expected);
-    EXPECT_EQ(ints(PrintCapabilityIDCoverter::convertRollMediaWidth({"custom_tenzo_6in"})),
+    EXPECT_EQ(keywordInts(PrintCapabilityIDCoverter::convertRollMediaWidth(all)), expected);
+    EXPECT_EQ(keywordInts(PrintCapabilityIDCoverter::convertRollMediaWidth({"custom_tenzo_6in"})),
               (std::vector<int>{24}));
     EXPECT_TRUE(PrintCapabilityIDCoverter::convertRollMediaWidth({"custom", "custom_tenzo_custom"})
                     .empty());

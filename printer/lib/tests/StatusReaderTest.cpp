@@ -12,7 +12,7 @@ namespace {
 using namespace dp;
 using namespace dp::discovery;
 
-PrintStatusInfo read(const std::string& path, Result expected = 0) {
+PrintStatusInfo readStatus(const std::string& path, Result expected = 0) {
     Result result = 12345;
     PrintStatusInfo info = PrintStatusInfo::create(path, &result);
     EXPECT_EQ(result, expected) << path;
@@ -21,7 +21,7 @@ PrintStatusInfo read(const std::string& path, Result expected = 0) {
 
 TEST(StatusDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
     const PrintStatusInfo info =
-        read(std::string(DP_EMULATOR_PROFILES) + "/lx-q4/status.xml");
+        readStatus(std::string(DP_EMULATOR_PROFILES) + "/lx-q4/status.xml");
     EXPECT_EQ(info.status, PrintServiceStatus::Idle);
     ASSERT_EQ(info.statusDetails.size(), 1u);
     const StatusDetailInfo& detail = info.statusDetails[0];
@@ -62,7 +62,7 @@ TEST(StatusDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
 }
 
 TEST(StatusDocument, EdgeValuesOfTheItemReaders) {
-    const PrintStatusInfo info = read(std::string(DP_TEST_FIXTURES) + "/status_edge_values.xml");
+    const PrintStatusInfo info = readStatus(std::string(DP_TEST_FIXTURES) + "/status_edge_values.xml");
     EXPECT_EQ(info.status, PrintServiceStatus::Sleep);
     ASSERT_EQ(info.statusDetails.size(), 2u);
     // Hexadecimal severity and error code, decimal suffix code.
@@ -105,13 +105,13 @@ TEST(StatusDocument, EdgeValuesOfTheItemReaders) {
 TEST(StatusDocument, MissingPartsGiveTheDefaults) {
     // A capability document has a parameter set but no status parts.
     const PrintStatusInfo capability =
-        read(std::string(DP_EMULATOR_PROFILES) + "/lx-k1/capability.xml");
+        readStatus(std::string(DP_EMULATOR_PROFILES) + "/lx-k1/capability.xml");
     EXPECT_EQ(static_cast<int>(capability.status), -1);
     EXPECT_FALSE(capability.inputBinStatuses.exists);
     EXPECT_FALSE(capability.installedOptions.exists);
     EXPECT_TRUE(capability.markerInfos.empty());
 
-    const PrintStatusInfo missing = read(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", 31);
+    const PrintStatusInfo missing = readStatus(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", 31);
     EXPECT_EQ(static_cast<int>(missing.status), -1);
     EXPECT_TRUE(missing.statusDetails.empty());
 }

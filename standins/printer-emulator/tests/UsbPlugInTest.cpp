@@ -72,14 +72,14 @@ private:
     void* handle_ = nullptr;
 };
 
-std::string startJob(const std::string& id, const std::string& description)
+std::string usbStartJob(const std::string& id, const std::string& description)
 {
     return command("StartJob", "print",
                    "<ravo:jobID>" + id + "</ravo:jobID><ravo:jobname>Holiday</ravo:jobname>"
                    "<ravo:job_description>" + description + "</ravo:job_description>");
 }
 
-std::string sendData(const std::string& id, size_t size)
+std::string usbSendData(const std::string& id, size_t size)
 {
     return command("SendData", "print",
                    "<ravo:jobID>" + id + "</ravo:jobID><ravo:format>SGRaster</ravo:format>"
@@ -107,7 +107,7 @@ TEST(UsbPlugIn, SendsAJobToThePrinterAtTheLocationIdWhileStatusReportsComeBack)
     // Job data are taken without an answer; a status report follows each write.
     const std::string id = "00000042";
     const std::string packet(300, '\x5A');
-    const std::string parts[] = {startJob(id, "usb-job"), sendData(id, packet.size()) + packet,
+    const std::string parts[] = {usbStartJob(id, "usb-job"), usbSendData(id, packet.size()) + packet,
                                  command("EndJob", "print", "<ravo:jobID>" + id + "</ravo:jobID>")};
     uint32_t count = 0;
     ASSERT_TRUE(usb.write(parts[0], &count));
@@ -151,7 +151,7 @@ TEST(UsbPlugIn, ASoftResetDropsThePartialJobAndWhatThePrinterHadToSay)
     UsbHandle usb(at);
     ASSERT_NE(usb.handle(), nullptr);
     // The data stop inside a packet.
-    ASSERT_TRUE(usb.write(startJob("00000007", "partial") + sendData("00000007", 1000) +
+    ASSERT_TRUE(usb.write(usbStartJob("00000007", "partial") + usbSendData("00000007", 1000) +
                           std::string(400, '\x11')));
     ASSERT_TRUE(usb.softReset());
     Record record = printer->record();

@@ -11,7 +11,7 @@ using namespace qmk::model;
 
 namespace {
 
-struct CountingObserver : Observer {
+struct SlotCountingObserver : Observer {
     int count = 0;
     void recievePropertyChanged(PropertyId, Observable*, Observer*) override { ++count; }
 };
@@ -61,7 +61,7 @@ TEST(ImageSlotInfo, QuarterTurnsCountFromTheInitialRotation) {
 TEST(ImageSlotInfo, MoveToItsOwnOriginStillAnnouncesAndPrintsAgain) {
     auto s = slot(Rect(10, 20, 100, 100));
     s->setIsPrintTarget(false);
-    CountingObserver observer;
+    SlotCountingObserver observer;
     s->addObserver(&observer);
     EXPECT_TRUE(s->moveTo(Point(10, 20)));
     EXPECT_EQ(observer.count, 1);
@@ -72,7 +72,7 @@ TEST(ImageSlotInfo, MoveToItsOwnOriginStillAnnouncesAndPrintsAgain) {
 
 TEST(ImageSlotInfo, SettingAnEqualRectangleIsIgnoredUnlessForced) {
     auto s = slot(Rect(10, 20, 100, 100));
-    CountingObserver observer;
+    SlotCountingObserver observer;
     s->addObserver(&observer);
     s->setRect_100mm(Rect::create(10, 20, 100, 100));
     EXPECT_EQ(observer.count, 0);

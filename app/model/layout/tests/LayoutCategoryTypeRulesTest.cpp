@@ -11,7 +11,7 @@
 using namespace qmk::model;
 
 namespace {
-struct CountingObserver : Observer {
+struct RulesCountingObserver : Observer {
     int count = 0;
     void recievePropertyChanged(PropertyId, Observable*, Observer*) override { ++count; }
 };
@@ -103,7 +103,7 @@ TEST(LayoutTypeInfo, KindsAndPresetComparison) {
 
 TEST(LayoutCategoryTypeBase, CurrentCategoryIsComparedByIdentity) {
     auto model = qmk::createInstance<LayoutCategoryTypeBase>();
-    CountingObserver observer;
+    RulesCountingObserver observer;
     model->addObserver(&observer);
     auto standard = TypeInfo::create(kCategoryStandard, "standard");
     model->setCurrentLayoutCategoryType(standard);
@@ -122,7 +122,7 @@ TEST(LayoutCategoryTypeBase, CurrentCategoryIsComparedByIdentity) {
 
 TEST(RegisterLayoutManager, EditsTheListWithinItsLimits) {
     auto manager = RegisterLayoutManager::create();
-    CountingObserver observer;
+    RulesCountingObserver observer;
     manager->addObserver(&observer);
     manager->createEditingRegisterLayoutTypes({});
     EXPECT_EQ(observer.count, 0);

@@ -23,7 +23,7 @@ struct FakeObserver : ILayoutCategoryObserver {
     }
 };
 
-struct Recorder : Observer {
+struct CategoryTypeRecorder : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -31,15 +31,15 @@ struct Recorder : Observer {
     long count(PropertyId id) const { return std::count(ids.begin(), ids.end(), id); }
 };
 
-struct Fixture {
+struct CategoryTypeFixture {
     FakePrinter printer;
     FakeObserver observer;
     std::shared_ptr<LayoutCategoryType> model = LayoutCategoryType::create();
-    Fixture() { model->initializeAtStartup(printer, observer); }
+    CategoryTypeFixture() { model->initializeAtStartup(printer, observer); }
 };
 
 TEST(LayoutCategoryType, StartsWithFourCategoriesAndStandardCurrent) {
-    Fixture f;
+    CategoryTypeFixture f;
     const auto list = f.model->getLayoutCategoryTypes();
     ASSERT_EQ(list.size(), 4u);
     for (TypeID id = 0; id < 4; ++id) {
@@ -50,7 +50,7 @@ TEST(LayoutCategoryType, StartsWithFourCategoriesAndStandardCurrent) {
 }
 
 TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
-    Fixture f;
+    CategoryTypeFixture f;
     f.model->setCurrentLayoutCategory(kCategoryNesting);
     ASSERT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryNesting);
     f.model->updateLayoutCategoryTypes(false);
@@ -60,7 +60,7 @@ TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
     f.model->setCurrentLayoutCategory(kCategoryNesting);
     EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
 
-    Recorder recorder;
+    CategoryTypeRecorder recorder;
     f.model->addObserver(&recorder);
     f.model->updateLayoutCategoryTypes(false);
     EXPECT_EQ(recorder.count(pid::LayoutCategoryType_LayoutCategoryTypes), 0);
@@ -68,7 +68,7 @@ TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
 }
 
 TEST(LayoutCategoryType, RemembersTheCategoryLastLeft) {
-    Fixture f;
+    CategoryTypeFixture f;
     f.model->setCurrentLayoutCategory(kCategoryGalleryWrap);
     EXPECT_FALSE(f.model->hasChangedFrom(kCategoryGalleryWrap));
     f.model->setCurrentLayoutCategory(kCategoryArrange);
@@ -78,7 +78,7 @@ TEST(LayoutCategoryType, RemembersTheCategoryLastLeft) {
 }
 
 TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
-    Fixture f;
+    CategoryTypeFixture f;
     favorite::FavoriteInfoData data;
     f.model->setCurrentLayoutCategory(kCategoryArrange);
     EXPECT_EQ(f.model->serializeFavorite(data, nullptr), 0);
@@ -100,7 +100,7 @@ TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
 }
 
 TEST(LayoutCategoryType, ReportsEachChangeWhileAFavouriteIsApplied) {
-    Fixture f;
+    CategoryTypeFixture f;
     f.model->preDeserializeFavorite();
     favorite::FavoriteInfoData nesting;
     nesting.layoutCategoryType = {2, "n"};

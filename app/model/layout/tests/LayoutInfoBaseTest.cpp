@@ -15,7 +15,7 @@ std::shared_ptr<ImageSlotInfo> newSlot() {
     return ImageSlotInfo::create(Rect::create(0, 0, 100, 100), true, 0, false, nullptr, nullptr);
 }
 
-struct Recorder : Observer {
+struct InfoBaseRecorder : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -82,7 +82,7 @@ TEST(LayoutInfoBase, MirrorsTheSlotsOfTheCurrentPageOnly) {
     auto current = LayoutPageInfo::create(10, {newSlot()}, {});
     auto other = LayoutPageInfo::create(10, {}, {});
     info->setLayoutPages({current, other});
-    Recorder recorder;
+    InfoBaseRecorder recorder;
     info->addObserver(&recorder);
     info->setCurrentLayoutPageInfo(current);
     // The mirror is announced before the page; the page list's hooks then
@@ -107,13 +107,13 @@ TEST(LayoutInfoBase, SamePageListIsNotAnnouncedAndChildObserversSeeNewPages) {
     auto info = LayoutInfo::create();
     auto page = LayoutPageInfo::create(10, {newSlot()}, {});
     info->setLayoutPages({page});
-    Recorder recorder;
+    InfoBaseRecorder recorder;
     info->addObserver(&recorder);
     info->setLayoutPages({page});
     EXPECT_TRUE(recorder.ids.empty());
     info->removeObserver(&recorder);
 
-    Recorder child;
+    InfoBaseRecorder child;
     info->addObserverForChildrenRecursive(&child);
     auto slot = newSlot();
     auto fresh = LayoutPageInfo::create(10, {slot}, {});

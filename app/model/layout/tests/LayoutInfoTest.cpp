@@ -13,7 +13,7 @@
 namespace qmk::model {
 namespace {
 
-std::shared_ptr<ImageSlotInfo> slotAt(int32_t left, int32_t top, int32_t w = 5000,
+std::shared_ptr<ImageSlotInfo> infoSlotAt(int32_t left, int32_t top, int32_t w = 5000,
                                       int32_t h = 4000) {
     return ImageSlotInfo::create(Rect::create(left, top, w, h), true, 0, true, nullptr, nullptr);
 }
@@ -27,7 +27,7 @@ std::shared_ptr<LayoutInfo> layoutWithPages(size_t n, size_t slotsPerPage = 1,
     for (size_t i = 0; i < n; ++i) {
         LayoutPageInfo::ImageSlots slots;
         for (size_t s = 0; s < slotsPerPage; ++s) {
-            slots.push_back(slotAt(1000 + 6000 * static_cast<int32_t>(s), 1000));
+            slots.push_back(infoSlotAt(1000 + 6000 * static_cast<int32_t>(s), 1000));
         }
         pages.push_back(LayoutPageInfo::create(maxSlots, slots, {}));
     }
@@ -252,7 +252,7 @@ TEST(LayoutInfoSlots, DeletingInMultiSelectionDeletesEverySelectedSlotAndEndsThe
 TEST(LayoutInfoSlots, IndexQueriesAnswerForMissingSlots) {
     auto info = layoutWithPages(1, 2);
     EXPECT_EQ(info->getCurrentSlotIndex(), 0u);
-    EXPECT_EQ(info->getTargetSlotIndex(slotAt(0, 0)), -1);
+    EXPECT_EQ(info->getTargetSlotIndex(infoSlotAt(0, 0)), -1);
     EXPECT_THROW(info->getImageSlotInfoAtIndex(2), std::out_of_range);
     auto none = LayoutInfo::create(4, nullptr, {}, nullptr, nullptr);
     EXPECT_EQ(none->getImageSlotInfoAtIndex(3), nullptr);

@@ -13,7 +13,7 @@
 namespace qmk::model {
 namespace {
 
-struct IdRecorder : Observer {
+struct InterfacesIdRecorder : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -70,7 +70,7 @@ TEST(LayoutInterfaces, SettingsAndMarksChangedThroughTheirModifiersReachTheReade
 
 TEST(LayoutInterfaces, TheAreaSelectModeSetThroughTheModifierIsStoredAndAnnounced) {
     Interfaces f;
-    IdRecorder recorder;
+    InterfacesIdRecorder recorder;
     f.layout->addObserver(&recorder);
     f.modifier.setIsAreaSelectMode(true);
     EXPECT_TRUE(f.layout->getIsAreaSelectMode());

@@ -20,11 +20,11 @@ using namespace qmk::model;
 
 namespace {
 
-std::shared_ptr<ImageSlotInfo> slotAt(int32_t l, int32_t t, int32_t w, int32_t h) {
+std::shared_ptr<ImageSlotInfo> pageSlotAt(int32_t l, int32_t t, int32_t w, int32_t h) {
     return ImageSlotInfo::create(Rect::create(l, t, w, h), true, 0, false, nullptr, nullptr);
 }
 
-struct CountingObserver : Observer {
+struct PageCountingObserver : Observer {
     int count = 0;
     PropertyId last{};
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
@@ -35,7 +35,7 @@ struct CountingObserver : Observer {
 
 // Records what the page hands over and moves the additional slots to a
 // fixed place.
-struct RecordingSorter : ILayoutSlotSorter {
+struct PageRecordingSorter : ILayoutSlotSorter {
     mutable size_t orderedSeen = 99;
     mutable int calls = 0;
     bool sortSlots(Slots& slots, const Rect&, const Point&) const override {
@@ -67,9 +67,9 @@ const Size kMax(30000, 30000);
 } // namespace
 
 TEST(LayoutPageInfo, ChangesTheStackingOrderOfASlot) {
-    auto a = slotAt(0, 0, 100, 100);
-    auto b = slotAt(0, 0, 100, 100);
-    auto c = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
+    auto b = pageSlotAt(0, 0, 100, 100);
+    auto c = pageSlotAt(0, 0, 100, 100);
     const struct {
         ZOrderOperation op;
         size_t index;
@@ -83,7 +83,7 @@ TEST(LayoutPageInfo, ChangesTheStackingOrderOfASlot) {
     };
     for (const auto& cs : cases) {
         auto page = LayoutPageInfo::create(10, {a, b, c}, {});
-        CountingObserver observer;
+        PageCountingObserver observer;
         page->addObserver(&observer);
         page->changeImageSlotZOrderAtIndex(cs.op, cs.index);
         EXPECT_EQ(page->getImageSlots(), cs.expected);
@@ -99,8 +99,8 @@ TEST(LayoutPageInfo, ChangesTheStackingOrderOfASlot) {
 }
 
 TEST(LayoutPageInfo, HitTestFindsTheFrontSlotEdgesIncluded) {
-    auto back = slotAt(0, 0, 1000, 1000);
-    auto front = slotAt(500, 500, 1000, 1000);
+    auto back = pageSlotAt(0, 0, 1000, 1000);
+    auto front = pageSlotAt(500, 500, 1000, 1000);
     auto page = LayoutPageInfo::create(10, {back, front}, {});
     EXPECT_EQ(page->imageSlotAtPosition(Point(700, 700)), front);
     EXPECT_EQ(page->imageSlotAtPosition(Point(100, 100)), back);
@@ -108,16 +108,16 @@ TEST(LayoutPageInfo, HitTestFindsTheFrontSlotEdgesIncluded) {
     EXPECT_EQ(page->imageSlotAtPosition(Point(1501, 1500)), nullptr);
     EXPECT_EQ(page->getImageSlot(2), nullptr);
     EXPECT_EQ(page->getImageSlotIndex(front), 1);
-    EXPECT_EQ(page->getImageSlotIndex(slotAt(0, 0, 1, 1)), -1);
+    EXPECT_EQ(page->getImageSlotIndex(pageSlotAt(0, 0, 1, 1)), -1);
 }
 
 TEST(LayoutPageInfo, DeletesEveryEntryOfASlotAndIgnoresAStranger) {
-    auto a = slotAt(0, 0, 100, 100);
-    auto b = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
+    auto b = pageSlotAt(0, 0, 100, 100);
     auto page = LayoutPageInfo::create(10, {a, b, a}, {});
-    CountingObserver observer;
+    PageCountingObserver observer;
     page->addObserver(&observer);
-    page->deleteImageSlot(slotAt(0, 0, 1, 1));
+    page->deleteImageSlot(pageSlotAt(0, 0, 1, 1));
     EXPECT_EQ(observer.count, 0);
     page->deleteImageSlot(a);
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{b}));
@@ -140,9 +140,9 @@ TEST(LayoutPageInfo, KeepsOneTextInputSlotOfEachTypeAtTheEnd) {
 }
 
 TEST(LayoutPageInfo, CountsFreeRoomAndEmptySlots) {
-    auto a = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
     a->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
-    auto page = LayoutPageInfo::create(2, {a, slotAt(0, 0, 1, 1)}, {});
+    auto page = LayoutPageInfo::create(2, {a, pageSlotAt(0, 0, 1, 1)}, {});
     EXPECT_TRUE(page->canAddImageSlot(0));
     EXPECT_FALSE(page->canAddImageSlot(1));
     EXPECT_EQ(page->getCanAddImageSlotCount(), 0u);
@@ -154,7 +154,7 @@ TEST(LayoutPageInfo, CountsFreeRoomAndEmptySlots) {
 }
 
 TEST(LayoutPageInfo, AssignsAnImageWithTheRotationTheFunctionChooses) {
-    auto slot = slotAt(0, 0, 3000, 2000);
+    auto slot = pageSlotAt(0, 0, 3000, 2000);
     auto page = LayoutPageInfo::create(2, {slot}, {});
     Size seenBase;
     auto rotation = [&](const Size& base, const Size&, const ImageRotate* preferred) {
@@ -174,7 +174,7 @@ TEST(LayoutPageInfo, AssignsAnImageWithTheRotationTheFunctionChooses) {
 }
 
 TEST(LayoutPageInfo, DropsImagesThatNoLongerHoldTheSlotsItem) {
-    auto slot = slotAt(0, 0, 100, 100);
+    auto slot = pageSlotAt(0, 0, 100, 100);
     slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(3, 0), 2));
     auto page = LayoutPageInfo::create(2, {slot}, {});
     auto keeping = std::make_shared<Image>(std::make_shared<ImageID>(3, 0), ImageSize{},
@@ -188,13 +188,13 @@ TEST(LayoutPageInfo, DropsImagesThatNoLongerHoldTheSlotsItem) {
 }
 
 TEST(LayoutPageInfo, SortsAdditionalSlotsAfterTheOrderedOnes) {
-    auto a = slotAt(0, 0, 100, 100);
-    auto b = slotAt(0, 0, 100, 100);
-    auto c = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
+    auto b = pageSlotAt(0, 0, 100, 100);
+    auto c = pageSlotAt(0, 0, 100, 100);
     a->setIsOrdered();
     c->setIsOrdered();
     auto page = LayoutPageInfo::create(10, {a, b, c}, {});
-    RecordingSorter sorter;
+    PageRecordingSorter sorter;
     EXPECT_TRUE(page->sortAdditionalSlots(sorter, kPaper, Point(), nullptr));
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{a, c, b}));
     EXPECT_EQ(sorter.orderedSeen, 2u);
@@ -202,26 +202,26 @@ TEST(LayoutPageInfo, SortsAdditionalSlotsAfterTheOrderedOnes) {
 
     // All ordered: the sorter is not asked.
     b->setIsOrdered();
-    RecordingSorter idle;
+    PageRecordingSorter idle;
     EXPECT_FALSE(page->sortAdditionalSlots(idle, kPaper, Point(), nullptr));
     EXPECT_EQ(idle.calls, 0);
 
     // All additional: the sorter gets no ordered slot.
-    auto fresh = LayoutPageInfo::create(10, {slotAt(0, 0, 1, 1)}, {});
-    RecordingSorter all;
+    auto fresh = LayoutPageInfo::create(10, {pageSlotAt(0, 0, 1, 1)}, {});
+    PageRecordingSorter all;
     EXPECT_TRUE(fresh->sortAdditionalSlots(all, kPaper, Point(), nullptr));
     EXPECT_EQ(all.orderedSeen, 0u);
 }
 
 TEST(LayoutPageInfo, SortKeepsTheListWhenTheSorterDeclines) {
-    auto a = slotAt(0, 0, 100, 100);
-    auto b = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
+    auto b = pageSlotAt(0, 0, 100, 100);
     auto page = LayoutPageInfo::create(10, {a, b}, {});
     EXPECT_FALSE(page->sortSlots(DecliningSorter(), kPaper, Point(), nullptr));
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{a, b}));
-    EXPECT_TRUE(page->sortSlots(RecordingSorter(), kPaper, Point(), nullptr));
+    EXPECT_TRUE(page->sortSlots(PageRecordingSorter(), kPaper, Point(), nullptr));
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{b, a}));
-    EXPECT_FALSE(LayoutPageInfo::create()->sortSlots(RecordingSorter(), kPaper, Point(), nullptr));
+    EXPECT_FALSE(LayoutPageInfo::create()->sortSlots(PageRecordingSorter(), kPaper, Point(), nullptr));
 }
 
 TEST(LayoutPageInfo, ParksSlotsThatFallOffThePaper) {
@@ -247,7 +247,7 @@ TEST(LayoutPageInfo, ParksSlotsThatFallOffThePaper) {
 }
 
 TEST(LayoutPageInfo, ParkedSlotStaysParkedAndASlotBackOnThePaperIsPrintedAgain) {
-    auto slot = slotAt(25000, 1000, 5000, 4000);
+    auto slot = pageSlotAt(25000, 1000, 5000, 4000);
     auto page = LayoutPageInfo::create(10, {slot}, {});
     EXPECT_TRUE(page->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr));
     // It now touches the paper at one corner and fits.
@@ -255,7 +255,7 @@ TEST(LayoutPageInfo, ParkedSlotStaysParkedAndASlotBackOnThePaperIsPrintedAgain) 
     EXPECT_EQ(*slot->getRect_100mm(), Rect(21000, 29700, 5000, 4000));
     EXPECT_FALSE(slot->isPrintTarget());
 
-    auto back = slotAt(1000, 1000, 5000, 4000);
+    auto back = pageSlotAt(1000, 1000, 5000, 4000);
     back->setIsPrintTarget(false);
     auto other = LayoutPageInfo::create(10, {back}, {});
     EXPECT_FALSE(other->maintainOutsideImageSlots(kPaper, kMax, nullptr, nullptr));
@@ -263,7 +263,7 @@ TEST(LayoutPageInfo, ParkedSlotStaysParkedAndASlotBackOnThePaperIsPrintedAgain) 
 }
 
 TEST(LayoutPageInfo, CentresTheFirstSlot) {
-    auto slot = slotAt(100, 200, 3001, 2000);
+    auto slot = pageSlotAt(100, 200, 3001, 2000);
     auto page = LayoutPageInfo::create(10, {slot}, {});
     auto paper = Rect::create(0, 0, 10000, 8000);
     page->changeCenterAlignment(3, false, paper);
@@ -279,9 +279,9 @@ TEST(LayoutPageInfo, CentresTheFirstSlot) {
 TEST(LayoutPageInfo, AppliesAndCreatesPrototypeSlots) {
     LayoutPrototypeInfo prototype({Rect::create(0, 0, 100, 100), Rect::create(200, 0, 100, 100)},
                                   true, true);
-    auto a = slotAt(5, 5, 5, 5);
-    auto b = slotAt(5, 5, 5, 5);
-    auto c = slotAt(5, 5, 5, 5);
+    auto a = pageSlotAt(5, 5, 5, 5);
+    auto b = pageSlotAt(5, 5, 5, 5);
+    auto c = pageSlotAt(5, 5, 5, 5);
     auto page = LayoutPageInfo::create(10, {a, b, c}, {});
     page->applyPrototypeLayout(prototype, false, nullptr);
     EXPECT_EQ(*a->getRect_100mm(), Rect(0, 0, 100, 100));
@@ -307,15 +307,15 @@ TEST(LayoutPageInfo, AppliesAndCreatesPrototypeSlots) {
 }
 
 TEST(LayoutPageInfo, UnitesTheSlotRectangles) {
-    auto page = LayoutPageInfo::create(10, {slotAt(0, 0, 100, 100), slotAt(200, 50, 100, 100)}, {});
+    auto page = LayoutPageInfo::create(10, {pageSlotAt(0, 0, 100, 100), pageSlotAt(200, 50, 100, 100)}, {});
     EXPECT_EQ(page->getImageSlotsUnionRect_100mm(), Rect(0, 0, 300, 150));
     EXPECT_EQ(LayoutPageInfo::create()->getImageSlotsUnionRect_100mm(), Rect(0, 0, 0, 0));
 }
 
 TEST(LayoutPageInfo, UpdatingASlotToItsOwnRectangleAnswersFalseButStillAnnounces) {
-    auto slot = slotAt(0, 0, 100, 100);
+    auto slot = pageSlotAt(0, 0, 100, 100);
     auto page = LayoutPageInfo::create(10, {slot}, {});
-    CountingObserver observer;
+    PageCountingObserver observer;
     slot->addObserver(&observer);
     EXPECT_FALSE(page->updateImageSlotRect(Rect(0, 0, 100, 100), 0, nullptr, true));
     EXPECT_EQ(observer.count, 1);
@@ -325,8 +325,8 @@ TEST(LayoutPageInfo, UpdatingASlotToItsOwnRectangleAnswersFalseButStillAnnounces
 }
 
 TEST(LayoutPageInfo, PushesSizeToTheOtherSlotsMovedLikeTheCurrentOne) {
-    auto current = slotAt(1000, 1000, 3000, 3000);
-    auto other = slotAt(5000, 5000, 1000, 1000);
+    auto current = pageSlotAt(1000, 1000, 3000, 3000);
+    auto other = pageSlotAt(5000, 5000, 1000, 1000);
     auto page = LayoutPageInfo::create(10, {current, other}, {});
     const Point before = current->point();
     current->moveTo(Point(1500, 900));
@@ -335,13 +335,13 @@ TEST(LayoutPageInfo, PushesSizeToTheOtherSlotsMovedLikeTheCurrentOne) {
 }
 
 TEST(LayoutPageInfo, ChildObserversFollowTheSlotList) {
-    auto a = slotAt(0, 0, 100, 100);
+    auto a = pageSlotAt(0, 0, 100, 100);
     auto page = LayoutPageInfo::create(10, {a}, {});
-    CountingObserver observer;
+    PageCountingObserver observer;
     page->addObserverForChildrenRecursive(&observer);
     a->getRect_100mm()->setWidth(50);
     EXPECT_EQ(observer.count, 1);
-    auto b = slotAt(0, 0, 100, 100);
+    auto b = pageSlotAt(0, 0, 100, 100);
     page->setImageSlots({b});
     observer.count = 0;
     a->setIsInscribed(true);
@@ -385,7 +385,7 @@ struct NotTurned : IRotate90AngleCalculator {
 TEST(LayoutPageInfo, FitsTheFirstSlotToItsImageAboutItsCentre) {
     FakeImageRoot root;
     root.sizes[1] = Size(6000, 4000);
-    auto slot = slotAt(1000, 1000, 4000, 4000);
+    auto slot = pageSlotAt(1000, 1000, 4000, 4000);
     slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
     slot->setIsInscribed(true);
     auto page = LayoutPageInfo::create(1, {slot}, {});
@@ -395,7 +395,7 @@ TEST(LayoutPageInfo, FitsTheFirstSlotToItsImageAboutItsCentre) {
 
 TEST(LayoutPageInfo, FittingToAnImageOfUnknownSizeKeepsTheSlot) {
     FakeImageRoot root; // knows no image: 0 x 0
-    auto slot = slotAt(1000, 1000, 4000, 3000);
+    auto slot = pageSlotAt(1000, 1000, 4000, 3000);
     slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(9, 0), 0));
     auto page = LayoutPageInfo::create(1, {slot}, {});
     for (bool inscribed : {true, false}) {
@@ -407,7 +407,7 @@ TEST(LayoutPageInfo, FittingToAnImageOfUnknownSizeKeepsTheSlot) {
 
 TEST(LayoutPageInfo, ChangesInsideItsSlotsAreTrackedWithThePage) {
     ModelStatusManager manager;
-    auto slot = slotAt(0, 0, 100, 100);
+    auto slot = pageSlotAt(0, 0, 100, 100);
     auto page = LayoutPageInfo::create(1, {slot}, {});
     page->registerToStatusManager(ModelTypeId::Layout, &manager);
     EXPECT_TRUE(slot->isRegisteredTo(&manager));

@@ -50,11 +50,11 @@ struct TypeWatcher : Observer {
 
 // The layout restarted on a printer double of the test's own, with one
 // registered layout "id-1" on the given paper and orientation.
-struct RegisteredFixture : Fixture {
+struct PagesRegisteredFixture : Fixture {
     RecordingPrinter recording;
     std::shared_ptr<RegisteredLayoutSetting> registered;
 
-    explicit RegisteredFixture(const char* paper = "A3", bool rollFit = false,
+    explicit PagesRegisteredFixture(const char* paper = "A3", bool rollFit = false,
                                LayoutOrientation orientation = LayoutOrientationPortrait) {
         startUp(*layout, imageRoot, modifier, recording);
         registered = RegisteredLayoutSetting::create(paper, false, rollFit, kCategoryStandard,
@@ -163,7 +163,7 @@ TEST(LayoutPages, ComparesThePaperOrientationWithTheLayoutTypes) {
         {"registered but gone", LayoutTypeInfo::createUserSettingLayout("id-2", "r"),
          LayoutOrientationPortrait, false},
     };
-    RegisteredFixture f;
+    PagesRegisteredFixture f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f.info()->setPaperOrient(c.paper);
@@ -224,7 +224,7 @@ TEST(LayoutPages, WhileTheCustomLayoutIsAppliedTypeChangesDoNothing) {
 }
 
 TEST(LayoutPages, ARegisteredLayoutSetsItsPaperOnThePrinter) {
-    RegisteredFixture f("A3");
+    PagesRegisteredFixture f("A3");
     EXPECT_TRUE(f.layout->changeCurrentLayoutType(f.registeredType(), true));
     EXPECT_EQ(f.recording.paperSizeID, "A3");
     EXPECT_TRUE(f.layout->isCurrentLayoutUserSetting());
@@ -248,7 +248,7 @@ TEST(LayoutPages, ARegisteredLayoutThatCannotBeSetUpIsNotAppliedAndThePaperIsRes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RegisteredFixture f(c.paper, c.rollFit);
+        PagesRegisteredFixture f(c.paper, c.rollFit);
         f.recording.rollFitSupported = c.rollFitSupported;
         f.recording.inputBinRoll = c.rollFitSupported;
         f.recording.acceptsRollFit = c.acceptsRollFit;
@@ -261,7 +261,7 @@ TEST(LayoutPages, ARegisteredLayoutThatCannotBeSetUpIsNotAppliedAndThePaperIsRes
 }
 
 TEST(LayoutPages, ARegisteredRollFitLayoutSetsRollFitOnRollPaper) {
-    RegisteredFixture f("A3", true);
+    PagesRegisteredFixture f("A3", true);
     f.recording.rollFitSupported = true;
     f.recording.inputBinRoll = true;
     EXPECT_TRUE(f.layout->setupRegisteredLayout("id-1"));
@@ -270,7 +270,7 @@ TEST(LayoutPages, ARegisteredRollFitLayoutSetsRollFitOnRollPaper) {
 }
 
 TEST(LayoutPages, DeletingAPageOfARegisteredLayoutTurnsItCustom) {
-    RegisteredFixture f("A4");
+    PagesRegisteredFixture f("A4");
     f.layout->setCurrentLayoutTypeInfo(f.registeredType());
     ASSERT_TRUE(f.layout->isCurrentLayoutUserSetting());
     fillPages(f, 2);
@@ -280,7 +280,7 @@ TEST(LayoutPages, DeletingAPageOfARegisteredLayoutTurnsItCustom) {
 }
 
 // A factory whose creators also give the prototype of their page.
-struct PrototypeFactory : FakeFactory {
+struct PagesPrototypeFactory : FakeFactory {
     struct Creator : FakeCreator {
         std::shared_ptr<LayoutPrototypeInfo> getPrototypeLayout() const override {
             return std::make_shared<LayoutPrototypeInfo>(
@@ -306,7 +306,7 @@ TEST(LayoutPages, AddsALastPageFromThePrototypeWithTheImages) {
     EXPECT_TRUE(f.layout->addLastPageWithPrototypeLayout({}, nullptr));
     EXPECT_EQ(f.info()->getLayoutPages().size(), 1u);
 
-    PrototypeFactory prototypes;
+    PagesPrototypeFactory prototypes;
     f.layout->setLayoutInfoCreatorFactory(&prototypes);
     const auto image = std::make_shared<ImageIDSet>(ImageID(7, 0), -1);
     EXPECT_FALSE(f.layout->addLastPageWithPrototypeLayout({image}, nullptr));

@@ -16,12 +16,12 @@ using namespace qmk::model;
 
 namespace {
 
-struct FakeCategory : ILayoutCategoryAccessor {
+struct SettingFakeCategory : ILayoutCategoryAccessor {
     TypeID category = kCategoryStandard;
     TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
 };
 
-struct Recorder : Observer {
+struct SettingRecorder : Observer {
     std::vector<PropertyId> ids;
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         ids.push_back(id);
@@ -31,9 +31,9 @@ struct Recorder : Observer {
     }
 };
 
-struct Fixture {
+struct LayoutSettingFixture {
     FakePrintSetting printSetting;
-    FakeCategory category;
+    SettingFakeCategory category;
     std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
     std::shared_ptr<LayoutSetting> setting = LayoutSetting::create();
     void start() { setting->initializeAtStartup(nullptr, &printSetting, &category, marks); }
@@ -64,7 +64,7 @@ TEST(LayoutSetting, StartsWithTheFirstItemOfEachListCurrent) {
 }
 
 TEST(LayoutSetting, TakesOverThePrintSettings) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.printSetting.fitRoll = true;
     f.printSetting.rollPaper = true;
     f.printSetting.borderless = true;
@@ -79,7 +79,7 @@ TEST(LayoutSetting, TakesOverThePrintSettings) {
     EXPECT_EQ(f.setting->getSlotSizeMax_100mm(), Size(1800000, 1800000));
 
     // Paper and custom maximum are new objects on every synchronisation.
-    Recorder recorder;
+    SettingRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->synchronizePrintSetting();
     EXPECT_EQ(recorder.count(pid::LayoutSetting_PaperSizeInfo), 1);
@@ -88,7 +88,7 @@ TEST(LayoutSetting, TakesOverThePrintSettings) {
 }
 
 TEST(LayoutSetting, SlotLimitsFollowPaperAndBorderlessState) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.printSetting.customMax = Size(32900, 60000);
     f.start();
     EXPECT_EQ(f.setting->getSlotSizeMax_100mm(), Size(32900, 60000));
@@ -102,11 +102,11 @@ TEST(LayoutSetting, SlotLimitsFollowPaperAndBorderlessState) {
 }
 
 TEST(LayoutSetting, LosingBorderlessPossibilitySwitchesBorderlessOff) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.start();
     f.setting->setCanBorderlessLayout(true);
     f.setting->setIsBorderlessLayout(true);
-    Recorder recorder;
+    SettingRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->setCanBorderlessLayout(false);
     EXPECT_FALSE(f.setting->getIsBorderlessLayout());
@@ -117,7 +117,7 @@ TEST(LayoutSetting, LosingBorderlessPossibilitySwitchesBorderlessOff) {
 }
 
 TEST(LayoutSetting, BorderlessHidesRegistrationMarksWithoutLosingTheChoice) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.marks->setIsUsingRegistrationMarks(true);
     f.start();
     f.setting->synchronizePrinterMarks();
@@ -127,7 +127,7 @@ TEST(LayoutSetting, BorderlessHidesRegistrationMarksWithoutLosingTheChoice) {
     EXPECT_FALSE(f.setting->getIsUsingRegistrationMarks());
     EXPECT_TRUE(f.setting->getRegistrationMarksChoice());
     EXPECT_TRUE(f.marks->getIsUsingRegistrationMarks());
-    Recorder recorder;
+    SettingRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->setIsBorderlessLayout(false);
     EXPECT_TRUE(f.setting->getIsUsingRegistrationMarks());
@@ -136,7 +136,7 @@ TEST(LayoutSetting, BorderlessHidesRegistrationMarksWithoutLosingTheChoice) {
 }
 
 TEST(LayoutSetting, RegistrationMarksChoiceWritesThroughToThePrinterMarks) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.start();
     f.setting->setIsUsingRegistrationMarks(true);
     EXPECT_TRUE(f.marks->getIsUsingRegistrationMarks());
@@ -152,7 +152,7 @@ TEST(LayoutSetting, RegistrationMarksChoiceWritesThroughToThePrinterMarks) {
 }
 
 TEST(LayoutSetting, ApplyingModeNeedsTheCategoryToOfferTheOption) {
-    Fixture f;
+    LayoutSettingFixture f;
     f.start();
     f.setting->toDefault();
     EXPECT_EQ(f.setting->getApplyingMode(), ImageSlotApplyingAllPages);

@@ -24,7 +24,7 @@ struct FakeText : ITextSettingAccessor {
     bool isDisplayPrintFooter() const override { return false; }
 };
 
-struct Fixture {
+struct PaperRectFixture {
     std::shared_ptr<LayoutSetting> setting = LayoutSetting::create();
     std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
     std::shared_ptr<RegistrationMarks> registration = RegistrationMarks::create();
@@ -32,7 +32,7 @@ struct Fixture {
     std::shared_ptr<LayoutPageInfo> page = LayoutPageInfo::create(100, {}, {});
     FakeText text;
 
-    Fixture() {
+    PaperRectFixture() {
         auto paper = PaperSizeInfo::create();
         paper->setPaperRect(Rect::create(0, 0, 61000, 1800000));
         paper->setPrintableRect(Rect::create(300, 300, 60400, 1799200)); // bottom margin 500
@@ -61,7 +61,7 @@ struct Fixture {
 } // namespace
 
 TEST(PaperRectCalculator, ChoosesTheCalculatorByCategoryAndUse) {
-    Fixture f;
+    PaperRectFixture f;
     EXPECT_NE(dynamic_cast<qmk::common::NestingPreviewPaperRectCalculator*>(
                   PaperRectCalculator::create(*f.setting, true).get()),
               nullptr);
@@ -75,7 +75,7 @@ TEST(PaperRectCalculator, ChoosesTheCalculatorByCategoryAndUse) {
 }
 
 TEST(PaperRectCalculator, CommonCalculatorGivesThePaperOrAnEmptyRectangle) {
-    Fixture f;
+    PaperRectFixture f;
     qmk::common::CommonPaperRectCalculator common;
     EXPECT_EQ(common.calcPaperRect(*f.setting, f.text, *f.info, 0, false, 0, nullptr),
               f.setting->getPaperSizeInfo()->getPaperRect());
@@ -86,7 +86,7 @@ TEST(PaperRectCalculator, CommonCalculatorGivesThePaperOrAnEmptyRectangle) {
 }
 
 TEST(PaperRectCalculator, NestingPreviewShowsTheLongestRoll) {
-    Fixture f;
+    PaperRectFixture f;
     f.addSlot(Rect(0, 0, 1000, 5000));
     EXPECT_EQ(*qmk::common::NestingPreviewPaperRectCalculator().calcPaperRect(
                   *f.setting, f.text, *f.info, 61000, false, 0, nullptr),
@@ -94,7 +94,7 @@ TEST(PaperRectCalculator, NestingPreviewShowsTheLongestRoll) {
 }
 
 TEST(PaperRectCalculator, NestingPrintUsesAsMuchRollAsTheLowestImageNeeds) {
-    Fixture f;
+    PaperRectFixture f;
     EXPECT_EQ(f.print(), Rect(0, 0, 61000, 500));      // bottom margin only
     EXPECT_EQ(f.print(8000), Rect(0, 0, 61000, 8000)); // or the minimum length
     f.addSlot(Rect(0, 0, 1000, 5000));
@@ -109,13 +109,13 @@ TEST(PaperRectCalculator, NestingPrintUsesAsMuchRollAsTheLowestImageNeeds) {
 }
 
 TEST(PaperRectCalculator, NestingPrintCapsTheSlotsAtTheLongestRoll) {
-    Fixture f;
+    PaperRectFixture f;
     f.addSlot(Rect(0, 1000000, 1000, 1000000));
     EXPECT_EQ(f.print().getHeight(), 1800500);
 }
 
 TEST(PaperRectCalculator, NestingPrintMeasuresAnInscribedImageItself) {
-    Fixture f;
+    PaperRectFixture f;
     auto slot = f.addSlot(Rect(0, 0, 4000, 4000));
     slot->setIsInscribed(true);
     slot->setImageDraw(
@@ -140,7 +140,7 @@ TEST(PaperRectCalculator, RegistrationMarksAddTheirRoom) {
         {false, false, true, 1, 0, 1000},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        PaperRectFixture f;
         f.registration->setIsUsingCornerMarks(c.corner);
         f.registration->setIsUsingInnerCornerMarks(c.inner);
         f.registration->setIsUsingCenterMarks(c.center);
@@ -154,7 +154,7 @@ TEST(PaperRectCalculator, RegistrationMarksAddTheirRoom) {
 }
 
 TEST(PaperRectCalculator, InnerCornerMarksReachJustBelowTheSlot) {
-    Fixture f;
+    PaperRectFixture f;
     f.registration->setIsUsingInnerCornerMarks(true);
     f.registration->setCornerMarksTypes({0});
     f.registration->setOffsetPosition_100mm(300);

@@ -14,13 +14,13 @@ using namespace qmk::model;
 
 namespace {
 
-struct FakeCategory : ILayoutCategoryAccessor {
+struct RotateFakeCategory : ILayoutCategoryAccessor {
     TypeID category = kCategoryStandard;
     TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
 };
 
-struct Fixture {
-    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
+struct RotateFixture {
+    std::shared_ptr<RotateFakeCategory> category = std::make_shared<RotateFakeCategory>();
     std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
     Rotate90AngleCalculator calculator{category, printSetting};
 };
@@ -28,7 +28,7 @@ struct Fixture {
 } // namespace
 
 TEST(Rotate90AngleCalculator, NestingNeverCountsAsTurned) {
-    Fixture f;
+    RotateFixture f;
     f.printSetting->rotate90 = true;
     EXPECT_TRUE(f.calculator.isActualRotate90Angle());
     f.category->category = kCategoryNesting;
@@ -41,7 +41,7 @@ TEST(Rotate90AngleCalculator, NestingNeverCountsAsTurned) {
 
 TEST(Rotate90AngleCalculator, ExpiredAccessorsCountAsNone) {
     auto calculator = [] {
-        Fixture f;
+        RotateFixture f;
         f.printSetting->rotate90 = true;
         return Rotate90AngleCalculator(f.category, f.printSetting);
     }();
@@ -53,7 +53,7 @@ TEST(Rotate90AngleCalculator, ExpiredAccessorsCountAsNone) {
 }
 
 TEST(Rotate90AngleCalculator, TurnsARectangleOnThePaperAndBack) {
-    Fixture f;
+    RotateFixture f;
     RelativeImageRotate turn = 0;
     const Rect r(1000, 2000, 3000, 1000);
     const Rect turned = f.calculator.rotateRectOnPaper(true, Rect(0, 0, 21000, 29700), r, &turn);
@@ -64,7 +64,7 @@ TEST(Rotate90AngleCalculator, TurnsARectangleOnThePaperAndBack) {
 }
 
 TEST(Rotate90AngleCalculator, TurnsASlotAndBackKeepingItsPrintFlag) {
-    Fixture f;
+    RotateFixture f;
     f.printSetting->rotate90 = true;
     f.printSetting->paper = Rect(0, 0, 21000, 29700);
     auto slot = ImageSlotInfo::create(Rect::create(1000, 2000, 3000, 1000), true, 0, false, nullptr,
@@ -83,7 +83,7 @@ TEST(Rotate90AngleCalculator, TurnsASlotAndBackKeepingItsPrintFlag) {
 }
 
 TEST(Rotate90AngleCalculator, TurnsSidewaysOnlyPortraitOrSquareSizes) {
-    Fixture f;
+    RotateFixture f;
     f.printSetting->rotate90 = true;
     const struct {
         Size size;
@@ -102,7 +102,7 @@ TEST(Rotate90AngleCalculator, TurnsSidewaysOnlyPortraitOrSquareSizes) {
 }
 
 TEST(Rotate90AngleCalculator, ChoosesTheInitialRotationOfAnImage) {
-    Fixture f;
+    RotateFixture f;
     const Size landscapeImage(6000, 4000);
     const Size portraitSlot(2000, 3000);
     const struct {
@@ -135,7 +135,7 @@ TEST(Rotate90AngleCalculator, ChoosesTheInitialRotationOfAnImage) {
 }
 
 TEST(Rotate90AngleCalculator, DefaultRotationUpdateKeepsTheAbsoluteRotation) {
-    Fixture f;
+    RotateFixture f;
     auto slot =
         ImageSlotInfo::create(Rect::create(0, 0, 2000, 3000), true, 0, false, nullptr, nullptr);
     slot->initializeRotate(0, 3);

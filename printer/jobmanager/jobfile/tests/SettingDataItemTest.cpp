@@ -16,7 +16,7 @@ std::vector<std::uint8_t> bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::string fileText(const std::string& path) {
+std::string itemFileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -71,7 +71,7 @@ TEST_F(SettingDataItemXml, SavedTreeReadsBackWithKeysValuesAttributesAndOrder) {
     root.addItem("First", "again");
     ASSERT_TRUE(root.saveForXml(path("tree.xml")));
 
-    const std::string text = fileText(path("tree.xml"));
+    const std::string text = itemFileText(path("tree.xml"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n", 0), 0u)
         << text;
     EXPECT_EQ(text.find("dropped"), std::string::npos) << text;
@@ -95,7 +95,7 @@ TEST_F(SettingDataItemXml, SavedTreeReadsBackWithKeysValuesAttributesAndOrder) {
 TEST_F(SettingDataItemXml, WritesNothingAXmlDocumentCannotCarryAndKeepsTheOldFile) {
     SettingDataItem good("good", "1");
     ASSERT_TRUE(good.saveForXml(path("kept.xml")));
-    const std::string before = fileText(path("kept.xml"));
+    const std::string before = itemFileText(path("kept.xml"));
 
     SettingDataItem control("root", std::string("bell\x07"));
     SettingDataItem badName("1bad");
@@ -103,7 +103,7 @@ TEST_F(SettingDataItemXml, WritesNothingAXmlDocumentCannotCarryAndKeepsTheOldFil
     for (const SettingDataItem* item : {&control, &badName, &badUtf8}) {
         EXPECT_FALSE(item->saveForXml(path("kept.xml")));
     }
-    EXPECT_EQ(fileText(path("kept.xml")), before);
+    EXPECT_EQ(itemFileText(path("kept.xml")), before);
     // No temporary is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
                             std::filesystem::directory_iterator()),

@@ -14,7 +14,7 @@ using namespace ravo_test;
 
 namespace {
 
-template <std::size_t N> void setText(char (&field)[N], const std::string& text) {
+template <std::size_t N> void setField(char (&field)[N], const std::string& text) {
     ASSERT_LT(text.size(), N);
     std::memcpy(field, text.c_str(), text.size() + 1);
 }
@@ -171,17 +171,17 @@ TEST(RavoLibStartJob, WritesElementsInBitOrderWithCleanedTexts) {
     p.jobExecutionMode = 1;
     p.jobExecutionTiming = 9; // no keyword: the element's default
     p.boxNumber = 12;
-    setText(p.jobName, "A]]>B]]>");
-    setText(p.userName, "user");
-    setText(p.computerName, "host");
-    setText(p.jobDescription, "desc");
+    setField(p.jobName, "A]]>B]]>");
+    setField(p.userName, "user");
+    setField(p.computerName, "host");
+    setField(p.jobDescription, "desc");
     p.jobKey1 = 0xAB;
     p.jobKey2 = 0x1F;
     tagRavoAccountItem items[2]{};
-    setText(items[0].name, "dept");
-    setText(items[0].value, "x]]>y");
-    setText(items[1].name, "a\"&<b>");
-    setText(items[1].value, "2");
+    setField(items[0].name, "dept");
+    setField(items[0].value, "x]]>y");
+    setField(items[1].name, "a\"&<b>");
+    setField(items[1].value, "2");
     p.accountItemCount = 2;
     p.accountItems = items;
     p.hostEnvironment = 2;
@@ -223,16 +223,16 @@ TEST(RavoLibStartJob, LongestTextsFitTheirEstimate) {
     p.jobExecutionMode = 1;
     p.jobExecutionTiming = 1;
     p.boxNumber = 65535;
-    setText(p.jobName, std::string(255, 'n'));
-    setText(p.userName, std::string(128, 'u'));
-    setText(p.computerName, std::string(64, 'c'));
-    setText(p.jobDescription, std::string(64, 'd'));
+    setField(p.jobName, std::string(255, 'n'));
+    setField(p.userName, std::string(128, 'u'));
+    setField(p.computerName, std::string(64, 'c'));
+    setField(p.jobDescription, std::string(64, 'd'));
     p.jobKey1 = 0xFFFFFFFF;
     p.jobKey2 = 0xFFFF;
     std::vector<tagRavoAccountItem> items(RAVO_LIST_MAX);
     for (auto& item : items) {
-        setText(item.name, std::string(64, '"')); // six characters each once escaped
-        setText(item.value, std::string(64, 'v'));
+        setField(item.name, std::string(64, '"')); // six characters each once escaped
+        setField(item.value, std::string(64, 'v'));
     }
     p.accountItemCount = RAVO_LIST_MAX;
     p.accountItems = items.data();
