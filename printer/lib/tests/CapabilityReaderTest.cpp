@@ -22,7 +22,7 @@ std::string fixture(const std::string& name) {
     return std::string(DP_TEST_FIXTURES) + "/" + name;
 }
 
-std::string profile(const std::string& printer, const std::string& name) {
+std::string profileFile(const std::string& printer, const std::string& name) {
     return std::string(DP_EMULATOR_PROFILES) + "/" + printer + "/" + name;
 }
 
@@ -43,7 +43,7 @@ PrintCapabilityInfo read(const std::string& path, Result expected = 0) {
 }
 
 TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
-    const PrintCapabilityInfo info = read(profile("lx-q4", "capability.xml"));
+    const PrintCapabilityInfo info = read(profileFile("lx-q4", "capability.xml"));
     EXPECT_EQ(info.inputBinCapability.inputBins, (Names{"sheet", "roll1", "roll2", "roll_auto"}));
     ASSERT_EQ(info.inputBinCapability.inputBinIds.size(), 4u);
     EXPECT_EQ(info.inputBinCapability.inputBinIds[3].element, "ROLL_AUTO");
@@ -90,7 +90,7 @@ TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
 }
 
 TEST(CapabilityDocument, EmulatorCutSheetPrinterHasNoRollParts) {
-    const PrintCapabilityInfo info = read(profile("lx-k1", "capability.xml"));
+    const PrintCapabilityInfo info = read(profileFile("lx-k1", "capability.xml"));
     EXPECT_FALSE(info.mediaCapability.rollMediaWidths.exists);
     EXPECT_FALSE(info.rollFits.exists);
     EXPECT_FALSE(info.rollPaperTopMargins.exists);
@@ -222,23 +222,23 @@ TEST(CapabilityDocument, UnreadableOrIncompleteDocumentsGiveTheEmptyRecord) {
     info = read(fixture("no_such_file.xml"), 31);
     EXPECT_TRUE(info.supportDataFormats.empty());
     // The status document is well-formed but no capability.
-    read(profile("lx-q4", "status.xml"), 1);
+    read(profileFile("lx-q4", "status.xml"), 1);
     EXPECT_NO_THROW(PrintCapabilityInfo::Create(fixture("no_such_file.xml"), nullptr));
 }
 
 TEST(CapabilityDocument, DataFormatAndCalibrationDocuments) {
     Result result = 1;
     const SupportDataFormatCapabilityInfo formats =
-        SupportDataFormatCapabilityInfo::Create(profile("lx-q4", "capability.xml"), &result);
+        SupportDataFormatCapabilityInfo::Create(profileFile("lx-q4", "capability.xml"), &result);
     EXPECT_EQ(result, 0u);
     EXPECT_EQ(ints(formats.supportDataFormats), (std::vector<int>{7, 8}));
-    EXPECT_TRUE(SupportDataFormatCapabilityInfo::Create(profile("lx-q4", "status.xml"), &result)
+    EXPECT_TRUE(SupportDataFormatCapabilityInfo::Create(profileFile("lx-q4", "status.xml"), &result)
                     .supportDataFormats.empty());
     EXPECT_EQ(result, 0u);
 
-    EXPECT_TRUE(CalibrationCapabilityInfo::Create(profile("lx-q4", "capability.xml"), &result).hasCalibration);
+    EXPECT_TRUE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "capability.xml"), &result).hasCalibration);
     EXPECT_EQ(result, 0u);
-    EXPECT_FALSE(CalibrationCapabilityInfo::Create(profile("lx-q4", "status.xml"), &result).hasCalibration);
+    EXPECT_FALSE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "status.xml"), &result).hasCalibration);
     EXPECT_EQ(result, 0u);
     EXPECT_FALSE(CalibrationCapabilityInfo::Create(fixture("no_such_file.xml"), &result).hasCalibration);
     EXPECT_EQ(result, 31u);

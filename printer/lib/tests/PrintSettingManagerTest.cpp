@@ -15,7 +15,7 @@ using namespace dp::print;
 using settingtest::mediaTable;
 using ID = PrintSettingID;
 
-constexpr const char* A4 = "iso_a4_210x297mm";
+constexpr const char* kManagerA4 = "iso_a4_210x297mm";
 
 struct Quality {
     PrintQuality type;
@@ -375,9 +375,9 @@ TEST_F(PrintSettingManagerTest, SavedSetsApplyInOrderAndReportRefusals) {
     refused.setPaperSizeID("iso_a3_297x420mm");
     EXPECT_EQ(settings->setSettings(refused, true), ResultSomeValuesRefused);
     EXPECT_EQ(settings->papersize().currentValue(), "iso_a3_297x420mm");
-    ASSERT_TRUE(settings->setPaperSize(A4));
+    ASSERT_TRUE(settings->setPaperSize(kManagerA4));
     EXPECT_EQ(settings->setSettings(refused, false), ResultValueRefused);
-    EXPECT_EQ(settings->papersize().currentValue(), A4);
+    EXPECT_EQ(settings->papersize().currentValue(), kManagerA4);
     EXPECT_TRUE(settings->printQuality().getUseFinestQuality());
 
     // The cutting type applies only on a roll bin.
@@ -431,9 +431,9 @@ TEST_F(PrintSettingManagerTest, DerivedParametersFollowTheQualityEntry) {
               "LXQ4_Fine.icc");
     EXPECT_EQ(settings->appFilterID().currentValue(), "F001");
 
-    EXPECT_EQ(settings->paperSizeIDForPrint(), A4);
+    EXPECT_EQ(settings->paperSizeIDForPrint(), kManagerA4);
     ASSERT_TRUE(settings->setInputBin("ROLL_01"));
-    ASSERT_TRUE(settings->setPaperSize(std::string(A4) + "_R"));
+    ASSERT_TRUE(settings->setPaperSize(std::string(kManagerA4) + "_R"));
     EXPECT_EQ(settings->paperSizeIDForPrint(), "UserDefinitionSize");
     EXPECT_FALSE(settings->isPrintPreparationEnabled("CUT_SHEET"));
     EXPECT_TRUE(settings->forcePaperOutSetting());

@@ -33,12 +33,12 @@ template <typename F> F exported(const char* name) {
     return module != nullptr ? reinterpret_cast<F>(dlsym(module, name)) : nullptr;
 }
 
-struct Found {
+struct FoundService {
     std::mutex mutex;
     std::vector<_tagPDPrinterInfo> printers;
     std::vector<uint64_t> idCounts;
     static void notify(const _tagPDPrinterInfo* list, unsigned long count, void* user) {
-        auto* self = static_cast<Found*>(user);
+        auto* self = static_cast<FoundService*>(user);
         std::lock_guard guard(self->mutex);
         for (unsigned long i = 0; i < count; ++i) {
             self->printers.push_back(list[i]);
@@ -92,8 +92,8 @@ TEST_F(DnssdDiscovery, ABrowseNotifiesEveryPublishedServiceAsADnssdName) {
     _tagPDSearchInfo info{};
     info.searchType = 6;
     info.searchTimeout = 8000;
-    Found found;
-    ASSERT_EQ(search(&info, Found::notify, nullptr, &found), 0u);
+    FoundService found;
+    ASSERT_EQ(search(&info, FoundService::notify, nullptr, &found), 0u);
     std::set<std::string> names;
     for (size_t i = 0; i < found.printers.size(); ++i) {
         const _tagPDPrinterInfo& p = found.printers[i];

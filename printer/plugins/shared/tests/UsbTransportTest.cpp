@@ -22,17 +22,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using printeremu::test::UsbBusFolder;
 
-constexpr uint32_t kAt = 0x14130000;
+constexpr uint32_t kUsbAt = 0x14130000;
 
 class UsbTransport : public ::testing::Test {
 protected:
     void SetUp() override {
-        printer_ = printeremu::test::attachEmulator("lx-q4", bus_, kAt);
+        printer_ = printeremu::test::attachEmulator("lx-q4", bus_, kUsbAt);
         ASSERT_NE(printer_, nullptr);
         std::memset(&connect_, 0, sizeof connect_);
         connect_.kind = dp::picott::kPortTypeUsb;
         std::strcpy(connect_.address, "USB001");
-        connect_.locationId = kAt;
+        connect_.locationId = kUsbAt;
         nameSpace_ = {prefix_, uri_};
     }
     void TearDown() override {
@@ -191,7 +191,7 @@ TEST_F(UsbTransport, AHeldDeviceIsBusyAndAMissingOneUnreachable) {
     auto other = dp::usb::Bus::openVirtual(bus_.folder(), &error);
     ASSERT_TRUE(other) << error;
     std::unique_ptr<dp::usb::Device> held;
-    ASSERT_EQ(other->openDevice(kAt, &held), dp::usb::Status::Ok);
+    ASSERT_EQ(other->openDevice(kUsbAt, &held), dp::usb::Status::Ok);
 
     CPicottMng manager;
     ASSERT_TRUE(manager.Initialize(&connect_, dp::picott::kPortTypeUsb, "print", "GetStatus"));
