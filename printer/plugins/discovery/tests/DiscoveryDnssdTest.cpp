@@ -97,8 +97,9 @@ TEST_F(DnssdDiscovery, ABrowseNotifiesEveryPublishedServiceAsADnssdName) {
     std::set<std::string> names;
     for (size_t i = 0; i < found.printers.size(); ++i) {
         const _tagPDPrinterInfo& p = found.printers[i];
-        EXPECT_EQ(p.portType, PD_PORT_TYPE_DNSSD);
-        EXPECT_EQ(p.isV4addr, -1);
+        // Packed fields are read by value.
+        EXPECT_EQ(int32_t(p.portType), PD_PORT_TYPE_DNSSD);
+        EXPECT_EQ(int32_t(p.isV4addr), -1);
         EXPECT_EQ(p.portName[0], '\0');
         EXPECT_EQ(found.idCounts[i], 0u); // an empty device id
         EXPECT_EQ(std::string(p.friendlyName),

@@ -5,6 +5,7 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"
+#include "UsbSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,37 @@ TEST_F(PrintPlugIn, FirmwareStreamsInTenMebibytePortionsAndItsJobsAreDetailed) {
     ASSERT_EQ(queued(&config_, slots, &count), 0u);
     ASSERT_EQ(count, 1u);
     EXPECT_EQ(slots[0], held);
+}
+
+TEST(PrintPlugInOverUsb, ABusyPrintersJobIdsComeFromItsStatus) {
+    printeremu::test::UsbBusFolder bus;
+    auto printer = printeremu::test::attachEmulator("lx-q4", bus, 0x14130000);
+    ASSERT_NE(printer, nullptr);
+    _tagPipsConfig config{};
+    config.portType = PD_PORT_TYPE_USB;
+    std::strcpy(config.portName, "USB001");
+    config.locationId = 0x14130000;
+    _tagPipsOptionalRetry retry{5, 50};
+    config.optionalRetryCount = 1;
+    config.optionalRetries = &retry;
+
+    auto queued = exported<PPGetQueuedJobIdFunction>("PPGetQueuedJobId");
+    PPJobId slots[2];
+    uint32_t count = 2;
+    printer->setState("printing");
+    // The pre-check finds the printer busy; the status document answers instead.
+    ASSERT_EQ(queued(&config, slots, &count), 0u);
+    EXPECT_EQ(count, 0u);
+    const auto record = printer->record();
+    EXPECT_TRUE(record.commandsNamed("GetJobIDList").empty());
+    EXPECT_EQ(record.commandsNamed("GetStatus").size(), 2u);
+
+    auto capabilityRaw = exported<PPGetRawFunction>("PPGetCapabilityRaw");
+    const auto folder = freshFolder();
+    EXPECT_EQ(capabilityRaw(&config, (folder / "capability.xml").c_str()), 2u);
+    printer->setState("idle");
+    EXPECT_EQ(capabilityRaw(&config, (folder / "capability.xml").c_str()), 0u);
+    printer->stop();
 }
 
 } // namespace

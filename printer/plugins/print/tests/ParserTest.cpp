@@ -238,7 +238,7 @@ TEST(Parsers, JobIdsAndDetails) {
     ASSERT_EQ(list.size(), 2u); // ABC merged into abc
     EXPECT_STREQ(list[0].jobID, "ABC");
     EXPECT_STREQ(list[0].jobname, "Holiday");
-    EXPECT_EQ(list[0].jobcopies, 2u);
+    EXPECT_EQ(uint32_t(list[0].jobcopies), 2u); // a packed field, read by value
     EXPECT_STREQ(list[0].jobprogress, "success");
     EXPECT_STREQ(list[0].state, "run");
     EXPECT_STREQ(list[1].jobprogress, "cancel");
