@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
@@ -151,7 +152,7 @@ TEST(DeviceId, ParsesItemsAndClassifiesCommandSets) {
 
 // ---------------------------------------------------------------- SNMP
 
-class SnmpSearch : public ::testing::Test {
+class SnmpPrinterSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!SnmpAgent::available())
@@ -181,7 +182,7 @@ protected:
     std::string model_;
 };
 
-TEST_F(SnmpSearch, AUnicastSearchNotifiesRavoPrintersOnly) {
+TEST_F(SnmpPrinterSearch, AUnicastSearchNotifiesRavoPrintersOnly) {
     {
         auto agent = start(objects_);
         ASSERT_TRUE(agent);
@@ -205,7 +206,7 @@ TEST_F(SnmpSearch, AUnicastSearchNotifiesRavoPrintersOnly) {
     EXPECT_TRUE(none.calls.empty());
 }
 
-TEST_F(SnmpSearch, ANetworkSearchNotifiesOncePerFamily) {
+TEST_F(SnmpPrinterSearch, ANetworkSearchNotifiesOncePerFamily) {
     auto agent = start(objects_);
     ASSERT_TRUE(agent);
     const std::string port = std::to_string(agent->port());
@@ -227,6 +228,24 @@ TEST_F(SnmpSearch, ANetworkSearchNotifiesOncePerFamily) {
     info.searchTimeout = 500;
     EXPECT_EQ(plugIn().search(&info, Found::notify, nullptr, &silent), 2u);
     EXPECT_TRUE(silent.calls.empty());
+}
+
+TEST_F(SnmpPrinterSearch, ACancelEndsASearchAtTheNextPoll) {
+    // Nobody answers on these ports: the search would wait its time-out.
+    ::setenv("MQT_SNMP_TARGETS", "127.0.0.1:9,[::1]:9", 1);
+    Found found;
+    auto cancelAtOnce = [](int kind, int* flag, void* user) {
+        ++static_cast<Found*>(user)->polls;
+        if (kind == 1)
+            *flag = 1;
+    };
+    auto info = searchInfo(0, "", 20000);
+    info.cancelInterval = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(plugIn().search(&info, Found::notify, cancelAtOnce, &found), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(found.polls, 1);
+    EXPECT_TRUE(found.calls.empty());
 }
 
 // ---------------------------------------------------------------- USB

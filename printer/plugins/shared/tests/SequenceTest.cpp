@@ -213,6 +213,42 @@ TEST_F(UsbSequence, APreCheckGoesFirstAndABusyPrinterIsNotAskedFurther) {
     const auto r = printer_->record();
     EXPECT_EQ(r.commandsNamed("GetCapability").size(), 2u);
     EXPECT_EQ(r.commandsNamed("GetStatus").size(), 3u);
+
+    // A pre-check whose exchange fails stops the sequence, unless the port
+    // word says to ignore that.
+    printer_->setState("idle");
+    printer_->setNg("DeviceUseOtherJob", "GetStatus");
+    {
+        CResponseFilter refused;
+        EXPECT_EQ(run(RAVOOP_GET_CAPABILITY, usb(), &refused), 21u);
+    }
+    {
+        CResponseFilter ignored;
+        EXPECT_EQ(run(RAVOOP_GET_CAPABILITY, usb(kPortIgnorePreCheckFailure), &ignored), 0u);
+    }
+    EXPECT_EQ(printer_->record().commandsNamed("GetCapability").size(), 3u);
+}
+
+TEST_F(NetworkSequence, AValueQueryDeliversTheWantedNamesThatHaveValues) {
+    Record record(PD_PORT_TYPE_IPV4);
+    char status[] = "ravo:status", missing[] = "ravo:nothing", other[] = "ravo:status_detail";
+    const _tagPipsIString table[] = {{status, 0x1}, {missing, 0x2}, {other, 0x4}};
+    uint64_t flags = 0x3;
+    _tagPipsIString* list = nullptr;
+    uint32_t count = 0;
+    ASSERT_EQ(getSimpleRavoDataStrings(&record.config, "print", RAVOOP_GET_STATUS, table, 3, &flags,
+                                       &list, &count, nullptr, false),
+              0u);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(flags, 0x1u);
+    EXPECT_STREQ(list[0].value, "idle");
+    std::free(list[0].value);
+    delete[] list;
+    flags = 0x8;
+    EXPECT_EQ(getSimpleRavoDataStrings(&record.config, "print", RAVOOP_GET_STATUS, table, 3, &flags,
+                                       &list, &count, nullptr, false),
+              6u);
+    EXPECT_EQ(flags, 0u);
 }
 
 TEST(ConnectionRecord, ConvertsAddressesAndRetries) {
