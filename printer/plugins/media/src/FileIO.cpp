@@ -5,8 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool CFileIO::ReadBinaryData(const char* path, uint8_t* buffer, uint32_t* size)
-{
+bool CFileIO::ReadBinaryData(const char* path, uint8_t* buffer, uint32_t* size) {
     if (path == nullptr || size == nullptr)
         return false;
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -41,8 +40,7 @@ bool CFileIO::ReadBinaryData(const char* path, uint8_t* buffer, uint32_t* size)
     return done == fileSize;
 }
 
-bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t size)
-{
+bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t size) {
     if (path == nullptr || data == nullptr)
         return false;
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

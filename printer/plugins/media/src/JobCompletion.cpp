@@ -17,12 +17,13 @@ std::atomic<PollSleeper> g_sleeper{nullptr};
 constexpr char kUnit[] = "JobCompletion";
 } // namespace
 
-void setPollSleeper(PollSleeper sleeper) { g_sleeper = sleeper; }
+void setPollSleeper(PollSleeper sleeper) {
+    g_sleeper = sleeper;
+}
 
 } // namespace media
 
-uint32_t CJobCompletion::Wait(uint32_t* status, uint32_t polls, uint32_t intervalMs)
-{
+uint32_t CJobCompletion::Wait(uint32_t* status, uint32_t polls, uint32_t intervalMs) {
     if (config_ == nullptr || jobDescription_.empty() || status == nullptr)
         return 6;
     if (polls == 0)
@@ -44,32 +45,37 @@ uint32_t CJobCompletion::Wait(uint32_t* status, uint32_t polls, uint32_t interva
     return 4;
 }
 
-uint32_t CJobCompletion::GetJobCompletionStatus(uint32_t* status)
-{
+uint32_t CJobCompletion::GetJobCompletionStatus(uint32_t* status) {
     if (config_ == nullptr || jobDescription_.empty() || status == nullptr)
         return 6;
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(RAVOOP_GET_STATUS, nullptr, false));
+    std::unique_ptr<CSequence> sequence(
+        CSequenceGenerator::generate(RAVOOP_GET_STATUS, nullptr, false));
     if (!sequence)
         return 1;
     sequence->setMode(sequence->getMode() | kSeqModePreCheckExclusive);
-    CSimpleRequest request("media", RAVOOP_GET_STATUS, sequence->getJobDescription(), RAVOSEQ_START);
+    CSimpleRequest request("media", RAVOOP_GET_STATUS, sequence->getJobDescription(),
+                           RAVOSEQ_START);
     CMediaJobCompletionFilter filter;
     if (const uint32_t result = sequence->startAll(&request, config_, &filter); result != 0) {
         if (result == 4)
             return 5;
         const char* text = filter.getDetailString();
-        if (text != nullptr && (::strcasecmp(text, "Suspended") == 0 || ::strcasecmp(text, "ShuttingDown") == 0))
+        if (text != nullptr &&
+            (::strcasecmp(text, "Suspended") == 0 || ::strcasecmp(text, "ShuttingDown") == 0))
             return 5;
         return result;
     }
     std::string text;
     if (const uint32_t result = filter.get(jobDescription_.c_str(), &text); result != 0)
         return result;
-    logging(media::kUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status", text.c_str());
+    logging(media::kUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status",
+            text.c_str());
     static const struct {
         const char* text;
         uint32_t status;
-    } kWords[] = {{"success", kJobStatusSuccess}, {"error", kJobStatusError}, {"cancelled", kJobStatusCancelled}};
+    } kWords[] = {{"success", kJobStatusSuccess},
+                  {"error", kJobStatusError},
+                  {"cancelled", kJobStatusCancelled}};
     for (const auto& word : kWords)
         if (::strcasecmp(word.text, text.c_str()) == 0) {
             *status = word.status;

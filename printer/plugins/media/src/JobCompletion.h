@@ -24,7 +24,8 @@ void setPollSleeper(PollSleeper sleeper); // null: the real clock
 class CJobCompletion {
 public:
     CJobCompletion(const _tagPipsConfig* config, const char* jobDescription)
-        : config_(config), jobDescription_(jobDescription != nullptr ? jobDescription : "") {}
+        : config_(config)
+        , jobDescription_(jobDescription != nullptr ? jobDescription : "") {}
     virtual ~CJobCompletion() = default;
     // 0 with the status, 3, 5 or 8 at once, 4 when no poll told, 6.
     virtual uint32_t Wait(uint32_t* status, uint32_t polls, uint32_t intervalMs);

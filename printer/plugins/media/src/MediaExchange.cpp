@@ -12,14 +12,12 @@ namespace {
 constexpr char kUnit[] = "MediaExchange";
 }
 
-ParamList customMediaPair(const char* mediaId)
-{
+ParamList customMediaPair(const char* mediaId) {
     return {{"ravo:papertype", kCustomMediaType}, {"ravo:custom_papertype", mediaId}};
 }
 
 uint32_t exchange(const _tagPipsConfig* config, uint32_t operation, const ParamList& params,
-                  CResponseFilter* filter)
-{
+                  CResponseFilter* filter) {
     std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
     if (!sequence) {
         logging(kUnit, __LINE__, kLogError, 1, "fail generate sequence");
@@ -44,8 +42,7 @@ uint32_t exchange(const _tagPipsConfig* config, uint32_t operation, const ParamL
     return result;
 }
 
-bool detailIsNotFound(CResponseFilter* filter)
-{
+bool detailIsNotFound(CResponseFilter* filter) {
     const char* detail = filter->getDetailString();
     return detail != nullptr && ::strcasecmp(detail, "NotFoundFile") == 0;
 }

@@ -11,7 +11,8 @@
 extern "C" {
 
 // Receiving.
-uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const char* mediaId, uint32_t index);
+uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const char* mediaId,
+                        uint32_t index);
 uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const char* mediaId);
 uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const char* mediaId);
 uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const char* mediaId);
@@ -23,31 +24,35 @@ uint32_t ReceiveCreateCalibTargetResult(const _tagPipsConfig* config, const char
 uint32_t ReceiveIccProfile(const _tagPipsConfig* config, const char* path, const char* mediaId,
                            const char* iccName);
 uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool tempBuffer);
-uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** records, uint32_t* count);
+uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** records,
+                                uint32_t* count);
 uint32_t ReleaseCalibrationInfo(calibrationInfo* records, uint32_t count);
 uint32_t ReceiveCalibrationLinkGroup(const _tagPipsConfig* config, uint32_t* group);
 uint32_t ReceiveConversionGroup(const _tagPipsConfig* config, uint32_t* group);
 uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uint32_t* size);
 uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** records, uint32_t* count);
 uint32_t ReleaseCapMediaInfo(capmediainfo* records, uint32_t count);
-uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config, _tagOPERATION_FORMAT_CAP** records,
-                                     uint32_t* count);
+uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config,
+                                     _tagOPERATION_FORMAT_CAP** records, uint32_t* count);
 void ReleaseAvailableOperationFormat(_tagOPERATION_FORMAT_CAP* records, uint32_t count);
-uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format, const PMD_PARAM_PAIR* pairs,
-                        uint64_t pairCount, const char* path);
-uint32_t pmdQueryCapability(const _tagPipsConfig* config, const char* name, char* buffer, uint64_t* size);
+uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format,
+                        const PMD_PARAM_PAIR* pairs, uint64_t pairCount, const char* path);
+uint32_t pmdQueryCapability(const _tagPipsConfig* config, const char* name, char* buffer,
+                            uint64_t* size);
 
 // Sending.
-uint32_t SendMediaData(const _tagPipsConfig* config, const char* miniPopPath, const char* popHeaderPath,
-                       const char* mediaId);
+uint32_t SendMediaData(const _tagPipsConfig* config, const char* miniPopPath,
+                       const char* popHeaderPath, const char* mediaId);
 uint32_t SendTempMediaData(const _tagPipsConfig* config, const char* miniPopPath,
                            const char* popHeaderPath, const char* mediaId);
 uint32_t SendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath);
 uint32_t DeleteMedia(const _tagPipsConfig* config, uint32_t deleteType, const char* mediaId,
                      const char* popHeaderPath);
-uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_ITEM* items, uint32_t count);
-uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uint8_t* data, uint64_t size,
-                     const PMD_PARAM_PAIR* pairs, uint64_t pairCount, uint32_t flags);
+uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_ITEM* items,
+                           uint32_t count);
+uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uint8_t* data,
+                     uint64_t size, const PMD_PARAM_PAIR* pairs, uint64_t pairCount,
+                     uint32_t flags);
 
 // Media files.
 uint32_t ReadPopHeaderFile(const char* path, popHeader** out);
@@ -74,8 +79,8 @@ uint32_t pmdModifyMediaNames(const char* path, const sMediaNames* names);
 uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char* folder,
                                        MINIPOP_INFO_EX** list, uint32_t* count);
 void ReleaseMiniPopInfoEx(MINIPOP_INFO_EX* list, uint32_t count);
-uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* mediaId, uint32_t fileType,
-                                            char* buffer, uint32_t* size);
+uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* mediaId,
+                                            uint32_t fileType, char* buffer, uint32_t* size);
 uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out);
 uint32_t ReleaseMiniPopInfo(miniPOPInfo* info);
 uint32_t SpreadMiniPOP(const char* path, const char* folder);

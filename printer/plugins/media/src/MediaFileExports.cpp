@@ -16,14 +16,12 @@ namespace {
 constexpr char kUnit[] = "pipsMedia";
 #define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
 
-uint32_t parameterError()
-{
+uint32_t parameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
 
-bool initialized(CXmlpxdWrapper& xmlpxd, const char* message = "fail xmlparser initiallize")
-{
+bool initialized(CXmlpxdWrapper& xmlpxd, const char* message = "fail xmlparser initiallize") {
     if (xmlpxd.Initialize())
         return true;
     LOG(kLogError, 1, "%s", message);
@@ -31,11 +29,13 @@ bool initialized(CXmlpxdWrapper& xmlpxd, const char* message = "fail xmlparser i
 }
 
 // A count and its list agree: both set or both empty.
-template <typename T> bool agree(uint32_t count, const T* list) { return (count == 0) == (list == nullptr); }
+template <typename T> bool agree(uint32_t count, const T* list) {
+    return (count == 0) == (list == nullptr);
+}
 
-bool hmiTreeAgrees(const hmiData* data)
-{
-    if (!agree(data->inputBinCount, data->inputBinIds) || !agree(data->colorModeCount, data->colorModes))
+bool hmiTreeAgrees(const hmiData* data) {
+    if (!agree(data->inputBinCount, data->inputBinIds) ||
+        !agree(data->colorModeCount, data->colorModes))
         return false;
     for (uint32_t c = 0; c < data->colorModeCount; ++c) {
         const printColorMode& mode = data->colorModes[c];
@@ -58,8 +58,7 @@ bool hmiTreeAgrees(const hmiData* data)
 #pragma GCC visibility push(default)
 extern "C" {
 
-uint32_t ReadPopHeaderFile(const char* path, popHeader** out)
-{
+uint32_t ReadPopHeaderFile(const char* path, popHeader** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -82,8 +81,7 @@ uint32_t ReadPopHeaderFile(const char* path, popHeader** out)
     return result;
 }
 
-uint32_t ReleasePopHeaderData(popHeader* data)
-{
+uint32_t ReleasePopHeaderData(popHeader* data) {
     if (data == nullptr)
         return parameterError();
     if (!agree(data->paperCount, data->papers)) {
@@ -95,8 +93,7 @@ uint32_t ReleasePopHeaderData(popHeader* data)
     return 0;
 }
 
-uint32_t WritePopHeaderFile(const char* path, const popHeader* data)
-{
+uint32_t WritePopHeaderFile(const char* path, const popHeader* data) {
     if (path == nullptr || data == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -105,8 +102,7 @@ uint32_t WritePopHeaderFile(const char* path, const popHeader* data)
     return CPopHeaderParser(&xmlpxd).WriteDataToFile(path, data);
 }
 
-uint32_t ReadHmiFile(const char* path, hmiData** out)
-{
+uint32_t ReadHmiFile(const char* path, hmiData** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -128,8 +124,7 @@ uint32_t ReadHmiFile(const char* path, hmiData** out)
     return 0;
 }
 
-uint32_t ReleaseHmiData(hmiData* data)
-{
+uint32_t ReleaseHmiData(hmiData* data) {
     if (data == nullptr)
         return parameterError();
     // The whole tree is checked before anything is freed, so a record that
@@ -143,8 +138,7 @@ uint32_t ReleaseHmiData(hmiData* data)
     return 0;
 }
 
-uint32_t WriteHmiFile(const char* path, const hmiData* data)
-{
+uint32_t WriteHmiFile(const char* path, const hmiData* data) {
     if (path == nullptr || data == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -153,8 +147,7 @@ uint32_t WriteHmiFile(const char* path, const hmiData* data)
     return CHmiParser(&xmlpxd).WriteDataToFile(path, data);
 }
 
-uint32_t ReadHmiFileEx(const char* path, _tagHMI_DATA_EX** out)
-{
+uint32_t ReadHmiFileEx(const char* path, _tagHMI_DATA_EX** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -175,8 +168,7 @@ uint32_t ReadHmiFileEx(const char* path, _tagHMI_DATA_EX** out)
     return 0;
 }
 
-uint32_t ReleaseHmiDataEx(_tagHMI_DATA_EX* data)
-{
+uint32_t ReleaseHmiDataEx(_tagHMI_DATA_EX* data) {
     if (data != nullptr) {
         CHmiSweeper().ReleaseHmiDataEx(data);
         std::free(data);
@@ -184,8 +176,7 @@ uint32_t ReleaseHmiDataEx(_tagHMI_DATA_EX* data)
     return 0;
 }
 
-uint32_t ConvertHmiMediumCategory(const char* text, uint8_t* out)
-{
+uint32_t ConvertHmiMediumCategory(const char* text, uint8_t* out) {
     if (text == nullptr || out == nullptr)
         return parameterError();
     if (!CHmiParser::ConvertMediumCategory(text, out)) {
@@ -196,8 +187,7 @@ uint32_t ConvertHmiMediumCategory(const char* text, uint8_t* out)
 }
 
 uint32_t ReadDefaultPrintQuality(const char* path, uint32_t colorMode, uint32_t borderless,
-                                 uint32_t purpose, uint32_t* quality)
-{
+                                 uint32_t purpose, uint32_t* quality) {
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -212,8 +202,7 @@ uint32_t ReadDefaultPrintQuality(const char* path, uint32_t colorMode, uint32_t 
     return result;
 }
 
-uint32_t ReadHmnFile(const char* path, hmnData** out)
-{
+uint32_t ReadHmnFile(const char* path, hmnData** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -235,8 +224,7 @@ uint32_t ReadHmnFile(const char* path, hmnData** out)
     return 0;
 }
 
-uint32_t ReleaseHmnData(hmnData* data)
-{
+uint32_t ReleaseHmnData(hmnData* data) {
     if (data == nullptr)
         return parameterError();
     ReleaseHmnDataContents(data);
@@ -244,8 +232,7 @@ uint32_t ReleaseHmnData(hmnData* data)
     return 0;
 }
 
-uint32_t WriteHmnFile(const char* path, const hmnData* data, uint32_t* languages)
-{
+uint32_t WriteHmnFile(const char* path, const hmnData* data, uint32_t* languages) {
     if (path == nullptr || data == nullptr || languages == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -258,8 +245,7 @@ uint32_t WriteHmnFile(const char* path, const hmnData* data, uint32_t* languages
     return 0;
 }
 
-uint32_t ReadHmnFile2(const char* path, hmnData2** out)
-{
+uint32_t ReadHmnFile2(const char* path, hmnData2** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;
@@ -280,8 +266,7 @@ uint32_t ReadHmnFile2(const char* path, hmnData2** out)
     return 0;
 }
 
-uint32_t ReleaseHmnData2(hmnData2* data)
-{
+uint32_t ReleaseHmnData2(hmnData2* data) {
     if (data == nullptr)
         return parameterError();
     ReleaseHmnData2Contents(data);
@@ -289,8 +274,7 @@ uint32_t ReleaseHmnData2(hmnData2* data)
     return 0;
 }
 
-uint32_t pmdReadMediaNames(const char* path, sMediaNames** out)
-{
+uint32_t pmdReadMediaNames(const char* path, sMediaNames** out) {
     if (path == nullptr || out == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;
@@ -314,16 +298,14 @@ uint32_t pmdReadMediaNames(const char* path, sMediaNames** out)
     return 0;
 }
 
-void pmdReleaseMediaNames(sMediaNames* names)
-{
+void pmdReleaseMediaNames(sMediaNames* names) {
     if (names == nullptr)
         return;
     ReleaseMediaNames(names);
     std::free(names);
 }
 
-uint32_t pmdModifyMediaNames(const char* path, const sMediaNames* names)
-{
+uint32_t pmdModifyMediaNames(const char* path, const sMediaNames* names) {
     if (path == nullptr || names == nullptr)
         return parameterError();
     CXmlpxdWrapper xmlpxd;

@@ -1,9 +1,9 @@
 #include "MediaFilters.h"
 
+#include "dp/RavoNamespace.h"
 #include "dp/plugin/AdmBase.h"
 #include "dp/plugin/Logging.h"
 #include "dp/plugin/PicottMng.h"
-#include "dp/RavoNamespace.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -51,13 +51,14 @@ const char* attributeValue(const _tagXmlElemKeyValue* e, const char* name) {
     return nullptr;
 }
 
-const char* shown(const char* value) { return value != nullptr ? value : "not found"; }
+const char* shown(const char* value) {
+    return value != nullptr ? value : "not found";
+}
 
 } // namespace
 
 NodeSetOutcome CMediaResponseFilter::getNodeSet(const char* name,
-                                                std::vector<const _tagXmlElemKeyValue*>* out)
-{
+                                                std::vector<const _tagXmlElemKeyValue*>* out) {
     if (name == nullptr)
         name = getDataName();
     out->clear();
@@ -74,8 +75,7 @@ NodeSetOutcome CMediaResponseFilter::getNodeSet(const char* name,
     return out->empty() ? NodeSetOutcome::NotFound : NodeSetOutcome::Found;
 }
 
-void releaseCalibrationInfo(calibrationInfo* records, uint64_t count)
-{
+void releaseCalibrationInfo(calibrationInfo* records, uint64_t count) {
     for (uint64_t i = 0; records != nullptr && i < count; ++i) {
         delete[] records[i].customMediaType;
         delete[] records[i].executedMedia;
@@ -85,8 +85,7 @@ void releaseCalibrationInfo(calibrationInfo* records, uint64_t count)
     delete[] records;
 }
 
-uint32_t CMediaCalibrationInfoFilter::get(calibrationInfo** records, uint64_t* count)
-{
+uint32_t CMediaCalibrationInfoFilter::get(calibrationInfo** records, uint64_t* count) {
     if (records == nullptr || count == nullptr)
         return 1;
     std::vector<const _tagXmlElemKeyValue*> found;
@@ -121,7 +120,8 @@ uint32_t CMediaCalibrationInfoFilter::get(calibrationInfo** records, uint64_t* c
             result = 7;
             break;
         }
-        if (level != nullptr && *level != '\0' && !admbase::string10_to_uint32(level, &record.level)) {
+        if (level != nullptr && *level != '\0' &&
+            !admbase::string10_to_uint32(level, &record.level)) {
             LOG(kLogError, 8, "(%u)%s = %s", index, "ravo:level", level);
             result = 8;
             break;
@@ -140,8 +140,7 @@ uint32_t CMediaCalibrationInfoFilter::get(calibrationInfo** records, uint64_t* c
     return 0;
 }
 
-void releaseCapMediaInfo(capmediainfo* records, uint64_t count)
-{
+void releaseCapMediaInfo(capmediainfo* records, uint64_t count) {
     for (uint64_t i = 0; records != nullptr && i < count; ++i) {
         delete[] records[i].paperType;
         delete[] records[i].customPaperType;
@@ -152,8 +151,7 @@ void releaseCapMediaInfo(capmediainfo* records, uint64_t count)
     delete[] records;
 }
 
-uint32_t CMediaCapMediaInfoFilter::get(capmediainfo** records, uint64_t* count)
-{
+uint32_t CMediaCapMediaInfoFilter::get(capmediainfo** records, uint64_t* count) {
     if (records == nullptr || count == nullptr)
         return 6;
     std::vector<const _tagXmlElemKeyValue*> found;
@@ -166,11 +164,12 @@ uint32_t CMediaCapMediaInfoFilter::get(capmediainfo** records, uint64_t* count)
         return 1;
     for (size_t i = 0; i < found.size(); ++i) {
         const _tagXmlElemKeyValue* e = found[i];
-        const char* values[5] = {attributeValue(e, "papertype"), attributeValue(e, "custom_papertype"),
-                                 elementValue(e, "ravo:calibration_support"),
-                                 elementValue(e, "ravo:target_datetime"), elementValue(e, "ravo:ink_rank")};
-        char** fields[5] = {&list[i].paperType, &list[i].customPaperType, &list[i].calibrationSupport,
-                            &list[i].targetDateTime, &list[i].inkRank};
+        const char* values[5] = {
+            attributeValue(e, "papertype"), attributeValue(e, "custom_papertype"),
+            elementValue(e, "ravo:calibration_support"), elementValue(e, "ravo:target_datetime"),
+            elementValue(e, "ravo:ink_rank")};
+        char** fields[5] = {&list[i].paperType, &list[i].customPaperType,
+                            &list[i].calibrationSupport, &list[i].targetDateTime, &list[i].inkRank};
         for (int f = 0; f < 5; ++f) {
             if ((*fields[f] = newText(values[f])) == nullptr) {
                 releaseCapMediaInfo(list, found.size());
@@ -183,8 +182,7 @@ uint32_t CMediaCapMediaInfoFilter::get(capmediainfo** records, uint64_t* count)
     return 0;
 }
 
-uint32_t CMediaJobCompletionFilter::get(const char* jobDescription, std::string* status)
-{
+uint32_t CMediaJobCompletionFilter::get(const char* jobDescription, std::string* status) {
     if (jobDescription == nullptr || status == nullptr)
         return 6;
     std::vector<const _tagXmlElemKeyValue*> found;
@@ -212,8 +210,7 @@ uint32_t CMediaJobCompletionFilter::get(const char* jobDescription, std::string*
     return 10;
 }
 
-uint32_t CMediaApplicationDataFilter::get(uint8_t** data, uint64_t* size)
-{
+uint32_t CMediaApplicationDataFilter::get(uint8_t** data, uint64_t* size) {
     if (data == nullptr || size == nullptr)
         return 1;
     const uint32_t count = getResponseCount();
@@ -240,8 +237,7 @@ uint32_t CMediaApplicationDataFilter::get(uint8_t** data, uint64_t* size)
     return 0;
 }
 
-uint32_t CMediaPopHeaderFilter::get(char** text, uint64_t* size)
-{
+uint32_t CMediaPopHeaderFilter::get(char** text, uint64_t* size) {
     if (text == nullptr || size == nullptr)
         return 1;
     if (responses_ == nullptr || responseCount_ == 0)
@@ -258,7 +254,8 @@ uint32_t CMediaPopHeaderFilter::get(char** text, uint64_t* size)
         transport = temporary.get();
     }
     uint32_t needed = 0;
-    uint32_t code = transport->CreateXMLfromCmdSpec(&responses_[0], nullptr, 0, &needed, &nameSpace, 1);
+    uint32_t code =
+        transport->CreateXMLfromCmdSpec(&responses_[0], nullptr, 0, &needed, &nameSpace, 1);
     if (code != 0)
         return pipico::errorCodeConvertPicott2Pips(code, nullptr);
     char* buffer = new (std::nothrow) char[needed + 1]();
@@ -274,8 +271,7 @@ uint32_t CMediaPopHeaderFilter::get(char** text, uint64_t* size)
     return 0;
 }
 
-uint32_t CMediaCalibrationGroupFilter::get(uint32_t* group)
-{
+uint32_t CMediaCalibrationGroupFilter::get(uint32_t* group) {
     if (group == nullptr)
         return 1;
     const char* value = getValueOf("ravo:calibration_group", nullptr, nullptr);
@@ -288,8 +284,7 @@ uint32_t CMediaCalibrationGroupFilter::get(uint32_t* group)
     return admbase::string10_to_uint32(value, group) ? 0 : 1;
 }
 
-uint32_t CMediaConversionGroupFilter::get(uint32_t* group)
-{
+uint32_t CMediaConversionGroupFilter::get(uint32_t* group) {
     if (group == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;
@@ -311,8 +306,7 @@ uint32_t CMediaConversionGroupFilter::get(uint32_t* group)
     return 0;
 }
 
-uint32_t CMediaMitFormatVersionFilter::get(char* buffer, uint32_t* size)
-{
+uint32_t CMediaMitFormatVersionFilter::get(char* buffer, uint32_t* size) {
     if (buffer == nullptr || size == nullptr)
         return 6;
     const char* value = getValueOf("ravo:mit_format_version", nullptr, nullptr);
@@ -329,8 +323,7 @@ uint32_t CMediaMitFormatVersionFilter::get(char* buffer, uint32_t* size)
     return 9;
 }
 
-void releaseOperationFormats(_tagOPERATION_FORMAT_CAP* records, uint32_t count)
-{
+void releaseOperationFormats(_tagOPERATION_FORMAT_CAP* records, uint32_t count) {
     for (uint32_t i = 0; records != nullptr && i < count; ++i) {
         std::free(records[i].operation);
         for (uint32_t f = 0; records[i].formats != nullptr && f < records[i].formatCount; ++f)
@@ -340,8 +333,7 @@ void releaseOperationFormats(_tagOPERATION_FORMAT_CAP* records, uint32_t count)
     std::free(records);
 }
 
-uint32_t CMediaOperationFormatFilter::get(_tagOPERATION_FORMAT_CAP** records, uint32_t* count)
-{
+uint32_t CMediaOperationFormatFilter::get(_tagOPERATION_FORMAT_CAP** records, uint32_t* count) {
     if (records == nullptr || count == nullptr)
         return 1;
     constexpr char kName[] = "ravo:support_data_format";
@@ -358,7 +350,8 @@ uint32_t CMediaOperationFormatFilter::get(_tagOPERATION_FORMAT_CAP** records, ui
         LOG(kLogError, 10, "%s not found", kName);
         return 10;
     }
-    auto* list = static_cast<_tagOPERATION_FORMAT_CAP*>(std::calloc(total, sizeof(_tagOPERATION_FORMAT_CAP)));
+    auto* list = static_cast<_tagOPERATION_FORMAT_CAP*>(
+        std::calloc(total, sizeof(_tagOPERATION_FORMAT_CAP)));
     if (list == nullptr) {
         LOG(kLogError, 7, "fail memory allocation");
         return 7;

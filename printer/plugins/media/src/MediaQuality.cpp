@@ -1,10 +1,10 @@
 // The media quality parameter container and the miniPOP archive exports.
 #include "MediaQuality.h"
 
+#include "FileIO.h"
 #include "MediaExchange.h"
 #include "MediaExports.h"
 #include "MediaFilters.h"
-#include "FileIO.h"
 #include "TarLib.h"
 
 #include "dp/plugin/AdmBase.h"
@@ -37,24 +37,22 @@ constexpr size_t kBlock = 512;
 constexpr size_t kPathMax = 1024;
 
 // A decimal field of a fixed width; false when it is not all digits.
-bool decimalField(const char* text, size_t width, uint32_t* out)
-{
+bool decimalField(const char* text, size_t width, uint32_t* out) {
     std::string field(text, width);
     if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     return admbase::string10_to_uint32(field.c_str(), out);
 }
 
-bool hexField(const char* text, size_t width, uint32_t* out)
-{
+bool hexField(const char* text, size_t width, uint32_t* out) {
     std::string field(text, width);
-    if (!std::all_of(field.begin(), field.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(field.begin(), field.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return false;
     return admbase::string16_to_uint32(field.c_str(), out);
 }
 
-bool blockValid(const uint8_t* block, uint64_t size)
-{
+bool blockValid(const uint8_t* block, uint64_t size) {
     if (size < kBlock)
         return false;
     uint64_t offset = kBlock;
@@ -82,8 +80,7 @@ bool blockValid(const uint8_t* block, uint64_t size)
 
 } // namespace
 
-bool checkMediaQualityContainer(const uint8_t* data, uint64_t size)
-{
+bool checkMediaQualityContainer(const uint8_t* data, uint64_t size) {
     if (data == nullptr)
         return false;
     uint64_t offset = 0;
@@ -99,7 +96,8 @@ bool checkMediaQualityContainer(const uint8_t* data, uint64_t size)
         std::string digits(sizeField, ::strnlen(sizeField, 8));
         std::reverse(digits.begin(), digits.end());
         uint32_t blockSize = 0;
-        if (digits.empty() || !decimalField(digits.data(), digits.size(), &blockSize) || blockSize == 0) {
+        if (digits.empty() || !decimalField(digits.data(), digits.size(), &blockSize) ||
+            blockSize == 0) {
             LOG(kLogError, 8, "fail strtoul tarFile Data Size ");
             return false;
         }
@@ -121,8 +119,7 @@ bool checkMediaQualityContainer(const uint8_t* data, uint64_t size)
     return offset == size;
 }
 
-uint32_t ConvertPrefixToMiniPopInfo(const char* prefix, miniPOPInfo* info)
-{
+uint32_t ConvertPrefixToMiniPopInfo(const char* prefix, miniPOPInfo* info) {
     if (info == nullptr || prefix == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;
@@ -175,15 +172,13 @@ using namespace media;
 
 namespace {
 
-uint32_t parameterError()
-{
+uint32_t parameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
 
 // The folder's entries, joined to it, in the order the file system lists them.
-std::vector<std::string> contentsOfDirectory(const char* folder, uint32_t* error)
-{
+std::vector<std::string> contentsOfDirectory(const char* folder, uint32_t* error) {
     std::vector<std::string> paths;
     if (folder == nullptr) {
         *error = 6;
@@ -191,7 +186,8 @@ std::vector<std::string> contentsOfDirectory(const char* folder, uint32_t* error
     }
     struct stat status {};
     std::unique_ptr<DIR, DirCloser> dir;
-    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || !(dir.reset(::opendir(folder)), dir)) {
+    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) ||
+        !(dir.reset(::opendir(folder)), dir)) {
         LOG(kLogError, 3005, "fail not directory");
         *error = 3005;
         return paths;
@@ -206,8 +202,7 @@ std::vector<std::string> contentsOfDirectory(const char* folder, uint32_t* error
     return paths;
 }
 
-void releaseMiniPopList(MINIPOP_INFO_EX* list, uint32_t count)
-{
+void releaseMiniPopList(MINIPOP_INFO_EX* list, uint32_t count) {
     for (uint32_t i = 0; list != nullptr && i < count; ++i) {
         delete[] list[i].info.prefix;
         std::free(list[i].path);
@@ -221,13 +216,12 @@ void releaseMiniPopList(MINIPOP_INFO_EX* list, uint32_t count)
 extern "C" {
 
 uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char* folder,
-                                       MINIPOP_INFO_EX** list, uint32_t* count)
-{
+                                       MINIPOP_INFO_EX** list, uint32_t* count) {
     if (config == nullptr || folder == nullptr || (list != nullptr && count == nullptr))
         return parameterError();
     CMediaApplicationDataFilter filter;
-    if (const uint32_t result =
-            exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, {{"ravo:format", "media_block_header_all"}}, &filter);
+    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA,
+                                         {{"ravo:format", "media_block_header_all"}}, &filter);
         result != 0)
         return result;
     std::string archive = folder;
@@ -249,8 +243,8 @@ uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char*
         LOG(kLogError, 8, "fail Invaild MediaQualityParamFileData");
         return 8;
     }
-    std::unique_ptr<uint8_t, decltype(&std::free)> withEnd(static_cast<uint8_t*>(std::calloc(size + 1024, 1)),
-                                                           &std::free);
+    std::unique_ptr<uint8_t, decltype(&std::free)> withEnd(
+        static_cast<uint8_t*>(std::calloc(size + 1024, 1)), &std::free);
     if (!withEnd) {
         LOG(kLogError, 7, "fail memory allocation MediaQualityParamFormatData");
         return 7;
@@ -278,7 +272,8 @@ uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char*
                 entry.first.pop_back();
             kept.push_back(std::move(entry));
         }
-    auto* out = static_cast<MINIPOP_INFO_EX*>(std::calloc(std::max<size_t>(kept.size(), 1), sizeof(MINIPOP_INFO_EX)));
+    auto* out = static_cast<MINIPOP_INFO_EX*>(
+        std::calloc(std::max<size_t>(kept.size(), 1), sizeof(MINIPOP_INFO_EX)));
     if (out == nullptr) {
         LOG(kLogError, 7, "fail memory allocation MINIPOP_INFO_EX");
         return 7;
@@ -290,8 +285,10 @@ uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char*
             return 7;
         }
         miniPOPInfo info{};
-        if (const uint32_t result = ConvertPrefixToMiniPopInfo(kept[i].second.c_str(), &info); result != 0) {
-            LOG(kLogError, result, "ConvertPrefixToMiniPopInfo() failed. prefix[%s]", kept[i].second.c_str());
+        if (const uint32_t result = ConvertPrefixToMiniPopInfo(kept[i].second.c_str(), &info);
+            result != 0) {
+            LOG(kLogError, result, "ConvertPrefixToMiniPopInfo() failed. prefix[%s]",
+                kept[i].second.c_str());
             releaseMiniPopList(out, static_cast<uint32_t>(kept.size()));
             return result;
         }
@@ -302,8 +299,7 @@ uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char*
     return 0;
 }
 
-void ReleaseMiniPopInfoEx(MINIPOP_INFO_EX* list, uint32_t count)
-{
+void ReleaseMiniPopInfoEx(MINIPOP_INFO_EX* list, uint32_t count) {
     if (list == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return;
@@ -311,9 +307,8 @@ void ReleaseMiniPopInfoEx(MINIPOP_INFO_EX* list, uint32_t count)
     releaseMiniPopList(list, count);
 }
 
-uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* mediaId, uint32_t fileType,
-                                            char* buffer, uint32_t* size)
-{
+uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* mediaId,
+                                            uint32_t fileType, char* buffer, uint32_t* size) {
     if (folder == nullptr || mediaId == nullptr || buffer == nullptr || size == nullptr)
         return parameterError();
     std::string path = folder;
@@ -324,7 +319,8 @@ uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* medi
     std::string name = mediaId;
     constexpr char kFrom[] = "custom-media-type-tenzo-";
     constexpr char kTo[] = "miniPOP_";
-    for (size_t at = name.find(kFrom); at != std::string::npos; at = name.find(kFrom, at + sizeof kTo - 1))
+    for (size_t at = name.find(kFrom); at != std::string::npos;
+         at = name.find(kFrom, at + sizeof kTo - 1))
         name.replace(at, sizeof kFrom - 1, kTo);
     // The printer's media id names one folder inside the given one, nothing else.
     uint32_t result = 31;
@@ -360,20 +356,20 @@ uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* medi
                 std::memcpy(buffer, candidate.c_str(), candidate.size() + 1);
                 result = 0;
             } else {
-                LOG(kLogInfo, 9, "fail too small buffer size. buffersize=%u, filepath size=%u", *size,
-                    static_cast<unsigned>(candidate.size()));
+                LOG(kLogInfo, 9, "fail too small buffer size. buffersize=%u, filepath size=%u",
+                    *size, static_cast<unsigned>(candidate.size()));
                 result = 9;
             }
             *size = static_cast<uint32_t>(candidate.size() + 1);
             break;
         }
     }
-    LOG(kLogDebug, result, "SearchFileInMediaQualityParamFiles end (result = %lu)", static_cast<unsigned long>(result));
+    LOG(kLogDebug, result, "SearchFileInMediaQualityParamFiles end (result = %lu)",
+        static_cast<unsigned long>(result));
     return result;
 }
 
-uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out)
-{
+uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out) {
     if (path == nullptr || out == nullptr)
         return parameterError();
     std::string type;
@@ -387,7 +383,8 @@ uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out)
         return 7;
     }
     if (const uint32_t result = ConvertPrefixToMiniPopInfo(type.c_str(), info); result != 0) {
-        LOG(kLogError, result, "ConvertPrefixToMiniPopInfo() failed. miniPopPrefix[%s]", type.c_str());
+        LOG(kLogError, result, "ConvertPrefixToMiniPopInfo() failed. miniPopPrefix[%s]",
+            type.c_str());
         std::free(info);
         return result;
     }
@@ -395,8 +392,7 @@ uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out)
     return 0;
 }
 
-uint32_t ReleaseMiniPopInfo(miniPOPInfo* info)
-{
+uint32_t ReleaseMiniPopInfo(miniPOPInfo* info) {
     if (info == nullptr)
         return parameterError();
     delete[] info->prefix;
@@ -404,8 +400,7 @@ uint32_t ReleaseMiniPopInfo(miniPOPInfo* info)
     return 0;
 }
 
-uint32_t SpreadMiniPOP(const char* path, const char* folder)
-{
+uint32_t SpreadMiniPOP(const char* path, const char* folder) {
     if (path == nullptr || folder == nullptr)
         return parameterError();
     if (tarlib::expandTarFile(path, folder, 0, nullptr) != 0) {
@@ -415,8 +410,7 @@ uint32_t SpreadMiniPOP(const char* path, const char* folder)
     return 0;
 }
 
-uint32_t ArchiveMiniPOP(const char* folder, const char* path, const char* mediaType)
-{
+uint32_t ArchiveMiniPOP(const char* folder, const char* path, const char* mediaType) {
     if (folder == nullptr || path == nullptr || mediaType == nullptr)
         return parameterError();
     uint32_t error = 0;
@@ -430,28 +424,28 @@ uint32_t ArchiveMiniPOP(const char* folder, const char* path, const char* mediaT
     return 0;
 }
 
-uint32_t SortFileOrderOnMiniPOP(const char* source, const char* target, uint32_t version)
-{
+uint32_t SortFileOrderOnMiniPOP(const char* source, const char* target, uint32_t version) {
     if (source == nullptr || target == nullptr)
         return parameterError();
     if (version != 1) {
         LOG(kLogError, 6, "fail mismatch ravoCmdTarVersion");
         return 6;
     }
-    if (tarlib::remakeTarFile(source, target, {"miniPOP_", "MIT", "HMI1", "HMI2", "HMI3", "HMN"}, 1) != 0) {
+    if (tarlib::remakeTarFile(source, target, {"miniPOP_", "MIT", "HMI1", "HMI2", "HMI3", "HMN"},
+                              1) != 0) {
         LOG(kLogError, 3010, "fail remakeTarFile");
         return 3010;
     }
     return 0;
 }
 
-uint32_t ReadArchivedPaths(const char* path, ARCHIVED_PATH** list, uint32_t* count)
-{
+uint32_t ReadArchivedPaths(const char* path, ARCHIVED_PATH** list, uint32_t* count) {
     if (path == nullptr || list == nullptr || count == nullptr)
         return parameterError();
     std::vector<std::string> names;
     if (const uint32_t result = tarlib::getArchivedPathList(path, &names); result != 0) {
-        LOG(kLogError, result, "fail getArchivedPathList (tarFilePath = %s, ret = %u", path, result);
+        LOG(kLogError, result, "fail getArchivedPathList (tarFilePath = %s, ret = %u", path,
+            result);
         return result == tarlib::kTarNotFound ? 31 : 1;
     }
     if (names.empty()) {
@@ -480,8 +474,7 @@ uint32_t ReadArchivedPaths(const char* path, ARCHIVED_PATH** list, uint32_t* cou
     return 0;
 }
 
-void ReleaseArchivedPaths(ARCHIVED_PATH* list, uint32_t count)
-{
+void ReleaseArchivedPaths(ARCHIVED_PATH* list, uint32_t count) {
     if (list == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return;

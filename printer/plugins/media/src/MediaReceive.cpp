@@ -30,8 +30,7 @@ using Bytes = std::unique_ptr<uint8_t, FreeDeleter>;
 // A ReceiveData exchange whose joined application data is written whole to
 // the path with the plain writer.
 uint32_t receiveToFile(const _tagPipsConfig* config, const char* path, const ParamList& params,
-                       const char* filterMessage, const char* writeMessage)
-{
+                       const char* filterMessage, const char* writeMessage) {
     CMediaApplicationDataFilter filter;
     if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter);
         result != 0)
@@ -50,11 +49,14 @@ uint32_t receiveToFile(const _tagPipsConfig* config, const char* path, const Par
     return 0;
 }
 
-bool missing(const void* a) { return a == nullptr; }
-template <typename... T> bool missing(const void* a, T... rest) { return a == nullptr || missing(rest...); }
+bool missing(const void* a) {
+    return a == nullptr;
+}
+template <typename... T> bool missing(const void* a, T... rest) {
+    return a == nullptr || missing(rest...);
+}
 
-uint32_t parameterError()
-{
+uint32_t parameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
@@ -65,8 +67,7 @@ uint32_t parameterError()
 extern "C" {
 
 uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const char* mediaId,
-                        uint32_t index)
-{
+                        uint32_t index) {
     if (missing(config, path, mediaId))
         return parameterError();
     const uint32_t first = index == 0 ? 1 : index;
@@ -81,7 +82,8 @@ uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const ch
             if (index == 0 && detailIsNotFound(&filter))
                 continue;
             const char* detail = filter.getDetailString();
-            LOG(kLogError, result, "fail sequence start detail=%s", detail != nullptr ? detail : "");
+            LOG(kLogError, result, "fail sequence start detail=%s",
+                detail != nullptr ? detail : "");
             break;
         }
         uint8_t* raw = nullptr;
@@ -101,8 +103,7 @@ uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const ch
     return result;
 }
 
-uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const char* mediaId)
-{
+uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
         return parameterError();
     ParamList params = customMediaPair(mediaId);
@@ -110,8 +111,7 @@ uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const ch
     return receiveToFile(config, path, params, "fail filter HMNFile", "fail write HMNFile");
 }
 
-uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const char* mediaId)
-{
+uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
         return parameterError();
     ParamList params = customMediaPair(mediaId);
@@ -119,8 +119,7 @@ uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const ch
     return receiveToFile(config, path, params, "fail filter MiniPOP", "fail write MiniPOP");
 }
 
-uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const char* mediaId)
-{
+uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
         return parameterError();
     ParamList params = customMediaPair(mediaId);
@@ -128,24 +127,21 @@ uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const ch
     return receiveToFile(config, path, params, "fail filter MIT file", "fail write MIT file");
 }
 
-uint32_t ReceiveMitMapFile(const _tagPipsConfig* config, const char* path)
-{
+uint32_t ReceiveMitMapFile(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
         return parameterError();
     return receiveToFile(config, path, {{"ravo:format", "mit_map"}}, "fail filter MitMapFile",
                          "fail write MitMapFile");
 }
 
-uint32_t ReceiveLFAdjustResult(const _tagPipsConfig* config, const char* path)
-{
+uint32_t ReceiveLFAdjustResult(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
         return parameterError();
     return receiveToFile(config, path, {{"ravo:format", "lf_adjust"}}, "fail filter LFAdjustResult",
                          "fail write LFAdjustResult");
 }
 
-uint32_t ReceiveBaseMediaDistinctionResult(const _tagPipsConfig* config, const char* path)
-{
+uint32_t ReceiveBaseMediaDistinctionResult(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
         return parameterError();
     return receiveToFile(config, path, {{"ravo:format", "auto_distinction"}},
@@ -153,13 +149,12 @@ uint32_t ReceiveBaseMediaDistinctionResult(const _tagPipsConfig* config, const c
 }
 
 uint32_t ReceiveCreateCalibTargetResult(const _tagPipsConfig* config, const char* targetPath,
-                                        const char* inkSpectrumPath)
-{
+                                        const char* inkSpectrumPath) {
     if (missing(config, targetPath, inkSpectrumPath))
         return parameterError();
     CMediaApplicationDataFilter filter;
-    if (const uint32_t result =
-            exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, {{"ravo:format", "calibration_target"}}, &filter);
+    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA,
+                                         {{"ravo:format", "calibration_target"}}, &filter);
         result != 0)
         return result;
     uint8_t* raw = nullptr;
@@ -198,8 +193,7 @@ uint32_t ReceiveCreateCalibTargetResult(const _tagPipsConfig* config, const char
 }
 
 uint32_t ReceiveIccProfile(const _tagPipsConfig* config, const char* path, const char* mediaId,
-                           const char* iccName)
-{
+                           const char* iccName) {
     if (missing(config, path, mediaId, iccName)) {
         LOG(kLogError, 6, "parameter error:%p %p %p %p", static_cast<const void*>(config),
             static_cast<const void*>(path), static_cast<const void*>(mediaId),
@@ -210,7 +204,8 @@ uint32_t ReceiveIccProfile(const _tagPipsConfig* config, const char* path, const
     params.emplace_back("ravo:format", "icc_profile");
     params.emplace_back("ravo:icc_name", iccName);
     CMediaApplicationDataFilter filter;
-    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter); result != 0) {
+    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter);
+        result != 0) {
         LOG(kLogError, result, "RAVO sequence startAll() failed.");
         return result;
     }
@@ -227,12 +222,12 @@ uint32_t ReceiveIccProfile(const _tagPipsConfig* config, const char* path, const
     return result;
 }
 
-uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool tempBuffer)
-{
+uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool tempBuffer) {
     if (missing(config, path))
         return parameterError();
     CMediaPopHeaderFilter filter;
-    const ParamList params = {{"ravo:format", "pop_header"}, {"ravo:temp_buffer", tempBuffer ? "ON" : "OFF"}};
+    const ParamList params = {{"ravo:format", "pop_header"},
+                              {"ravo:temp_buffer", tempBuffer ? "ON" : "OFF"}};
     if (uint32_t result = exchange(config, RAVOOP_GET_CAPABILITY, params, &filter); result != 0) {
         if (detailIsNotFound(&filter))
             result = 3009;
@@ -256,7 +251,8 @@ uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool t
         return 1;
     }
     unsigned int status = 0;
-    void* document = xmlpxd.XdCreateDocByBin(reinterpret_cast<const unsigned char*>(xml.get()), size, 0, &status);
+    void* document = xmlpxd.XdCreateDocByBin(reinterpret_cast<const unsigned char*>(xml.get()),
+                                             size, 0, &status);
     if (document == nullptr || status != 0) {
         if (document != nullptr)
             xmlpxd.XdDeleteDoc(document);
@@ -272,12 +268,13 @@ uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool t
     return 0;
 }
 
-uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** records, uint32_t* count)
-{
+uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** records,
+                                uint32_t* count) {
     if (missing(config, records, count))
         return parameterError();
     CMediaCalibrationInfoFilter filter;
-    if (const uint32_t result = exchange(config, RAVOOP_GET_STATUS, {{"ravo:calibration_info", ""}}, &filter);
+    if (const uint32_t result =
+            exchange(config, RAVOOP_GET_STATUS, {{"ravo:calibration_info", ""}}, &filter);
         result != 0)
         return result;
     calibrationInfo* list = nullptr;
@@ -291,16 +288,14 @@ uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** 
     return 0;
 }
 
-uint32_t ReleaseCalibrationInfo(calibrationInfo* records, uint32_t count)
-{
+uint32_t ReleaseCalibrationInfo(calibrationInfo* records, uint32_t count) {
     if (records == nullptr)
         return parameterError();
     releaseCalibrationInfo(records, count);
     return 0;
 }
 
-uint32_t ReceiveCalibrationLinkGroup(const _tagPipsConfig* config, uint32_t* group)
-{
+uint32_t ReceiveCalibrationLinkGroup(const _tagPipsConfig* config, uint32_t* group) {
     if (missing(config, group))
         return parameterError();
     CMediaCalibrationGroupFilter filter;
@@ -312,8 +307,7 @@ uint32_t ReceiveCalibrationLinkGroup(const _tagPipsConfig* config, uint32_t* gro
     return result;
 }
 
-uint32_t ReceiveConversionGroup(const _tagPipsConfig* config, uint32_t* group)
-{
+uint32_t ReceiveConversionGroup(const _tagPipsConfig* config, uint32_t* group) {
     if (missing(config, group)) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;
@@ -329,8 +323,7 @@ uint32_t ReceiveConversionGroup(const _tagPipsConfig* config, uint32_t* group)
     return result;
 }
 
-uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uint32_t* size)
-{
+uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uint32_t* size) {
     if (missing(config, buffer, size))
         return parameterError();
     if (*size < 8) {
@@ -347,12 +340,13 @@ uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uin
     return result;
 }
 
-uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** records, uint32_t* count)
-{
+uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** records,
+                             uint32_t* count) {
     if (missing(config, records, count))
         return parameterError();
     CMediaCapMediaInfoFilter filter;
-    if (const uint32_t result = exchange(config, RAVOOP_GET_CAPABILITY, {{"ravo:format", "media_info"}}, &filter);
+    if (const uint32_t result =
+            exchange(config, RAVOOP_GET_CAPABILITY, {{"ravo:format", "media_info"}}, &filter);
         result != 0)
         return result;
     capmediainfo* list = nullptr;
@@ -364,17 +358,15 @@ uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** record
     return 0;
 }
 
-uint32_t ReleaseCapMediaInfo(capmediainfo* records, uint32_t count)
-{
+uint32_t ReleaseCapMediaInfo(capmediainfo* records, uint32_t count) {
     if (records == nullptr)
         return parameterError();
     releaseCapMediaInfo(records, count);
     return 0;
 }
 
-uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config, _tagOPERATION_FORMAT_CAP** records,
-                                     uint32_t* count)
-{
+uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config,
+                                     _tagOPERATION_FORMAT_CAP** records, uint32_t* count) {
     if (missing(config, records, count))
         return parameterError();
     CMediaOperationFormatFilter filter;
@@ -386,8 +378,7 @@ uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config, _tagOPERATION
     return result;
 }
 
-void ReleaseAvailableOperationFormat(_tagOPERATION_FORMAT_CAP* records, uint32_t count)
-{
+void ReleaseAvailableOperationFormat(_tagOPERATION_FORMAT_CAP* records, uint32_t count) {
     if (records == nullptr) {
         LOG(kLogError, 6, "invalid parameter.");
         return;
@@ -395,9 +386,8 @@ void ReleaseAvailableOperationFormat(_tagOPERATION_FORMAT_CAP* records, uint32_t
     releaseOperationFormats(records, count);
 }
 
-uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format, const PMD_PARAM_PAIR* pairs,
-                        uint64_t pairCount, const char* path)
-{
+uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format,
+                        const PMD_PARAM_PAIR* pairs, uint64_t pairCount, const char* path) {
     if (missing(config, format, path) || (pairs == nullptr && pairCount != 0)) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;
@@ -405,14 +395,15 @@ uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format, const 
     ParamList params = {{"ravo:format", format}};
     for (uint64_t i = 0; i < pairCount; ++i) {
         if (pairs[i].name == nullptr || pairs[i].value == nullptr) {
-            LOG(kLogError, 6, "invalid additional parameter. %p=%p", static_cast<const void*>(pairs[i].name),
-                static_cast<const void*>(pairs[i].value));
+            LOG(kLogError, 6, "invalid additional parameter. %p=%p",
+                static_cast<const void*>(pairs[i].name), static_cast<const void*>(pairs[i].value));
             return 6;
         }
         params.emplace_back(pairs[i].name, pairs[i].value);
     }
     CMediaApplicationDataFilter filter;
-    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter); result != 0) {
+    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter);
+        result != 0) {
         LOG(kLogError, result, "failed to communicate with printer.");
         return result;
     }
@@ -432,8 +423,8 @@ uint32_t pmdReceiveData(const _tagPipsConfig* config, const char* format, const 
     return result;
 }
 
-uint32_t pmdQueryCapability(const _tagPipsConfig* config, const char* name, char* buffer, uint64_t* size)
-{
+uint32_t pmdQueryCapability(const _tagPipsConfig* config, const char* name, char* buffer,
+                            uint64_t* size) {
     if (missing(config, name)) {
         LOG(kLogError, 6, "invalid parameter.");
         return 6;

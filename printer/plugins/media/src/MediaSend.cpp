@@ -25,16 +25,15 @@ constexpr uint32_t kPolls = 900;
 constexpr uint32_t kIntervalMs = 2000;
 constexpr uint32_t kNoWaitFlag = 0x1000000;
 
-uint32_t parameterError()
-{
+uint32_t parameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
 
 // The job sequence of a send, with its GUID job description and start parameters.
-std::unique_ptr<CSequence> sendSequence()
-{
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(RAVOOP_SEND_DATA, nullptr, true));
+std::unique_ptr<CSequence> sendSequence() {
+    std::unique_ptr<CSequence> sequence(
+        CSequenceGenerator::generate(RAVOOP_SEND_DATA, nullptr, true));
     if (!sequence)
         return nullptr;
     node_t name("ravo:jobname", "Media data transfer");
@@ -46,8 +45,7 @@ std::unique_ptr<CSequence> sendSequence()
     return sequence;
 }
 
-bool readWhole(const char* path, std::vector<uint8_t>* bytes, const char* what)
-{
+bool readWhole(const char* path, std::vector<uint8_t>* bytes, const char* what) {
     uint32_t size = 0;
     if (!CFileIO::ReadBinaryData(path, nullptr, &size)) {
         LOG(kLogError, 1, "fail get size %s", what);
@@ -63,19 +61,18 @@ bool readWhole(const char* path, std::vector<uint8_t>* bytes, const char* what)
 
 class Job {
 public:
-    explicit Job(CSequence* sequence) : sequence_(sequence) {}
+    explicit Job(CSequence* sequence)
+        : sequence_(sequence) {}
 
-    CSimpleRequest* add(uint32_t operation)
-    {
-        requests_.push_back(
-            std::make_unique<CSimpleRequest>("media", operation, sequence_->getJobDescription(), RAVOSEQ_BODY));
+    CSimpleRequest* add(uint32_t operation) {
+        requests_.push_back(std::make_unique<CSimpleRequest>(
+            "media", operation, sequence_->getJobDescription(), RAVOSEQ_BODY));
         if (requests_.size() > 1)
             requests_.front()->addTail(requests_.back().get());
         return requests_.back().get();
     }
     // A data request of the format with the payload in memory.
-    bool addData(const char* format, const std::vector<uint8_t>& payload, const ParamList& extra)
-    {
+    bool addData(const char* format, const std::vector<uint8_t>& payload, const ParamList& extra) {
         CSimpleRequest* request = add(RAVOOP_SEND_DATA);
         ParamList params = {{"ravo:format", format},
                             {"ravo:datasize", std::to_string(payload.size())},
@@ -87,28 +84,20 @@ public:
                 return false;
             }
         if (!request->copyAppData(payload.data(), static_cast<uint32_t>(payload.size()))) {
-            LOG(kLogError, 1, "fail copyAppData %s(size = %u)", format, static_cast<unsigned>(payload.size()));
+            LOG(kLogError, 1, "fail copyAppData %s(size = %u)", format,
+                static_cast<unsigned>(payload.size()));
             return false;
         }
         return true;
     }
-    bool addFile(const char* format, const char* path, const ParamList& extra)
-    {
-        CSimpleRequest* request = add(RAVOOP_SEND_DATA);
-        const uint32_t size = admbase::getFileSize(path);
-        ParamList params = {{"ravo:format", format}, {"ravo:datasize", std::to_string(size)}, {"ravo:continue", "OFF"}};
-        params.insert(params.end(), extra.begin(), extra.end());
-        for (const auto& [name, value] : params)
-            if (!request->addParam(name.c_str(), value.c_str()))
-                return false;
-        if (!request->setAppDataPath(path, size)) {
-            LOG(kLogError, 1, "fail setAppDataPath %s(path = %s, size = %u)", format, path, size);
-            return false;
-        }
-        return true;
+    // A data request whose payload is the whole file. The file is read here
+    // rather than attached by path: the engine's send from a path gets no
+    // answer to the data request on the command channel.
+    bool addFile(const char* format, const char* path, const ParamList& extra, const char* what) {
+        std::vector<uint8_t> payload;
+        return readWhole(path, &payload, what) && addData(format, payload, extra);
     }
-    uint32_t run(const _tagPipsConfig* config)
-    {
+    uint32_t run(const _tagPipsConfig* config) {
         CResponseFilter filter;
         const uint32_t result = sequence_->startAll(requests_.front().get(), config, &filter);
         if (result != 0)
@@ -122,10 +111,10 @@ private:
 };
 
 // The fixed wait: 0 only for a reported success.
-uint32_t waitForSuccess(const _tagPipsConfig* config, const char* jobDescription)
-{
+uint32_t waitForSuccess(const _tagPipsConfig* config, const char* jobDescription) {
     uint32_t status = kJobStatusUnknown;
-    const uint32_t waited = CJobCompletion(config, jobDescription).Wait(&status, kPolls, kIntervalMs);
+    const uint32_t waited =
+        CJobCompletion(config, jobDescription).Wait(&status, kPolls, kIntervalMs);
     if (waited == 0 && status == kJobStatusSuccess)
         return 0;
     LOG(kLogError, 1, "fail jobCompletion (retWaitJob = %u, jobStatus = %u", waited, status);
@@ -133,9 +122,9 @@ uint32_t waitForSuccess(const _tagPipsConfig* config, const char* jobDescription
 }
 
 uint32_t sendMedia(const _tagPipsConfig* config, const char* miniPopPath, const char* popHeaderPath,
-                   const char* mediaId, bool temporary)
-{
-    if (config == nullptr || miniPopPath == nullptr || popHeaderPath == nullptr || mediaId == nullptr)
+                   const char* mediaId, bool temporary) {
+    if (config == nullptr || miniPopPath == nullptr || popHeaderPath == nullptr ||
+        mediaId == nullptr)
         return parameterError();
     const std::unique_ptr<CSequence> sequence = sendSequence();
     if (!sequence) {
@@ -144,7 +133,8 @@ uint32_t sendMedia(const _tagPipsConfig* config, const char* miniPopPath, const 
     }
     std::vector<uint8_t> miniPop;
     std::vector<uint8_t> popHeader;
-    if (!readWhole(miniPopPath, &miniPop, "miniPOP") || !readWhole(popHeaderPath, &popHeader, "popHeader"))
+    if (!readWhole(miniPopPath, &miniPop, "miniPOP") ||
+        !readWhole(popHeaderPath, &popHeader, "popHeader"))
         return 1;
     Job job(sequence.get());
     if (!job.addData("media_unique_block", miniPop, customMediaPair(mediaId)) ||
@@ -159,8 +149,7 @@ uint32_t sendMedia(const _tagPipsConfig* config, const char* miniPopPath, const 
     return result;
 }
 
-uint32_t sendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath)
-{
+uint32_t sendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath) {
     const std::unique_ptr<CSequence> sequence = sendSequence();
     if (!sequence) {
         LOG(kLogError, 1, "fail generate sequence");
@@ -181,8 +170,7 @@ uint32_t sendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath)
 // The poll count and interval of the configurable wait. Every retry entry
 // holds the count in the high half of word 0 and the interval in
 // milliseconds in word 1, as the engine reads the first entry.
-void configuredWait(const _tagPipsConfig* config, uint32_t* polls, uint32_t* intervalMs)
-{
+void configuredWait(const _tagPipsConfig* config, uint32_t* polls, uint32_t* intervalMs) {
     *polls = kPolls;
     *intervalMs = kIntervalMs;
     if (config->optionalRetries != nullptr && config->optionalRetryCount >= 2) {
@@ -197,28 +185,24 @@ void configuredWait(const _tagPipsConfig* config, uint32_t* polls, uint32_t* int
 #pragma GCC visibility push(default)
 extern "C" {
 
-uint32_t SendMediaData(const _tagPipsConfig* config, const char* miniPopPath, const char* popHeaderPath,
-                       const char* mediaId)
-{
+uint32_t SendMediaData(const _tagPipsConfig* config, const char* miniPopPath,
+                       const char* popHeaderPath, const char* mediaId) {
     return sendMedia(config, miniPopPath, popHeaderPath, mediaId, false);
 }
 
-uint32_t SendTempMediaData(const _tagPipsConfig* config, const char* miniPopPath, const char* popHeaderPath,
-                           const char* mediaId)
-{
+uint32_t SendTempMediaData(const _tagPipsConfig* config, const char* miniPopPath,
+                           const char* popHeaderPath, const char* mediaId) {
     return sendMedia(config, miniPopPath, popHeaderPath, mediaId, true);
 }
 
-uint32_t SendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath)
-{
+uint32_t SendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath) {
     if (config == nullptr || popHeaderPath == nullptr)
         return parameterError();
     return sendPopHeader(config, popHeaderPath);
 }
 
 uint32_t DeleteMedia(const _tagPipsConfig* config, uint32_t deleteType, const char* mediaId,
-                     const char* popHeaderPath)
-{
+                     const char* popHeaderPath) {
     if (config == nullptr || mediaId == nullptr || popHeaderPath == nullptr || deleteType > 1)
         return parameterError();
     LOG(kLogDebug, 0, "DeleteMedia sequence start success (deleteType = %d, PaperType = %s)",
@@ -228,8 +212,8 @@ uint32_t DeleteMedia(const _tagPipsConfig* config, uint32_t deleteType, const ch
     return result;
 }
 
-uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_ITEM* items, uint32_t count)
-{
+uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_ITEM* items,
+                           uint32_t count) {
     if (config == nullptr || items == nullptr || count == 0)
         return parameterError();
     const std::unique_ptr<CSequence> sequence = sendSequence();
@@ -242,11 +226,12 @@ uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_I
         const MEDIA_DATA_LIST_ITEM& item = items[i];
         if (item.mediaId == nullptr || item.popHeaderPath == nullptr || item.miniPopPath == nullptr)
             return parameterError();
-        if (!job.addFile("media_unique_block", item.miniPopPath, customMediaPair(item.mediaId))) {
+        if (!job.addFile("media_unique_block", item.miniPopPath, customMediaPair(item.mediaId),
+                         "miniPOP")) {
             LOG(kLogError, 1, "Failed to generate SendMiniPopRequest");
             return 1;
         }
-        if (!job.addFile("pop_header", item.popHeaderPath, {})) {
+        if (!job.addFile("pop_header", item.popHeaderPath, {}, "popHeader")) {
             LOG(kLogError, 1, "Failed to generate SendPopHeaderRequest");
             return 1;
         }
@@ -258,7 +243,8 @@ uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_I
     uint32_t intervalMs = 0;
     configuredWait(config, &polls, &intervalMs);
     uint32_t status = kJobStatusUnknown;
-    const uint32_t waited = CJobCompletion(config, sequence->getJobDescription()).Wait(&status, polls, intervalMs);
+    const uint32_t waited =
+        CJobCompletion(config, sequence->getJobDescription()).Wait(&status, polls, intervalMs);
     if (waited == 4) {
         LOG(kLogError, 42, "job did not complete in specified time-out period");
         return 42;
@@ -280,9 +266,9 @@ uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_I
     }
 }
 
-uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uint8_t* data, uint64_t size,
-                     const PMD_PARAM_PAIR* pairs, uint64_t pairCount, uint32_t flags)
-{
+uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uint8_t* data,
+                     uint64_t size, const PMD_PARAM_PAIR* pairs, uint64_t pairCount,
+                     uint32_t flags) {
     if (config == nullptr || format == nullptr || data == nullptr || size > UINT32_MAX ||
         (pairs == nullptr && pairCount != 0)) {
         LOG(kLogError, 6, "invalid parameter.");
@@ -297,8 +283,8 @@ uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uin
         {"ravo:format", format}, {"ravo:datasize", std::to_string(size)}, {"ravo:continue", "OFF"}};
     for (uint64_t i = 0; i < pairCount; ++i) {
         if (pairs[i].name == nullptr || pairs[i].value == nullptr) {
-            LOG(kLogError, 6, "invalid additional parameter. %p=%p", static_cast<const void*>(pairs[i].name),
-                static_cast<const void*>(pairs[i].value));
+            LOG(kLogError, 6, "invalid additional parameter. %p=%p",
+                static_cast<const void*>(pairs[i].name), static_cast<const void*>(pairs[i].value));
             return 6;
         }
         params[pairs[i].name] = pairs[i].value;
@@ -321,7 +307,8 @@ uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uin
     if ((flags & kNoWaitFlag) != 0)
         return 0;
     uint32_t status = kJobStatusUnknown;
-    const uint32_t waited = CJobCompletion(config, sequence->getJobDescription()).Wait(&status, kPolls, kIntervalMs);
+    const uint32_t waited =
+        CJobCompletion(config, sequence->getJobDescription()).Wait(&status, kPolls, kIntervalMs);
     if (waited == 0 && status == kJobStatusSuccess)
         return 0;
     LOG(kLogError, 1, "failed to wait job-completion(jobStatus = %u", status);

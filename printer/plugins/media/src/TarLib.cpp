@@ -27,32 +27,32 @@ constexpr char kUnit[] = "tarLib";
 
 constexpr size_t kChunk = 64 * 1024;
 
-bool allowedCharacter(char c)
-{
+bool allowedCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            std::strchr(" ()-./:_", c) != nullptr;
 }
 
-uint64_t padded(uint64_t size) { return (size + kBlock - 1) / kBlock * kBlock; }
+uint64_t padded(uint64_t size) {
+    return (size + kBlock - 1) / kBlock * kBlock;
+}
 
 // A path with "." and ".." folded and no trailing "/".
-std::string standardized(const std::string& path)
-{
+std::string standardized(const std::string& path) {
     std::string out = std::filesystem::path(path).lexically_normal().string();
     while (out.size() > 1 && out.back() == '/')
         out.pop_back();
     return out;
 }
 
-std::string lastComponent(const std::string& path)
-{
+std::string lastComponent(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 struct Fd {
     int fd = -1;
-    explicit Fd(int f) : fd(f) {}
+    explicit Fd(int f)
+        : fd(f) {}
     ~Fd() {
         if (fd >= 0)
             ::close(fd);
@@ -61,8 +61,7 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
-bool writeAll(int fd, const uint8_t* data, size_t size)
-{
+bool writeAll(int fd, const uint8_t* data, size_t size) {
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);
@@ -76,8 +75,7 @@ bool writeAll(int fd, const uint8_t* data, size_t size)
 }
 
 // Reads exactly size bytes at offset; false on a short read.
-bool readAt(int fd, uint8_t* data, size_t size, uint64_t offset)
-{
+bool readAt(int fd, uint8_t* data, size_t size, uint64_t offset) {
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
@@ -90,8 +88,7 @@ bool readAt(int fd, uint8_t* data, size_t size, uint64_t offset)
     return true;
 }
 
-uint32_t checkTarFile(const char* path)
-{
+uint32_t checkTarFile(const char* path) {
     struct stat status {};
     if (::stat(path, &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -103,8 +100,7 @@ uint32_t checkTarFile(const char* path)
     return 0;
 }
 
-uint32_t checkDirectoryPath(const char* path)
-{
+uint32_t checkDirectoryPath(const char* path) {
     if (const uint32_t result = checkTarFile(path); result != 0)
         return result;
     struct stat status {};
@@ -117,8 +113,7 @@ uint32_t checkDirectoryPath(const char* path)
 }
 
 uint32_t SearchPath(const std::string& fullPath, const std::string& pathForHeader,
-                    std::vector<ARCHIVEINFO>* entries)
-{
+                    std::vector<ARCHIVEINFO>* entries) {
     struct stat status {};
     if (::stat(fullPath.c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -128,7 +123,8 @@ uint32_t SearchPath(const std::string& fullPath, const std::string& pathForHeade
         LOG(kLogError, kTarNotReadable, "[%s] is not readable file.", fullPath.c_str());
         return kTarNotReadable;
     }
-    if (::access(fullPath.c_str(), R_OK) != 0 || (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode))) {
+    if (::access(fullPath.c_str(), R_OK) != 0 ||
+        (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode))) {
         LOG(kLogError, kTarNotReadable, "[%s] is not readable file.", fullPath.c_str());
         return kTarNotReadable;
     }
@@ -162,27 +158,26 @@ uint32_t SearchPath(const std::string& fullPath, const std::string& pathForHeade
     info.pathForHeader += "/";
     entries->push_back(std::move(info));
     for (const std::string& child : children)
-        if (const uint32_t result = SearchPath(fullPath + "/" + child, headerPath + "/" + child, entries);
+        if (const uint32_t result =
+                SearchPath(fullPath + "/" + child, headerPath + "/" + child, entries);
             result != 0)
             return result;
     return 0;
 }
 
-uint32_t createArchiveInfo(const std::string& path, std::vector<ARCHIVEINFO>* entries)
-{
+uint32_t createArchiveInfo(const std::string& path, std::vector<ARCHIVEINFO>* entries) {
     const std::string full = standardized(path);
     return SearchPath(full, lastComponent(full), entries);
 }
 
-void putOctal(uint8_t* field, size_t width, uint64_t value)
-{
+void putOctal(uint8_t* field, size_t width, uint64_t value) {
     char text[32];
     std::snprintf(text, sizeof text, "%0*" PRIo64, static_cast<int>(width), value);
     std::memcpy(field, text, width);
 }
 
-uint32_t setTarHeader(const ARCHIVEINFO& info, const std::string& minipopType, TARGETFILEINFO* out)
-{
+uint32_t setTarHeader(const ARCHIVEINFO& info, const std::string& minipopType,
+                      TARGETFILEINFO* out) {
     out->archiveInfo = info;
     HEADERINFO& h = out->headerInfo;
     h.fill(0);
@@ -202,19 +197,20 @@ uint32_t setTarHeader(const ARCHIVEINFO& info, const std::string& minipopType, T
     out->size = size;
     putOctal(h.data() + 124, 11, size);
     char mtime[16];
-    std::snprintf(mtime, sizeof mtime, "%" PRIo64, static_cast<uint64_t>(std::max<int64_t>(info.lastWriteTime, 0)));
+    std::snprintf(mtime, sizeof mtime, "%" PRIo64,
+                  static_cast<uint64_t>(std::max<int64_t>(info.lastWriteTime, 0)));
     std::memcpy(h.data() + 136, mtime, std::min<size_t>(std::strlen(mtime), 11));
     h[156] = '0';
     std::memcpy(h.data() + 257, "ustar", 6);
     std::memcpy(h.data() + 263, "00", 2);
-    std::memcpy(h.data() + kTypeOffset, minipopType.data(), std::min<size_t>(minipopType.size(), 154));
+    std::memcpy(h.data() + kTypeOffset, minipopType.data(),
+                std::min<size_t>(minipopType.size(), 154));
     putOctal(h.data() + 148, 7, chksumOf(h));
     h[155] = 0;
     return 0;
 }
 
-uint32_t createTarFile(const char* tarPath, const std::vector<TARGETFILEINFO>& entries)
-{
+uint32_t createTarFile(const char* tarPath, const std::vector<TARGETFILEINFO>& entries) {
     const Fd out(::open(tarPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (out.fd < 0)
         return kTarIoError;
@@ -253,14 +249,14 @@ uint32_t createTarFile(const char* tarPath, const std::vector<TARGETFILEINFO>& e
     return ::fsync(out.fd) == 0 || errno == EINVAL ? 0 : kTarIoError;
 }
 
-bool entryNameSafe(const std::string& name)
-{
+bool entryNameSafe(const std::string& name) {
     if (name.empty() || name.front() == '/')
         return false;
     size_t start = 0;
     while (start <= name.size()) {
         const size_t slash = name.find('/', start);
-        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part == "..")
             return false;
         if (slash == std::string::npos)
@@ -271,8 +267,7 @@ bool entryNameSafe(const std::string& name)
 }
 
 // The components of a relative entry name, empty and "." ones dropped.
-std::vector<std::string> componentsOf(const std::string& name)
-{
+std::vector<std::string> componentsOf(const std::string& name) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (start < name.size()) {
@@ -290,11 +285,11 @@ std::vector<std::string> componentsOf(const std::string& name)
 // The folder holding the entry's last component, opened from the target
 // folder one component at a time without following any link; -1 with the
 // code when a component is missing (11) or is no folder.
-int openParent(int root, const std::vector<std::string>& parts, uint32_t* code)
-{
+int openParent(int root, const std::vector<std::string>& parts, uint32_t* code) {
     int current = ::dup(root);
     for (size_t i = 0; current >= 0 && i + 1 < parts.size(); ++i) {
-        const int next = ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int next =
+            ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int error = errno;
         ::close(current);
         current = next;
@@ -308,8 +303,8 @@ int openParent(int root, const std::vector<std::string>& parts, uint32_t* code)
     return current;
 }
 
-uint32_t createOutFile(int root, int archive, const TARGETFILEINFO& entry, const std::string& shown)
-{
+uint32_t createOutFile(int root, int archive, const TARGETFILEINFO& entry,
+                       const std::string& shown) {
     const std::vector<std::string> parts = componentsOf(entry.archiveInfo.pathForHeader);
     if (parts.empty())
         return entry.archiveInfo.folder ? 0 : kTarIoError;
@@ -331,7 +326,8 @@ uint32_t createOutFile(int root, int archive, const TARGETFILEINFO& entry, const
         }
         return errno == ENOENT ? kTarCannotCreate : kTarIoError;
     }
-    const Fd out(::openat(parent.fd, last, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const Fd out(
+        ::openat(parent.fd, last, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.fd < 0) {
         LOG(kLogError, kTarIoError, "[%s] cannot be opened.", shown.c_str());
         return kTarIoError;
@@ -350,8 +346,7 @@ uint32_t createOutFile(int root, int archive, const TARGETFILEINFO& entry, const
     return 0;
 }
 
-uint32_t setFileConfig(int root, const TARGETFILEINFO& entry, uint32_t option)
-{
+uint32_t setFileConfig(int root, const TARGETFILEINFO& entry, uint32_t option) {
     const std::vector<std::string> parts = componentsOf(entry.archiveInfo.pathForHeader);
     if (parts.empty())
         return 0;
@@ -368,7 +363,8 @@ uint32_t setFileConfig(int root, const TARGETFILEINFO& entry, uint32_t option)
     const unsigned long long seconds = std::strtoull(text, &end, 8);
     if (end == text || errno != 0 || seconds > static_cast<unsigned long long>(INT64_MAX))
         return kTarBadDate;
-    struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    struct timespec times[2] = {{static_cast<time_t>(seconds), 0},
+                                {static_cast<time_t>(seconds), 0}};
     if (::utimensat(parent.fd, last, times, AT_SYMLINK_NOFOLLOW) != 0)
         return kTarIoError;
     if ((option & 1) == 0)
@@ -378,8 +374,8 @@ uint32_t setFileConfig(int root, const TARGETFILEINFO& entry, uint32_t option)
     for (int i = 0; i < 3; ++i) {
         const char digit = static_cast<char>(entry.headerInfo[104 + i]);
         if (digit < '0' || digit > '7') {
-            LOG(kLogError, kTarBadMode, "targetFileInfo.headerInfo.mode[%d] is invalid. [%u]", 4 + i,
-                static_cast<unsigned>(static_cast<uint8_t>(digit)));
+            LOG(kLogError, kTarBadMode, "targetFileInfo.headerInfo.mode[%d] is invalid. [%u]",
+                4 + i, static_cast<unsigned>(static_cast<uint8_t>(digit)));
             return kTarBadMode;
         }
         mode = static_cast<mode_t>(mode * 8 + static_cast<mode_t>(digit - '0'));
@@ -391,16 +387,14 @@ uint32_t setFileConfig(int root, const TARGETFILEINFO& entry, uint32_t option)
     return 0;
 }
 
-std::string typeText(const HEADERINFO& header, size_t most)
-{
+std::string typeText(const HEADERINFO& header, size_t most) {
     const char* text = reinterpret_cast<const char*>(header.data() + kTypeOffset);
     return std::string(text, ::strnlen(text, std::min<size_t>(most, 154)));
 }
 
 } // namespace
 
-uint32_t checkPath(const std::string& path)
-{
+uint32_t checkPath(const std::string& path) {
     if (path.empty()) {
         LOG(kLogError, kTarEmptyParameter, "parameter is empty.");
         return kTarEmptyParameter;
@@ -410,29 +404,28 @@ uint32_t checkPath(const std::string& path)
         return kTarPathLength;
     }
     if (!std::all_of(path.begin(), path.end(), allowedCharacter)) {
-        LOG(kLogError, kTarPathCharacter, "Path has invalid characters for tarLib. MinipopType[%s]", path.c_str());
+        LOG(kLogError, kTarPathCharacter, "Path has invalid characters for tarLib. MinipopType[%s]",
+            path.c_str());
         return kTarPathCharacter;
     }
     return 0;
 }
 
-uint32_t checkMinipopType(const std::string& type)
-{
+uint32_t checkMinipopType(const std::string& type) {
     if (type.size() > 154) {
         LOG(kLogError, kTarTypeLength, "MinipopType exceeded range. length of MinipopType[%u]",
             static_cast<unsigned>(type.size()));
         return kTarTypeLength;
     }
     if (!std::all_of(type.begin(), type.end(), allowedCharacter)) {
-        LOG(kLogError, kTarTypeCharacter, "MinipopType has invalid characters for tarLib. MinipopType[%s]",
-            type.c_str());
+        LOG(kLogError, kTarTypeCharacter,
+            "MinipopType has invalid characters for tarLib. MinipopType[%s]", type.c_str());
         return kTarTypeCharacter;
     }
     return 0;
 }
 
-uint32_t chksumOf(const HEADERINFO& header)
-{
+uint32_t chksumOf(const HEADERINFO& header) {
     int64_t sum = 256;
     for (size_t i = 0; i < kBlock; ++i)
         if (i < 148 || i >= 156)
@@ -440,8 +433,7 @@ uint32_t chksumOf(const HEADERINFO& header)
     return static_cast<uint32_t>(sum);
 }
 
-uint32_t checkTarFormat(const HEADERINFO& header)
-{
+uint32_t checkTarFormat(const HEADERINFO& header) {
     char text[9] = {};
     std::memcpy(text, header.data() + 148, 8);
     const unsigned long expected = std::strtoul(text, nullptr, 8);
@@ -458,8 +450,7 @@ uint32_t checkTarFormat(const HEADERINFO& header)
     return 0;
 }
 
-bool readSizeField(const HEADERINFO& header, uint64_t* size)
-{
+bool readSizeField(const HEADERINFO& header, uint64_t* size) {
     const uint8_t* field = header.data() + 124;
     uint64_t value = 0;
     size_t i = 0;
@@ -474,8 +465,8 @@ bool readSizeField(const HEADERINFO& header, uint64_t* size)
     return true;
 }
 
-uint32_t archiveTarFile(const std::vector<std::string>& targets, const char* tarPath, const char* minipopType)
-{
+uint32_t archiveTarFile(const std::vector<std::string>& targets, const char* tarPath,
+                        const char* minipopType) {
     LOG(kLogDebug, 0, "archiveTarFile() start.");
     if (targets.empty()) {
         LOG(kLogError, kTarEmptyParameter, "parameter targetPaths is empty.");
@@ -494,8 +485,8 @@ uint32_t archiveTarFile(const std::vector<std::string>& targets, const char* tar
     std::vector<ARCHIVEINFO> infos;
     for (size_t i = 0; i < targets.size(); ++i)
         if (const uint32_t result = createArchiveInfo(targets[i], &infos); result != 0) {
-            LOG(kLogError, result, "createArchiveInfo() failed. targetPaths[%u]:[%s]", static_cast<unsigned>(i),
-                targets[i].c_str());
+            LOG(kLogError, result, "createArchiveInfo() failed. targetPaths[%u]:[%s]",
+                static_cast<unsigned>(i), targets[i].c_str());
             return result;
         }
     for (size_t i = 0; i < infos.size(); ++i)
@@ -506,7 +497,8 @@ uint32_t archiveTarFile(const std::vector<std::string>& targets, const char* tar
         }
     std::vector<TARGETFILEINFO> entries(infos.size());
     for (size_t i = 0; i < infos.size(); ++i)
-        if (const uint32_t result = setTarHeader(infos[i], i == 0 ? type : std::string(), &entries[i]);
+        if (const uint32_t result =
+                setTarHeader(infos[i], i == 0 ? type : std::string(), &entries[i]);
             result != 0) {
             LOG(kLogError, result, "setTarHeader() failed.");
             return result;
@@ -516,8 +508,7 @@ uint32_t archiveTarFile(const std::vector<std::string>& targets, const char* tar
     return result;
 }
 
-uint32_t getTarHeader(const char* tarPath, std::vector<TARGETFILEINFO>* entries)
-{
+uint32_t getTarHeader(const char* tarPath, std::vector<TARGETFILEINFO>* entries) {
     entries->clear();
     const Fd in(::open(tarPath, O_RDONLY | O_CLOEXEC));
     if (in.fd < 0)
@@ -547,8 +538,8 @@ uint32_t getTarHeader(const char* tarPath, std::vector<TARGETFILEINFO>* entries)
         TARGETFILEINFO entry;
         const char* name = reinterpret_cast<const char*>(header.data());
         entry.archiveInfo.pathForHeader.assign(name, ::strnlen(name, 100));
-        entry.archiveInfo.folder =
-            !entry.archiveInfo.pathForHeader.empty() && entry.archiveInfo.pathForHeader.back() == '/';
+        entry.archiveInfo.folder = !entry.archiveInfo.pathForHeader.empty() &&
+                                   entry.archiveInfo.pathForHeader.back() == '/';
         if (!readSizeField(header, &entry.size)) {
             LOG(kLogError, kTarIoError, "strtoul() failed. returned %lu", 0ul);
             return kTarIoError;
@@ -567,8 +558,7 @@ uint32_t getTarHeader(const char* tarPath, std::vector<TARGETFILEINFO>* entries)
 }
 
 uint32_t expandTarFile(const char* tarPath, const char* folder, uint32_t option,
-                       std::vector<std::pair<std::string, std::string>>* list)
-{
+                       std::vector<std::pair<std::string, std::string>>* list) {
     LOG(kLogDebug, 0, "expandTarFile() start.");
     if (tarPath == nullptr || *tarPath == '\0' || folder == nullptr || *folder == '\0')
         return kTarEmptyParameter;
@@ -594,7 +584,8 @@ uint32_t expandTarFile(const char* tarPath, const char* folder, uint32_t option,
     if (base.back() != '/')
         base += '/';
     for (const TARGETFILEINFO& entry : entries)
-        if (const uint32_t result = createOutFile(root.fd, archive.fd, entry, base + entry.archiveInfo.pathForHeader);
+        if (const uint32_t result =
+                createOutFile(root.fd, archive.fd, entry, base + entry.archiveInfo.pathForHeader);
             result != 0)
             return result;
     // Children first, so that a folder's date is not changed again by them.
@@ -610,8 +601,7 @@ uint32_t expandTarFile(const char* tarPath, const char* folder, uint32_t option,
     return 0;
 }
 
-uint32_t getMinipopType(const char* tarPath, std::string* type)
-{
+uint32_t getMinipopType(const char* tarPath, std::string* type) {
     if (tarPath == nullptr || type == nullptr)
         return kTarEmptyParameter;
     if (const uint32_t result = checkTarFile(tarPath); result != 0)
@@ -626,8 +616,7 @@ uint32_t getMinipopType(const char* tarPath, std::string* type)
     return 0;
 }
 
-uint32_t getArchivedPathList(const char* tarPath, std::vector<std::string>* names)
-{
+uint32_t getArchivedPathList(const char* tarPath, std::vector<std::string>* names) {
     LOG(kLogDebug, 0, "getArchivedPathList() start.");
     if (tarPath == nullptr || names == nullptr)
         return kTarEmptyParameter;
@@ -645,26 +634,25 @@ uint32_t getArchivedPathList(const char* tarPath, std::vector<std::string>* name
 
 namespace {
 
-std::string GetLastDirectoryName(const std::string& name)
-{
+std::string GetLastDirectoryName(const std::string& name) {
     std::string trimmed = name;
     while (!trimmed.empty() && trimmed.back() == '/')
         trimmed.pop_back();
     return lastComponent(trimmed);
 }
 
-void sortArchivedFileInfoList(std::vector<TARGETFILEINFO>* entries, const std::vector<std::string>& order,
-                              size_t* sortedCount)
-{
+void sortArchivedFileInfoList(std::vector<TARGETFILEINFO>* entries,
+                              const std::vector<std::string>& order, size_t* sortedCount) {
     std::vector<TARGETFILEINFO> rest = std::move(*entries);
     std::vector<TARGETFILEINFO> sorted;
     for (const std::string& name : order) {
         for (int pass = 0; pass < 2; ++pass) {
             for (auto it = rest.begin(); it != rest.end();) {
-                const bool hit = pass == 0 ? it->archiveInfo.folder &&
-                                                 it->archiveInfo.pathForHeader.find(name) != std::string::npos
-                                           : GetLastDirectoryName(it->archiveInfo.pathForHeader).find(name) !=
-                                                 std::string::npos;
+                const bool hit =
+                    pass == 0 ? it->archiveInfo.folder &&
+                                    it->archiveInfo.pathForHeader.find(name) != std::string::npos
+                              : GetLastDirectoryName(it->archiveInfo.pathForHeader).find(name) !=
+                                    std::string::npos;
                 if (hit) {
                     sorted.push_back(std::move(*it));
                     it = rest.erase(it);
@@ -680,8 +668,8 @@ void sortArchivedFileInfoList(std::vector<TARGETFILEINFO>* entries, const std::v
     *entries = std::move(sorted);
 }
 
-void setRemakeInfo(HEADERINFO* header, const std::string& type, uint64_t sortedSize, uint32_t version)
-{
+void setRemakeInfo(HEADERINFO* header, const std::string& type, uint64_t sortedSize,
+                   uint32_t version) {
     uint8_t* field = header->data() + kTypeOffset;
     std::memset(field, 0, 12);
     std::memcpy(field, type.data(), std::min<size_t>(type.size(), 12));
@@ -702,8 +690,8 @@ void setRemakeInfo(HEADERINFO* header, const std::string& type, uint64_t sortedS
 }
 
 uint32_t copySortedTarFile(const char* source, const char* destination,
-                           const std::vector<TARGETFILEINFO>& sorted, const std::vector<TARGETFILEINFO>& original)
-{
+                           const std::vector<TARGETFILEINFO>& sorted,
+                           const std::vector<TARGETFILEINFO>& original) {
     const Fd in(::open(source, O_RDONLY | O_CLOEXEC));
     const Fd out(::open(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (in.fd < 0 || out.fd < 0)
@@ -714,9 +702,10 @@ uint32_t copySortedTarFile(const char* source, const char* destination,
             return kTarIoError;
         if (entry.archiveInfo.folder || entry.size == 0)
             continue;
-        const auto first = std::find_if(original.begin(), original.end(), [&](const TARGETFILEINFO& o) {
-            return o.archiveInfo.pathForHeader == entry.archiveInfo.pathForHeader;
-        });
+        const auto first =
+            std::find_if(original.begin(), original.end(), [&](const TARGETFILEINFO& o) {
+                return o.archiveInfo.pathForHeader == entry.archiveInfo.pathForHeader;
+            });
         uint64_t offset = first->offset + kBlock;
         uint64_t left = padded(first->size);
         while (left > 0) {
@@ -733,9 +722,8 @@ uint32_t copySortedTarFile(const char* source, const char* destination,
 
 } // namespace
 
-uint32_t remakeTarFile(const char* source, const char* destination, const std::vector<std::string>& order,
-                       uint32_t tarFormatVersion)
-{
+uint32_t remakeTarFile(const char* source, const char* destination,
+                       const std::vector<std::string>& order, uint32_t tarFormatVersion) {
     LOG(kLogDebug, 0, "remakeTarFile() start.");
     if (source == nullptr || destination == nullptr)
         return kTarEmptyParameter;
@@ -772,8 +760,8 @@ uint32_t remakeTarFile(const char* source, const char* destination, const std::v
             return kTarIoError;
         }
         if (::rename(target.c_str(), destination) != 0) {
-            LOG(kLogError, kTarIoError, "_wrename() failed. old name is [%s]. new name is [%s]", target.c_str(),
-                destination);
+            LOG(kLogError, kTarIoError, "_wrename() failed. old name is [%s]. new name is [%s]",
+                target.c_str(), destination);
             return kTarIoError;
         }
     }
