@@ -46,6 +46,9 @@ bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t si
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
+    // Only a plain file is removed again after a failed write.
+    struct stat status {};
+    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     uint64_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);
@@ -57,7 +60,8 @@ bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t si
     }
     const bool closed = ::close(fd) == 0;
     if (done != size || !closed) {
-        ::unlink(path);
+        if (plain)
+            ::unlink(path);
         return false;
     }
     return true;
