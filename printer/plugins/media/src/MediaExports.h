@@ -89,4 +89,10 @@ uint32_t SortFileOrderOnMiniPOP(const char* source, const char* target, uint32_t
 uint32_t ReadArchivedPaths(const char* path, ARCHIVED_PATH** list, uint32_t* count);
 void ReleaseArchivedPaths(ARCHIVED_PATH* list, uint32_t count);
 
+// MIT record.
+uint32_t ReadMitFile(const char* mitPath, const char* mapPath, mitInfo** out, uint64_t* masks);
+uint32_t WriteMitFile(const char* mitPath, const char* mapPath, const mitInfo* record,
+                      uint64_t* masks);
+uint32_t ReleaseMitData(mitInfo* record);
+
 } // extern "C"

@@ -13,7 +13,8 @@ using MediaFileExports = MediaTest;
 
 TEST_F(MediaFileExports, PopHeaderRecordComesWithTheParsersAbsentMark) {
     const std::string base = readFile(fixture("popheader_two_paper_types.xml"));
-    const std::string path = file("pop.xml", replaced(base, "<ravo:max_medium_num>32</ravo:max_medium_num>", ""));
+    const std::string path =
+        file("pop.xml", replaced(base, "<ravo:max_medium_num>32</ravo:max_medium_num>", ""));
     popHeader* header = nullptr;
     ASSERT_EQ(ReadPopHeaderFile(path.c_str(), &header), 10u);
     ASSERT_NE(header, nullptr);

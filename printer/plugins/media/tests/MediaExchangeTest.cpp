@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 
 namespace media::test {
@@ -320,6 +321,82 @@ TEST_F(MediaExchange, CompletionDecidesTheSendsResult) {
     EXPECT_EQ(pmdSendData(&config, "custom", data, 3, &on, 1, 0x1000000), 0u);
     EXPECT_EQ(count("GetStatus"), statusPolls);
     EXPECT_EQ(printer->record().commandsNamed("SendData").back()->value("ravo:continue"), "ON");
+}
+
+// The plug-in as the printer library loads it: by file name, every export
+// by its plain name.
+TEST_F(MediaExchange, PlugInExportsEveryFunctionByName) {
+    const char* dir = std::getenv("MQT_PLUGIN_DIR");
+    ASSERT_NE(dir, nullptr);
+    void* module =
+        dlopen((std::string(dir) + "/qzwbclMedia.plugin").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    for (const char* name : {"ReceiveHMIFile",
+                             "ReceiveHMNFile",
+                             "ReceiveMiniPOP",
+                             "ReceiveMitFile",
+                             "ReceiveMitMapFile",
+                             "ReceiveLFAdjustResult",
+                             "ReceiveBaseMediaDistinctionResult",
+                             "ReceiveCreateCalibTargetResult",
+                             "ReceiveIccProfile",
+                             "ReceivePopHeader",
+                             "ReceiveCalibrationInfo",
+                             "ReleaseCalibrationInfo",
+                             "ReceiveCalibrationLinkGroup",
+                             "ReceiveConversionGroup",
+                             "ReceiveMitFormatVersion",
+                             "ReceiveCapMediaInfo",
+                             "ReleaseCapMediaInfo",
+                             "GetAvailableOperationFormat",
+                             "ReleaseAvailableOperationFormat",
+                             "pmdReceiveData",
+                             "pmdQueryCapability",
+                             "SendMediaData",
+                             "SendTempMediaData",
+                             "SendPopHeader",
+                             "DeleteMedia",
+                             "SendMediaDataList",
+                             "pmdSendData",
+                             "ReadPopHeaderFile",
+                             "ReleasePopHeaderData",
+                             "WritePopHeaderFile",
+                             "ReadHmiFile",
+                             "ReleaseHmiData",
+                             "WriteHmiFile",
+                             "ReadHmiFileEx",
+                             "ReleaseHmiDataEx",
+                             "ConvertHmiMediumCategory",
+                             "ReadDefaultPrintQuality",
+                             "ReadHmnFile",
+                             "ReleaseHmnData",
+                             "WriteHmnFile",
+                             "ReadHmnFile2",
+                             "ReleaseHmnData2",
+                             "pmdReadMediaNames",
+                             "pmdReleaseMediaNames",
+                             "pmdModifyMediaNames",
+                             "ReceiveMediaQualityParamFiles",
+                             "ReleaseMiniPopInfoEx",
+                             "SearchFileInMediaQualityParamFiles",
+                             "ReadMiniPOPInfo",
+                             "ReleaseMiniPopInfo",
+                             "SpreadMiniPOP",
+                             "ArchiveMiniPOP",
+                             "SortFileOrderOnMiniPOP",
+                             "ReadArchivedPaths",
+                             "ReleaseArchivedPaths",
+                             "ReadMitFile",
+                             "WriteMitFile",
+                             "ReleaseMitData"})
+        EXPECT_NE(dlsym(module, name), nullptr) << name;
+    EXPECT_EQ(dlsym(module, "_ZN8CFileIO14ReadBinaryDataEPKcPhPj"), nullptr);
+    using ReceivePopHeaderFunction = uint32_t (*)(const _tagPipsConfig*, const char*, bool);
+    auto receive = reinterpret_cast<ReceivePopHeaderFunction>(dlsym(module, "ReceivePopHeader"));
+    ASSERT_NE(receive, nullptr);
+    EXPECT_EQ(receive(&config, (folder / "PopHeader.xml").c_str(), false), 0u);
+    EXPECT_TRUE(fs::exists(folder / "PopHeader.xml"));
+    dlclose(module);
 }
 
 } // namespace
