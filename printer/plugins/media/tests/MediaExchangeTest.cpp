@@ -64,8 +64,9 @@ protected:
         return printer->record().commandsNamed(operation).size();
     }
     std::vector<std::string> formats(const std::string& operation) const {
+        const printeremu::Record record = printer->record();
         std::vector<std::string> out;
-        for (const auto* command : printer->record().commandsNamed(operation))
+        for (const auto* command : record.commandsNamed(operation))
             out.push_back(command->value("ravo:format"));
         return out;
     }
@@ -396,7 +397,7 @@ TEST_F(MediaExchange, PlugInExportsEveryFunctionByName) {
     ASSERT_NE(receive, nullptr);
     EXPECT_EQ(receive(&config, (folder / "PopHeader.xml").c_str(), false), 0u);
     EXPECT_TRUE(fs::exists(folder / "PopHeader.xml"));
-    dlclose(module);
+    // Stays loaded, as the printer library keeps it.
 }
 
 } // namespace

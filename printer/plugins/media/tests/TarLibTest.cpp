@@ -258,7 +258,7 @@ TEST_F(MediaTar, PrefixDecoding) {
         miniPOPInfo info{};
         EXPECT_EQ(ConvertPrefixToMiniPopInfo(c.prefix, &info), c.result) << c.prefix;
         if (c.result != 0) {
-            EXPECT_EQ(info.prefix, nullptr);
+            EXPECT_EQ(PACKED(info.prefix), nullptr);
             continue;
         }
         EXPECT_EQ(PACKED(info.type), c.type);
