@@ -3,6 +3,7 @@
 // with their completion wait (on a clock the test drives).
 #include "JobCompletion.h"
 #include "MediaExports.h"
+#include "MediaQuality.h"
 #include "MediaTestSupport.h"
 #include "TarLib.h"
 
@@ -322,6 +323,33 @@ TEST_F(MediaExchange, CompletionDecidesTheSendsResult) {
     EXPECT_EQ(pmdSendData(&config, "custom", data, 3, &on, 1, 0x1000000), 0u);
     EXPECT_EQ(count("GetStatus"), statusPolls);
     EXPECT_EQ(printer->record().commandsNamed("SendData").back()->value("ravo:continue"), "ON");
+}
+
+TEST_F(MediaExchange, PrintersMiniPopArchiveReadsAndRemakesIntoAMediaBlock) {
+    const std::string archive = (folder / "minipop.tar").string();
+    ASSERT_EQ(ReceiveMiniPOP(&config, archive.c_str(), kMedia101), 0u);
+    miniPOPInfo* info = nullptr;
+    ASSERT_EQ(ReadMiniPOPInfo(archive.c_str(), &info), 0u);
+    EXPECT_EQ(PACKED(info->type), 1u);
+    EXPECT_EQ(ReleaseMiniPopInfo(info), 0u);
+    const std::string sorted = (folder / "sorted.tar").string();
+    ASSERT_EQ(SortFileOrderOnMiniPOP(archive.c_str(), sorted.c_str(), 1), 0u);
+    std::string bytes = readFile(sorted);
+    ASSERT_GT(bytes.size(), 1024u);
+    bytes.resize(bytes.size() - 1024); // the end mark
+    EXPECT_TRUE(
+        checkMediaQualityContainer(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    fs::create_directories(folder / "out");
+    ASSERT_EQ(SpreadMiniPOP(sorted.c_str(), (folder / "out").c_str()), 0u);
+    EXPECT_EQ(readFile(folder / "out/miniPOP_00000000-0000-0000-0000-000000000101/HMN.xml"),
+              readFile(profilesDir() / "lx-q4/media" / kMedia101 / "HMN.xml"));
+
+    const PMD_PARAM_PAIR pairs[2] = {{"ravo:papertype", "custom-media-type-tenzo-custom"},
+                                     {"ravo:custom_papertype", kMedia101}};
+    const fs::path names = folder / "names.xml";
+    ASSERT_EQ(pmdReceiveData(&config, "media_name", pairs, 2, names.c_str()), 0u);
+    EXPECT_EQ(readFile(names), readFile(profilesDir() / "lx-q4/media" / kMedia101 / "HMN.xml"));
+    EXPECT_EQ(pmdReceiveData(&config, "media_name", pairs, 2, names.c_str()), 33u);
 }
 
 // The plug-in as the printer library loads it: by file name, every export
