@@ -303,14 +303,14 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
     status = run();
     m_wrapper->XdDeleteDoc(document);
     if (stops(status)) {
-        ReleaseHmiData(&local);
+        ReleaseHmiDataContents(&local);
         return status;
     }
     std::memcpy(data, &local, sizeof local);
     return status;
 }
 
-void ReleaseHmiData(hmiData* data) {
+void ReleaseHmiDataContents(hmiData* data) {
     if (data == nullptr)
         return;
     delete[] data->formatVersion;

@@ -84,4 +84,4 @@ public:
 };
 
 // Frees what a basic record owns (array delete) and zeroes it.
-void ReleaseHmiData(hmiData* data);
+void ReleaseHmiDataContents(hmiData* data);

@@ -91,7 +91,7 @@ bool GetMediaName(const hmnData* data, uint32_t bit, char** name) {
     return true;
 }
 
-void ReleaseHmnData(hmnData* data) {
+void ReleaseHmnDataContents(hmnData* data) {
     if (data == nullptr)
         return;
     delete[] data->formatVersion;
@@ -100,7 +100,7 @@ void ReleaseHmnData(hmnData* data) {
     std::memset(data, 0, sizeof *data);
 }
 
-void ReleaseHmnData2(hmnData2* data) {
+void ReleaseHmnData2Contents(hmnData2* data) {
     if (data == nullptr)
         return;
     delete[] data->formatVersion;
@@ -192,7 +192,7 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
     status = run();
     m_wrapper->XdDeleteDoc(document);
     if (status != 0) {
-        ReleaseHmnData(&local);
+        ReleaseHmnDataContents(&local);
         return status;
     }
     *data = local;
@@ -306,7 +306,7 @@ unsigned int CHmnParser::GetDataFromFile2(const char* path, hmnData2* data) cons
     const unsigned int status = readItems(path, fill, version, true);
     local->formatVersion = version;
     if (status != 0)
-        ReleaseHmnData2(local);
+        ReleaseHmnData2Contents(local);
     else
         std::memcpy(data, local, sizeof *local);
     delete local;

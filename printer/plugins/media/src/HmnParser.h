@@ -49,6 +49,6 @@ private:
 };
 
 // Free what the records own and zero them (not the records themselves).
-void ReleaseHmnData(hmnData* data);
-void ReleaseHmnData2(hmnData2* data);
+void ReleaseHmnDataContents(hmnData* data);
+void ReleaseHmnData2Contents(hmnData2* data);
 void ReleaseMediaNames(sMediaNames* names);

@@ -13,9 +13,9 @@ using media::test::replaced;
 
 class MediaHmiBasic : public MediaTest {
 protected:
-    void TearDown() override { ReleaseHmiData(&data); }
+    void TearDown() override { ReleaseHmiDataContents(&data); }
     unsigned int read(const std::string& path) {
-        ReleaseHmiData(&data);
+        ReleaseHmiDataContents(&data);
         return CHmiParser(&wrapper).GetDataFromFile(path.c_str(), &data);
     }
     hmiData data{};

@@ -28,8 +28,8 @@ class MediaHmn : public MediaTest {
 protected:
     void TearDown() override {
         ReleaseMediaNames(&names);
-        ReleaseHmnData(&basic);
-        ReleaseHmnData2(&second);
+        ReleaseHmnDataContents(&basic);
+        ReleaseHmnData2Contents(&second);
     }
     unsigned int readAll(const std::string& path, unsigned int* basicResult = nullptr,
                          unsigned int* secondResult = nullptr) {

@@ -75,7 +75,7 @@ TEST_F(MediaProfileRoundTrip, HmiFiles) {
         const unsigned int read = parser.GetDataFromFile(copy.c_str(), &basic);
         ASSERT_TRUE(read == 0 || read == 4);
         ASSERT_EQ(PACKED(parser.WriteDataToFile(copy.c_str(), &basic)), 0u);
-        ReleaseHmiData(&basic);
+        ReleaseHmiDataContents(&basic);
         _tagHMI_DATA_EX before{};
         _tagHMI_DATA_EX after{};
         ASSERT_EQ(PACKED(parser.GetDataFromFileEx(path.c_str(), &before)), 0u);
@@ -136,8 +136,8 @@ TEST_F(MediaProfileRoundTrip, HmnFiles) {
             }
         }
         ReleaseMediaNames(&names);
-        ReleaseHmnData(&before);
-        ReleaseHmnData(&after);
+        ReleaseHmnDataContents(&before);
+        ReleaseHmnDataContents(&after);
     }
 }
 
