@@ -98,3 +98,36 @@ std::string ColorProfileUtils::systemProfilePath() {
 }
 
 } // namespace qmk::model
+
+namespace qmk::model {
+
+bool ColorProfileUtils::getPrintProfilePath(ColorModeID mode, bool softProof,
+                                            const std::string& printerProfile, ColorFormat format,
+                                            bool print, std::string* out) {
+    auto give = [out](std::string path) {
+        if (out) {
+            *out = std::move(path);
+        }
+        return true;
+    };
+    switch (mode) {
+    case ColorModeID::ICCProfile:
+        return give(softProof || print ? printerProfile : adobeRGBProfilePath());
+    case ColorModeID::DriverMatching:
+        return give(print ? sRGBProfilePath() : adobeRGBProfilePath());
+    case ColorModeID::NoColorMode:
+        switch (format) {
+        case ColorFormat::Gray:
+        case ColorFormat::RGB:
+            return give(sRGBProfilePath());
+        case ColorFormat::CMYK:
+            return give(adobeRGBProfilePath());
+        }
+        return true;
+    case ColorModeID::Grayscale:
+        return give(sRGBProfilePath());
+    }
+    return false;
+}
+
+} // namespace qmk::model

@@ -9,6 +9,8 @@ namespace qmk::model {
 
 // Clockwise quarter turns 0..3; 1 and 3 exchange width and height.
 using ImageRotate = int32_t;
+// 0 turns a quarter forward (clockwise), any other value a quarter back.
+using RotateOperation = int32_t;
 
 class ImageItemSetting {
 public:
