@@ -69,7 +69,7 @@ bool ImageProcessSetting::getIsZoomScale() const {
     return false;
 }
 
-bool ImageProcessSetting::highResolutionPreference() const {
+bool ImageProcessSetting::isHighResolution() const {
     return otherSettings_->isShowUsingHightDefinition();
 }
 

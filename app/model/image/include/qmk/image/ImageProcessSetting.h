@@ -118,6 +118,7 @@ public:
     // Asked by a cached entry's recipe with the new request's recipe as other.
     virtual bool isSameCache(CacheType type, const ImageProcessSetting& other) const = 0;
     virtual bool isBlackPointCompensation() const = 0;
+    // Every kind answers; the base answer is the high-definition preference.
     virtual bool isHighResolution() const = 0;
 
     void setDelegate(IImageProcessSettingDelegate* delegate) { delegate_ = delegate; }
@@ -157,8 +158,6 @@ protected:
     ImageProcessSetting(const ImageProcessSetting&) = delete;
     ImageProcessSetting& operator=(const ImageProcessSetting&) = delete;
 
-    // The base answer of isHighResolution.
-    bool highResolutionPreference() const;
     bool sameDisplayMatching(const ImageProcessSetting& other) const;
 
 private:
@@ -192,7 +191,7 @@ public:
     int32_t cacheGroup() const override { return 0; }
     bool isSameCache(CacheType type, const ImageProcessSetting& other) const override;
     bool isBlackPointCompensation() const override { return false; }
-    bool isHighResolution() const override { return highResolutionPreference(); }
+    bool isHighResolution() const override { return ImageProcessSetting::isHighResolution(); }
 };
 
 class MainPreviewImageProcessSetting : public ImageProcessSetting {
@@ -220,7 +219,7 @@ public:
     bool isBlackPointCompensation() const override {
         return printerProfileBlackPointCompensation();
     }
-    bool isHighResolution() const override { return highResolutionPreference(); }
+    bool isHighResolution() const override { return ImageProcessSetting::isHighResolution(); }
 
 private:
     bool check0(const ImageProcessSetting& other) const;
@@ -263,7 +262,7 @@ public:
     bool isBlackPointCompensation() const override {
         return printerProfileBlackPointCompensation();
     }
-    bool isHighResolution() const override { return highResolutionPreference(); }
+    bool isHighResolution() const override { return ImageProcessSetting::isHighResolution(); }
 
 private:
     bool crpFilter_;
