@@ -6,6 +6,7 @@
 #include "qmk/image/Image.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qmk::model {
 
@@ -20,6 +21,9 @@ GWImageFilter::filterImages(const std::vector<std::shared_ptr<Image>>& images,
     }
     if (colorManagement_.isLRP()) {
         for (const auto& image : images) {
+            if (!image) {
+                continue;
+            }
             const auto id = image->getId();
             if (accessor && id && accessor->isHRPImage(*id)) {
                 kept.push_back(image);
@@ -28,7 +32,8 @@ GWImageFilter::filterImages(const std::vector<std::shared_ptr<Image>>& images,
             }
         }
     } else {
-        kept = images;
+        std::copy_if(images.begin(), images.end(), std::back_inserter(kept),
+                     [](const auto& image) { return image != nullptr; });
     }
     if (wholePreview_) {
         auto orderOf = [](const std::shared_ptr<Image>& image) {
