@@ -6,6 +6,7 @@
 #include "qmk/common/DisplayProfile.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
+#include "qmk/image/ImageProcessorBase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,6 +129,33 @@ bool ColorProfileUtils::getPrintProfilePath(ColorModeID mode, bool softProof,
         return give(sRGBProfilePath());
     }
     return false;
+}
+
+} // namespace qmk::model
+
+namespace qmk::model {
+
+bool ColorProfileUtils::getColorSpaceName(const ColorProfileData& profile, std::string* name) {
+    ImageProcessorBase processor;
+    std::string manufacturer;
+    std::string description;
+    ipl::IplProfileInfo info;
+    info.manufacturerDescription = &manufacturer;
+    info.profileDescription = &description;
+    int result = 3;
+    if (profile.isFile()) {
+        result = processor.getProfileInfo(profile.filePath(), &info);
+    } else {
+        const ipl::IplColorProfile bytes(profile.data(), static_cast<size_t>(profile.dataSize()));
+        result = processor.getProfileInfoMemory(bytes, &info);
+    }
+    if (result != 0) {
+        return false;
+    }
+    if (name) {
+        *name = description;
+    }
+    return true;
 }
 
 } // namespace qmk::model

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/color/ColorTypes.h"
+#include "qmk/image/ColorProfileData.h"
 #include "qmk/image/ImageDataFormat.h"
 
 #include <string>
@@ -36,6 +37,9 @@ public:
     static bool getPrintProfilePath(ColorModeID mode, bool softProof,
                                     const std::string& printerProfile, ColorFormat format,
                                     bool print, std::string* out);
+    // The description text of the profile (its file, or its bytes) as the
+    // framework reads it; false, *name untouched, when it cannot be read.
+    static bool getColorSpaceName(const ColorProfileData& profile, std::string* name);
 };
 
 } // namespace qmk::model
