@@ -55,6 +55,7 @@ template <class F> double seconds(F&& f) {
 }
 
 void BM_ConvertImageData(benchmark::State& state) {
+    photo(); // made outside the timing
     for (auto _ : state) {
         auto converted = IPLParamConverter::convertImageData(photo().get());
         benchmark::DoNotOptimize(converted);
@@ -64,6 +65,7 @@ void BM_ConvertImageData(benchmark::State& state) {
 BENCHMARK(BM_ConvertImageData)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ConvertIplImage(benchmark::State& state) {
+    framework();
     for (auto _ : state) {
         auto converted = IPLParamConverter::convertIplImage(framework(), {kWidth, kHeight});
         benchmark::DoNotOptimize(converted);
@@ -82,10 +84,11 @@ void BM_MemcpyAnchor(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyAnchor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Each round times the two conversions and a memcpy into a fresh buffer (as
-// the conversions write into fresh buffers); the counters are the ratios of
+// Each round times the two conversions and one memcpy into fresh storage (the
+// conversions write into fresh buffers too); the counters are the ratios of
 // the summed times.
 void BM_BoundaryCostRatio(benchmark::State& state) {
+    framework();
     double toFramework = 0;
     double back = 0;
     double copy = 0;
@@ -99,7 +102,8 @@ void BM_BoundaryCostRatio(benchmark::State& state) {
             benchmark::DoNotOptimize(converted);
         });
         copy += seconds([] {
-            auto target = std::make_unique<uint8_t[]>(kBytes);
+            // Fresh storage left uninitialised, as a plain copy would get it.
+            std::unique_ptr<uint8_t[]> target(new uint8_t[kBytes]);
             std::memcpy(target.get(), photo()->data(), kBytes);
             benchmark::DoNotOptimize(target);
         });
