@@ -1,10 +1,12 @@
 // The property identifiers of all areas together: no number is declared
 // twice, and the numbers an area gives its properties itself lie in its own
 // reserve block.
+#include "qmk/color/ColorPropertyIds.h"
 #include "qmk/common/CommonPropertyIds.h"
 #include "qmk/image/ImagePropertyIds.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/mediator/MediatorPropertyIds.h"
 
 #include "TestPropertyIds.h"
 
@@ -18,11 +20,8 @@ namespace {
 
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
-    pid_area::common,
-    pid_area::layout,
-    pid_area::layoutgen,
-    pid_area::image,
-    pid_area::test,
+    pid_area::common, pid_area::layout,   pid_area::layoutgen, pid_area::image,
+    pid_area::color,  pid_area::mediator, pid_area::test,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -1,4 +1,5 @@
-// Process-wide unit and decimal separator of the environment.
+// Process-wide unit, decimal separator, launch kind and host type of the
+// environment.
 #include "qmk/common/Environment.h"
 
 namespace qmk::model {
@@ -11,7 +12,21 @@ struct ProcessValues {
     bool unitTypeStored = false;
     FloatingPointType floatingPointType = FloatingPointType::Period;
     bool floatingPointTypeStored = false;
+    LaunchAppType launchAppType = LaunchAppType::Files;
+    bool launchAppTypeStored = false;
+    PluginAppType pluginAppType = PluginAppType::Marquetta;
+    bool pluginAppTypeStored = false;
 };
+
+// Stores value into slot on the first call only.
+template <class T> bool storeOnce(T& slot, bool& stored, T value) {
+    if (stored) {
+        return false;
+    }
+    slot = value;
+    stored = true;
+    return true;
+}
 
 ProcessValues& processValues() {
     static ProcessValues values;
@@ -60,6 +75,24 @@ bool Environment::storeProcessFloatingPointType(FloatingPointType type) {
     values.floatingPointType = type;
     values.floatingPointTypeStored = true;
     return true;
+}
+
+LaunchAppType Environment::launchAppType() {
+    return processValues().launchAppType;
+}
+
+PluginAppType Environment::pluginAppType() {
+    return processValues().pluginAppType;
+}
+
+bool Environment::storeProcessLaunchAppType(LaunchAppType type) {
+    ProcessValues& values = processValues();
+    return storeOnce(values.launchAppType, values.launchAppTypeStored, type);
+}
+
+bool Environment::storeProcessPluginAppType(PluginAppType type) {
+    ProcessValues& values = processValues();
+    return storeOnce(values.pluginAppType, values.pluginAppTypeStored, type);
 }
 
 void Environment::resetProcessValuesForTesting() {

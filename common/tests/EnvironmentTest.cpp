@@ -1,4 +1,4 @@
-// The environment's write-once unit and decimal separator.
+// The environment's write-once unit, decimal separator, launch kind and host type.
 #include "qmk/common/Environment.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,20 @@ TEST_F(EnvironmentTest, OnlyTheFirstStoredValueCounts) {
     EXPECT_TRUE(Environment::storeProcessFloatingPointType(FloatingPointType::Comma));
     EXPECT_FALSE(Environment::storeProcessFloatingPointType(FloatingPointType::Period));
     EXPECT_EQ(Environment::getFloatingPointType(), ",");
+}
+
+TEST_F(EnvironmentTest, LaunchKindAndHostTypeAreStoredOnceAndResetForTesting) {
+    EXPECT_EQ(Environment::launchAppType(), LaunchAppType::Files);
+    EXPECT_EQ(Environment::pluginAppType(), PluginAppType::Marquetta);
+    EXPECT_TRUE(Environment::storeProcessLaunchAppType(LaunchAppType::Photoshop));
+    EXPECT_FALSE(Environment::storeProcessLaunchAppType(LaunchAppType::Files));
+    EXPECT_TRUE(Environment::storeProcessPluginAppType(PluginAppType::PhotoshopElements));
+    EXPECT_FALSE(Environment::storeProcessPluginAppType(PluginAppType::Photoshop));
+    EXPECT_EQ(Environment::launchAppType(), LaunchAppType::Photoshop);
+    EXPECT_EQ(Environment::pluginAppType(), PluginAppType::PhotoshopElements);
+    Environment::resetProcessValuesForTesting();
+    EXPECT_EQ(Environment::launchAppType(), LaunchAppType::Files);
+    EXPECT_TRUE(Environment::storeProcessLaunchAppType(LaunchAppType::RawDevelopmentHost));
 }
 
 TEST_F(EnvironmentTest,

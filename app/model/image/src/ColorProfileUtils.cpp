@@ -6,6 +6,7 @@
 #include "qmk/common/DisplayProfile.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
+#include "qmk/image/ImageProcessorBase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,6 +96,66 @@ std::string ColorProfileUtils::systemProfilePath() {
         return std::string();
     }
     return path;
+}
+
+} // namespace qmk::model
+
+namespace qmk::model {
+
+bool ColorProfileUtils::getPrintProfilePath(ColorModeID mode, bool softProof,
+                                            const std::string& printerProfile, ColorFormat format,
+                                            bool print, std::string* out) {
+    auto give = [out](std::string path) {
+        if (out) {
+            *out = std::move(path);
+        }
+        return true;
+    };
+    switch (mode) {
+    case ColorModeID::ICCProfile:
+        return give(softProof || print ? printerProfile : adobeRGBProfilePath());
+    case ColorModeID::DriverMatching:
+        return give(print ? sRGBProfilePath() : adobeRGBProfilePath());
+    case ColorModeID::NoColorMode:
+        switch (format) {
+        case ColorFormat::Gray:
+        case ColorFormat::RGB:
+            return give(sRGBProfilePath());
+        case ColorFormat::CMYK:
+            return give(adobeRGBProfilePath());
+        }
+        return true;
+    case ColorModeID::Grayscale:
+        return give(sRGBProfilePath());
+    }
+    return false;
+}
+
+} // namespace qmk::model
+
+namespace qmk::model {
+
+bool ColorProfileUtils::getColorSpaceName(const ColorProfileData& profile, std::string* name) {
+    ImageProcessorBase processor;
+    std::string manufacturer;
+    std::string description;
+    ipl::IplProfileInfo info;
+    info.manufacturerDescription = &manufacturer;
+    info.profileDescription = &description;
+    int result = 3;
+    if (profile.isFile()) {
+        result = processor.getProfileInfo(profile.filePath(), &info);
+    } else {
+        const ipl::IplColorProfile bytes(profile.data(), static_cast<size_t>(profile.dataSize()));
+        result = processor.getProfileInfoMemory(bytes, &info);
+    }
+    if (result != 0) {
+        return false;
+    }
+    if (name) {
+        *name = description;
+    }
+    return true;
 }
 
 } // namespace qmk::model

@@ -3,16 +3,16 @@
 #include "LayoutStrings.h"
 
 #include "qmk/analytics/GAManager.h"
-#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
-#include "qmk/layout/Image.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/PrinterMarks.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/layout/UserDataPath.h"
 
 #include <algorithm>
@@ -38,14 +38,16 @@ void Layout::initialize() {
 
 // ---- start-up -----------------------------------------------------------------------------
 
-void Layout::initializeAtStartup(
-    const IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
-    IRegisteredLayoutPrinterAccessor& registeredPrinter, const IPrintSettingAccessor& printSetting,
-    const ILayoutCategoryAccessor& category, const std::shared_ptr<PrinterMarks>& printerMarks,
-    const ISlotSizeSettingsAccessor& slotSizeSettings,
-    ILastSlotSizeSettingAccessor& lastSlotAccessor, ILastSlotSizeSettingModifier& lastSlotModifier,
-    const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
-    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts) {
+void Layout::initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
+                                 IRegisteredLayoutPrinterAccessor& registeredPrinter,
+                                 const IPrintSettingAccessor& printSetting,
+                                 const ILayoutCategoryAccessor& category,
+                                 const std::shared_ptr<PrinterMarks>& printerMarks,
+                                 const ISlotSizeSettingsAccessor& slotSizeSettings,
+                                 ILastSlotSizeSettingAccessor& lastSlotAccessor,
+                                 ILastSlotSizeSettingModifier& lastSlotModifier,
+                                 const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
+                                 std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts) {
     imageRoot_ = &imageRoot;
     imageModifier_ = &imageModifier;
     registeredPrinter_ = &registeredPrinter;

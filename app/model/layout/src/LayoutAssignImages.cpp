@@ -5,12 +5,12 @@
 // image rotation of the current slot.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/common/Size100mm.h"
 
 namespace qmk::model {
 

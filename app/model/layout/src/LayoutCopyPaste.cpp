@@ -4,7 +4,7 @@
 // whose images are gone.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
 

@@ -3,10 +3,10 @@
 // of any stored version, and the return to defaults.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/common/ApplicationVersion.h"
-#include "qmk/layout/IImageRootAccessor.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "Memento.h"
+#include "qmk/common/ApplicationVersion.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
 #include "qmk/layout/LayoutInfo.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
-#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
@@ -1343,11 +1343,11 @@ bool LayoutInfo::deserializeFavoriteImages(IImageRootModifier& root, const Image
                 break;
             }
         }
-        ImageIDSet counted;
-        if (root.countUpImage(id, &counted) != 0) {
+        std::shared_ptr<ImageIDSet> counted;
+        if (root.countUpImage(id, &counted) != 0 || !counted) {
             break;
         }
-        slot->setImageIDSet(std::make_shared<ImageIDSet>(counted));
+        slot->setImageIDSet(counted);
         const ImageSize pixels = root.getImageSize(id);
         const Size imageSize(pixels.width, pixels.height);
         const bool squareFit = fitSquareImages && isSquare(imageSize) && rotate90_ &&

@@ -1,13 +1,13 @@
 #include "qmk/layout/LayoutPageInfo.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/Image.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
-#include "qmk/common/Size100mm.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "qmk/layout/LayoutPasteboard.h"
 
-#include "qmk/layout/Image.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/ImageSlotInfo.h"
 
 #include <algorithm>

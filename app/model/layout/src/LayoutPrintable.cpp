@@ -2,9 +2,9 @@
 // which of them can be printed, and what the image pipeline must prepare.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
-#include "qmk/layout/Image.h"
 #include "PrintValidator.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/RegistrationMarks.h"
 
 namespace qmk::model {

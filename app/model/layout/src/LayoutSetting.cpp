@@ -1,10 +1,10 @@
 #include "qmk/layout/LayoutSetting.h"
 
 #include "LayoutStrings.h"
-#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
-#include "qmk/layout/Image.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 

@@ -4,14 +4,14 @@
 // image lies across it, then resized about the paper's centre.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/common/Size100mm.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "NestingPrintPaperRectCalculator.h"
 
 #include "DrawUtil.h"
-#include "qmk/layout/IImageRootAccessor.h"
-#include "qmk/layout/ITextSettingAccessor.h"
 #include "ImageDraw.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "LayoutFixture.h"
 
-#include "qmk/layout/Image.h"
+#include "qmk/image/Image.h"
 
 #include <memory>
 #include <vector>
@@ -13,20 +13,20 @@ namespace qmk::model {
 struct ImagesRoot : FakeImageRoot {
     std::vector<std::shared_ptr<Image>> images;
 
-    // An image with the given item ids; its id number is its position + 1.
+    // An image of 4000 x 3000 pixels with the given items, numbered from 0
+    // in order; its id number is its position + 1.
     std::shared_ptr<Image> add(std::vector<int32_t> items, bool contrast = false,
                                int bitsPerChannel = 8) {
-        std::vector<std::shared_ptr<ImageItem>> list;
-        for (int32_t item : items) {
-            list.push_back(std::make_shared<ImageItem>(item));
+        ImageSpec spec;
+        spec.dataSpec.width = 4000;
+        spec.dataSpec.height = 3000;
+        spec.dataSpec.bitDepth = bitsPerChannel == 16 ? BitDepth::Bits16 : BitDepth::Bits8;
+        const auto number = static_cast<int32_t>(images.size() + 1);
+        auto image = Image::create(ImageID(number, 0), spec, false);
+        for (size_t i = 0; i < items.size(); ++i) {
+            image->addImageItem();
         }
-        const auto number = static_cast<uint32_t>(images.size() + 1);
-        auto image = std::make_shared<Image>(std::make_shared<ImageID>(number, 0),
-                                             ImageSize(4000, 3000), std::move(list));
-        ImageSetting setting;
-        setting.setFilterState(kImageFilterContrastReproduction, contrast);
-        image->setImageSetting(setting);
-        image->setBitsPerChannel(bitsPerChannel);
+        image->setFilterState(kImageFilterContrastReproduction, contrast);
         images.push_back(image);
         return image;
     }

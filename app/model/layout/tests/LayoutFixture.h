@@ -7,7 +7,7 @@
 #include "FakePrintSetting.h"
 #include "FakeTextSetting.h"
 
-#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/Layout.h"
@@ -30,13 +30,24 @@ struct FakeCategory : ILayoutCategoryAccessor {
     TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
 };
 
+// An image-root modifier that refuses every count.
 struct FakeModifier : IImageRootModifier {
     bool isMaxCount(const ImageID&, bool) const override { return false; }
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
     void clearAllImageCount() override {}
+    void setInvalidOfImageID(const ImageID&) override {}
     bool isInMainImages(const ImageID&) const override { return true; }
     ImageSize getImageSize(const ImageID&) const override { return {}; }
-    int countUpImage(const ImageID&, ImageIDSet*) override { return 1; }
+    bool removeImageCount(const ImageID&, int) override { return false; }
+    int countUpImage(const ImageID&, std::shared_ptr<ImageIDSet>*) override { return 1; }
+    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
+                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
+        return 5;
+    }
+    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
+    bool updateMainImages() override { return false; }
+    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
+    void updateAllImageIsHRP(bool) override {}
+    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
 };
 
 struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {
@@ -136,7 +147,7 @@ struct LayoutStartupParts {
     // Starts the layout up on these parts and gives it the preset layout.
     void startUp(Layout& layout) { startUp(layout, imageRoot, modifier, printer); }
     // The same with an image root, image modifier or printer of the test's own.
-    void startUp(Layout& layout, const IImageRootAccessor& root, IImageRootModifier& images,
+    void startUp(Layout& layout, IImageRootAccessor& root, IImageRootModifier& images,
                  IRegisteredLayoutPrinterAccessor& registered) {
         layout.initializeAtStartup(root, images, registered, *printSetting, *category, marks,
                                    slotSizes, lastSlot, lastSlot, rotate90, 0);

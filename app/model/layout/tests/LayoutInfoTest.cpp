@@ -3,7 +3,7 @@
 #include "BandCalc.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/layout/IImageRootModifier.h"
+#include "qmk/image/IImageRootModifier.h"
 
 #include <gtest/gtest.h>
 
@@ -45,20 +45,30 @@ struct FakeImageRootModifier : IImageRootModifier {
     std::map<int32_t, int> counts;
 
     bool isMaxCount(const ImageID&, bool) const override { return false; }
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
     void clearAllImageCount() override {
         ++clears;
         counts.clear();
     }
+    void setInvalidOfImageID(const ImageID&) override {}
     bool isInMainImages(const ImageID& id) const override { return !notMain.count(id.getId()); }
     ImageSize getImageSize(const ImageID&) const override { return {3000, 2000}; }
-    int countUpImage(const ImageID& id, ImageIDSet* set) override {
+    bool removeImageCount(const ImageID&, int) override { return false; }
+    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
         if (refuse.count(id.getId())) {
             return 1;
         }
-        *set = ImageIDSet(id, counts[id.getId()]++);
+        *set = std::make_shared<ImageIDSet>(id, counts[id.getId()]++);
         return 0;
     }
+    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
+                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
+        return 5;
+    }
+    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
+    bool updateMainImages() override { return false; }
+    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
+    void updateAllImageIsHRP(bool) override {}
+    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
 };
 
 std::vector<std::shared_ptr<ImageIDSet>> imageSets(std::initializer_list<int32_t> ids) {

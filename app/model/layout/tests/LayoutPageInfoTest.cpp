@@ -2,13 +2,14 @@
 // assignment, sorting through a slot sorter, parking of slots that fall off
 // the paper, centring and prototype layouts.
 #include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/common/ModelStatusManager.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
-#include "qmk/layout/Image.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
-#include "qmk/common/ModelStatusManager.h"
 
 #include "FakeImageRoot.h"
+#include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 
@@ -177,12 +178,10 @@ TEST(LayoutPageInfo, DropsImagesThatNoLongerHoldTheSlotsItem) {
     auto slot = pageSlotAt(0, 0, 100, 100);
     slot->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(3, 0), 2));
     auto page = LayoutPageInfo::create(2, {slot}, {});
-    auto keeping = std::make_shared<Image>(std::make_shared<ImageID>(3, 0), ImageSize{},
-                                           std::vector{std::make_shared<ImageItem>(2)});
+    auto keeping = imageWithItem(3, 2);
     page->removeSlotImageRelation({keeping});
     EXPECT_TRUE(slot->hasImage());
-    auto other = std::make_shared<Image>(std::make_shared<ImageID>(3, 0), ImageSize{},
-                                         std::vector{std::make_shared<ImageItem>(5)});
+    auto other = imageWithItem(3, 5);
     page->removeSlotImageRelation({other});
     EXPECT_FALSE(slot->hasImage());
 }

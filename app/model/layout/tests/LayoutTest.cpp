@@ -359,7 +359,7 @@ struct ItemsImageRoot : FakeImageRoot {
         return ids;
     }
     std::vector<int> getImageItemIDs(const ImageID&) const override { return {0}; }
-    bool removeImageCount(const ImageID& id, int item) const override {
+    bool removeImageCount(const ImageID& id, int item) override {
         removed.emplace_back(id.getId(), item);
         return true;
     }

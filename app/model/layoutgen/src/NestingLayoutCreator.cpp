@@ -1,6 +1,8 @@
 #include "NestingLayoutCreator.h"
 
-#include "qmk/layout/IImageRootAccessor.h"
+#include "PresetLayoutSeed.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
@@ -8,8 +10,6 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
-#include "PresetLayoutSeed.h"
-#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

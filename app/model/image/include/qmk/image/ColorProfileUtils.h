@@ -3,6 +3,10 @@
 // current profile.
 #pragma once
 
+#include "qmk/color/ColorTypes.h"
+#include "qmk/image/ColorProfileData.h"
+#include "qmk/image/ImageDataFormat.h"
+
 #include <string>
 
 namespace qmk::model {
@@ -25,6 +29,17 @@ public:
     static std::string systemProfilePath();
     // The system's profile folder.
     static std::string systemProfileDirectoryPath();
+    // The target profile of a colour matching step. ICC profile: the printer
+    // profile when soft-proofing or printing, else Adobe RGB. Driver
+    // matching: sRGB when printing, else Adobe RGB. No colour mode: sRGB for
+    // gray and RGB, Adobe RGB for CMYK, *out untouched for another format.
+    // Grayscale: sRGB. False, *out untouched, for an unknown mode.
+    static bool getPrintProfilePath(ColorModeID mode, bool softProof,
+                                    const std::string& printerProfile, ColorFormat format,
+                                    bool print, std::string* out);
+    // The description text of the profile (its file, or its bytes) as the
+    // framework reads it; false, *name untouched, when it cannot be read.
+    static bool getColorSpaceName(const ColorProfileData& profile, std::string* name);
 };
 
 } // namespace qmk::model

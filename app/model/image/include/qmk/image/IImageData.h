@@ -11,7 +11,6 @@ namespace qmk::model {
 
 class IImageData {
 public:
-    virtual ~IImageData() = default;
     virtual uint64_t dataSize() const = 0;
     // Null when the pixels are not in memory.
     virtual const uint8_t* data() const = 0;
@@ -21,6 +20,8 @@ public:
     virtual ImageSize size() const = 0;
     // The identity of the buffer (a UUID text).
     virtual const std::string& uniqueIdStr() const = 0;
+    // Last, after the operations.
+    virtual ~IImageData() = default;
 };
 
 } // namespace qmk::model

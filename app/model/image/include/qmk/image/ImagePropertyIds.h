@@ -8,6 +8,10 @@
 
 #define QMK_IMAGE_PROPERTY_IDS(X)                                                                  \
     X(ImageID_Id, 245)                                                                             \
-    X(ImageID_SourceIndex, 246)
+    X(ImageID_SourceIndex, 246)                                                                    \
+    X(Image_Count, 255)                                                                            \
+    X(Image_Id, 256)                                                                               \
+    X(Image_IsInvalid, 257)                                                                        \
+    X(Image_Name, 258)
 
 QMK_PROPERTY_ID_AREA(image, 13000, 13999, QMK_IMAGE_PROPERTY_IDS)

@@ -97,7 +97,7 @@ public:
     void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
     // The accessors are not owned.
     void
-    initializeAtStartup(const IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
+    initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
                         IRegisteredLayoutPrinterAccessor& registeredPrinter,
                         const IPrintSettingAccessor& printSetting,
                         const ILayoutCategoryAccessor& category,
@@ -705,7 +705,7 @@ private:
 
     const LayoutInfoCreatorFactory* factory_ = nullptr;
     ILayoutDelegate* delegate_ = nullptr;
-    const IImageRootAccessor* imageRoot_ = nullptr;
+    IImageRootAccessor* imageRoot_ = nullptr;
     IImageRootModifier* imageModifier_ = nullptr;
     IRegisteredLayoutPrinterAccessor* registeredPrinter_ = nullptr;
     const IPrintSettingAccessor* printSetting_ = nullptr;

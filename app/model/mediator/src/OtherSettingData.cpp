@@ -1,0 +1,109 @@
+// The other setting data: its copy and the questions of the image pipeline.
+#include "qmk/mediator/OtherSettingData.h"
+
+#include <mutex>
+
+namespace qmk::model {
+
+namespace {
+
+struct RwlMonitorProfile {
+    std::mutex mutex;
+    std::string path;
+};
+
+RwlMonitorProfile& rwlMonitorProfile() {
+    static RwlMonitorProfile value;
+    return value;
+}
+
+} // namespace
+
+std::shared_ptr<OtherSettingData> OtherSettingData::create() {
+    return createInstance<OtherSettingData, OtherSettingDataBase>();
+}
+
+void OtherSettingData::initialize() {
+    OtherSettingDataBase::initialize();
+    setOtherSettings(OtherSettings::create());
+}
+
+std::shared_ptr<OtherSettingData> OtherSettingData::cloneOtherSettingData() const {
+    auto copy = create();
+    if (const auto settings = getOtherSettings()) {
+        *copy->getOtherSettings() = *settings;
+    }
+    return copy;
+}
+
+bool OtherSettingData::getIsShowPrintableArea() const {
+    return getOtherSettings()->getIsShowPrintableArea();
+}
+
+bool OtherSettingData::isShowUsingHightDefinition() const {
+    return getOtherSettings()->getIsShowUsingHightDefinition();
+}
+
+bool OtherSettingData::isReflectColorAdjustInPreview() const {
+    return getOtherSettings()->getIsReflectColorAdjustInPreview();
+}
+
+bool OtherSettingData::isTargetOfCurrentImage() const {
+    return getOtherSettings()->getIsTargetOfCurrentImage();
+}
+
+bool OtherSettingData::useOnlyApplyPreview() const {
+    return getOtherSettings()->getUseOnlyApplyPreview();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingTypeRWL() const {
+    return getOtherSettings()->getCurrentMatchingTypeRWL();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingType(PluginAppType type) const {
+    const auto settings = getOtherSettings();
+    switch (type) {
+    case PluginAppType::Marquetta:
+        return settings->getCurrentMatchingTypeMQT();
+    case PluginAppType::RawDevelopmentHost:
+        return settings->getCurrentMatchingTypeRWL();
+    case PluginAppType::Photoshop:
+        return settings->getCurrentMatchingTypePS();
+    case PluginAppType::PhotoshopLightroom:
+        return settings->getCurrentMatchingTypePSLR();
+    case PluginAppType::PhotoshopElements:
+        return settings->getCurrentMatchingTypePSE();
+    }
+    return DisplayColorMatchingType::SRGB;
+}
+
+std::string OtherSettingData::selectMonitorProfilePath(PluginAppType type) const {
+    const auto settings = getOtherSettings();
+    switch (type) {
+    case PluginAppType::Marquetta:
+        return settings->getSelectedMQTMonitorProfilePath();
+    case PluginAppType::RawDevelopmentHost:
+        return settings->getSelectedRWLMonitorProfilePath();
+    case PluginAppType::PhotoshopLightroom:
+        return settings->getSelectedPSLRMonitorProfilePath();
+    case PluginAppType::PhotoshopElements:
+        return settings->getSelectedPSEMonitorProfilePath();
+    case PluginAppType::Photoshop:
+        break;
+    }
+    return settings->getSelectedPSMonitorProfilePath();
+}
+
+void OtherSettingData::initializeRWLMonitorProfilePath(const std::string& path) {
+    auto& value = rwlMonitorProfile();
+    std::lock_guard lock(value.mutex);
+    value.path = path;
+}
+
+std::string OtherSettingData::rwlMonitorProfilePath() {
+    auto& value = rwlMonitorProfile();
+    std::lock_guard lock(value.mutex);
+    return value.path;
+}
+
+} // namespace qmk::model
