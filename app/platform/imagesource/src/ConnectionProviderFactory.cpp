@@ -7,10 +7,10 @@ namespace qmk::model {
 std::shared_ptr<ConnectionProvider>
 ConnectionProviderFactory::createConnectionProvider(LaunchAppType type, void*, const std::string&) {
     switch (type) {
-    case LaunchAppType::SingleFile:
+    case LaunchAppType::Files:
         return std::make_shared<SingleConnectionProvider>();
-    case LaunchAppType::Rawlens:
-    case LaunchAppType::Lightroom:
+    case LaunchAppType::RawDevelopmentHost:
+    case LaunchAppType::LightroomFolder:
     case LaunchAppType::Photoshop:
         return {};
     }

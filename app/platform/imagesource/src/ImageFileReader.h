@@ -67,9 +67,11 @@ public:
     const ImageFileInfo& info() const { return info_; }
 
     // The pixels of the region (inside the image, not empty), of gray, RGB or
-    // CMYK images at 8 or 16 bits. A reader that can decode at a reduced
-    // scale delivers the region at the smallest scale that leaves it no
-    // smaller than minWidth × minHeight; the others deliver it at full size.
+    // CMYK images at 8 or 16 bits, at full size or smaller but never below
+    // minWidth × minHeight (0 × 0: full size): the JPEG reader at the
+    // smallest DCT scale that keeps the target, the TIFF reader shrunk by
+    // whole boxes while it reads when the region is four or more times the
+    // target, to no less than twice it.
     virtual ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                                   DecodedPixels* out) = 0;
 

@@ -49,15 +49,17 @@ public:
                           DecodedPixels* out) override;
 
 private:
-    // Copies the part of one decoded source row [x0, x1) into the output
-    // row, columns relative to the region: from each source pixel of
-    // stride samples, count samples starting at sample first, to output
-    // sample destFirst of each pixel.
-    void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1,
+    // Hands the part [x0, x1) of one decoded source row y (image
+    // coordinates) to the output: from each source pixel of stride samples,
+    // count samples starting at sample first, to output sample destFirst of
+    // each pixel. Copied at full size; added to the boxes when shrinking.
+    void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1, uint32_t y,
                  uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
-                 const PixelRegion& region, uint8_t* outRow) const;
-    ReadStatus readStrips(const PixelRegion& region, uint8_t* out, uint32_t rowBytes);
-    ReadStatus readTiles(const PixelRegion& region, uint8_t* out, uint32_t rowBytes);
+                 const PixelRegion& region);
+    ReadStatus readStrips(const PixelRegion& region);
+    ReadStatus readTiles(const PixelRegion& region);
+    // The box averages as samples of the output.
+    void writeBoxes(const PixelRegion& region);
 
     TIFF* tiff_ = nullptr;
     bool failed_ = false; // set by the error handler
@@ -66,6 +68,15 @@ private:
     uint32_t colorSamples_ = 0;
     uint32_t sampleBytes_ = 1;
     bool minIsWhite_ = false;
+
+    // The output of one read: at full size, rows rowBytes_ apart; when
+    // shrinking, a sum per box of shrink_ × shrink_ source pixels and sample.
+    uint8_t* out_ = nullptr;
+    uint32_t rowBytes_ = 0;
+    uint32_t shrink_ = 1;
+    uint32_t boxColumns_ = 0;
+    uint32_t boxRows_ = 0;
+    std::vector<uint64_t> sums_;
 };
 
 ReadStatus TiffFileReader::open(const std::string& path) {
@@ -165,17 +176,46 @@ ReadStatus TiffFileReader::open(const std::string& path) {
             info_.dpiY = toDpi(y, unit);
         }
     }
+    // libtiff reports some damage of the directory as errors and goes on;
+    // only errors while the pixels are read fail them.
+    failed_ = false;
     return ReadStatus::Ok;
 }
 
 void TiffFileReader::copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1,
-                             uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
-                             const PixelRegion& region, uint8_t* outRow) const {
+                             uint32_t y, uint32_t stride, uint32_t first, uint32_t count,
+                             uint32_t destFirst, const PixelRegion& region) {
     const size_t pixelIn = size_t{stride} * sampleBytes_;
+    const uint8_t* in = source + size_t{x0 - sourceX0} * pixelIn + size_t{first} * sampleBytes_;
+    if (shrink_ > 1) {
+        // Into the boxes of this row; a box column holds shrink_ pixels.
+        uint64_t* boxes =
+            sums_.data() + size_t{(y - region.top) / shrink_} * boxColumns_ * colorSamples_;
+        uint32_t box = (x0 - region.left) / shrink_;
+        uint32_t inBox = (x0 - region.left) % shrink_;
+        for (uint32_t x = x0; x < x1; ++x, in += pixelIn) {
+            uint64_t* sum = boxes + size_t{box} * colorSamples_ + destFirst;
+            if (sampleBytes_ == 2) {
+                const auto* samples = reinterpret_cast<const uint16_t*>(in);
+                for (uint32_t c = 0; c < count; ++c) {
+                    sum[c] += samples[c];
+                }
+            } else {
+                for (uint32_t c = 0; c < count; ++c) {
+                    sum[c] += in[c];
+                }
+            }
+            if (++inBox == shrink_) {
+                inBox = 0;
+                ++box;
+            }
+        }
+        return;
+    }
     const size_t pixelOut = size_t{colorSamples_} * sampleBytes_;
     const size_t copy = size_t{count} * sampleBytes_;
-    const uint8_t* in = source + size_t{x0 - sourceX0} * pixelIn + size_t{first} * sampleBytes_;
-    uint8_t* to = outRow + size_t{x0 - region.left} * pixelOut + size_t{destFirst} * sampleBytes_;
+    uint8_t* to = out_ + size_t{y - region.top} * rowBytes_ + size_t{x0 - region.left} * pixelOut +
+                  size_t{destFirst} * sampleBytes_;
     if (pixelIn == copy && pixelOut == copy) {
         std::memcpy(to, in, copy * (x1 - x0));
         return;
@@ -185,7 +225,30 @@ void TiffFileReader::copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t 
     }
 }
 
-ReadStatus TiffFileReader::readStrips(const PixelRegion& region, uint8_t* out, uint32_t rowBytes) {
+void TiffFileReader::writeBoxes(const PixelRegion& region) {
+    for (uint32_t by = 0; by < boxRows_; ++by) {
+        const uint64_t rows = std::min<uint64_t>(shrink_, region.height() - uint64_t{by} * shrink_);
+        for (uint32_t bx = 0; bx < boxColumns_; ++bx) {
+            const uint64_t columns =
+                std::min<uint64_t>(shrink_, region.width() - uint64_t{bx} * shrink_);
+            const uint64_t pixels = rows * columns;
+            const size_t at = (size_t{by} * boxColumns_ + bx) * colorSamples_;
+            for (uint32_t c = 0; c < colorSamples_; ++c) {
+                const uint64_t value = (sums_[at + c] + pixels / 2) / pixels;
+                if (sampleBytes_ == 2) {
+                    const auto v = uint16_t(value);
+                    std::memcpy(out_ + size_t{by} * rowBytes_ +
+                                    (size_t{bx} * colorSamples_ + c) * 2,
+                                &v, 2);
+                } else {
+                    out_[size_t{by} * rowBytes_ + size_t{bx} * colorSamples_ + c] = uint8_t(value);
+                }
+            }
+        }
+    }
+}
+
+ReadStatus TiffFileReader::readStrips(const PixelRegion& region) {
     const bool separate = planar_ == PLANARCONFIG_SEPARATE;
     const tmsize_t lineSize = TIFFScanlineSize(tiff_);
     const uint64_t pixelSamples = separate ? 1 : samplesPerPixel_;
@@ -203,19 +266,18 @@ ReadStatus TiffFileReader::readStrips(const PixelRegion& region, uint8_t* out, u
             if (TIFFReadScanline(tiff_, line.get(), y, uint16_t(plane)) < 0 || failed_) {
                 return ReadStatus::Unreadable;
             }
-            uint8_t* outRow = out + size_t{y - region.top} * rowBytes;
             if (separate) {
-                copyRow(line.get(), 0, region.left, region.right, 1, 0, 1, plane, region, outRow);
+                copyRow(line.get(), 0, region.left, region.right, y, 1, 0, 1, plane, region);
             } else {
-                copyRow(line.get(), 0, region.left, region.right, samplesPerPixel_, 0,
-                        colorSamples_, 0, region, outRow);
+                copyRow(line.get(), 0, region.left, region.right, y, samplesPerPixel_, 0,
+                        colorSamples_, 0, region);
             }
         }
     }
     return ReadStatus::Ok;
 }
 
-ReadStatus TiffFileReader::readTiles(const PixelRegion& region, uint8_t* out, uint32_t rowBytes) {
+ReadStatus TiffFileReader::readTiles(const PixelRegion& region) {
     uint32_t tileWidth = 0, tileHeight = 0;
     if (!TIFFGetField(tiff_, TIFFTAG_TILEWIDTH, &tileWidth) ||
         !TIFFGetField(tiff_, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 ||
@@ -251,9 +313,8 @@ ReadStatus TiffFileReader::readTiles(const PixelRegion& region, uint8_t* out, ui
                 const uint32_t y1 = std::min<uint64_t>(uint64_t{ty} + tileHeight, region.bottom);
                 for (uint32_t y = y0; y < y1; ++y) {
                     const uint8_t* source = tile.get() + size_t{y - ty} * tileRowBytes;
-                    uint8_t* outRow = out + size_t{y - region.top} * rowBytes;
-                    copyRow(source, tx, x0, x1, stride, 0, separate ? 1 : colorSamples_,
-                            separate ? plane : 0, region, outRow);
+                    copyRow(source, tx, x0, x1, y, stride, 0, separate ? 1 : colorSamples_,
+                            separate ? plane : 0, region);
                 }
             }
         }
@@ -261,26 +322,47 @@ ReadStatus TiffFileReader::readTiles(const PixelRegion& region, uint8_t* out, ui
     return ReadStatus::Ok;
 }
 
-ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t, uint32_t,
-                                      DecodedPixels* out) {
+ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t minWidth,
+                                      uint32_t minHeight, DecodedPixels* out) {
     if (info_.colorModel == ColorModel::Other || info_.alphaOnly ||
         (info_.bitsPerComponent != 8 && info_.bitsPerComponent != 16)) {
         return ReadStatus::Unsupported;
     }
-    const uint64_t rowBytes = uint64_t{region.width()} * colorSamples_ * sampleBytes_;
+    // TIFF has no reduced decode; a region four or more times the target is
+    // shrunk while it is read, by whole boxes that leave it at least twice
+    // the target, so the full-size pixels are never held.
+    shrink_ = 1;
+    if (minWidth > 0 && minHeight > 0) {
+        shrink_ =
+            std::max(1u, std::min(region.width() / minWidth, region.height() / minHeight) / 2);
+    }
+    boxColumns_ = (region.width() + shrink_ - 1) / shrink_;
+    boxRows_ = (region.height() + shrink_ - 1) / shrink_;
+    const uint64_t rowBytes = uint64_t{boxColumns_} * colorSamples_ * sampleBytes_;
     if (rowBytes > UINT32_MAX) {
         return ReadStatus::OutOfMemory;
     }
-    const uint64_t byteCount = rowBytes * region.height();
+    const uint64_t byteCount = rowBytes * boxRows_;
     auto bytes = allocatePixels(byteCount);
     if (!bytes) {
         return ReadStatus::OutOfMemory;
     }
-    const ReadStatus status = TIFFIsTiled(tiff_)
-                                  ? readTiles(region, bytes.get(), uint32_t(rowBytes))
-                                  : readStrips(region, bytes.get(), uint32_t(rowBytes));
+    if (shrink_ > 1) {
+        try {
+            sums_.assign(size_t{boxColumns_} * boxRows_ * colorSamples_, 0);
+        } catch (const std::bad_alloc&) {
+            return ReadStatus::OutOfMemory;
+        }
+    }
+    out_ = bytes.get();
+    rowBytes_ = uint32_t(rowBytes);
+    const ReadStatus status = TIFFIsTiled(tiff_) ? readTiles(region) : readStrips(region);
     if (status != ReadStatus::Ok) {
         return status;
+    }
+    if (shrink_ > 1) {
+        writeBoxes(region);
+        sums_ = {};
     }
     // White is zero in these files; ours is black.
     if (minIsWhite_) {
@@ -297,8 +379,8 @@ ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t, uint3
     }
     out->bytes = std::move(bytes);
     out->byteCount = byteCount;
-    out->width = region.width();
-    out->height = region.height();
+    out->width = boxColumns_;
+    out->height = boxRows_;
     out->rowBytes = uint32_t(rowBytes);
     return ReadStatus::Ok;
 }

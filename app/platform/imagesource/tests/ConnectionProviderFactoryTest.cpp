@@ -9,7 +9,7 @@ namespace {
 
 TEST(ConnectionProviderFactory, MakesTheFileSourceForFilesOpenedDirectly) {
     const auto provider =
-        ConnectionProviderFactory::createConnectionProvider(LaunchAppType::SingleFile, nullptr, "");
+        ConnectionProviderFactory::createConnectionProvider(LaunchAppType::Files, nullptr, "");
     ASSERT_NE(provider, nullptr);
     EXPECT_NE(dynamic_cast<SingleConnectionProvider*>(provider.get()), nullptr);
     // The image manager registers the loader face.
@@ -20,7 +20,7 @@ TEST(ConnectionProviderFactory, MakesTheFileSourceForFilesOpenedDirectly) {
 
 TEST(ConnectionProviderFactory, OtherLaunchKindsGiveNothingYet) {
     // 0 to 2 are the host sources, not available yet; 4 and more are no kind.
-    for (uint32_t kind : {0u, 1u, 2u, 4u, 5u, 0xFFFFFFFFu}) {
+    for (int32_t kind : {0, 1, 2, 4, 5, 1000, -1}) {
         int proxy = 0;
         EXPECT_EQ(ConnectionProviderFactory::createConnectionProvider(LaunchAppType(kind), &proxy,
                                                                       "/srv/handoff"),

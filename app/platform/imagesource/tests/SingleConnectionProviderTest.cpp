@@ -287,7 +287,10 @@ TEST(ImageFileSource, TrimOfALargeImageCropsThenReduces) {
     EXPECT_EQ(tiff.size.width, 400u);
     EXPECT_EQ(tiff.size.height, 200u);
     EXPECT_EQ(tiff.rowBytes, 1200u);
-    EXPECT_TRUE(testing::samePixels(tiff.picture(3), testing::reducedPicture(crop, 400, 200)));
+    // Four times the target: shrunk by boxes of 2 x 2 while read, then
+    // reduced, which differs from reducing the whole crop only by rounding.
+    EXPECT_TRUE(
+        testing::nearPixels(tiff.picture(3), testing::reducedPicture(crop, 400, 200), 1, 0.5));
 
     // A JPEG is decoded at a quarter of its scale, which differs from the
     // reduced full decode only by the rounding of the scaled transform.
@@ -313,6 +316,39 @@ TEST(ImageFileSource, OtherSizesAreReducedToTheExactSize) {
     const auto larger = readPixels(files.path("image.tif"), {450, 300});
     ASSERT_EQ(larger.result, 0u);
     EXPECT_TRUE(testing::samePixels(larger.picture(3), testing::reducedPicture(picture, 450, 300)));
+
+    // Far smaller: shrunk by whole boxes while read (in strips, tiles or
+    // separate planes), then reduced. Where the boxes fit the image this
+    // differs from reducing the whole image only by rounding; where the
+    // edge cuts the last boxes, their pixels stand a little wider, which
+    // moves the sharp edges of the pattern by up to half a pixel.
+    struct Layout {
+        uint32_t width, height, bits;
+        std::vector<std::string> tiffcp;
+        uint32_t maxDifference;
+        double meanDifference;
+    };
+    const Layout layouts[] = {
+        {300, 200, 16, {}, 1, 0.5},
+        {300, 200, 8, {"-t", "-w", "32", "-l", "48"}, 1, 0.5},
+        {300, 200, 8, {"-p", "separate", "-c", "zip"}, 1, 0.5},
+        {301, 199, 16, {}, 16384, 700},
+        {301, 199, 8, {"-p", "separate", "-t", "-w", "16", "-l", "16"}, 64, 3},
+    };
+    int n = 0;
+    for (const Layout& l : layouts) {
+        const Picture p = patternPicture(l.width, l.height, 3, l.bits);
+        const std::string name = "small" + std::to_string(n++) + ".tif";
+        std::string path = files.ppm2tiff(name, p, {});
+        if (!l.tiffcp.empty()) {
+            path = files.tiffcp("copy" + name, path, l.tiffcp);
+        }
+        const auto thumbnail = readPixels(path, {30, 20});
+        ASSERT_EQ(thumbnail.result, 0u) << path;
+        EXPECT_TRUE(testing::nearPixels(thumbnail.picture(3), testing::reducedPicture(p, 30, 20),
+                                        l.maxDifference, l.meanDifference))
+            << path;
+    }
 
     const Picture small = patternPicture(640, 480, 3, 8);
     const std::string jpegPath = files.cjpeg("image.jpg", small, {"-quality", "95"});
@@ -450,11 +486,11 @@ TEST(ImageFileSource, OffersNoImagesByIndex) {
     EXPECT_EQ(source.getImageCount(&count), 0u);
     EXPECT_EQ(count, 77u);
     unsigned int major = 5, minor = 6;
-    PluginAppType type = PluginAppType::Lightroom;
+    PluginAppType type = PluginAppType::PhotoshopLightroom;
     EXPECT_EQ(source.getAppVersion(&major, &minor, &type), 0u);
     EXPECT_EQ(major, 5u);
     EXPECT_EQ(minor, 6u);
-    EXPECT_EQ(type, PluginAppType::Lightroom);
+    EXPECT_EQ(type, PluginAppType::PhotoshopLightroom);
 
     unsigned int value = 9;
     std::string name = "kept";

@@ -5,11 +5,11 @@
 
 namespace qmk::model {
 
-enum class LaunchAppType : uint32_t {
-    Rawlens = 0,    // handed images by the RAW-development host
-    Lightroom = 1,  // the Lightroom folder hand-off
-    Photoshop = 2,  // the Photoshop plug-in
-    SingleFile = 3, // image files opened directly
+enum class LaunchAppType : int32_t {
+    RawDevelopmentHost = 0, // handed images by the RAW-development host
+    LightroomFolder = 1,    // the Lightroom folder hand-off
+    Photoshop = 2,          // the Photoshop plug-in
+    Files = 3,              // image files opened directly
 };
 
 } // namespace qmk::model

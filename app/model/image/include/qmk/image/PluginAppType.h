@@ -1,18 +1,18 @@
-// The kind of host application the program works for.
+// The host application the images come from: 0 this program alone, 1 the
+// RAW-development application, 2 Photoshop, 3 Photoshop Lightroom, 4
+// Photoshop Elements.
 #pragma once
 
 #include <cstdint>
 
 namespace qmk::model {
 
-enum class PluginAppType : uint32_t {
-    Standalone = 0,
-    Rawlens = 1,
+enum class PluginAppType : int32_t {
+    Marquetta = 0,
+    RawDevelopmentHost = 1,
     Photoshop = 2,
-    Lightroom = 3,
+    PhotoshopLightroom = 3,
     PhotoshopElements = 4,
-    // Photoshop with a layout document active; the start-up refuses it.
-    PhotoshopLayoutDocument = 5,
 };
 
 } // namespace qmk::model
