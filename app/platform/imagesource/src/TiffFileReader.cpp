@@ -86,7 +86,9 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, swallowError, &failed_);
     TIFFOpenOptionsSetWarningHandlerExtR(options, swallowWarning, nullptr);
-    tiff_ = TIFFOpenExt(path.c_str(), "r", options);
+    // Read, not mapped: mapping a large file costs a page fault per page on
+    // every open.
+    tiff_ = TIFFOpenExt(path.c_str(), "rm", options);
     TIFFOpenOptionsFree(options);
     if (!tiff_) {
         return ReadStatus::Unreadable;
