@@ -6,8 +6,10 @@
 //  - the same for 50 16-bit RGB TIFFs;
 //  - a 512-row trimmed band of one such JPEG and TIFF at full size against
 //    the whole decode.
-// The files live in a private folder of the user's cache folder and go when
-// the program ends. vipsthumbnail comes from libvips-tools, which
+// Each set is one file under 50 names (hard links), so both sides read the
+// same bytes from the page cache and neither measures the disk. The files
+// live in a private folder of the user's cache folder and go when the
+// program ends. vipsthumbnail comes from libvips-tools, which
 // scripts/bench installs.
 #include "qmk/image/PixelThreads.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
