@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <tiffio.h>
@@ -164,14 +165,27 @@ void load(const std::string& path, const ILImageSize& size, const ILTrimRect& tr
     benchmark::DoNotOptimize(pixels->data());
 }
 
+// Processor time (user and system) of this process or of its finished
+// children, in milliseconds: on a busy machine a steadier yardstick than the
+// wall clock.
+double cpuMilliseconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 void thumbnails(benchmark::State& state, const std::vector<std::string>& paths) {
     setPixelThreadCount(1);
+    const double before = cpuMilliseconds(RUSAGE_SELF);
     for (auto _ : state) {
         for (const std::string& path : paths) {
             load(path, kThumbnail, {});
         }
     }
     setPixelThreadCount(0);
+    state.counters["cpu_ms_per_file"] = (cpuMilliseconds(RUSAGE_SELF) - before) /
+                                        double(state.iterations() * int64_t(paths.size()));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(paths.size()));
 }
 
@@ -183,9 +197,12 @@ void vipsThumbnails(benchmark::State& state, const std::vector<std::string>& pat
     }
     args.insert(args.end(), {"-s", "241x160", "-o", files().outPattern()});
     args.insert(args.end(), paths.begin(), paths.end());
+    const double before = cpuMilliseconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         run(args);
     }
+    state.counters["cpu_ms_per_file"] = (cpuMilliseconds(RUSAGE_CHILDREN) - before) /
+                                        double(state.iterations() * int64_t(paths.size()));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(paths.size()));
 }
 

@@ -2,8 +2,8 @@
 // at a size and trim taken from the input's first bytes. The file is a
 // memory file opened by its /proc path, so the readers read it as they read
 // any file. A failure result is no finding; a crash, a sanitizer report, a
-// hang or output on the console is. Images of more than 4 megapixels are not
-// decoded, so a small input cannot ask for gigabytes.
+// hang or output on the console is. Images of more than a megapixel are not
+// decoded, so a small input cannot ask for gigabytes or minutes.
 #include "ImageFileReader.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/platform/LinuxPlatformServices.h"
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint64_t width = reader->info().width, height = reader->info().height;
     reader.reset();
-    if (width * height > (4u << 20)) {
+    if (width * height > (1u << 20)) {
         return 0;
     }
     // Between 1/16 and twice the image's size.
