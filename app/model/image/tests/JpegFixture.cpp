@@ -275,6 +275,25 @@ std::string JpegFixture::writeFile(const std::string& name, const Bytes& bytes) 
     return path;
 }
 
+void runProgram(const std::vector<std::string>& args, const std::string& packageHint) {
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    for (std::string& a : copies) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (argv.size() < 2 ||
+        posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error(args.empty() ? std::string("no program")
+                                              : args[0] + " cannot be started (" + packageHint + ")");
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(args[0] + " failed");
+    }
+}
+
 const Bytes& JpegFixture::plainJpeg() {
     if (!plain_.empty()) {
         return plain_;
@@ -290,20 +309,7 @@ const Bytes& JpegFixture::plainJpeg() {
     const std::string ppmPath = writeFile("ramp.ppm", Bytes(ppm.begin(), ppm.end()));
     const std::string jpegPath = folder_ + "/ramp.jpg";
 
-    std::vector<std::string> args = {"cjpeg", "-quality", "90", "-outfile", jpegPath, ppmPath};
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "cjpeg", nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("cjpeg cannot be started (libjpeg-turbo-progs)");
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("cjpeg failed");
-    }
+    runProgram({"cjpeg", "-quality", "90", "-outfile", jpegPath, ppmPath}, "libjpeg-turbo-progs");
     std::ifstream in(jpegPath, std::ios::binary);
     plain_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (plain_.size() < 4 || plain_[0] != 0xFF || plain_[1] != 0xD8) {

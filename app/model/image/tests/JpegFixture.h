@@ -98,6 +98,11 @@ private:
 ExifBlockWriter cameraExif(bool bigEndian, const std::string& make, const std::string& model);
 
 std::uint16_t read16(const std::uint8_t* p, bool bigEndian);
+
+// Runs a program found on the search path with these arguments (the first is
+// the program) and waits for it; throws when it cannot start or does not exit
+// with 0. packageHint names the Debian package in the message.
+void runProgram(const std::vector<std::string>& args, const std::string& packageHint);
 std::uint32_t read32(const std::uint8_t* p, bool bigEndian);
 
 // A private folder for one test, removed with the fixture.

@@ -1,0 +1,95 @@
+// The thin decoders beneath the image-file source: one per format, each
+// giving the facts the source needs of a file's first image (colour model,
+// alpha, bits per component, size, embedded profile, resolution) and its
+// pixels, decoded for a region of the image and, where the format can,
+// already scaled towards a smaller target. Nothing here writes to the
+// console or ends the process: a file that cannot be decoded is a result.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::model::imagefile {
+
+enum class ColorModel { Gray, RGB, CMYK, Other };
+
+// The result of a reader operation, a subset of the loader's codes.
+enum class ReadStatus {
+    Ok,
+    FileNotFound, // nothing at the path
+    Unreadable,   // not a file of a known format, or it cannot be decoded
+    Unsupported,  // a colour model, sample layout or depth we do not deliver
+    OutOfMemory,
+};
+
+struct ImageFileInfo {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    ColorModel colorModel = ColorModel::Other;
+    // Only alpha (or other extra samples), no colour.
+    bool alphaOnly = false;
+    uint32_t bitsPerComponent = 0;
+    // The embedded ICC profile; empty when the file carries none.
+    std::vector<uint8_t> iccProfile;
+    // Dots per inch, each axis only when the file says it.
+    std::optional<double> dpiX;
+    std::optional<double> dpiY;
+};
+
+// A rectangle of image pixels; right and bottom exclusive.
+struct PixelRegion {
+    uint32_t left = 0;
+    uint32_t top = 0;
+    uint32_t right = 0;
+    uint32_t bottom = 0;
+
+    uint32_t width() const { return right - left; }
+    uint32_t height() const { return bottom - top; }
+};
+
+// Decoded pixels: packed rows top first, the colour model's samples
+// interleaved (gray; R, G, B; C, M, Y, K), 16-bit samples native.
+struct DecodedPixels {
+    std::unique_ptr<uint8_t[]> bytes;
+    uint64_t byteCount = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t rowBytes = 0;
+};
+
+class ImageFileReader {
+public:
+    virtual ~ImageFileReader() = default;
+
+    const ImageFileInfo& info() const { return info_; }
+
+    // The pixels of the region (inside the image, not empty), of gray, RGB or
+    // CMYK images at 8 or 16 bits, at full size or smaller but never below
+    // minWidth × minHeight (0 × 0: full size): the JPEG reader at the
+    // smallest DCT scale that keeps the target, the TIFF reader shrunk by
+    // whole boxes while it reads when the region is four or more times the
+    // target, to no less than twice it.
+    virtual ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
+                                  DecodedPixels* out) = 0;
+
+protected:
+    ImageFileInfo info_;
+};
+
+// Opens the file at path and reads its first image's description. Ok with
+// the reader; FileNotFound when nothing is at the path; Unreadable when the
+// file is no JPEG or TIFF or its header cannot be decoded; Unsupported for a
+// first image in a layout we cannot read at all.
+ReadStatus openImageFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
+
+// The format readers; openImageFile picks one by the file's first bytes.
+ReadStatus openJpegFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
+ReadStatus openTiffFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
+
+// A zeroed pixel buffer, or empty when it cannot be had.
+std::unique_ptr<uint8_t[]> allocatePixels(uint64_t byteCount);
+
+} // namespace qmk::model::imagefile

@@ -1,0 +1,354 @@
+// The JPEG reader on libjpeg-turbo. libjpeg reports fatal errors through a
+// handler that must not return; ours jumps back to the guarded call that was
+// running. Every libjpeg call is made inside one of the small guarded
+// functions below, which hold no C++ objects, so the jump skips no
+// destructor. A premature end of the file, which libjpeg only warns about
+// (and pads with grey), is fatal here; other warnings are counted and
+// ignored. Nothing is printed.
+#include "ImageFileReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+// jerror.h after jpeglib.h: it needs its types.
+#include <jerror.h>
+#include <vector>
+
+namespace qmk::model::imagefile {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void emitMessage(j_common_ptr cinfo, int level) {
+    if (level < 0) {
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+            errorExit(cinfo);
+        }
+        ++cinfo->err->num_warnings;
+    }
+}
+
+void outputMessage(j_common_ptr) {}
+
+// The decompressor with its file and error manager; destroyed whole.
+struct Jpeg {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    std::FILE* file = nullptr;
+    bool created = false;
+};
+
+bool guardedCreate(Jpeg* j) {
+    j->cinfo.err = jpeg_std_error(&j->err.base);
+    j->err.base.error_exit = errorExit;
+    j->err.base.emit_message = emitMessage;
+    j->err.base.output_message = outputMessage;
+    if (setjmp(j->err.jump)) {
+        return false;
+    }
+    jpeg_create_decompress(&j->cinfo);
+    j->created = true;
+    jpeg_stdio_src(&j->cinfo, j->file);
+    return true;
+}
+
+bool guardedReadHeader(Jpeg* j) {
+    if (setjmp(j->err.jump)) {
+        return false;
+    }
+    jpeg_save_markers(&j->cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&j->cinfo, JPEG_APP0 + 2, 0xFFFF);
+    jpeg_read_header(&j->cinfo, TRUE);
+    return true;
+}
+
+// The profile in libjpeg's allocation (freed by the caller), or none.
+bool guardedReadProfile(Jpeg* j, JOCTET** profile, unsigned int* length) {
+    if (setjmp(j->err.jump)) {
+        return false;
+    }
+    return jpeg_read_icc_profile(&j->cinfo, profile, length) != FALSE;
+}
+
+struct DecodeRequest {
+    unsigned int scale = 8; // eighths
+    J_COLOR_SPACE colorSpace = JCS_RGB;
+    JDIMENSION left = 0, top = 0, width = 0, height = 0; // in scaled pixels
+    uint8_t* out = nullptr;
+    size_t rowBytes = 0;
+    JSAMPLE* rowBuffer = nullptr; // one row of the scaled image
+};
+
+bool guardedDecode(Jpeg* j, const DecodeRequest* r) {
+    if (setjmp(j->err.jump)) {
+        return false;
+    }
+    jpeg_decompress_struct* c = &j->cinfo;
+    c->scale_num = r->scale;
+    c->scale_denom = 8;
+    c->out_color_space = r->colorSpace;
+    jpeg_start_decompress(c);
+    const size_t components = static_cast<size_t>(c->output_components);
+    // Only the columns we need: libjpeg widens the crop to whole blocks.
+    JDIMENSION cropLeft = r->left;
+    JDIMENSION cropWidth = r->width;
+    if (cropWidth < c->output_width) {
+        jpeg_crop_scanline(c, &cropLeft, &cropWidth);
+    }
+    const size_t skipColumns = r->left - cropLeft;
+    const bool direct = skipColumns == 0 && cropWidth == r->width;
+    // Only the rows we need.
+    if (r->top > 0) {
+        jpeg_skip_scanlines(c, r->top);
+    }
+    for (JDIMENSION row = 0; row < r->height;) {
+        uint8_t* target = r->out + row * r->rowBytes;
+        JSAMPROW line = direct ? target : r->rowBuffer;
+        if (jpeg_read_scanlines(c, &line, 1) != 1) {
+            ERREXIT(c, JERR_INPUT_EOF);
+        }
+        if (!direct) {
+            std::memcpy(target, r->rowBuffer + skipColumns * components, r->width * components);
+        }
+        ++row;
+    }
+    jpeg_abort_decompress(c);
+    return true;
+}
+
+class JpegFileReader final : public ImageFileReader {
+public:
+    ~JpegFileReader() override {
+        if (jpeg_.created) {
+            jpeg_destroy_decompress(&jpeg_.cinfo);
+        }
+        if (jpeg_.file) {
+            std::fclose(jpeg_.file);
+        }
+    }
+
+    ReadStatus open(const std::string& path);
+    ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
+                          DecodedPixels* out) override;
+
+private:
+    void readResolution();
+    // The scaled region: the smallest scale at which it keeps minWidth ×
+    // minHeight, or full size.
+    unsigned int chooseScale(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
+                             PixelRegion* scaled) const;
+
+    Jpeg jpeg_;
+    J_COLOR_SPACE outColorSpace_ = JCS_UNKNOWN;
+};
+
+// The resolution of the EXIF block's first directory (XResolution 282,
+// YResolution 283, ResolutionUnit 296), each axis only when present and
+// meaningful. Every read stays inside the segment.
+void exifResolution(const uint8_t* data, size_t size, std::optional<double>* dpiX,
+                    std::optional<double>* dpiY) {
+    static const uint8_t header[6] = {'E', 'x', 'i', 'f', 0, 0};
+    if (size < 14 || std::memcmp(data, header, 6) != 0) {
+        return;
+    }
+    const uint8_t* tiff = data + 6;
+    const size_t length = size - 6;
+    const bool big = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!big && !(tiff[0] == 'I' && tiff[1] == 'I')) {
+        return;
+    }
+    auto u16 = [&](size_t at) -> uint32_t {
+        return big ? uint32_t(tiff[at]) << 8 | tiff[at + 1]
+                   : uint32_t(tiff[at + 1]) << 8 | tiff[at];
+    };
+    auto u32 = [&](size_t at) -> uint32_t {
+        return big ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
+    };
+    const uint64_t ifd = u32(4);
+    if (ifd + 2 > length) {
+        return;
+    }
+    const uint32_t entries = u16(size_t(ifd));
+    std::optional<double> x, y;
+    uint32_t unit = 2; // inch when not said
+    for (uint32_t i = 0; i < entries; ++i) {
+        const uint64_t at = ifd + 2 + uint64_t{i} * 12;
+        if (at + 12 > length) {
+            break;
+        }
+        const uint32_t tag = u16(size_t(at));
+        const uint32_t type = u16(size_t(at + 2));
+        const uint32_t count = u32(size_t(at + 4));
+        if ((tag == 282 || tag == 283) && type == 5 && count >= 1) {
+            const uint64_t value = u32(size_t(at + 8));
+            if (value + 8 <= length) {
+                const uint32_t numerator = u32(size_t(value));
+                const uint32_t denominator = u32(size_t(value + 4));
+                if (denominator != 0 && numerator != 0) {
+                    (tag == 282 ? x : y) = double(numerator) / denominator;
+                }
+            }
+        } else if (tag == 296 && type == 3 && count >= 1) {
+            unit = u16(size_t(at + 8));
+        }
+    }
+    if (unit == 3) {
+        x = x ? std::optional<double>(*x * 2.54) : x;
+        y = y ? std::optional<double>(*y * 2.54) : y;
+    } else if (unit != 2) {
+        return;
+    }
+    *dpiX = x;
+    *dpiY = y;
+}
+
+ReadStatus JpegFileReader::open(const std::string& path) {
+    jpeg_.file = std::fopen(path.c_str(), "rb");
+    if (!jpeg_.file) {
+        return ReadStatus::Unreadable;
+    }
+    if (!guardedCreate(&jpeg_)) {
+        return ReadStatus::OutOfMemory;
+    }
+    if (!guardedReadHeader(&jpeg_)) {
+        return ReadStatus::Unreadable;
+    }
+    const jpeg_decompress_struct& c = jpeg_.cinfo;
+    info_.width = c.image_width;
+    info_.height = c.image_height;
+    info_.bitsPerComponent = static_cast<uint32_t>(c.data_precision);
+    if (c.num_components == 1) {
+        info_.colorModel = ColorModel::Gray;
+        outColorSpace_ = JCS_GRAYSCALE;
+    } else if (c.num_components == 3 &&
+               (c.jpeg_color_space == JCS_YCbCr || c.jpeg_color_space == JCS_RGB)) {
+        info_.colorModel = ColorModel::RGB;
+        outColorSpace_ = JCS_RGB;
+    } else if (c.num_components == 4 &&
+               (c.jpeg_color_space == JCS_CMYK || c.jpeg_color_space == JCS_YCCK)) {
+        info_.colorModel = ColorModel::CMYK;
+        outColorSpace_ = JCS_CMYK;
+    }
+    JOCTET* profile = nullptr;
+    unsigned int length = 0;
+    if (guardedReadProfile(&jpeg_, &profile, &length) && profile) {
+        info_.iccProfile.assign(profile, profile + length);
+    }
+    std::free(profile);
+    readResolution();
+    return ReadStatus::Ok;
+}
+
+void JpegFileReader::readResolution() {
+    const jpeg_decompress_struct& c = jpeg_.cinfo;
+    // The JFIF density when it has a unit (1 dots per inch, 2 per cm).
+    if (c.saw_JFIF_marker && (c.density_unit == 1 || c.density_unit == 2)) {
+        const double perInch = c.density_unit == 2 ? 2.54 : 1.0;
+        if (c.X_density) {
+            info_.dpiX = c.X_density * perInch;
+        }
+        if (c.Y_density) {
+            info_.dpiY = c.Y_density * perInch;
+        }
+        if (info_.dpiX || info_.dpiY) {
+            return;
+        }
+    }
+    for (jpeg_saved_marker_ptr m = c.marker_list; m; m = m->next) {
+        if (m->marker == JPEG_APP0 + 1) {
+            exifResolution(m->data, m->data_length, &info_.dpiX, &info_.dpiY);
+            if (info_.dpiX || info_.dpiY) {
+                return;
+            }
+        }
+    }
+}
+
+unsigned int JpegFileReader::chooseScale(const PixelRegion& region, uint32_t minWidth,
+                                         uint32_t minHeight, PixelRegion* scaled) const {
+    for (unsigned int m = 1; m <= 8; ++m) {
+        auto scaleDown = [m](uint64_t v) { return uint32_t(v * m / 8); };
+        auto scaleUp = [m](uint64_t v) { return uint32_t((v * m + 7) / 8); };
+        const PixelRegion s{scaleDown(region.left), scaleDown(region.top),
+                            std::min(scaleUp(region.right), scaleUp(info_.width)),
+                            std::min(scaleUp(region.bottom), scaleUp(info_.height))};
+        if (m == 8 || (s.width() >= minWidth && s.height() >= minHeight)) {
+            *scaled = s;
+            return m;
+        }
+    }
+    return 8;
+}
+
+ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWidth,
+                                      uint32_t minHeight, DecodedPixels* out) {
+    if (outColorSpace_ == JCS_UNKNOWN || info_.bitsPerComponent != 8) {
+        return ReadStatus::Unsupported;
+    }
+    PixelRegion scaled;
+    DecodeRequest request;
+    request.scale = chooseScale(region, minWidth, minHeight, &scaled);
+    request.colorSpace = outColorSpace_;
+    request.left = scaled.left;
+    request.top = scaled.top;
+    request.width = scaled.width();
+    request.height = scaled.height();
+    const uint32_t components = info_.colorModel == ColorModel::Gray   ? 1
+                                : info_.colorModel == ColorModel::CMYK ? 4
+                                                                       : 3;
+    request.rowBytes = size_t{request.width} * components;
+    const uint64_t byteCount = uint64_t{request.rowBytes} * request.height;
+    auto bytes = allocatePixels(byteCount);
+    // A whole scaled row, for crops that libjpeg widens to whole blocks.
+    std::vector<JSAMPLE> rowBuffer;
+    try {
+        rowBuffer.resize((size_t{info_.width} * request.scale + 7) / 8 * components + 64);
+    } catch (const std::bad_alloc&) {
+        return ReadStatus::OutOfMemory;
+    }
+    if (!bytes) {
+        return ReadStatus::OutOfMemory;
+    }
+    request.out = bytes.get();
+    request.rowBuffer = rowBuffer.data();
+    if (!guardedDecode(&jpeg_, &request)) {
+        return ReadStatus::Unreadable;
+    }
+    // Adobe's CMYK JPEGs store inverted samples.
+    if (outColorSpace_ == JCS_CMYK && jpeg_.cinfo.saw_Adobe_marker) {
+        for (uint64_t i = 0; i < byteCount; ++i) {
+            bytes[i] = uint8_t(255 - bytes[i]);
+        }
+    }
+    out->bytes = std::move(bytes);
+    out->byteCount = byteCount;
+    out->width = request.width;
+    out->height = request.height;
+    out->rowBytes = static_cast<uint32_t>(request.rowBytes);
+    return ReadStatus::Ok;
+}
+
+} // namespace
+
+ReadStatus openJpegFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader) {
+    auto jpeg = std::make_unique<JpegFileReader>();
+    const ReadStatus status = jpeg->open(path);
+    if (status == ReadStatus::Ok) {
+        *reader = std::move(jpeg);
+    }
+    return status;
+}
+
+} // namespace qmk::model::imagefile

@@ -1,0 +1,305 @@
+#include "qmk/imagesource/SingleConnectionProvider.h"
+
+#include "ImageFileReader.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/ExifCutter.h"
+#include "qmk/image/ImageReducer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+namespace qmk::model {
+
+namespace {
+
+using imagefile::ColorModel;
+using imagefile::ReadStatus;
+
+unsigned int toResult(ReadStatus status) {
+    switch (status) {
+    case ReadStatus::Ok:
+        return ILResult::Success;
+    case ReadStatus::FileNotFound:
+        return ILResult::FileNotFound;
+    case ReadStatus::Unreadable:
+        return ILResult::ReadFailed;
+    case ReadStatus::Unsupported:
+        return ILResult::UnsupportedFormat;
+    case ReadStatus::OutOfMemory:
+        return ILResult::OutOfMemory;
+    }
+    return ILResult::ReadFailed;
+}
+
+// The colour format of a model; false for one we do not deliver.
+bool toColorFormat(ColorModel model, ColorFormat* format) {
+    switch (model) {
+    case ColorModel::Gray:
+        *format = ColorFormat::Gray;
+        return true;
+    case ColorModel::RGB:
+        *format = ColorFormat::RGB;
+        return true;
+    case ColorModel::CMYK:
+        *format = ColorFormat::CMYK;
+        return true;
+    case ColorModel::Other:
+        return false;
+    }
+    return false;
+}
+
+bool toBitDepth(uint32_t bits, BitDepth* depth) {
+    if (bits != 8 && bits != 16) {
+        return false;
+    }
+    *depth = bits == 8 ? BitDepth::Bits8 : BitDepth::Bits16;
+    return true;
+}
+
+// Thousandths of a dot per inch, truncated; 72 dpi when the axis has none or
+// a value that does not fit.
+uint32_t toThousandths(const std::optional<double>& dpi) {
+    constexpr double kLimit = double(std::numeric_limits<int32_t>::max());
+    if (dpi && *dpi > 0 && *dpi * 1000.0 <= kLimit) {
+        return static_cast<uint32_t>(*dpi * 1000.0);
+    }
+    return 72000;
+}
+
+// The whole content of the file; false when it cannot be opened or read.
+unsigned int readWholeFile(const std::string& path, std::unique_ptr<uint8_t[]>* bytes,
+                           uint64_t* size) {
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        return ILResult::FileNotFound;
+    }
+    unsigned int result = ILResult::ReadFailed;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0 && (length = std::ftell(file)) >= 0 &&
+        std::fseek(file, 0, SEEK_SET) == 0) {
+        std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size_t(length) + 1]);
+        if (!data) {
+            result = ILResult::OutOfMemory;
+        } else if (std::fread(data.get(), 1, size_t(length), file) == size_t(length)) {
+            *bytes = std::move(data);
+            *size = uint64_t(length);
+            result = ILResult::Success;
+        }
+    }
+    std::fclose(file);
+    return result;
+}
+
+} // namespace
+
+ILTrimRect calcSrcTrimRect(const ILImageSize& sourceSize, const ILImageSize& requestedSize,
+                           const ILTrimRect& trim) {
+    const double widthRatio = double(sourceSize.width) / double(requestedSize.width);
+    const double heightRatio = double(sourceSize.height) / double(requestedSize.height);
+    auto scale = [](uint32_t v, double ratio) {
+        const double scaled = double(v) * ratio;
+        return scaled >= double(std::numeric_limits<uint32_t>::max())
+                   ? std::numeric_limits<uint32_t>::max()
+                   : static_cast<uint32_t>(scaled);
+    };
+    return ILTrimRect{scale(trim.top, heightRatio), scale(trim.left, widthRatio),
+                      scale(trim.bottom, heightRatio), scale(trim.right, widthRatio)};
+}
+
+unsigned int SingleConnectionProvider::getAppVersion(unsigned int*, unsigned int*,
+                                                     PluginAppType*) const {
+    return ILResult::Success;
+}
+
+unsigned int SingleConnectionProvider::getImageCount(unsigned int*) const {
+    return ILResult::Success;
+}
+
+unsigned int SingleConnectionProvider::getCurrentIndex(unsigned int*) const {
+    return ILResult::NotSupported;
+}
+
+unsigned int SingleConnectionProvider::createImageName(unsigned int, std::string*) {
+    return ILResult::NotSupported;
+}
+
+unsigned int SingleConnectionProvider::createImageDataSpec(unsigned int,
+                                                           std::shared_ptr<ImageDataSpec>*,
+                                                           std::shared_ptr<ExifData>*,
+                                                           std::shared_ptr<Resolution>*) {
+    return ILResult::NotSupported;
+}
+
+unsigned int SingleConnectionProvider::createImageData(
+    unsigned int, const ILImageSize&, const ILTrimRect&, ILImageMode, unsigned int,
+    std::unique_ptr<DataStore>*, unsigned int*, BitDepth*,
+    std::vector<std::shared_ptr<AdditionalData>>*, ILImageSize*) {
+    return ILResult::NotSupported;
+}
+
+unsigned int SingleConnectionProvider::createImageDataSpec(
+    const std::string& path, std::shared_ptr<ImageDataSpec>* spec, std::shared_ptr<ExifData>* exif,
+    std::shared_ptr<Resolution>* resolution) {
+    return createImageDataSpecSub(path, spec, exif, resolution);
+}
+
+unsigned int SingleConnectionProvider::createImageData(
+    const std::string& path, const ILImageSize& size, const ILTrimRect& trim, ILImageMode,
+    unsigned int, std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes, BitDepth* depth,
+    std::vector<std::shared_ptr<AdditionalData>>*, ILImageSize* resultSize) {
+    return createImageDataSub(path, size, trim, pixels, rowBytes, depth, resultSize);
+}
+
+bool SingleConnectionProvider::validateImageFormat(const ColorFormat& format, const BitDepth& depth,
+                                                   const std::unique_ptr<unsigned char[]>&,
+                                                   unsigned long) {
+    return format == ColorFormat::RGB && (depth == BitDepth::Bits8 || depth == BitDepth::Bits16);
+}
+
+unsigned int SingleConnectionProvider::createImageDataSpecSub(
+    const std::string& path, std::shared_ptr<ImageDataSpec>* spec, std::shared_ptr<ExifData>* exif,
+    std::shared_ptr<Resolution>* resolution) {
+    if (!spec || !exif || !resolution) {
+        return ILResult::InvalidArgument;
+    }
+    std::unique_ptr<imagefile::ImageFileReader> reader;
+    if (const ReadStatus status = imagefile::openImageFile(path, &reader);
+        status != ReadStatus::Ok) {
+        return toResult(status);
+    }
+    const imagefile::ImageFileInfo& info = reader->info();
+    ColorFormat format = ColorFormat::RGB;
+    BitDepth depth = BitDepth::None;
+    if (!toColorFormat(info.colorModel, &format) || info.alphaOnly ||
+        !toBitDepth(info.bitsPerComponent, &depth)) {
+        return ILResult::UnsupportedFormat;
+    }
+
+    // The embedded profile, else the application's sRGB profile.
+    std::unique_ptr<uint8_t[]> profile;
+    uint64_t profileSize = 0;
+    if (!info.iccProfile.empty()) {
+        profile.reset(new (std::nothrow) uint8_t[info.iccProfile.size()]);
+        if (!profile) {
+            return ILResult::OutOfMemory;
+        }
+        std::copy(info.iccProfile.begin(), info.iccProfile.end(), profile.get());
+        profileSize = info.iccProfile.size();
+    } else if (const unsigned int result =
+                   readWholeFile(ColorProfileUtils::sRGBProfilePath(), &profile, &profileSize);
+               result != ILResult::Success) {
+        return result == ILResult::OutOfMemory ? result : ILResult::FileNotFound;
+    }
+
+    if (!validateImageFormat(format, depth, profile, static_cast<unsigned long>(profileSize))) {
+        return ILResult::UnsupportedFormat;
+    }
+
+    // The EXIF block; a file without one (every TIFF) has it empty.
+    std::unique_ptr<uint8_t[]> exifBytes;
+    uint32_t exifSize = 0;
+    if (!ExifCutter::getExifData(path, &exifBytes, &exifSize)) {
+        exifBytes.reset();
+        exifSize = 0;
+    }
+
+    try {
+        auto newSpec = std::make_shared<ImageDataSpec>();
+        newSpec->colorFormat = ColorFormat::RGB;
+        newSpec->width = info.width;
+        newSpec->height = info.height;
+        newSpec->bitDepth = depth;
+        newSpec->colorProfile = ColorProfileData(std::move(profile), profileSize);
+        auto newExif = exifBytes ? std::make_shared<ExifData>(std::move(exifBytes), exifSize)
+                                 : std::make_shared<ExifData>(nullptr, 0);
+        auto newResolution = std::make_shared<Resolution>(
+            Resolution{toThousandths(info.dpiX), toThousandths(info.dpiY)});
+        *spec = std::move(newSpec);
+        *exif = std::move(newExif);
+        *resolution = std::move(newResolution);
+    } catch (const std::bad_alloc&) {
+        return ILResult::OutOfMemory;
+    }
+    return ILResult::Success;
+}
+
+unsigned int SingleConnectionProvider::createImageDataSub(const std::string& path,
+                                                          const ILImageSize& size,
+                                                          const ILTrimRect& trim,
+                                                          std::unique_ptr<DataStore>* pixels,
+                                                          unsigned int* rowBytes, BitDepth* depth,
+                                                          ILImageSize* resultSize) {
+    if (!pixels || !rowBytes || !depth || !resultSize || size.width == 0 || size.height == 0) {
+        return ILResult::InvalidArgument;
+    }
+    const bool trimming = !trim.isZero();
+    if (trimming && (trim.right <= trim.left || trim.bottom <= trim.top)) {
+        return ILResult::InvalidArgument;
+    }
+    std::unique_ptr<imagefile::ImageFileReader> reader;
+    if (const ReadStatus status = imagefile::openImageFile(path, &reader);
+        status != ReadStatus::Ok) {
+        return toResult(status);
+    }
+    const imagefile::ImageFileInfo& info = reader->info();
+
+    // The source pixels to read and the size to deliver them at.
+    imagefile::PixelRegion region{0, 0, info.width, info.height};
+    ILImageSize target = size;
+    if (trimming) {
+        const ILTrimRect source = calcSrcTrimRect({info.width, info.height}, size, trim);
+        region.left = std::min(source.left, info.width);
+        region.top = std::min(source.top, info.height);
+        region.right = std::min(source.right, info.width);
+        region.bottom = std::min(source.bottom, info.height);
+        if (region.right <= region.left || region.bottom <= region.top) {
+            return ILResult::ReadFailed;
+        }
+        target = ILImageSize{trim.right - trim.left, trim.bottom - trim.top};
+    }
+    ColorFormat format = ColorFormat::RGB;
+    BitDepth bitDepth = BitDepth::None;
+    if (!toColorFormat(info.colorModel, &format) || info.alphaOnly ||
+        !toBitDepth(info.bitsPerComponent, &bitDepth)) {
+        return ILResult::UnsupportedFormat;
+    }
+
+    imagefile::DecodedPixels decoded;
+    if (const ReadStatus status = reader->readPixels(region, target.width, target.height, &decoded);
+        status != ReadStatus::Ok) {
+        return toResult(status);
+    }
+    reader.reset();
+
+    try {
+        if (decoded.width == target.width && decoded.height == target.height) {
+            *pixels = std::make_unique<DataStore>(std::move(decoded.bytes), decoded.byteCount);
+            *rowBytes = decoded.rowBytes;
+        } else {
+            // Brought to the exact size by the area-average reducer.
+            ImageDataSpec spec;
+            spec.colorFormat = format;
+            spec.width = decoded.width;
+            spec.height = decoded.height;
+            spec.bitDepth = bitDepth;
+            const DataStore source(std::move(decoded.bytes), decoded.byteCount);
+            const auto reduced = ImageReducer::reduce(spec, decoded.rowBytes, source,
+                                                      ImageSize{target.width, target.height});
+            if (!reduced) {
+                return ILResult::OutOfMemory;
+            }
+            *pixels = std::make_unique<DataStore>(reduced->data(), reduced->dataSize());
+            *rowBytes = reduced->rowBytes();
+        }
+    } catch (const std::bad_alloc&) {
+        return ILResult::OutOfMemory;
+    }
+    *depth = bitDepth;
+    *resultSize = target;
+    return ILResult::Success;
+}
+
+} // namespace qmk::model
