@@ -13,7 +13,7 @@
 namespace qmk::model {
 namespace {
 
-ImageSpec specOf(uint32_t width, uint32_t height, uint32_t dpi = 300) {
+ImageSpec imageSpecOf(uint32_t width, uint32_t height, uint32_t dpi = 300) {
     ImageSpec spec;
     spec.name = "photo.jpg";
     spec.dataSpec.width = width;
@@ -24,7 +24,7 @@ ImageSpec specOf(uint32_t width, uint32_t height, uint32_t dpi = 300) {
 }
 
 std::shared_ptr<Image> newImage(int32_t number = 7) {
-    return Image::create(ImageID(number, 2), specOf(3000, 2000), false);
+    return Image::create(ImageID(number, 2), imageSpecOf(3000, 2000), false);
 }
 
 TEST(ImageItems, AreNumberedOnceAndCountedByEveryOperation) {
@@ -89,7 +89,7 @@ TEST(ImageSizes, InscribedSizeAndAspectRatio) {
 }
 
 TEST(ImageDescription, PhysicalSizeUsesTheHorizontalResolutionForBothSides) {
-    auto spec = specOf(3000, 2000);
+    auto spec = imageSpecOf(3000, 2000);
     spec.resolution.vertical = 150000;
     auto image = Image::create(ImageID(1, 0), spec, false);
     EXPECT_EQ(*image->imageSize_100mm(), Size100mm(25400, 16933));
@@ -125,7 +125,7 @@ TEST(ImageDescription, PhotoInformationIsEmptyWithoutExifAndDeepCopied) {
     auto image = newImage();
     EXPECT_EQ(image->getDate(), "");
     EXPECT_EQ(image->getPictureStyle(), "");
-    auto spec = specOf(10, 10);
+    auto spec = imageSpecOf(10, 10);
     spec.exifInfo = std::make_unique<ExifInfo>();
     spec.exifInfo->model = "TENZO R5";
     spec.exifInfo->iso = "400";
@@ -137,7 +137,7 @@ TEST(ImageDescription, PhotoInformationIsEmptyWithoutExifAndDeepCopied) {
 
 TEST(ImageCreation, CreateAndCloneShareWhatTheyShould) {
     const ImageID id(5, 3);
-    auto image = Image::create(id, specOf(30, 20), true);
+    auto image = Image::create(id, imageSpecOf(30, 20), true);
     EXPECT_EQ(image->getName(), "photo.jpg");
     EXPECT_TRUE(image->hasImageID(ImageID(5, 0)));
     EXPECT_EQ(image->sourceIndex(), 3u);
@@ -235,7 +235,7 @@ struct FilterFixture : ::testing::Test {
     SwitchesAccessor root;
     void SetUp() override {
         for (int32_t i = 0; i < 4; ++i) {
-            root.images.push_back(Image::create(ImageID(i, 0), specOf(40, 30), i == 1 || i == 3));
+            root.images.push_back(Image::create(ImageID(i, 0), imageSpecOf(40, 30), i == 1 || i == 3));
         }
     }
 };
