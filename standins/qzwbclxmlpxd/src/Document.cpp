@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -123,9 +124,16 @@ void deleteDocument(Document* document)
         for (const XpList& list : document->xpLists)
             registry().lists.erase(&list);
     }
+    // Only the roots of the detached trees are freed, each once, and all are
+    // found before any is freed: a detached element may since have been put
+    // into another detached tree (a clone appended into a clone) or have been
+    // listed twice (removed again after it was put back).
+    std::vector<xmlNode*> roots;
     for (xmlNode* node : document->detached)
-        if (node->parent == nullptr)
-            xmlFreeNode(node);
+        if (node->parent == nullptr && std::find(roots.begin(), roots.end(), node) == roots.end())
+            roots.push_back(node);
+    for (xmlNode* root : roots)
+        xmlFreeNode(root);
     xmlFreeDoc(document->doc);
     delete document;
 }

@@ -248,6 +248,39 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
     deleteDoc(again);
 }
 
+// Clones put into clones that never go back into the tree, and elements
+// removed twice, are each freed once with their document.
+TEST(XmlComponent, FreesNestedDetachedElementsOnce)
+{
+    auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
+    auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
+    auto first = fn<xp::GetFirstChildFunction>("GetFirstChild");
+    auto clone = fn<xp::CloneElementFunction>("CloneElement");
+    auto append = fn<xp::AppendChildFunction>("AppendChild");
+    auto remove = fn<xp::RemoveElementFunction>("RemoveElement");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    const std::string hmi = profile("lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
+    unsigned status = 9;
+    void* doc = create(hmi.c_str(), &status);
+    ASSERT_NE(doc, nullptr);
+    void* medium = root(doc, &status);
+    void* child = first(medium, &status);
+    ASSERT_NE(child, nullptr);
+    void* outer = clone(medium, 1, &status);
+    void* inner = clone(child, 1, &status);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    void* appended = append(outer, inner, &status); // inner now lies inside outer
+    ASSERT_NE(appended, nullptr);
+    EXPECT_EQ(remove(appended), 0u);                // detached again: listed twice
+    void* back = append(outer, inner, &status);
+    ASSERT_NE(back, nullptr);
+    for (void* handle : {medium, child, outer, inner, appended, back})
+        deleteNode(handle);
+    deleteDoc(doc); // under the address sanitizer: no use after free, no leak
+}
+
 TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
 {
     auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");

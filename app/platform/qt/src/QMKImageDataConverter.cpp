@@ -3,12 +3,14 @@
 #include "qmk/image/ImageDataWrapper.h"
 #include "qmk/image/PixelThreads.h"
 
+#include "qmk/common/PlatformServices.h"
 
 #include <climits>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace qmk::platform {
 
@@ -22,10 +24,11 @@ struct CacheEntry {
 };
 
 // The conversions of the whole process, oldest first, and the display's
-// colour space.
+// colour space with the profile it was read from.
 struct ConverterState {
     std::mutex mutex;
     std::deque<CacheEntry> cache;
+    std::vector<std::uint8_t> displayProfile;
     QColorSpace display{QColorSpace::SRgb};
 };
 
@@ -91,7 +94,7 @@ QImage convert(const model::IImageData& image, bool deviceRGB,
         return {};
     }
     ConverterState& s = state();
-    QColorSpace display;
+    const QColorSpace display = deviceRGB ? QColorSpace() : QMKImageDataConverter::displayColorSpace();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         for (const CacheEntry& entry : s.cache) {
@@ -104,7 +107,6 @@ QImage convert(const model::IImageData& image, bool deviceRGB,
                 break;
             }
         }
-        display = s.display;
     }
     // Made outside the lock: other threads convert meanwhile.
     QImage made = makeImage(image, owner);
@@ -142,14 +144,22 @@ QImage QMKImageDataConverter::imageWithImageData(const std::shared_ptr<model::Im
     return convert(wrapper, deviceRGB, &image);
 }
 
-void QMKImageDataConverter::setDisplayColorSpace(const QColorSpace& space) {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    state().display = space;
-}
-
 QColorSpace QMKImageDataConverter::displayColorSpace() {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().display;
+    // Asked on every conversion, so a change of display profile shows in the
+    // next image; the profile is parsed again only when its bytes change.
+    std::vector<std::uint8_t> profile;
+    if (const auto& display = common::platformServices().display) {
+        profile = display->mainDisplayProfile();
+    }
+    ConverterState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (profile != s.displayProfile) {
+        QColorSpace space = QColorSpace::fromIccProfile(
+            QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size())));
+        s.display = space.isValid() ? space : QColorSpace(QColorSpace::SRgb);
+        s.displayProfile = std::move(profile);
+    }
+    return s.display;
 }
 
 } // namespace qmk::platform

@@ -1,4 +1,6 @@
 // Pixel buffers as Qt images: wrapping, copying, colour spaces and the cache.
+#include "qmk/common/IDisplay.h"
+#include "qmk/common/PlatformServices.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
 #include "qmk/platform/qt/OSImageData.h"
@@ -80,16 +82,39 @@ TEST(QMKImageDataConverter, OtherFormsAndSixteenBitsCopy) {
     EXPECT_EQ(px.alpha(), 65535);
 }
 
-TEST(QMKImageDataConverter, TagsWithTheDisplaySpaceUnlessDeviceRGB) {
-    const auto image = rgbImage(2, 2);
-    EXPECT_EQ(QMKImageDataConverter::imageWithImageData(image, false).colorSpace(),
-              QMKImageDataConverter::displayColorSpace());
+// A display whose profile the test sets.
+class ProfileDisplay : public common::IDisplay {
+public:
+    std::vector<std::uint8_t> profile;
+    std::vector<std::uint8_t> mainDisplayProfile() override { return profile; }
+};
+
+std::vector<std::uint8_t> bytes(const QByteArray& data) { return {data.begin(), data.end()}; }
+
+TEST(QMKImageDataConverter, TagsWithTheMainDisplaysSpaceUnlessDeviceRGB) {
+    // Without a display service, and with a display whose profile is empty
+    // or unreadable, images are sRGB.
+    common::installPlatformServices({});
+    EXPECT_EQ(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), false).colorSpace(),
+              QColorSpace(QColorSpace::SRgb));
+    EXPECT_FALSE(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), true).colorSpace().isValid());
+
+    auto display = std::make_shared<ProfileDisplay>();
+    common::PlatformServices services;
+    services.display = display;
+    common::installPlatformServices(services);
     EXPECT_EQ(QMKImageDataConverter::displayColorSpace(), QColorSpace(QColorSpace::SRgb));
-    EXPECT_FALSE(QMKImageDataConverter::imageWithImageData(image, true).colorSpace().isValid());
-    QMKImageDataConverter::setDisplayColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    display->profile = {1, 2, 3, 4};
+    EXPECT_EQ(QMKImageDataConverter::displayColorSpace(), QColorSpace(QColorSpace::SRgb));
+
+    // The display's own profile, read again when it changes.
+    display->profile = bytes(QColorSpace(QColorSpace::DisplayP3).iccProfile());
     EXPECT_EQ(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), false).colorSpace(),
               QColorSpace(QColorSpace::DisplayP3));
-    QMKImageDataConverter::setDisplayColorSpace(QColorSpace(QColorSpace::SRgb));
+    display->profile = bytes(QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+    EXPECT_EQ(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), false).colorSpace(),
+              QColorSpace(QColorSpace::AdobeRgb));
+    common::installPlatformServices({});
 }
 
 TEST(QMKImageDataConverter, ReturnsTheCachedImageWithoutTheFlagAndANewOneWithIt) {

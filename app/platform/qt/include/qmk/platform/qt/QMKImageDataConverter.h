@@ -27,9 +27,9 @@ public:
     static QImage imageWithImageData(const std::shared_ptr<model::ImageData>& image,
                                      bool deviceRGB);
 
-    // The colour space images are tagged with: the display's profile, sRGB
-    // until one is set.
-    static void setDisplayColorSpace(const QColorSpace& space);
+    // The colour space images are tagged with: that of the main display's
+    // profile (the installed display service's), sRGB without a display or
+    // when its profile cannot be read.
     static QColorSpace displayColorSpace();
 };
 

@@ -1,0 +1,215 @@
+// XPath selections and value reads and writes of the media file parsers.
+#include "MediaFileParser.h"
+
+#include <memory>
+#include <new>
+#include <strings.h>
+
+namespace {
+
+constexpr unsigned int kMemory = 1;
+constexpr unsigned int kNullArgument = 2;
+constexpr unsigned int kNotFound = 4;
+
+// A text of the wrapper's readers, freed at the end of a scope.
+struct OwnedText {
+    char* text = nullptr;
+    ~OwnedText() { delete[] text; }
+};
+
+} // namespace
+
+unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool inElement,
+                                      void**& nodes, unsigned long& count) const {
+    nodes = nullptr;
+    count = 0;
+    if (m_wrapper == nullptr || node == nullptr || xpath == nullptr)
+        return kNullArgument;
+    unsigned long total = 0;
+    const unsigned int first =
+        inElement ? m_wrapper->SelectNodesInElement(node, xpath, nullptr, 0, &total)
+                  : m_wrapper->XdSelectNodes(node, xpath, nullptr, 0, &total);
+    if (first != 0)
+        return first;
+    if (total == 0)
+        return kNotFound;
+    void** array = new (std::nothrow) void*[total]();
+    if (array == nullptr)
+        return kMemory;
+    unsigned long filled = 0;
+    const unsigned int second =
+        inElement ? m_wrapper->SelectNodesInElement(node, xpath, array, total, &filled)
+                  : m_wrapper->XdSelectNodes(node, xpath, array, total, &filled);
+    if (filled > total)
+        filled = total;
+    if (second != 0 || filled == 0) {
+        for (unsigned long i = 0; i < total; ++i)
+            if (array[i] != nullptr)
+                m_wrapper->XdDeleteNode(array[i]);
+        delete[] array;
+        return second != 0 ? second : kMemory;
+    }
+    nodes = array;
+    count = filled;
+    return 0;
+}
+
+unsigned int CMediaFileParser::GetNodes(const void* node, const char* xpath, void**& nodes,
+                                        unsigned long& count) const {
+    return select(node, xpath, false, nodes, count);
+}
+
+unsigned int CMediaFileParser::GetNodesInElement(const void* element, const char* xpath,
+                                                 void**& nodes, unsigned long& count) const {
+    return select(element, xpath, true, nodes, count);
+}
+
+void CMediaFileParser::ReleaseNodes(void**& nodes, unsigned long count) const {
+    if (count == 0 || nodes == nullptr)
+        return;
+    for (unsigned long i = 0; i < count; ++i)
+        if (nodes[i] != nullptr && m_wrapper != nullptr)
+            m_wrapper->XdDeleteNode(nodes[i]);
+    delete[] nodes;
+    nodes = nullptr;
+}
+
+unsigned int CMediaFileParser::firstValue(const void* node, const char* xpath, bool inElement,
+                                          bool attribute, std::string& value) const {
+    CNodeList list(*this);
+    if (const unsigned int status = select(node, xpath, inElement, list.nodes, list.count);
+        status != 0)
+        return status;
+    OwnedText text;
+    const unsigned int status = attribute
+                                    ? m_wrapper->GetAttributeValueString(list.nodes[0], &text.text)
+                                    : m_wrapper->GetElementValueString(list.nodes[0], &text.text);
+    if (status != 0)
+        return status;
+    value = text.text != nullptr ? text.text : "";
+    return 0;
+}
+
+unsigned int CMediaFileParser::GetElementValueByXPath(const void* node, const char* xpath,
+                                                      std::string& value) const {
+    return firstValue(node, xpath, false, false, value);
+}
+
+unsigned int CMediaFileParser::GetAttributeValueByXPath(const void* node, const char* xpath,
+                                                        std::string& value) const {
+    return firstValue(node, xpath, false, true, value);
+}
+
+unsigned int CMediaFileParser::GetElementValueInElementByXPath(const void* element,
+                                                               const char* xpath,
+                                                               std::string& value) const {
+    return firstValue(element, xpath, true, false, value);
+}
+
+unsigned int CMediaFileParser::GetAttributeValueInElementByXPath(const void* element,
+                                                                 const char* xpath,
+                                                                 std::string& value) const {
+    return firstValue(element, xpath, true, true, value);
+}
+
+unsigned int CMediaFileParser::GetAttributeValue(const void* element, const char* name,
+                                                 std::string& value) const {
+    if (m_wrapper == nullptr || element == nullptr || name == nullptr)
+        return kNullArgument;
+    void** attributes = nullptr;
+    unsigned long count = 0;
+    if (const unsigned int status = m_wrapper->GetAttributesNode(element, &attributes, &count);
+        status != 0)
+        return status;
+    if (count == 0)
+        return kNotFound;
+    unsigned int result = kNotFound;
+    for (unsigned long i = 0; i < count; ++i) {
+        OwnedText attributeName;
+        const unsigned int status =
+            m_wrapper->GetAttributeNameString(attributes[i], &attributeName.text);
+        if (status != 0) {
+            result = status;
+            break;
+        }
+        if (::strcasecmp(attributeName.text, name) == 0) {
+            OwnedText text;
+            result = m_wrapper->GetAttributeValueString(attributes[i], &text.text);
+            if (result == 0)
+                value = text.text != nullptr ? text.text : "";
+            break;
+        }
+    }
+    ReleaseNodes(attributes, count);
+    return result;
+}
+
+unsigned int CMediaFileParser::setEach(const void* node, const char* xpath, bool inElement,
+                                       const char* value, int flag, bool attribute) const {
+    if (value == nullptr)
+        return kNullArgument;
+    CNodeList list(*this);
+    if (const unsigned int status = select(node, xpath, inElement, list.nodes, list.count);
+        status != 0)
+        return status;
+    unsigned int status = 0;
+    for (unsigned long i = 0; i < list.count && status == 0; ++i)
+        status = attribute ? m_wrapper->XdPutAttributeValue(list.nodes[i], value)
+                           : m_wrapper->XdSetElementValue(list.nodes[i], value, flag);
+    return status;
+}
+
+unsigned int CMediaFileParser::SetElementValueByXPath(const void* node, const char* xpath,
+                                                      const char* value, int flag) const {
+    return setEach(node, xpath, false, value, flag, false);
+}
+
+unsigned int CMediaFileParser::SetElementValueInElementByXPath(const void* element,
+                                                               const char* xpath,
+                                                               const std::string& value,
+                                                               int flag) const {
+    return setEach(element, xpath, true, value.c_str(), flag, false);
+}
+
+unsigned int CMediaFileParser::SetAttributeValueByXPath(const void* node, const char* xpath,
+                                                        const char* value) const {
+    return setEach(node, xpath, false, value, 0, true);
+}
+
+unsigned int CMediaFileParser::SetAttributeValueInElementByXPath(const void* element,
+                                                                 const char* xpath,
+                                                                 const std::string& value) const {
+    return setEach(element, xpath, true, value.c_str(), 0, true);
+}
+
+unsigned int CMediaFileParser::RemoveAllChildElements(void* element) const {
+    if (m_wrapper == nullptr || element == nullptr)
+        return kNullArgument;
+    CNodeList children(*this);
+    if (const unsigned int status =
+            m_wrapper->GetAllChildElementsNode(element, &children.nodes, &children.count);
+        status != 0)
+        return status;
+    unsigned int status = 0;
+    for (unsigned long i = 0; i < children.count && status == 0; ++i)
+        status = m_wrapper->XdRemoveElement(children.nodes[i]);
+    return status;
+}
+
+unsigned int CMediaFileParser::GetElementValueInElements(void* const* elements, unsigned long count,
+                                                         const char* attributeName,
+                                                         const char* attributeValue,
+                                                         char** value) const {
+    if (m_wrapper == nullptr || elements == nullptr || attributeName == nullptr ||
+        attributeValue == nullptr || value == nullptr)
+        return kNullArgument;
+    *value = nullptr;
+    for (unsigned long i = 0; i < count; ++i) {
+        std::string text;
+        if (GetAttributeValue(elements[i], attributeName, text) != 0)
+            continue;
+        if (::strcasecmp(text.c_str(), attributeValue) == 0)
+            return m_wrapper->GetElementValueString(elements[i], value);
+    }
+    return kNotFound;
+}

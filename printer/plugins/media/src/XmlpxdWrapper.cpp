@@ -1,0 +1,485 @@
+// The XML component's binding: loading under the named lock, the 34 bound
+// functions, the two-call text readers and the handle-list readers.
+#include "XmlpxdWrapper.h"
+
+#include "dp/plugin/Logging.h"
+
+#include <dlfcn.h>
+#include <new>
+
+namespace {
+
+constexpr char kUnit[] = "CXmlpxdWrapper";
+constexpr unsigned int kFailed = 1;
+constexpr unsigned int kBadArgument = 2;
+
+void setStatus(unsigned int* status, unsigned int value) {
+    if (status != nullptr)
+        *status = value;
+}
+
+} // namespace
+
+CXmlpxdWrapper::~CXmlpxdWrapper() {
+    if (bundle_ != nullptr)
+        ::dlclose(bundle_);
+}
+
+bool CXmlpxdWrapper::GetLibraryPath(char_t* buffer, size_t size) {
+    return admbase::getLibPath(DP_XMLPXD_FILE, buffer, size);
+}
+
+bool CXmlpxdWrapper::Initialize() {
+    if (bundle_ != nullptr) {
+        ::dlclose(bundle_);
+        bundle_ = nullptr;
+    }
+    char_t path[1024];
+    if (!GetLibraryPath(path, sizeof path)) {
+        logging(kUnit, __LINE__, kLogError, 0, "GetLibraryPath() failed.");
+        return false;
+    }
+    char_t lockName[1024];
+    void* lock = nullptr;
+    if (admbase::create_standard_mutex_name(admbase::kLockXmlpxd, lockName, sizeof lockName) ==
+            nullptr ||
+        admbase::multi_thread_lock(lockName, &lock, admbase::kLockTimeoutMs) !=
+            admbase::kLockTaken) {
+        logging(kUnit, __LINE__, kLogError, 0, "multi_thread_lock() failed.");
+        return false;
+    }
+
+    bundle_ = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (bundle_ == nullptr)
+        logging(kUnit, __LINE__, kLogError, 0, "LoadLibraryW() failed.");
+
+    // Every function in table order: its name and where its pointer goes.
+    struct Binding {
+        const char* name;
+        void* slot;
+    };
+    const Binding table[] = {
+        {"CreateDocByBin", &createDocByBin_},
+        {"CreateDocByFile", &createDocByFile_},
+        {"CreateNewDoc", &createNewDoc_},
+        {"DeleteDoc", &deleteDoc_},
+        {"GetXMLandAppDataBin", &getXmlAndAppDataBin_},
+        {"Save", &save_},
+        {"GetAppData", &getAppData_},
+        {"SetAppData", &setAppData_},
+        {"DeleteNode", &deleteNode_},
+        {"GetDocumentElement", &getDocumentElement_},
+        {"CreateElement", &createElement_},
+        {"CreateElementWithValue", &createElementWithValue_},
+        {"GetElementsByElementName", &getElementsByElementName_},
+        {"GetAllChildElements", &getAllChildElements_},
+        {"GetFirstChild", &getFirstChild_},
+        {"GetNextSibling", &getNextSibling_},
+        {"GetParentNode", &getParentNode_},
+        {"CloneElement", &cloneElement_},
+        {"GetElementName", &getElementName_},
+        {"AppendChild", &appendChild_},
+        {"RemoveElement", &removeElement_},
+        {"ReplaceChild", &replaceChild_},
+        {"SetElementValue", &setElementValue_},
+        {"GetElementValue", &getElementValue_},
+        {"GetElementText", &getElementText_},
+        {"NodeHasCData", &nodeHasCData_},
+        {"GetAttributes", &getAttributes_},
+        {"GetAttributeName", &getAttributeName_},
+        {"GetAttributeValue", &getAttributeValue_},
+        {"PutAttributeValue", &putAttributeValue_},
+        {"RemoveAttribute", &removeAttribute_},
+        {"SetAttribute", &setAttribute_},
+        {"SelectNodes", &selectNodes_},
+        {"SelectNodesInElement", &selectNodesInElement_},
+    };
+    static_assert(sizeof table / sizeof table[0] == 34);
+    for (const Binding& binding : table)
+        *static_cast<void**>(binding.slot) =
+            bundle_ != nullptr ? ::dlsym(bundle_, binding.name) : nullptr;
+
+    if (!admbase::multi_thread_unlock(lock))
+        logging(kUnit, __LINE__, kLogError, 0, "multi_thread_unlock() failed.");
+
+    for (const Binding& binding : table) {
+        if (*static_cast<void**>(binding.slot) == nullptr) {
+            logging(kUnit, __LINE__, kLogError, 0, "GetProcAddress() failed. %s", binding.name);
+            // None bound: a component lacking one function is not used at all.
+            for (const Binding& other : table)
+                *static_cast<void**>(other.slot) = nullptr;
+            if (bundle_ != nullptr)
+                ::dlclose(bundle_);
+            bundle_ = nullptr;
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- forwarding
+// Before a successful Initialize every call fails (status 1, null handles).
+
+void* CXmlpxdWrapper::XdCreateDocByBin(const unsigned char* data, unsigned long length, int flag,
+                                       unsigned int* status) {
+    if (createDocByBin_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return createDocByBin_(data, length, flag, status);
+}
+
+void* CXmlpxdWrapper::XdCreateDocByFile(const char* path, unsigned int* status) {
+    if (createDocByFile_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return createDocByFile_(path, status);
+}
+
+void* CXmlpxdWrapper::XdCreateNewDoc(const char* rootName, const char* namespaceUri,
+                                     const char* version, unsigned int* status) {
+    if (createNewDoc_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return createNewDoc_(rootName, namespaceUri, version, status);
+}
+
+void CXmlpxdWrapper::XdDeleteDoc(void* document) {
+    if (deleteDoc_ != nullptr)
+        deleteDoc_(document);
+}
+
+unsigned long CXmlpxdWrapper::XdGetXMLandAppDataBin(void* document, unsigned char* buffer,
+                                                    unsigned long size, unsigned int* status) {
+    if (getXmlAndAppDataBin_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getXmlAndAppDataBin_(document, buffer, size, status);
+}
+
+unsigned int CXmlpxdWrapper::XdSave(void* document, const char* path) {
+    return save_ != nullptr ? save_(document, path) : kFailed;
+}
+
+unsigned long CXmlpxdWrapper::XdGetAppData(void* document, unsigned char* buffer,
+                                           unsigned long size, unsigned int* status) {
+    if (getAppData_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getAppData_(document, buffer, size, status);
+}
+
+unsigned int CXmlpxdWrapper::XdSetAppData(void* document, const unsigned char* data,
+                                          unsigned long size) {
+    return setAppData_ != nullptr ? setAppData_(document, data, size) : kFailed;
+}
+
+void CXmlpxdWrapper::XdDeleteNode(void* node) {
+    if (deleteNode_ != nullptr)
+        deleteNode_(node);
+}
+
+void* CXmlpxdWrapper::XdGetDocumentElement(const void* document, unsigned int* status) {
+    if (getDocumentElement_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return getDocumentElement_(document, status);
+}
+
+void* CXmlpxdWrapper::XdCreateElement(void* parent, const char* name, const char* namespaceUri,
+                                      unsigned int* status) {
+    if (createElement_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return createElement_(parent, name, namespaceUri, status);
+}
+
+void* CXmlpxdWrapper::XdCreateElementWithValue(void* parent, const char* name, const char* value,
+                                               const char* namespaceUri, int flag,
+                                               unsigned int* status) {
+    if (createElementWithValue_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return createElementWithValue_(parent, name, value, namespaceUri, flag, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetElementsByElementName(const void* node, const char* name,
+                                                         void** nodes, unsigned long capacity,
+                                                         unsigned long* count,
+                                                         unsigned int* status) {
+    if (getElementsByElementName_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getElementsByElementName_(node, name, nodes, capacity, count, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetAllChildElements(const void* node, void** nodes,
+                                                    unsigned long capacity, unsigned long* count,
+                                                    unsigned int* status) {
+    if (getAllChildElements_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getAllChildElements_(node, nodes, capacity, count, status);
+}
+
+void* CXmlpxdWrapper::XdGetFirstChild(const void* node, unsigned int* status) {
+    if (getFirstChild_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return getFirstChild_(node, status);
+}
+
+void* CXmlpxdWrapper::XdGetNextSibling(const void* node, unsigned int* status) {
+    if (getNextSibling_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return getNextSibling_(node, status);
+}
+
+void* CXmlpxdWrapper::XdGetParentNode(const void* node, unsigned int* status) {
+    if (getParentNode_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return getParentNode_(node, status);
+}
+
+void* CXmlpxdWrapper::XdCloneElement(const void* element, int flag, unsigned int* status) {
+    if (cloneElement_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return cloneElement_(element, flag, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetElementName(const void* node, char* buffer, unsigned long size,
+                                               unsigned int* status) {
+    if (getElementName_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getElementName_(node, buffer, size, status);
+}
+
+void* CXmlpxdWrapper::XdAppendChild(void* parent, void* child, unsigned int* status) {
+    if (appendChild_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return appendChild_(parent, child, status);
+}
+
+unsigned int CXmlpxdWrapper::XdRemoveElement(void* element) {
+    return removeElement_ != nullptr ? removeElement_(element) : kFailed;
+}
+
+void* CXmlpxdWrapper::XdReplaceChild(void* parent, void* newChild, void* oldChild,
+                                     unsigned int* status) {
+    if (replaceChild_ == nullptr) {
+        setStatus(status, kFailed);
+        return nullptr;
+    }
+    return replaceChild_(parent, newChild, oldChild, status);
+}
+
+unsigned int CXmlpxdWrapper::XdSetElementValue(void* element, const char* value, int flag) {
+    return setElementValue_ != nullptr ? setElementValue_(element, value, flag) : kFailed;
+}
+
+unsigned long CXmlpxdWrapper::XdGetElementValue(const void* node, char* buffer, unsigned long size,
+                                                unsigned int* status) {
+    if (getElementValue_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getElementValue_(node, buffer, size, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetElementText(const void* node, char* buffer, unsigned long size,
+                                               unsigned int* status) {
+    if (getElementText_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getElementText_(node, buffer, size, status);
+}
+
+bool CXmlpxdWrapper::NodeHasCdata(const void* node) {
+    return nodeHasCData_ != nullptr && nodeHasCData_(node);
+}
+
+unsigned long CXmlpxdWrapper::XdGetAttributes(const void* element, void** nodes,
+                                              unsigned long capacity, unsigned long* count,
+                                              unsigned int* status) {
+    if (getAttributes_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getAttributes_(element, nodes, capacity, count, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetAttributeName(const void* attribute, char* buffer,
+                                                 unsigned long size, unsigned int* status) {
+    if (getAttributeName_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getAttributeName_(attribute, buffer, size, status);
+}
+
+unsigned long CXmlpxdWrapper::XdGetAttributeValue(const void* attribute, char* buffer,
+                                                  unsigned long size, unsigned int* status) {
+    if (getAttributeValue_ == nullptr) {
+        setStatus(status, kFailed);
+        return 0;
+    }
+    return getAttributeValue_(attribute, buffer, size, status);
+}
+
+unsigned int CXmlpxdWrapper::XdPutAttributeValue(void* attribute, const char* value) {
+    return putAttributeValue_ != nullptr ? putAttributeValue_(attribute, value) : kFailed;
+}
+
+unsigned int CXmlpxdWrapper::XdRemoveAttribute(void* element, const char* name) {
+    return removeAttribute_ != nullptr ? removeAttribute_(element, name) : kFailed;
+}
+
+unsigned int CXmlpxdWrapper::XdSetAttribute(void* element, const char* name, const char* value) {
+    return setAttribute_ != nullptr ? setAttribute_(element, name, value) : kFailed;
+}
+
+unsigned int CXmlpxdWrapper::XdSelectNodes(const void* node, const char* xpath, void** nodes,
+                                           unsigned long capacity, unsigned long* count) {
+    return selectNodes_ != nullptr ? selectNodes_(node, xpath, nodes, capacity, count) : kFailed;
+}
+
+unsigned int CXmlpxdWrapper::SelectNodesInElement(const void* element, const char* xpath,
+                                                  void** nodes, unsigned long capacity,
+                                                  unsigned long* count) {
+    return selectNodesInElement_ != nullptr
+               ? selectNodesInElement_(element, xpath, nodes, capacity, count)
+               : kFailed;
+}
+
+// ---------------------------------------------------------------- readers
+
+unsigned int CXmlpxdWrapper::readString(TextReader read, const void* node, bool isName,
+                                        const char* failure, char** text) {
+    if (text == nullptr)
+        return kBadArgument;
+    *text = nullptr;
+    if (read == nullptr) {
+        logging(kUnit, __LINE__, kLogError, kFailed, "%s", failure);
+        return kFailed;
+    }
+    unsigned int status = kFailed;
+    const unsigned long length = read(node, nullptr, 0, &status);
+    if (status != 0 || (isName && length == 0)) {
+        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        return status != 0 ? status : kFailed;
+    }
+    char* buffer = new (std::nothrow) char[length + 1];
+    if (buffer == nullptr) {
+        logging(kUnit, __LINE__, kLogError, kFailed, "new char_t() failed.");
+        return kFailed;
+    }
+    status = kFailed;
+    const unsigned long end = read(node, buffer, length + 1, &status);
+    if (status != 0 || end > length) {
+        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        delete[] buffer;
+        return status != 0 ? status : kFailed;
+    }
+    buffer[end] = '\0';
+    *text = buffer;
+    return 0;
+}
+
+unsigned int CXmlpxdWrapper::GetElementNameString(const void* node, char** text) {
+    return readString(getElementName_, node, true, "XdGetElementName() failed.", text);
+}
+
+unsigned int CXmlpxdWrapper::GetElementValueString(const void* node, char** text) {
+    return readString(getElementValue_, node, false, "XdGetElementValue() failed.", text);
+}
+
+unsigned int CXmlpxdWrapper::GetAttributeNameString(const void* attribute, char** text) {
+    return readString(getAttributeName_, attribute, true, "XdGetAttributeName() failed.", text);
+}
+
+unsigned int CXmlpxdWrapper::GetAttributeValueString(const void* attribute, char** text) {
+    return readString(getAttributeValue_, attribute, false, "XdGetAttributeValue() failed.", text);
+}
+
+namespace {
+
+using ListFunction = unsigned long (*)(const void*, void**, unsigned long, unsigned long*,
+                                       unsigned int*);
+
+unsigned int readList(ListFunction list, dp::xmlpxd::DeleteNodeFunction deleteNode,
+                      const void* node, const char* failure, bool attributes, void*** nodes,
+                      unsigned long* count) {
+    if (nodes == nullptr || count == nullptr)
+        return kBadArgument;
+    *nodes = nullptr;
+    *count = 0;
+    if (list == nullptr || deleteNode == nullptr) {
+        logging(kUnit, __LINE__, kLogError, kFailed, "%s", failure);
+        return kFailed;
+    }
+    unsigned int status = kFailed;
+    unsigned long total = 0;
+    list(node, nullptr, 0, &total, &status);
+    if (status != 0) {
+        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        return status;
+    }
+    if (total == 0)
+        return 0;
+    void** array = new (std::nothrow) void*[total]();
+    if (array == nullptr) {
+        logging(kUnit, __LINE__, kLogError, kFailed, "new PNODE() failed.");
+        return kFailed;
+    }
+    unsigned long filled = 0;
+    status = kFailed;
+    list(node, array, total, &filled, &status);
+    if (filled > total)
+        filled = total;
+    if (status != 0 || (attributes && filled == 0)) {
+        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        for (unsigned long i = 0; i < total; ++i)
+            if (array[i] != nullptr)
+                deleteNode(array[i]);
+        delete[] array;
+        return status != 0 ? status : kFailed;
+    }
+    *nodes = array;
+    *count = filled;
+    return 0;
+}
+
+} // namespace
+
+unsigned int CXmlpxdWrapper::GetAllChildElementsNode(const void* node, void*** nodes,
+                                                     unsigned long* count) {
+    return readList(getAllChildElements_, deleteNode_, node, "XdGetAllChildElements() failed.",
+                    false, nodes, count);
+}
+
+unsigned int CXmlpxdWrapper::GetAttributesNode(const void* element, void*** nodes,
+                                               unsigned long* count) {
+    return readList(getAttributes_, deleteNode_, element, "XdGetAttributes() failed.", true, nodes,
+                    count);
+}

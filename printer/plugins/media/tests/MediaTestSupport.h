@@ -1,0 +1,95 @@
+// Helpers of the media plug-in's tests: a fresh folder per test, files, the
+// emulator's profiles, the test fixtures, and a bound XML component.
+#pragma once
+
+#include "XmlpxdWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+// A copy of a value, so a field of a packed record, which may lie at any
+// address, is compared by value rather than bound to a reference.
+#define PACKED(x) (static_cast<std::remove_cvref_t<decltype(x)>>(x))
+
+namespace media::test {
+
+// A new, empty folder for the running test under $XDG_CACHE_HOME.
+inline std::filesystem::path freshFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") /
+                                   "media-tests" /
+                                   (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::filesystem::path sourceDir() {
+    const char* source = std::getenv("MQT_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".");
+}
+
+inline std::filesystem::path profilesDir() {
+    return sourceDir() / "standins/printer-emulator/profiles";
+}
+
+// A hand-written fixture of tests/data/.
+inline std::filesystem::path fixture(const std::string& name) {
+    return sourceDir() / "printer/plugins/media/tests/data" / name;
+}
+
+// Every file of that name in the emulator's media folders.
+inline std::vector<std::filesystem::path> profileMediaFiles(const std::string& prefix) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(profilesDir()))
+        if (entry.is_regular_file() && entry.path().filename().string().rfind(prefix, 0) == 0 &&
+            entry.path().parent_path().parent_path().filename() == "media")
+            files.push_back(entry.path());
+    return files;
+}
+
+// Replaces the one occurrence of from in text.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A test with a bound XML component and a fresh folder.
+class MediaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(wrapper.Initialize());
+        folder = freshFolder();
+    }
+    // Writes text as a file of the test's folder.
+    std::string file(const std::string& name, const std::string& text) {
+        const auto path = folder / name;
+        writeFile(path, text);
+        return path.string();
+    }
+    CXmlpxdWrapper wrapper;
+    std::filesystem::path folder;
+};
+
+} // namespace media::test
