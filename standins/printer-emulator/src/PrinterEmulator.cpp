@@ -636,8 +636,11 @@ std::vector<std::string> PrinterEmulator::Impl::statusItems(const Command& comma
     };
     std::vector<std::string> out;
     std::vector<const Element*> asked;
+    // The host's description of the exchange and its bidirectional setting
+    // ask for no item.
     for (const auto& param : command.params)
-        if (param.name != "ravo:response" && param.name != "ravo:response_detail")
+        if (param.name != "ravo:response" && param.name != "ravo:response_detail" &&
+            param.name != "ravo:job_description" && param.name != "ravo:bidi")
             asked.push_back(&param);
     if (asked.empty()) {
         bool stateWritten = false;

@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -269,24 +270,67 @@ uint32_t writeCommand(const _tagCmdSpec& command, const _tagXmlNameSpace* nameSp
     return kOk;
 }
 
-uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
-                    _tagCmdSpec* response)
+namespace {
+
+// The answer document parsed with no network, DTD or entities; null when it
+// is not well-formed or declares a document type.
+xmlDoc* parseAnswer(const std::string& document)
 {
-    std::memset(static_cast<void*>(response), 0, sizeof *response);
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     xmlSetGenericErrorFunc(nullptr, silent);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (document.size() > static_cast<size_t>(INT32_MAX))
-        return kBadAnswer;
-    // No network, DTD or entities; a document type declaration is refused.
+        return nullptr;
     xmlDoc* doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (doc != nullptr && doc->intSubset != nullptr) {
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    return doc;
+}
+
+} // namespace
+
+bool declaredDataSize(const std::string& document, uint64_t* size)
+{
+    *size = 0;
+    xmlDoc* doc = parseAnswer(document);
+    if (doc == nullptr)
+        return false;
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    const xmlNode* contents = root != nullptr ? childNamed(root, "contents") : nullptr;
+    const xmlNode* paramSet = contents != nullptr ? childNamed(contents, "param_set") : nullptr;
+    bool valid = paramSet != nullptr;
+    for (const xmlNode* child = valid ? paramSet->children : nullptr; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || child->ns == nullptr ||
+            std::strcmp(reinterpret_cast<const char*>(child->name), "datasize") != 0 ||
+            std::strcmp(reinterpret_cast<const char*>(child->ns->href), dp::kRavoCommonNamespace) != 0)
+            continue;
+        xmlChar* value = xmlNodeGetContent(child);
+        const std::string digits = text(value);
+        xmlFree(value);
+        valid = !digits.empty() && digits.size() <= 19 &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (valid)
+            *size = std::stoull(digits);
+        break;
+    }
+    xmlFreeDoc(doc);
+    return valid;
+}
+
+uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
+                    _tagCmdSpec* response)
+{
+    std::memset(static_cast<void*>(response), 0, sizeof *response);
+    xmlDoc* doc = parseAnswer(document);
     if (doc == nullptr)
         return kBadAnswer;
     uint32_t result = kBadAnswer;
     const xmlNode* root = xmlDocGetRootElement(doc);
-    const xmlNode* contents = root != nullptr && doc->intSubset == nullptr ? childNamed(root, "contents") : nullptr;
+    const xmlNode* contents = root != nullptr ? childNamed(root, "contents") : nullptr;
     const xmlNode* paramSet = contents != nullptr ? childNamed(contents, "param_set") : nullptr;
     if (paramSet != nullptr) {
         const xmlNode* operation = childNamed(contents, "operation");

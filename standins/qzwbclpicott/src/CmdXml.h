@@ -21,6 +21,11 @@ uint32_t writeCommand(const _tagCmdSpec& command, const _tagXmlNameSpace* nameSp
 uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpaces,
                     uint32_t nameSpaceCount, _tagCmdSpec* response);
 
+// The number of application data bytes the answer document announces in
+// its "ravo:datasize" (0 without one); false when it is no RAVO document or
+// the size is no number.
+bool declaredDataSize(const std::string& document, uint64_t* size);
+
 // Frees what readAnswer put into a record.
 void freeResponse(_tagCmdSpec* response);
 

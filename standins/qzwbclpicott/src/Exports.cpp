@@ -1,10 +1,13 @@
 // The command transport's five functions. A session is one link to the
-// printer's command channel, opened with the first command and kept until
-// Terminate, so that the commands of a job share it.
+// printer: its command channel on the network or its printer interface on
+// USB, opened with the first command and kept until Terminate, so that the
+// commands of a job share it.
 #include "CmdXml.h"
 #include "Codes.h"
 #include "Link.h"
+#include "UsbLink.h"
 #include "dp/PicottInterface.h"
+#include "dp/usb/UsbBus.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +25,7 @@ using namespace picott;
 namespace {
 
 struct Session {
-    std::unique_ptr<Link> link;
+    std::unique_ptr<Channel> link;
 };
 
 // Every session and response array handed out, checked when it comes back.
@@ -72,7 +75,7 @@ uint32_t callWaiting(const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t count, _
 
 // Sends the application data of the command: from memory, or from its file
 // in portions of at most its memory size.
-uint32_t sendAppData(Link& link, const _tagCmdSpec& command, Link::Clock::time_point deadline,
+uint32_t sendAppData(Channel& link, const _tagCmdSpec& command, Link::Clock::time_point deadline,
                      const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount)
 {
     const std::string path(command.appDataPath, strnlen(command.appDataPath, sizeof command.appDataPath));
@@ -128,8 +131,19 @@ void* Initialize(const _tagConnectInfo* connectInfo, uint32_t portWord, const ch
     const uint32_t portType = portWord & 0xFFFF;
     const uint32_t kind = connectInfo->kind;
     if (kind == dp::picott::kPortTypeUsb || portType == dp::picott::kPortTypeUsb) {
-        // Over the virtual USB bus: served once the USB layer is there.
-        return nullptr;
+        // The device at the location id, on the bus of the USB layer.
+        if (connectInfo->locationId == 0)
+            return nullptr;
+        auto bus = dp::usb::Bus::open(nullptr);
+        if (!bus)
+            return nullptr;
+        auto* session = new (std::nothrow) Session;
+        if (session == nullptr)
+            return nullptr;
+        session->link = std::make_unique<UsbLink>(std::move(bus), connectInfo->locationId);
+        std::lock_guard guard(registry().mutex);
+        registry().sessions.insert(session);
+        return session;
     }
     if (kind != 1 && kind != 2)
         return nullptr;
@@ -171,7 +185,7 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, 
     if (command == nullptr || responses == nullptr || responseCount == nullptr || !isSession(pointer))
         return kBadArgument;
     auto* session = static_cast<Session*>(pointer);
-    Link& link = *session->link;
+    Channel& link = *session->link;
 
     uint32_t seconds = usbRetry != nullptr ? dp::picott::timeoutSeconds(usbRetry->word0) : 0;
     if (seconds == 0)
@@ -192,6 +206,15 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, 
     uint32_t result = link.send(reinterpret_cast<const uint8_t*>(document.data()), document.size(), !hasAppData, deadline);
     if (result == kOk && hasAppData)
         result = sendAppData(link, *command, deadline, callbacks, callbackCount);
+    const std::string service(command->serviceType, strnlen(command->serviceType, sizeof command->serviceType));
+    const std::string operation(command->operation, strnlen(command->operation, sizeof command->operation));
+    if (result == kOk && !link.answers(service, operation)) {
+        // Taken without an answer: no responses, and the caller learns that
+        // a missing one is no fault.
+        if (bidirectional != nullptr)
+            *bidirectional = 0;
+        return kOk;
+    }
     std::string answer;
     if (result == kOk)
         result = link.receive(&answer, deadline, [&] {
@@ -235,8 +258,7 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, 
         delete[] response;
         return kCancelled;
     }
-    // The command channel carries answers: the bidirectional flag stays.
-    (void)bidirectional;
+    // An answer came: the bidirectional flag stays.
     {
         std::lock_guard guard(registry().mutex);
         registry().responses.insert(response);

@@ -2,35 +2,33 @@
 // emulator's link protocol (printeremu/LinkProtocol.h).
 #pragma once
 
-#include <chrono>
+#include "Channel.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace picott {
 
-class Link {
+class Link : public Channel {
 public:
-    using Clock = std::chrono::steady_clock;
-
     Link(std::string address, int port, uint32_t scope) : address_(std::move(address)), port_(port), scope_(scope) {}
-    ~Link() { close(); }
+    ~Link() override { close(); }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
 
     // Connects and names the command channel, trying again after interval
     // while attempts are left and the deadline allows. A code of Codes.h.
-    uint32_t open(uint32_t retries, uint32_t intervalMs, Clock::time_point deadline);
-    bool isOpen() const { return fd_ >= 0; }
-    void close();
+    uint32_t open(uint32_t retries, uint32_t intervalMs, Clock::time_point deadline) override;
+    bool isOpen() const override { return fd_ >= 0; }
+    void close() override;
 
     // Sends bytes as frames; last marks the end of the command. Refused
     // frames are sent again until the deadline.
-    uint32_t send(const uint8_t* data, size_t size, bool last, Clock::time_point deadline);
+    uint32_t send(const uint8_t* data, size_t size, bool last, Clock::time_point deadline) override;
     // Reads one whole answer. Between slices of waiting, wait() is called;
     // a non-zero answer cancels.
-    uint32_t receive(std::string* answer, Clock::time_point deadline, const std::function<uint32_t()>& wait);
+    uint32_t receive(std::string* answer, Clock::time_point deadline,
+                     const std::function<uint32_t()>& wait) override;
 
 private:
     uint32_t connectOnce(Clock::time_point deadline);

@@ -147,12 +147,7 @@ TEST_F(Transport, AResolvedDnsSdNameBringsItsPort)
     ASSERT_EQ(send(manager, request, filter), 0u);
     EXPECT_EQ(filter.getResult(), 0u);
 
-    // A USB port is not served by this transport yet; an address off the
-    // machine is refused under MQT_LOOPBACK_ONLY.
-    CPicottMng usb;
-    _tagConnectInfo usbInfo = connect_;
-    usbInfo.kind = dp::picott::kPortTypeUsb;
-    EXPECT_FALSE(usb.Initialize(&usbInfo, dp::picott::kPortTypeUsb, "print", "GetStatus"));
+    // An address off the machine is refused under MQT_LOOPBACK_ONLY.
     CPicottMng away;
     std::strcpy(connect_.address, "192.0.2.7");
     EXPECT_FALSE(away.Initialize(&connect_, 1, "print", "GetStatus"));
