@@ -134,7 +134,10 @@ private:
         case AVAHI_BROWSER_ALL_FOR_NOW:
             self->isMoreComing_ = false;
             self->completeResolvedServices();
-            self->finishWhenDone();
+            // Before any service was found the search waits for one until its end.
+            if (self->anyFound_) {
+                self->finishWhenDone();
+            }
             break;
         case AVAHI_BROWSER_FAILURE:
             self->stopBrowser();
@@ -160,6 +163,7 @@ private:
             return;
         }
         isMoreComing_ = true;
+        anyFound_ = true;
         const auto key =
             std::make_tuple(std::string(name), std::string(type != nullptr ? type : ""),
                             std::string(domain != nullptr ? domain : ""));
@@ -394,6 +398,7 @@ private:
     SearchCancelFunction cancelCallback_;
     bool finished_ = false;
     bool isMoreComing_ = false;
+    bool anyFound_ = false;
     bool isCancel_ = false;
     std::uint64_t numberOfFound_ = 0;
     Clock::time_point deadline_;
