@@ -1,5 +1,6 @@
 // The print service: the print plug-in's raw documents fetched into the
 // library's work folders, and the status turned into the application's records.
+#include "dp/NamedLock.h"
 #include "dp/discovery/ComLibPrintWrapper.h"
 #include "dp/discovery/CustomRollPaperInfo.h"
 #include "dp/discovery/PaperSizeCapabilityInfo.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace dp::discovery {
@@ -70,6 +72,32 @@ bool moveReplacing(const std::string& from, const std::string& to) {
     std::filesystem::remove(from, ec);
     return true;
 }
+
+// Serialises the fetches that share the fixed work folders: the process's
+// threads through the wrapper's mutex, and other processes of the same
+// program (whose folders are the same) through a lock file beside them.
+class WorkFolderLock {
+public:
+    explicit WorkFolderLock(std::mutex& mutex)
+        : guard_(mutex) {
+        const std::string file = utility::Path::GetTemporarilySavedDirectory("PrintService.lock");
+        if (file.empty()) {
+            return;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        lock_ = std::make_unique<NamedLock>(file);
+        locked_ = lock_->lock(kLockWaitMilliseconds);
+    }
+
+    bool locked() const { return locked_; }
+
+private:
+    static constexpr unsigned int kLockWaitMilliseconds = 120000;
+    std::lock_guard<std::mutex> guard_;
+    std::unique_ptr<NamedLock> lock_;
+    bool locked_ = false;
+};
 
 } // namespace
 
@@ -172,7 +200,10 @@ Result ComLibPrintWrapper::fetchStatus(const PrinterInfo& printerInfo,
     if (lookUpFunction(bundle_, "PPGetStatusRaw") == nullptr) {
         return ResultPlugInNotFound;
     }
-    std::lock_guard<std::mutex> guard(fetchMutex_);
+    const WorkFolderLock lock(fetchMutex_);
+    if (!lock.locked()) {
+        return ResultFailure;
+    }
     const std::string folder = utility::Path::GetPrintStatusDirectory();
     if (!freshFolder(folder)) {
         removeFolder(folder);
@@ -214,7 +245,10 @@ Result fetchCapabilityPart(const PrinterInfo& printer, const CommunicationOption
         return ResultMissingArgument;
     }
     ComLibPrintWrapper& wrapper = ComLibPrintWrapper::instance();
-    std::lock_guard<std::mutex> guard(wrapper.fetchMutex());
+    const WorkFolderLock lock(wrapper.fetchMutex());
+    if (!lock.locked()) {
+        return ResultFailure;
+    }
     const std::string folder = PrintServiceAccessor::createWorkDirectory();
     if (folder.empty()) {
         removeFolder(utility::Path::GetTemporarilySavedDirectory(kWorkFolderName));

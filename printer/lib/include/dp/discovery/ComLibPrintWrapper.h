@@ -44,7 +44,8 @@ public:
     Result fetchStatus(const PrinterInfo& printerInfo, const CommunicationOption& option,
                        PrintStatusInfo* status, const std::string& keepPath);
 
-    // Serialises the fetches of a process: the work folders have fixed names.
+    // Serialises the fetches of a process (with a lock file, of the processes
+    // of one program): the work folders have fixed names.
     std::mutex& fetchMutex() { return fetchMutex_; }
 
 private:
