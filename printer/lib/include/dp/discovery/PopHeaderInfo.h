@@ -2,6 +2,8 @@
 // pop header, each with its visibility and checksum.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,53 @@ public:
             }
         }
         return types;
+    }
+
+    // The ids of the new header's entries that are new or changed
+    // (visibility or checksum), in the new header's order. *moved (when
+    // given) tells whether an entry kept from the old header changed its
+    // position; an id found twice in the old header is compared with its
+    // first occurrence.
+    static std::vector<std::string> updatedPaperTypes(const PopHeaderInfo& oldHeader,
+                                                      const PopHeaderInfo& newHeader,
+                                                      bool* moved = nullptr) {
+        std::vector<std::string> updated;
+        if (moved != nullptr) {
+            *moved = false;
+        }
+        for (std::size_t j = 0; j < newHeader.paperInfos.size(); ++j) {
+            const PaperInfo& entry = newHeader.paperInfos[j];
+            const auto& old = oldHeader.paperInfos;
+            const auto found = std::find_if(old.begin(), old.end(), [&](const PaperInfo& p) {
+                return p.paperType() == entry.paperType();
+            });
+            if (found == old.end()) {
+                updated.push_back(entry.paperType());
+                continue;
+            }
+            if (static_cast<std::size_t>(found - old.begin()) != j && moved != nullptr) {
+                *moved = true;
+            }
+            if (*found != entry) {
+                updated.push_back(entry.paperType());
+            }
+        }
+        return updated;
+    }
+
+    // The ids of the old header that the new header no longer has, in order.
+    static std::vector<std::string> deletedPaperTypes(const PopHeaderInfo& oldHeader,
+                                                      const PopHeaderInfo& newHeader) {
+        std::vector<std::string> deleted;
+        for (const PaperInfo& entry : oldHeader.paperInfos) {
+            const auto& current = newHeader.paperInfos;
+            if (std::none_of(current.begin(), current.end(), [&](const PaperInfo& p) {
+                    return p.paperType() == entry.paperType();
+                })) {
+                deleted.push_back(entry.paperType());
+            }
+        }
+        return deleted;
     }
 };
 

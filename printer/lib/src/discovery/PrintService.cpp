@@ -1,0 +1,506 @@
+// The print service: the print plug-in's raw documents fetched into the
+// library's work folders, and the status turned into the application's records.
+#include "dp/NamedLock.h"
+#include "dp/discovery/ComLibPrintWrapper.h"
+#include "dp/discovery/CustomRollPaperInfo.h"
+#include "dp/discovery/PaperSizeCapabilityInfo.h"
+#include "dp/discovery/PrintServiceAccessor.h"
+#include "dp/print/InputBinSettingData.h"
+#include "dp/print/RollMediaWidthSettingData.h"
+#include "dp/print/RollMediaWidthSizeSettingData.h"
+#include "dp/utility/Path.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace dp::discovery {
+
+namespace {
+
+constexpr char kPrintPlugInFile[] = "qzwbclPrint.plugin";
+constexpr char kStatusFileName[] = "PrintStatus.xml";
+constexpr char kWorkFolderName[] = "PrintServiceAccessor";
+constexpr Result kKeepMoveFailed = 3003;
+constexpr Result kNoInputBinStates = 10;
+
+using RawFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*);
+
+// Removes the folder when present and creates it anew (0700, with the
+// folders above it); false when it cannot be made.
+bool freshFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        return false;
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    return !ec;
+}
+
+void removeFolder(const std::string& folder) {
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+}
+
+// Moves the file onto the target, replacing a file there; across file
+// systems by copy and removal.
+bool moveReplacing(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (!ec) {
+        return true;
+    }
+    if (ec != std::errc::cross_device_link) {
+        return false;
+    }
+    ec.clear();
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        return false;
+    }
+    std::filesystem::remove(from, ec);
+    return true;
+}
+
+// Serialises the fetches that share the fixed work folders: the process's
+// threads through the wrapper's mutex, and other processes of the same
+// program (whose folders are the same) through a lock file beside them.
+class WorkFolderLock {
+public:
+    explicit WorkFolderLock(std::mutex& mutex)
+        : guard_(mutex) {
+        const std::string file = utility::Path::GetTemporarilySavedDirectory("PrintService.lock");
+        if (file.empty()) {
+            return;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        lock_ = std::make_unique<NamedLock>(file);
+        locked_ = lock_->lock(kLockWaitMilliseconds);
+    }
+
+    bool locked() const { return locked_; }
+
+private:
+    static constexpr unsigned int kLockWaitMilliseconds = 120000;
+    std::lock_guard<std::mutex> guard_;
+    std::unique_ptr<NamedLock> lock_;
+    bool locked_ = false;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- ComLibPrintWrapper
+
+ServiceAccessorBase::~ServiceAccessorBase() = default;
+
+ComLibPrintWrapper& ComLibPrintWrapper::instance() {
+    static ComLibPrintWrapper wrapper;
+    return wrapper;
+}
+
+Result ComLibPrintWrapper::loadLibrary() {
+    return ComLibWrapperBase::loadLibrary(kPrintPlugInFile, bundle_);
+}
+
+void ComLibPrintWrapper::freeLibrary() {
+    ComLibWrapperBase::freeLibrary(bundle_);
+}
+
+Result ComLibPrintWrapper::callRaw(const char* function, const PrinterInfo& printerInfo,
+                                   const CommunicationOption& option, const std::string& path) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    auto raw = reinterpret_cast<RawFunction>(lookUpFunction(bundle_, function));
+    if (raw == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    _tagPipsConfig config{};
+    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
+        made != ResultSuccess) {
+        releasePipsCommunicationConfig(config);
+        return made;
+    }
+    const std::uint32_t result = raw(&config, path.c_str());
+    releasePipsCommunicationConfig(config);
+    return convertResultPipsToDpl(result);
+}
+
+Result ComLibPrintWrapper::receiveCapabilityRaw(const PrinterInfo& printerInfo,
+                                                const CommunicationOption& option,
+                                                const std::string& path) {
+    return callRaw("PPGetCapabilityRaw", printerInfo, option, path);
+}
+
+Result ComLibPrintWrapper::receiveStatusRaw(const PrinterInfo& printerInfo,
+                                            const CommunicationOption& option,
+                                            const std::string& path) {
+    return callRaw("PPGetStatusRaw", printerInfo, option, path);
+}
+
+Result ComLibPrintWrapper::readCapability(const std::string& path, PrintCapabilityInfo* info) {
+    if (info == nullptr) {
+        return ResultMissingArgument;
+    }
+    Result result = ResultFailure;
+    *info = PrintCapabilityInfo::Create(path, &result);
+    return result;
+}
+
+Result ComLibPrintWrapper::readSupportDataFormatCapability(const std::string& path,
+                                                           SupportDataFormatCapabilityInfo* info) {
+    if (info == nullptr) {
+        return ResultMissingArgument;
+    }
+    Result result = ResultFailure;
+    *info = SupportDataFormatCapabilityInfo::Create(path, &result);
+    return result;
+}
+
+Result ComLibPrintWrapper::readCalibrationCapabilityInfo(const std::string& path,
+                                                         CalibrationCapabilityInfo* info) {
+    if (info == nullptr) {
+        return ResultMissingArgument;
+    }
+    Result result = ResultFailure;
+    *info = CalibrationCapabilityInfo::Create(path, &result);
+    return result;
+}
+
+Result ComLibPrintWrapper::readStatus(const std::string& path, PrintStatusInfo* info) {
+    if (info == nullptr) {
+        return ResultMissingArgument;
+    }
+    Result result = ResultFailure;
+    *info = PrintStatusInfo::create(path, &result);
+    return result;
+}
+
+Result ComLibPrintWrapper::fetchStatus(const PrinterInfo& printerInfo,
+                                       const CommunicationOption& option, PrintStatusInfo* status,
+                                       const std::string& keepPath) {
+    if (status == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    if (lookUpFunction(bundle_, "PPGetStatusRaw") == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    const WorkFolderLock lock(fetchMutex_);
+    if (!lock.locked()) {
+        return ResultFailure;
+    }
+    const std::string folder = utility::Path::GetPrintStatusDirectory();
+    if (!freshFolder(folder)) {
+        removeFolder(folder);
+        return ResultFailure;
+    }
+    const std::string file = utility::Path::AppendPathComponent(folder, kStatusFileName);
+    Result result = receiveStatusRaw(printerInfo, option, file);
+    if (result == ResultSuccess) {
+        result = readStatus(file, status);
+        if (result == ResultSuccess && !keepPath.empty() && !moveReplacing(file, keepPath)) {
+            result = kKeepMoveFailed;
+        }
+    }
+    removeFolder(folder);
+    return result;
+}
+
+// ---------------------------------------------------------------- PrintServiceAccessor
+
+PrintServiceAccessor::~PrintServiceAccessor() = default;
+
+Result PrintServiceAccessor::fetchStatus(const CommunicationOption& option, PrintStatusInfo* status,
+                                         const std::string& keepPath) {
+    return ComLibPrintWrapper::instance().fetchStatus(printerInfo(), option, status, keepPath);
+}
+
+std::string PrintServiceAccessor::createWorkDirectory() {
+    const std::string folder = utility::Path::GetTemporarilySavedDirectory(kWorkFolderName);
+    return freshFolder(folder) ? folder : std::string();
+}
+
+namespace {
+
+// One capability part fetched into the work folder and read by the reader.
+template <typename Info, typename Reader>
+Result fetchCapabilityPart(const PrinterInfo& printer, const CommunicationOption& option,
+                           const char* fileName, Info* info, Reader reader) {
+    if (info == nullptr) {
+        return ResultMissingArgument;
+    }
+    ComLibPrintWrapper& wrapper = ComLibPrintWrapper::instance();
+    const WorkFolderLock lock(wrapper.fetchMutex());
+    if (!lock.locked()) {
+        return ResultFailure;
+    }
+    const std::string folder = PrintServiceAccessor::createWorkDirectory();
+    if (folder.empty()) {
+        removeFolder(utility::Path::GetTemporarilySavedDirectory(kWorkFolderName));
+        return ResultFailure;
+    }
+    const std::string file = utility::Path::AppendPathComponent(folder, fileName);
+    Result result = wrapper.receiveCapabilityRaw(printer, option, file);
+    if (result == ResultSuccess) {
+        result = (wrapper.*reader)(file, info);
+    }
+    removeFolder(folder);
+    return result;
+}
+
+} // namespace
+
+Result PrintServiceAccessor::getPrintCapabilityInfo(const CommunicationOption& option,
+                                                    PrintCapabilityInfo* info) {
+    return fetchCapabilityPart(printerInfo(), option, "tempPrintCapability.xml", info,
+                               &ComLibPrintWrapper::readCapability);
+}
+
+Result
+PrintServiceAccessor::getSupportDataFormatCapabilityInfo(const CommunicationOption& option,
+                                                         SupportDataFormatCapabilityInfo* info) {
+    return fetchCapabilityPart(printerInfo(), option, "tempSupportDataFormatCapability.xml", info,
+                               &ComLibPrintWrapper::readSupportDataFormatCapability);
+}
+
+Result PrintServiceAccessor::getCalibrationCapabilityInfo(const CommunicationOption& option,
+                                                          CalibrationCapabilityInfo* info) {
+    return fetchCapabilityPart(printerInfo(), option, "tempCalibrationCapability.xml", info,
+                               &ComLibPrintWrapper::readCalibrationCapabilityInfo);
+}
+
+template <typename Item, typename Fill>
+Result PrintServiceAccessor::receiveFromStatus(const CommunicationOption& option,
+                                               std::vector<Item>* list, PrintStatusInfo* status,
+                                               const std::string& keepPath, bool needsCapability,
+                                               bool needsInputBinStates, Fill fill) {
+    if (list == nullptr) {
+        return ResultMissingArgument;
+    }
+    PrintStatusInfo fetched;
+    if (const Result result = fetchStatus(option, &fetched, keepPath); result != ResultSuccess) {
+        return result;
+    }
+    if (status != nullptr) {
+        *status = fetched;
+    }
+    if (needsInputBinStates && !fetched.inputBinStatuses.exists) {
+        return kNoInputBinStates;
+    }
+    PrintCapabilityInfo capability;
+    if (needsCapability) {
+        if (const Result result = getPrintCapabilityInfo(option, &capability);
+            result != ResultSuccess) {
+            return result;
+        }
+    }
+    std::vector<Item> items;
+    fill(fetched, capability, items);
+    *list = std::move(items);
+    return ResultSuccess;
+}
+
+Result PrintServiceAccessor::receiveInputbinStatus(const CommunicationOption& option,
+                                                   std::vector<InputBinStatus>* list,
+                                                   PrintStatusInfo* status,
+                                                   const std::string& keepPath) {
+    return receiveFromStatus(
+        option, list, status, keepPath, true, true,
+        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+           std::vector<InputBinStatus>& out) {
+            out.reserve(info.inputBinStatuses.values.size());
+            for (const InputBinStatusInfo& bin : info.inputBinStatuses.values) {
+                std::string id;
+                if (capability.inputBinCapability.findPhysicalInputBinId(bin.physicalInputBinId,
+                                                                         &id)) {
+                    out.emplace_back(id, bin.detection, bin.lingerPercent, bin.lingerLength);
+                }
+            }
+        });
+}
+
+Result PrintServiceAccessor::receiveCurrentCustomPapertype(
+    const CommunicationOption& option, std::vector<CurrentCustomPaperTypeInfo>* list,
+    PrintStatusInfo* status, const std::string& keepPath) {
+    return receiveFromStatus(
+        option, list, status, keepPath, true, false,
+        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+           std::vector<CurrentCustomPaperTypeInfo>& out) {
+            out.reserve(info.currentCustomPaperTypes.size());
+            for (const auto& entry : info.currentCustomPaperTypes) {
+                std::string id;
+                if (capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
+                    out.emplace_back(id, entry.element);
+                }
+            }
+        });
+}
+
+Result PrintServiceAccessor::receiveCurrentPaperSize(const CommunicationOption& option,
+                                                     std::vector<CurrentPaperSizeInfo>* list,
+                                                     PrintStatusInfo* status,
+                                                     const std::string& keepPath) {
+    return receiveFromStatus(
+        option, list, status, keepPath, true, false,
+        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+           std::vector<CurrentPaperSizeInfo>& out) {
+            out.reserve(info.currentPaperSizes.size());
+            for (const auto& entry : info.currentPaperSizes) {
+                std::string id;
+                if (capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
+                    out.emplace_back(id, entry.element);
+                }
+            }
+        });
+}
+
+Result PrintServiceAccessor::receiveCurrentPaperInfo(const CommunicationOption& option,
+                                                     std::vector<CurrentPaperInfo>* list,
+                                                     PrintStatusInfo* status,
+                                                     const std::string& keepPath) {
+    return receiveFromStatus(
+        option, list, status, keepPath, true, false,
+        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+           std::vector<CurrentPaperInfo>& out) {
+            using Pair = PrintStatusInfo::TextPair;
+            auto firstOfBin = [](const std::vector<Pair>& entries, const std::string& bin) {
+                return std::find_if(entries.begin(), entries.end(),
+                                    [&](const Pair& p) { return p.attribute == bin; });
+            };
+            out.reserve(info.currentCustomPaperTypes.size());
+            for (const Pair& entry : info.currentCustomPaperTypes) {
+                std::string id;
+                if (!capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
+                    continue;
+                }
+                const std::string binName = print::InputBinSettingData::convertIdToName(id);
+                if (binName.empty()) {
+                    continue;
+                }
+                const auto size = firstOfBin(info.currentPaperSizes, entry.attribute);
+                const auto width = firstOfBin(info.currentPaperSizeWidths, entry.attribute);
+                if (size == info.currentPaperSizes.end() ||
+                    width == info.currentPaperSizeWidths.end() || width->element.empty()) {
+                    continue;
+                }
+                unsigned int value = 0;
+                const std::string& text = width->element;
+                const auto [end, ec] =
+                    std::from_chars(text.data(), text.data() + text.size(), value);
+                if (ec != std::errc() || end != text.data() + text.size()) {
+                    continue;
+                }
+                RollMediaWidth rollWidth;
+                std::string widthText;
+                if (CustomRollPaperInfo::isCustomRollPaper(
+                        size->element, value, capability.paperSizeCapability, entry.attribute)) {
+                    rollWidth = RollMediaWidth::Custom;
+                    widthText =
+                        print::RollMediaWidthSettingData::getCustomRollPaperWidthString(value);
+                } else {
+                    rollWidth = print::RollMediaWidthSizeSettingData::getRollMediaWidth(value);
+                    widthText =
+                        print::RollMediaWidthSettingData::getRollPaperWidthString(rollWidth);
+                }
+                out.emplace_back(id, binName, entry.element, rollWidth, value, widthText);
+            }
+        });
+}
+
+Result PrintServiceAccessor::receiveStatusDetailList(const CommunicationOption& option,
+                                                     std::vector<PrinterDetailStatus>* list,
+                                                     PrintStatusInfo* status,
+                                                     const std::string& keepPath) {
+    return receiveFromStatus(option, list, status, keepPath, false, false,
+                             [](const PrintStatusInfo& info, const PrintCapabilityInfo&,
+                                std::vector<PrinterDetailStatus>& out) {
+                                 out.reserve(info.statusDetails.size());
+                                 for (const StatusDetailInfo& detail : info.statusDetails) {
+                                     out.emplace_back(detail.id, detail.severity, detail.errorCode);
+                                 }
+                             });
+}
+
+Result PrintServiceAccessor::receiveInkStatus(const CommunicationOption& option,
+                                              std::vector<InkStatus>* list, PrintStatusInfo* status,
+                                              const std::string& keepPath) {
+    return receiveFromStatus(
+        option, list, status, keepPath, false, false,
+        [](const PrintStatusInfo& info, const PrintCapabilityInfo&, std::vector<InkStatus>& out) {
+            out.reserve(info.markerInfos.size());
+            for (const MarkerInfo& m : info.markerInfos) {
+                out.emplace_back(m.model, m.color, m.icon, m.capacity, m.level, m.tca, m.order);
+            }
+        });
+}
+
+Result PrintServiceAccessor::receiveWasteInkStatus(const CommunicationOption& option,
+                                                   std::vector<WasteInkStatus>* list,
+                                                   PrintStatusInfo* status,
+                                                   const std::string& keepPath) {
+    return receiveFromStatus(option, list, status, keepPath, false, false,
+                             [](const PrintStatusInfo& info, const PrintCapabilityInfo&,
+                                std::vector<WasteInkStatus>& out) {
+                                 out.reserve(info.wasteInks.size());
+                                 for (const WasteInkInfo& w : info.wasteInks) {
+                                     out.emplace_back(w.model, w.icon, w.level);
+                                 }
+                             });
+}
+
+Result PrintServiceAccessor::receiveSupportSGRasterFormat(const CommunicationOption& option,
+                                                          bool* supported) {
+    if (supported == nullptr) {
+        return ResultMissingArgument;
+    }
+    *supported = false;
+    SupportDataFormatCapabilityInfo formats;
+    if (const Result result = getSupportDataFormatCapabilityInfo(option, &formats);
+        result != ResultSuccess) {
+        return result;
+    }
+    *supported = std::find(formats.supportDataFormats.begin(), formats.supportDataFormats.end(),
+                           SupportDataFormat::SgRaster) != formats.supportDataFormats.end();
+    return ResultSuccess;
+}
+
+Result PrintServiceAccessor::receiveIsCADPrinter(const CommunicationOption& option, bool* isCAD) {
+    if (isCAD == nullptr) {
+        return ResultMissingArgument;
+    }
+    *isCAD = false;
+    CalibrationCapabilityInfo calibration;
+    const Result result = getCalibrationCapabilityInfo(option, &calibration);
+    if (result == ResultSuccess && !calibration.hasCalibration) {
+        *isCAD = true;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- CustomRollPaperInfo
+
+bool CustomRollPaperInfo::isCustomRollPaper(const std::string& paperSizeId, unsigned int width,
+                                            const PaperSizeCapabilityInfo& capability,
+                                            const std::string& inputBin) {
+    return paperSizeId == "UserDefinitionSize" &&
+           print::RollMediaWidthSizeSettingData::getRollMediaWidth(width) ==
+               static_cast<RollMediaWidth>(-1) &&
+           capability.isEnabledPapersizeCustomWidth(inputBin, width);
+}
+
+} // namespace dp::discovery
