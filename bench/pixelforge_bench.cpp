@@ -116,8 +116,13 @@ void BM_PixelforgeScenario(benchmark::State& state) {
 void BM_PixelforgeProfileConversionOnly(benchmark::State& state) {
     runScenario(state, 1);
 }
+// Arg: the thread count of the colour-adjustment library's pool (0: the
+// machine's), the one-thread run the anchor of the all-thread one.
 void BM_PixelforgeColorAdjustmentOnly(benchmark::State& state) {
+    if (state.range(0) > 0)
+        setenv("MQT_THREADS", std::to_string(state.range(0)).c_str(), 1);
     runScenario(state, 2);
+    unsetenv("MQT_THREADS");
 }
 
 void BM_Lcms2PlusTable(benchmark::State& state) {
@@ -154,6 +159,10 @@ void BM_Lcms2PlusTable(benchmark::State& state) {
 BENCHMARK(BM_PixelforgeScenario)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Lcms2PlusTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixelforgeProfileConversionOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PixelforgeColorAdjustmentOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixelforgeColorAdjustmentOnly)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -4,7 +4,10 @@
 
 #include "ColorTables.h"
 #include "qzmqtcc/FSHApi.h"
+#include "vrl/core/ParallelFor.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -115,23 +118,33 @@ int checkTranslation(void** slot, const XIP_IMAGEINFO* src, const XIP_IMAGEINFO*
     return 0;
 }
 
+// f(first, last) over pieces of the image's rows on the library's pool;
+// every row is written by one piece only, so the bytes do not depend on the
+// thread count.
+template <class F> void forRowPieces(const ImageView& s, F&& f) {
+    vrl::ParallelRange(0, int64_t(s.height), int64_t(s.width) * 3,
+                       [&](int64_t first, int64_t last) { f(size_t(first), size_t(last)); });
+}
+
 // Every sample through its own channel's table.
 void translateColor(const CCWork& w, const ImageView& s, const ImageView& d) {
     const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
     const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
-    for (size_t y = 0; y < s.height; ++y) {
-        const uint8_t* in = s.pixels + y * s.rowBytes;
-        uint8_t* out = d.pixels + y * d.rowBytes;
-        for (size_t x = 0; x < s.width; ++x) {
-            const size_t i = x * 3;
-            const uint16_t r = w.lut[0][readSample(in, i + sr, s.wide)];
-            const uint16_t g = w.lut[1][readSample(in, i + 1, s.wide)];
-            const uint16_t b = w.lut[2][readSample(in, i + sb, s.wide)];
-            writeSample(out, i + dr, d.wide, r);
-            writeSample(out, i + 1, d.wide, g);
-            writeSample(out, i + db, d.wide, b);
+    forRowPieces(s, [&](size_t first, size_t last) {
+        for (size_t y = first; y < last; ++y) {
+            const uint8_t* in = s.pixels + y * s.rowBytes;
+            uint8_t* out = d.pixels + y * d.rowBytes;
+            for (size_t x = 0; x < s.width; ++x) {
+                const size_t i = x * 3;
+                const uint16_t r = w.lut[0][readSample(in, i + sr, s.wide)];
+                const uint16_t g = w.lut[1][readSample(in, i + 1, s.wide)];
+                const uint16_t b = w.lut[2][readSample(in, i + sb, s.wide)];
+                writeSample(out, i + dr, d.wide, r);
+                writeSample(out, i + 1, d.wide, g);
+                writeSample(out, i + db, d.wide, b);
+            }
         }
-    }
+    });
 }
 
 // A fixed-point luminance picks one entry of each channel's table.
@@ -139,20 +152,22 @@ void translateMonochrome(const CCWork& w, const ImageView& s, const ImageView& d
     const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
     const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
     const int shift = s.wide ? 14 : 6;
-    for (size_t y = 0; y < s.height; ++y) {
-        const uint8_t* in = s.pixels + y * s.rowBytes;
-        uint8_t* out = d.pixels + y * d.rowBytes;
-        for (size_t x = 0; x < s.width; ++x) {
-            const size_t i = x * 3;
-            const uint32_t lum =
-                (4899 * readSample(in, i + sr, s.wide) + 9617 * readSample(in, i + 1, s.wide) +
-                 1868 * readSample(in, i + sb, s.wide)) >>
-                shift;
-            writeSample(out, i + dr, d.wide, w.lut[0][lum]);
-            writeSample(out, i + 1, d.wide, w.lut[1][lum]);
-            writeSample(out, i + db, d.wide, w.lut[2][lum]);
+    forRowPieces(s, [&](size_t first, size_t last) {
+        for (size_t y = first; y < last; ++y) {
+            const uint8_t* in = s.pixels + y * s.rowBytes;
+            uint8_t* out = d.pixels + y * d.rowBytes;
+            for (size_t x = 0; x < s.width; ++x) {
+                const size_t i = x * 3;
+                const uint32_t lum =
+                    (4899 * readSample(in, i + sr, s.wide) + 9617 * readSample(in, i + 1, s.wide) +
+                     1868 * readSample(in, i + sb, s.wide)) >>
+                    shift;
+                writeSample(out, i + dr, d.wide, w.lut[0][lum]);
+                writeSample(out, i + 1, d.wide, w.lut[1][lum]);
+                writeSample(out, i + db, d.wide, w.lut[2][lum]);
+            }
         }
-    }
+    });
 }
 
 // Every pixel through the 17 x 17 x 17 table, samples in memory order.
@@ -168,29 +183,36 @@ int translateGrid(const CCWork& w, const ImageView& s, const ImageView& d) {
         FSHFree(&fsh);
         return -1;
     }
-    int rc = 0;
-    for (size_t y = 0; y < s.height && rc == 0; ++y) {
-        const uint8_t* in = s.pixels + y * s.rowBytes;
-        uint8_t* out = d.pixels + y * d.rowBytes;
-        for (size_t x = 0; x < s.width; ++x) {
-            const size_t i = x * 3;
-            uint16_t result[3];
-            if (s.wide) {
-                uint16_t px[3];
-                std::memcpy(px, in + i * 2, sizeof px);
-                rc = FSHExec(&fsh, px, result, w.grid, 1, 3, 3);
-            } else {
-                rc = FSHExec(&fsh, in + i, result, w.grid, 1, 3, 3);
+    // The interpolator only reads its work area, so row pieces share it.
+    std::atomic<bool> failed{false};
+    forRowPieces(s, [&](size_t first, size_t last) {
+        int rc = 0;
+        for (size_t y = first; y < last && rc == 0 && !failed.load(std::memory_order_relaxed);
+             ++y) {
+            const uint8_t* in = s.pixels + y * s.rowBytes;
+            uint8_t* out = d.pixels + y * d.rowBytes;
+            for (size_t x = 0; x < s.width; ++x) {
+                const size_t i = x * 3;
+                uint16_t result[3];
+                if (s.wide) {
+                    uint16_t px[3];
+                    std::memcpy(px, in + i * 2, sizeof px);
+                    rc = FSHExec(&fsh, px, result, w.grid, 1, 3, 3);
+                } else {
+                    rc = FSHExec(&fsh, in + i, result, w.grid, 1, 3, 3);
+                }
+                if (rc != 0)
+                    break;
+                for (int c = 0; c < 3; ++c)
+                    writeSample(out, i + c, d.wide, result[c]);
             }
-            if (rc != 0)
-                break;
-            for (int c = 0; c < 3; ++c)
-                writeSample(out, i + c, d.wide, result[c]);
         }
-    }
+        if (rc != 0)
+            failed.store(true);
+    });
     if (FSHFree(&fsh) != 0)
         return -1;
-    return rc == 0 ? 0 : -1;
+    return failed.load() ? -1 : 0;
 }
 
 bool setFormat(SampleFormat& f, int32_t bits, int32_t order) {

@@ -449,3 +449,46 @@ TEST(CCTranslate, RefusesDifferentSizesAndUnknownChannelOrders) {
     d = describe(b, 2, 1, 8, 0, 3);
     EXPECT_EQ(CCTranslateImageProcess(&w.area, &s, &d), -1);
 }
+
+// The translations run in row pieces on the library's pool: colour, monochrome
+// and 17-cubed tables give the same bytes at one, three and eight threads,
+// padding between rows left alone.
+TEST(CCTranslation, GivesTheSameBytesAtAnyThreadCount) {
+    const uint32_t width = 97, height = 61;
+    const struct {
+        int16_t mode;
+        bool preview;
+        int bits;
+    } cases[] = {{64, false, 16}, {64, false, 8}, {16, false, 16},
+                 {144, true, 8},  {194, true, 8}, {194, true, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.bits << " bits");
+        CCPARAM p = neutral(c.mode);
+        p.brightness = 12;
+        p.contrast = -7;
+        const uint64_t rowBytes = uint64_t(width) * 3 * (c.bits / 8) + 10;
+        std::vector<uint8_t> in(rowBytes * height);
+        const std::vector<uint16_t> noise = randomPixels16((in.size() + 1) / 2, 31);
+        std::memcpy(in.data(), noise.data(), in.size());
+        std::vector<uint8_t> first;
+        for (const char* threads : {"1", "3", "8"}) {
+            setenv("MQT_THREADS", threads, 1);
+            Work w;
+            ASSERT_EQ(w.set(p, c.bits, c.bits), 0);
+            std::vector<uint8_t> out(in.size(), 0xA5);
+            const XIP_IMAGEINFO s = describe(in.data(), width, height, c.bits, rowBytes),
+                                d = describe(out.data(), width, height, c.bits, rowBytes);
+            ASSERT_EQ(c.preview ? CCTranslateImagePreview(&w.area, &s, &d)
+                                : CCTranslateImageProcess(&w.area, &s, &d),
+                      0);
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint64_t k = rowBytes - 10; k < rowBytes; ++k)
+                    ASSERT_EQ(out[y * rowBytes + k], 0xA5);
+            if (first.empty())
+                first = out;
+            else
+                EXPECT_EQ(out, first) << threads << " threads";
+        }
+        unsetenv("MQT_THREADS");
+    }
+}

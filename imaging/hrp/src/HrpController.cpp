@@ -4,6 +4,7 @@
 #include "icc_e/ICCProfileData.h"
 #include "vrl/algebra/LinearInterpolation.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/hdr/HtrColorTables.h"
 #include "vrl/image_processing/Chromaweave.h"
 #include "vrl/image_processing/Gamma.h"
@@ -308,16 +309,21 @@ vrl::Dpg::PARAMS HrpController::SetDpgParams(int64_t pixelCount,
     const double step = 65535.0 / 16.0;
     vrl::Vector<double> nodes;
     nodes.Create(3 * kGrid * kGrid * kGrid);
-    std::size_t n = 0;
-    for (int i = 0; i < kGrid; ++i) {
-        for (int j = 0; j < kGrid; ++j) {
-            for (int k = 0; k < kGrid; ++k) {
-                const double in[3] = {i * step, j * step, k * step};
-                transform(in, &nodes[n], 3);
-                n += 3;
+    // The print model's nodes through the colour module, a plane of the grid
+    // per task on the pool: each node is converted on its own, so the table
+    // does not depend on the thread count.
+    vrl::ParallelRange(0, kGrid, kGrid * kGrid, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            std::size_t n = 3 * static_cast<std::size_t>(i) * kGrid * kGrid;
+            for (int j = 0; j < kGrid; ++j) {
+                for (int k = 0; k < kGrid; ++k) {
+                    const double in[3] = {double(i) * step, j * step, k * step};
+                    transform(in, &nodes[n], 3);
+                    n += 3;
+                }
             }
         }
-    }
+    });
     p.printModel = std::make_shared<vrl::Lut3D>(nodes, kGrid, 65535.0);
     return p;
 }

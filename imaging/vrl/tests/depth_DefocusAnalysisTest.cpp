@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -141,3 +144,44 @@ TEST(DefocusAnalysis, FindsTheSharpHalfInFocusAndTheBlurredHalfDefocused) {
 }
 
 } // namespace
+
+// Conversion, edges, superpixels, segment variances and smoothing run on the
+// pool: the defocus mask is the same at one, three and eight threads.
+TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
+    const int rows = 360, cols = 1200;
+    vrl::Matrix photo(rows, cols, vrl::D16UC3);
+    uint32_t state = 88172645u;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            state = state * 1664525u + 1013904223u;
+            // Noise that fades out to the right over bands of colour.
+            const int noise = x < 400 ? int(state >> 25) : (x < 800 ? int(state >> 28) : 0);
+            for (int k = 0; k < 3; ++k) {
+                const int base = 40 + ((y / 45 + x / 150 + k) % 3) * 60;
+                photo.at<unsigned short>(y, x, k) =
+                    static_cast<unsigned short>((base + noise) * 257);
+            }
+        }
+    }
+    const auto analysis = Analysis();
+    std::vector<unsigned char> first;
+    for (const char* threads : {"1", "3", "8"}) {
+        setenv("MQT_THREADS", threads, 1);
+        vrl::Matrix mask;
+        analysis(photo, mask);
+        ASSERT_EQ(mask.type(), vrl::D8UC1);
+        std::vector<unsigned char> bytes;
+        for (int y = 0; y < rows; ++y) {
+            bytes.insert(bytes.end(), mask.ptr<unsigned char>(y),
+                         mask.ptr<unsigned char>(y) + cols);
+        }
+        if (first.empty()) {
+            first = bytes;
+        } else {
+            EXPECT_EQ(bytes, first) << threads << " threads";
+        }
+    }
+    unsetenv("MQT_THREADS");
+    EXPECT_NE(*std::min_element(first.begin(), first.end()),
+              *std::max_element(first.begin(), first.end()));
+}

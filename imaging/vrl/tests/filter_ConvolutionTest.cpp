@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using namespace filter_test;
@@ -205,6 +206,35 @@ TEST(ConvolutionFrame, FiltersTheRowsOfTheRegionOfInterestAndMayWriteItsSource) 
             EXPECT_EQ(out.at<float>(y, x), whole[y * 5 + x]);
         }
     }
+}
+
+// Rows go to the pool in pieces, each with its own row ring: at one, three
+// and eight threads every row equals the pixel-by-pixel rule, in place and
+// within a region of interest too.
+TEST(ConvolutionFrame, MatchesThePixelByPixelRuleAtAnyThreadCount) {
+    const TapFilter f({1, -2, 3, 0.5, 0.25}, {-1, 1, 0, -3, 2}, {0, -1, 4, 1, -5}, 9);
+    Matrix src = RandomMatrix<float>(181, 97, vrl::D32FC1, -10, 10, 4242);
+    const std::vector<double> whole = NaiveCorrelation(src, f);
+    for (const char* threads : {"1", "3", "8"}) {
+        setenv("MQT_THREADS", threads, 1);
+        Matrix out;
+        f(src, out);
+        EXPECT_EQ(Values<float>(out), whole) << threads << " threads";
+        Matrix copy;
+        src.CloneTo(copy);
+        f(copy, copy);
+        EXPECT_EQ(Values<float>(copy), whole) << threads << " threads, in place";
+        Matrix part(src);
+        part.setRoi(vrl::Rect(0, 37, 97, 101));
+        Matrix roiOut;
+        f(part, roiOut);
+        for (int y = 37; y < 138; ++y) {
+            for (int x = 0; x < 97; ++x) {
+                ASSERT_EQ(roiOut.at<float>(y, x), whole[y * 97 + x]) << threads << ": " << y;
+            }
+        }
+    }
+    unsetenv("MQT_THREADS");
 }
 
 TEST(ConvolutionFrame, HonoursAnOverriddenPixelRule) {

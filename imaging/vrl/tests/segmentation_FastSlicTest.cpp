@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -267,3 +269,49 @@ TEST(FastSlicConnectivity, SplitsOneOldLabelIntoItsConnectedParts) {
 }
 
 } // namespace
+
+// The clustering runs on the pool: labels and their count are the same at
+// one, three and eight threads, for given and for grid seeds.
+TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
+    const int rows = 150, cols = 210;
+    vrl::Matrix image(rows, cols, vrl::D16UC3);
+    uint32_t state = 2463534242u;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            for (int k = 0; k < 3; ++k) {
+                // Smooth blobs with noise on top, so that seeds move and
+                // windows overlap unevenly.
+                const int blob = ((r / 23 + c / 31 + k) % 4) * 14000;
+                image.at<unsigned short>(r, c, k) =
+                    static_cast<unsigned short>(blob + ((state >> (8 * k)) & 0xfff));
+            }
+        }
+    }
+    vrl::VectorC<vrl::Point2D<int>> points(7, vrl::Point2D<int>(0, 0));
+    for (int i = 0; i < 7; ++i) {
+        points[i] = vrl::Point2D<int>(13 + 29 * i, 9 + 19 * i);
+    }
+    const vrl::FastSlic slicers[2] = {vrl::FastSlic(600.0, 5), vrl::FastSlic(600.0, 5, points)};
+    for (int s = 0; s < 2; ++s) {
+        std::vector<int> first;
+        int firstCount = 0;
+        for (const char* threads : {"1", "3", "8"}) {
+            setenv("MQT_THREADS", threads, 1);
+            vrl::Matrix_t<int> labels;
+            const int found = slicers[s](image, 90, labels);
+            std::vector<int> flat(labels[0], labels[0] + rows * cols);
+            if (first.empty()) {
+                first = flat;
+                firstCount = found;
+                EXPECT_GT(found, 5);
+            } else {
+                EXPECT_EQ(found, firstCount) << threads << " threads";
+                EXPECT_EQ(flat, first) << threads << " threads";
+            }
+        }
+        unsetenv("MQT_THREADS");
+    }
+}

@@ -1,6 +1,8 @@
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 
+#include "image_analyzation/LabelBuckets.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_analyzation/FastSlic.h"
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/FastWlsFilter.h"
@@ -75,31 +77,37 @@ Vector<double> DefocusAnalysis::SegmentVariances(const Matrix& edges, const Matr
                         "have one size");
     }
     const double pixels = double(edges.rows()) * edges.cols();
-    std::vector<double> sum(segments, 0.0);
-    std::vector<double> sumSq(segments, 0.0);
-    std::vector<uint64_t> count(segments, 0);
-    for (int y = 0; y < edges.rows(); ++y) {
-        const double* e = edges.ptr<double>(y);
-        const int* l = labels.ptr<int>(y);
-        for (int x = 0; x < edges.cols(); ++x) {
-            if (std::isnan(e[x]) || l[x] < 0 || l[x] >= segments) {
-                continue;
-            }
-            sum[l[x]] += e[x];
-            sumSq[l[x]] += e[x] * e[x];
-            ++count[l[x]];
-        }
-    }
+    // Segment by segment on the pool, each segment's pixels in raster order:
+    // the sums are those of one scan at any thread count.
+    detail::LabelBuckets buckets;
+    buckets.Build(edges.rows(), edges.cols(), segments, [&](int y) { return labels.ptr<int>(y); });
     Vector<double> variances(static_cast<uint64_t>(segments), 0.0);
     const double minArea = params_.areaNumThres * pixels / segments;
-    for (int s = 0; s < segments; ++s) {
-        if (count[s] == 0 || !(double(count[s]) > minArea)) {
-            continue;
-        }
-        const double mean = sum[s] / count[s];
-        const double v = sumSq[s] / count[s] - mean * mean;
-        variances[s] = v < 0.0 ? 0.0 : v;
-    }
+    const std::size_t cols = static_cast<std::size_t>(edges.cols());
+    ParallelRange(0, segments, std::max<int64_t>(1, int64_t(pixels) / segments),
+                  [&](int64_t first, int64_t last) {
+                      for (int s = static_cast<int>(first); s < static_cast<int>(last); ++s) {
+                          double sum = 0.0;
+                          double sumSq = 0.0;
+                          uint64_t count = 0;
+                          for (const uint32_t* p = buckets.begin(s); p != buckets.end(s); ++p) {
+                              const double e =
+                                  edges.ptr<double>(static_cast<int>(*p / cols))[*p % cols];
+                              if (std::isnan(e)) {
+                                  continue;
+                              }
+                              sum += e;
+                              sumSq += e * e;
+                              ++count;
+                          }
+                          if (count == 0 || !(double(count) > minArea)) {
+                              continue;
+                          }
+                          const double mean = sum / count;
+                          const double v = sumSq / count - mean * mean;
+                          variances[s] = v < 0.0 ? 0.0 : v;
+                      }
+                  });
     return variances;
 }
 
@@ -139,17 +147,17 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
         p8 = source;
     } else {
         p8.Create(rows, cols, D8UC3);
-        for (int y = 0; y < rows; ++y) {
+        ParallelFor(p8, [&](int y) {
             const unsigned short* in = source.ptr<unsigned short>(y);
             unsigned char* out = p8.ptr<unsigned char>(y);
             for (int x = 0; x < 3 * cols; ++x) {
                 out[x] = StorePixelValue<unsigned char>(in[x] * 0.0038910505836575876);
             }
-        }
+        });
     }
     // Edge map: the Laplacian of the luminance.
     Matrix luma(rows, cols, D64FC1);
-    for (int y = 0; y < rows; ++y) {
+    ParallelFor(luma, [&](int y) {
         const unsigned char* in = p8.ptr<unsigned char>(y);
         double* l = luma.ptr<double>(y);
         for (int x = 0; x < cols; ++x) {
@@ -158,7 +166,7 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
             color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
             l[x] = ycc[0];
         }
-    }
+    });
     Matrix edges;
     LaplacianFilter()(luma, edges);
     // Superpixels.
@@ -171,13 +179,13 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
         levels[s] = static_cast<unsigned char>(BlurDegree2Defocus(variances[s]));
     }
     Matrix filled(rows, cols, D8UC1);
-    for (int y = 0; y < rows; ++y) {
+    ParallelFor(filled, [&](int y) {
         const int* l = labels.ptr<int>(y);
         unsigned char* out = filled.ptr<unsigned char>(y);
         for (int x = 0; x < cols; ++x) {
             out[x] = (l[x] >= 0 && l[x] < segments) ? levels[l[x]] : 255;
         }
-    }
+    });
     // Smoothing along the photo's edges.
     Matrix smoothed;
     FastWlsFilter(params_.wlsSigma, params_.wlsLambda, params_.wlsItrNum, false)(filled, p8,

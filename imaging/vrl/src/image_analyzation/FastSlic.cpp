@@ -1,7 +1,9 @@
 // Superpixel segmentation: grid seeds, windowed clustering, connectivity.
 #include "vrl/image_analyzation/FastSlic.h"
 
+#include "image_analyzation/LabelBuckets.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,32 +96,36 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     CreateFloats(colors.ch0, count);
     CreateFloats(colors.ch1, count);
     CreateFloats(colors.ch2, count);
-    for (int r = 0; r < rows; ++r) {
-        const T* in = image.ptr<T>(r);
-        const std::size_t base = static_cast<std::size_t>(r) * cols;
-        for (int c = 0; c < cols; ++c) {
-            colors.ch0[base + c] = static_cast<float>(in[3 * c]);
-            colors.ch1[base + c] = static_cast<float>(in[3 * c + 1]);
-            colors.ch2[base + c] = static_cast<float>(in[3 * c + 2]);
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+        for (int64_t r = first; r < last; ++r) {
+            const T* in = image.ptr<T>(static_cast<int>(r));
+            const std::size_t base = static_cast<std::size_t>(r) * cols;
+            for (int c = 0; c < cols; ++c) {
+                colors.ch0[base + c] = static_cast<float>(in[3 * c]);
+                colors.ch1[base + c] = static_cast<float>(in[3 * c + 1]);
+                colors.ch2[base + c] = static_cast<float>(in[3 * c + 2]);
+            }
         }
-    }
+    });
 
     // Edge strength of the interior pixels; the border counts as the
     // strongest edge so that no seed settles there.
     Vector<float> edges(count, kFloatMax);
     const float* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
-    for (int r = 1; r <= rows - 2; ++r) {
-        for (int c = 1; c <= cols - 2; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r) * cols + c;
-            float e = 0.0f;
-            for (const float* p : planes) {
-                const float dx = p[i - 1] - p[i + 1];
-                const float dy = p[i - cols] - p[i + cols];
-                e += dx * dx + dy * dy;
+    ParallelRange(1, int64_t(rows) - 1, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+        for (int64_t r = first; r < last; ++r) {
+            for (int c = 1; c <= cols - 2; ++c) {
+                const std::size_t i = static_cast<std::size_t>(r) * cols + c;
+                float e = 0.0f;
+                for (const float* p : planes) {
+                    const float dx = p[i - 1] - p[i + 1];
+                    const float dy = p[i - cols] - p[i + cols];
+                    e += dx * dx + dy * dy;
+                }
+                edges[i] = e;
             }
-            edges[i] = e;
         }
-    }
+    });
 
     SEEDS seeds;
     if (seedPoints_.empty()) {
@@ -224,15 +230,18 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
     const float spatialWeight = 1.0f / static_cast<float>(step * step);
 
     Vector<float> normaliser(numSeeds, static_cast<float>(compactness_ * compactness_));
-    Vector<float> best(count, kFloatMax);
-    Vector<float> lastColour(count, kFloatMax);
-    Vector<float> lastSpatial(count, kFloatMax);
-    Vector<float> sum0(numSeeds, 0.0f);
-    Vector<float> sum1(numSeeds, 0.0f);
-    Vector<float> sum2(numSeeds, 0.0f);
-    Vector<float> sumX(numSeeds, 0.0f);
-    Vector<float> sumY(numSeeds, 0.0f);
-    Vector<int> members(numSeeds, 0);
+    // Every pass sets best in full; the last distances start at the
+    // largest value, filled on the pool.
+    Vector<float> best;
+    Vector<float> lastColour;
+    Vector<float> lastSpatial;
+    best.Create(count);
+    lastColour.Create(count);
+    lastSpatial.Create(count);
+    ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
+        std::fill(lastColour.data() + first, lastColour.data() + last, kFloatMax);
+        std::fill(lastSpatial.data() + first, lastSpatial.data() + last, kFloatMax);
+    });
 
     const float* c0 = colors.ch0.data();
     const float* c1 = colors.ch1.data();
@@ -244,81 +253,95 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
     const float lastRow = static_cast<float>(rows - 1);
     const float lastCol = static_cast<float>(cols - 1);
 
+    detail::LabelBuckets members;
     for (int pass = 0; pass < iterations_; ++pass) {
-        std::fill(best.begin(), best.end(), kFloatMax);
-
-        // Assign every pixel of each seed's window to the nearest seed.
-        for (uint64_t n = 0; n < numSeeds; ++n) {
-            const float kx = seeds.x[n];
-            const float ky = seeds.y[n];
-            const float k0 = seeds.ch0[n];
-            const float k1 = seeds.ch1[n];
-            const float k2 = seeds.ch2[n];
-            const float norm = normaliser[n];
-            const int y1 = static_cast<int>(std::max(ky - offset, 0.0f));
-            const int y2 = static_cast<int>(std::min(ky + offset, lastRow));
-            const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
-            const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
-            for (int y = y1; y <= y2; ++y) {
-                const float fy = static_cast<float>(y) - ky;
-                const float dy2 = fy * fy;
-                const std::size_t base = static_cast<std::size_t>(y) * cols;
-                for (int x = x1; x <= x2; ++x) {
-                    const std::size_t i = base + x;
-                    const float d0 = c0[i] - k0;
-                    const float d1 = c1[i] - k1;
-                    const float d2 = c2[i] - k2;
-                    const float dc = d0 * d0 + d1 * d1 + d2 * d2;
-                    const float fx = static_cast<float>(x) - kx;
-                    const float dxy = fx * fx + dy2;
-                    colourDistance[i] = dc;
-                    spatialDistance[i] = dxy;
-                    const float d = dxy * spatialWeight + dc / norm;
-                    // Without a branch: which seed wins is unpredictable.
-                    const bool closer = d < bestDistance[i];
-                    bestDistance[i] = closer ? d : bestDistance[i];
-                    label[i] = closer ? static_cast<int>(n) : label[i];
+        // Assign every pixel of each seed's window to the nearest seed. The
+        // rows go to the pool in pieces; within a piece the seeds come in
+        // index order as in one pass over the image, so each pixel ends with
+        // the same seed and distances at any thread count.
+        const int64_t windowWork = int64_t(2 * offset + 1) * (2 * offset + 1);
+        ParallelRange(
+            0, rows, std::max<int64_t>(cols, windowWork), [&](int64_t first, int64_t last) {
+                std::fill(bestDistance + first * cols, bestDistance + last * cols, kFloatMax);
+                for (uint64_t n = 0; n < numSeeds; ++n) {
+                    const float kx = seeds.x[n];
+                    const float ky = seeds.y[n];
+                    const int y1 = std::max(static_cast<int>(std::max(ky - offset, 0.0f)),
+                                            static_cast<int>(first));
+                    const int y2 = std::min(static_cast<int>(std::min(ky + offset, lastRow)),
+                                            static_cast<int>(last - 1));
+                    if (y1 > y2) {
+                        continue;
+                    }
+                    const float k0 = seeds.ch0[n];
+                    const float k1 = seeds.ch1[n];
+                    const float k2 = seeds.ch2[n];
+                    const float norm = normaliser[n];
+                    const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
+                    const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
+                    for (int y = y1; y <= y2; ++y) {
+                        const float fy = static_cast<float>(y) - ky;
+                        const float dy2 = fy * fy;
+                        const std::size_t base = static_cast<std::size_t>(y) * cols;
+                        for (int x = x1; x <= x2; ++x) {
+                            const std::size_t i = base + x;
+                            const float d0 = c0[i] - k0;
+                            const float d1 = c1[i] - k1;
+                            const float d2 = c2[i] - k2;
+                            const float dc = d0 * d0 + d1 * d1 + d2 * d2;
+                            const float fx = static_cast<float>(x) - kx;
+                            const float dxy = fx * fx + dy2;
+                            colourDistance[i] = dc;
+                            spatialDistance[i] = dxy;
+                            const float d = dxy * spatialWeight + dc / norm;
+                            // Without a branch: which seed wins is unpredictable.
+                            const bool closer = d < bestDistance[i];
+                            bestDistance[i] = closer ? d : bestDistance[i];
+                            label[i] = closer ? static_cast<int>(n) : label[i];
+                        }
+                    }
                 }
-            }
-        }
+            });
 
         // Each seed's normaliser follows the largest colour distance of its
-        // cluster.
-        for (std::size_t i = 0; i < count; ++i) {
-            float& norm = normaliser[static_cast<std::size_t>(label[i])];
-            if (lastColour[i] > norm) {
-                norm = lastColour[i];
+        // cluster, and the seed moves to the cluster's mean. The clusters'
+        // pixels are visited seed by seed in raster order, so the float sums
+        // add the same values in the same order as one raster scan.
+        members.Build(rows, cols, static_cast<int>(numSeeds),
+                      [&](int y) { return label + static_cast<std::size_t>(y) * cols; });
+        const int64_t perSeed =
+            std::max<int64_t>(1, static_cast<int64_t>(count / std::max<uint64_t>(numSeeds, 1)));
+        ParallelRange(0, static_cast<int64_t>(numSeeds), perSeed, [&](int64_t first, int64_t last) {
+            for (int64_t n = first; n < last; ++n) {
+                const int s = static_cast<int>(n);
+                float norm = normaliser[static_cast<std::size_t>(n)];
+                float s0 = 0.0f;
+                float s1 = 0.0f;
+                float s2 = 0.0f;
+                float sx = 0.0f;
+                float sy = 0.0f;
+                int size = 0;
+                for (const uint32_t* p = members.begin(s); p != members.end(s); ++p) {
+                    const std::size_t i = *p;
+                    if (colourDistance[i] > norm) {
+                        norm = colourDistance[i];
+                    }
+                    s0 += c0[i];
+                    s1 += c1[i];
+                    s2 += c2[i];
+                    sx += static_cast<float>(static_cast<int>(i % static_cast<std::size_t>(cols)));
+                    sy += static_cast<float>(static_cast<int>(i / static_cast<std::size_t>(cols)));
+                    size += 1;
+                }
+                normaliser[static_cast<std::size_t>(n)] = norm;
+                const float inv = size > 0 ? 1.0f / static_cast<float>(size) : 1.0f;
+                seeds.ch0[static_cast<std::size_t>(n)] = s0 * inv;
+                seeds.ch1[static_cast<std::size_t>(n)] = s1 * inv;
+                seeds.ch2[static_cast<std::size_t>(n)] = s2 * inv;
+                seeds.x[static_cast<std::size_t>(n)] = sx * inv;
+                seeds.y[static_cast<std::size_t>(n)] = sy * inv;
             }
-        }
-
-        // Move every seed to the mean of its cluster.
-        std::fill(sum0.begin(), sum0.end(), 0.0f);
-        std::fill(sum1.begin(), sum1.end(), 0.0f);
-        std::fill(sum2.begin(), sum2.end(), 0.0f);
-        std::fill(sumX.begin(), sumX.end(), 0.0f);
-        std::fill(sumY.begin(), sumY.end(), 0.0f);
-        std::fill(members.begin(), members.end(), 0);
-        for (int y = 0; y < rows; ++y) {
-            const std::size_t base = static_cast<std::size_t>(y) * cols;
-            for (int x = 0; x < cols; ++x) {
-                const std::size_t i = base + x;
-                const std::size_t n = static_cast<std::size_t>(label[i]);
-                sum0[n] += c0[i];
-                sum1[n] += c1[i];
-                sum2[n] += c2[i];
-                sumX[n] += static_cast<float>(x);
-                sumY[n] += static_cast<float>(y);
-                members[n] += 1;
-            }
-        }
-        for (uint64_t n = 0; n < numSeeds; ++n) {
-            const float inv = members[n] > 0 ? 1.0f / static_cast<float>(members[n]) : 1.0f;
-            seeds.ch0[n] = sum0[n] * inv;
-            seeds.ch1[n] = sum1[n] * inv;
-            seeds.ch2[n] = sum2[n] * inv;
-            seeds.x[n] = sumX[n] * inv;
-            seeds.y[n] = sumY[n] * inv;
-        }
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <limits>
@@ -99,43 +100,46 @@ template <typename T> void ImageFilter::Convolve(const Matrix& sourceIn, Matrix&
     }
 
     target.Create(rows, cols, source.type());
-    PaddedRowRing<T> ring(source, dyMax - dyMin + 1, -dxMin, dxMax);
-    detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
-    detail::ScratchBuffer<double> centre(static_cast<std::size_t>(cols));
     const double* weights = filter_.weights.data();
-    std::vector<const double*> tapRows(taps);
-
     int begin = 0;
     int end = 0;
     RoiRows(source, begin, end);
-    for (int y = begin; y < end; ++y) {
-        // Tap sums for the whole row, tap by tap in index order.
-        // Rows of the taps first, then column chunks that keep the running
-        // sums in the first-level cache.
-        for (std::size_t i = 0; i < taps; ++i) {
-            tapRows[i] = ring.Row(detail::ClampIndex(int64_t(y) + dy[i], rows - 1)) + dx[i];
-        }
-        double* sum = sums.data();
-        for (int x0 = 0; x0 < cols; x0 += detail::kChunk) {
-            const int n = std::min(detail::kChunk, cols - x0);
-            double* chunk = sum + x0;
-            std::fill(chunk, chunk + n, 0.0);
+    // Row pieces on the pool, each with a ring of its own: a row's value
+    // depends only on its taps, so the pieces give the same bytes as one.
+    ParallelRange(begin, end, int64_t(cols) * int64_t(taps), [&](int64_t first, int64_t last) {
+        PaddedRowRing<T> ring(source, dyMax - dyMin + 1, -dxMin, dxMax);
+        detail::ScratchBuffer<double> sums(static_cast<std::size_t>(cols));
+        detail::ScratchBuffer<double> centre(static_cast<std::size_t>(cols));
+        std::vector<const double*> tapRows(taps);
+        for (int y = static_cast<int>(first); y < static_cast<int>(last); ++y) {
+            // Tap sums for the whole row, tap by tap in index order.
+            // Rows of the taps first, then column chunks that keep the running
+            // sums in the first-level cache.
             for (std::size_t i = 0; i < taps; ++i) {
-                const double* in = tapRows[i] + x0;
-                const double w = weights[i];
-                for (int x = 0; x < n; ++x) {
-                    chunk[x] += w * in[x];
+                tapRows[i] = ring.Row(detail::ClampIndex(int64_t(y) + dy[i], rows - 1)) + dx[i];
+            }
+            double* sum = sums.data();
+            for (int x0 = 0; x0 < cols; x0 += detail::kChunk) {
+                const int n = std::min(detail::kChunk, cols - x0);
+                double* chunk = sum + x0;
+                std::fill(chunk, chunk + n, 0.0);
+                for (std::size_t i = 0; i < taps; ++i) {
+                    const double* in = tapRows[i] + x0;
+                    const double w = weights[i];
+                    for (int x = 0; x < n; ++x) {
+                        chunk[x] += w * in[x];
+                    }
                 }
             }
+            // Combine with the centre pixels, then store saturated.
+            const T* src = source.ptr<T>(y);
+            for (int x = 0; x < cols; ++x) {
+                centre[x] = static_cast<double>(src[x]);
+            }
+            CalculateFilteredRow(centre.data(), sum, cols);
+            detail::StoreRow(sum, target.ptr<T>(y), static_cast<std::size_t>(cols));
         }
-        // Combine with the centre pixels, then store saturated.
-        const T* src = source.ptr<T>(y);
-        for (int x = 0; x < cols; ++x) {
-            centre[x] = static_cast<double>(src[x]);
-        }
-        CalculateFilteredRow(centre.data(), sum, cols);
-        detail::StoreRow(sum, target.ptr<T>(y), static_cast<std::size_t>(cols));
-    }
+    });
 }
 
 } // namespace vrl

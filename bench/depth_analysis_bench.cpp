@@ -1,0 +1,87 @@
+// The depth analysis on an analysis-size photo (1200 x 800, 16-bit RGB): the
+// superpixel segmentation alone and the whole defocus map (conversion,
+// Laplacian edges, superpixels, segment variances, WLS smoothing). Each runs
+// at one thread (MQT_THREADS=1) beside all of the machine's threads (Arg 0),
+// in the same run; the ratio of the two is the speed-up of the pool.
+#include "vrl/core/Matrix.h"
+#include "vrl/core/Matrix_t.h"
+#include "vrl/depth_reproduction/DefocusAnalysis.h"
+#include "vrl/image_analyzation/FastSlic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 800;
+constexpr int kCols = 1200;
+
+// Blocks of colour with noise of varying strength: sharp on the left,
+// smooth on the right.
+vrl::Matrix Photo() {
+    vrl::Matrix photo(kRows, kCols, vrl::D16UC3);
+    uint32_t state = 88172645u;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kCols; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int noise = x < 400 ? int(state >> 25) : (x < 800 ? int(state >> 28) : 0);
+            for (int k = 0; k < 3; ++k) {
+                const int base = 40 + ((y / 45 + x / 150 + k) % 3) * 60;
+                photo.at<unsigned short>(y, x, k) =
+                    static_cast<unsigned short>((base + noise) * 257);
+            }
+        }
+    }
+    return photo;
+}
+
+// Arg 0: every thread of the machine; otherwise that many.
+class ThreadCount {
+public:
+    explicit ThreadCount(int64_t n) {
+        if (n > 0) {
+            setenv("MQT_THREADS", std::to_string(n).c_str(), 1);
+        } else {
+            unsetenv("MQT_THREADS");
+        }
+    }
+    ~ThreadCount() { unsetenv("MQT_THREADS"); }
+};
+
+void Rate(benchmark::State& state) {
+    state.counters["MPix/s"] = benchmark::Counter(double(state.iterations()) * kRows * kCols / 1e6,
+                                                  benchmark::Counter::kIsRate);
+}
+
+void BM_FastSlic(benchmark::State& state) {
+    const vrl::Matrix photo = Photo();
+    const ThreadCount threads(state.range(0));
+    const vrl::FastSlic slic(655.35, 4);
+    vrl::Matrix_t<int> labels;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(slic(photo, 2000, labels));
+    }
+    Rate(state);
+}
+BENCHMARK(BM_FastSlic)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DefocusAnalysis(benchmark::State& state) {
+    const vrl::Matrix photo = Photo();
+    const ThreadCount threads(state.range(0));
+    const vrl::DefocusAnalysis analysis(vrl::DefocusAnalysis::PARAMS{},
+                                        vrl::DefocusAnalysis::FOCUS_INFO{});
+    vrl::Matrix mask;
+    for (auto _ : state) {
+        analysis(photo, mask);
+        benchmark::DoNotOptimize(mask.data());
+    }
+    Rate(state);
+}
+BENCHMARK(BM_DefocusAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

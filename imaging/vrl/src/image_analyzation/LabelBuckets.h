@@ -1,0 +1,94 @@
+// The pixels of a label image grouped by label, each group in raster order.
+// Sums over a label's pixels taken group by group on the pool add the same
+// values in the same order as one raster scan, so they come out the same at
+// any thread count and the same as the scan.
+#pragma once
+
+#include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace vrl::detail {
+
+class LabelBuckets {
+public:
+    // rowOf(y) gives the labels of row y (cols ints); labels outside
+    // [0, labelCount) are left out.
+    template <typename RowOf> void Build(int rows, int cols, int labelCount, RowOf&& rowOf) {
+        if (int64_t(rows) * cols > int64_t(std::numeric_limits<uint32_t>::max())) {
+            throw Exception(Exception::SIZE_ERROR, "LabelBuckets: the label image is too large");
+        }
+        cols_ = cols;
+        const std::size_t labels = static_cast<std::size_t>(labelCount > 0 ? labelCount : 0);
+        const int64_t chunks = (int64_t(rows) + kChunkRows - 1) / kChunkRows;
+        // Per chunk of rows the pixels of each label, then where the chunk's
+        // first pixel of each label goes.
+        std::vector<uint32_t> at(static_cast<std::size_t>(chunks) * labels, 0);
+        ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+            uint32_t* count = at.data() + static_cast<std::size_t>(c) * labels;
+            for (int64_t y = first; y < last; ++y) {
+                const int* l = rowOf(static_cast<int>(y));
+                for (int x = 0; x < cols; ++x) {
+                    if (l[x] >= 0 && static_cast<std::size_t>(l[x]) < labels) {
+                        ++count[l[x]];
+                    }
+                }
+            }
+        });
+        start_.assign(labels + 1, 0);
+        uint32_t next = 0;
+        for (std::size_t l = 0; l < labels; ++l) {
+            start_[l] = next;
+            for (int64_t c = 0; c < chunks; ++c) {
+                uint32_t& slot = at[static_cast<std::size_t>(c) * labels + l];
+                const uint32_t n = slot;
+                slot = next;
+                next += n;
+            }
+        }
+        start_[labels] = next;
+        // Every slot is written below: no clearing, and the block is kept
+        // for the next build.
+        if (next > capacity_) {
+            pixels_.reset(new uint32_t[next]);
+            capacity_ = next;
+        }
+        count_ = next;
+        ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+            uint32_t* pos = at.data() + static_cast<std::size_t>(c) * labels;
+            for (int64_t y = first; y < last; ++y) {
+                const int* l = rowOf(static_cast<int>(y));
+                const uint32_t base = static_cast<uint32_t>(y * cols);
+                for (int x = 0; x < cols; ++x) {
+                    if (l[x] >= 0 && static_cast<std::size_t>(l[x]) < labels) {
+                        pixels_[pos[l[x]]++] = base + static_cast<uint32_t>(x);
+                    }
+                }
+            }
+        });
+    }
+
+    int labelCount() const noexcept {
+        return static_cast<int>(start_.empty() ? 0 : start_.size() - 1);
+    }
+    std::size_t pixelCount() const noexcept { return count_; }
+    // The raster indices (y * cols + x) of label l's pixels, ascending.
+    const uint32_t* begin(int l) const noexcept { return pixels_.get() + start_[l]; }
+    const uint32_t* end(int l) const noexcept { return pixels_.get() + start_[l + 1]; }
+    int cols() const noexcept { return cols_; }
+
+private:
+    static constexpr int64_t kChunkRows = 32;
+    std::vector<uint32_t> start_;
+    std::unique_ptr<uint32_t[]> pixels_;
+    uint32_t capacity_ = 0;
+    uint32_t count_ = 0;
+    int cols_ = 0;
+};
+
+} // namespace vrl::detail
