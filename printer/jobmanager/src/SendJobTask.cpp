@@ -255,8 +255,13 @@ SJ_RESULT SendJobTask::run() {
         suspend();
         break;
     case SJ_SUCCESS: {
+        // A reader of "print.job" may put its lock file back while the
+        // folder goes; once the folder is gone no lock file can be made.
         std::error_code ignored;
-        std::filesystem::remove_all(jobDirectory_, ignored);
+        for (int attempt = 0; attempt < 5 && std::filesystem::exists(jobDirectory_, ignored);
+             ++attempt) {
+            std::filesystem::remove_all(jobDirectory_, ignored);
+        }
         break;
     }
     case SJ_CANCELED:
