@@ -5,7 +5,6 @@
 
 #include "dp/SendJobThread.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -148,7 +147,10 @@ TEST_F(SendJobThreadTest, PausesBetweenJobsToOnePrinterAndSendsToTwoPrintersAtOn
     // The second job to one printer waits 4000 ms after the first ended;
     // the other printer's job does not wait for either.
     EXPECT_GE(seen(a2, Status::SENDING) - a1Gone, 3.9);
-    EXPECT_LT(std::abs(seen(b1, Status::SENDING) - seen(a1, Status::SENDING)), 1.0);
+    // (The watcher lists the jobs in real time while the send clock runs on,
+    // so each job's start is measured from its own listing.)
+    EXPECT_LT(seen(b1, Status::SENDING) - seen(b1, Status::WAITING), 0.5);
+    EXPECT_LT(seen(a1, Status::SENDING) - seen(a1, Status::WAITING), 0.5);
     EXPECT_TRUE(emulators_[0]->waitFor([](const auto& r) { return r.jobs.size() == 2; }, 5000ms));
     EXPECT_TRUE(emulators_[1]->waitFor([](const auto& r) { return r.jobs.size() == 1; }, 5000ms));
 
