@@ -2,9 +2,10 @@
 #include "dp/NetworkPrinter.h"
 
 #include "dp/NetworkChannelPlugIn.h"
+#include "dp/SendClock.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace dp {
 
@@ -142,7 +143,7 @@ SJ_RESULT NetworkPrinterXhmpSession::recv(std::vector<std::uint8_t>* data) {
                 data->clear();
                 return SJ_PRINTER_BUSY;
             }
-            std::this_thread::sleep_for(kNoDataWait);
+            SendClock::instance()->sleepFor(kNoDataWait);
             break;
         case network_channel::kChannelBusy:
         case network_channel::kTimedOut:
@@ -154,6 +155,54 @@ SJ_RESULT NetworkPrinterXhmpSession::recv(std::vector<std::uint8_t>* data) {
             return SJ_RECEIVE_FAILED;
         }
     }
+}
+
+SJ_RESULT NetworkPrinterPort9100Session::connect(const std::string& address) {
+    return connectChannel(2, address, kChannelPath, kTimeout);
+}
+
+SJ_RESULT NetworkPrinterPort9100Session::send(const std::vector<std::uint8_t>& data) {
+    if (data.empty()) {
+        return SJ_SUCCESS;
+    }
+    if (handle_ == nullptr || table_ == nullptr) {
+        return SJ_INVALID_ARGUMENT;
+    }
+    const std::vector<std::uint8_t> copy = data;
+    const std::shared_ptr<SendClock> clock = SendClock::instance();
+    std::size_t offset = 0;
+    SendClock::TimePoint lastProgress = clock->now();
+    while (offset < copy.size()) {
+        std::uint64_t sent = 0;
+        const std::int32_t result =
+            table_->send(handle_, copy.data() + offset, copy.size() - offset, &sent);
+        if (result != network_channel::kOk && result != network_channel::kPartlySent) {
+            return result == network_channel::kPrinterBusy ||
+                           result == network_channel::kChannelBusy
+                       ? SJ_PRINTER_BUSY
+                       : SJ_SEND_FAILED;
+        }
+        const std::size_t taken =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sent, copy.size() - offset));
+        offset += taken;
+        if (taken > 0 || offset == copy.size()) {
+            lastProgress = clock->now();
+            continue;
+        }
+        // The printer took nothing: try again after a pause, unless the
+        // job is canceled or the printer has taken nothing for too long.
+        if (cancelRequested()) {
+            return SJ_CANCELED;
+        }
+        if (clock->now() - lastProgress >= kNoProgressTimeout) {
+            return SJ_PRINTER_BUSY;
+        }
+        clock->waitFor(kNoProgressPause, [this] { return cancelRequested(); });
+        if (cancelRequested()) {
+            return SJ_CANCELED;
+        }
+    }
+    return SJ_SUCCESS;
 }
 
 } // namespace dp

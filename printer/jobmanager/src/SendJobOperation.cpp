@@ -17,6 +17,8 @@ SJ_RESULT SendJobOperation::initialize() {
     return commandCreator_->initialize();
 }
 
+SJ_RESULT SendJobOperation::withdrawPartialJob(const std::string&) { return SJ_SUCCESS; }
+
 SJ_RESULT SendJobOperation::getStatus(const std::shared_ptr<Printer>& printer,
                                       RavoCommandResponse* response) {
     if (!commandCreator_) {

@@ -1,7 +1,7 @@
 // Connections to a network printer through the network communication
-// plug-in qzmpu2: the base of the command and data sessions, and the
-// command session, which carries the RAVO command exchanges on the
-// printer's command channel.
+// plug-in qzmpu2: the base of the command and data sessions, the command
+// session, which carries the RAVO command exchanges on the printer's command
+// channel, and the data session, which carries the job's data files.
 #pragma once
 
 #include "dp/Printer.h"
@@ -48,6 +48,18 @@ public:
     SJ_RESULT send(const std::vector<std::uint8_t>& data) override;
     // One whole response, read in parts of 512 bytes.
     SJ_RESULT recv(std::vector<std::uint8_t>* data) override;
+};
+
+// The data channel "/tenzo/ij/command2/port4": the job's bytes as they are.
+class NetworkPrinterPort9100Session : public NetworkPrinter {
+public:
+    static constexpr const char* kChannelPath = "/tenzo/ij/command2/port4";
+
+    SJ_RESULT connect(const std::string& address) override;
+    // Writes every byte: a part the printer takes is followed by the rest.
+    // While it takes nothing, the write pauses between tries, ends
+    // SJ_CANCELED on a cancel and SJ_PRINTER_BUSY after kNoProgressTimeout.
+    SJ_RESULT send(const std::vector<std::uint8_t>& data) override;
 };
 
 } // namespace dp

@@ -6,7 +6,11 @@
 
 #include "dp/SendJobResult.h"
 
+#include <chrono>
+#include <utility>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,11 @@ std::string builtInPlugInsPath();
 
 class Printer {
 public:
+    // How long a data write goes on while the printer takes no byte.
+    static constexpr std::chrono::milliseconds kNoProgressTimeout{600000};
+    // The pause between such tries.
+    static constexpr std::chrono::milliseconds kNoProgressPause{100};
+
     Printer() = default;
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -39,6 +48,10 @@ public:
     // Called before such a repeated read when the exchange asks for it.
     virtual void preRecvRetry() = 0;
 
+    // Asked between the tries of a data write that the printer takes no
+    // byte of; true ends the write with SJ_CANCELED.
+    void setCancelQuery(std::function<bool()> query) { cancelQuery_ = std::move(query); }
+
 protected:
     // Loads fileName from the plug-ins folder, makes an instance of the type
     // by the factory, asks it for the interface and releases the instance.
@@ -46,7 +59,10 @@ protected:
     void initialize(const char* fileName, const char* factoryId, const char* typeId,
                     const char* interfaceId, void** interface);
 
+    bool cancelRequested() const { return cancelQuery_ && cancelQuery_(); }
+
     void* plugIn_ = nullptr;
+    std::function<bool()> cancelQuery_;
 };
 
 } // namespace dp

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dp {
@@ -58,6 +59,12 @@ public:
                                 RavoCommandResponse* response);
     // The connection used for commands.
     virtual std::shared_ptr<Printer> getPrinter() = 0;
+    // A send that broke off after its data began to go out: the jobs the
+    // printer lists under the description are cancelled, so that sending
+    // the job again does not print it twice. Nothing by default.
+    virtual SJ_RESULT withdrawPartialJob(const std::string& jobDescription);
+    // Asked by the data writes while the printer takes no byte.
+    virtual void setCancelQuery(std::function<bool()> query) { cancelQuery_ = std::move(query); }
 
     // Whether data may be sent now: SJ_PRINTER_STOPPED when stopped (data
     // still go out), SJ_CANCELED when shutting down or canceling.
@@ -109,6 +116,7 @@ public:
     }
 
 protected:
+    std::function<bool()> cancelQuery_;
     bool jobQueueSupported_ = false;
     std::string address_;
     std::shared_ptr<RavoCommandCreator> commandCreator_;

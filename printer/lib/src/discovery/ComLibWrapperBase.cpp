@@ -2,7 +2,7 @@
 // mapping of plug-in results.
 #include "dp/discovery/ComLibWrapperBase.h"
 
-#include "discovery/LocationIdValidator.h"
+#include "dp/print/LocationIdValidator.h"
 #include "dp/Bundle.h"
 #include "dp/utility/Path.h"
 #include "dp/utility/String.h"

@@ -2,7 +2,7 @@
 // each one's IEEE 1284 device id and takes the location id of the one whose
 // model and serial number are the registered printer's. Every failure on the
 // way only passes that interface over.
-#include "discovery/LocationIdValidator.h"
+#include "dp/print/LocationIdValidator.h"
 
 #include "dp/usb/UsbBus.h"
 

@@ -1,11 +1,14 @@
-// The current USB location id of a registered USB printer.
+// The current USB location id of a registered USB printer (the print job
+// manager re-finds a printer that was not at its old location id).
 #pragma once
+
+#include "dp/Export.h"
 
 #include <string>
 
 namespace dp::print {
 
-class LocationIdValidator {
+class DP_EXPORT LocationIdValidator {
 public:
     // The decimal location id of the attached USB printer whose model ("MDL")
     // equals printerName and whose serial number ("PSE") equals serialNo,

@@ -1,0 +1,398 @@
+// The sender threads, their queues and the manager.
+#include "dp/SendJobThread.h"
+
+#include "dp/PrintJobFileManager.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace dp {
+
+namespace {
+
+// Printer id to when its last run ended; outlives the sender threads.
+std::mutex g_lastSendMutex;
+std::map<std::string, SendClock::TimePoint> g_lastSend;
+
+} // namespace
+
+// ------------------------------------------------------------------- queue
+
+SendJobTaskQueue::SendJobTaskQueue()
+    : clock_(SendClock::instance()) {}
+
+SendJobTaskQueue::~SendJobTaskQueue() {
+    dispose();
+}
+
+SendJobTaskQueue::List::iterator SendJobTaskQueue::find(List& list,
+                                                        const std::string& jobDirectory) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if ((*it)->isEqual(jobDirectory)) {
+            return it;
+        }
+    }
+    return list.end();
+}
+
+bool SendJobTaskQueue::exists(const std::string& jobDirectory) const {
+    std::lock_guard guard(mutex_);
+    auto& self = const_cast<SendJobTaskQueue&>(*this);
+    return find(self.waiting_, jobDirectory) != self.waiting_.end() ||
+           find(self.suspended_, jobDirectory) != self.suspended_.end() ||
+           find(self.error_, jobDirectory) != self.error_.end();
+}
+
+bool SendJobTaskQueue::enqueue(const std::string& jobDirectory) {
+    if (exists(jobDirectory)) {
+        return false;
+    }
+    auto task = std::make_unique<SendJobTask>(jobDirectory);
+    if (task->initialize() != SJ_SUCCESS) {
+        return false;
+    }
+    {
+        std::lock_guard guard(mutex_);
+        if (disposed_) {
+            return false;
+        }
+        waiting_.push_back(std::move(task));
+    }
+    clock_->notify();
+    return true;
+}
+
+std::unique_ptr<SendJobTask> SendJobTaskQueue::dequeue() {
+    for (;;) {
+        {
+            std::lock_guard guard(mutex_);
+            if (disposed_) {
+                return nullptr;
+            }
+            if (!waiting_.empty()) {
+                std::unique_ptr<SendJobTask> task = std::move(waiting_.front());
+                waiting_.pop_front();
+                return task;
+            }
+        }
+        clock_->waitUntil(SendClock::TimePoint::max(), [this] {
+            std::lock_guard guard(mutex_);
+            return disposed_ || !waiting_.empty();
+        });
+    }
+}
+
+std::size_t SendJobTaskQueue::size() const {
+    std::lock_guard guard(mutex_);
+    return waiting_.size() + suspended_.size() + error_.size();
+}
+
+bool SendJobTaskQueue::erase(const std::string& jobDirectory) {
+    std::unique_ptr<SendJobTask> task;
+    {
+        std::lock_guard guard(mutex_);
+        for (List* list : {&waiting_, &suspended_, &error_}) {
+            const auto it = find(*list, jobDirectory);
+            if (it != list->end()) {
+                task = std::move(*it);
+                list->erase(it);
+                break;
+            }
+        }
+    }
+    if (!task) {
+        return false;
+    }
+    task->cancel();
+    task->cleanupJobData();
+    return true;
+}
+
+bool SendJobTaskQueue::suspend(const std::string& jobDirectory) {
+    std::lock_guard guard(mutex_);
+    const auto it = find(waiting_, jobDirectory);
+    if (it == waiting_.end() || !(*it)->suspend()) {
+        return false;
+    }
+    suspended_.splice(suspended_.end(), waiting_, it);
+    return true;
+}
+
+bool SendJobTaskQueue::resume(const std::string& jobDirectory) {
+    {
+        std::lock_guard guard(mutex_);
+        List* from = &suspended_;
+        auto it = find(suspended_, jobDirectory);
+        if (it == suspended_.end()) {
+            from = &error_;
+            it = find(error_, jobDirectory);
+        }
+        if (it == from->end() || !(*it)->resume()) {
+            return false;
+        }
+        waiting_.splice(waiting_.end(), *from, it);
+    }
+    clock_->notify();
+    return true;
+}
+
+void SendJobTaskQueue::addSuspend(std::unique_ptr<SendJobTask> task) {
+    if (task) {
+        std::lock_guard guard(mutex_);
+        suspended_.push_back(std::move(task));
+    }
+}
+
+void SendJobTaskQueue::addError(std::unique_ptr<SendJobTask> task) {
+    if (task) {
+        std::lock_guard guard(mutex_);
+        error_.push_back(std::move(task));
+    }
+}
+
+void SendJobTaskQueue::dispose() {
+    List dropped[3];
+    {
+        std::lock_guard guard(mutex_);
+        if (disposed_) {
+            return;
+        }
+        disposed_ = true;
+        dropped[0] = std::move(waiting_);
+        dropped[1] = std::move(suspended_);
+        dropped[2] = std::move(error_);
+    }
+    clock_->notify();
+}
+
+// ---------------------------------------------------------- sender thread
+
+SendJobThread::SendJobThread(std::string printerId)
+    : printerId_(std::move(printerId))
+    , clock_(SendClock::instance())
+    , queue_(std::make_unique<SendJobTaskQueue>()) {}
+
+SendJobThread::~SendJobThread() {
+    queue_->dispose();
+    std::thread worker;
+    {
+        std::lock_guard guard(mutex_);
+        worker = std::move(worker_);
+    }
+    if (worker.joinable()) {
+        worker.join();
+    }
+}
+
+void SendJobThread::resetLastSendTimes() {
+    std::lock_guard guard(g_lastSendMutex);
+    g_lastSend.clear();
+}
+
+bool SendJobThread::add(const std::string& jobDirectory) {
+    {
+        std::lock_guard guard(mutex_);
+        if (current_ != nullptr && current_->isEqual(jobDirectory)) {
+            return false;
+        }
+    }
+    // A job sent a moment ago has gone with its folder; a list change that
+    // was under way while it ran still names it.
+    struct stat status {};
+    const std::string printJob = jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
+    if (::lstat(printJob.c_str(), &status) != 0) {
+        return false;
+    }
+    if (!queue_->enqueue(jobDirectory)) {
+        return false;
+    }
+    std::lock_guard guard(mutex_);
+    if (!workerRunning_) {
+        if (worker_.joinable()) {
+            worker_.join(); // its loop has ended
+        }
+        workerRunning_ = true;
+        clock_->enterThread();
+        worker_ = std::thread([this] { run(); });
+    }
+    return true;
+}
+
+bool SendJobThread::cancel(const std::string& jobDirectory) {
+    {
+        std::lock_guard guard(mutex_);
+        if (current_ != nullptr && current_->isEqual(jobDirectory)) {
+            current_->cancel();
+            return true;
+        }
+    }
+    return queue_->erase(jobDirectory);
+}
+
+bool SendJobThread::suspend(const std::string& jobDirectory) {
+    {
+        std::lock_guard guard(mutex_);
+        if (current_ != nullptr && current_->isEqual(jobDirectory)) {
+            return current_->requestSuspend();
+        }
+    }
+    return queue_->suspend(jobDirectory);
+}
+
+bool SendJobThread::resume(const std::string& jobDirectory) {
+    return queue_->resume(jobDirectory);
+}
+
+bool SendJobThread::hasJob() const {
+    {
+        std::lock_guard guard(mutex_);
+        if (current_ != nullptr) {
+            return true;
+        }
+    }
+    return queue_->size() != 0;
+}
+
+void SendJobThread::run() {
+    for (;;) {
+        std::unique_ptr<SendJobTask> task = queue_->dequeue();
+        if (!task) {
+            break;
+        }
+        // The job is current from here: through the pause it still holds
+        // its sender thread, and a cancel or suspend reaches it.
+        {
+            std::lock_guard guard(mutex_);
+            current_ = task.get();
+        }
+        std::optional<SendClock::TimePoint> last;
+        {
+            std::lock_guard guard(g_lastSendMutex);
+            const auto found = g_lastSend.find(printerId_);
+            if (found != g_lastSend.end()) {
+                last = found->second;
+            }
+        }
+        if (last) {
+            const auto passed =
+                std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now() - *last);
+            if (passed < kPause) {
+                clock_->sleepFor(kPause - passed);
+            }
+        }
+        const SJ_RESULT result = task->run();
+        {
+            std::lock_guard guard(g_lastSendMutex);
+            g_lastSend[printerId_] = clock_->now();
+        }
+        {
+            std::lock_guard guard(mutex_);
+            current_ = nullptr;
+        }
+        if (result == SJ_SUSPENDED) {
+            queue_->addSuspend(std::move(task));
+        } else if (result != SJ_SUCCESS && result != SJ_CANCELED) {
+            queue_->addError(std::move(task));
+        }
+        task.reset();
+        std::lock_guard guard(mutex_);
+        if (queue_->size() == 0) {
+            workerRunning_ = false;
+            break;
+        }
+    }
+    {
+        std::lock_guard guard(mutex_);
+        workerRunning_ = false;
+    }
+    clock_->leaveThread();
+}
+
+// ----------------------------------------------------------------- manager
+
+SendJobThreadManager::~SendJobThreadManager() {
+    SendJobList::deleteInstance();
+    threads_.clear();
+}
+
+void SendJobThreadManager::setJobListCallback(JobListCallback callback, void* context) {
+    callback_ = std::move(callback);
+    context_ = context;
+}
+
+SendJobThread* SendJobThreadManager::find(const std::string& printerId) const {
+    for (const auto& thread : threads_) {
+        if (thread->isEqual(printerId)) {
+            return thread.get();
+        }
+    }
+    return nullptr;
+}
+
+void SendJobThreadManager::addPrinterIfNeeded(const std::string& printerId) {
+    if (find(printerId) == nullptr) {
+        threads_.push_back(std::make_unique<SendJobThread>(printerId));
+    }
+}
+
+void SendJobThreadManager::removePrinterIfNeeded() {
+    std::erase_if(threads_,
+                  [](const std::unique_ptr<SendJobThread>& thread) { return !thread->hasJob(); });
+}
+
+bool SendJobThreadManager::addJob(const std::string& printerId, const std::string& jobDirectory) {
+    SendJobThread* thread = find(printerId);
+    return thread != nullptr && thread->add(jobDirectory);
+}
+
+bool SendJobThreadManager::cancelJob(const std::string& printerId,
+                                     const std::string& jobDirectory) {
+    SendJobThread* thread = find(printerId);
+    return thread != nullptr && thread->cancel(jobDirectory);
+}
+
+bool SendJobThreadManager::suspendJob(const std::string& printerId,
+                                      const std::string& jobDirectory) {
+    SendJobThread* thread = find(printerId);
+    return thread != nullptr && thread->suspend(jobDirectory);
+}
+
+bool SendJobThreadManager::resumeJob(const std::string& printerId,
+                                     const std::string& jobDirectory) {
+    SendJobThread* thread = find(printerId);
+    return thread != nullptr && thread->resume(jobDirectory);
+}
+
+ExecutableJobFunctionState
+SendJobThreadManager::getExecutableJobFunctionState(const std::string& jobDirectory) {
+    ExecutableJobFunctionState state;
+    SendJobInfo info;
+    if (!SendJobList::getJobInfo(jobDirectory, info)) {
+        return state;
+    }
+    state.canCancel = true;
+    state.canSuspend = info.status() == SendJobTaskStatus::WAITING;
+    state.canResume = info.status() == SendJobTaskStatus::SUSPENDED ||
+                      info.status() == SendJobTaskStatus::PRINTER_BUSY;
+    return state;
+}
+
+void SendJobThreadManager::jobListChanged(const SendJobList::JobMap& jobs) {
+    removePrinterIfNeeded();
+    for (const auto& [jobDirectory, info] : jobs) {
+        addPrinterIfNeeded(info.printerId());
+        const SendJobTaskStatus status = info.status();
+        if (status != SendJobTaskStatus::CANCELING && status != SendJobTaskStatus::CANCELED &&
+            status != SendJobTaskStatus::ERROR) {
+            addJob(info.printerId(), jobDirectory);
+        }
+    }
+    if (callback_) {
+        callback_(jobs, context_);
+    }
+}
+
+} // namespace dp
