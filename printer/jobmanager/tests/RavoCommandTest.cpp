@@ -12,7 +12,7 @@ namespace {
 
 using namespace dp;
 
-std::vector<std::uint8_t> bytes(const std::string& text) {
+std::vector<std::uint8_t> answerBytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
@@ -46,14 +46,14 @@ TEST(RavoCommandResponse, ReadsTheCommonFieldsAndCountsAnythingButOKAsNG) {
     };
     for (const Case& c : cases) {
         RavoCommonCommandResponse response;
-        response.setRawData(bytes(answer("GetStatusResponse", c.response, "")));
+        response.setRawData(answerBytes(answer("GetStatusResponse", c.response, "")));
         const auto& param = response.responseParamRef();
         EXPECT_EQ(param.operation, "GetStatusResponse") << c.response;
         EXPECT_EQ(param.isNG, c.ng) << c.response;
         EXPECT_EQ(param.responseDetail, c.detail) << c.response;
     }
     RavoCommonCommandResponse broken;
-    broken.setRawData(bytes("<cmd><ravo:operation>X"));
+    broken.setRawData(answerBytes("<cmd><ravo:operation>X"));
     EXPECT_EQ(broken.responseParamRef().operation, "");
     EXPECT_FALSE(broken.responseParamRef().isNG);
 }
@@ -73,12 +73,12 @@ TEST(RavoCommandResponse, ReadsThePrinterStateAndTheJobsItHolds) {
     };
     for (const Case& c : states) {
         RavoGetStatusCommandResponse response;
-        response.setRawData(bytes(answer("GetStatusResponse", "", c.items)));
+        response.setRawData(answerBytes(answer("GetStatusResponse", "", c.items)));
         EXPECT_EQ(response.responseParam().printerStatus, c.state) << c.items;
     }
 
     RavoGetStatusCommandResponse response;
-    response.setRawData(bytes(answer(
+    response.setRawData(answerBytes(answer(
         "GetStatusResponse", "<ravo:response>OK</ravo:response>",
         "<ravo:jobinfo jobID=\"00000012\"><ravo:job_description>A</ravo:job_description>"
         "</ravo:jobinfo><ravo:jobinfo><ravo:job_description>no id</ravo:job_description>"
@@ -88,7 +88,7 @@ TEST(RavoCommandResponse, ReadsThePrinterStateAndTheJobsItHolds) {
     EXPECT_EQ(param.jobDescriptions,
               (std::map<std::string, std::string>{{"00000003", ""}, {"00000012", "A"}}));
 
-    // clearAll drops the record with the bytes; the next use parses anew.
+    // clearAll drops the record with the answerBytes; the next use parses anew.
     response.clearAll();
     EXPECT_TRUE(response.rawData().empty());
     EXPECT_TRUE(response.responseParam().jobDescriptions.empty());
@@ -96,7 +96,7 @@ TEST(RavoCommandResponse, ReadsThePrinterStateAndTheJobsItHolds) {
 
 TEST(RavoCommandResponse, ReadsJobIdsSkippingWhatIsNoNumberAndTheJobQueue) {
     RavoGetJobIDListCommandResponse list;
-    list.setRawData(bytes(answer("GetJobIDListResponse", "",
+    list.setRawData(answerBytes(answer("GetJobIDListResponse", "",
                                  "<ravo:jobinfo jobID=\"00000007\"/><ravo:jobinfo jobID=\"x1\"/>"
                                  "<ravo:jobinfo jobID=\"4294967296\"/><ravo:jobinfo/>"
                                  "<ravo:jobinfo jobID=\"4294967295\"/>")));
@@ -107,16 +107,16 @@ TEST(RavoCommandResponse, ReadsJobIdsSkippingWhatIsNoNumberAndTheJobQueue) {
              {"<ravo:jobID>21x</ravo:jobID>", 0},
              {"", 0}}) {
         RavoCancelJobCommandResponse cancel;
-        cancel.setRawData(bytes(answer("CancelJobResponse", "", items)));
+        cancel.setRawData(answerBytes(answer("CancelJobResponse", "", items)));
         EXPECT_EQ(cancel.responseParam().jobId, id) << items;
     }
 
     RavoGetCapabilityCommandResponse withQueue;
-    withQueue.setRawData(bytes(answer("GetCapabilityResponse", "",
+    withQueue.setRawData(answerBytes(answer("GetCapabilityResponse", "",
                                       "<ravo:job_queue/><ravo:job_queue/>")));
     EXPECT_TRUE(withQueue.responseParam().jobQueue);
     RavoGetCapabilityCommandResponse without;
-    without.setRawData(bytes(answer("GetCapabilityResponse", "", "<ravo:other/>")));
+    without.setRawData(answerBytes(answer("GetCapabilityResponse", "", "<ravo:other/>")));
     EXPECT_FALSE(without.responseParam().jobQueue);
 }
 

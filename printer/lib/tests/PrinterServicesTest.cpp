@@ -33,7 +33,7 @@ std::string without(std::string text, const std::string& open, const std::string
     return text;
 }
 
-std::string readText(const std::filesystem::path& path) {
+std::string readFileText(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream buffer;
     buffer << in.rdbuf();
@@ -105,7 +105,7 @@ TEST_F(PrinterServices, AKeepPathHoldsTheRawStatusAndTheWorkFolderGoes) {
         old << "old";
     }
     ASSERT_EQ(service.fetchStatus(option(), &status, keep), 0u);
-    EXPECT_NE(readText(keep).find("GetStatusResponse"), std::string::npos);
+    EXPECT_NE(readFileText(keep).find("GetStatusResponse"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(utility::Path::GetPrintStatusDirectory()));
     // A keep path in a missing folder: the status parsed, the move failed.
     EXPECT_EQ(service.fetchStatus(option(), &status, path("missing/status.xml")), 3003u);
