@@ -67,16 +67,16 @@ TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes)
     writeCustomRollWidths({40000, 41000, 42500});
     const auto spec = makeSpec();
     EXPECT_EQ(spec->customRollPaperInfos(),
-              (std::vector<discovery::CustomRollPaperInfo>{discovery::CustomRollPaperInfo(40000)}));
+              (std::vector<dp::discovery::CustomRollPaperInfo>{dp::discovery::CustomRollPaperInfo(40000)}));
     const auto widths = spec->allRollWidthMap();
     EXPECT_EQ(widths.size(), 36u);
     EXPECT_EQ(widths.at(RollMediaWidth::Custom), 40000u);
 }
 
 TEST_F(PrinterSpecTest, CachesTheMediaTableOfTheLastMediaAskedFor) {
-    discovery::HMIInfo a = mediaTable({"ROLL_01"});
+    dp::discovery::HMIInfo a = mediaTable({"ROLL_01"});
     a.mediumCategory = "A";
-    discovery::HMIInfo b = mediaTable({"CUT_SHEET"});
+    dp::discovery::HMIInfo b = mediaTable({"CUT_SHEET"});
     b.mediumCategory = "B";
     addMedia("A", a);
     addMedia("B", b);
@@ -117,7 +117,7 @@ TEST_F(PrinterSpecTest, GroupsTheVisibleMediaByCategoryInAscendingOrder) {
 
 TEST_F(PrinterSpecTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMediaTable) {
     useCapability(ROLL_PRINTER);
-    discovery::HMIInfo limited = mediaTable({"ROLL_01"});
+    dp::discovery::HMIInfo limited = mediaTable({"ROLL_01"});
     limited.operationFlag = 256;
     addMedia("Limited", limited);
     addMedia("Plain", mediaTable({"ROLL_01"}));
