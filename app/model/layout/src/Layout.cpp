@@ -1,6 +1,7 @@
 #include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"
+#include "NoTextSetting.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/layout/IImageRootAccessor.h"
@@ -138,7 +139,8 @@ Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long regi
         registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
         isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
         setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
-        slotSizeSettings_, imageRoot_, *rotate90_, getTextSettingAccessor(), lastSlotAccessor_);
+        slotSizeSettings_, imageRoot_, *rotate90_, textSettingOrNone(getTextSettingAccessor()),
+        lastSlotAccessor_);
 }
 
 std::shared_ptr<LayoutInfoCreator>
@@ -152,9 +154,9 @@ Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
     auto paper =
         setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
     if (delegate_ && rotate90_) {
-        if (auto creator = delegate_->layoutCreateLayoutInfoCreator(*this, sizes, sets, *paper,
-                                                                    *rotate90_,
-                                                                    getTextSettingAccessor())) {
+        if (auto creator = delegate_->layoutCreateLayoutInfoCreator(
+                *this, sizes, sets, *paper, *rotate90_,
+                textSettingOrNone(getTextSettingAccessor()))) {
             return creator;
         }
     }
@@ -204,7 +206,8 @@ Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, uns
         return nullptr;
     }
     return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
-                                           columns, flag, orientation, getTextSettingAccessor());
+                                           columns, flag, orientation,
+                                           textSettingOrNone(getTextSettingAccessor()));
 }
 
 bool Layout::isCurrentLayoutFixed() const {

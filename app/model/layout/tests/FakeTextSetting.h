@@ -36,6 +36,23 @@ struct FakeTextSetting : ITextSettingModel {
     bool isDisplayPrintPhotoInfo() const override { return canPrintPhotoInfo && printPhotoInfo; }
     bool isDisplayPrintHeader() const override { return canPrintHeader && printHeader; }
     bool isDisplayPrintFooter() const override { return canPrintFooter && printFooter; }
+    // No contents; one line of no height.
+    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
+        return nullptr;
+    }
+    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
+                                                                        int) const override {
+        return nullptr;
+    }
+    unsigned getTextInputSlotLineCount() const override { return 1; }
+    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
+    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
+    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
+    bool isDisplayPrintPrintSettings() const override { return printPrintSettings; }
+    HeaderFooterPositionID currentHeaderFooterPosition() const override { return position; }
+    bool isAlignPhotoInfoWithHFPosition() const override {
+        return canAlignPhotoInfo && alignPhotoInfo;
+    }
 
     bool getIsPrintPrintSettings() const override { return printPrintSettings; }
     void setIsPrintPrintSettings(bool v) override { printPrintSettings = v; }

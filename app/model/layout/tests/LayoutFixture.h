@@ -94,7 +94,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
                      const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&, bool, bool,
                      TypeID category, const ILayoutAccessor*, const IPrintSettingAccessor*,
                      const ISlotSizeSettingsAccessor*, const IImageRootAccessor*,
-                     const IRotate90AngleCalculator&, const ITextSettingAccessor*,
+                     const IRotate90AngleCalculator&, const ITextSettingAccessor&,
                      const ILastSlotSizeSettingAccessor*) const override {
         calls.push_back({type, preset, category});
         last = std::make_shared<FakeCreator>();
@@ -109,7 +109,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
     createIndexLayoutInfo(const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&,
                           const IRotate90AngleCalculator&, const IPrintSettingAccessor&, unsigned,
                           unsigned, bool, LayoutOrientation,
-                          const ITextSettingAccessor*) const override {
+                          const ITextSettingAccessor&) const override {
         if (!index) {
             return nullptr;
         }

@@ -22,6 +22,22 @@ struct FakeText : ITextSettingAccessor {
     bool isDisplayPrintPhotoInfo() const override { return photoInfo; }
     bool isDisplayPrintHeader() const override { return false; }
     bool isDisplayPrintFooter() const override { return false; }
+    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
+        return nullptr;
+    }
+    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
+                                                                        int) const override {
+        return nullptr;
+    }
+    unsigned getTextInputSlotLineCount() const override { return 1; }
+    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
+    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
+    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
+    bool isDisplayPrintPrintSettings() const override { return false; }
+    HeaderFooterPositionID currentHeaderFooterPosition() const override {
+        return HeaderFooterPositionLongEdge;
+    }
+    bool isAlignPhotoInfoWithHFPosition() const override { return false; }
 };
 
 struct PaperRectFixture {

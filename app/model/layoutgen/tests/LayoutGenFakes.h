@@ -3,10 +3,10 @@
 // real rotate-90 rules over them.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "ILayoutTextSettingAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 
 #include <array>
@@ -25,7 +25,7 @@ inline Box box(const LayoutMargin& m) {
     return {m.left, m.top, m.right, m.bottom};
 }
 
-struct FakeTextSettings : ILayoutTextSettingAccessor {
+struct FakeTextSettings : ITextSettingAccessor {
     bool photoInfo = false;
     bool header = false;
     bool footer = false;
