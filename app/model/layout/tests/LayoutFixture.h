@@ -4,8 +4,9 @@
 #pragma once
 
 #include "FakeImageRoot.h"
-#include "FakePrintSetting.h"
-#include "FakeTextSetting.h"
+#include "qmk/model/testing/FakeCategory.h"
+#include "qmk/model/testing/FakePrintSetting.h"
+#include "qmk/model/testing/FakeTextSetting.h"
 
 #include "qmk/layout/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
@@ -25,10 +26,9 @@
 
 namespace qmk::model {
 
-struct FakeCategory : ILayoutCategoryAccessor {
-    TypeID category = kCategoryStandard;
-    TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
-};
+using fakes::FakeCategory;
+using fakes::FakePrintSetting;
+using fakes::FakeTextSetting;
 
 struct FakeModifier : IImageRootModifier {
     bool isMaxCount(const ImageID&, bool) const override { return false; }

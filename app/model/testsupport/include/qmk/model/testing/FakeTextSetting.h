@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace qmk::model {
+namespace qmk::model::fakes {
 
 struct FakeTextSetting : ITextSettingModel {
     bool printPrintSettings = false;
@@ -68,9 +68,7 @@ struct FakeTextSetting : ITextSettingModel {
     void setHeaderText(std::string v) override { headerText = std::move(v); }
     std::string getFooterText() const override { return footerText; }
     void setFooterText(std::string v) override { footerText = std::move(v); }
-    HeaderFooterPositionID getCurrentHeaderFooterPositionIndex() const override {
-        return position;
-    }
+    HeaderFooterPositionID getCurrentHeaderFooterPositionIndex() const override { return position; }
     void setCurrentHeaderFooterPositionIndex(HeaderFooterPositionID v) override { position = v; }
     bool getIsAlignPhotoInfoWithHFPosition() const override { return alignPhotoInfo; }
     void setIsAlignPhotoInfoWithHFPosition(bool v) override { alignPhotoInfo = v; }
@@ -104,4 +102,4 @@ struct FakeTextSetting : ITextSettingModel {
     }
 };
 
-} // namespace qmk::model
+} // namespace qmk::model::fakes
