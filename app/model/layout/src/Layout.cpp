@@ -1,6 +1,7 @@
 #include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"
+#include "NoTextSetting.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Size100mm.h"
@@ -9,7 +10,7 @@
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/PrinterMarks.h"
@@ -140,7 +141,8 @@ Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long regi
         registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
         isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
         setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
-        slotSizeSettings_, imageRoot_, *rotate90_, getTextSettingAccessor(), lastSlotAccessor_);
+        slotSizeSettings_, imageRoot_, *rotate90_, textSettingOrNone(getTextSettingAccessor()),
+        lastSlotAccessor_);
 }
 
 std::shared_ptr<LayoutInfoCreator>
@@ -154,9 +156,9 @@ Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
     auto paper =
         setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
     if (delegate_ && rotate90_) {
-        if (auto creator = delegate_->layoutCreateLayoutInfoCreator(*this, sizes, sets, *paper,
-                                                                    *rotate90_,
-                                                                    getTextSettingAccessor())) {
+        if (auto creator = delegate_->layoutCreateLayoutInfoCreator(
+                *this, sizes, sets, *paper, *rotate90_,
+                textSettingOrNone(getTextSettingAccessor()))) {
             return creator;
         }
     }
@@ -206,7 +208,8 @@ Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, uns
         return nullptr;
     }
     return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
-                                           columns, flag, orientation, getTextSettingAccessor());
+                                           columns, flag, orientation,
+                                           textSettingOrNone(getTextSettingAccessor()));
 }
 
 bool Layout::isCurrentLayoutFixed() const {

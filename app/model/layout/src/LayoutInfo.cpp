@@ -865,7 +865,7 @@ bool LayoutInfo::updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingM
     return true;
 }
 
-bool LayoutInfo::updateImageSlotRect(const Rect& rect, const RectLimiter&, bool flag,
+bool LayoutInfo::updateImageSlotRect(const Rect& rect, bool flag,
                                      const std::shared_ptr<LayoutPageInfo>& page,
                                      const std::shared_ptr<ImageSlotInfo>& slot) {
     if (!page || !slot) {

@@ -3,6 +3,7 @@
 #include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"
+#include "NoTextSetting.h"
 
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "IndexLayout.h"
@@ -76,10 +77,9 @@ void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
     const LayoutOrientation orientation = info->getPaperOrient();
     auto paper = setting->getPaperSizeInfo() ? PaperSizeInfo::create(*setting->getPaperSizeInfo())
                                              : PaperSizeInfo::create();
-    auto creator = factory_->createIndexLayoutInfo(createImageSizes(), getCurrentImageIDSets(),
-                                                   *paper, *rotate90_, *printSetting_, rows,
-                                                   columns, flag, orientation,
-                                                   getTextSettingAccessor());
+    auto creator = factory_->createIndexLayoutInfo(
+        createImageSizes(), getCurrentImageIDSets(), *paper, *rotate90_, *printSetting_, rows,
+        columns, flag, orientation, textSettingOrNone(getTextSettingAccessor()));
     auto built = creator ? creator->layoutInfo() : nullptr;
     if (!built) {
         return;

@@ -118,8 +118,7 @@ bool Layout::updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
     if (!info || !page || !slot) {
         return false;
     }
-    auto record = getCalcInfo(slot->getIsAspectRatioFixed(), slot->getAspectRatio());
-    return info->updateImageSlotRect(rect, limiterFor(record), updateAspectRatio, page, slot);
+    return info->updateImageSlotRect(rect, updateAspectRatio, page, slot);
 }
 
 // ---- moving -----------------------------------------------------------------------------------

@@ -42,6 +42,22 @@ RegisteredLayoutSettingList::createFilteredCustomLayoutTypes(TypeID category, bo
     return types;
 }
 
+RegisteredLayoutSettingList::Settings
+RegisteredLayoutSettingList::getRegisteredLayoutSettings(TypeID category, bool borderless) const {
+    Settings result;
+    for (const auto& s : settings_) {
+        if (s && s->getLayoutCategory() == category && s->getIsBorderless() == borderless) {
+            result.push_back(s);
+        }
+    }
+    return result;
+}
+
+bool RegisteredLayoutSettingList::loadLayoutSettingFromFile(RegisteredLayoutSetting&,
+                                                            const std::string&) const {
+    return true;
+}
+
 std::shared_ptr<RegisteredLayoutSetting>
 RegisteredLayoutSettingList::layoutAtID(const std::string& id) const {
     for (const auto& s : settings_) {

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "FakeImageRoot.h"
-#include "FakePrintSetting.h"
-#include "FakeTextSetting.h"
+#include "qmk/model/testing/FakeCategory.h"
+#include "qmk/model/testing/FakePrintSetting.h"
+#include "qmk/model/testing/FakeTextSetting.h"
 
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
@@ -25,10 +26,9 @@
 
 namespace qmk::model {
 
-struct FakeCategory : ILayoutCategoryAccessor {
-    TypeID category = kCategoryStandard;
-    TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
-};
+using fakes::FakeCategory;
+using fakes::FakePrintSetting;
+using fakes::FakeTextSetting;
 
 // An image-root modifier that refuses every count.
 struct FakeModifier : IImageRootModifier {
@@ -105,7 +105,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
                      const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&, bool, bool,
                      TypeID category, const ILayoutAccessor*, const IPrintSettingAccessor*,
                      const ISlotSizeSettingsAccessor*, const IImageRootAccessor*,
-                     const IRotate90AngleCalculator&, const ITextSettingAccessor*,
+                     const IRotate90AngleCalculator&, const ITextSettingAccessor&,
                      const ILastSlotSizeSettingAccessor*) const override {
         calls.push_back({type, preset, category});
         last = std::make_shared<FakeCreator>();
@@ -120,7 +120,7 @@ struct FakeFactory : LayoutInfoCreatorFactory {
     createIndexLayoutInfo(const ImageSizes&, const ImageIDSets&, const PaperSizeInfo&,
                           const IRotate90AngleCalculator&, const IPrintSettingAccessor&, unsigned,
                           unsigned, bool, LayoutOrientation,
-                          const ITextSettingAccessor*) const override {
+                          const ITextSettingAccessor&) const override {
         if (!index) {
             return nullptr;
         }

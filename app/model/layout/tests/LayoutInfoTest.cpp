@@ -305,6 +305,21 @@ TEST(LayoutInfoGeometry, ModeTwoWithTheSameSizeChangesOnlyTheCurrentSlot) {
                  std::out_of_range);
 }
 
+TEST(LayoutInfoGeometry, AGivenSlotOfAGivenPageTakesTheRectangleAsGiven) {
+    auto info = layoutWithPages(2, 2);
+    auto second = info->getLayoutPages().at(1);
+    auto slot = second->getImageSlot(1);
+    // Beyond the paper and not the current page: stored unclamped, no other slot follows.
+    EXPECT_TRUE(info->updateImageSlotRect(Rect(-500, 90000, 5000, 4000), true, second, slot));
+    EXPECT_EQ(*slot->getRect_100mm(), Rect(-500, 90000, 5000, 4000));
+    EXPECT_EQ(*second->getImageSlot(0)->getRect_100mm(), Rect(1000, 1000, 5000, 4000));
+    EXPECT_FALSE(info->updateImageSlotRect(Rect(-500, 90000, 5000, 4000), true, second, slot));
+    // A slot of another page.
+    EXPECT_FALSE(
+        info->updateImageSlotRect(Rect(0, 0, 100, 100), true, info->getLayoutPages().at(0), slot));
+    EXPECT_FALSE(info->updateImageSlotRect(Rect(0, 0, 100, 100), true, nullptr, slot));
+}
+
 TEST(LayoutInfoGeometry, OneSlotPagesWithSquareOrNoImageNeedTurningWithScaling) {
     auto info = layoutWithPages(1, 1);
     EXPECT_TRUE(info->needRotate90AnglePagesWithScaleAllSlots(nullptr));

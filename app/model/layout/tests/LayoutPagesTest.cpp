@@ -294,7 +294,7 @@ struct PagesPrototypeFactory : FakeFactory {
                      const ImageIDSets&, const PaperSizeInfo&, bool, bool, TypeID,
                      const ILayoutAccessor*, const IPrintSettingAccessor*,
                      const ISlotSizeSettingsAccessor*, const IImageRootAccessor*,
-                     const IRotate90AngleCalculator&, const ITextSettingAccessor*,
+                     const IRotate90AngleCalculator&, const ITextSettingAccessor&,
                      const ILastSlotSizeSettingAccessor*) const override {
         return std::make_shared<Creator>();
     }

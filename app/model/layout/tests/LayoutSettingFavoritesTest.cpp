@@ -2,7 +2,7 @@
 // centrings, and what a restore takes over or falls back from.
 #include "qmk/layout/LayoutSetting.h"
 
-#include "FakePrintSetting.h"
+#include "qmk/model/testing/FakePrintSetting.h"
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutFavoriteData.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace qmk::model;
+using qmk::model::fakes::FakePrintSetting;
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
-#include "FakePrintSetting.h"
+#include "qmk/model/testing/FakeCategory.h"
+#include "qmk/model/testing/FakePrintSetting.h"
 #include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,10 @@
 #include <algorithm>
 
 using namespace qmk::model;
+using qmk::model::fakes::FakeCategory;
+using qmk::model::fakes::FakePrintSetting;
 
 namespace {
-
-struct SettingFakeCategory : ILayoutCategoryAccessor {
-    TypeID category = kCategoryStandard;
-    TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
-};
 
 struct SettingRecorder : Observer {
     std::vector<PropertyId> ids;
@@ -33,7 +31,7 @@ struct SettingRecorder : Observer {
 
 struct LayoutSettingFixture {
     FakePrintSetting printSetting;
-    SettingFakeCategory category;
+    FakeCategory category;
     std::shared_ptr<PrinterMarks> marks = PrinterMarks::create();
     std::shared_ptr<LayoutSetting> setting = LayoutSetting::create();
     void start() { setting->initializeAtStartup(nullptr, &printSetting, &category, marks); }

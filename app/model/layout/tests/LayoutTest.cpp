@@ -400,7 +400,7 @@ TEST(Layout, ADelegateThatDeclaresEveryLayoutFixedRebuildsCustomTypes) {
         std::shared_ptr<LayoutInfoCreator>
         layoutCreateLayoutInfoCreator(const Layout&, const ImageSizes&, const ImageIDSets&,
                                       const PaperSizeInfo&, const IRotate90AngleCalculator&,
-                                      const ITextSettingAccessor*) override {
+                                      const ITextSettingAccessor&) override {
             return nullptr;
         }
         bool layoutShouldRebuildOnUpdateLayout(const Layout&, bool) override { return false; }

@@ -3,26 +3,20 @@
 #include "CommonPaperRectCalculator.h"
 #include "NestingPreviewPaperRectCalculator.h"
 #include "NestingPrintPaperRectCalculator.h"
-#include "qmk/layout/ITextSettingAccessor.h"
 #include "ImageDraw.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 
 #include "LayoutTestUtil.h"
+#include "qmk/model/testing/FakeTextSettings.h"
 
 #include <gtest/gtest.h>
 
 using namespace qmk::model;
+using qmk::model::fakes::FakeTextSettings;
 using qmk::common::PaperRectCalculator;
 
 namespace {
-
-struct FakeText : ITextSettingAccessor {
-    bool photoInfo = false;
-    bool isDisplayPrintPhotoInfo() const override { return photoInfo; }
-    bool isDisplayPrintHeader() const override { return false; }
-    bool isDisplayPrintFooter() const override { return false; }
-};
 
 struct PaperRectFixture {
     std::shared_ptr<LayoutSetting> setting = LayoutSetting::create();
@@ -30,7 +24,7 @@ struct PaperRectFixture {
     std::shared_ptr<RegistrationMarks> registration = RegistrationMarks::create();
     std::shared_ptr<LayoutInfo> info = LayoutInfo::create();
     std::shared_ptr<LayoutPageInfo> page = LayoutPageInfo::create(100, {}, {});
-    FakeText text;
+    FakeTextSettings text;
 
     PaperRectFixture() {
         auto paper = PaperSizeInfo::create();

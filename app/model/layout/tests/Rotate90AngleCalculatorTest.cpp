@@ -3,7 +3,8 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 
-#include "FakePrintSetting.h"
+#include "qmk/model/testing/FakeCategory.h"
+#include "qmk/model/testing/FakePrintSetting.h"
 #include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,13 @@
 #include <optional>
 
 using namespace qmk::model;
+using qmk::model::fakes::FakeCategory;
+using qmk::model::fakes::FakePrintSetting;
 
 namespace {
 
-struct RotateFakeCategory : ILayoutCategoryAccessor {
-    TypeID category = kCategoryStandard;
-    TypeID getCurrentLayoutCategoryTypeID() const override { return category; }
-};
-
 struct RotateFixture {
-    std::shared_ptr<RotateFakeCategory> category = std::make_shared<RotateFakeCategory>();
+    std::shared_ptr<FakeCategory> category = std::make_shared<FakeCategory>();
     std::shared_ptr<FakePrintSetting> printSetting = std::make_shared<FakePrintSetting>();
     Rotate90AngleCalculator calculator{category, printSetting};
 };

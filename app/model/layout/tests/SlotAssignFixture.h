@@ -34,7 +34,7 @@ struct PrototypeFactory : FakeFactory {
                      bool borderless, bool rollFit, TypeID category, const ILayoutAccessor* layout,
                      const IPrintSettingAccessor* printSetting,
                      const ISlotSizeSettingsAccessor* slotSizes, const IImageRootAccessor* root,
-                     const IRotate90AngleCalculator& rotate, const ITextSettingAccessor* text,
+                     const IRotate90AngleCalculator& rotate, const ITextSettingAccessor& text,
                      const ILastSlotSizeSettingAccessor* last) const override {
         FakeFactory::createLayoutInfo(list, type, preset, index, custom, sizes, sets, paper,
                                       borderless, rollFit, category, layout, printSetting,

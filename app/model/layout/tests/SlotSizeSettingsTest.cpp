@@ -5,13 +5,14 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
 
-#include "FakePrintSetting.h"
+#include "qmk/model/testing/FakePrintSetting.h"
 #include "LayoutAccessorStub.h"
 #include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
 
 using namespace qmk::model;
+using qmk::model::fakes::FakePrintSetting;
 
 namespace {
 

@@ -2,77 +2,17 @@
 
 #include "FitRollEdge1in1LayoutCreator.h"
 #include "GalleryWrapLayoutCreator.h"
-#include "qmk/layout/ILayoutCategoryTypeRules.h"
-#include "IRegisteredLayoutSettingList.h"
 #include "IndexLayoutCreator.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "NestingLayoutCreator.h"
 #include "NoEdgeLayoutCreator.h"
 #include "PresetEdgeLayoutCreator.h"
 #include "RegisterEdgeLayoutCreator.h"
+#include "qmk/layout/ILayoutCategoryTypeSpec.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 
 namespace qmk::model {
-
-namespace {
-
-// Answers for a layout whose text settings print nothing.
-class NoTextSettings : public ILayoutTextSettingAccessor {
-public:
-    bool isDisplayPrintPhotoInfo() const override { return false; }
-    bool isDisplayPrintHeader() const override { return false; }
-    bool isDisplayPrintFooter() const override { return false; }
-    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
-        return nullptr;
-    }
-    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
-                                                                        int) const override {
-        return nullptr;
-    }
-    unsigned getTextInputSlotLineCount() const override { return 1; }
-    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
-    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
-    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
-    bool isDisplayPrintPrintSettings() const override { return false; }
-    HeaderFooterPositionID currentHeaderFooterPosition() const override {
-        return HeaderFooterPositionLongEdge;
-    }
-    bool isAlignPhotoInfoWithHFPosition() const override { return false; }
-};
-
-const ILayoutTextSettingAccessor& fullTextSettings(const ITextSettingAccessor* text) {
-    static const NoTextSettings none;
-    const auto* full = dynamic_cast<const ILayoutTextSettingAccessor*>(text);
-    return full != nullptr ? *full : none;
-}
-
-// The registered layouts held in memory by a list that reads no files.
-class InMemoryRegisteredLayouts : public IRegisteredLayoutSettingList {
-public:
-    explicit InMemoryRegisteredLayouts(const RegisteredLayoutSettingList& list)
-        : list_(list) {}
-    bool loadFromFile() override { return true; }
-    std::vector<std::shared_ptr<RegisteredLayoutSetting>>
-    getRegisteredLayoutSettings(TypeID category, bool borderless) const override {
-        std::vector<std::shared_ptr<RegisteredLayoutSetting>> result;
-        for (const auto& s : list_.getSettings()) {
-            if (s && s->getLayoutCategory() == category && s->getIsBorderless() == borderless) {
-                result.push_back(s);
-            }
-        }
-        return result;
-    }
-    std::string folderPath() const override { return {}; }
-    bool loadLayoutSettingFromFile(RegisteredLayoutSetting&, const std::string&) const override {
-        return true;
-    }
-
-private:
-    const RegisteredLayoutSettingList& list_;
-};
-
-} // namespace
 
 std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createLayoutInfo(
     RegisteredLayoutSettingList* registeredLayouts, LayoutType type, PresetLayoutType preset,
@@ -81,21 +21,12 @@ std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createLayout
     const PaperSizeInfo& paperSizeInfo, bool isBorderless, bool isRollFit, TypeID category,
     const ILayoutAccessor* layout, const IPrintSettingAccessor* printSetting,
     const ISlotSizeSettingsAccessor* slotSizeSettings, const IImageRootAccessor* imageRoot,
-    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor* textSetting,
+    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& textSetting,
     const ILastSlotSizeSettingAccessor* lastSlotSize) const {
-    // A user-data list that reads the registered layouts' files offers the
-    // full interface; any other list is read from memory.
-    IRegisteredLayoutSettingList* list =
-        dynamic_cast<IRegisteredLayoutSettingList*>(registeredLayouts);
-    std::unique_ptr<InMemoryRegisteredLayouts> inMemory;
-    if (list == nullptr && registeredLayouts != nullptr) {
-        inMemory = std::make_unique<InMemoryRegisteredLayouts>(*registeredLayouts);
-        list = inMemory.get();
-    }
-    return createLayoutInfoCreator(list, type, preset, registeredIndex, customSetting, imageSizes,
-                                   imageIDSets, paperSizeInfo, isBorderless, isRollFit, category,
-                                   layout, printSetting, slotSizeSettings, imageRoot, rotate90,
-                                   fullTextSettings(textSetting), lastSlotSize);
+    return createLayoutInfoCreator(registeredLayouts, type, preset, registeredIndex, customSetting,
+                                   imageSizes, imageIDSets, paperSizeInfo, isBorderless, isRollFit,
+                                   category, layout, printSetting, slotSizeSettings, imageRoot,
+                                   rotate90, textSetting, lastSlotSize);
 }
 
 std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createIndexLayoutInfo(
@@ -103,10 +34,10 @@ std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createIndexL
     const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
     const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns,
     bool rollPaperPreview, LayoutOrientation orientation,
-    const ITextSettingAccessor* textSetting) const {
+    const ITextSettingAccessor& textSetting) const {
     return createIndexLayoutInfoCreator(imageSizes, imageIDSets, paperSizeInfo, rotate90,
                                         printSetting, rows, columns, rollPaperPreview, orientation,
-                                        fullTextSettings(textSetting));
+                                        textSetting);
 }
 
 bool DefaultLayoutInfoCreatorFactory::maxSlotCount(TypeID category, size_t* count) {
@@ -119,14 +50,14 @@ bool DefaultLayoutInfoCreatorFactory::maxSlotCount(TypeID category, size_t* coun
 }
 
 std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createLayoutInfoCreator(
-    IRegisteredLayoutSettingList* registeredList, LayoutType layoutType,
-    PresetLayoutType presetType, size_t registeredIndex,
-    const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
-    const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, bool borderless,
-    bool rollFit, TypeID category, const ILayoutAccessor* layout,
-    const IPrintSettingAccessor* printSetting, const ISlotSizeSettingsAccessor* slotSizes,
-    const IImageRootAccessor* images, const IRotate90AngleCalculator& rotate90,
-    const ILayoutTextSettingAccessor& text, const ILastSlotSizeSettingAccessor* lastSlotSize) {
+    RegisteredLayoutSettingList* registeredList, LayoutType layoutType, PresetLayoutType presetType,
+    size_t registeredIndex, const std::shared_ptr<RegisteredLayoutSetting>& custom,
+    const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
+    const PaperSizeInfo& paperSizeInfo, bool borderless, bool rollFit, TypeID category,
+    const ILayoutAccessor* layout, const IPrintSettingAccessor* printSetting,
+    const ISlotSizeSettingsAccessor* slotSizes, const IImageRootAccessor* images,
+    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text,
+    const ILastSlotSizeSettingAccessor* lastSlotSize) {
     if (category == kCategoryGalleryWrap) {
         return std::make_shared<GalleryWrapLayoutCreator>();
     }
@@ -171,7 +102,7 @@ DefaultLayoutInfoCreatorFactory::createIndexLayoutInfoCreator(
     const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
     const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
     const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns,
-    bool rollPaperPreview, LayoutOrientation orientation, const ILayoutTextSettingAccessor& text) {
+    bool rollPaperPreview, LayoutOrientation orientation, const ITextSettingAccessor& text) {
     size_t maxSlots = 0;
     maxSlotCount(kCategoryArrange, &maxSlots);
     return std::make_shared<IndexLayoutCreator>(imageSizes, imageIDSets, paperSizeInfo, rotate90,
@@ -180,11 +111,11 @@ DefaultLayoutInfoCreatorFactory::createIndexLayoutInfoCreator(
 }
 
 std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createRegisteredLayoutInfo(
-    IRegisteredLayoutSettingList* registeredList, size_t registeredIndex,
+    RegisteredLayoutSettingList* registeredList, size_t registeredIndex,
     const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
     const PaperSizeInfo& paperSizeInfo, TypeID category, bool borderless,
     const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
-    const ILayoutTextSettingAccessor& text) {
+    const ITextSettingAccessor& text) {
     if (registeredList == nullptr || !registeredList->loadFromFile()) {
         return nullptr;
     }
@@ -205,7 +136,7 @@ std::shared_ptr<LayoutInfoCreatorFrame> DefaultLayoutInfoCreatorFactory::createC
     const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
     const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
     bool borderless, const IPrintSettingAccessor* printSetting,
-    const IRotate90AngleCalculator& rotate90, const ILayoutTextSettingAccessor& text) {
+    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text) {
     if (!custom || custom->getLayoutCategory() != category ||
         custom->getIsBorderless() != borderless) {
         return nullptr;
@@ -219,7 +150,7 @@ DefaultLayoutInfoCreatorFactory::createRegisteredOrCustomLayoutInfo(
     const std::shared_ptr<RegisteredLayoutSetting>& setting, const ImageSizes& imageSizes,
     const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
     const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
-    const ILayoutTextSettingAccessor& text) {
+    const ITextSettingAccessor& text) {
     size_t maxSlots = 0;
     if (!setting || !maxSlotCount(category, &maxSlots)) {
         return nullptr;

@@ -15,15 +15,12 @@ class IImageRootAccessor;
 class ILastSlotSizeSettingAccessor;
 class ILayoutAccessor;
 class IPrintSettingAccessor;
-class IRegisteredLayoutSettingList;
 class ISlotSizeSettingsAccessor;
 class RegisteredLayoutSetting;
 class RegisteredLayoutSettingList;
 
 class DefaultLayoutInfoCreatorFactory : public LayoutInfoCreatorFactory {
 public:
-    // A text setting without the full text-setting interface (or none) is
-    // read as one that prints no text.
     std::shared_ptr<LayoutInfoCreator> createLayoutInfo(
         RegisteredLayoutSettingList* registeredLayouts, LayoutType type, PresetLayoutType preset,
         unsigned long registeredIndex,
@@ -32,7 +29,7 @@ public:
         bool isRollFit, TypeID category, const ILayoutAccessor* layout,
         const IPrintSettingAccessor* printSetting,
         const ISlotSizeSettingsAccessor* slotSizeSettings, const IImageRootAccessor* imageRoot,
-        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor* textSetting,
+        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& textSetting,
         const ILastSlotSizeSettingAccessor* lastSlotSize) const override;
 
     std::shared_ptr<LayoutInfoCreator>
@@ -41,45 +38,44 @@ public:
                           const IRotate90AngleCalculator& rotate90,
                           const IPrintSettingAccessor& printSetting, unsigned rows,
                           unsigned columns, bool rollPaperPreview, LayoutOrientation orientation,
-                          const ITextSettingAccessor* textSetting) const override;
+                          const ITextSettingAccessor& textSetting) const override;
 
     // The decision itself. registeredList may be null (no registered layouts).
     static std::shared_ptr<LayoutInfoCreatorFrame> createLayoutInfoCreator(
-        IRegisteredLayoutSettingList* registeredList, LayoutType layoutType,
+        RegisteredLayoutSettingList* registeredList, LayoutType layoutType,
         PresetLayoutType presetType, size_t registeredIndex,
         const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
         const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, bool borderless,
         bool rollFit, TypeID category, const ILayoutAccessor* layout,
         const IPrintSettingAccessor* printSetting, const ISlotSizeSettingsAccessor* slotSizes,
         const IImageRootAccessor* images, const IRotate90AngleCalculator& rotate90,
-        const ILayoutTextSettingAccessor& text, const ILastSlotSizeSettingAccessor* lastSlotSize);
+        const ITextSettingAccessor& text, const ILastSlotSizeSettingAccessor* lastSlotSize);
 
     static std::shared_ptr<LayoutInfoCreatorFrame> createIndexLayoutInfoCreator(
         const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
         const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
         const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns,
-        bool rollPaperPreview, LayoutOrientation orientation,
-        const ILayoutTextSettingAccessor& text);
+        bool rollPaperPreview, LayoutOrientation orientation, const ITextSettingAccessor& text);
 
     static std::shared_ptr<LayoutInfoCreatorFrame>
-    createRegisteredLayoutInfo(IRegisteredLayoutSettingList* registeredList, size_t registeredIndex,
+    createRegisteredLayoutInfo(RegisteredLayoutSettingList* registeredList, size_t registeredIndex,
                                const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
                                const PaperSizeInfo& paperSizeInfo, TypeID category, bool borderless,
                                const IPrintSettingAccessor* printSetting,
                                const IRotate90AngleCalculator& rotate90,
-                               const ILayoutTextSettingAccessor& text);
+                               const ITextSettingAccessor& text);
 
     static std::shared_ptr<LayoutInfoCreatorFrame> createCustomLayoutInfo(
         const std::shared_ptr<RegisteredLayoutSetting>& custom, const ImageSizes& imageSizes,
         const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
         bool borderless, const IPrintSettingAccessor* printSetting,
-        const IRotate90AngleCalculator& rotate90, const ILayoutTextSettingAccessor& text);
+        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text);
 
     static std::shared_ptr<LayoutInfoCreatorFrame> createRegisteredOrCustomLayoutInfo(
         const std::shared_ptr<RegisteredLayoutSetting>& setting, const ImageSizes& imageSizes,
         const ImageIDSets& imageIDSets, const PaperSizeInfo& paperSizeInfo, TypeID category,
         const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
-        const ILayoutTextSettingAccessor& text);
+        const ITextSettingAccessor& text);
 
     // The category's image slot limit; false for an unknown category.
     static bool maxSlotCount(TypeID category, size_t* count);

@@ -6,12 +6,9 @@
 
 namespace qmk::model {
 
-FitRollEdge1in1LayoutCreator::FitRollEdge1in1LayoutCreator(ImageSizeMap imageSizes,
-                                                           ImageIDSets imageIDSets,
-                                                           const PaperSizeInfo& paperSizeInfo,
-                                                           const IRotate90AngleCalculator& rotate90,
-                                                           const ILayoutTextSettingAccessor& text,
-                                                           size_t maxSlotCount)
+FitRollEdge1in1LayoutCreator::FitRollEdge1in1LayoutCreator(
+    ImageSizeMap imageSizes, ImageIDSets imageIDSets, const PaperSizeInfo& paperSizeInfo,
+    const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text, size_t maxSlotCount)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo,
                              &rotate90, &text)
     , maxSlotCount_(maxSlotCount) {}

@@ -12,7 +12,7 @@ public:
     FitRollEdge1in1LayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                                  const PaperSizeInfo& paperSizeInfo,
                                  const IRotate90AngleCalculator& rotate90,
-                                 const ILayoutTextSettingAccessor& text, size_t maxSlotCount);
+                                 const ITextSettingAccessor& text, size_t maxSlotCount);
 
     std::vector<std::shared_ptr<Rect>> getPrototypeSlotRects() const;
 

@@ -9,7 +9,7 @@
 namespace qmk::model {
 
 HeaderFooterTextSlotCalculator::HeaderFooterTextSlotCalculator(
-    const ILayoutTextSettingAccessor& text, const IRotate90AngleCalculator* rotate90,
+    const ITextSettingAccessor& text, const IRotate90AngleCalculator* rotate90,
     LayoutOrientation orientation, const Rect& paper, const Rect& printable,
     LayoutPosition position, const LayoutMargin& margin)
     : FixedLayoutTextSlotCalculator(position)

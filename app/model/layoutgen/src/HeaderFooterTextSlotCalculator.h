@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qmk/layout/FixedLayoutTextSlotCalculator.h"
-#include "ILayoutTextSettingAccessor.h"
+#include "qmk/layout/ITextSettingAccessor.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@ class IRotate90AngleCalculator;
 
 class HeaderFooterTextSlotCalculator : public FixedLayoutTextSlotCalculator {
 public:
-    HeaderFooterTextSlotCalculator(const ILayoutTextSettingAccessor& text,
+    HeaderFooterTextSlotCalculator(const ITextSettingAccessor& text,
                                    const IRotate90AngleCalculator* rotate90,
                                    LayoutOrientation orientation, const Rect& paper,
                                    const Rect& printable, LayoutPosition position,
@@ -62,7 +62,7 @@ private:
     LayoutOrientation orientation_;
     Rect paperRect_;
     Rect printableRect_;
-    const ILayoutTextSettingAccessor* text_;
+    const ITextSettingAccessor* text_;
     const IRotate90AngleCalculator* rotate90_;
     LayoutMargin margin_;
 };

@@ -6,13 +6,13 @@
 
 namespace qmk::model {
 
-ImageTextSlotSizeCalculator::ImageTextSlotSizeCalculator(const ILayoutTextSettingAccessor& text,
+ImageTextSlotSizeCalculator::ImageTextSlotSizeCalculator(const ITextSettingAccessor& text,
                                                          const IRotate90AngleCalculator* rotate90,
                                                          LayoutOrientation orientation,
                                                          const Rect& paper)
     : ImageTextSlotSizeCalculator(&text, rotate90, orientation, paper) {}
 
-ImageTextSlotSizeCalculator::ImageTextSlotSizeCalculator(const ILayoutTextSettingAccessor* text,
+ImageTextSlotSizeCalculator::ImageTextSlotSizeCalculator(const ITextSettingAccessor* text,
                                                          const IRotate90AngleCalculator* rotate90,
                                                          LayoutOrientation orientation,
                                                          const Rect& paper)

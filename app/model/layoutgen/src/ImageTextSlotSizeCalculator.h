@@ -2,11 +2,11 @@
 // thick it is and how its text is turned. Lengths in 1/100 mm.
 #pragma once
 
-#include "ILayoutTextSettingAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/layout/ITextSettingAccessor.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 
@@ -14,11 +14,11 @@ class IRotate90AngleCalculator;
 
 class ImageTextSlotSizeCalculator {
 public:
-    ImageTextSlotSizeCalculator(const ILayoutTextSettingAccessor& text,
+    ImageTextSlotSizeCalculator(const ITextSettingAccessor& text,
                                 const IRotate90AngleCalculator* rotate90,
                                 LayoutOrientation orientation, const Rect& paper);
     // text may be null: no photo information at all.
-    ImageTextSlotSizeCalculator(const ILayoutTextSettingAccessor* text,
+    ImageTextSlotSizeCalculator(const ITextSettingAccessor* text,
                                 const IRotate90AngleCalculator* rotate90,
                                 LayoutOrientation orientation, const Rect& paper);
 
@@ -44,7 +44,7 @@ public:
 private:
     LayoutOrientation orientation_;
     Rect paperRect_;
-    const ILayoutTextSettingAccessor* text_;
+    const ITextSettingAccessor* text_;
     const IRotate90AngleCalculator* rotate90_;
 };
 

@@ -17,7 +17,7 @@ IndexLayoutCreator::IndexLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imag
                                        const PaperSizeInfo& paperSizeInfo,
                                        const IRotate90AngleCalculator& rotate90,
                                        const IPrintSettingAccessor& printSetting,
-                                       const ILayoutTextSettingAccessor& text, unsigned rows,
+                                       const ITextSettingAccessor& text, unsigned rows,
                                        unsigned columns, bool rollPaperPreview,
                                        LayoutOrientation orientation, size_t maxSlotCount)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo,

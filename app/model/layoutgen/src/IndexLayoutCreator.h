@@ -13,9 +13,9 @@ class IndexLayoutCreator : public LayoutInfoCreatorFrame {
 public:
     IndexLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                        const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
-                       const IPrintSettingAccessor& printSetting,
-                       const ILayoutTextSettingAccessor& text, unsigned rows, unsigned columns,
-                       bool rollPaperPreview, LayoutOrientation orientation, size_t maxSlotCount);
+                       const IPrintSettingAccessor& printSetting, const ITextSettingAccessor& text,
+                       unsigned rows, unsigned columns, bool rollPaperPreview,
+                       LayoutOrientation orientation, size_t maxSlotCount);
 
     // The index page pattern; used only inside the creator.
     Prototype getPrototypeLayoutCore() const;

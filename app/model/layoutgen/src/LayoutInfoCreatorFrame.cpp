@@ -11,7 +11,7 @@ namespace qmk::model {
 LayoutInfoCreatorFrame::LayoutInfoCreatorFrame(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                                                const PaperSizeInfo& paperSizeInfo,
                                                const IRotate90AngleCalculator* rotate90,
-                                               const ILayoutTextSettingAccessor* text)
+                                               const ITextSettingAccessor* text)
     : imageSizes_(std::move(imageSizes))
     , imageIDSets_(std::move(imageIDSets))
     , text_(text)

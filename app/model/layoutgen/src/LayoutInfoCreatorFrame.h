@@ -8,15 +8,15 @@
 
 #include "GeneratedLayoutPrototypeInfo.h"
 #include "HeaderFooterTextSlotCalculator.h"
-#include "ILayoutTextSettingAccessor.h"
-#include "qmk/common/ImageSize.h"
 #include "ImageTextSlotSizeCalculator.h"
+#include "PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/common/ImageSize.h"
+#include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/PaperSizeInfo.h"
-#include "PhotoInfoTextSlotRectCalculator.h"
-#include "qmk/image/ImageIDSet.h"
 
 #include <cstddef>
 #include <functional>
@@ -59,7 +59,7 @@ public:
     LayoutInfoCreatorFrame(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                            const PaperSizeInfo& paperSizeInfo,
                            const IRotate90AngleCalculator* rotate90,
-                           const ILayoutTextSettingAccessor* text);
+                           const ITextSettingAccessor* text);
     LayoutInfoCreatorFrame();
     ~LayoutInfoCreatorFrame() override = default;
 
@@ -94,7 +94,7 @@ public:
     LayoutMargin calcTextInputInfoMargin() const;
     bool isRotate90Angle() const;
     const IRotate90AngleCalculator* rotate90AngleCalculator() const { return rotate90_; }
-    const ILayoutTextSettingAccessor* textSettingAccessor() const { return text_; }
+    const ITextSettingAccessor* textSettingAccessor() const { return text_; }
     Rect paperRect() const;
     Rect printableRect() const;
 
@@ -126,7 +126,7 @@ private:
     ImageSizeMap imageSizes_;
     ImageIDSets imageIDSets_;
     PaperSizeInfo paperSizeInfo_;
-    const ILayoutTextSettingAccessor* text_ = nullptr;
+    const ITextSettingAccessor* text_ = nullptr;
     ILayoutInfoCreatorDelegate* delegate_ = nullptr;
     const IRotate90AngleCalculator* rotate90_ = nullptr;
 };

@@ -17,7 +17,7 @@ namespace qmk::model {
 
 NestingLayoutCreator::NestingLayoutCreator(
     ImageSizeMap imageSizes, ImageIDSets imageIDSets, const PaperSizeInfo& paperSizeInfo,
-    size_t maxSlotCount, const ILayoutTextSettingAccessor& text, const ILayoutAccessor* layout,
+    size_t maxSlotCount, const ITextSettingAccessor& text, const ILayoutAccessor* layout,
     const IPrintSettingAccessor* printSetting, const ISlotSizeSettingsAccessor* slotSizes,
     const IImageRootAccessor* images, const ILastSlotSizeSettingAccessor* lastSlotSize)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo, nullptr,

@@ -17,7 +17,7 @@ class NestingLayoutCreator : public LayoutInfoCreatorFrame {
 public:
     NestingLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                          const PaperSizeInfo& paperSizeInfo, size_t maxSlotCount,
-                         const ILayoutTextSettingAccessor& text, const ILayoutAccessor* layout,
+                         const ITextSettingAccessor& text, const ILayoutAccessor* layout,
                          const IPrintSettingAccessor* printSetting,
                          const ISlotSizeSettingsAccessor* slotSizes,
                          const IImageRootAccessor* images,

@@ -15,7 +15,7 @@ NoEdgeLayoutCreator::NoEdgeLayoutCreator(ImageSizeMap imageSizes, ImageIDSets im
                                          std::shared_ptr<RegisteredLayoutSetting> registered,
                                          const IPrintSettingAccessor* printSetting,
                                          const IRotate90AngleCalculator& rotate90,
-                                         const ILayoutTextSettingAccessor& text)
+                                         const ITextSettingAccessor& text)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo,
                              &rotate90, &text)
     , seed_(seed)
@@ -28,7 +28,7 @@ NoEdgeLayoutCreator::NoEdgeLayoutCreator(ImageSizeMap imageSizes, ImageIDSets im
                                          const PresetLayoutSeed& seed, size_t maxSlotCount,
                                          const IPrintSettingAccessor* printSetting,
                                          const IRotate90AngleCalculator& rotate90,
-                                         const ILayoutTextSettingAccessor& text)
+                                         const ITextSettingAccessor& text)
     : NoEdgeLayoutCreator(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo, seed,
                           maxSlotCount, nullptr, printSetting, rotate90, text) {}
 

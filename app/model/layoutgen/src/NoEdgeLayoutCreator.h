@@ -18,13 +18,11 @@ public:
                         const PaperSizeInfo& paperSizeInfo, const PresetLayoutSeed& seed,
                         size_t maxSlotCount, std::shared_ptr<RegisteredLayoutSetting> registered,
                         const IPrintSettingAccessor* printSetting,
-                        const IRotate90AngleCalculator& rotate90,
-                        const ILayoutTextSettingAccessor& text);
+                        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text);
     NoEdgeLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                         const PaperSizeInfo& paperSizeInfo, const PresetLayoutSeed& seed,
                         size_t maxSlotCount, const IPrintSettingAccessor* printSetting,
-                        const IRotate90AngleCalculator& rotate90,
-                        const ILayoutTextSettingAccessor& text);
+                        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& text);
 
     // Borderless pages have no header or footer.
     std::shared_ptr<FixedLayoutTextSlotCalculator>

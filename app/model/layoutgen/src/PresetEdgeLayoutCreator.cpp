@@ -15,7 +15,7 @@ namespace qmk::model {
 PresetEdgeLayoutCreator::PresetEdgeLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                                                  const PaperSizeInfo& paperSizeInfo,
                                                  const IRotate90AngleCalculator& rotate90,
-                                                 const ILayoutTextSettingAccessor& text,
+                                                 const ITextSettingAccessor& text,
                                                  PresetLayoutType type, size_t maxSlotCount,
                                                  const IPrintSettingAccessor* printSetting)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo,

@@ -16,7 +16,7 @@ public:
     PresetEdgeLayoutCreator(ImageSizeMap imageSizes, ImageIDSets imageIDSets,
                             const PaperSizeInfo& paperSizeInfo,
                             const IRotate90AngleCalculator& rotate90,
-                            const ILayoutTextSettingAccessor& text, PresetLayoutType type,
+                            const ITextSettingAccessor& text, PresetLayoutType type,
                             size_t maxSlotCount, const IPrintSettingAccessor* printSetting);
 
     PresetLayoutType presetLayoutType() const { return type_; }

@@ -12,7 +12,7 @@ namespace qmk::model {
 RegisterEdgeLayoutCreator::RegisterEdgeLayoutCreator(
     ImageSizeMap imageSizes, ImageIDSets imageIDSets, const PaperSizeInfo& paperSizeInfo,
     const IPrintSettingAccessor* printSetting, const IRotate90AngleCalculator& rotate90,
-    const ILayoutTextSettingAccessor& text, size_t maxSlotCount,
+    const ITextSettingAccessor& text, size_t maxSlotCount,
     std::shared_ptr<RegisteredLayoutSetting> layout)
     : LayoutInfoCreatorFrame(std::move(imageSizes), std::move(imageIDSets), paperSizeInfo,
                              &rotate90, &text)

@@ -18,7 +18,7 @@ public:
                               const PaperSizeInfo& paperSizeInfo,
                               const IPrintSettingAccessor* printSetting,
                               const IRotate90AngleCalculator& rotate90,
-                              const ILayoutTextSettingAccessor& text, size_t maxSlotCount,
+                              const ITextSettingAccessor& text, size_t maxSlotCount,
                               std::shared_ptr<RegisteredLayoutSetting> layout);
 
     std::shared_ptr<LayoutInfo> createLayoutInfo(size_t maxSlotCount,

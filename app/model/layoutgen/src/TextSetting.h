@@ -5,7 +5,6 @@
 // Content and line-height requests go on to the text-setting manager.
 #pragma once
 
-#include "ILayoutTextSettingAccessor.h"
 #include "ITextSettingManagerDelegate.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutDefinitions.h"
@@ -19,9 +18,7 @@
 
 namespace qmk::model {
 
-class TextSetting : public TextSettingBase,
-                    public ITextSettingModel,
-                    public ILayoutTextSettingAccessor {
+class TextSetting : public TextSettingBase, public ITextSettingModel {
 public:
     static std::shared_ptr<TextSetting> create();
     void initialize() override;

@@ -1,9 +1,8 @@
-#include "LayoutGenFakes.h"
 #include "DefaultLayoutInfoCreatorFactory.h"
 #include "FitRollEdge1in1LayoutCreator.h"
 #include "GalleryWrapLayoutCreator.h"
-#include "IRegisteredLayoutSettingList.h"
 #include "IndexLayoutCreator.h"
+#include "LayoutGenFakes.h"
 #include "NestingLayoutCreator.h"
 #include "NoEdgeLayoutCreator.h"
 #include "PresetEdgeLayoutCreator.h"
@@ -33,14 +32,14 @@ std::shared_ptr<RegisteredLayoutSetting> registered(TypeID category, bool border
                                            LayoutOrientationPortrait, {page});
 }
 
-struct FakeRegisteredList : IRegisteredLayoutSettingList {
+// A list whose file reads can be made to fail.
+struct FakeRegisteredList : RegisteredLayoutSettingList {
     std::vector<std::shared_ptr<RegisteredLayoutSetting>> settings{
         registered(kCategoryStandard, true, 4), registered(kCategoryArrange, false, 4)};
     bool loads = true;
     bool loadFromFile() override { return loads; }
-    std::vector<std::shared_ptr<RegisteredLayoutSetting>>
-    getRegisteredLayoutSettings(TypeID category, bool borderless) const override {
-        std::vector<std::shared_ptr<RegisteredLayoutSetting>> out;
+    Settings getRegisteredLayoutSettings(TypeID category, bool borderless) const override {
+        Settings out;
         for (const auto& s : settings) {
             if (s->getLayoutCategory() == category && s->getIsBorderless() == borderless) {
                 out.push_back(s);
@@ -172,7 +171,7 @@ TEST(DefaultLayoutInfoCreatorFactory, BorderlessRegisteredLayoutsMapOntoPresetGr
     }
 }
 
-TEST(DefaultLayoutInfoCreatorFactory, LayoutInterfaceReadsInMemoryListsAndPlainTextSettings) {
+TEST(DefaultLayoutInfoCreatorFactory, LayoutInterfaceReadsTheListHeldInMemory) {
     Environment env;
     RegisteredLayoutSettingList list;
     list.setSettings({registered(kCategoryArrange, false, 4)});
@@ -181,13 +180,13 @@ TEST(DefaultLayoutInfoCreatorFactory, LayoutInterfaceReadsInMemoryListsAndPlainT
     auto creator = asLayoutSees.createLayoutInfo(&list, LayoutTypeUserSetting, PresetLayoutOne, 0,
                                                  nullptr, {}, {}, env.paperInfo(), false, false,
                                                  kCategoryArrange, nullptr, env.print.get(),
-                                                 nullptr, nullptr, env.rotate90, nullptr, nullptr);
+                                                 nullptr, nullptr, env.rotate90, env.text, nullptr);
     ASSERT_NE(dynamic_cast<RegisterEdgeLayoutCreator*>(creator.get()), nullptr);
     EXPECT_NE(creator->layoutInfo(), nullptr);
 
     auto index =
         asLayoutSees.createIndexLayoutInfo({}, {}, env.paperInfo(), env.rotate90, *env.print, 7, 3,
-                                           false, LayoutOrientationPortrait, &env.text);
+                                           false, LayoutOrientationPortrait, env.text);
     ASSERT_NE(dynamic_cast<IndexLayoutCreator*>(index.get()), nullptr);
     EXPECT_EQ(index->getPages().at(0)->getImageSlots().size(), 21u);
 }

@@ -35,9 +35,8 @@ TEST_F(LayoutWithTextSetting, StartUpComputesWhatCanBePrinted) {
     EXPECT_TRUE(text->getCanPrintHeaderSettings());
     EXPECT_TRUE(text->getCanPrintFooterSettings());
     EXPECT_TRUE(text->getCanPrintPhotoInfo());
-    // The creators are handed the settings' full side, not a stand-in.
-    EXPECT_EQ(dynamic_cast<const ILayoutTextSettingAccessor*>(layout->getTextSettingAccessor()),
-              text.get());
+    // The creators are handed the text settings themselves, not a stand-in.
+    EXPECT_EQ(layout->getTextSettingAccessor(), text.get());
 }
 
 TEST_F(LayoutWithTextSetting, AHeaderSwitchedOnGetsItsSlotOnThePage) {

@@ -1,8 +1,8 @@
 // The layout's text settings as the layout document changes them: the user's
 // text choices, their availability in the current layout situation and the
-// text part of a favourite. Implemented by the text settings model of the
-// layout generation, which builds on this library; the layout holds it by
-// shared pointer.
+// text part of a favourite, on top of what everyone reads of them. Implemented
+// by the text settings model of the layout generation, which builds on this
+// library; the layout holds it by shared pointer.
 #pragma once
 
 #include "qmk/layout/ITextSettingAccessor.h"
@@ -13,7 +13,7 @@
 
 namespace qmk::model {
 
-class ITextSettingModel : public virtual ITextSettingAccessor {
+class ITextSettingModel : public ITextSettingAccessor {
 public:
     ~ITextSettingModel() override = default;
 

@@ -66,7 +66,7 @@ public:
     layoutCreateLayoutInfoCreator(const Layout& layout, const ImageSizes& imageSizes,
                                   const ImageIDSets& imageIDSets, const PaperSizeInfo& paper,
                                   const IRotate90AngleCalculator& rotate90,
-                                  const ITextSettingAccessor* textSetting) = 0;
+                                  const ITextSettingAccessor& textSetting) = 0;
     virtual bool layoutShouldRebuildOnUpdateLayout(const Layout& layout, bool paperChanged) = 0;
     // May overwrite fixed.
     virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;

@@ -192,7 +192,9 @@ public:
     bool updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingMode mode,
                                     const RectLimiter& limit, bool flag, size_t slotIndex,
                                     bool useSlotIndex);
-    bool updateImageSlotRect(const Rect& rect, const RectLimiter& limit, bool flag,
+    // One given slot of one given page, stored as it is given: no applying
+    // mode and no limits. False when the slot is not on the page or did not change.
+    bool updateImageSlotRect(const Rect& rect, bool flag,
                              const std::shared_ptr<LayoutPageInfo>& page,
                              const std::shared_ptr<ImageSlotInfo>& slot);
     void applyCurrentImageSlotRectToAll();

@@ -36,7 +36,8 @@ class LayoutInfoCreatorFactory {
 public:
     virtual ~LayoutInfoCreatorFactory() = default;
 
-    // None for a layout type it has no creator for. textSetting may be null.
+    // None for a layout type it has no creator for. registeredLayouts may be
+    // null: there are no registered layouts.
     virtual std::shared_ptr<LayoutInfoCreator> createLayoutInfo(
         RegisteredLayoutSettingList* registeredLayouts, LayoutType type, PresetLayoutType preset,
         unsigned long registeredIndex,
@@ -45,14 +46,14 @@ public:
         bool isRollFit, TypeID category, const ILayoutAccessor* layout,
         const IPrintSettingAccessor* printSetting,
         const ISlotSizeSettingsAccessor* slotSizeSettings, const IImageRootAccessor* imageRoot,
-        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor* textSetting,
+        const IRotate90AngleCalculator& rotate90, const ITextSettingAccessor& textSetting,
         const ILastSlotSizeSettingAccessor* lastSlotSize) const = 0;
 
     virtual std::shared_ptr<LayoutInfoCreator> createIndexLayoutInfo(
         const ImageSizes& imageSizes, const ImageIDSets& imageIDSets,
         const PaperSizeInfo& paperSizeInfo, const IRotate90AngleCalculator& rotate90,
         const IPrintSettingAccessor& printSetting, unsigned rows, unsigned columns, bool flag,
-        LayoutOrientation orientation, const ITextSettingAccessor* textSetting) const = 0;
+        LayoutOrientation orientation, const ITextSettingAccessor& textSetting) const = 0;
 };
 
 } // namespace qmk::model

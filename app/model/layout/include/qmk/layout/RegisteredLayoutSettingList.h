@@ -28,6 +28,20 @@ public:
     // Loads the registered layouts; the user-data service overrides it.
     virtual void initializeAtStartup() {}
 
+    // What the layout creators read when a registered layout is built. This
+    // list holds its layouts in memory and reads no files; the user-data
+    // service's list reads the list file and each layout's own file.
+    //
+    // Reads the list from its file; false on failure.
+    virtual bool loadFromFile() { return true; }
+    // The registered layouts of the category and borderless state, in order.
+    virtual Settings getRegisteredLayoutSettings(TypeID category, bool borderless) const;
+    // The folder that holds the layouts' own files.
+    virtual std::string folderPath() const { return {}; }
+    // Reads one layout's own file from the folder; false on failure.
+    virtual bool loadLayoutSettingFromFile(RegisteredLayoutSetting& setting,
+                                           const std::string& folder) const;
+
     const Settings& getSettings() const { return settings_; }
     void setSettings(Settings settings) { settings_ = std::move(settings); }
 

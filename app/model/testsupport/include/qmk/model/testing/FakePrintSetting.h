@@ -3,7 +3,7 @@
 
 #include "qmk/layout/IPrintSettingAccessor.h"
 
-namespace qmk::model {
+namespace qmk::model::fakes {
 
 struct FakePrintSetting : IPrintSettingAccessor {
     bool rotate90 = false;
@@ -50,4 +50,4 @@ struct FakePrintSetting : IPrintSettingAccessor {
     bool canSelectSlotPaperSize(const PaperSizeData&) const override { return slotPaperSelectable; }
 };
 
-} // namespace qmk::model
+} // namespace qmk::model::fakes

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace qmk::model {
+namespace qmk::model::fakes {
 
 struct FakeTextSetting : ITextSettingModel {
     bool printPrintSettings = false;
@@ -36,6 +36,23 @@ struct FakeTextSetting : ITextSettingModel {
     bool isDisplayPrintPhotoInfo() const override { return canPrintPhotoInfo && printPhotoInfo; }
     bool isDisplayPrintHeader() const override { return canPrintHeader && printHeader; }
     bool isDisplayPrintFooter() const override { return canPrintFooter && printFooter; }
+    // No contents; one line of no height.
+    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
+        return nullptr;
+    }
+    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
+                                                                        int) const override {
+        return nullptr;
+    }
+    unsigned getTextInputSlotLineCount() const override { return 1; }
+    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
+    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
+    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
+    bool isDisplayPrintPrintSettings() const override { return printPrintSettings; }
+    HeaderFooterPositionID currentHeaderFooterPosition() const override { return position; }
+    bool isAlignPhotoInfoWithHFPosition() const override {
+        return canAlignPhotoInfo && alignPhotoInfo;
+    }
 
     bool getIsPrintPrintSettings() const override { return printPrintSettings; }
     void setIsPrintPrintSettings(bool v) override { printPrintSettings = v; }
@@ -51,9 +68,7 @@ struct FakeTextSetting : ITextSettingModel {
     void setHeaderText(std::string v) override { headerText = std::move(v); }
     std::string getFooterText() const override { return footerText; }
     void setFooterText(std::string v) override { footerText = std::move(v); }
-    HeaderFooterPositionID getCurrentHeaderFooterPositionIndex() const override {
-        return position;
-    }
+    HeaderFooterPositionID getCurrentHeaderFooterPositionIndex() const override { return position; }
     void setCurrentHeaderFooterPositionIndex(HeaderFooterPositionID v) override { position = v; }
     bool getIsAlignPhotoInfoWithHFPosition() const override { return alignPhotoInfo; }
     void setIsAlignPhotoInfoWithHFPosition(bool v) override { alignPhotoInfo = v; }
@@ -87,4 +102,4 @@ struct FakeTextSetting : ITextSettingModel {
     }
 };
 
-} // namespace qmk::model
+} // namespace qmk::model::fakes

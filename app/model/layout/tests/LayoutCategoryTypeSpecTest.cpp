@@ -2,7 +2,7 @@
 // registered-layout editing list.
 #include "LayoutConstants.h"
 #include "LayoutCategoryTypeBase.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "RegisterLayoutManager.h"
 

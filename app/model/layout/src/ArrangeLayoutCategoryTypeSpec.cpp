@@ -1,4 +1,4 @@
-#include "ArrangeLayoutCategoryTypeRules.h"
+#include "ArrangeLayoutCategoryTypeSpec.h"
 
 #include "LayoutStrings.h"
 #include "LayoutConstants.h"

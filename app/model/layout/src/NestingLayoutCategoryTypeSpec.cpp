@@ -1,4 +1,4 @@
-#include "GWLayoutCategoryTypeRules.h"
+#include "NestingLayoutCategoryTypeSpec.h"
 
 #include "LayoutStrings.h"
 #include "LayoutConstants.h"
@@ -7,9 +7,10 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-GWLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+NestingLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
-
+    infos.push_back(
+        LayoutTypeInfo::createFixedLayout(qmk::common::NESTING_LAYOUTNAME, PresetLayoutNesting));
     return infos;
 }
 
