@@ -5,6 +5,7 @@
 #include "dp/print/ComDumpParamConverter.h"
 #include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrintSettingUtility.h"
+#include "dp/print/PrinterManager.h"
 
 #include <unistd.h>
 
@@ -150,6 +151,9 @@ void flag(const Setting& setting, Value on, std::uint8_t* field, std::uint64_t* 
 }
 
 } // namespace
+
+JobDataCreator::JobDataCreator()
+    : JobDataCreator(PrinterManager::instance().currentPrinter()) {}
 
 JobDataCreator::JobDataCreator(std::shared_ptr<const PrintSettingManager> settings)
     : settings_(std::move(settings)) {

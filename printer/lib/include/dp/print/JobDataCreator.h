@@ -47,6 +47,9 @@ DP_EXPORT void CopyText(const std::string& text, char* field, std::size_t size,
 
 class DP_EXPORT JobDataCreator {
 public:
+    // Builds both records from the current printer's settings
+    // (PrinterManager); with no current printer both stay zero-filled.
+    JobDataCreator();
     // Builds both records from the settings, which must outlive the creator
     // and stay unchanged while it works.
     explicit JobDataCreator(std::shared_ptr<const PrintSettingManager> settings);
