@@ -151,4 +151,33 @@ TEST_F(Facade, RememberedChoicesEnterEveryConfiguration) {
     EXPECT_EQ(manager.getMarginBorderlessLevel().currentValue(), MarginBorderlessLevel::Small);
 }
 
+// With rotation and fit-roll by aspect ratio in force, a ratio that turns
+// from wider to higher switches rotation off.
+TEST_F(Facade, AnUprightRatioSwitchesRotationOff) {
+    registerPrinter("a");
+    registerPrinter("roll");
+    // The second printer's folder is the fixture's: the roll printer with one roll media.
+    useCapability(ROLL_PRINTER);
+    useStatus(ROLL_PRINTER);
+    addMedia("A", settingtest::mediaTable({"ROLL_01"}, "ROLL_01"));
+    PrinterManager manager(store, reader);
+    // Remembered before there is a configuration, taken by the next one.
+    EXPECT_FALSE(manager.setFitRollMode(FitRollMode::ByAspectRatio));
+    ASSERT_EQ(manager.setCurrentPrinterIndex(1), 0u);
+    const auto configuration = manager.currentPrinter();
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->fitRollMode(), FitRollMode::ByAspectRatio);
+    ASSERT_TRUE(manager.setFitRoll(true));
+    EXPECT_FALSE(manager.setRotate90Angle(false));
+    ASSERT_TRUE(manager.setRotate90Angle(true));
+    EXPECT_TRUE(manager.setFitRollAspectRatio(FacadeRatio(4, 3)));
+    ASSERT_TRUE(configuration->isApplyRotate90Angle());
+    ASSERT_TRUE(configuration->isApplyFitRoll());
+
+    EXPECT_TRUE(manager.setFitRollAspectRatio(FacadeRatio(3, 4)));
+    EXPECT_FALSE(configuration->isApplyRotate90Angle());
+    // Rotation off with an upright ratio keeps the ratio as it was set.
+    EXPECT_EQ(manager.fitRollAspectRatio(), FacadeRatio(3, 4));
+}
+
 } // namespace
