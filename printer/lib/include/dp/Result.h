@@ -16,9 +16,5 @@ inline constexpr Result ResultNoMemory = 7;
 inline constexpr Result ResultPlugInNotFound = 100001;
 // A port name does not fit into the connection record.
 inline constexpr Result ResultPortNameTooLong = 100002;
-// An operation could not be carried out.
-inline constexpr Result ResultOperationFailed = 100005;
-// An argument or record is not valid.
-inline constexpr Result ResultInvalidArgument = 100008;
 
 } // namespace dp

@@ -16,6 +16,8 @@ namespace dp::print {
 namespace {
 
 constexpr const char* kCommonIccProfile = "QZ_IJPrinter_Profile2015.icc";
+// No configuration, or none could be made.
+constexpr Result kNoConfiguration = 100005;
 
 double ratioOf(const geometry::Size<unsigned int>& size) {
     return size.height() == 0
@@ -105,7 +107,7 @@ std::shared_ptr<PrintSettingManager> PrinterManager::currentPrinter() {
 
 Result PrinterManager::resetCurrentPrinterConfig(bool* changed, bool* allDefault) {
     if (currentIndex_ < 0) {
-        return ResultOperationFailed;
+        return kNoConfiguration;
     }
     const auto oldCurrent = current_;
     const auto oldPrevious = previous_;
@@ -114,7 +116,7 @@ Result PrinterManager::resetCurrentPrinterConfig(bool* changed, bool* allDefault
     if (!made) {
         current_ = oldCurrent;
         previous_ = oldPrevious;
-        return ResultOperationFailed;
+        return kNoConfiguration;
     }
     if (changed != nullptr) {
         *changed = !oldCurrent || !made->compareAllPrintSettingCurrentValues(*oldCurrent);
@@ -156,13 +158,13 @@ Result PrinterManager::validatePrintSettings(unsigned int index, const AllPrintS
     }
     const auto fresh = createPrinterConfig(index, nullptr);
     if (!fresh) {
-        return ResultOperationFailed;
+        return kNoConfiguration;
     }
     return fresh->setSettings(settings, continueOnRefusal);
 }
 
 Result PrinterManager::setPrintSettings(const AllPrintSetting& settings, bool continueOnRefusal) {
-    return current_ ? current_->setSettings(settings, continueOnRefusal) : ResultOperationFailed;
+    return current_ ? current_->setSettings(settings, continueOnRefusal) : kNoConfiguration;
 }
 
 void PrinterManager::initializeAllSettings() {
@@ -174,7 +176,7 @@ void PrinterManager::initializeAllSettings() {
 Result PrinterManager::initializeAllSettings(const AllPrintSetting& settings,
                                              bool continueOnRefusal) {
     if (!current_) {
-        return ResultOperationFailed;
+        return kNoConfiguration;
     }
     current_->initializeAllSettings(nullptr);
     return current_->setSettings(settings, continueOnRefusal);
@@ -183,7 +185,7 @@ Result PrinterManager::initializeAllSettings(const AllPrintSetting& settings,
 Result PrinterManager::setPaperSettings(const std::string& media, const std::string& inputBin,
                                         RollMediaWidth rollMediaWidth) {
     return current_ ? current_->setPaperSettings(media, inputBin, rollMediaWidth)
-                    : ResultOperationFailed;
+                    : kNoConfiguration;
 }
 
 // The single settings go to the configuration as they are.
