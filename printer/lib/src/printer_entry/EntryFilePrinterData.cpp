@@ -2,12 +2,16 @@
 #include "dp/printer_entry/EntryFilePrinterData.h"
 
 #include "dp/printer_entry/SaveDefinition.h"
+#include "dp/utility/File.h"
 #include "dp/utility/Path.h"
+
+#include <filesystem>
 
 namespace dp::printer_entry {
 
 namespace {
 
+using dp::utility::File;
 using dp::utility::Path;
 
 // A paper type names a folder inside the printer's folder, so it must be one
@@ -29,6 +33,20 @@ bool isPlainName(const std::string& name) {
 // turns relative.
 std::string under(const std::string& root, const std::string& relative) {
     return root.empty() ? std::string() : Path::AppendPathComponent(root, relative);
+}
+
+// Copies the item into the folder under its own last path component.
+bool copyInto(const std::string& source, const std::string& folder, bool replace) {
+    const std::string name = Path::GetLastPathComponent(source);
+    if (folder.empty() || !isPlainName(name)) {
+        return false;
+    }
+    return File::CopyItem(source, Path::AppendPathComponent(folder, name), replace);
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
 } // namespace
@@ -95,6 +113,63 @@ std::string EntryFilePrinterData::mediaInfoDirectory() const {
 
 std::string EntryFilePrinterData::mediaInfoFilePath() const {
     return under(mediaInfoDirectory(), SaveDefinition::FileName::MEDIAINFO);
+}
+
+bool EntryFilePrinterData::createFilesDirectory() const {
+    const std::string root = filesRootDirectory();
+    if (root.empty()) {
+        return false;
+    }
+    removeAllFiles();
+    bool made = true;
+    for (const std::string& folder : {popHeaderDirectory(), mediaFilesDirectory(),
+                                      printCapabilityDirectory(), printStatusDirectory()}) {
+        File::MakeDirectory(folder, true);
+        made = made && isFolder(folder);
+    }
+    return made;
+}
+
+bool EntryFilePrinterData::removeAllFiles() const {
+    const std::string root = filesRootDirectory();
+    if (root.empty()) {
+        return false;
+    }
+    return !File::GetFileExist(root) || File::RemoveItem(root);
+}
+
+bool EntryFilePrinterData::writeFiles(const std::string& popHeaderFile,
+                                      const std::vector<std::string>& mediaDirectories,
+                                      const std::vector<std::string>& deletedPaperTypes,
+                                      const std::string& printCapabilityFile,
+                                      const std::string& printStatusFile,
+                                      const std::string& mediaInfoFile, bool isUpdate) const {
+    if (!isUpdate && !createFilesDirectory()) {
+        return false;
+    }
+    if (!copyInto(popHeaderFile, popHeaderDirectory(), isUpdate)) {
+        return false;
+    }
+    for (const std::string& media : mediaDirectories) {
+        if (!copyInto(media, mediaFilesDirectory(), isUpdate)) {
+            return false;
+        }
+    }
+    if (!copyInto(printCapabilityFile, printCapabilityDirectory(), isUpdate) ||
+        !copyInto(printStatusFile, printStatusDirectory(), isUpdate) ||
+        !copyInto(mediaInfoFile, mediaInfoDirectory(), isUpdate)) {
+        return false;
+    }
+    for (const std::string& paperType : deletedPaperTypes) {
+        const std::string folder = mediaFileDirectory(paperType);
+        if (folder.empty()) {
+            continue;
+        }
+        if (File::GetFileExist(folder) && !File::RemoveItem(folder)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace dp::printer_entry

@@ -7,6 +7,7 @@
 #include "dp/discovery/PrinterInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace dp::printer_entry {
 
@@ -37,6 +38,27 @@ public:
     // The printer folder itself, and MediaInfo.xml in it.
     std::string mediaInfoDirectory() const;
     std::string mediaInfoFilePath() const;
+
+    // Removes the printer folder when it exists, then creates PopHeader,
+    // MediaFiles, PrintCapability and PrintStatus in it; false when one of
+    // them is not there afterwards.
+    bool createFilesDirectory() const;
+    // Removes the printer folder with all its content; false when it was
+    // there and could not be removed.
+    bool removeAllFiles() const;
+    // Copies received files into the printer folder, each under its own last
+    // path component: the pop header into PopHeader, every media folder as a
+    // whole into MediaFiles (its name is the paper type), the capability and
+    // status files into their folders and the media info file into the
+    // printer folder itself; then removes the folders of the deleted paper
+    // types. Without isUpdate the printer folder is made afresh first and a
+    // copy onto an existing item fails; with it existing items are replaced.
+    // False as soon as one step fails (the folder may then be half written).
+    bool writeFiles(const std::string& popHeaderFile,
+                    const std::vector<std::string>& mediaDirectories,
+                    const std::vector<std::string>& deletedPaperTypes,
+                    const std::string& printCapabilityFile, const std::string& printStatusFile,
+                    const std::string& mediaInfoFile, bool isUpdate) const;
 
 private:
     unsigned int entryId_;

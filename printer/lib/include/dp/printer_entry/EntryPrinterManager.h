@@ -1,0 +1,31 @@
+// The process-wide registered-printer store, fed with what registering a
+// printer received.
+#pragma once
+
+#include "dp/Export.h"
+#include "dp/printer_entry/AdditionalPrinterInfo.h"
+#include "dp/printer_entry/EntryFileManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace dp::printer_entry {
+
+class DP_EXPORT EntryPrinterManager : public EntryFileManager {
+public:
+    // Made, and the store loaded, on first use.
+    static std::shared_ptr<EntryPrinterManager> instance();
+
+    unsigned int numOfPrinters() const { return count(); }
+    std::vector<dp::discovery::PrinterInfo> printerInfos() const;
+    std::vector<EntryFilePrinterData> fileData() const { return printers(); }
+
+    using EntryFileManager::add;
+    using EntryFileManager::insert;
+    // Stores the registration's files as a new printer at the end or at
+    // index; 100008 for an empty record, else as EntryFileManager::insert.
+    dp::Result add(const std::shared_ptr<AdditionalPrinterInfo>& info);
+    dp::Result insert(unsigned int index, const std::shared_ptr<AdditionalPrinterInfo>& info);
+};
+
+} // namespace dp::printer_entry
