@@ -134,25 +134,32 @@ TEST_F(SendJobThreadTest, PausesBetweenJobsToOnePrinterAndSendsToTwoPrintersAtOn
     const std::string a1 = writeJob("a1", "127.0.0.1");
     const std::string a2 = writeJob("a2", "127.0.0.1");
     const std::string b1 = writeJob("b1", "127.0.0.2");
-    double a1Gone = -1;
+    // The two jobs to one printer go one after the other in the order the
+    // watcher lists them, which need not be the order they were written.
+    std::map<std::string, double> gone;
     ASSERT_TRUE(pump([&] {
-        if (a1Gone < 0 && !fs::exists(a1)) {
-            a1Gone = elapsedSeconds();
+        for (const std::string& folder : {a1, a2, b1}) {
+            if (gone.count(folder) == 0 && !fs::exists(folder)) {
+                gone[folder] = elapsedSeconds();
+            }
         }
-        return !fs::exists(a1) && !fs::exists(a2) && !fs::exists(b1);
+        return gone.size() == 3;
     }));
     ASSERT_GE(seen(a1, Status::SENDING), 0);
     ASSERT_GE(seen(a2, Status::SENDING), 0);
     ASSERT_GE(seen(b1, Status::SENDING), 0);
+    const bool a1First = seen(a1, Status::SENDING) < seen(a2, Status::SENDING);
+    const std::string& first = a1First ? a1 : a2;
+    const std::string& second = a1First ? a2 : a1;
     // The second job to one printer waits 4000 ms after the first ended;
     // the other printer's job does not wait for either.
-    EXPECT_GE(seen(a2, Status::SENDING) - a1Gone, 3.9);
+    EXPECT_GE(seen(second, Status::SENDING) - gone[first], 3.9);
     // (The watcher lists the jobs in real time while the send clock runs on,
     // 10 ms a turn of the loop, so each job's start is measured from its own
     // listing, and "at once" is well short of the pause: a loaded machine
     // takes many turns to start a thread.)
     EXPECT_LT(seen(b1, Status::SENDING) - seen(b1, Status::WAITING), 3.0);
-    EXPECT_LT(seen(a1, Status::SENDING) - seen(a1, Status::WAITING), 3.0);
+    EXPECT_LT(seen(first, Status::SENDING) - seen(first, Status::WAITING), 3.0);
     EXPECT_TRUE(emulators_[0]->waitFor([](const auto& r) { return r.jobs.size() == 2; }, 5000ms));
     EXPECT_TRUE(emulators_[1]->waitFor([](const auto& r) { return r.jobs.size() == 1; }, 5000ms));
 
