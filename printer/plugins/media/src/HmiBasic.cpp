@@ -243,10 +243,8 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kNullArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     hmiData local{};
@@ -508,11 +506,9 @@ unsigned int CHmiParser::WriteDataToFile(const char* path, const hmiData* data) 
         return kBadArgument;
     logging(kUnit, __LINE__, kLogInfo, 0, "WriteHmiFile sequence start success");
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return kFailed;
     }
     auto run = [&]() -> unsigned int {
@@ -624,10 +620,8 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
         return kNotReadable;
     }
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kMalformed;
     }
     void* root = m_wrapper->XdGetDocumentElement(document, &status);

@@ -159,10 +159,8 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kNullArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     hmnData local{};
@@ -203,10 +201,8 @@ template <typename Fill>
 unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVersion,
                                    bool arrayNewVersion) const {
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return status != 0 ? status : kFailed;
     }
     auto run = [&]() -> unsigned int {
@@ -321,11 +317,9 @@ unsigned int CHmnParser::WriteDataToFile(const char* path, const hmnData* data,
     const uint32_t wanted = *languages;
     *languages = 0;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return status != 0 ? status : kFailed;
     }
     void* root = m_wrapper->XdGetDocumentElement(document, &status);
@@ -443,11 +437,9 @@ unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* n
         return kNullArgument;
     }
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return status != 0 ? status : kFailed;
     }
     for (uint64_t i = 0; status == 0 && i < names->count; ++i) {

@@ -54,6 +54,15 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
     return 0;
 }
 
+void* CMediaFileParser::OpenDocument(const char* path, unsigned int& status) const {
+    void* document = m_wrapper->XdCreateDocByFile(path, &status);
+    if (document != nullptr && status != 0) {
+        m_wrapper->XdDeleteDoc(document);
+        return nullptr;
+    }
+    return document;
+}
+
 unsigned int CMediaFileParser::GetNodes(const void* node, const char* xpath, void**& nodes,
                                         unsigned long& count) const {
     return select(node, xpath, false, nodes, count);

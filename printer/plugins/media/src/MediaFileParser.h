@@ -56,6 +56,10 @@ public:
                                            char** value) const;
 
 protected:
+    // The document read from the file, or null (with the component's status,
+    // 0 when it gave none) after giving back what it read in part.
+    void* OpenDocument(const char* path, unsigned int& status) const;
+
     CXmlpxdWrapper* m_wrapper;
 
 private:

@@ -52,10 +52,8 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kBadArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     bool absent = false;
@@ -199,11 +197,9 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
     }
     logging(kUnit, __LINE__, kLogInfo, 0, "WritePopHeaderFile sequence start success");
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return kFailed;
     }
     auto run = [&]() -> unsigned int {
