@@ -63,13 +63,6 @@ char* mallocCopy(const std::string& text) {
     return copy;
 }
 
-char* newCopy(const std::string& text) {
-    char* copy = new (std::nothrow) char[text.size() + 1];
-    if (copy != nullptr)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 } // namespace
 
 uint32_t GetLanguageID(const char* code) {
@@ -168,7 +161,7 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
         std::string version;
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step == 0) {
-            local.formatVersion = newCopy(version);
+            local.formatVersion = newTextCopy(version);
             if (local.formatVersion == nullptr)
                 return kFailed;
         } else if (step != kNotFound) {
@@ -210,7 +203,7 @@ unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVer
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step != 0 && step != kNotFound)
             return step;
-        formatVersion = arrayNewVersion ? newCopy(version) : mallocCopy(version);
+        formatVersion = arrayNewVersion ? newTextCopy(version) : mallocCopy(version);
         if (formatVersion == nullptr)
             return kFailed;
         CNodeList shorts(*this);

@@ -8,6 +8,10 @@
 
 #include <string>
 
+// A copy of the text from array new (given back with delete[]); null when
+// out of memory.
+char* newTextCopy(const std::string& text);
+
 class CMediaFileParser {
 public:
     // The wrapper stays the caller's and must be initialised.

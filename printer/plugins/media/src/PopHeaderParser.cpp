@@ -29,13 +29,6 @@ constexpr char kPaperType[] = "//*[name()='ravo:papertype_info']";
 constexpr char kVisible[] = "*[name()='ravo:visible']";
 constexpr char kChecksum[] = "*[name()='ravo:checksum']";
 
-char* copyText(const std::string& text) {
-    char* copy = new (std::nothrow) char[text.size() + 1];
-    if (copy != nullptr)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 } // namespace
 
 void ReleasePopHeader(popHeader* data) {
@@ -86,7 +79,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
         const bool hasVersion = read(document, kFormatVersion, false, &text, &failure);
         if (failure != 0)
             return failure;
-        if ((data->formatVersion = copyText(hasVersion ? text : std::string())) == nullptr)
+        if ((data->formatVersion = newTextCopy(hasVersion ? text : std::string())) == nullptr)
             return kMemory;
         if (read(document, kProductId, false, &text, &failure)) {
             uint32_t value = 0;
@@ -135,7 +128,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
                 return kFailed;
             else if (id.empty())
                 empty = true;
-            if ((paper.id = copyText(id)) == nullptr)
+            if ((paper.id = newTextCopy(id)) == nullptr)
                 return kMemory;
             if (read(papers.nodes[i], kVisible, true, &text, &failure))
                 paper.visible = ::strcasecmp(text.c_str(), "ON") == 0 ? 1 : 0;
