@@ -54,8 +54,9 @@ void ScanLine::advance() {
         cursor_ += lineStride_;
 }
 
-Result ScanLineRGB8bit::EnumLine(std::uint8_t* destination, std::uint32_t destinationSize,
-                                 std::uint32_t* written) {
+template <int SampleBytes>
+Result ScanLine::enumRGB(std::uint8_t* destination, std::uint32_t destinationSize,
+                         std::uint32_t* written) {
     const auto need = static_cast<std::uint64_t>(bytesPerPixel_) * std::uint64_t(enumWidth_);
     if (destination == nullptr || need > destinationSize)
         return ResultInvalidArgument;
@@ -63,14 +64,14 @@ Result ScanLineRGB8bit::EnumLine(std::uint8_t* destination, std::uint32_t destin
         return ResultOperationFailed;
     const std::uint8_t* in = cursor_;
     const std::int32_t c0 = channel_[0], c1 = channel_[1], c2 = channel_[2];
-    if (c0 == 0 && c2 == 2 && pixelStride_ == 3) {
+    if (c0 == 0 && c2 == 2 && pixelStride_ == 3 * SampleBytes) {
         std::memcpy(destination, in, static_cast<std::size_t>(need));
     } else {
         std::uint8_t* out = destination;
-        for (std::int32_t i = 0; i < enumWidth_; ++i, in += pixelStride_, out += 3) {
-            out[0] = in[c0];
-            out[1] = in[c1];
-            out[2] = in[c2];
+        for (std::int32_t i = 0; i < enumWidth_; ++i, in += pixelStride_, out += 3 * SampleBytes) {
+            std::memcpy(out, in + SampleBytes * c0, SampleBytes);
+            std::memcpy(out + SampleBytes, in + SampleBytes * c1, SampleBytes);
+            std::memcpy(out + 2 * SampleBytes, in + SampleBytes * c2, SampleBytes);
         }
     }
     if (written != nullptr)
@@ -79,29 +80,14 @@ Result ScanLineRGB8bit::EnumLine(std::uint8_t* destination, std::uint32_t destin
     return ResultSuccess;
 }
 
+Result ScanLineRGB8bit::EnumLine(std::uint8_t* destination, std::uint32_t destinationSize,
+                                 std::uint32_t* written) {
+    return enumRGB<1>(destination, destinationSize, written);
+}
+
 Result ScanLineRGB16bit::EnumLine(std::uint8_t* destination, std::uint32_t destinationSize,
                                   std::uint32_t* written) {
-    const auto need = static_cast<std::uint64_t>(bytesPerPixel_) * std::uint64_t(enumWidth_);
-    if (destination == nullptr || need > destinationSize)
-        return ResultInvalidArgument;
-    if (linesLeft_ <= 0)
-        return ResultOperationFailed;
-    const std::uint8_t* in = cursor_;
-    const std::int32_t c0 = channel_[0], c1 = channel_[1], c2 = channel_[2];
-    if (c0 == 0 && c2 == 2 && pixelStride_ == 6) {
-        std::memcpy(destination, in, static_cast<std::size_t>(need));
-    } else {
-        std::uint8_t* out = destination;
-        for (std::int32_t i = 0; i < enumWidth_; ++i, in += pixelStride_, out += 6) {
-            std::memcpy(out, in + 2 * c0, 2);
-            std::memcpy(out + 2, in + 2 * c1, 2);
-            std::memcpy(out + 4, in + 2 * c2, 2);
-        }
-    }
-    if (written != nullptr)
-        *written = static_cast<std::uint32_t>(need);
-    advance();
-    return ResultSuccess;
+    return enumRGB<2>(destination, destinationSize, written);
 }
 
 // ------------------------------------------------------------- white lines

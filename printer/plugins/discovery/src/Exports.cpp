@@ -22,21 +22,6 @@ namespace {
 constexpr char kUnit[] = "PDiscovery";
 #define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
 
-// Logs an export's start and end at debug level.
-class ExportTrace {
-public:
-    explicit ExportTrace(const char* name)
-        : name_(name) {
-        LOG(kLogDebug, 0, "%s start", name_);
-    }
-    ~ExportTrace() { LOG(kLogDebug, 0, "%s end", name_); }
-    ExportTrace(const ExportTrace&) = delete;
-    ExportTrace& operator=(const ExportTrace&) = delete;
-
-private:
-    const char* name_;
-};
-
 // The SNMP search plug-in beside this one, loaded for one search.
 class SnmpPlugIn {
 public:
@@ -193,7 +178,7 @@ extern "C" {
 
 uint32_t PDSearchPrinter(const _tagPDSearchInfo* info, PDNotifyCallback notify,
                          PDCancelCallback cancel, void* userData) {
-    ExportTrace trace("PDSearchPrinter");
+    ExportTrace trace(kUnit, "PDSearchPrinter");
     LOG(kLogDebug, 0, "PDSearchPrinter -- >");
     if (info == nullptr || notify == nullptr) {
         LOG(kLogError, 3, "PDSearchPrinter < -- (invalid parameter) ");
@@ -250,7 +235,7 @@ uint32_t PDSearchPrinter(const _tagPDSearchInfo* info, PDNotifyCallback notify,
 }
 
 uint32_t PDResolveName(const char* name, uint32_t options, PDResolvedAddr** addresses, int* count) {
-    ExportTrace trace("PDResolveName");
+    ExportTrace trace(kUnit, "PDResolveName");
     if (name == nullptr || addresses == nullptr || count == nullptr) {
         LOG(kLogError, 3, "PDResolveName : invalid parameter.");
         return 3;
@@ -302,12 +287,12 @@ uint32_t PDResolveName(const char* name, uint32_t options, PDResolvedAddr** addr
 }
 
 void PDReleaseAddr(PDResolvedAddr* addresses) {
-    ExportTrace trace("PDReleaseAddr");
+    ExportTrace trace(kUnit, "PDReleaseAddr");
     std::free(addresses);
 }
 
 uint32_t PDGetAdminUrl(const char* name, uint32_t scopeId, char* buffer, uint32_t size) {
-    ExportTrace trace("PDGetAdminUrl");
+    ExportTrace trace(kUnit, "PDGetAdminUrl");
     if (name == nullptr || *name == '\0' || buffer == nullptr || size == 0)
         return 3;
     std::string url;
@@ -362,7 +347,7 @@ uint32_t PDGetAdminUrl(const char* name, uint32_t scopeId, char* buffer, uint32_
 }
 
 uint32_t PDParseDeviceId(const _tagPDDeviceId* deviceId) {
-    ExportTrace trace("PDParseDeviceId");
+    ExportTrace trace(kUnit, "PDParseDeviceId");
     return classifyDeviceId(deviceId);
 }
 

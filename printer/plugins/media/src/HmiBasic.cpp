@@ -24,14 +24,6 @@ constexpr unsigned int kNotAvailable = 10;
 constexpr unsigned int kEmptyDefault = 11;
 constexpr unsigned int kNotReadable = 3001;
 
-// A copy from array new; null when out of memory.
-char* copyText(const std::string& text) {
-    char* copy = new (std::nothrow) char[text.size() + 1];
-    if (copy != nullptr)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 // Absence (4) is carried on; anything else stops.
 bool stops(unsigned int status) {
     return status != 0 && status != kNotFound;
@@ -136,7 +128,7 @@ unsigned int CHmiParser::ParsePrintQuality(const void* element, printQuality* en
     status = GetElementValueInElementByXPath(element, "output_icc", icc);
     if (stops(status))
         return status;
-    local.outputIcc = copyText(status == 0 ? icc : std::string());
+    local.outputIcc = newTextCopy(status == 0 ? icc : std::string());
     if (local.outputIcc == nullptr)
         return kFailed;
     *entry = local;
@@ -243,10 +235,8 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kNullArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     hmiData local{};
@@ -255,7 +245,7 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
         unsigned int step = GetElementValueByXPath(document, "/medium/format_version", text);
         if (step != 0)
             return step;
-        if ((local.formatVersion = copyText(text)) == nullptr)
+        if ((local.formatVersion = newTextCopy(text)) == nullptr)
             return kFailed;
         if ((step = GetElementValueByXPath(document, "/medium/medium_category", text)) != 0)
             return step;
@@ -272,14 +262,14 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
         if (local.inputBinIds == nullptr)
             return kFailed;
         for (const std::string& bin : bins) {
-            if ((local.inputBinIds[local.inputBinCount] = copyText(bin)) == nullptr)
+            if ((local.inputBinIds[local.inputBinCount] = newTextCopy(bin)) == nullptr)
                 return kFailed;
             ++local.inputBinCount;
         }
         if ((step = GetAttributeValueByXPath(document, "/medium/availableinputbinid/@default",
                                              text)) != 0)
             return step;
-        if ((local.defaultInputBinId = copyText(text)) == nullptr)
+        if ((local.defaultInputBinId = newTextCopy(text)) == nullptr)
             return kFailed;
 
         if ((step = GetElementValueByXPath(document, "/medium/availableprintcolormode", text)) != 0)
@@ -508,11 +498,9 @@ unsigned int CHmiParser::WriteDataToFile(const char* path, const hmiData* data) 
         return kBadArgument;
     logging(kUnit, __LINE__, kLogInfo, 0, "WriteHmiFile sequence start success");
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return kFailed;
     }
     auto run = [&]() -> unsigned int {
@@ -624,10 +612,8 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
         return kNotReadable;
     }
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kMalformed;
     }
     void* root = m_wrapper->XdGetDocumentElement(document, &status);

@@ -423,10 +423,8 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
     _tagHMI_DATA_EX local{};
     local.version = kHmiDataExVersion;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kMalformed;
     }
     auto copyString = [&](const char* xpath, char*& out) -> unsigned int {

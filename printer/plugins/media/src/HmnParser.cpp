@@ -63,13 +63,6 @@ char* mallocCopy(const std::string& text) {
     return copy;
 }
 
-char* newCopy(const std::string& text) {
-    char* copy = new (std::nothrow) char[text.size() + 1];
-    if (copy != nullptr)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 } // namespace
 
 uint32_t GetLanguageID(const char* code) {
@@ -159,10 +152,8 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kNullArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     hmnData local{};
@@ -170,7 +161,7 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
         std::string version;
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step == 0) {
-            local.formatVersion = newCopy(version);
+            local.formatVersion = newTextCopy(version);
             if (local.formatVersion == nullptr)
                 return kFailed;
         } else if (step != kNotFound) {
@@ -203,10 +194,8 @@ template <typename Fill>
 unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVersion,
                                    bool arrayNewVersion) const {
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return status != 0 ? status : kFailed;
     }
     auto run = [&]() -> unsigned int {
@@ -214,7 +203,7 @@ unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVer
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
         if (step != 0 && step != kNotFound)
             return step;
-        formatVersion = arrayNewVersion ? newCopy(version) : mallocCopy(version);
+        formatVersion = arrayNewVersion ? newTextCopy(version) : mallocCopy(version);
         if (formatVersion == nullptr)
             return kFailed;
         CNodeList shorts(*this);
@@ -321,11 +310,9 @@ unsigned int CHmnParser::WriteDataToFile(const char* path, const hmnData* data,
     const uint32_t wanted = *languages;
     *languages = 0;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return status != 0 ? status : kFailed;
     }
     void* root = m_wrapper->XdGetDocumentElement(document, &status);
@@ -443,11 +430,9 @@ unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* n
         return kNullArgument;
     }
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return status != 0 ? status : kFailed;
     }
     for (uint64_t i = 0; status == 0 && i < names->count; ++i) {

@@ -1,6 +1,7 @@
 // XPath selections and value reads and writes of the media file parsers.
 #include "MediaFileParser.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <strings.h>
@@ -52,6 +53,22 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
     nodes = array;
     count = filled;
     return 0;
+}
+
+char* newTextCopy(const std::string& text) {
+    char* copy = new (std::nothrow) char[text.size() + 1];
+    if (copy != nullptr)
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void* CMediaFileParser::OpenDocument(const char* path, unsigned int& status) const {
+    void* document = m_wrapper->XdCreateDocByFile(path, &status);
+    if (document != nullptr && status != 0) {
+        m_wrapper->XdDeleteDoc(document);
+        return nullptr;
+    }
+    return document;
 }
 
 unsigned int CMediaFileParser::GetNodes(const void* node, const char* xpath, void**& nodes,

@@ -8,6 +8,10 @@
 
 #include <string>
 
+// A copy of the text from array new (given back with delete[]); null when
+// out of memory.
+char* newTextCopy(const std::string& text);
+
 class CMediaFileParser {
 public:
     // The wrapper stays the caller's and must be initialised.
@@ -56,6 +60,10 @@ public:
                                            char** value) const;
 
 protected:
+    // The document read from the file, or null (with the component's status,
+    // 0 when it gave none) after giving back what it read in part.
+    void* OpenDocument(const char* path, unsigned int& status) const;
+
     CXmlpxdWrapper* m_wrapper;
 
 private:

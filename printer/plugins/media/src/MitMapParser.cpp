@@ -151,10 +151,8 @@ unsigned int CMitMapParser::GetDataFromFile(const char* path,
     if (path == nullptr || m_wrapper == nullptr)
         return kBadArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kNotXml;
     }
     std::vector<tagItemTemplate> local;

@@ -29,13 +29,6 @@ constexpr char kPaperType[] = "//*[name()='ravo:papertype_info']";
 constexpr char kVisible[] = "*[name()='ravo:visible']";
 constexpr char kChecksum[] = "*[name()='ravo:checksum']";
 
-char* copyText(const std::string& text) {
-    char* copy = new (std::nothrow) char[text.size() + 1];
-    if (copy != nullptr)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 } // namespace
 
 void ReleasePopHeader(popHeader* data) {
@@ -52,10 +45,8 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
         return kBadArgument;
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         return kFailed;
     }
     bool absent = false;
@@ -88,7 +79,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
         const bool hasVersion = read(document, kFormatVersion, false, &text, &failure);
         if (failure != 0)
             return failure;
-        if ((data->formatVersion = copyText(hasVersion ? text : std::string())) == nullptr)
+        if ((data->formatVersion = newTextCopy(hasVersion ? text : std::string())) == nullptr)
             return kMemory;
         if (read(document, kProductId, false, &text, &failure)) {
             uint32_t value = 0;
@@ -137,7 +128,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
                 return kFailed;
             else if (id.empty())
                 empty = true;
-            if ((paper.id = copyText(id)) == nullptr)
+            if ((paper.id = newTextCopy(id)) == nullptr)
                 return kMemory;
             if (read(papers.nodes[i], kVisible, true, &text, &failure))
                 paper.visible = ::strcasecmp(text.c_str(), "ON") == 0 ? 1 : 0;
@@ -199,11 +190,9 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
     }
     logging(kUnit, __LINE__, kLogInfo, 0, "WritePopHeaderFile sequence start success");
     unsigned int status = 0;
-    void* document = m_wrapper->XdCreateDocByFile(path, &status);
-    if (document == nullptr || status != 0) {
+    void* document = OpenDocument(path, status);
+    if (document == nullptr) {
         logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        if (document != nullptr)
-            m_wrapper->XdDeleteDoc(document);
         return kFailed;
     }
     auto run = [&]() -> unsigned int {

@@ -18,6 +18,18 @@ void setStatus(unsigned int* status, unsigned int value) {
         *status = value;
 }
 
+// Calls the component's function when it is bound; otherwise sets the
+// failure status and gives an empty result.
+template <typename Function, typename... Args>
+auto callBound(Function* function, unsigned int* status, Args... args) {
+    using Result = decltype(function(args..., status));
+    if (function == nullptr) {
+        setStatus(status, kFailed);
+        return Result{};
+    }
+    return function(args..., status);
+}
+
 } // namespace
 
 CXmlpxdWrapper::~CXmlpxdWrapper() {
@@ -122,28 +134,16 @@ bool CXmlpxdWrapper::Initialize() {
 
 void* CXmlpxdWrapper::XdCreateDocByBin(const unsigned char* data, unsigned long length, int flag,
                                        unsigned int* status) {
-    if (createDocByBin_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return createDocByBin_(data, length, flag, status);
+    return callBound(createDocByBin_, status, data, length, flag);
 }
 
 void* CXmlpxdWrapper::XdCreateDocByFile(const char* path, unsigned int* status) {
-    if (createDocByFile_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return createDocByFile_(path, status);
+    return callBound(createDocByFile_, status, path);
 }
 
 void* CXmlpxdWrapper::XdCreateNewDoc(const char* rootName, const char* namespaceUri,
                                      const char* version, unsigned int* status) {
-    if (createNewDoc_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return createNewDoc_(rootName, namespaceUri, version, status);
+    return callBound(createNewDoc_, status, rootName, namespaceUri, version);
 }
 
 void CXmlpxdWrapper::XdDeleteDoc(void* document) {
@@ -153,11 +153,7 @@ void CXmlpxdWrapper::XdDeleteDoc(void* document) {
 
 unsigned long CXmlpxdWrapper::XdGetXMLandAppDataBin(void* document, unsigned char* buffer,
                                                     unsigned long size, unsigned int* status) {
-    if (getXmlAndAppDataBin_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getXmlAndAppDataBin_(document, buffer, size, status);
+    return callBound(getXmlAndAppDataBin_, status, document, buffer, size);
 }
 
 unsigned int CXmlpxdWrapper::XdSave(void* document, const char* path) {
@@ -166,11 +162,7 @@ unsigned int CXmlpxdWrapper::XdSave(void* document, const char* path) {
 
 unsigned long CXmlpxdWrapper::XdGetAppData(void* document, unsigned char* buffer,
                                            unsigned long size, unsigned int* status) {
-    if (getAppData_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getAppData_(document, buffer, size, status);
+    return callBound(getAppData_, status, document, buffer, size);
 }
 
 unsigned int CXmlpxdWrapper::XdSetAppData(void* document, const unsigned char* data,
@@ -184,100 +176,56 @@ void CXmlpxdWrapper::XdDeleteNode(void* node) {
 }
 
 void* CXmlpxdWrapper::XdGetDocumentElement(const void* document, unsigned int* status) {
-    if (getDocumentElement_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return getDocumentElement_(document, status);
+    return callBound(getDocumentElement_, status, document);
 }
 
 void* CXmlpxdWrapper::XdCreateElement(void* parent, const char* name, const char* namespaceUri,
                                       unsigned int* status) {
-    if (createElement_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return createElement_(parent, name, namespaceUri, status);
+    return callBound(createElement_, status, parent, name, namespaceUri);
 }
 
 void* CXmlpxdWrapper::XdCreateElementWithValue(void* parent, const char* name, const char* value,
                                                const char* namespaceUri, int flag,
                                                unsigned int* status) {
-    if (createElementWithValue_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return createElementWithValue_(parent, name, value, namespaceUri, flag, status);
+    return callBound(createElementWithValue_, status, parent, name, value, namespaceUri, flag);
 }
 
 unsigned long CXmlpxdWrapper::XdGetElementsByElementName(const void* node, const char* name,
                                                          void** nodes, unsigned long capacity,
                                                          unsigned long* count,
                                                          unsigned int* status) {
-    if (getElementsByElementName_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getElementsByElementName_(node, name, nodes, capacity, count, status);
+    return callBound(getElementsByElementName_, status, node, name, nodes, capacity, count);
 }
 
 unsigned long CXmlpxdWrapper::XdGetAllChildElements(const void* node, void** nodes,
                                                     unsigned long capacity, unsigned long* count,
                                                     unsigned int* status) {
-    if (getAllChildElements_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getAllChildElements_(node, nodes, capacity, count, status);
+    return callBound(getAllChildElements_, status, node, nodes, capacity, count);
 }
 
 void* CXmlpxdWrapper::XdGetFirstChild(const void* node, unsigned int* status) {
-    if (getFirstChild_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return getFirstChild_(node, status);
+    return callBound(getFirstChild_, status, node);
 }
 
 void* CXmlpxdWrapper::XdGetNextSibling(const void* node, unsigned int* status) {
-    if (getNextSibling_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return getNextSibling_(node, status);
+    return callBound(getNextSibling_, status, node);
 }
 
 void* CXmlpxdWrapper::XdGetParentNode(const void* node, unsigned int* status) {
-    if (getParentNode_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return getParentNode_(node, status);
+    return callBound(getParentNode_, status, node);
 }
 
 void* CXmlpxdWrapper::XdCloneElement(const void* element, int flag, unsigned int* status) {
-    if (cloneElement_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return cloneElement_(element, flag, status);
+    return callBound(cloneElement_, status, element, flag);
 }
 
 unsigned long CXmlpxdWrapper::XdGetElementName(const void* node, char* buffer, unsigned long size,
                                                unsigned int* status) {
-    if (getElementName_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getElementName_(node, buffer, size, status);
+    return callBound(getElementName_, status, node, buffer, size);
 }
 
 void* CXmlpxdWrapper::XdAppendChild(void* parent, void* child, unsigned int* status) {
-    if (appendChild_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return appendChild_(parent, child, status);
+    return callBound(appendChild_, status, parent, child);
 }
 
 unsigned int CXmlpxdWrapper::XdRemoveElement(void* element) {
@@ -286,11 +234,7 @@ unsigned int CXmlpxdWrapper::XdRemoveElement(void* element) {
 
 void* CXmlpxdWrapper::XdReplaceChild(void* parent, void* newChild, void* oldChild,
                                      unsigned int* status) {
-    if (replaceChild_ == nullptr) {
-        setStatus(status, kFailed);
-        return nullptr;
-    }
-    return replaceChild_(parent, newChild, oldChild, status);
+    return callBound(replaceChild_, status, parent, newChild, oldChild);
 }
 
 unsigned int CXmlpxdWrapper::XdSetElementValue(void* element, const char* value, int flag) {
@@ -299,20 +243,12 @@ unsigned int CXmlpxdWrapper::XdSetElementValue(void* element, const char* value,
 
 unsigned long CXmlpxdWrapper::XdGetElementValue(const void* node, char* buffer, unsigned long size,
                                                 unsigned int* status) {
-    if (getElementValue_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getElementValue_(node, buffer, size, status);
+    return callBound(getElementValue_, status, node, buffer, size);
 }
 
 unsigned long CXmlpxdWrapper::XdGetElementText(const void* node, char* buffer, unsigned long size,
                                                unsigned int* status) {
-    if (getElementText_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getElementText_(node, buffer, size, status);
+    return callBound(getElementText_, status, node, buffer, size);
 }
 
 bool CXmlpxdWrapper::NodeHasCdata(const void* node) {
@@ -322,29 +258,17 @@ bool CXmlpxdWrapper::NodeHasCdata(const void* node) {
 unsigned long CXmlpxdWrapper::XdGetAttributes(const void* element, void** nodes,
                                               unsigned long capacity, unsigned long* count,
                                               unsigned int* status) {
-    if (getAttributes_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getAttributes_(element, nodes, capacity, count, status);
+    return callBound(getAttributes_, status, element, nodes, capacity, count);
 }
 
 unsigned long CXmlpxdWrapper::XdGetAttributeName(const void* attribute, char* buffer,
                                                  unsigned long size, unsigned int* status) {
-    if (getAttributeName_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getAttributeName_(attribute, buffer, size, status);
+    return callBound(getAttributeName_, status, attribute, buffer, size);
 }
 
 unsigned long CXmlpxdWrapper::XdGetAttributeValue(const void* attribute, char* buffer,
                                                   unsigned long size, unsigned int* status) {
-    if (getAttributeValue_ == nullptr) {
-        setStatus(status, kFailed);
-        return 0;
-    }
-    return getAttributeValue_(attribute, buffer, size, status);
+    return callBound(getAttributeValue_, status, attribute, buffer, size);
 }
 
 unsigned int CXmlpxdWrapper::XdPutAttributeValue(void* attribute, const char* value) {

@@ -21,21 +21,6 @@ namespace {
 constexpr char kUnit[] = "pipsPrint";
 #define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
 
-// Logs an export's start and end at debug level.
-class ExportTrace {
-public:
-    explicit ExportTrace(const char* name)
-        : name_(name) {
-        LOG(kLogDebug, 0, "%s start", name_);
-    }
-    ~ExportTrace() { LOG(kLogDebug, 0, "%s end", name_); }
-    ExportTrace(const ExportTrace&) = delete;
-    ExportTrace& operator=(const ExportTrace&) = delete;
-
-private:
-    const char* name_;
-};
-
 struct SFlagsAndNames {
     uint64_t flag;
     const char* name;
@@ -210,17 +195,17 @@ void releaseStatusParts(_tagPPStatusInfo* info) {
 extern "C" {
 
 uint32_t PPGetCapabilityRaw(const _tagPipsConfig* record, const char* path) {
-    ExportTrace trace("PPGetCapabilityRaw");
+    ExportTrace trace(kUnit, "PPGetCapabilityRaw");
     return rawDocument(record, path, RAVOOP_GET_CAPABILITY);
 }
 
 uint32_t PPGetStatusRaw(const _tagPipsConfig* record, const char* path) {
-    ExportTrace trace("PPGetStatusRaw");
+    ExportTrace trace(kUnit, "PPGetStatusRaw");
     return rawDocument(record, path, RAVOOP_GET_STATUS);
 }
 
 uint32_t PPReleaseStatusInfo(_tagPPStatusInfo* info) {
-    ExportTrace trace("PPReleaseStatusInfo");
+    ExportTrace trace(kUnit, "PPReleaseStatusInfo");
     if (info == nullptr)
         return 0;
     releaseStatusParts(info);
@@ -229,7 +214,7 @@ uint32_t PPReleaseStatusInfo(_tagPPStatusInfo* info) {
 }
 
 uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, uint32_t* flags) {
-    ExportTrace trace("PPGetStatusInfo");
+    ExportTrace trace(kUnit, "PPGetStatusInfo");
     if (record == nullptr || out == nullptr || flags == nullptr || *flags == 0) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -291,7 +276,7 @@ uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, u
 }
 
 uint32_t PPReleaseCapabilityInfo(_tagPPCapabilityInfo* info) {
-    ExportTrace trace("PPReleaseCapabilityInfo");
+    ExportTrace trace(kUnit, "PPReleaseCapabilityInfo");
     if (info == nullptr)
         return 0;
     releaseElementAttributePair(info->inputbinId, info->inputbinIdCount);
@@ -309,7 +294,7 @@ uint32_t PPReleaseCapabilityInfo(_tagPPCapabilityInfo* info) {
 
 uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo** out,
                              uint32_t* flags) {
-    ExportTrace trace("PPGetCapabilityInfo");
+    ExportTrace trace(kUnit, "PPGetCapabilityInfo");
     if (record == nullptr || out == nullptr || flags == nullptr || *flags == 0) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -396,7 +381,7 @@ uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo*
 
 uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
                            _tagPP_PAPERSIZE_CAP* out) {
-    ExportTrace trace("PPGetPapersizeCap");
+    ExportTrace trace(kUnit, "PPGetPapersizeCap");
     if (record == nullptr || papersize == nullptr || out == nullptr || *papersize == '\0') {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -467,7 +452,7 @@ uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
 
 uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inputbin,
                                    tagpipsSize* minimum, tagpipsSize* maximum) {
-    ExportTrace trace("PPGetCustomPapersizeRange");
+    ExportTrace trace(kUnit, "PPGetCustomPapersizeRange");
     if (record == nullptr || inputbin == nullptr || minimum == nullptr || maximum == nullptr ||
         *inputbin == '\0') {
         LOG(kLogError, 6, "Invalid Parameter.");
@@ -509,7 +494,7 @@ uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inp
 
 uint32_t PPGetCurrentPapersizeInfo(const _tagPipsConfig* record, const char* physicalInputbin,
                                    _tagPP_PAPERSIZE_INFO* out) {
-    ExportTrace trace("PPGetCurrentPapersizeInfo");
+    ExportTrace trace(kUnit, "PPGetCurrentPapersizeInfo");
     if (record == nullptr || physicalInputbin == nullptr || out == nullptr) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -562,7 +547,7 @@ uint32_t PPGetCurrentPapersizeInfo(const _tagPipsConfig* record, const char* phy
 
 uint32_t PPGetJobDetail(const _tagPipsConfig* record, uint32_t* count, const PPJobId* ids,
                         tagPPJOB_DETAIL* out, uint32_t flags) {
-    ExportTrace trace("PPGetJobDetail");
+    ExportTrace trace(kUnit, "PPGetJobDetail");
     if (record == nullptr || count == nullptr || ids == nullptr || out == nullptr ||
         (flags & (PP_JOB_DETAIL_QUEUED | PP_JOB_DETAIL_COMPLETED)) == 0 || *count == 0) {
         LOG(kLogError, 6, "Invalid Parameter.");
@@ -636,7 +621,7 @@ uint32_t PPGetJobDetail(const _tagPipsConfig* record, uint32_t* count, const PPJ
 }
 
 uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* count) {
-    ExportTrace trace("PPGetQueuedJobId");
+    ExportTrace trace(kUnit, "PPGetQueuedJobId");
     if (record == nullptr || ids == nullptr || count == nullptr || *count == 0) {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -669,7 +654,7 @@ uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* 
 uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
                           tagPIPS_PROGRESS_CALLBACK_INFO* progress, const char* jobName,
                           uint32_t memorySize) {
-    ExportTrace trace("PPUpdateFirmware");
+    ExportTrace trace(kUnit, "PPUpdateFirmware");
     if (record == nullptr || path == nullptr) {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -725,7 +710,7 @@ uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
 
 uint32_t PPGetStatuses(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                        uint32_t* count) {
-    ExportTrace trace("PPGetStatuses");
+    ExportTrace trace(kUnit, "PPGetStatuses");
     if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
         LOG(kLogError, 6, "PPGetStatuses: invalid parameter.");
         return 6;
@@ -740,7 +725,7 @@ uint32_t PPGetStatuses(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIS
 
 uint32_t PPGetCapabilities(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                            uint32_t* count) {
-    ExportTrace trace("PPGetCapabilities");
+    ExportTrace trace(kUnit, "PPGetCapabilities");
     if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
         LOG(kLogError, 6, "PPGetCapabilities: invalid parameter.");
         return 6;
@@ -755,7 +740,7 @@ uint32_t PPGetCapabilities(const _tagPipsConfig* record, uint64_t* flags, _tagPi
 }
 
 void PPReleaseIString(_tagPipsIString* list, uint32_t count) {
-    ExportTrace trace("PPReleaseIString");
+    ExportTrace trace(kUnit, "PPReleaseIString");
     if (list != nullptr)
         for (uint32_t i = 0; i < count; ++i)
             std::free(list[i].value);

@@ -37,6 +37,10 @@ protected:
     ScanLine(std::int32_t bytesPerPixel, SCANLINE_ORDER order);
     // Bookkeeping after one line: lines left and the cursor.
     void advance();
+    // One line of pixels whose samples are SampleBytes wide, as packed R, G, B.
+    template <int SampleBytes>
+    Result enumRGB(std::uint8_t* destination, std::uint32_t destinationSize,
+                   std::uint32_t* written);
 
     std::int32_t bytesPerPixel_;
     std::int32_t channel_[3];

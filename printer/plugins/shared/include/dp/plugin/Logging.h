@@ -46,6 +46,23 @@ bool get_fullpath(char_t* buffer, size_t size, const char_t* name);
 bool getDefaultOutputPath(char_t* buffer, size_t size);
 bool createDirectory(const char_t* path);
 
+// Logs an export's start and end at debug level under the plug-in's unit.
+class ExportTrace {
+public:
+    ExportTrace(const char_t* unit, const char_t* name)
+        : unit_(unit)
+        , name_(name) {
+        logging(unit_, __LINE__, kLogDebug, 0, "%s start", name_);
+    }
+    ~ExportTrace() { logging(unit_, __LINE__, kLogDebug, 0, "%s end", name_); }
+    ExportTrace(const ExportTrace&) = delete;
+    ExportTrace& operator=(const ExportTrace&) = delete;
+
+private:
+    const char_t* unit_;
+    const char_t* name_;
+};
+
 namespace admlog {
 // The path of a file in the resource folder; size at least 1024.
 bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t size);
