@@ -86,7 +86,8 @@ BENCHMARK(BM_CacheFilePlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_ReduceTo1200(benchmark::State& state) {
     const auto& image = photo8();
     for (auto _ : state) {
-        auto small = ImageReducer::reduce(image->imageDataSpec(), image->rowBytes(), *image, {1200, 800});
+        auto small =
+            ImageReducer::reduce(image->imageDataSpec(), image->rowBytes(), *image, {1200, 800});
         benchmark::DoNotOptimize(small);
     }
 }

@@ -23,8 +23,7 @@ enum Content { kPhoto = 0, kWhite = 1 };
 
 // kBandLines lines per plane: a photograph (smooth shading with sensor
 // noise in the low bits) or white paper.
-std::vector<std::vector<uint8_t>> makeBand(uint32_t bytesPerSample, Content content)
-{
+std::vector<std::vector<uint8_t>> makeBand(uint32_t bytesPerSample, Content content) {
     const uint32_t lineBytes = kWidth * bytesPerSample;
     std::vector<std::vector<uint8_t>> lines(kBandLines * kPlanes, std::vector<uint8_t>(lineBytes));
     std::mt19937 random(7);
@@ -46,8 +45,7 @@ std::vector<std::vector<uint8_t>> makeBand(uint32_t bytesPerSample, Content cont
     return lines;
 }
 
-void BM_SgrcCompressA4(benchmark::State& state)
-{
+void BM_SgrcCompressA4(benchmark::State& state) {
     const auto bytesPerSample = uint32_t(state.range(0));
     const auto band = makeBand(bytesPerSample, Content(state.range(1)));
     const uint32_t lineBytes = kWidth * bytesPerSample;
@@ -59,9 +57,9 @@ void BM_SgrcCompressA4(benchmark::State& state)
             for (uint32_t p = 0; p < kPlanes; ++p) {
                 const uint8_t* previous =
                     y == 0 ? nullptr : band[((y - 1) % kBandLines) * kPlanes + p].data();
-                const int32_t n = SGRC_Compress(out.data(), previous,
-                                                band[(y % kBandLines) * kPlanes + p].data(), kWidth,
-                                                kPlanes, lineBytes);
+                const int32_t n =
+                    SGRC_Compress(out.data(), previous, band[(y % kBandLines) * kPlanes + p].data(),
+                                  kWidth, kPlanes, lineBytes);
                 if (n < 0) {
                     state.SkipWithError("compression failed");
                     return;
@@ -75,8 +73,7 @@ void BM_SgrcCompressA4(benchmark::State& state)
     state.counters["ratio"] = double(compressed) / pageBytes;
 }
 
-void BM_MemcpyA4(benchmark::State& state)
-{
+void BM_MemcpyA4(benchmark::State& state) {
     const auto bytesPerSample = uint32_t(state.range(0));
     const auto band = makeBand(bytesPerSample, kPhoto);
     const uint32_t lineBytes = kWidth * bytesPerSample;

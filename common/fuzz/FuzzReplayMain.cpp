@@ -18,8 +18,8 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // Optional: hands each generated seed to the callback.
-extern "C" __attribute__((weak)) void
-MqtFuzzExtraSeeds(void (*run)(const uint8_t* data, size_t size));
+extern "C" __attribute__((weak)) void MqtFuzzExtraSeeds(void (*run)(const uint8_t* data,
+                                                                    size_t size));
 
 namespace {
 

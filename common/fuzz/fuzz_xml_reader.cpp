@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the XML loader and walks the result with the
 // formatter's reader the way a data-file schema does. Any exception the
 // reader documents is fine; a crash, a leak or a hang is a finding.
-#include "qmk/common/XmlFormatter.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/common/XmlFormatter.h"
 #include "qmk/common/XmlLoader.h"
 
 #include "LinuxXmlFileService.h"

@@ -2,8 +2,8 @@
 #include "qmk/common/DateTimeUtil.h"
 
 #include "InstalledServices.h"
-#include "qmk/common/TimeConversion.h"
 #include "qmk/common/StringUtil.h"
+#include "qmk/common/TimeConversion.h"
 
 #include <iomanip>
 #include <locale>

@@ -56,7 +56,8 @@ Walk* innermostWalk(const Observable* o) {
 // finished stack frame.
 class WalkRecord {
 public:
-    WalkRecord(const Observable* observable, Walk* walk) : entry_(observable, walk) {
+    WalkRecord(const Observable* observable, Walk* walk)
+        : entry_(observable, walk) {
         activeWalks.push_back(entry_);
     }
     ~WalkRecord() { activeWalks.erase(std::find(activeWalks.begin(), activeWalks.end(), entry_)); }

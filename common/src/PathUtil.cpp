@@ -34,7 +34,8 @@ std::string PathUtil::getRuntimeDirectory() {
     const std::string runtime = folders.runtimeFolder();
     if (!runtime.empty()) {
         const std::string app = runtime + "/marquetta";
-        if (!common::FileSystemUtils::makeDirectory(runtime) || !fileSystem.makePrivateDirectory(app)) {
+        if (!common::FileSystemUtils::makeDirectory(runtime) ||
+            !fileSystem.makePrivateDirectory(app)) {
             return std::string();
         }
         return app;

@@ -2,8 +2,8 @@
 #include "qmk/common/Preferences.h"
 
 #include "qmk/common/FileSystemUtils.h"
-#include "qmk/common/XmlDocument.h"
 #include "qmk/common/StringUtil.h"
+#include "qmk/common/XmlDocument.h"
 
 #include <cstdio>
 #include <stdexcept>

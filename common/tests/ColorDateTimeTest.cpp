@@ -1,8 +1,8 @@
 // Colour, date-time and input-event values (tests run in UTC).
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/DateTime.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/RgbaColor.h"
-#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ TEST(DateTime, KeepsLocalAndUtcTextsInStepWithTheTime) {
     dateTime->setTime(1577934245);
     EXPECT_TRUE(recorder.ids.empty());
     dateTime->setTime(-1);
-    EXPECT_EQ(recorder.ids, (std::vector<PropertyId>{pid::DateTime_DateTime,
-                                                     pid::DateTime_UtcDateTime}));
+    EXPECT_EQ(recorder.ids,
+              (std::vector<PropertyId>{pid::DateTime_DateTime, pid::DateTime_UtcDateTime}));
     EXPECT_EQ(dateTime->getDateTime(), "");
     EXPECT_EQ(dateTime->getUtcDateTime(), "");
     EXPECT_FALSE(dateTime->isValid());

@@ -1,12 +1,12 @@
 // Inscribed rectangles, intersections and the affine transform.
 #include "qmk/common/AffineTransform.h"
-#include "qmk/common/NestingDefines.h"
-#include "qmk/common/RectUtil.h"
 #include "qmk/common/AffineTransformFactory.h"
+#include "qmk/common/NestingDefines.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/RectDouble.h"
+#include "qmk/common/RectUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // The observable integer and double geometry values.
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/MarginDouble.h"
 #include "qmk/common/Point.h"
@@ -9,7 +10,6 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeDouble.h"
 #include "qmk/common/SizeRange.h"
-#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +76,8 @@ TEST(Rect, MultiplyTruncatesAndGoesThroughTheSetters) {
     r->addObserver(&heard);
     r->multiply(0.5, 0.5);
     expectRect(*r, 1, 1, 1, 1);
-    EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{pid::Rect_Left, pid::Rect_Top,
-                                       pid::Rect_Width, pid::Rect_Height}));
+    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Rect_Left, pid::Rect_Top, pid::Rect_Width,
+                                                  pid::Rect_Height}));
     r->removeObserver(&heard);
 }
 

@@ -1,8 +1,8 @@
 // The editable length: value and text in step in both units, validity,
 // display limits, operators and their errors.
 #include "qmk/common/Length100mm.h"
-#include "qmk/common/Environment.h"
 #include "qmk/common/CommonPropertyIds.h"
+#include "qmk/common/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +56,8 @@ TEST_F(Length100mmTest, InInchDisplayAValueBecomesWhatItsTextReadsBackAs) {
     EXPECT_EQ(length->getValue(), 102);
     EXPECT_EQ(length->getText(), "0.040");
     // Text first, then Value once per stored value (101, then 102).
-    EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{pid::Length100mm_Text, pid::Length100mm_Value,
-                                       pid::Length100mm_Value}));
+    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Length100mm_Text, pid::Length100mm_Value,
+                                                  pid::Length100mm_Value}));
     length->setValue(254);
     EXPECT_EQ(length->getValue(), 254);
     EXPECT_EQ(length->getText(), "0.100");

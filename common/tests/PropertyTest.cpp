@@ -104,8 +104,8 @@ TEST(Property, NanIsAlwaysAChangeAndVectorsCompareByContents) {
     inner->setList({1, 2});
     inner->setList({1, 2});
     inner->setList({1, 3});
-    EXPECT_EQ(r.ids, (std::vector<PropertyId>{pid::Test_Ratio, pid::Test_Ratio,
-                                              pid::Test_List, pid::Test_List}));
+    EXPECT_EQ(r.ids, (std::vector<PropertyId>{pid::Test_Ratio, pid::Test_Ratio, pid::Test_List,
+                                              pid::Test_List}));
 }
 
 TEST(Property, SetFromObserverAlwaysAnnouncesWithTheGivenOriginator) {
@@ -144,9 +144,9 @@ TEST(Property, ReplacedChildAnnouncesTheDeepestMirrorFirst) {
 
     outer->setChild(middle);
 
-    EXPECT_EQ(r.ids, (std::vector<PropertyId>{
-                         pid::Test_ObservingInnerValue, pid::Test_ObservingInner,
-                         pid::Test_ObservingValue, pid::Test_Child}));
+    EXPECT_EQ(r.ids,
+              (std::vector<PropertyId>{pid::Test_ObservingInnerValue, pid::Test_ObservingInner,
+                                       pid::Test_ObservingValue, pid::Test_Child}));
     EXPECT_EQ(outer->getObservingInner(), middle->getInner());
     EXPECT_EQ(outer->getObservingInnerValue(), 3);
     EXPECT_EQ(outer->getObservingName(), "page");
@@ -170,8 +170,8 @@ TEST(Property, MirrorsFollowChangesDeepInsideTheChild) {
     auto old = middle->getInner();
     middle->setInner(replacement);
     EXPECT_EQ(outer->getObservingInnerValue(), 42);
-    EXPECT_EQ(r.ids, (std::vector<PropertyId>{pid::Test_ObservingInnerValue,
-                                              pid::Test_ObservingInner}));
+    EXPECT_EQ(r.ids,
+              (std::vector<PropertyId>{pid::Test_ObservingInnerValue, pid::Test_ObservingInner}));
     EXPECT_FALSE(old->hasObserver(outer.get()));
 
     r.ids.clear();

@@ -1,8 +1,8 @@
 // Sizes and margins made of editable lengths.
 #include "qmk/common/Size100mm.h"
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Margin100mm.h"
-#include "qmk/common/CommonPropertyIds.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,7 @@ TEST_F(Size100mmTest, AssigningASizeWithAMissingMemberRemovesOursAndAnnouncesIt)
     EXPECT_EQ(target->getHeight(), nullptr);
     EXPECT_EQ(target->width(), 100);
     EXPECT_NE(target->getWidth(), source->getWidth());
-    EXPECT_EQ(heard.ids,
-              (std::vector<PropertyId>{pid::Size100mm_Width, pid::Size100mm_Height}));
+    EXPECT_EQ(heard.ids, (std::vector<PropertyId>{pid::Size100mm_Width, pid::Size100mm_Height}));
     target->removeObserver(&heard);
 }
 

@@ -1,9 +1,9 @@
 // Version comparison, languages, paths, IPv6 checks and UUIDs.
 #include "qmk/common/ApplicationVersion.h"
-#include "qmk/common/Uuid.h"
-#include "qmk/common/WebUtil.h"
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PathUtil.h"
+#include "qmk/common/Uuid.h"
+#include "qmk/common/WebUtil.h"
 
 #include <gtest/gtest.h>
 

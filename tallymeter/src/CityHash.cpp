@@ -17,40 +17,34 @@ constexpr u64 k1 = 0xb492b66fbe98f273ULL;
 constexpr u64 k2 = 0x9ae16a3b2f90404fULL;
 constexpr u64 k3 = 0xc949d7c7509e6557ULL;
 
-u64 fetch64(const unsigned char* p)
-{
+u64 fetch64(const unsigned char* p) {
     u64 v = 0;
     for (int i = 7; i >= 0; --i)
         v = (v << 8) | p[i];
     return v;
 }
 
-u32 fetch32(const unsigned char* p)
-{
+u32 fetch32(const unsigned char* p) {
     u32 v = 0;
     for (int i = 3; i >= 0; --i)
         v = (v << 8) | p[i];
     return v;
 }
 
-u64 rotate(u64 v, int shift)
-{
+u64 rotate(u64 v, int shift) {
     return shift == 0 ? v : ((v >> shift) | (v << (64 - shift)));
 }
 
 // For shifts known to be 1 to 63.
-u64 rotateByAtLeast1(u64 v, int shift)
-{
+u64 rotateByAtLeast1(u64 v, int shift) {
     return (v >> shift) | (v << (64 - shift));
 }
 
-u64 shiftMix(u64 v)
-{
+u64 shiftMix(u64 v) {
     return v ^ (v >> 47);
 }
 
-u64 hashLen16(u64 u, u64 v)
-{
+u64 hashLen16(u64 u, u64 v) {
     constexpr u64 kMul = 0x9ddfea08eb382d69ULL;
     u64 a = (u ^ v) * kMul;
     a ^= (a >> 47);
@@ -60,8 +54,7 @@ u64 hashLen16(u64 u, u64 v)
     return b;
 }
 
-u64 hashLen0to16(const unsigned char* s, std::size_t len)
-{
+u64 hashLen0to16(const unsigned char* s, std::size_t len) {
     if (len > 8) {
         const u64 a = fetch64(s);
         const u64 b = fetch64(s + len - 8);
@@ -82,8 +75,7 @@ u64 hashLen0to16(const unsigned char* s, std::size_t len)
     return k2;
 }
 
-u64 hashLen17to32(const unsigned char* s, std::size_t len)
-{
+u64 hashLen17to32(const unsigned char* s, std::size_t len) {
     const u64 a = fetch64(s) * k1;
     const u64 b = fetch64(s + 8);
     const u64 c = fetch64(s + len - 8) * k2;
@@ -91,8 +83,7 @@ u64 hashLen17to32(const unsigned char* s, std::size_t len)
     return hashLen16(rotate(a - b, 43) + rotate(c, 30) + d, a + rotate(b ^ k3, 20) - c + len);
 }
 
-std::pair<u64, u64> weakHashLen32WithSeeds(u64 w, u64 x, u64 y, u64 z, u64 a, u64 b)
-{
+std::pair<u64, u64> weakHashLen32WithSeeds(u64 w, u64 x, u64 y, u64 z, u64 a, u64 b) {
     a += w;
     b = rotate(b + a + z, 21);
     const u64 c = a;
@@ -102,14 +93,12 @@ std::pair<u64, u64> weakHashLen32WithSeeds(u64 w, u64 x, u64 y, u64 z, u64 a, u6
     return {a + z, b + c};
 }
 
-std::pair<u64, u64> weakHashLen32WithSeeds(const unsigned char* s, u64 a, u64 b)
-{
+std::pair<u64, u64> weakHashLen32WithSeeds(const unsigned char* s, u64 a, u64 b) {
     return weakHashLen32WithSeeds(fetch64(s), fetch64(s + 8), fetch64(s + 16), fetch64(s + 24), a,
                                   b);
 }
 
-u64 hashLen33to64(const unsigned char* s, std::size_t len)
-{
+u64 hashLen33to64(const unsigned char* s, std::size_t len) {
     u64 z = fetch64(s + 24);
     u64 a = fetch64(s) + (len + fetch64(s + len - 16)) * k0;
     u64 b = rotate(a + z, 52);
@@ -132,8 +121,7 @@ u64 hashLen33to64(const unsigned char* s, std::size_t len)
     return shiftMix(r * k0 + vs) * k2;
 }
 
-u64 cityHash64(const unsigned char* s, std::size_t len)
-{
+u64 cityHash64(const unsigned char* s, std::size_t len) {
     if (len <= 32)
         return len <= 16 ? hashLen0to16(s, len) : hashLen17to32(s, len);
     if (len <= 64)
@@ -168,8 +156,7 @@ u64 cityHash64(const unsigned char* s, std::size_t len)
 
 } // namespace
 
-std::uint64_t QGAUtil::hashWithString(std::string_view text)
-{
+std::uint64_t QGAUtil::hashWithString(std::string_view text) {
     return cityHash64(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 

@@ -14,30 +14,26 @@ constexpr std::size_t kMaxName = 40;
 constexpr std::size_t kMaxParamValue = 100;
 constexpr std::size_t kCutLength = 36;
 
-bool isLetter(char c)
-{
+bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // One entry "key":value; keys are written as they are.
-void writeEntry(std::string& out, const std::string& key, const std::string& value)
-{
+void writeEntry(std::string& out, const std::string& key, const std::string& value) {
     out += '"';
     out += key;
     out += "\":";
     out += QGAJsonUtil::writeValue(value);
 }
 
-void dropTrailingComma(std::string& text)
-{
+void dropTrailingComma(std::string& text) {
     if (!text.empty() && text.back() == ',')
         text.pop_back();
 }
 
 } // namespace
 
-std::size_t QGAUtil::utf16Length(std::string_view text)
-{
+std::size_t QGAUtil::utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
@@ -49,8 +45,7 @@ std::size_t QGAUtil::utf16Length(std::string_view text)
     return units;
 }
 
-std::string QGAUtil::asNecessaryCutString(std::string_view text)
-{
+std::string QGAUtil::asNecessaryCutString(std::string_view text) {
     if (utf16Length(text) <= kCutLength)
         return std::string(text);
     std::size_t units = 0;
@@ -68,27 +63,39 @@ std::string QGAUtil::asNecessaryCutString(std::string_view text)
     return std::string(text.substr(0, i));
 }
 
-std::string QGAJsonUtil::removeDoubleQuotstion(std::string_view text)
-{
+std::string QGAJsonUtil::removeDoubleQuotstion(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         return std::string(text.substr(1, text.size() - 2));
     return std::string(text);
 }
 
-std::string QGAJsonUtil::addEscapesequence(std::string_view text)
-{
+std::string QGAJsonUtil::addEscapesequence(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
         switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\b': out += "\\b"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(ch) < 0x20) {
                 // JSON allows no raw control character inside a string.
@@ -103,8 +110,7 @@ std::string QGAJsonUtil::addEscapesequence(std::string_view text)
     return out;
 }
 
-bool QGAJsonUtil::isValidName(std::string_view name)
-{
+bool QGAJsonUtil::isValidName(std::string_view name) {
     const std::string bare = removeDoubleQuotstion(name);
     if (bare.empty() || !isLetter(bare.front()))
         return false;
@@ -115,18 +121,17 @@ bool QGAJsonUtil::isValidName(std::string_view name)
     return true;
 }
 
-std::string QGAJsonUtil::writeValue(std::string_view valueText)
-{
+std::string QGAJsonUtil::writeValue(std::string_view valueText) {
     const std::string bare = removeDoubleQuotstion(valueText);
     if (bare.size() == valueText.size())
         return bare;
     return '"' + addEscapesequence(bare) + '"';
 }
 
-bool CommonCreater::create(std::string& out, const ValueMap& common)
-{
+bool CommonCreater::create(std::string& out, const ValueMap& common) {
     if (common.empty()) {
-        QGA_ERROR("QGACommonCreater::create", "[QGACommonCreater::create] common parameter is not set.");
+        QGA_ERROR("QGACommonCreater::create",
+                  "[QGACommonCreater::create] common parameter is not set.");
         return false;
     }
     std::string text;
@@ -139,29 +144,34 @@ bool CommonCreater::create(std::string& out, const ValueMap& common)
     return true;
 }
 
-bool UserPropertiesCreater::create(std::string& out, const ValueMap& userProperties)
-{
+bool UserPropertiesCreater::create(std::string& out, const ValueMap& userProperties) {
     constexpr const char* kFunc = "QGAUserPropertiesCreater::create";
     if (userProperties.empty()) {
         QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] user_properties is not set.");
         return false;
     }
     if (userProperties.size() > kMaxUserProperties) {
-        QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] user_properties exceeds the maximum number:%d",
-                  static_cast<int>(userProperties.size()));
+        QGA_ERROR(
+            kFunc,
+            "[QGAUserPropertiesCreater::create] user_properties exceeds the maximum number:%d",
+            static_cast<int>(userProperties.size()));
         return false;
     }
     std::string text = "\"user_properties\":{";
     for (const auto& [key, value] : userProperties) {
         if (QGAUtil::utf16Length(key) > kMaxUserPropertyKey) {
-            QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] maximum number of characters in key exceeded.");
+            QGA_ERROR(
+                kFunc,
+                "[QGAUserPropertiesCreater::create] maximum number of characters in key exceeded.");
             QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] key:%s", key.c_str());
             return false;
         }
         const std::string bare = QGAJsonUtil::removeDoubleQuotstion(value);
         if (QGAUtil::utf16Length(bare) > kMaxUserPropertyValue) {
-            QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] maximum number of characters in value exceeded.");
-            QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] key:%s value:%s", key.c_str(), bare.c_str());
+            QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] maximum number of characters in "
+                             "value exceeded.");
+            QGA_ERROR(kFunc, "[QGAUserPropertiesCreater::create] key:%s value:%s", key.c_str(),
+                      bare.c_str());
             return false;
         }
         text += '"';
@@ -176,8 +186,7 @@ bool UserPropertiesCreater::create(std::string& out, const ValueMap& userPropert
     return true;
 }
 
-bool EventsCreater::create(std::string& out, const ValueMap& events)
-{
+bool EventsCreater::create(std::string& out, const ValueMap& events) {
     constexpr const char* kFunc = "QGAEventsCreater::create";
     if (events.empty()) {
         QGA_ERROR(kFunc, "[QGAEventsCreater::create] events is not set.");
@@ -195,7 +204,8 @@ bool EventsCreater::create(std::string& out, const ValueMap& events)
         return false;
     }
     if (QGAUtil::utf16Length(bareName) > kMaxName) {
-        QGA_ERROR(kFunc, "[QGAEventsCreater::create] maximum number of characters in value exceeded.");
+        QGA_ERROR(kFunc,
+                  "[QGAEventsCreater::create] maximum number of characters in value exceeded.");
         QGA_ERROR(kFunc, "[QGAEventsCreater::create] key:name value:%s", bareName.c_str());
         return false;
     }
@@ -214,8 +224,7 @@ bool EventsCreater::create(std::string& out, const ValueMap& events)
     return true;
 }
 
-bool EventsCreater::createParams(std::string& out, const ValueMap& params)
-{
+bool EventsCreater::createParams(std::string& out, const ValueMap& params) {
     constexpr const char* kFunc = "QGAEventsCreater::createParams";
     std::string text = "\"params\":{";
     for (const auto& [key, value] : params) {
@@ -225,14 +234,19 @@ bool EventsCreater::createParams(std::string& out, const ValueMap& params)
             return false;
         }
         if (QGAUtil::utf16Length(key) > kMaxName) {
-            QGA_ERROR(kFunc, "[QGAEventsCreater::createParams] maximum number of characters in key exceeded.");
+            QGA_ERROR(
+                kFunc,
+                "[QGAEventsCreater::createParams] maximum number of characters in key exceeded.");
             QGA_ERROR(kFunc, "[QGAEventsCreater::createParams] key:%s", key.c_str());
             return false;
         }
         const std::string bare = QGAJsonUtil::removeDoubleQuotstion(value);
         if (QGAUtil::utf16Length(bare) > kMaxParamValue) {
-            QGA_ERROR(kFunc, "[QGAEventsCreater::createParams] maximum number of characters in value exceeded.");
-            QGA_ERROR(kFunc, "[QGAEventsCreater::createParams] key:%s value:%s", key.c_str(), bare.c_str());
+            QGA_ERROR(
+                kFunc,
+                "[QGAEventsCreater::createParams] maximum number of characters in value exceeded.");
+            QGA_ERROR(kFunc, "[QGAEventsCreater::createParams] key:%s value:%s", key.c_str(),
+                      bare.c_str());
             return false;
         }
         writeEntry(text, key, value);
@@ -245,8 +259,7 @@ bool EventsCreater::createParams(std::string& out, const ValueMap& params)
 }
 
 bool JsonGA4::build(std::string& out, const ValueMap& common, const ValueMap& userProperties,
-                    const ValueMap& events)
-{
+                    const ValueMap& events) {
     std::string commonText;
     std::string userPropertiesText;
     std::string eventsText;

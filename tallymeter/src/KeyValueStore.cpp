@@ -3,8 +3,7 @@
 
 namespace tallymeter {
 
-bool boolValue(const DefaultsValue& value)
-{
+bool boolValue(const DefaultsValue& value) {
     if (const bool* b = std::get_if<bool>(&value))
         return *b;
     if (const std::int64_t* i = std::get_if<std::int64_t>(&value))

@@ -15,16 +15,14 @@ namespace tallymeter::platform {
 
 namespace {
 
-std::string env(const char* name)
-{
+std::string env(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
 
 } // namespace
 
-std::filesystem::path defaultCachesDir()
-{
+std::filesystem::path defaultCachesDir() {
     std::string base = env("XDG_CACHE_HOME");
     if (base.empty() || base[0] != '/') {
         const std::string home = env("HOME");
@@ -33,20 +31,19 @@ std::filesystem::path defaultCachesDir()
     return std::filesystem::path(base) / "marquetta";
 }
 
-bool createPrivateDirectories(const std::filesystem::path& dir)
-{
+bool createPrivateDirectories(const std::filesystem::path& dir) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec))
         return true;
-    if (dir.has_parent_path() && dir.parent_path() != dir && !createPrivateDirectories(dir.parent_path()))
+    if (dir.has_parent_path() && dir.parent_path() != dir &&
+        !createPrivateDirectories(dir.parent_path()))
         return false;
     if (::mkdir(dir.c_str(), 0700) == 0)
         return true;
     return std::filesystem::is_directory(dir, ec);
 }
 
-SystemVersion systemVersion()
-{
+SystemVersion systemVersion() {
     SystemVersion version;
     struct utsname names {};
     if (::uname(&names) != 0)
@@ -66,16 +63,14 @@ SystemVersion systemVersion()
     return version;
 }
 
-std::optional<std::string> machineName()
-{
+std::optional<std::string> machineName() {
     struct utsname names {};
     if (::uname(&names) != 0 || names.machine[0] == '\0')
         return std::nullopt;
     return std::string(names.machine);
 }
 
-std::string programName()
-{
+std::string programName() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && !exe.filename().empty())
@@ -83,8 +78,7 @@ std::string programName()
     return "unknown";
 }
 
-std::string localeIdentifier()
-{
+std::string localeIdentifier() {
     std::string name = env("LC_ALL");
     if (name.empty())
         name = env("LC_MESSAGES");
@@ -97,8 +91,7 @@ std::string localeIdentifier()
     return name;
 }
 
-std::optional<std::string> localeRegion()
-{
+std::optional<std::string> localeRegion() {
     const std::string id = localeIdentifier();
     const auto underscore = id.find('_');
     if (underscore == std::string::npos)
@@ -110,8 +103,7 @@ std::optional<std::string> localeRegion()
     return region;
 }
 
-std::string timeZoneName()
-{
+std::string timeZoneName() {
     std::string tz = env("TZ");
     if (!tz.empty() && tz[0] == ':')
         tz.erase(0, 1);
@@ -129,8 +121,7 @@ std::string timeZoneName()
     return "UTC";
 }
 
-bool hasUpNonLoopbackInterface()
-{
+bool hasUpNonLoopbackInterface() {
     struct ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0)
         return false;
@@ -144,8 +135,7 @@ bool hasUpNonLoopbackInterface()
     return found;
 }
 
-std::string threadDescription()
-{
+std::string threadDescription() {
     char name[32] = {};
     ::pthread_getname_np(::pthread_self(), name, sizeof name);
     return "{number = " + std::to_string(static_cast<long>(::syscall(SYS_gettid))) +

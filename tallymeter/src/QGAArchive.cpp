@@ -24,8 +24,7 @@ namespace {
 constexpr const char* kQueueFolder = "qgaQueueDat";
 constexpr const char* kExtension = ".qdt";
 
-bool writeAll(int fd, const std::string& data)
-{
+bool writeAll(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -41,31 +40,25 @@ bool writeAll(int fd, const std::string& data)
 } // namespace
 
 QGAArchive::QGAArchive(std::filesystem::path cachesDir)
-    : cachesDir_(std::move(cachesDir))
-{
-}
+    : cachesDir_(std::move(cachesDir)) {}
 
-void QGAArchive::setCustomCachesDir(const std::filesystem::path& folder)
-{
+void QGAArchive::setCustomCachesDir(const std::filesystem::path& folder) {
     std::lock_guard lock(mutex_);
     if (customDir_ || folder.empty())
         return;
     customDir_ = folder;
 }
 
-std::filesystem::path QGAArchive::getSaveDir() const
-{
+std::filesystem::path QGAArchive::getSaveDir() const {
     std::lock_guard lock(mutex_);
     return (customDir_ ? *customDir_ : cachesDir_) / kQueueFolder;
 }
 
-std::filesystem::path QGAArchive::tidDir(const std::string& tid) const
-{
+std::filesystem::path QGAArchive::tidDir(const std::string& tid) const {
     return getSaveDir() / convertSHA256(tid);
 }
 
-void QGAArchive::createSaveDir(const std::string& tid) const
-{
+void QGAArchive::createSaveDir(const std::string& tid) const {
     if (tid.empty()) {
         QGA_ERROR("QGAArchive::createSaveDir", "no tid");
         return;
@@ -81,8 +74,7 @@ void QGAArchive::createSaveDir(const std::string& tid) const
 }
 
 bool QGAArchive::writeData(const QueueEntry& entry, const std::string& tid,
-                           const std::string& key) const
-{
+                           const std::string& key) const {
     if (tid.empty()) {
         QGA_ERROR("QGAArchive::writeData", "no tid");
         return false;
@@ -117,12 +109,12 @@ bool QGAArchive::writeData(const QueueEntry& entry, const std::string& tid,
         ::unlink(temp.c_str());
         return false;
     }
-    QGA_INFO("QGAArchive::writeData", "save queue data key[%s] file[%s]", key.c_str(), file.c_str());
+    QGA_INFO("QGAArchive::writeData", "save queue data key[%s] file[%s]", key.c_str(),
+             file.c_str());
     return true;
 }
 
-bool QGAArchive::readData(const std::filesystem::path& file, std::optional<QueueEntry>& out)
-{
+bool QGAArchive::readData(const std::filesystem::path& file, std::optional<QueueEntry>& out) {
     out.reset();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -145,8 +137,7 @@ bool QGAArchive::readData(const std::filesystem::path& file, std::optional<Queue
 }
 
 bool QGAArchive::readAllData(std::optional<std::vector<QueueEntry>>& out,
-                             const std::string& tid) const
-{
+                             const std::string& tid) const {
     out.reset();
     if (tid.empty()) {
         QGA_ERROR("QGAArchive::readAllData", "no tid");
@@ -175,14 +166,12 @@ bool QGAArchive::readAllData(std::optional<std::vector<QueueEntry>>& out,
     return true;
 }
 
-bool QGAArchive::exists(const std::string& tid, const std::string& key) const
-{
+bool QGAArchive::exists(const std::string& tid, const std::string& key) const {
     std::error_code ec;
     return std::filesystem::exists(tidDir(tid) / (key + kExtension), ec);
 }
 
-bool QGAArchive::deleteData(const std::string& tid, const std::string& key) const
-{
+bool QGAArchive::deleteData(const std::string& tid, const std::string& key) const {
     const std::filesystem::path file = tidDir(tid) / (key + kExtension);
     if (::unlink(file.c_str()) != 0) {
         QGA_ERROR("QGAArchive::deleteData", "error[%s]", std::strerror(errno));
@@ -192,8 +181,7 @@ bool QGAArchive::deleteData(const std::string& tid, const std::string& key) cons
     return true;
 }
 
-void QGAArchive::deleteAllData() const
-{
+void QGAArchive::deleteAllData() const {
     const std::filesystem::path saveDir = getSaveDir();
     std::error_code ec;
     if (!std::filesystem::is_directory(saveDir, ec))
@@ -209,8 +197,7 @@ void QGAArchive::deleteAllData() const
     }
 }
 
-std::string QGAArchive::getKey()
-{
+std::string QGAArchive::getKey() {
     using namespace std::chrono;
     const double millis =
         duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
@@ -219,8 +206,7 @@ std::string QGAArchive::getKey()
     return text;
 }
 
-std::string QGAArchive::convertSHA256(std::string_view text)
-{
+std::string QGAArchive::convertSHA256(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);

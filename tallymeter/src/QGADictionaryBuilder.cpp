@@ -8,8 +8,7 @@
 
 namespace tallymeter {
 
-std::string numberText(const Number& number)
-{
+std::string numberText(const Number& number) {
     if (const std::int64_t* whole = std::get_if<std::int64_t>(&number))
         return std::to_string(*whole);
     const double value = std::get<double>(number);
@@ -22,8 +21,7 @@ std::string numberText(const Number& number)
     return std::string(text, result.ptr);
 }
 
-void QGADictionarySetter::setStringValue(std::string_view value, std::string_view key)
-{
+void QGADictionarySetter::setStringValue(std::string_view value, std::string_view key) {
     if (key.empty())
         return;
     std::string text;
@@ -34,22 +32,19 @@ void QGADictionarySetter::setStringValue(std::string_view value, std::string_vie
     dictionary_[std::string(key)] = std::move(text);
 }
 
-void QGADictionarySetter::setNumberValue(const Number& value, std::string_view key)
-{
+void QGADictionarySetter::setNumberValue(const Number& value, std::string_view key) {
     if (key.empty())
         return;
     dictionary_[std::string(key)] = numberText(value);
 }
 
-void QGADictionarySetter::setBoolValue(bool value, std::string_view key)
-{
+void QGADictionarySetter::setBoolValue(bool value, std::string_view key) {
     if (key.empty())
         return;
     dictionary_[std::string(key)] = value ? "true" : "false";
 }
 
-void QGADictionarySetter::setDictionary(const ValueMap& values)
-{
+void QGADictionarySetter::setDictionary(const ValueMap& values) {
     for (const auto& [key, value] : values)
         dictionary_[key] = value;
 }
@@ -57,8 +52,7 @@ void QGADictionarySetter::setDictionary(const ValueMap& values)
 namespace {
 
 // Stores the entries of `setter` into `target`, replacing equal keys.
-void mergeInto(ValueMap& target, QGADictionarySetter& setter)
-{
+void mergeInto(ValueMap& target, QGADictionarySetter& setter) {
     for (auto& [key, value] : setter.getDictionary())
         target[key] = value;
 }
@@ -66,8 +60,7 @@ void mergeInto(ValueMap& target, QGADictionarySetter& setter)
 } // namespace
 
 QGAScreenViewBuilder::QGAScreenViewBuilder(const std::optional<std::string>& screen,
-                                           const std::optional<std::string>& location)
-{
+                                           const std::optional<std::string>& location) {
     if (!screen) {
         QGA_ERROR("QGAScreenViewBuilder::initWithParams",
                   "[QGAScreenViewBuilder::initWithParams] parameter screen is nil");
@@ -83,8 +76,7 @@ QGAScreenViewBuilder::QGAScreenViewBuilder(const std::optional<std::string>& scr
 QGAEventBuilder::QGAEventBuilder(const std::optional<std::string>& category,
                                  const std::optional<std::string>& action,
                                  const std::optional<std::string>& label,
-                                 const std::optional<Number>& value)
-{
+                                 const std::optional<Number>& value) {
     if (!category) {
         QGA_ERROR("QGAEventBuilder::initWithParams",
                   "[QGAEventBuilder::initWithParams] parameter category is nil");
@@ -109,8 +101,7 @@ QGAEventBuilder::QGAEventBuilder(const std::optional<std::string>& category,
 QGATimingBuilder::QGATimingBuilder(const std::optional<std::string>& category,
                                    const std::optional<Number>& value,
                                    const std::optional<std::string>& name,
-                                   const std::optional<std::string>& label)
-{
+                                   const std::optional<std::string>& label) {
     if (!category) {
         QGA_ERROR("QGATimingBuilder::initWithParams",
                   "[QGATimingBuilder::initWithParams] parameter category is nil");
@@ -137,8 +128,7 @@ QGATimingBuilder::QGATimingBuilder(const std::optional<std::string>& category,
 }
 
 void QGAParameterBuilder::setParamString(const std::optional<std::string>& value,
-                                         const std::optional<std::string>& key)
-{
+                                         const std::optional<std::string>& key) {
     if (!value || !key) {
         QGA_ERROR("QGAParameterBuilder::setParamString",
                   "[QGAParameterBuilder::setParamString] parameter is nil");
@@ -150,8 +140,7 @@ void QGAParameterBuilder::setParamString(const std::optional<std::string>& value
 }
 
 void QGAParameterBuilder::setParamNumber(const std::optional<Number>& value,
-                                         const std::optional<std::string>& key)
-{
+                                         const std::optional<std::string>& key) {
     if (!value || !key) {
         QGA_ERROR("QGAParameterBuilder::setParamNumber",
                   "[QGAParameterBuilder::setParamNumber] parameter is nil");
@@ -162,8 +151,7 @@ void QGAParameterBuilder::setParamNumber(const std::optional<Number>& value,
     mergeInto(dictionary_, setter);
 }
 
-void QGAParameterBuilder::setParamBoolean(bool value, const std::optional<std::string>& key)
-{
+void QGAParameterBuilder::setParamBoolean(bool value, const std::optional<std::string>& key) {
     if (!key) {
         QGA_ERROR("QGAParameterBuilder::setParamBoolean",
                   "[QGAParameterBuilder::setParamBoolean] parameter is nil");

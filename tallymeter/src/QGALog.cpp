@@ -17,13 +17,11 @@ namespace tallymeter {
 
 namespace {
 
-constexpr const char* kLevelNames[] = {"QGALogLevelNone", "QGALogLevelError",
-                                       "QGALogLevelWarning", "QGALogLevelInfo",
-                                       "QGALogLevelVerbose"};
+constexpr const char* kLevelNames[] = {"QGALogLevelNone", "QGALogLevelError", "QGALogLevelWarning",
+                                       "QGALogLevelInfo", "QGALogLevelVerbose"};
 
 // yyyy-MM-dd HH:mm:ss.SSS in local time; the calendar year, never a week year.
-std::string timeStamp(double seconds)
-{
+std::string timeStamp(double seconds) {
     double whole = std::floor(seconds);
     int millis = static_cast<int>((seconds - whole) * 1000.0);
     if (millis > 999)
@@ -43,8 +41,7 @@ std::string timeStamp(double seconds)
 QGALog::QGALog(std::shared_ptr<Clock> clock, const KeyValueStore* defaults,
                std::filesystem::path logDir)
     : clock_(clock ? std::move(clock) : SystemClock::shared())
-    , logDir_(std::move(logDir))
-{
+    , logDir_(std::move(logDir)) {
     if (defaults)
         userDefaultsLogLevel_ = convertSrtingToQGALogLevel(defaults->value("GALogLevel"));
     curLogLevel_.store(userDefaultsLogLevel_);
@@ -52,16 +49,14 @@ QGALog::QGALog(std::shared_ptr<Clock> clock, const KeyValueStore* defaults,
     path_ = defaultLogFilePath();
 }
 
-QGALog& QGALog::getInstance()
-{
+QGALog& QGALog::getInstance() {
     static QGALog instance(detail::processEnvironment().clock,
                            detail::processEnvironment().userDefaults.get(),
                            detail::processCachesDir() / "Logs");
     return instance;
 }
 
-std::uint64_t QGALog::convertSrtingToQGALogLevel(const std::optional<DefaultsValue>& value)
-{
+std::uint64_t QGALog::convertSrtingToQGALogLevel(const std::optional<DefaultsValue>& value) {
     if (!value)
         return 0;
     const std::string* name = std::get_if<std::string>(&*value);
@@ -74,35 +69,30 @@ std::uint64_t QGALog::convertSrtingToQGALogLevel(const std::optional<DefaultsVal
     return 0;
 }
 
-void QGALog::setLogLevel(std::uint64_t level)
-{
+void QGALog::setLogLevel(std::uint64_t level) {
     if (userDefaultsLogLevel_ == 0)
         curLogLevel_.store(level);
 }
 
-void QGALog::setLogFilePath(const std::filesystem::path& path)
-{
+void QGALog::setLogFilePath(const std::filesystem::path& path) {
     if (path.empty())
         return;
     std::lock_guard lock(mutex_);
     path_ = path;
 }
 
-std::filesystem::path QGALog::logFilePath() const
-{
+std::filesystem::path QGALog::logFilePath() const {
     std::lock_guard lock(mutex_);
     return path_;
 }
 
-void QGALog::clearLogFile()
-{
+void QGALog::clearLogFile() {
     std::error_code ec;
     std::filesystem::remove(logFilePath(), ec);
 }
 
 void QGALog::log(std::uint64_t level, const char* prefix, const char* /*file*/, int lineNumber,
-                 const char* funcName, const char* format, ...)
-{
+                 const char* funcName, const char* format, ...) {
     if (level > logLevel())
         return;
     std::va_list args;
@@ -130,8 +120,7 @@ void QGALog::log(std::uint64_t level, const char* prefix, const char* /*file*/, 
     writeLine(head, message);
 }
 
-void QGALog::log(std::uint64_t level, std::string_view message)
-{
+void QGALog::log(std::uint64_t level, std::string_view message) {
     if (level > logLevel())
         return;
     std::string text(message);
@@ -139,8 +128,7 @@ void QGALog::log(std::uint64_t level, std::string_view message)
     writeLine(std::string(), text);
 }
 
-void QGALog::writeLine(const std::string& head, std::string_view message)
-{
+void QGALog::writeLine(const std::string& head, std::string_view message) {
     std::lock_guard lock(mutex_);
     std::string line = "[" + timeStamp(clock_->now()) + "] " + platform::threadDescription() + " ";
     line += head;
@@ -150,20 +138,18 @@ void QGALog::writeLine(const std::string& head, std::string_view message)
     append(line);
 }
 
-std::filesystem::path QGALog::getLogDir() const
-{
+std::filesystem::path QGALog::getLogDir() const {
     platform::createPrivateDirectories(logDir_);
     return logDir_;
 }
 
-std::filesystem::path QGALog::defaultLogFilePath() const
-{
+std::filesystem::path QGALog::defaultLogFilePath() const {
     return logDir_ / "galogfile.txt";
 }
 
-void QGALog::append(std::string_view text)
-{
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+void QGALog::append(std::string_view text) {
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
     std::size_t done = 0;

@@ -9,22 +9,19 @@ namespace tallymeter::detail {
 
 namespace {
 
-bool hasTid(const QueueEntry& entry, const std::string& tid)
-{
+bool hasTid(const QueueEntry& entry, const std::string& tid) {
     const auto it = entry.find("tid");
     return it != entry.end() && it->second == tid;
 }
 
 } // namespace
 
-void QGAQueue::enqueue(QueueEntry entry)
-{
+void QGAQueue::enqueue(QueueEntry entry) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(entry));
 }
 
-std::optional<QueueEntry> QGAQueue::dequeue()
-{
+std::optional<QueueEntry> QGAQueue::dequeue() {
     std::lock_guard lock(mutex_);
     if (queue_.empty())
         return std::nullopt;
@@ -33,26 +30,22 @@ std::optional<QueueEntry> QGAQueue::dequeue()
     return entry;
 }
 
-std::size_t QGAQueue::count() const
-{
+std::size_t QGAQueue::count() const {
     std::lock_guard lock(mutex_);
     return queue_.size();
 }
 
-std::size_t QGAQueue::countItemsOfTid(const std::string& tid) const
-{
+std::size_t QGAQueue::countItemsOfTid(const std::string& tid) const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(
-        std::count_if(queue_.begin(), queue_.end(), [&](const QueueEntry& e) { return hasTid(e, tid); }));
+    return static_cast<std::size_t>(std::count_if(
+        queue_.begin(), queue_.end(), [&](const QueueEntry& e) { return hasTid(e, tid); }));
 }
 
-bool QGAQueue::contains(const std::string& tid) const
-{
+bool QGAQueue::contains(const std::string& tid) const {
     return countItemsOfTid(tid) > 0;
 }
 
-std::vector<std::string> QGAQueue::keys() const
-{
+std::vector<std::string> QGAQueue::keys() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> keys;
     for (const QueueEntry& entry : queue_)
@@ -60,8 +53,7 @@ std::vector<std::string> QGAQueue::keys() const
     return keys;
 }
 
-void QGASet::add(QueueEntry entry)
-{
+void QGASet::add(QueueEntry entry) {
     const std::string key = entry["key"];
     {
         std::lock_guard lock(mutex_);
@@ -70,8 +62,7 @@ void QGASet::add(QueueEntry entry)
     QGA_VERBOSE("QGASet::add", "key[%s]", key.c_str());
 }
 
-bool QGASet::remove(const std::string& key, std::optional<QueueEntry>& removed)
-{
+bool QGASet::remove(const std::string& key, std::optional<QueueEntry>& removed) {
     std::lock_guard lock(mutex_);
     if (set_.empty()) {
         QGA_ERROR("QGASet::remove", "no contents");
@@ -85,21 +76,18 @@ bool QGASet::remove(const std::string& key, std::optional<QueueEntry>& removed)
     return true;
 }
 
-std::size_t QGASet::count() const
-{
+std::size_t QGASet::count() const {
     std::lock_guard lock(mutex_);
     return set_.size();
 }
 
-std::size_t QGASet::countItemsOfTid(const std::string& tid) const
-{
+std::size_t QGASet::countItemsOfTid(const std::string& tid) const {
     std::lock_guard lock(mutex_);
     return static_cast<std::size_t>(std::count_if(
         set_.begin(), set_.end(), [&](const auto& item) { return hasTid(item.second, tid); }));
 }
 
-bool QGASet::contains(const std::string& tid) const
-{
+bool QGASet::contains(const std::string& tid) const {
     return countItemsOfTid(tid) > 0;
 }
 

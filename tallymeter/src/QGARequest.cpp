@@ -14,22 +14,19 @@ namespace {
 
 constexpr long kTimeoutMillis = 30000;
 
-void initCurlOnce()
-{
+void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user)
-{
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     static_cast<QGARequest*>(user)->appendData(data, size * count);
     return size * count;
 }
 
 } // namespace
 
-std::string percentEncode(const std::string& text)
-{
+std::string percentEncode(const std::string& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : text) {
@@ -46,21 +43,18 @@ std::string percentEncode(const std::string& text)
     return out;
 }
 
-std::string requestAddress(const std::string& collectorAddress, bool dryRun,
-                           const std::string& tid, const std::string& apisecret)
-{
+std::string requestAddress(const std::string& collectorAddress, bool dryRun, const std::string& tid,
+                           const std::string& apisecret) {
     return collectorAddress + (dryRun ? "debug/mp/collect" : "mp/collect") +
            "?measurement_id=" + percentEncode(tid) + "&api_secret=" + percentEncode(apisecret);
 }
 
-QGARequest::~QGARequest()
-{
+QGARequest::~QGARequest() {
     if (headers_)
         curl_slist_free_all(headers_);
 }
 
-std::string QGARequest::userAgent()
-{
+std::string QGARequest::userAgent() {
     const platform::SystemVersion version = platform::systemVersion();
     char text[96];
     std::snprintf(text, sizeof text, "Mozilla/5.0 (X11; Linux %ld_%ld_%ld)", version.major,
@@ -68,8 +62,7 @@ std::string QGARequest::userAgent()
     return text;
 }
 
-void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddress)
-{
+void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddress) {
     initCurlOnce();
     {
         std::lock_guard lock(mutex_);
@@ -86,7 +79,8 @@ void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddr
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postString.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(postString.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postString.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, kTimeoutMillis);
@@ -96,7 +90,8 @@ void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddr
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
         if (transfers.add(easy, shared_from_this())) {
-            QGA_INFO("QGARequest::post", "start connect succeeded, connectionId[%s]", requestId.c_str());
+            QGA_INFO("QGARequest::post", "start connect succeeded, connectionId[%s]",
+                     requestId.c_str());
             return;
         }
         curl_easy_cleanup(easy);
@@ -106,17 +101,16 @@ void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddr
     complete(CURLE_FAILED_INIT, 0);
 }
 
-void QGARequest::appendData(const char* data, std::size_t size)
-{
-    QGA_VERBOSE("QGARequest::didReceiveData", "received bytes[%lu]", static_cast<unsigned long>(size));
+void QGARequest::appendData(const char* data, std::size_t size) {
+    QGA_VERBOSE("QGARequest::didReceiveData", "received bytes[%lu]",
+                static_cast<unsigned long>(size));
     std::lock_guard lock(mutex_);
     receivedData_.append(data, size);
     QGA_VERBOSE("QGARequest::didReceiveData", "received total bytes[%lu]",
                 static_cast<unsigned long>(receivedData_.size()));
 }
 
-void QGARequest::complete(CURLcode code, long status)
-{
+void QGARequest::complete(CURLcode code, long status) {
     {
         std::lock_guard lock(mutex_);
         status_ = status;
@@ -128,7 +122,8 @@ void QGARequest::complete(CURLcode code, long status)
     if (code == CURLE_OK)
         QGA_VERBOSE("QGARequest::didReceiveResponse", "received response: [status %ld]", status);
     else
-        QGA_ERROR("QGARequest::didCompleteWithError", "error occurred: error[%s]", errorText_.c_str());
+        QGA_ERROR("QGARequest::didCompleteWithError", "error occurred: error[%s]",
+                  errorText_.c_str());
     done();
     if (headers_) {
         curl_slist_free_all(headers_);
@@ -136,8 +131,7 @@ void QGARequest::complete(CURLcode code, long status)
     }
 }
 
-void QGARequest::done()
-{
+void QGARequest::done() {
     RequestResult result;
     DoneCallback callback;
     {
@@ -166,16 +160,14 @@ void QGARequest::done()
         callback(result, tid, requestId);
 }
 
-HttpTransfers::HttpTransfers()
-{
+HttpTransfers::HttpTransfers() {
     initCurlOnce();
     multi_ = curl_multi_init();
     if (multi_)
         thread_ = std::thread([this] { run(); });
 }
 
-HttpTransfers::~HttpTransfers()
-{
+HttpTransfers::~HttpTransfers() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -194,8 +186,7 @@ HttpTransfers::~HttpTransfers()
         curl_multi_cleanup(multi_);
 }
 
-bool HttpTransfers::add(CURL* handle, std::shared_ptr<QGARequest> request)
-{
+bool HttpTransfers::add(CURL* handle, std::shared_ptr<QGARequest> request) {
     if (!multi_)
         return false;
     {
@@ -208,14 +199,12 @@ bool HttpTransfers::add(CURL* handle, std::shared_ptr<QGARequest> request)
     return true;
 }
 
-std::size_t HttpTransfers::openCount()
-{
+std::size_t HttpTransfers::openCount() {
     std::lock_guard lock(mutex_);
     return open_.size() + incoming_.size();
 }
 
-void HttpTransfers::run()
-{
+void HttpTransfers::run() {
     ::pthread_setname_np(::pthread_self(), "tallymeter-http");
     for (;;) {
         std::vector<std::pair<CURL*, std::shared_ptr<QGARequest>>> added;

@@ -16,9 +16,9 @@ namespace tallymeter::detail {
 
 // How an exchange ended, as the dispatcher handles it.
 enum class RequestResult {
-    Delivered = 1,  // a 2xx answer: the entry is deleted
-    Retry = 2,      // a transport error, 429 or 5xx: the entry waits for a later pass
-    Refused = 3,    // any other status: the collector will never take it; deleted
+    Delivered = 1, // a 2xx answer: the entry is deleted
+    Retry = 2,     // a transport error, 429 or 5xx: the entry waits for a later pass
+    Refused = 3,   // any other status: the collector will never take it; deleted
 };
 
 class HttpTransfers;
@@ -91,8 +91,8 @@ private:
 };
 
 // The collector address of one request: base, path and the percent-encoded query.
-std::string requestAddress(const std::string& collectorAddress, bool dryRun,
-                           const std::string& tid, const std::string& apisecret);
+std::string requestAddress(const std::string& collectorAddress, bool dryRun, const std::string& tid,
+                           const std::string& apisecret);
 std::string percentEncode(const std::string& text);
 
 } // namespace tallymeter::detail

@@ -19,8 +19,7 @@ struct AddressParts {
     std::string rest;
 };
 
-std::optional<AddressParts> splitAddress(const std::string& address)
-{
+std::optional<AddressParts> splitAddress(const std::string& address) {
     const auto schemeEnd = address.find("://");
     if (schemeEnd == std::string::npos || schemeEnd == 0)
         return std::nullopt;
@@ -42,19 +41,16 @@ std::optional<AddressParts> splitAddress(const std::string& address)
     return parts;
 }
 
-bool isLoopbackHost(const std::string& host)
-{
+bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "::1")
         return true;
     in_addr v4{};
-    return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 &&
-           (ntohl(v4.s_addr) >> 24) == 127;
+    return ::inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
 } // namespace
 
-std::optional<std::string> checkedCollectorAddress(const std::string& address)
-{
+std::optional<std::string> checkedCollectorAddress(const std::string& address) {
     const auto parts = splitAddress(address);
     if (!parts || parts->host.empty() || parts->rest.find_first_of("?#") != std::string::npos)
         return std::nullopt;
@@ -73,22 +69,19 @@ QGARequestService::QGARequestService(std::shared_ptr<Clock> clock, QGAArchive& a
     : clock_(std::move(clock))
     , archive_(archive)
     , collectorAddress_(kDefaultCollector)
-    , scheduler_(clock_)
-{
+    , scheduler_(clock_) {
     if (!collectorAddress.empty())
         setCollectorAddress(collectorAddress);
 }
 
-QGARequestService::~QGARequestService()
-{
+QGARequestService::~QGARequestService() {
     // Accepted reports reach the disk; then no timer or clean-up step runs.
     queueingOpeQue_.waitIdle();
     cleanupQueue_.waitIdle();
     scheduler_.stop();
 }
 
-void QGARequestService::setOptOut(bool optOut)
-{
+void QGARequestService::setOptOut(bool optOut) {
     if (optOut_.load() == optOut)
         return;
     optOut_.store(optOut);
@@ -96,8 +89,7 @@ void QGARequestService::setOptOut(bool optOut)
         cleanAllQueAsync();
 }
 
-void QGARequestService::setDispatchInterval(double seconds)
-{
+void QGARequestService::setDispatchInterval(double seconds) {
     if (seconds == dispatchInterval_.load()) {
         QGA_INFO("QGARequestService::setDispatchInterval", "no changed(same interval)");
         return;
@@ -112,8 +104,7 @@ void QGARequestService::setDispatchInterval(double seconds)
     }
 }
 
-bool QGARequestService::setCollectorAddress(const std::string& address)
-{
+bool QGARequestService::setCollectorAddress(const std::string& address) {
     const auto checked = checkedCollectorAddress(address);
     if (!checked) {
         QGA_ERROR("QGARequestService::setCollectorAddress",
@@ -125,15 +116,13 @@ bool QGARequestService::setCollectorAddress(const std::string& address)
     return true;
 }
 
-std::string QGARequestService::collectorAddress() const
-{
+std::string QGARequestService::collectorAddress() const {
     std::lock_guard lock(addressMutex_);
     return collectorAddress_;
 }
 
 void QGARequestService::sendPayload(const std::string& payload, const std::string& tid,
-                                    const std::string& apisecret)
-{
+                                    const std::string& apisecret) {
     if (optOut_.load()) {
         QGA_INFO("QGARequestService::sendPayload",
                  "[QGARequestService::sendPayload] no send Payload reason optOut = true");
@@ -148,22 +137,20 @@ void QGARequestService::sendPayload(const std::string& payload, const std::strin
                 startTimer();
         };
     }
-    queueingOpeQue_.post([this, payload, tid, apisecret, done] {
-        queueing(tid, payload, apisecret, done);
-    });
+    queueingOpeQue_.post(
+        [this, payload, tid, apisecret, done] { queueing(tid, payload, apisecret, done); });
 }
 
 void QGARequestService::queueing(const std::string& tid, const std::string& payload,
-                                 const std::string& apisecret, const std::function<void()>& done)
-{
+                                 const std::string& apisecret, const std::function<void()>& done) {
     constexpr const char* kFunc = "QGAQueueing::main";
     {
         std::lock_guard coarse(waitQueue_.coarseLock);
         // Stored entries load only while none of the identifier is held in
         // memory, failed ones in the pending queue included: else they would
         // be queued twice and sent twice.
-        const bool held = waitQueue_.contains(tid) || runQueue_.contains(tid) ||
-                          pendingQueue_.contains(tid);
+        const bool held =
+            waitQueue_.contains(tid) || runQueue_.contains(tid) || pendingQueue_.contains(tid);
         if (!held) {
             std::optional<std::vector<QueueEntry>> stored;
             if (archive_.readAllData(stored, tid) && stored && !stored->empty()) {
@@ -194,7 +181,8 @@ void QGARequestService::queueing(const std::string& tid, const std::string& payl
             while (archive_.exists(tid, key))
                 key = QGAArchive::getKey();
             QGA_INFO(kFunc, "add queue new data tid[%s] key[%s]", tid.c_str(), key.c_str());
-            QueueEntry entry{{"key", key}, {"tid", tid}, {"payload", payload}, {"apisecret", apisecret}};
+            QueueEntry entry{
+                {"key", key}, {"tid", tid}, {"payload", payload}, {"apisecret", apisecret}};
             archive_.writeData(entry, tid, key);
             waitQueue_.enqueue(std::move(entry));
         }
@@ -204,8 +192,7 @@ void QGARequestService::queueing(const std::string& tid, const std::string& payl
         done();
 }
 
-void QGARequestService::requestAll(std::function<void()> completion)
-{
+void QGARequestService::requestAll(std::function<void()> completion) {
     constexpr const char* kFunc = "QGARequestService::requestAll";
     // Retry one failed entry per pass.
     {
@@ -258,8 +245,7 @@ void QGARequestService::requestAll(std::function<void()> completion)
     countdown();
 }
 
-bool QGARequestService::requestOne(const std::function<void()>& countdown)
-{
+bool QGARequestService::requestOne(const std::function<void()>& countdown) {
     std::optional<QueueEntry> entry;
     {
         std::lock_guard coarse(waitQueue_.coarseLock);
@@ -286,8 +272,8 @@ bool QGARequestService::requestOne(const std::function<void()>& countdown)
 }
 
 void QGARequestService::handleResult(RequestResult result, const std::string& tid,
-                                     const std::string& key, const std::function<void()>& countdown)
-{
+                                     const std::string& key,
+                                     const std::function<void()>& countdown) {
     constexpr const char* kFunc = "QGARequestService::handleResult";
     QGA_INFO(kFunc, "result[%d] tid[%s] requestId[%s]", static_cast<int>(result), tid.c_str(),
              key.c_str());
@@ -318,8 +304,7 @@ void QGARequestService::handleResult(RequestResult result, const std::string& ti
     countdown();
 }
 
-bool QGARequestService::isNetworkReachable() const
-{
+bool QGARequestService::isNetworkReachable() const {
     const auto parts = splitAddress(collectorAddress());
     if (parts && isLoopbackHost(parts->host))
         return true;
@@ -329,15 +314,13 @@ bool QGARequestService::isNetworkReachable() const
     return false;
 }
 
-void QGARequestService::cleanQue(QGAQueue& queue)
-{
+void QGARequestService::cleanQue(QGAQueue& queue) {
     std::lock_guard coarse(queue.coarseLock);
     while (auto entry = queue.dequeue())
         archive_.deleteData((*entry)["tid"], (*entry)["key"]);
 }
 
-void QGARequestService::cleanAllQueAsync()
-{
+void QGARequestService::cleanAllQueAsync() {
     QGA_INFO("QGARequestService::cleanAllQueAsync", "discard by cleanAllQueAsync");
     cleanupQueue_.post([this] {
         std::lock_guard lock(lock_);
@@ -348,8 +331,7 @@ void QGARequestService::cleanAllQueAsync()
     });
 }
 
-void QGARequestService::startTimer()
-{
+void QGARequestService::startTimer() {
     // The timer belongs to the scheduler's thread: the step is handed over.
     scheduler_.post([this] {
         const double interval = dispatchInterval_.load();
@@ -360,8 +342,7 @@ void QGARequestService::startTimer()
     });
 }
 
-void QGARequestService::stopTimer()
-{
+void QGARequestService::stopTimer() {
     scheduler_.post([this] {
         const std::uint64_t id = timer_.exchange(0);
         if (id == 0)
@@ -371,8 +352,7 @@ void QGARequestService::stopTimer()
     });
 }
 
-void QGARequestService::waitUntilQueued()
-{
+void QGARequestService::waitUntilQueued() {
     queueingOpeQue_.waitIdle();
     cleanupQueue_.waitIdle();
     scheduler_.waitIdle();

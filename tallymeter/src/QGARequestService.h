@@ -65,8 +65,8 @@ public:
 private:
     void startTimer();
     void stopTimer();
-    void queueing(const std::string& tid, const std::string& payload,
-                  const std::string& apisecret, const std::function<void()>& done);
+    void queueing(const std::string& tid, const std::string& payload, const std::string& apisecret,
+                  const std::function<void()>& done);
     void handleResult(RequestResult result, const std::string& tid, const std::string& key,
                       const std::function<void()>& countdown);
 

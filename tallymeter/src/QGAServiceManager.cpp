@@ -18,44 +18,37 @@ namespace detail {
 
 namespace {
 
-std::mutex& processMutex()
-{
+std::mutex& processMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-QGAEnvironment& processEnvironmentStorage()
-{
+QGAEnvironment& processEnvironmentStorage() {
     static QGAEnvironment environment;
     return environment;
 }
 
-bool& processFrozen()
-{
+bool& processFrozen() {
     static bool frozen = false;
     return frozen;
 }
 
-std::filesystem::path cachesDirOf(const QGAEnvironment& environment)
-{
+std::filesystem::path cachesDirOf(const QGAEnvironment& environment) {
     return environment.cachesDir.empty() ? platform::defaultCachesDir() : environment.cachesDir;
 }
 
 } // namespace
 
-const QGAEnvironment& processEnvironment()
-{
+const QGAEnvironment& processEnvironment() {
     freezeProcessEnvironment();
     return processEnvironmentStorage();
 }
 
-std::filesystem::path processCachesDir()
-{
+std::filesystem::path processCachesDir() {
     return cachesDirOf(processEnvironment());
 }
 
-void freezeProcessEnvironment()
-{
+void freezeProcessEnvironment() {
     std::lock_guard lock(processMutex());
     processFrozen() = true;
 }
@@ -64,12 +57,10 @@ Core::Core(const QGAEnvironment& environment)
     : clock(environment.clock ? environment.clock : SystemClock::shared())
     , userDefaults(environment.userDefaults)
     , archive(cachesDirOf(environment))
-    , dispatcher(std::make_unique<QGARequestService>(clock, archive, environment.collectorAddress))
-{
-}
+    , dispatcher(
+          std::make_unique<QGARequestService>(clock, archive, environment.collectorAddress)) {}
 
-ValueMap Core::getUserproperties() const
-{
+ValueMap Core::getUserproperties() const {
     std::lock_guard lock(userPropertiesMutex);
     return userProperties.getDictionary();
 }
@@ -78,16 +69,14 @@ ValueMap Core::getUserproperties() const
 
 namespace {
 
-const char* yesNo(bool value)
-{
+const char* yesNo(bool value) {
     return value ? "YES" : "NO";
 }
 
 } // namespace
 
 QGAServiceManager::QGAServiceManager(QGAEnvironment environment)
-    : core_(std::make_shared<detail::Core>(environment))
-{
+    : core_(std::make_shared<detail::Core>(environment)) {
     if (core_->userDefaults) {
         if (const auto debug = core_->userDefaults->value("GADebugMode"))
             userDefaultsDebugMode_ = boolValue(*debug);
@@ -96,8 +85,7 @@ QGAServiceManager::QGAServiceManager(QGAEnvironment environment)
 
 QGAServiceManager::~QGAServiceManager() = default;
 
-bool QGAServiceManager::configure(QGAEnvironment environment)
-{
+bool QGAServiceManager::configure(QGAEnvironment environment) {
     std::lock_guard lock(detail::processMutex());
     if (detail::processFrozen())
         return false;
@@ -105,13 +93,11 @@ bool QGAServiceManager::configure(QGAEnvironment environment)
     return true;
 }
 
-const QGAEnvironment& QGAServiceManager::processEnvironment()
-{
+const QGAEnvironment& QGAServiceManager::processEnvironment() {
     return detail::processEnvironment();
 }
 
-QGAServiceManager& QGAServiceManager::getInstance()
-{
+QGAServiceManager& QGAServiceManager::getInstance() {
     // The log is made first so that it outlives the manager, which still
     // writes to it while its dispatcher shuts down at exit.
     QGALog::getInstance();
@@ -119,17 +105,15 @@ QGAServiceManager& QGAServiceManager::getInstance()
     return instance;
 }
 
-void QGAServiceManager::setOptOut(bool optOut)
-{
+void QGAServiceManager::setOptOut(bool optOut) {
     if (optOut_.load() != optOut)
-        QGA_INFO("QGAServiceManager::setOptOut", "[QGAServiceManager::setOptOut] : change optout : %s",
-                 yesNo(optOut));
+        QGA_INFO("QGAServiceManager::setOptOut",
+                 "[QGAServiceManager::setOptOut] : change optout : %s", yesNo(optOut));
     optOut_.store(optOut);
     core_->dispatcher->setOptOut(optOut);
 }
 
-void QGAServiceManager::setAgreement(bool agreement)
-{
+void QGAServiceManager::setAgreement(bool agreement) {
     if (agreement_.load() != agreement)
         QGA_INFO("QGAServiceManager::setAgreement",
                  "[QGAServiceManager::setAgreement] : change agreement : %s", yesNo(agreement));
@@ -137,33 +121,31 @@ void QGAServiceManager::setAgreement(bool agreement)
     core_->dispatcher->setAgreement(agreement);
 }
 
-void QGAServiceManager::setDryRun(bool dryRun)
-{
+void QGAServiceManager::setDryRun(bool dryRun) {
     if (dryRun_.load() != dryRun)
-        QGA_INFO("QGAServiceManager::setDryRun", "[QGAServiceManager::setDryRun] : change dryrun : %s",
-                 yesNo(dryRun));
+        QGA_INFO("QGAServiceManager::setDryRun",
+                 "[QGAServiceManager::setDryRun] : change dryrun : %s", yesNo(dryRun));
     dryRun_.store(dryRun);
     core_->dispatcher->setDryRun(dryRun);
 }
 
-void QGAServiceManager::setDispatchInterval(double seconds)
-{
+void QGAServiceManager::setDispatchInterval(double seconds) {
     if (!(dispatchInterval_.load() == seconds))
         QGA_INFO("QGAServiceManager::setDispatchInterval",
-                 "[QGAServiceManager::setDispatchInterval] : change dispatchInterval : %f", seconds);
+                 "[QGAServiceManager::setDispatchInterval] : change dispatchInterval : %f",
+                 seconds);
     dispatchInterval_.store(seconds);
     core_->dispatcher->setDispatchInterval(seconds);
 }
 
-void QGAServiceManager::setCustomCachesDir(const std::filesystem::path& folder)
-{
+void QGAServiceManager::setCustomCachesDir(const std::filesystem::path& folder) {
     core_->archive.setCustomCachesDir(folder);
 }
 
-std::shared_ptr<QGATracker> QGAServiceManager::newTracker(
-    const std::optional<std::string>& apiSecret, const std::optional<std::string>& measurementId,
-    const std::optional<std::string>& userId, bool debugMode)
-{
+std::shared_ptr<QGATracker>
+QGAServiceManager::newTracker(const std::optional<std::string>& apiSecret,
+                              const std::optional<std::string>& measurementId,
+                              const std::optional<std::string>& userId, bool debugMode) {
     constexpr const char* kFunc = "QGAServiceManager::newTracker";
     if (!apiSecret || !measurementId) {
         QGA_ERROR(kFunc, "[QGAServiceManager::newTracker] parameter error");
@@ -205,8 +187,7 @@ std::shared_ptr<QGATracker> QGAServiceManager::newTracker(
     return tracker;
 }
 
-void QGAServiceManager::removeTracker(const std::optional<std::string>& measurementId)
-{
+void QGAServiceManager::removeTracker(const std::optional<std::string>& measurementId) {
     if (!measurementId) {
         QGA_ERROR("QGAServiceManager::removeTracker",
                   "[QGAServiceManager::removeTracker] mesaurementid is nil");
@@ -218,13 +199,13 @@ void QGAServiceManager::removeTracker(const std::optional<std::string>& measurem
 void QGAServiceManager::initAppInfo(const std::optional<std::string>& name,
                                     const std::optional<std::string>& id,
                                     const std::optional<std::string>& version,
-                                    const std::optional<std::string>& installer)
-{
+                                    const std::optional<std::string>& installer) {
     constexpr const char* kFunc = "QGAServiceManager::initAppInfo";
     std::lock_guard lock(core_->userPropertiesMutex);
     QGADictionarySetter& properties = core_->userProperties;
 
-    const std::string appName = name ? *name : QGAUtil::asNecessaryCutString(platform::programName());
+    const std::string appName =
+        name ? *name : QGAUtil::asNecessaryCutString(platform::programName());
     QGA_INFO(kFunc, "[QGAServiceManager::initAppInfo] App name:%s", appName.c_str());
     properties.setStringValue(appName, "app_name");
     if (id) {
@@ -248,7 +229,8 @@ void QGAServiceManager::initAppInfo(const std::optional<std::string>& name,
     properties.setStringValue(osName, "operating_system_name");
     std::snprintf(text, sizeof text, "%ld.%ld.%ld", os.major, os.minor, os.patch);
     const std::string osVersion = QGAUtil::asNecessaryCutString(text);
-    QGA_INFO(kFunc, "[QGAServiceManager::initAppInfo] operating_system_version:%s", osVersion.c_str());
+    QGA_INFO(kFunc, "[QGAServiceManager::initAppInfo] operating_system_version:%s",
+             osVersion.c_str());
     properties.setStringValue(osVersion, "operating_system_version");
 
     std::string architecture = "unknown";
@@ -263,21 +245,18 @@ void QGAServiceManager::initAppInfo(const std::optional<std::string>& name,
     QGA_INFO(kFunc, "[QGAServiceManager::initAppInfo] sesion time:%lf", startSessionTime_);
 }
 
-void QGAServiceManager::setUserproperties(const ValueMap* properties)
-{
+void QGAServiceManager::setUserproperties(const ValueMap* properties) {
     if (!properties)
         return;
     std::lock_guard lock(core_->userPropertiesMutex);
     core_->userProperties.setDictionary(*properties);
 }
 
-ValueMap QGAServiceManager::getUserproperties() const
-{
+ValueMap QGAServiceManager::getUserproperties() const {
     return core_->getUserproperties();
 }
 
-bool QGAServiceManager::getRegion(std::optional<std::string>& region) const
-{
+bool QGAServiceManager::getRegion(std::optional<std::string>& region) const {
     if (region) {
         QGA_ERROR("QGAServiceManager::getRegion", "[QGAServiceManager::getRegion] parameter error");
         return false;
@@ -288,8 +267,7 @@ bool QGAServiceManager::getRegion(std::optional<std::string>& region) const
     return true;
 }
 
-void QGAServiceManager::dispatch(double timeout)
-{
+void QGAServiceManager::dispatch(double timeout) {
     struct Flag {
         std::mutex mutex;
         std::condition_variable changed;
@@ -303,19 +281,18 @@ void QGAServiceManager::dispatch(double timeout)
     });
     std::unique_lock lock(flag->mutex);
     if (timeout > 0)
-        flag->changed.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return flag->done; });
+        flag->changed.wait_for(lock, std::chrono::duration<double>(timeout),
+                               [&] { return flag->done; });
     else
         flag->changed.wait(lock, [&] { return flag->done; });
 }
 
-void QGAServiceManager::clean()
-{
+void QGAServiceManager::clean() {
     core_->dispatcher->cleanAllCaches();
     QGALog::getInstance().clearLogFile();
 }
 
-std::optional<std::filesystem::path> QGAServiceManager::getSaveDir() const
-{
+std::optional<std::filesystem::path> QGAServiceManager::getSaveDir() const {
     const std::filesystem::path dir = core_->archive.getSaveDir();
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec))
@@ -325,8 +302,7 @@ std::optional<std::filesystem::path> QGAServiceManager::getSaveDir() const
     return std::nullopt;
 }
 
-detail::QGARequestService& QGAServiceManager::requestService()
-{
+detail::QGARequestService& QGAServiceManager::requestService() {
     return *core_->dispatcher;
 }
 

@@ -21,14 +21,12 @@ constexpr double kBucketCapacity = 60.0;
 constexpr double kBucketFillRate = 0.5;
 constexpr std::size_t kMaxPayloadLength = 133120; // 130 KiB in UTF-16 code units
 
-bool isDigit(char c)
-{
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Ten digits, any one character, ten digits.
-bool isUsableClientId(const std::string& id)
-{
+bool isUsableClientId(const std::string& id) {
     if (id.size() < 21)
         return false;
     for (std::size_t i = 0; i < 10; ++i) {
@@ -39,8 +37,7 @@ bool isUsableClientId(const std::string& id)
     return QGAUtil::utf16Length(middle) == 1;
 }
 
-std::string makeClientId()
-{
+std::string makeClientId() {
     char text[32];
     const std::int32_t a = detail::nextRandom();
     const std::int32_t b = detail::nextRandom();
@@ -55,12 +52,9 @@ QGATokenBucket::QGATokenBucket(double capacity, double fillRate, std::shared_ptr
     , capacity_(capacity)
     , tokens_(capacity)
     , fillRate_(fillRate)
-    , timeStamp_(clock_->now())
-{
-}
+    , timeStamp_(clock_->now()) {}
 
-double QGATokenBucket::refill()
-{
+double QGATokenBucket::refill() {
     if (tokens_ < capacity_) {
         const double now = clock_->now();
         tokens_ = std::min(capacity_, tokens_ + fillRate_ * (now - timeStamp_));
@@ -69,14 +63,12 @@ double QGATokenBucket::refill()
     return tokens_;
 }
 
-double QGATokenBucket::getTokens()
-{
+double QGATokenBucket::getTokens() {
     std::lock_guard lock(mutex_);
     return refill();
 }
 
-bool QGATokenBucket::consume(double tokens)
-{
+bool QGATokenBucket::consume(double tokens) {
     bool taken = false;
     double left = 0;
     {
@@ -94,14 +86,11 @@ bool QGATokenBucket::consume(double tokens)
 QGATracker::QGATracker(std::string tid, std::shared_ptr<detail::Core> core)
     : tid_(std::move(tid))
     , core_(std::move(core))
-    , tokenBucket_(kBucketCapacity, kBucketFillRate, core_->clock)
-{
-}
+    , tokenBucket_(kBucketCapacity, kBucketFillRate, core_->clock) {}
 
 QGATracker::~QGATracker() = default;
 
-bool QGATracker::send(const ValueMap* event, const ValueMap* addUserProperties)
-{
+bool QGATracker::send(const ValueMap* event, const ValueMap* addUserProperties) {
     constexpr const char* kFunc = "QGATracker::send";
     if (!tokenBucket_.consume(1.0)) {
         QGA_INFO(kFunc, "drop send request by token bucket algorithm");
@@ -140,13 +129,13 @@ bool QGATracker::send(const ValueMap* event, const ValueMap* addUserProperties)
     }
     QGA_INFO(kFunc, "[QGATracker::send] json build successful payload:%s", payload.c_str());
     const auto api = gaParam_.find("api");
-    core_->dispatcher->sendPayload(payload, tid_, api == gaParam_.end() ? std::string() : api->second);
+    core_->dispatcher->sendPayload(payload, tid_,
+                                   api == gaParam_.end() ? std::string() : api->second);
     return true;
 }
 
 bool QGATracker::isSampleOut(const std::map<std::string, std::string>& gaParam,
-                             const ValueMap& common) const
-{
+                             const ValueMap& common) const {
     const double rate = sampleRate();
     if (rate <= 0)
         return true;
@@ -166,8 +155,7 @@ bool QGATracker::isSampleOut(const std::map<std::string, std::string>& gaParam,
 
 void QGATracker::setCommonDictionary(QGADictionarySetter& setter,
                                      const std::map<std::string, std::string>& gaParam,
-                                     double unixtime) const
-{
+                                     double unixtime) const {
     constexpr const char* kFunc = "QGATracker::setCommonDictionary";
     if (KeyValueStore* defaults = core_->userDefaults.get()) {
         std::string clientId;
@@ -196,28 +184,29 @@ void QGATracker::setCommonDictionary(QGADictionarySetter& setter,
 
 void QGATracker::setEventsDictionary(QGADictionarySetter& setter,
                                      const std::map<std::string, std::string>& gaParam,
-                                     double unixtime, bool debugMode, double startSessionTime)
-{
+                                     double unixtime, bool debugMode, double startSessionTime) {
     constexpr const char* kFunc = "QGATracker::setEventsDictionary";
     if (const auto session = gaParam.find("session_id"); session != gaParam.end()) {
         QGA_INFO(kFunc, "[QGATracker::setEventsDictionary] session_id:%s", session->second.c_str());
         setter.setStringValue(session->second, "session_id");
     }
-    QGA_INFO(kFunc, "[QGATracker::setEventsDictionary] debug_mode:%s", debugMode ? "true" : "false");
+    QGA_INFO(kFunc, "[QGATracker::setEventsDictionary] debug_mode:%s",
+             debugMode ? "true" : "false");
     if (debugMode)
         setter.setBoolValue(true, "debug_mode");
     // Whole milliseconds since the session start; at least 1. Rounded to a
     // microsecond first, so that 90.7 s are 90700 ms and not 90699.
     const double micros = std::round((unixtime - startSessionTime) * 1000000.0);
     const double millis = std::floor(micros / 1000.0);
-    const unsigned long long engagement = millis < 1 ? 1ULL : static_cast<unsigned long long>(millis);
+    const unsigned long long engagement =
+        millis < 1 ? 1ULL : static_cast<unsigned long long>(millis);
     const std::string text = std::to_string(engagement);
     QGA_INFO(kFunc, "[QGATracker::setEventsDictionary] engagement_time_msec:%s", text.c_str());
     setter.setStringValue(text, "engagement_time_msec");
 }
 
-void QGATracker::setUserPropertiesDictionary(QGADictionarySetter& setter, const ValueMap* add) const
-{
+void QGATracker::setUserPropertiesDictionary(QGADictionarySetter& setter,
+                                             const ValueMap* add) const {
     constexpr const char* kFunc = "QGATracker::setUserPropertiesDictionary";
     setter.setDictionary(core_->getUserproperties());
     const std::string language = QGAUtil::asNecessaryCutString(platform::localeIdentifier());
@@ -225,7 +214,8 @@ void QGATracker::setUserPropertiesDictionary(QGADictionarySetter& setter, const 
     setter.setStringValue(language, "language");
     // A library without a window system has no main screen.
     const std::string resolution = "0x0";
-    QGA_INFO(kFunc, "[QGATracker::setUserPropertiesDictionary] display_resolution:%s", resolution.c_str());
+    QGA_INFO(kFunc, "[QGATracker::setUserPropertiesDictionary] display_resolution:%s",
+             resolution.c_str());
     setter.setStringValue(resolution, "display_resolution");
     const std::string timeZone = QGAUtil::asNecessaryCutString(platform::timeZoneName());
     QGA_INFO(kFunc, "[QGATracker::setUserPropertiesDictionary] os_timezone:%s", timeZone.c_str());
@@ -237,12 +227,9 @@ void QGATracker::setUserPropertiesDictionary(QGADictionarySetter& setter, const 
 }
 
 QGATrackerSetter::QGATrackerSetter(std::string tid, std::shared_ptr<detail::Core> core)
-    : QGATracker(std::move(tid), std::move(core))
-{
-}
+    : QGATracker(std::move(tid), std::move(core)) {}
 
-void QGATrackerSetter::set(const std::optional<std::string>& value, const std::string& key)
-{
+void QGATrackerSetter::set(const std::optional<std::string>& value, const std::string& key) {
     if (value)
         gaParam_[key] = *value;
     else

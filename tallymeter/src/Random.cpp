@@ -7,8 +7,7 @@
 
 namespace tallymeter::detail {
 
-std::int32_t nextRandom()
-{
+std::int32_t nextRandom() {
     static std::mutex mutex;
     static std::mt19937_64 engine = [] {
         std::random_device device;

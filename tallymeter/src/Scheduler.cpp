@@ -8,8 +8,7 @@
 namespace tallymeter::detail {
 
 Scheduler::Scheduler(std::shared_ptr<Clock> clock)
-    : clock_(std::move(clock))
-{
+    : clock_(std::move(clock)) {
     // A clock that does not follow real time tells us when it jumps.
     listenerId_ = clock_->addListener([this] {
         std::lock_guard lock(mutex_);
@@ -18,13 +17,11 @@ Scheduler::Scheduler(std::shared_ptr<Clock> clock)
     thread_ = std::thread([this] { run(); });
 }
 
-Scheduler::~Scheduler()
-{
+Scheduler::~Scheduler() {
     stop();
 }
 
-void Scheduler::stop()
-{
+void Scheduler::stop() {
     clock_->removeListener(listenerId_);
     {
         std::lock_guard lock(mutex_);
@@ -37,15 +34,13 @@ void Scheduler::stop()
         thread_.join();
 }
 
-void Scheduler::post(std::function<void()> work)
-{
+void Scheduler::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(work));
     wake_.notify_all();
 }
 
-std::uint64_t Scheduler::addRepeatingTimer(double period, std::function<void()> fire)
-{
+std::uint64_t Scheduler::addRepeatingTimer(double period, std::function<void()> fire) {
     std::lock_guard lock(mutex_);
     const std::uint64_t id = nextTimerId_++;
     timers_.emplace(id, Timer{period, clock_->now() + period, std::move(fire)});
@@ -53,20 +48,17 @@ std::uint64_t Scheduler::addRepeatingTimer(double period, std::function<void()> 
     return id;
 }
 
-void Scheduler::cancelTimer(std::uint64_t id)
-{
+void Scheduler::cancelTimer(std::uint64_t id) {
     std::lock_guard lock(mutex_);
     timers_.erase(id);
 }
 
-void Scheduler::waitIdle()
-{
+void Scheduler::waitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return stopping_ || (posted_.empty() && !busy_); });
 }
 
-void Scheduler::run()
-{
+void Scheduler::run() {
     ::pthread_setname_np(::pthread_self(), "tallymeter-main");
     std::unique_lock lock(mutex_);
     while (!stopping_) {

@@ -6,12 +6,9 @@
 namespace tallymeter::detail {
 
 SerialQueue::SerialQueue(std::string name)
-    : name_(std::move(name))
-{
-}
+    : name_(std::move(name)) {}
 
-SerialQueue::~SerialQueue()
-{
+SerialQueue::~SerialQueue() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -21,8 +18,7 @@ SerialQueue::~SerialQueue()
         thread_.join();
 }
 
-void SerialQueue::post(std::function<void()> work)
-{
+void SerialQueue::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     work_.push_back(std::move(work));
     if (!thread_.joinable())
@@ -30,14 +26,12 @@ void SerialQueue::post(std::function<void()> work)
     wake_.notify_one();
 }
 
-void SerialQueue::waitIdle()
-{
+void SerialQueue::waitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return work_.empty() && !busy_; });
 }
 
-void SerialQueue::run()
-{
+void SerialQueue::run() {
     ::pthread_setname_np(::pthread_self(), name_.substr(0, 15).c_str());
     std::unique_lock lock(mutex_);
     for (;;) {

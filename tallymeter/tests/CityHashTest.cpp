@@ -5,8 +5,7 @@
 
 namespace tallymeter::test {
 
-TEST(CityHashTest, MatchesThePublishedKnownAnswers)
-{
+TEST(CityHashTest, MatchesThePublishedKnownAnswers) {
     struct Case {
         const char* text;
         std::uint64_t hash;
@@ -21,8 +20,7 @@ TEST(CityHashTest, MatchesThePublishedKnownAnswers)
         EXPECT_EQ(QGAUtil::hashWithString(c.text), c.hash) << '"' << c.text << '"';
 }
 
-TEST(CityHashTest, EveryLengthClassGivesAStableSpreadHash)
-{
+TEST(CityHashTest, EveryLengthClassGivesAStableSpreadHash) {
     // One text per code path (0-16, 17-32, 33-64 and longer bytes): equal
     // texts hash equal, and one changed byte changes the hash.
     for (std::size_t length : {3u, 7u, 12u, 23u, 40u, 64u, 65u, 200u}) {

@@ -13,22 +13,20 @@ namespace {
 
 class DispatchTest : public ManagerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManagerTest::SetUp();
         start();
     }
-    void start()
-    {
+    void start() {
         tracker.reset();
         manager.reset();
         manager = makeManager(collector.baseAddress());
         manager->setOptOut(false);
         manager->setAgreement(true);
-        tracker = manager->newTracker(std::string("s&c r=t"), std::string(kTid), std::nullopt, false);
+        tracker =
+            manager->newTracker(std::string("s&c r=t"), std::string(kTid), std::nullopt, false);
     }
-    void send(int count)
-    {
+    void send(int count) {
         for (int i = 0; i < count; ++i) {
             const ValueMap report = event("r" + std::to_string(sent++));
             ASSERT_TRUE(tracker->send(&report, nullptr));
@@ -45,16 +43,14 @@ protected:
 
 } // namespace
 
-TEST_F(DispatchTest, OptedOutNothingIsStored)
-{
+TEST_F(DispatchTest, OptedOutNothingIsStored) {
     manager->setOptOut(true);
     send(1);
     EXPECT_TRUE(logged("no send Payload reason optOut = true"));
     EXPECT_TRUE(storedFiles().empty());
 }
 
-TEST_F(DispatchTest, ThreeWaitingEntriesGiveThreePostsAndOneCompletion)
-{
+TEST_F(DispatchTest, ThreeWaitingEntriesGiveThreePostsAndOneCompletion) {
     send(3);
     std::atomic<int> completions{0};
     std::promise<void> completed;
@@ -78,8 +74,7 @@ TEST_F(DispatchTest, ThreeWaitingEntriesGiveThreePostsAndOneCompletion)
     EXPECT_EQ(logText().find("api_secret"), std::string::npos);
 }
 
-TEST_F(DispatchTest, DryRunPostsToTheValidationPath)
-{
+TEST_F(DispatchTest, DryRunPostsToTheValidationPath) {
     manager->setDryRun(true);
     send(1);
     pass();
@@ -87,8 +82,7 @@ TEST_F(DispatchTest, DryRunPostsToTheValidationPath)
     EXPECT_EQ(collector.requests()[0].path, "/debug/mp/collect");
 }
 
-TEST_F(DispatchTest, TheAnswerDecidesWhetherAnEntryIsKept)
-{
+TEST_F(DispatchTest, TheAnswerDecidesWhetherAnEntryIsKept) {
     struct Case {
         int status; // 0: the connection is dropped
         bool kept;
@@ -117,8 +111,7 @@ TEST_F(DispatchTest, TheAnswerDecidesWhetherAnEntryIsKept)
     EXPECT_TRUE(logged("collector refused the report, status[400]"));
 }
 
-TEST_F(DispatchTest, ACollectorThatCannotBeReachedKeepsTheEntry)
-{
+TEST_F(DispatchTest, ACollectorThatCannotBeReachedKeepsTheEntry) {
     const std::string closed = [] {
         mqt::standins::RecordingCollector gone;
         return gone.baseAddress();
@@ -135,8 +128,7 @@ TEST_F(DispatchTest, ACollectorThatCannotBeReachedKeepsTheEntry)
     EXPECT_EQ(storedFiles().size(), 1u);
 }
 
-TEST_F(DispatchTest, AcrossARestartNoReportIsPostedTwice)
-{
+TEST_F(DispatchTest, AcrossARestartNoReportIsPostedTwice) {
     manager->setAgreement(false);
     send(2);
     start(); // a new process on the same folder
@@ -155,8 +147,7 @@ TEST_F(DispatchTest, AcrossARestartNoReportIsPostedTwice)
     EXPECT_EQ(bodies.size(), 4u);
 }
 
-TEST_F(DispatchTest, WithoutAgreementAPassSendsNothing)
-{
+TEST_F(DispatchTest, WithoutAgreementAPassSendsNothing) {
     manager->setAgreement(false);
     send(1);
     bool completed = false;
@@ -166,8 +157,7 @@ TEST_F(DispatchTest, WithoutAgreementAPassSendsNothing)
     EXPECT_TRUE(collector.requests().empty());
 }
 
-TEST_F(DispatchTest, TheTimerPassesEveryIntervalOfTheLibraryClock)
-{
+TEST_F(DispatchTest, TheTimerPassesEveryIntervalOfTheLibraryClock) {
     manager->setDispatchInterval(120);
     send(1);
     EXPECT_TRUE(manager->requestService().hasTimer());
@@ -184,8 +174,7 @@ TEST_F(DispatchTest, TheTimerPassesEveryIntervalOfTheLibraryClock)
     EXPECT_FALSE(manager->requestService().hasTimer());
 }
 
-TEST_F(DispatchTest, OptingOutDiscardsTheWaitingEntries)
-{
+TEST_F(DispatchTest, OptingOutDiscardsTheWaitingEntries) {
     manager->setAgreement(false);
     send(2);
     manager->setOptOut(true);
@@ -194,16 +183,19 @@ TEST_F(DispatchTest, OptingOutDiscardsTheWaitingEntries)
     EXPECT_TRUE(storedFiles().empty());
 }
 
-TEST(CollectorAddressTest, OnlyHttpsOrLoopbackIsAccepted)
-{
+TEST(CollectorAddressTest, OnlyHttpsOrLoopbackIsAccepted) {
     struct Case {
         const char* address;
         bool accepted;
     } cases[] = {
-        {"https://www.google-analytics.com/", true}, {"https://collector.example/base", true},
-        {"http://127.0.0.1:8080/", true},           {"http://[::1]:9/", true},
-        {"http://collector.example/", false},       {"ftp://127.0.0.1/", false},
-        {"https://user@collector.example/", false}, {"https://collector.example/?a=b", false},
+        {"https://www.google-analytics.com/", true},
+        {"https://collector.example/base", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://[::1]:9/", true},
+        {"http://collector.example/", false},
+        {"ftp://127.0.0.1/", false},
+        {"https://user@collector.example/", false},
+        {"https://collector.example/?a=b", false},
         {"collector.example", false},
     };
     for (const Case& c : cases)

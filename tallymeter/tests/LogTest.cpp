@@ -10,28 +10,29 @@ namespace {
 
 class LogTest : public TallymeterTest {
 protected:
-    std::unique_ptr<QGALog> makeLog(const std::optional<DefaultsValue>& level)
-    {
+    std::unique_ptr<QGALog> makeLog(const std::optional<DefaultsValue>& level) {
         MapStore store;
         if (level)
             store.setValue("GALogLevel", *level);
         return std::make_unique<QGALog>(clock, &store, dir / "Logs");
     }
-    void writeAllLevels(QGALog& log)
-    {
+    void writeAllLevels(QGALog& log) {
         for (std::uint64_t level = 1; level <= 4; ++level)
-            log.log(level, "DEBUG ", __FILE__, 7, "Test::write", "line at %d", static_cast<int>(level));
+            log.log(level, "DEBUG ", __FILE__, 7, "Test::write", "line at %d",
+                    static_cast<int>(level));
     }
     std::string file() const { return readFile(dir / "Logs" / "galogfile.txt"); }
-    bool has(int level) const { return file().find("line at " + std::to_string(level)) != std::string::npos; }
+    bool has(int level) const {
+        return file().find("line at " + std::to_string(level)) != std::string::npos;
+    }
 
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1735689599.5); // 2024-12-31 23:59:59.5 UTC
+    std::shared_ptr<ManualClock> clock =
+        std::make_shared<ManualClock>(1735689599.5); // 2024-12-31 23:59:59.5 UTC
 };
 
 } // namespace
 
-TEST_F(LogTest, WithoutAStoredLevelNothingIsWrittenUntilOneIsSet)
-{
+TEST_F(LogTest, WithoutAStoredLevelNothingIsWrittenUntilOneIsSet) {
     auto log = makeLog(std::nullopt);
     writeAllLevels(*log);
     EXPECT_FALSE(std::filesystem::exists(dir / "Logs" / "galogfile.txt"));
@@ -41,8 +42,7 @@ TEST_F(LogTest, WithoutAStoredLevelNothingIsWrittenUntilOneIsSet)
     EXPECT_FALSE(has(4));
 }
 
-TEST_F(LogTest, AStoredLevelWinsOverSetLogLevel)
-{
+TEST_F(LogTest, AStoredLevelWinsOverSetLogLevel) {
     auto log = makeLog(DefaultsValue{std::string("QGALogLevelWarning")});
     log->setLogLevel(QGALogLevelVerbose);
     writeAllLevels(*log);
@@ -50,11 +50,12 @@ TEST_F(LogTest, AStoredLevelWinsOverSetLogLevel)
     EXPECT_FALSE(has(3) || has(4));
 }
 
-TEST_F(LogTest, AnUnknownOrNonTextLevelCountsAsNone)
-{
-    EXPECT_EQ(QGALog::convertSrtingToQGALogLevel(DefaultsValue{std::string("qgaloglevelinfo")}), 0u);
+TEST_F(LogTest, AnUnknownOrNonTextLevelCountsAsNone) {
+    EXPECT_EQ(QGALog::convertSrtingToQGALogLevel(DefaultsValue{std::string("qgaloglevelinfo")}),
+              0u);
     EXPECT_EQ(QGALog::convertSrtingToQGALogLevel(DefaultsValue{std::int64_t{3}}), 0u);
-    EXPECT_EQ(QGALog::convertSrtingToQGALogLevel(DefaultsValue{std::string("QGALogLevelVerbose")}), 4u);
+    EXPECT_EQ(QGALog::convertSrtingToQGALogLevel(DefaultsValue{std::string("QGALogLevelVerbose")}),
+              4u);
     auto log = makeLog(DefaultsValue{std::string("Loud")});
     log->setLogLevel(QGALogLevelError);
     writeAllLevels(*log);
@@ -62,8 +63,7 @@ TEST_F(LogTest, AnUnknownOrNonTextLevelCountsAsNone)
     EXPECT_FALSE(has(2));
 }
 
-TEST_F(LogTest, ALineCarriesTheCalendarYearThreadFunctionAndLine)
-{
+TEST_F(LogTest, ALineCarriesTheCalendarYearThreadFunctionAndLine) {
     auto log = makeLog(DefaultsValue{std::string("QGALogLevelError")});
     log->log(1, "DEBUG ", __FILE__, 42, "QGATracker::send", "value %s", "x");
     const std::string line = file();
@@ -72,8 +72,7 @@ TEST_F(LogTest, ALineCarriesTheCalendarYearThreadFunctionAndLine)
     EXPECT_NE(line.find("} DEBUG QGATracker::send(42)value x\n"), std::string::npos) << line;
 }
 
-TEST_F(LogTest, PlainMessagesKeepPercentSignsAndClearingRecreatesTheFile)
-{
+TEST_F(LogTest, PlainMessagesKeepPercentSignsAndClearingRecreatesTheFile) {
     auto log = makeLog(DefaultsValue{std::string("QGALogLevelError")});
     log->log(1, "100% done %d");
     EXPECT_NE(file().find("} 100% done %d\n"), std::string::npos) << file();

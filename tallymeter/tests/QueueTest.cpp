@@ -9,25 +9,21 @@ namespace {
 
 class QueueTest : public ManagerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManagerTest::SetUp();
         manager = makeManager(collector.baseAddress());
         manager->setOptOut(false);
-        tracker = manager->newTracker(std::string("secret"), std::string(kTid), std::nullopt, false);
+        tracker =
+            manager->newTracker(std::string("secret"), std::string(kTid), std::nullopt, false);
     }
-    void send(int count)
-    {
+    void send(int count) {
         for (int i = 0; i < count; ++i) {
             const ValueMap report = event("r" + std::to_string(sent++));
             ASSERT_TRUE(tracker->send(&report, nullptr));
         }
         manager->requestService().waitUntilQueued();
     }
-    void pass()
-    {
-        manager->dispatch(10);
-    }
+    void pass() { manager->dispatch(10); }
 
     mqt::standins::RecordingCollector collector;
     std::unique_ptr<QGAServiceManager> manager;
@@ -37,8 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(QueueTest, TheFirstReportLoadsTheStoredEntriesFirstInKeyOrder)
-{
+TEST_F(QueueTest, TheFirstReportLoadsTheStoredEntriesFirstInKeyOrder) {
     detail::QGAArchive archive(dir);
     for (const char* key : {"1700000000300", "1700000000100", "1700000000200"})
         archive.writeData({{"key", key}, {"tid", kTid}, {"payload", "{}"}}, kTid, key);
@@ -54,8 +49,7 @@ TEST_F(QueueTest, TheFirstReportLoadsTheStoredEntriesFirstInKeyOrder)
     EXPECT_TRUE(std::filesystem::exists(archive.tidDir(kTid) / "1700000000000.txt"));
 }
 
-TEST_F(QueueTest, AnEntryFileHoldsKeyTidAndPayloadButNoSecret)
-{
+TEST_F(QueueTest, AnEntryFileHoldsKeyTidAndPayloadButNoSecret) {
     send(2);
     const auto files = storedFiles();
     ASSERT_EQ(files.size(), 2u);
@@ -73,8 +67,7 @@ TEST_F(QueueTest, AnEntryFileHoldsKeyTidAndPayloadButNoSecret)
     EXPECT_EQ(files[0].parent_path().filename(), detail::QGAArchive::convertSHA256(kTid));
 }
 
-TEST_F(QueueTest, AKeyTakenOnDiskWaitsForTheClockToMoveOn)
-{
+TEST_F(QueueTest, AKeyTakenOnDiskWaitsForTheClockToMoveOn) {
     // Files for this millisecond and the next three: the new entry's key
     // must come after all of them.
     detail::QGAArchive archive(dir);
@@ -88,8 +81,7 @@ TEST_F(QueueTest, AKeyTakenOnDiskWaitsForTheClockToMoveOn)
     EXPECT_GE(std::stoll(keys.back()), now + 4);
 }
 
-TEST_F(QueueTest, FiftyWaitingEntriesRefuseTheNextReport)
-{
+TEST_F(QueueTest, FiftyWaitingEntriesRefuseTheNextReport) {
     send(50);
     clearLog();
     send(1);
@@ -97,8 +89,7 @@ TEST_F(QueueTest, FiftyWaitingEntriesRefuseTheNextReport)
     EXPECT_EQ(storedFiles().size(), 50u);
 }
 
-TEST_F(QueueTest, PendingEntriesCountTowardsTheLimit)
-{
+TEST_F(QueueTest, PendingEntriesCountTowardsTheLimit) {
     send(50);
     manager->setAgreement(true);
     collector.answer(503);
@@ -110,8 +101,7 @@ TEST_F(QueueTest, PendingEntriesCountTowardsTheLimit)
     EXPECT_EQ(storedFiles().size(), 50u);
 }
 
-TEST_F(QueueTest, AFailedReportIsNotLoadedAgainWhileItIsPending)
-{
+TEST_F(QueueTest, AFailedReportIsNotLoadedAgainWhileItIsPending) {
     manager->setAgreement(true);
     collector.answer(503);
     send(1);
@@ -129,8 +119,7 @@ TEST_F(QueueTest, AFailedReportIsNotLoadedAgainWhileItIsPending)
     EXPECT_TRUE(storedFiles().empty());
 }
 
-TEST_F(QueueTest, DeletingEverythingKeepsTheFolders)
-{
+TEST_F(QueueTest, DeletingEverythingKeepsTheFolders) {
     send(2);
     manager->clean();
     EXPECT_TRUE(std::filesystem::is_directory(detail::QGAArchive(dir).tidDir(kTid)));
@@ -138,8 +127,7 @@ TEST_F(QueueTest, DeletingEverythingKeepsTheFolders)
     EXPECT_FALSE(std::filesystem::exists(dir / "log.txt"));
 }
 
-TEST(QGASetTest, RemovingFromAnEmptySetFails)
-{
+TEST(QGASetTest, RemovingFromAnEmptySetFails) {
     detail::QGASet set;
     std::optional<detail::QueueEntry> removed;
     EXPECT_FALSE(set.remove("1", removed));

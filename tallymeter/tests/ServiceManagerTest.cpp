@@ -14,8 +14,7 @@ namespace {
 
 class ServiceManagerTest : public ManagerTest {};
 
-double secondsOf(const std::function<void()>& work)
-{
+double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -23,8 +22,7 @@ double secondsOf(const std::function<void()>& work)
 
 } // namespace
 
-TEST_F(ServiceManagerTest, OnlyIdentifiersBeginningWithGHyphenGetATracker)
-{
+TEST_F(ServiceManagerTest, OnlyIdentifiersBeginningWithGHyphenGetATracker) {
     auto manager = makeManager();
     EXPECT_FALSE(manager->newTracker(std::string("s"), std::string("UA-1"), std::nullopt, false));
     EXPECT_TRUE(logged("[QGAServiceManager::newTracker] format error tid:UA-1"));
@@ -33,8 +31,7 @@ TEST_F(ServiceManagerTest, OnlyIdentifiersBeginningWithGHyphenGetATracker)
     EXPECT_TRUE(manager->newTracker(std::string("s"), std::string("G-"), std::nullopt, false));
 }
 
-TEST_F(ServiceManagerTest, ASecondTrackerForAnIdentifierIsTheFirst)
-{
+TEST_F(ServiceManagerTest, ASecondTrackerForAnIdentifierIsTheFirst) {
     auto manager = makeManager();
     auto first = manager->newTracker(std::string("s1"), std::string(kTid), std::string("u"), false);
     auto second = manager->newTracker(std::string("s2"), std::string(kTid), std::nullopt, true);
@@ -44,20 +41,25 @@ TEST_F(ServiceManagerTest, ASecondTrackerForAnIdentifierIsTheFirst)
     EXPECT_FALSE(second->debugMode());
     EXPECT_FALSE(logged("s1")); // the secret is never logged
     manager->removeTracker(std::string(kTid));
-    EXPECT_NE(manager->newTracker(std::string("s3"), std::string(kTid), std::nullopt, false), first);
+    EXPECT_NE(manager->newTracker(std::string("s3"), std::string(kTid), std::nullopt, false),
+              first);
 }
 
-TEST_F(ServiceManagerTest, TheStoredDebugModeCanOnlySwitchDebugModeOn)
-{
+TEST_F(ServiceManagerTest, TheStoredDebugModeCanOnlySwitchDebugModeOn) {
     store->setValue("GADebugMode", true);
-    EXPECT_TRUE(makeManager()->newTracker(std::string("s"), std::string(kTid), std::nullopt, false)->debugMode());
+    EXPECT_TRUE(makeManager()
+                    ->newTracker(std::string("s"), std::string(kTid), std::nullopt, false)
+                    ->debugMode());
     store->setValue("GADebugMode", false);
-    EXPECT_TRUE(makeManager()->newTracker(std::string("s"), std::string(kTid), std::nullopt, true)->debugMode());
-    EXPECT_FALSE(makeManager()->newTracker(std::string("s"), std::string(kTid), std::nullopt, false)->debugMode());
+    EXPECT_TRUE(makeManager()
+                    ->newTracker(std::string("s"), std::string(kTid), std::nullopt, true)
+                    ->debugMode());
+    EXPECT_FALSE(makeManager()
+                     ->newTracker(std::string("s"), std::string(kTid), std::nullopt, false)
+                     ->debugMode());
 }
 
-TEST_F(ServiceManagerTest, ATrackerBeforeAppInfoMakesUpTheApplicationInformation)
-{
+TEST_F(ServiceManagerTest, ATrackerBeforeAppInfoMakesUpTheApplicationInformation) {
     QGAEnvironment environment;
     environment.clock = clock;
     environment.cachesDir = dir;
@@ -70,20 +72,19 @@ TEST_F(ServiceManagerTest, ATrackerBeforeAppInfoMakesUpTheApplicationInformation
     EXPECT_TRUE(logged("[QGAServiceManager::newTracker] call ServiceManager::initAppInfo"));
 }
 
-TEST_F(ServiceManagerTest, AppInfoWritesTheSystemVersionsInTheirFormats)
-{
+TEST_F(ServiceManagerTest, AppInfoWritesTheSystemVersionsInTheirFormats) {
     auto manager = makeManager();
     const ValueMap p = manager->getUserproperties();
     const std::string name = QGAJsonUtil::removeDoubleQuotstion(p.at("operating_system_name"));
-    const std::string version = QGAJsonUtil::removeDoubleQuotstion(p.at("operating_system_version"));
+    const std::string version =
+        QGAJsonUtil::removeDoubleQuotstion(p.at("operating_system_version"));
     EXPECT_EQ(std::count(name.begin(), name.end(), '.'), 1);
     EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2);
     EXPECT_EQ(version.rfind(name + ".", 0), 0u);
     EXPECT_EQ(p.count("app_id"), 0u);
 }
 
-TEST_F(ServiceManagerTest, GetRegionWantsAnEmptyOutArgument)
-{
+TEST_F(ServiceManagerTest, GetRegionWantsAnEmptyOutArgument) {
     auto manager = makeManager();
     std::optional<std::string> region = std::string("JP");
     EXPECT_FALSE(manager->getRegion(region));
@@ -92,8 +93,7 @@ TEST_F(ServiceManagerTest, GetRegionWantsAnEmptyOutArgument)
     EXPECT_TRUE(manager->getRegion(region));
 }
 
-TEST_F(ServiceManagerTest, ChangedSettingsAreLoggedOnce)
-{
+TEST_F(ServiceManagerTest, ChangedSettingsAreLoggedOnce) {
     auto manager = makeManager();
     manager->setOptOut(false);
     clearLog();
@@ -106,8 +106,7 @@ TEST_F(ServiceManagerTest, ChangedSettingsAreLoggedOnce)
     EXPECT_TRUE(manager->optOut());
 }
 
-TEST_F(ServiceManagerTest, DispatchWaitsAtMostItsTimeOut)
-{
+TEST_F(ServiceManagerTest, DispatchWaitsAtMostItsTimeOut) {
     mqt::standins::RecordingCollector collector;
     auto manager = makeManager(collector.baseAddress());
     manager->setOptOut(false);
@@ -127,8 +126,7 @@ TEST_F(ServiceManagerTest, DispatchWaitsAtMostItsTimeOut)
     EXPECT_EQ(manager->requestService().inFlightCount(), 1u);
 }
 
-TEST_F(ServiceManagerTest, SaveDirIsTheQueueFolderOrItsParent)
-{
+TEST_F(ServiceManagerTest, SaveDirIsTheQueueFolderOrItsParent) {
     auto manager = makeManager();
     EXPECT_EQ(manager->getSaveDir(), dir);
     manager->setCustomCachesDir(dir / "custom");

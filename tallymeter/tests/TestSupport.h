@@ -20,32 +20,27 @@ namespace tallymeter::test {
 
 class MapStore : public KeyValueStore {
 public:
-    std::optional<DefaultsValue> value(const std::string& key) const override
-    {
+    std::optional<DefaultsValue> value(const std::string& key) const override {
         std::lock_guard lock(mutex_);
         const auto it = values_.find(key);
         if (it == values_.end())
             return std::nullopt;
         return it->second;
     }
-    void setValue(const std::string& key, const DefaultsValue& value) override
-    {
+    void setValue(const std::string& key, const DefaultsValue& value) override {
         std::lock_guard lock(mutex_);
         values_[key] = value;
     }
-    bool synchronize() override
-    {
+    bool synchronize() override {
         std::lock_guard lock(mutex_);
         ++synchronized_;
         return true;
     }
-    int synchronizedCount() const
-    {
+    int synchronizedCount() const {
         std::lock_guard lock(mutex_);
         return synchronized_;
     }
-    std::string text(const std::string& key) const
-    {
+    std::string text(const std::string& key) const {
         const auto v = value(key);
         return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : "";
     }
@@ -56,8 +51,7 @@ private:
     int synchronized_ = 0;
 };
 
-inline std::string readFile(const std::filesystem::path& path)
-{
+inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -68,8 +62,7 @@ inline std::string readFile(const std::filesystem::path& path)
 // level writing to a file inside it.
 class TallymeterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const char* cache = std::getenv("XDG_CACHE_HOME");
         dir = std::filesystem::path(cache ? cache : ".") / "tallymeter-tests" /
@@ -80,8 +73,7 @@ protected:
         QGALog::getInstance().setLogLevel(QGALogLevelVerbose);
         QGALog::getInstance().setLogFilePath(dir / "log.txt");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QGALog::getInstance().setLogFilePath(QGALog::getInstance().defaultLogFilePath());
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

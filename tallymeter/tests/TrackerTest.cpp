@@ -9,16 +9,15 @@ namespace {
 
 class TrackerTest : public ManagerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManagerTest::SetUp();
         manager = makeManager();
-        tracker = manager->newTracker(std::string("secret"), std::string(kTid), std::nullopt, false);
+        tracker =
+            manager->newTracker(std::string("secret"), std::string(kTid), std::nullopt, false);
         ASSERT_TRUE(tracker);
     }
     // Sends one report with the dispatcher opted in and returns its body.
-    std::string sentBody(const ValueMap& report)
-    {
+    std::string sentBody(const ValueMap& report) {
         manager->setOptOut(false);
         const auto before = stored().size();
         EXPECT_TRUE(tracker->send(&report, nullptr));
@@ -33,8 +32,7 @@ protected:
 };
 
 // A client identifier whose hash modulo 10000 is `remainder`.
-std::string clientIdWithRemainder(std::uint64_t remainder)
-{
+std::string clientIdWithRemainder(std::uint64_t remainder) {
     char text[32];
     for (int i = 0; i < 1000000; ++i) {
         std::snprintf(text, sizeof text, "%010d.%010d", i, 7);
@@ -47,8 +45,7 @@ std::string clientIdWithRemainder(std::uint64_t remainder)
 
 } // namespace
 
-TEST_F(TrackerTest, TokenBucketPassesFiftyNineThenOneEveryTwoSeconds)
-{
+TEST_F(TrackerTest, TokenBucketPassesFiftyNineThenOneEveryTwoSeconds) {
     const ValueMap report = event("l");
     for (int i = 0; i < 59; ++i)
         ASSERT_TRUE(tracker->send(&report, nullptr)) << i;
@@ -59,8 +56,7 @@ TEST_F(TrackerTest, TokenBucketPassesFiftyNineThenOneEveryTwoSeconds)
     EXPECT_FALSE(tracker->send(&report, nullptr));
 }
 
-TEST_F(TrackerTest, AFullBucketIsNotRefilledSoItsFirstRefillIsCapped)
-{
+TEST_F(TrackerTest, AFullBucketIsNotRefilledSoItsFirstRefillIsCapped) {
     QGATokenBucket bucket(60, 0.5, clock);
     clock->advance(60);
     clearLog();
@@ -72,8 +68,7 @@ TEST_F(TrackerTest, AFullBucketIsNotRefilledSoItsFirstRefillIsCapped)
     EXPECT_NE(log.find(line), log.rfind(line));
 }
 
-TEST_F(TrackerTest, SamplingByTheHashOfTheClientIdentifier)
-{
+TEST_F(TrackerTest, SamplingByTheHashOfTheClientIdentifier) {
     const ValueMap report = event("l");
     tracker->setSampleRate(100);
     EXPECT_TRUE(tracker->send(&report, nullptr));
@@ -90,8 +85,7 @@ TEST_F(TrackerTest, SamplingByTheHashOfTheClientIdentifier)
     EXPECT_FALSE(tracker->send(&report, nullptr));
 }
 
-TEST_F(TrackerTest, EngagementTimeCountsFromTheSessionStart)
-{
+TEST_F(TrackerTest, EngagementTimeCountsFromTheSessionStart) {
     auto params = [](const std::string& body) {
         return nlohmann::json::parse(body)["events"][0]["params"];
     };
@@ -103,8 +97,7 @@ TEST_F(TrackerTest, EngagementTimeCountsFromTheSessionStart)
     EXPECT_FALSE(later.contains("debug_mode"));
 }
 
-TEST_F(TrackerTest, TheBodyCarriesTheCommonFieldsAndUserProperties)
-{
+TEST_F(TrackerTest, TheBodyCarriesTheCommonFieldsAndUserProperties) {
     ValueMap report = event("a");
     report["session_id"] = "\"mine\""; // replaced by the tracker's
     const auto json = nlohmann::json::parse(sentBody(report));
@@ -120,8 +113,7 @@ TEST_F(TrackerTest, TheBodyCarriesTheCommonFieldsAndUserProperties)
     EXPECT_TRUE(up.contains("operating_system_version") && up.contains("os_architecture"));
 }
 
-TEST_F(TrackerTest, AStoredClientIdentifierIsKeptOnlyWhenWellFormed)
-{
+TEST_F(TrackerTest, AStoredClientIdentifierIsKeptOnlyWhenWellFormed) {
     const ValueMap report = event("a");
     store->setValue("UserUUID", std::string("12345"));
     tracker->send(&report, nullptr);
@@ -135,8 +127,7 @@ TEST_F(TrackerTest, AStoredClientIdentifierIsKeptOnlyWhenWellFormed)
     EXPECT_EQ(store->text("UserUUID"), "0123456789x0123456789");
 }
 
-TEST_F(TrackerTest, ClientAndSessionIdentifiersOfClientsStartedTogetherDiffer)
-{
+TEST_F(TrackerTest, ClientAndSessionIdentifiersOfClientsStartedTogetherDiffer) {
     const ValueMap report = event("a");
     tracker->send(&report, nullptr);
     auto otherStore = std::make_shared<MapStore>();
@@ -154,8 +145,7 @@ TEST_F(TrackerTest, ClientAndSessionIdentifiersOfClientsStartedTogetherDiffer)
     EXPECT_NE(std::stoll(id.substr(0, 10)), std::stoll(tracker->gaParam().at("session_id")));
 }
 
-TEST_F(TrackerTest, TheBodyMayHoldAtMost133120CodeUnits)
-{
+TEST_F(TrackerTest, TheBodyMayHoldAtMost133120CodeUnits) {
     // A body measured once, then padded to the limit exactly: the fields the
     // tracker adds keep their lengths while the clock stands still. Each
     // parameter "pNNNN":"<100 letters>" and its comma take 111 units.
@@ -179,8 +169,7 @@ TEST_F(TrackerTest, TheBodyMayHoldAtMost133120CodeUnits)
     EXPECT_TRUE(logged("makeJsonPayload size over :133121"));
 }
 
-TEST_F(TrackerTest, ANullReportIsRefused)
-{
+TEST_F(TrackerTest, ANullReportIsRefused) {
     EXPECT_FALSE(tracker->send(nullptr, nullptr));
     EXPECT_TRUE(logged("[QGATracker::send] override is nil"));
 }

@@ -20,8 +20,7 @@ GABuildTimer::~GABuildTimer() {
     }
     const auto elapsed = std::chrono::steady_clock::now() - begin_;
     GAManager::instance().recordTimingInfo(
-        category_, name_,
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+        category_, name_, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void GABuildTimer::start() {

@@ -16,7 +16,7 @@ std::string LinuxAppFolders::homeFolder() {
         return home;
     }
     // getpwuid's record is shared by every caller; the reentrant form copies it.
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     std::vector<char> buffer(16384);
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||

@@ -3,8 +3,8 @@
 // atomically.
 #include "LinuxXmlFileService.h"
 
-#include "qmk/platform/AtomicFile.h"
 #include "qmk/common/XmlDocument.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -211,8 +211,9 @@ bool readCapped(const std::string& path, std::vector<char>& bytes) {
         return false;
     }
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-              static_cast<unsigned long long>(info.st_size) <= LinuxXmlFileService::kMaxXmlFileBytes;
+    bool ok =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<unsigned long long>(info.st_size) <= LinuxXmlFileService::kMaxXmlFileBytes;
     if (ok) {
         // One byte more than the cap shows a file that grew after fstat.
         bytes.resize(static_cast<size_t>(info.st_size) + 1);

@@ -3,9 +3,9 @@
 #include "qmk/common/XmlLoader.h"
 #include "qmk/common/XmlDocument.h"
 
-#include "qmk/platform/AtomicFile.h"
 #include "LinuxXmlFileService.h"
 #include "TestFolder.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -204,8 +204,7 @@ TEST(XmlLoader, FilesAreParsedAsStoredAndLargeOnesRefused) {
     // A file past the cap is refused before it is read; so are folders.
     const std::string huge = folder + "/huge.xml";
     writeFile(huge, "<Preferences/>");
-    std::filesystem::resize_file(huge,
-                                 qmk::platform::LinuxXmlFileService::kMaxXmlFileBytes + 1);
+    std::filesystem::resize_file(huge, qmk::platform::LinuxXmlFileService::kMaxXmlFileBytes + 1);
     EXPECT_FALSE(XmlLoader::loadFile(huge));
     EXPECT_FALSE(XmlLoader::loadFile(folder));
     EXPECT_FALSE(XmlLoader::loadFile(folder + "/missing.xml"));

@@ -25,7 +25,9 @@ public:
         auto it = files.find(path);
         return it != files.end() ? it->second : nullptr;
     }
-    std::shared_ptr<common::XmlDocument> loadMemory(const char*, size_t) override { return nullptr; }
+    std::shared_ptr<common::XmlDocument> loadMemory(const char*, size_t) override {
+        return nullptr;
+    }
     bool saveToFile(const common::XmlDocument&, const std::string& path) override {
         saved.push_back(path);
         return true;

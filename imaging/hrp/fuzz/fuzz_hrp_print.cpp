@@ -4,8 +4,8 @@
 // when they hold a whole profile, as every holder checks before handing
 // them on; the colour-matching module then reads the profile. A refusal is
 // fine; a crash, a read past the block, a leak or a hang is a finding.
-#include "hrp/HRP.h"
 #include "hcs/HCSRecords.h"
+#include "hrp/HRP.h"
 
 #include "mqt_test/HdrScene.h"
 #include "mqt_test/PrinterProfile.h"

@@ -64,7 +64,8 @@ std::vector<uint16_t> BandPrint(const HRP_PRINT_PARAM& param) {
         const XIP_TANSBANDINFO rect{
             0, int32_t(top - first), int32_t(kWidth) - 1, int32_t(bottom - first), 1, 1, 0, 0};
         const HRP_BANDPOSINFO pos{0, first, kWidth - 1, last, kWidth, kHeight};
-        EXPECT_EQ(HRP_CorrectionForPrint(h, &dst, &src, &kReferenceHdr, 12, &param, &rect, &pos), HRP_OK);
+        EXPECT_EQ(HRP_CorrectionForPrint(h, &dst, &src, &kReferenceHdr, 12, &param, &rect, &pos),
+                  HRP_OK);
         std::copy(corrected.begin() + std::ptrdiff_t((top - first) * row),
                   corrected.begin() + std::ptrdiff_t((bottom - first + 1) * row),
                   out.begin() + std::ptrdiff_t(top * row));
@@ -80,7 +81,8 @@ std::vector<uint16_t> WholePrint(const HRP_PRINT_PARAM& param) {
     std::vector<uint16_t> out(src.size(), 0);
     const XIP_IMAGEINFO srcInfo = Describe(src, kWidth, kHeight);
     const XIP_IMAGEINFO dstInfo = Describe(out, kWidth, kHeight);
-    EXPECT_EQ(HRP_ApplyHRPForPrint_Wrapper(h, &dstInfo, &srcInfo, &kReferenceHdr, 12, &param), HRP_OK);
+    EXPECT_EQ(HRP_ApplyHRPForPrint_Wrapper(h, &dstInfo, &srcInfo, &kReferenceHdr, 12, &param),
+              HRP_OK);
     HRP_Terminate(&h);
     return out;
 }

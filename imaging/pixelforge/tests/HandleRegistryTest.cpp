@@ -85,8 +85,9 @@ TEST(HandleRegistry, StaysConsistentWhenThreadsCreateLookUpAndDeleteAtOnce) {
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 20; ++i) {
-                const int32_t id = (t % 2) ? registry.createHandleCrp(0)
-                                           : registry.createHandleDrp(kRegistryConditions, 0, nullptr);
+                const int32_t id = (t % 2)
+                                       ? registry.createHandleCrp(0)
+                                       : registry.createHandleDrp(kRegistryConditions, 0, nullptr);
                 if (id < 0) {
                     ++failures;
                     continue;

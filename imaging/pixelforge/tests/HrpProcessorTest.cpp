@@ -146,7 +146,8 @@ TEST_F(HrpFixture, BandsWithRealContextGiveTheResultOfTheImageInOneBand) {
     EXPECT_EQ(layout.marginBottom, 80u);
 
     IplImage whole;
-    ASSERT_EQ(run(bandParam(handle, IplRect{0, 0, kHrpW, kHrpH}, 0, kHrpW, kHrpH), photo, &whole), 0);
+    ASSERT_EQ(run(bandParam(handle, IplRect{0, 0, kHrpW, kHrpH}, 0, kHrpW, kHrpH), photo, &whole),
+              0);
     const std::vector<uint16_t> ref = pf_test::samplesOf(whole);
     ASSERT_NE(ref, scene);
 
@@ -161,7 +162,8 @@ TEST_F(HrpFixture, BandsWithRealContextGiveTheResultOfTheImageInOneBand) {
                                         scene.begin() + ptrdiff_t(cy1) * kHrpW * 3);
         const IplImage piece = pf_test::makeImage(pf_test::bytesOf(cut), kHrpW, ch, kIplRGB16);
         IplImage out;
-        ASSERT_EQ(run(bandParam(handle, IplRect{0, cy0, kHrpW, ch}, y0 - cy0, kHrpW, 60), piece, &out), 0)
+        ASSERT_EQ(
+            run(bandParam(handle, IplRect{0, cy0, kHrpW, ch}, y0 - cy0, kHrpW, 60), piece, &out), 0)
             << y0;
         ASSERT_EQ(out.imageSize().height, ch) << "the band input's own size";
         const std::vector<uint16_t> res = pf_test::samplesOf(out);
@@ -184,8 +186,8 @@ TEST_F(HrpFixture, OneIdVariableKeepsItsAnalysisUntilReleased) {
     ASSERT_GE(id, 0);
     const int32_t first = id;
     void* handle = iplGetHrpHandle(lib, first);
-    const IplImage reduced =
-        pf_test::makeImage(pf_test::bytesOf(Reduce(scene, kHrpW, kHrpH)), kHrpW / 4, kHrpH / 4, kIplRGB16);
+    const IplImage reduced = pf_test::makeImage(pf_test::bytesOf(Reduce(scene, kHrpW, kHrpH)),
+                                                kHrpW / 4, kHrpH / 4, kIplRGB16);
     ASSERT_EQ(iplExecuteHdrPrePrint(lib, param(kIplHRPPrePrint), reduced, &id), 0);
     EXPECT_EQ(id, first) << "the second call keeps the analysis";
     EXPECT_EQ(iplGetHrpHandle(lib, id), handle);

@@ -249,18 +249,18 @@ TEST(ProfileInfo, RefusesProfilesCutShortBeforeTheColourModuleReadsThem) {
         // A conversion from or into the profile.
         const IplImage in = pf_test::makeImage({1, 2, 3}, 1, 1, kIplRGB8, 0, c.bytes);
         IplImage out;
-        EXPECT_EQ(pf_test::runOperation(lib,
-                                        IplOperation(IplProfileConvertParam(
-                                            kIplRGB8, whole.data(), whole.size(), kIplPerceptual,
-                                            false, false)),
-                                        in, &out),
+        EXPECT_EQ(pf_test::runOperation(
+                      lib,
+                      IplOperation(IplProfileConvertParam(kIplRGB8, whole.data(), whole.size(),
+                                                          kIplPerceptual, false, false)),
+                      in, &out),
                   c.code);
         const IplImage fromWhole = pf_test::makeImage({1, 2, 3}, 1, 1, kIplRGB8, 0, whole);
-        EXPECT_EQ(pf_test::runOperation(lib,
-                                        IplOperation(IplProfileConvertParam(
-                                            kIplRGB8, c.bytes.data(), c.bytes.size(),
-                                            kIplPerceptual, false, false)),
-                                        fromWhole, &out),
+        EXPECT_EQ(pf_test::runOperation(
+                      lib,
+                      IplOperation(IplProfileConvertParam(kIplRGB8, c.bytes.data(), c.bytes.size(),
+                                                          kIplPerceptual, false, false)),
+                      fromWhole, &out),
                   c.code);
     }
 }

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Response>
-void parse(const std::uint8_t* data, std::size_t size) {
+template <typename Response> void parse(const std::uint8_t* data, std::size_t size) {
     Response response;
     response.setRawData(std::vector<std::uint8_t>(data, data + size));
     const auto param = response.responseParam();

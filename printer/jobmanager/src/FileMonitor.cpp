@@ -22,10 +22,9 @@ int FileMonitor::startMonitoring(const std::string& path, Callback callback) {
     if (path.empty() || ::stat(path.c_str(), &info) != 0) {
         return 2;
     }
-    const bool started = presenter_->startPresent(path, S_ISDIR(info.st_mode),
-                                                  [this](const std::string& changed) {
-                                                      notifyChanged(changed);
-                                                  });
+    const bool started =
+        presenter_->startPresent(path, S_ISDIR(info.st_mode),
+                                 [this](const std::string& changed) { notifyChanged(changed); });
     return started ? 0 : 1;
 }
 

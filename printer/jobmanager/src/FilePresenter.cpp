@@ -62,8 +62,8 @@ bool FilePresenter::startPresent(const std::string& path, bool isDirectory, Noti
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
             std::error_code typeError;
             if (entry.is_directory(typeError) && !entry.is_symlink(typeError)) {
-                const int watch = ::inotify_add_watch(
-                    inotifyFd_, entry.path().c_str(), kItemEvents | IN_ONLYDIR | IN_DONT_FOLLOW);
+                const int watch = ::inotify_add_watch(inotifyFd_, entry.path().c_str(),
+                                                      kItemEvents | IN_ONLYDIR | IN_DONT_FOLLOW);
                 if (watch >= 0) {
                     watches_[watch] = entry.path().string();
                 }

@@ -12,8 +12,8 @@ namespace dp {
 namespace {
 
 constexpr std::size_t kReadBufferSize = 512;
-constexpr int kReadRetries = 6;       // -12 and -11 in one receive
-constexpr int kNoDataRetries = 21;    // "nothing yet" in one receive
+constexpr int kReadRetries = 6;    // -12 and -11 in one receive
+constexpr int kNoDataRetries = 21; // "nothing yet" in one receive
 constexpr auto kNoDataWait = std::chrono::milliseconds(100);
 
 } // namespace

@@ -8,8 +8,7 @@ namespace dp {
 
 namespace {
 
-template <typename Call>
-std::vector<std::uint8_t> encode(tagRavoHandle* handle, Call call) {
+template <typename Call> std::vector<std::uint8_t> encode(tagRavoHandle* handle, Call call) {
     if (handle == nullptr) {
         return {};
     }
@@ -46,8 +45,8 @@ std::vector<std::uint8_t> RavoCommandCreator::getStatus() const {
     return getStatus(std::function<void(tagRavoGetStatusParam&)>());
 }
 
-std::vector<std::uint8_t> RavoCommandCreator::getStatus(
-    const std::vector<std::uint32_t>& jobIds) const {
+std::vector<std::uint8_t>
+RavoCommandCreator::getStatus(const std::vector<std::uint32_t>& jobIds) const {
     return getStatus([&jobIds](tagRavoGetStatusParam& param) {
         if (jobIds.empty()) {
             param.mask |= kNoRequestElement;
@@ -59,8 +58,8 @@ std::vector<std::uint8_t> RavoCommandCreator::getStatus(
     });
 }
 
-std::vector<std::uint8_t> RavoCommandCreator::getStatus(
-    const std::function<void(tagRavoGetStatusParam&)>& filler) const {
+std::vector<std::uint8_t>
+RavoCommandCreator::getStatus(const std::function<void(tagRavoGetStatusParam&)>& filler) const {
     tagRavoGetStatusParam param{};
     param.mask = kDefaultStatusRequest;
     if (filler) {

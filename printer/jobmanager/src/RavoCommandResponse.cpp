@@ -12,9 +12,12 @@ namespace {
 std::uint8_t stateOf(const std::string& text) {
     using namespace status_param;
     const std::pair<const char*, std::uint8_t> states[] = {
-        {IDLE, STATE_IDLE},           {PROCESSING, STATE_PROCESSING},
-        {STOPPED, STATE_STOPPED},     {SLEEP, STATE_SLEEP},
-        {INTERACTION, STATE_INTERACTION}, {SHUTTING_DOWN, STATE_SHUTTING_DOWN},
+        {IDLE, STATE_IDLE},
+        {PROCESSING, STATE_PROCESSING},
+        {STOPPED, STATE_STOPPED},
+        {SLEEP, STATE_SLEEP},
+        {INTERACTION, STATE_INTERACTION},
+        {SHUTTING_DOWN, STATE_SHUTTING_DOWN},
         {CANCELING, STATE_CANCELING},
     };
     for (const auto& [name, value] : states) {
@@ -105,8 +108,7 @@ bool RavoCommandResponse::parseJobId(const std::string& text, std::uint32_t* id)
     return true;
 }
 
-template <typename Param>
-const Param& RavoTypedCommandResponse<Param>::param() {
+template <typename Param> const Param& RavoTypedCommandResponse<Param>::param() {
     if (!param_) {
         param_ = std::make_unique<Param>();
         SettingDataItem root;

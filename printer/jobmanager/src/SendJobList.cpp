@@ -55,7 +55,8 @@ bool isPrivateFolder(const std::string& path) {
 }
 
 bool writeEmptyFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
     }
@@ -117,7 +118,8 @@ std::string SendJobList::spoolFolderPath() {
 
 bool SendJobList::setJobDirectoryPath(const std::string& path) {
     // Only this user's spool folder is ever emptied; anything else stays as it is.
-    const std::string temporary = withoutTrailingSlash(qmk::model::PathUtil::getTemporaryDirectory());
+    const std::string temporary =
+        withoutTrailingSlash(qmk::model::PathUtil::getTemporaryDirectory());
     const std::string spool = withoutTrailingSlash(path);
     if (temporary.empty() || temporary == "/" || !isPrivateFolder(temporary) ||
         spool != temporary + "/" + kSpoolFolderName) {

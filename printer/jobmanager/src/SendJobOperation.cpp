@@ -6,7 +6,8 @@
 
 namespace dp {
 
-SendJobOperation::SendJobOperation(std::string address) : address_(std::move(address)) {}
+SendJobOperation::SendJobOperation(std::string address)
+    : address_(std::move(address)) {}
 
 SendJobOperation::~SendJobOperation() = default;
 
@@ -17,7 +18,9 @@ SJ_RESULT SendJobOperation::initialize() {
     return commandCreator_->initialize();
 }
 
-SJ_RESULT SendJobOperation::withdrawPartialJob(const std::string&) { return SJ_SUCCESS; }
+SJ_RESULT SendJobOperation::withdrawPartialJob(const std::string&) {
+    return SJ_SUCCESS;
+}
 
 SJ_RESULT SendJobOperation::getStatus(const std::shared_ptr<Printer>& printer,
                                       RavoCommandResponse* response) {
@@ -224,8 +227,9 @@ SJ_RESULT SendJobOperation::isExistJobInfo(const std::shared_ptr<Printer>& print
     RavoGetStatusCommandResponse status;
     const std::vector<std::uint32_t> asked = *jobIds;
     jobIds->clear();
-    const SJ_RESULT result = useVirtualStatus ? getStatus(printer, asked, &status)
-                                              : SendJobOperation::getStatus(printer, asked, &status);
+    const SJ_RESULT result = useVirtualStatus
+                                 ? getStatus(printer, asked, &status)
+                                 : SendJobOperation::getStatus(printer, asked, &status);
     if (result != SJ_SUCCESS) {
         return result;
     }

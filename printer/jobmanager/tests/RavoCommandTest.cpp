@@ -24,9 +24,11 @@ std::string text(const std::vector<std::uint8_t>& data) {
 std::string answer(const std::string& operation, const std::string& response,
                    const std::string& items) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><cmd xmlns:ravo=\"urn:ravo\">"
-           "<ravo:contents><ravo:operation>" + operation + "</ravo:operation>"
-           "<ravo:param_set servicetype=\"print\">" + response + items +
-           "</ravo:param_set></ravo:contents></cmd>";
+           "<ravo:contents><ravo:operation>" +
+           operation +
+           "</ravo:operation>"
+           "<ravo:param_set servicetype=\"print\">" +
+           response + items + "</ravo:param_set></ravo:contents></cmd>";
 }
 
 TEST(RavoCommandResponse, ReadsTheCommonFieldsAndCountsAnythingButOKAsNG) {
@@ -96,10 +98,11 @@ TEST(RavoCommandResponse, ReadsThePrinterStateAndTheJobsItHolds) {
 
 TEST(RavoCommandResponse, ReadsJobIdsSkippingWhatIsNoNumberAndTheJobQueue) {
     RavoGetJobIDListCommandResponse list;
-    list.setRawData(answerBytes(answer("GetJobIDListResponse", "",
-                                 "<ravo:jobinfo jobID=\"00000007\"/><ravo:jobinfo jobID=\"x1\"/>"
-                                 "<ravo:jobinfo jobID=\"4294967296\"/><ravo:jobinfo/>"
-                                 "<ravo:jobinfo jobID=\"4294967295\"/>")));
+    list.setRawData(
+        answerBytes(answer("GetJobIDListResponse", "",
+                           "<ravo:jobinfo jobID=\"00000007\"/><ravo:jobinfo jobID=\"x1\"/>"
+                           "<ravo:jobinfo jobID=\"4294967296\"/><ravo:jobinfo/>"
+                           "<ravo:jobinfo jobID=\"4294967295\"/>")));
     EXPECT_EQ(list.responseParam().jobIds, (std::vector<std::uint32_t>{7, 4294967295u}));
 
     for (const auto& [items, id] : std::vector<std::pair<std::string, std::uint32_t>>{
@@ -112,8 +115,8 @@ TEST(RavoCommandResponse, ReadsJobIdsSkippingWhatIsNoNumberAndTheJobQueue) {
     }
 
     RavoGetCapabilityCommandResponse withQueue;
-    withQueue.setRawData(answerBytes(answer("GetCapabilityResponse", "",
-                                      "<ravo:job_queue/><ravo:job_queue/>")));
+    withQueue.setRawData(
+        answerBytes(answer("GetCapabilityResponse", "", "<ravo:job_queue/><ravo:job_queue/>")));
     EXPECT_TRUE(withQueue.responseParam().jobQueue);
     RavoGetCapabilityCommandResponse without;
     without.setRawData(answerBytes(answer("GetCapabilityResponse", "", "<ravo:other/>")));

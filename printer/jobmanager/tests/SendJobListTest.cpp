@@ -1,8 +1,8 @@
 // The spool folder's reset and watch, and the send job list it feeds: jobs
 // listed from their "print.job" in the order of their print, and the
 // listener told on the main thread.
-#include "dp/PrintJobFileManager.h"
 #include "dp/SendJobList.h"
+#include "dp/PrintJobFileManager.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +45,8 @@ protected:
         spool_ = SendJobList::spoolFolderPath();
         ASSERT_FALSE(spool_.empty());
         list_ = SendJobList::getInstance();
-        list_->setJobListChangedCallback([this](const SendJobList::JobMap& jobs) {
-            changes_.push_back(jobs);
-        });
+        list_->setJobListChangedCallback(
+            [this](const SendJobList::JobMap& jobs) { changes_.push_back(jobs); });
     }
     void TearDown() override {
         list_.reset();
@@ -175,7 +174,8 @@ TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextC
     // (A late second report of the canceled job may list it once more until
     // the list's next change, so the wait is for the new job itself.)
     writeJob("listed", jobFile("l", OrderInfo("L", 1, 1)));
-    ASSERT_TRUE(waitForList([&](const auto& jobs) { return jobs.count(jobFolder("listed")) == 1; }));
+    ASSERT_TRUE(
+        waitForList([&](const auto& jobs) { return jobs.count(jobFolder("listed")) == 1; }));
     SendJobInfo info;
     ASSERT_TRUE(SendJobList::getJobInfo(jobFolder("listed"), info));
     info.setStatus(SendJobTaskStatus::SENDING);

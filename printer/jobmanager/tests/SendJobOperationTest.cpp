@@ -1,7 +1,7 @@
 // The send operation base against the printer emulator, reached through the
 // network communication plug-in qzmpu2 loaded by name from the plug-ins folder.
-#include "dp/NetworkPrinter.h"
 #include "dp/SendJobOperation.h"
+#include "dp/NetworkPrinter.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +102,8 @@ TEST_F(SendJobOperationTest, AnswersByThePrinterState) {
         EXPECT_EQ(operation_->printerSendReady(operation_->session_), c.sendReady) << c.state;
         EXPECT_EQ(operation_->printerReady(operation_->session_), c.ready) << c.state;
         bool cancel = !c.cancel;
-        EXPECT_EQ(operation_->isCancel(&cancel), c.sendReady == SJ_CANCELED ? SJ_SUCCESS
-                                                                            : c.sendReady)
+        EXPECT_EQ(operation_->isCancel(&cancel),
+                  c.sendReady == SJ_CANCELED ? SJ_SUCCESS : c.sendReady)
             << c.state;
         EXPECT_EQ(cancel, c.cancel) << c.state;
     }
@@ -159,15 +159,16 @@ TEST_F(SendJobOperationTest, FindsEveryJobThePrinterHoldsWithTheDescription) {
             std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><cmd xmlns:ravo=\"urn:x\">"
                         "<ravo:contents><ravo:operation>StartJob</ravo:operation>"
                         "<ravo:param_set servicetype=\"print\"><ravo:jobID>") +
-            id + "</ravo:jobID><ravo:bidi>0</ravo:bidi><ravo:jobname>J</ravo:jobname>"
-                 "<ravo:job_description>shared</ravo:job_description></ravo:param_set>"
-                 "</ravo:contents></cmd>";
+            id +
+            "</ravo:jobID><ravo:bidi>0</ravo:bidi><ravo:jobname>J</ravo:jobname>"
+            "<ravo:job_description>shared</ravo:job_description></ravo:param_set>"
+            "</ravo:contents></cmd>";
         ASSERT_EQ(operation_->sendAndRecv(connection, textBytes(startJob),
                                           std::string("StartJobResponse"), nullptr, false),
                   SJ_SUCCESS);
     }
-    ASSERT_TRUE(emulator_->waitFor([](const printeremu::Record& r) { return r.jobs.size() == 2; },
-                                   5000ms));
+    ASSERT_TRUE(
+        emulator_->waitFor([](const printeremu::Record& r) { return r.jobs.size() == 2; }, 5000ms));
     bool exists = false;
     std::vector<std::uint32_t> ids;
     ASSERT_EQ(operation_->isExistJobInfo(session, "shared", &exists, &ids, false), SJ_SUCCESS);

@@ -26,8 +26,7 @@ std::string profileFile(const std::string& printer, const std::string& name) {
     return std::string(DP_EMULATOR_PROFILES) + "/" + printer + "/" + name;
 }
 
-template <typename T>
-std::vector<int> ints(const std::vector<T>& values) {
+template <typename T> std::vector<int> ints(const std::vector<T>& values) {
     std::vector<int> out;
     for (T value : values) {
         out.push_back(static_cast<int>(value));
@@ -58,7 +57,8 @@ TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
     EXPECT_FALSE(sizes.marginBorderByPaperSize.exists);
     ASSERT_TRUE(sizes.marginBorderByInputBin.exists);
     // "300,300,1400,300" is top, left, bottom, right.
-    EXPECT_EQ(sizes.marginBorderByInputBin.values[0].element, geometry::Margin<int>(300, 300, 300, 1400));
+    EXPECT_EQ(sizes.marginBorderByInputBin.values[0].element,
+              geometry::Margin<int>(300, 300, 300, 1400));
     EXPECT_TRUE(sizes.isEnabledPapersizeCustomWidth("roll1", 43180));
     EXPECT_TRUE(sizes.customHeightRecommendedRanges.exists);
     EXPECT_EQ(sizes.customHeightRecommendedRanges.values[1].element.max, 1100000u);
@@ -83,8 +83,10 @@ TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
                 info.hasHostEnvironment);
     EXPECT_TRUE(info.printPreparationInputBins.empty());
 
-    EXPECT_EQ(info.availableInputBinIDs("iso_a4_210x297mm"), (Names{"ROLL_01", "ROLL_02", "CUT_SHEET"}));
-    EXPECT_EQ(info.filterToAvailablePaperSizes({"iso_a3_297x420mm", "custom", "iso_a4_210x297mm"}, {"ROLL_02"}),
+    EXPECT_EQ(info.availableInputBinIDs("iso_a4_210x297mm"),
+              (Names{"ROLL_01", "ROLL_02", "CUT_SHEET"}));
+    EXPECT_EQ(info.filterToAvailablePaperSizes({"iso_a3_297x420mm", "custom", "iso_a4_210x297mm"},
+                                               {"ROLL_02"}),
               (Names{"iso_a3_297x420mm", "iso_a4_210x297mm"}));
     EXPECT_TRUE(info.filterToAvailablePaperSizes({"iso_a3_297x420mm"}, {}).empty());
 }
@@ -170,7 +172,8 @@ TEST(CapabilityDocument, AShortMarginEntryEndsItsListAndABadOneIsSkipped) {
     // whose attribute it carries.
     ASSERT_TRUE(sizes.marginBorderlessByPaperSize.exists);
     ASSERT_EQ(sizes.marginBorderlessByPaperSize.values.size(), 1u);
-    EXPECT_EQ(sizes.marginBorderlessByPaperSize.values[0].element, geometry::Margin<int>(0, -1, 2, 0));
+    EXPECT_EQ(sizes.marginBorderlessByPaperSize.values[0].element,
+              geometry::Margin<int>(0, -1, 2, 0));
     ASSERT_EQ(sizes.marginBorderlessByInputBin.values.size(), 1u);
     EXPECT_EQ(sizes.marginBorderlessByInputBin.values[0].attribute, "sheet");
 }
@@ -180,10 +183,11 @@ protected:
     // A capability document with the required elements and the given ones.
     std::string write(const std::string& elements) {
         const std::string file = path("capability.xml");
-        std::ofstream(file) << "<cmd xmlns:ravo=\"urn:ravo\"><ravo:contents><ravo:param_set>"
-                               "<ravo:inputbin>sheet</ravo:inputbin><ravo:papersize>a4</ravo:papersize>"
-                               "<ravo:support_data_format>SGRaster</ravo:support_data_format>"
-                            << elements << "</ravo:param_set></ravo:contents></cmd>";
+        std::ofstream(file)
+            << "<cmd xmlns:ravo=\"urn:ravo\"><ravo:contents><ravo:param_set>"
+               "<ravo:inputbin>sheet</ravo:inputbin><ravo:papersize>a4</ravo:papersize>"
+               "<ravo:support_data_format>SGRaster</ravo:support_data_format>"
+            << elements << "</ravo:param_set></ravo:contents></cmd>";
         return file;
     }
 };
@@ -195,9 +199,10 @@ TEST_F(CapabilityText, JobCopiesRanges) {
         unsigned int min;
         unsigned int max;
     };
-    for (const Row& row : {Row{"1:999", true, 1, 999}, Row{"5", false, 0, 0}, Row{"1:99:3", true, 1, 99},
-                           Row{"1:x", false, 0, 0}, Row{"-1:5", false, 0, 0},
-                           Row{"1:4294967296", false, 0, 0}, Row{"9:1", true, 9, 1}, Row{"", false, 0, 0}}) {
+    for (const Row& row :
+         {Row{"1:999", true, 1, 999}, Row{"5", false, 0, 0}, Row{"1:99:3", true, 1, 99},
+          Row{"1:x", false, 0, 0}, Row{"-1:5", false, 0, 0}, Row{"1:4294967296", false, 0, 0},
+          Row{"9:1", true, 9, 1}, Row{"", false, 0, 0}}) {
         const PrintCapabilityInfo info =
             read(write(std::string("<ravo:jobcopies>") + row.text + "</ravo:jobcopies>"));
         EXPECT_EQ(info.jobCopiesRange.hasValue, row.given) << row.text;
@@ -236,11 +241,14 @@ TEST(CapabilityDocument, DataFormatAndCalibrationDocuments) {
                     .supportDataFormats.empty());
     EXPECT_EQ(result, 0u);
 
-    EXPECT_TRUE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "capability.xml"), &result).hasCalibration);
+    EXPECT_TRUE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "capability.xml"), &result)
+                    .hasCalibration);
     EXPECT_EQ(result, 0u);
-    EXPECT_FALSE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "status.xml"), &result).hasCalibration);
+    EXPECT_FALSE(CalibrationCapabilityInfo::Create(profileFile("lx-q4", "status.xml"), &result)
+                     .hasCalibration);
     EXPECT_EQ(result, 0u);
-    EXPECT_FALSE(CalibrationCapabilityInfo::Create(fixture("no_such_file.xml"), &result).hasCalibration);
+    EXPECT_FALSE(
+        CalibrationCapabilityInfo::Create(fixture("no_such_file.xml"), &result).hasCalibration);
     EXPECT_EQ(result, 31u);
 }
 

@@ -19,10 +19,10 @@ using namespace dp::discovery;
 using Names = std::vector<std::string>;
 
 InputBinCapabilityInfo bins() {
-    return InputBinCapabilityInfo({"sheet", "roll1"},
-                                  {{"CUT_SHEET", "sheet"}, {"ROLL_01", "roll1"},
-                                   {"ROLL_01", "second"}, {"MANUAL03", ""}},
-                                  {{"ROLL_01", "roll1"}});
+    return InputBinCapabilityInfo(
+        {"sheet", "roll1"},
+        {{"CUT_SHEET", "sheet"}, {"ROLL_01", "roll1"}, {"ROLL_01", "second"}, {"MANUAL03", ""}},
+        {{"ROLL_01", "roll1"}});
 }
 
 TEST(InputBinCapability, LookupsTakeTheFirstExactMatch) {
@@ -78,8 +78,8 @@ TEST(Resolutions, AvailableBitsInOrderAndTheDefault) {
         std::vector<unsigned int> resolutions;
         unsigned int defaultResolution;
     };
-    for (const Row& row : {Row{6, 4, {600, 1200}, 1200}, Row{8, 0, {}, 0}, Row{7, 3, {300, 600, 1200}, 0},
-                           Row{0xFFFF, 1, {300, 600, 1200}, 300}}) {
+    for (const Row& row : {Row{6, 4, {600, 1200}, 1200}, Row{8, 0, {}, 0},
+                           Row{7, 3, {300, 600, 1200}, 0}, Row{0xFFFF, 1, {300, 600, 1200}, 300}}) {
         const _tagPRINT_QUALITY_EX entry = quality(row.available, row.defaultCode);
         const ResolutionSet set(&entry);
         EXPECT_EQ(set.resolutions, row.resolutions) << row.available;

@@ -1,7 +1,7 @@
 // The plug-in binding: the connection record, result mapping, conversion
 // tables and plug-ins loaded by file name and called by name.
-#include "dp/discovery/ComLibParamConverter.h"
 #include "dp/discovery/ComLibWrapperBase.h"
+#include "dp/discovery/ComLibParamConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,8 @@ TEST(ConnectionRecord, UnknownPortTypeSetsAllBitsAndUsbKeepsItsLocation) {
     EXPECT_EQ(wordAt(unknown.record, 0), 0xFFFFFFFFu);
 
     // No USB printer is attached: the registered location id is used.
-    const Built usb = build(printer("usb", PrinterPortType::Usb, 0x14200000), CommunicationOption());
+    const Built usb =
+        build(printer("usb", PrinterPortType::Usb, 0x14200000), CommunicationOption());
     EXPECT_EQ(usb.result, 0u);
     EXPECT_EQ(wordAt(usb.record, 0), 3u);
     EXPECT_EQ(wordAt(usb.record, 276), 0x14200000u);
@@ -145,9 +146,9 @@ TEST(ConnectionRecord, UnknownPortTypeSetsAllBitsAndUsbKeepsItsLocation) {
 
 TEST(ConnectionRecord, PlugInResultsMapOntoLibraryResults) {
     const std::pair<unsigned int, dp::Result> table[] = {
-        {0, 0},     {1, 1},       {2, 2},       {23, 23},     {24, 1},  {25, 24},
-        {26, 25},   {27, 26},     {28, 28},     {35, 35},     {36, 1},  {3000, 1},
-        {3001, 3001}, {3010, 3010}, {3011, 1},  {0xFFFFFFFF, 1},
+        {0, 0},       {1, 1},       {2, 2},    {23, 23},        {24, 1}, {25, 24},
+        {26, 25},     {27, 26},     {28, 28},  {35, 35},        {36, 1}, {3000, 1},
+        {3001, 3001}, {3010, 3010}, {3011, 1}, {0xFFFFFFFF, 1},
     };
     for (const auto& [pips, dpl] : table) {
         EXPECT_EQ(ComLibWrapperBase::convertResultPipsToDpl(pips), dpl) << pips;
@@ -221,8 +222,8 @@ public:
         if (const dp::Result loaded = loadLibrary(fileName_.c_str(), bundle); loaded != 0) {
             return loaded;
         }
-        auto function = reinterpret_cast<unsigned int (*)(unsigned int)>(
-            lookUpFunction(bundle, "TestReturn"));
+        auto function =
+            reinterpret_cast<unsigned int (*)(unsigned int)>(lookUpFunction(bundle, "TestReturn"));
         return function != nullptr ? convertResultPipsToDpl(function(value))
                                    : dp::ResultPlugInNotFound;
     }

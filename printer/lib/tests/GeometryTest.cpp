@@ -20,8 +20,7 @@ using namespace dp::geometry;
 using dp::print::PrintSettingUtility;
 
 // The message of the std::out_of_range the call throws; "" when it throws none.
-template <typename Call>
-std::string outOfRangeMessage(Call call) {
+template <typename Call> std::string outOfRangeMessage(Call call) {
     try {
         call();
     } catch (const std::out_of_range& error) {
@@ -128,10 +127,11 @@ TEST(SettingPredicates, InputBinKinds) {
         const char* id;
         InputBinType type;
     };
-    for (const Row& row : {Row{"CUT_SHEET", InputBinType::CutSheet}, Row{"ROLL_01", InputBinType::Roll},
-                           Row{"ROLL_02", InputBinType::Roll}, Row{"ROLL_AUTO", InputBinType::Roll},
-                           Row{"roll_01", InputBinType::Other}, Row{"MANUAL03", InputBinType::Other},
-                           Row{"CUT_SHEET ", InputBinType::Other}, Row{"", InputBinType::Other}}) {
+    for (const Row& row :
+         {Row{"CUT_SHEET", InputBinType::CutSheet}, Row{"ROLL_01", InputBinType::Roll},
+          Row{"ROLL_02", InputBinType::Roll}, Row{"ROLL_AUTO", InputBinType::Roll},
+          Row{"roll_01", InputBinType::Other}, Row{"MANUAL03", InputBinType::Other},
+          Row{"CUT_SHEET ", InputBinType::Other}, Row{"", InputBinType::Other}}) {
         EXPECT_EQ(PrintSettingUtility::convertInputBinToInputBinType(row.id), row.type) << row.id;
     }
 }
@@ -147,8 +147,12 @@ TEST(SettingPredicates, PaperSizeIdentifiers) {
 }
 
 TEST(SettingPredicates, ValuesWithinTheirLimits) {
-    EXPECT_TRUE(PrintSettingUtility::IsInValues(std::string("\xC3\xA4" "b"), StringSetableValue{3}));
-    EXPECT_FALSE(PrintSettingUtility::IsInValues(std::string("\xC3\xA4" "bc"), StringSetableValue{3}));
+    EXPECT_TRUE(PrintSettingUtility::IsInValues(std::string("\xC3\xA4"
+                                                            "b"),
+                                                StringSetableValue{3}));
+    EXPECT_FALSE(PrintSettingUtility::IsInValues(std::string("\xC3\xA4"
+                                                             "bc"),
+                                                 StringSetableValue{3}));
     EXPECT_TRUE(PrintSettingUtility::IsInValues(std::string(), StringSetableValue{0}));
 
     const SizeRange range(Range<unsigned int>(100, 200), Range<unsigned int>(10, 20));
@@ -158,8 +162,10 @@ TEST(SettingPredicates, ValuesWithinTheirLimits) {
 
     const Range<int> r(-50, 50);
     const print::ColorAdjustmentRange colour(r, r, r, r, r, r, Range<int>(0, 10));
-    EXPECT_TRUE(PrintSettingUtility::IsInValues(ColorAdjustmentParameter{-50, 0, 50, 1, 2, 3, 10}, colour));
-    EXPECT_FALSE(PrintSettingUtility::IsInValues(ColorAdjustmentParameter{0, 0, 0, 0, 0, 0, -1}, colour));
+    EXPECT_TRUE(
+        PrintSettingUtility::IsInValues(ColorAdjustmentParameter{-50, 0, 50, 1, 2, 3, 10}, colour));
+    EXPECT_FALSE(
+        PrintSettingUtility::IsInValues(ColorAdjustmentParameter{0, 0, 0, 0, 0, 0, -1}, colour));
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes)
     }
     writeCustomRollWidths({40000, 41000, 42500});
     const auto spec = makeSpec();
-    EXPECT_EQ(spec->customRollPaperInfos(),
-              (std::vector<dp::discovery::CustomRollPaperInfo>{dp::discovery::CustomRollPaperInfo(40000)}));
+    EXPECT_EQ(spec->customRollPaperInfos(), (std::vector<dp::discovery::CustomRollPaperInfo>{
+                                                dp::discovery::CustomRollPaperInfo(40000)}));
     const auto widths = spec->allRollWidthMap();
     EXPECT_EQ(widths.size(), 36u);
     EXPECT_EQ(widths.at(RollMediaWidth::Custom), 40000u);

@@ -42,9 +42,9 @@ private:
 TEST(RollWidthVocabulary, CustomWidthShowsOneTruncatedDecimal) {
     LocaleScope locale("C.UTF-8");
     EXPECT_EQ(RollMediaWidthSettingData::getFloatingPointString(), ".");
-    for (const auto& [width, text] : {std::pair{5u, "0.0"}, std::pair{45u, "0.4"},
-                                      std::pair{100u, "1.0"}, std::pair{62345u, "623.4"},
-                                      std::pair{0u, "0.0"}, std::pair{199u, "1.9"}}) {
+    for (const auto& [width, text] :
+         {std::pair{5u, "0.0"}, std::pair{45u, "0.4"}, std::pair{100u, "1.0"},
+          std::pair{62345u, "623.4"}, std::pair{0u, "0.0"}, std::pair{199u, "1.9"}}) {
         EXPECT_EQ(RollMediaWidthSettingData::getCustomRollPaperWidthString(width),
                   std::string("custom ") + text)
             << width;
@@ -70,15 +70,18 @@ TEST(RollWidthVocabulary, StandardWidthsAndTheirNames) {
     EXPECT_EQ(static_cast<int>(RollMediaWidthSizeSettingData::getRollMediaWidth(29701)), -1);
     EXPECT_EQ(static_cast<int>(RollMediaWidthSizeSettingData::getRollMediaWidth(0)), -1);
 
-    EXPECT_EQ(RollMediaWidthSettingData::getRollPaperWidthString(RollMediaWidth::RollIsoA3A4), "A3/A4");
+    EXPECT_EQ(RollMediaWidthSettingData::getRollPaperWidthString(RollMediaWidth::RollIsoA3A4),
+              "A3/A4");
     EXPECT_EQ(RollMediaWidthSettingData::getRollPaperWidthString(RollMediaWidth::Custom), "");
-    EXPECT_EQ(RollMediaWidthSettingData::getRollPaperWidthString(static_cast<RollMediaWidth>(-1)), "");
+    EXPECT_EQ(RollMediaWidthSettingData::getRollPaperWidthString(static_cast<RollMediaWidth>(-1)),
+              "");
 }
 
 TEST(InputBinVocabulary, NamesKindsAndGroups) {
     EXPECT_EQ(InputBinSettingData::convertIdToName("ROLL_01"), "Roll 1");
     // A key the table lacks shows as the key itself.
-    EXPECT_EQ(InputBinSettingData::convertIdToName("AUTO"), "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_TOP_FEED");
+    EXPECT_EQ(InputBinSettingData::convertIdToName("AUTO"),
+              "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_TOP_FEED");
     EXPECT_EQ(InputBinSettingData::convertIdToName("MULTITRAY"), "");
     EXPECT_EQ(InputBinSettingData::convertIdToName("ROLL_03"), "");
 

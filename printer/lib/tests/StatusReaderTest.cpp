@@ -62,7 +62,8 @@ TEST(StatusDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
 }
 
 TEST(StatusDocument, EdgeValuesOfTheItemReaders) {
-    const PrintStatusInfo info = readStatus(std::string(DP_TEST_FIXTURES) + "/status_edge_values.xml");
+    const PrintStatusInfo info =
+        readStatus(std::string(DP_TEST_FIXTURES) + "/status_edge_values.xml");
     EXPECT_EQ(info.status, PrintServiceStatus::Sleep);
     ASSERT_EQ(info.statusDetails.size(), 2u);
     // Hexadecimal severity and error code, decimal suffix code.
@@ -111,7 +112,8 @@ TEST(StatusDocument, MissingPartsGiveTheDefaults) {
     EXPECT_FALSE(capability.installedOptions.exists);
     EXPECT_TRUE(capability.markerInfos.empty());
 
-    const PrintStatusInfo missing = readStatus(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", 31);
+    const PrintStatusInfo missing =
+        readStatus(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", 31);
     EXPECT_EQ(static_cast<int>(missing.status), -1);
     EXPECT_TRUE(missing.statusDetails.empty());
 }

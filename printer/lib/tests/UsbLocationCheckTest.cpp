@@ -110,7 +110,8 @@ TEST(UsbLocationCheck, ReadsTheModelAndSerialFieldsOfTheDeviceId) {
         SCOPED_TRACE(deviceId);
         const auto printer = attach(bus, kFirstPort, deviceId);
         ASSERT_TRUE(printer);
-        EXPECT_EQ(recordLocation("LX-Q4 series", "TZQ4000001"), c.matches ? kFirstPort : kRegistered);
+        EXPECT_EQ(recordLocation("LX-Q4 series", "TZQ4000001"),
+                  c.matches ? kFirstPort : kRegistered);
     }
 }
 
@@ -138,7 +139,8 @@ TEST(UsbLocationCheck, PassesOverPrintersWithoutAUsableDeviceId) {
         ASSERT_TRUE(broken && other);
         broken->setUsbDeviceIdReply(c.reply);
         broken->setUsbOpenRefusal(c.refusal);
-        EXPECT_EQ(recordLocation("LX-Q4 series", "TZQ4000001"), c.matches ? kFirstPort : kRegistered);
+        EXPECT_EQ(recordLocation("LX-Q4 series", "TZQ4000001"),
+                  c.matches ? kFirstPort : kRegistered);
         EXPECT_EQ(recordLocation("LX-Q4 series", "TZQ4000002"), kSecondPort);
     }
 }

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 namespace {
 
@@ -136,7 +136,8 @@ TEST_F(XmlAccess, TextsSplitKeepingInnerEmptyPartsButNoTrailingOne) {
 }
 
 TEST_F(XmlAccess, FirstElementOfANameAndTheDocumentOrder) {
-    const std::vector<std::unique_ptr<Node>> items = contents_->getElementsByElementName("ravo:item");
+    const std::vector<std::unique_ptr<Node>> items =
+        contents_->getElementsByElementName("ravo:item");
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2]->getElementValue(), "third");
     const std::unique_ptr<Node> first = contents_->getFirstElementByElementName("ravo:item");
@@ -169,7 +170,8 @@ TEST_F(XmlAccess, AttributesAreFoundByTheirExactName) {
 
 TEST_F(XmlAccess, AMissingFileGivesTheComponentsCode) {
     dp::Result result = 0;
-    EXPECT_EQ(Document::Create(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", &result), nullptr);
+    EXPECT_EQ(Document::Create(std::string(DP_TEST_FIXTURES) + "/no_such_file.xml", &result),
+              nullptr);
     EXPECT_EQ(result, 31u);
 }
 

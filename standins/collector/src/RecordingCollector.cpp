@@ -17,23 +17,20 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
-std::string lower(std::string text)
-{
+std::string lower(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string trim(const std::string& text)
-{
+std::string trim(const std::string& text) {
     const auto start = text.find_first_not_of(" \t");
     const auto end = text.find_last_not_of(" \t\r");
     return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
 }
 
 // Reads until the header block and the body of Content-Length are in.
-bool readRequest(int fd, RecordedRequest& request)
-{
+bool readRequest(int fd, RecordedRequest& request) {
     std::string data;
     std::size_t headerEnd = std::string::npos;
     std::size_t bodyLength = 0;
@@ -85,8 +82,7 @@ bool readRequest(int fd, RecordedRequest& request)
     return true;
 }
 
-void sendAll(int fd, const std::string& text)
-{
+void sendAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
@@ -98,8 +94,7 @@ void sendAll(int fd, const std::string& text)
 
 } // namespace
 
-RecordingCollector::RecordingCollector()
-{
+RecordingCollector::RecordingCollector() {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listenFd_ < 0)
         throw std::runtime_error("collector: no socket");
@@ -119,8 +114,7 @@ RecordingCollector::RecordingCollector()
     acceptThread_ = std::thread([this] { acceptLoop(); });
 }
 
-RecordingCollector::~RecordingCollector()
-{
+RecordingCollector::~RecordingCollector() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -135,40 +129,34 @@ RecordingCollector::~RecordingCollector()
     ::close(stopFd_);
 }
 
-std::string RecordingCollector::baseAddress() const
-{
+std::string RecordingCollector::baseAddress() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-void RecordingCollector::answer(int status, double delaySeconds)
-{
+void RecordingCollector::answer(int status, double delaySeconds) {
     std::lock_guard lock(mutex_);
     status_ = status;
     delay_ = delaySeconds;
     drop_ = false;
 }
 
-void RecordingCollector::dropConnections()
-{
+void RecordingCollector::dropConnections() {
     std::lock_guard lock(mutex_);
     drop_ = true;
 }
 
-std::vector<RecordedRequest> RecordingCollector::requests() const
-{
+std::vector<RecordedRequest> RecordingCollector::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
 }
 
-bool RecordingCollector::waitForRequests(std::size_t count, double timeoutSeconds) const
-{
+bool RecordingCollector::waitForRequests(std::size_t count, double timeoutSeconds) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
                              [&] { return requests_.size() >= count; });
 }
 
-void RecordingCollector::acceptLoop()
-{
+void RecordingCollector::acceptLoop() {
     for (;;) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0)
@@ -183,8 +171,7 @@ void RecordingCollector::acceptLoop()
     }
 }
 
-void RecordingCollector::serve(int fd)
-{
+void RecordingCollector::serve(int fd) {
     RecordedRequest request;
     if (readRequest(fd, request)) {
         int status = 0;

@@ -18,8 +18,7 @@ extern char** environ;
 
 namespace discovery {
 
-std::string findProgram(const std::string& name)
-{
+std::string findProgram(const std::string& name) {
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     path += ":/usr/sbin:/sbin:/usr/bin:/bin";
     size_t begin = 0;
@@ -40,8 +39,7 @@ std::string findProgram(const std::string& name)
 
 bool ChildProcess::start(const std::vector<std::string>& argv,
                          const std::vector<std::string>& extraEnvironment,
-                         const std::string& outputFile, std::string* error)
-{
+                         const std::string& outputFile, std::string* error) {
     stop();
     status_.reset();
     if (argv.empty()) {
@@ -126,15 +124,13 @@ bool ChildProcess::start(const std::vector<std::string>& argv,
     return true;
 }
 
-bool ChildProcess::running()
-{
+bool ChildProcess::running() {
     if (pid_ < 0)
         return false;
     return !wait(std::chrono::milliseconds(0)).has_value();
 }
 
-std::optional<int> ChildProcess::wait(std::chrono::milliseconds limit)
-{
+std::optional<int> ChildProcess::wait(std::chrono::milliseconds limit) {
     if (status_)
         return status_;
     if (pid_ < 0)
@@ -157,8 +153,7 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds limit)
     }
 }
 
-void ChildProcess::stop(std::chrono::milliseconds grace)
-{
+void ChildProcess::stop(std::chrono::milliseconds grace) {
     if (pid_ < 0)
         return;
     if (!status_) {
@@ -172,8 +167,7 @@ void ChildProcess::stop(std::chrono::milliseconds grace)
 }
 
 int runProgram(const std::vector<std::string>& argv, const std::string& outputFile,
-               std::chrono::milliseconds limit, std::string* error)
-{
+               std::chrono::milliseconds limit, std::string* error) {
     ChildProcess child;
     if (!child.start(argv, {}, outputFile, error))
         return -1;
@@ -185,8 +179,7 @@ int runProgram(const std::vector<std::string>& argv, const std::string& outputFi
     return *status;
 }
 
-std::string makePrivateFolder(const std::string& prefix, std::string* error)
-{
+std::string makePrivateFolder(const std::string& prefix, std::string* error) {
     const char* base = std::getenv("XDG_RUNTIME_DIR");
     if (base == nullptr || *base == '\0')
         base = std::getenv("MQT_BUILD_DIR");

@@ -7,8 +7,7 @@
 namespace discovery {
 
 std::optional<std::map<std::string, std::string>> readIdentity(const std::string& path,
-                                                               std::string* error)
-{
+                                                               std::string* error) {
     std::ifstream in(path);
     if (!in) {
         *error = "cannot read " + path;
@@ -33,10 +32,10 @@ std::optional<std::map<std::string, std::string>> readIdentity(const std::string
     return values;
 }
 
-std::string testIdentityPath()
-{
+std::string testIdentityPath() {
     const char* source = std::getenv("MQT_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/standins/printer-emulator/profiles/lx-k1/identity.txt";
+    return std::string(source ? source : ".") +
+           "/standins/printer-emulator/profiles/lx-k1/identity.txt";
 }
 
 } // namespace discovery

@@ -42,27 +42,23 @@ using namespace std::chrono_literals;
 constexpr int kSkip = 77;
 constexpr const char* kHostName = "mqt-printer";
 
-int skip(const std::string& reason)
-{
+int skip(const std::string& reason) {
     std::fprintf(stderr, "mqt_netns_run: skipped: %s\n", reason.c_str());
     return kSkip;
 }
 
-int fail(const std::string& reason)
-{
+int fail(const std::string& reason) {
     std::fprintf(stderr, "mqt_netns_run: %s\n", reason.c_str());
     return 1;
 }
 
-bool writeFile(const std::string& path, const std::string& text)
-{
+bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::trunc);
     out << text;
     return bool(out);
 }
 
-bool run(const std::vector<std::string>& argv, const std::string& log, std::string* error)
-{
+bool run(const std::vector<std::string>& argv, const std::string& log, std::string* error) {
     std::string e;
     const int status = discovery::runProgram(argv, log, 5s, &e);
     if (status == 0)
@@ -75,8 +71,7 @@ bool run(const std::vector<std::string>& argv, const std::string& log, std::stri
 }
 
 // The network of the namespace: lo with multicast, the veth pair.
-bool setUpNetwork(const std::string& ip, const std::string& log, std::string* error)
-{
+bool setUpNetwork(const std::string& ip, const std::string& log, std::string* error) {
     // Addresses are usable at once, without duplicate address detection.
     for (const char* conf : {"all", "default"})
         if (!writeFile(std::string("/proc/sys/net/ipv6/conf/") + conf + "/accept_dad", "0\n")) {
@@ -98,13 +93,14 @@ bool setUpNetwork(const std::string& ip, const std::string& log, std::string* er
     return true;
 }
 
-std::string dbusConfig(const std::string& socket)
-{
+std::string dbusConfig(const std::string& socket) {
     return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
            "<busconfig>\n"
            "  <type>system</type>\n"
-           "  <listen>unix:path=" + socket + "</listen>\n"
+           "  <listen>unix:path=" +
+           socket +
+           "</listen>\n"
            "  <auth>EXTERNAL</auth>\n"
            "  <policy context=\"default\">\n"
            "    <allow user=\"*\"/>\n"
@@ -121,10 +117,11 @@ std::string dbusConfig(const std::string& socket)
            "</busconfig>\n";
 }
 
-std::string avahiConfig()
-{
+std::string avahiConfig() {
     return std::string("[server]\n"
-                       "host-name=") + kHostName + "\n"
+                       "host-name=") +
+           kHostName +
+           "\n"
            "domain-name=local\n"
            "use-ipv4=yes\n"
            "use-ipv6=yes\n"
@@ -142,8 +139,7 @@ std::string avahiConfig()
 }
 
 // Waits until the daemon's own host name is established.
-bool avahiRunning(ChildProcess& daemon, std::chrono::milliseconds limit, std::string* error)
-{
+bool avahiRunning(ChildProcess& daemon, std::chrono::milliseconds limit, std::string* error) {
     AvahiSimplePoll* poll = avahi_simple_poll_new();
     if (poll == nullptr) {
         *error = "avahi_simple_poll_new failed";
@@ -153,7 +149,9 @@ bool avahiRunning(ChildProcess& daemon, std::chrono::milliseconds limit, std::st
     int code = 0;
     AvahiClient* client = avahi_client_new(
         avahi_simple_poll_get(poll), AVAHI_CLIENT_NO_FAIL,
-        [](AvahiClient*, AvahiClientState s, void* user) { *static_cast<AvahiClientState*>(user) = s; },
+        [](AvahiClient*, AvahiClientState s, void* user) {
+            *static_cast<AvahiClientState*>(user) = s;
+        },
         &state, &code);
     bool ok = false;
     if (client == nullptr) {
@@ -173,11 +171,10 @@ bool avahiRunning(ChildProcess& daemon, std::chrono::milliseconds limit, std::st
     return ok;
 }
 
-bool waitForSocket(const std::string& path, ChildProcess& daemon, std::chrono::milliseconds limit)
-{
+bool waitForSocket(const std::string& path, ChildProcess& daemon, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline && daemon.running()) {
-        struct stat st{};
+        struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
             return true;
         ::usleep(10000);
@@ -185,20 +182,19 @@ bool waitForSocket(const std::string& path, ChildProcess& daemon, std::chrono::m
     return false;
 }
 
-std::string tail(const std::string& path)
-{
+std::string tail(const std::string& path) {
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
 }
 
-int runInNamespace(const std::vector<std::string>& program, const std::string& dir)
-{
+int runInNamespace(const std::vector<std::string>& program, const std::string& dir) {
     const std::string ip = discovery::findProgram("ip");
     const std::string dbusDaemon = discovery::findProgram("dbus-daemon");
     const std::string avahiDaemon = discovery::findProgram("avahi-daemon");
     if (ip.empty() || dbusDaemon.empty() || avahiDaemon.empty())
-        return skip("ip, dbus-daemon or avahi-daemon is not installed (scripts/setup installs them)");
+        return skip(
+            "ip, dbus-daemon or avahi-daemon is not installed (scripts/setup installs them)");
 
     if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0)
         return errno == EPERM ? skip("no right to make namespaces")
@@ -218,7 +214,8 @@ int runInNamespace(const std::vector<std::string>& program, const std::string& d
     const std::string host = std::string(kHostName) + ".local";
     const std::string hosts = dir + "/hosts";
     if (!writeFile(hosts, "127.0.0.1 localhost\n::1 localhost ip6-localhost ip6-loopback\n"
-                          "127.0.0.1 " + host + " " + host + ".\n::1 " + host + " " + host + ".\n") ||
+                          "127.0.0.1 " +
+                              host + " " + host + ".\n::1 " + host + " " + host + ".\n") ||
         ::mount(hosts.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0)
         return fail(std::string("a private /etc/hosts: ") + std::strerror(errno));
 
@@ -229,16 +226,17 @@ int runInNamespace(const std::vector<std::string>& program, const std::string& d
         return fail("cannot write the daemons' configuration in " + dir);
 
     ChildProcess dbus;
-    if (!dbus.start({dbusDaemon, "--config-file=" + dir + "/dbus.conf", "--nofork", "--nopidfile"}, {},
-                    dir + "/dbus.log", &error))
+    if (!dbus.start({dbusDaemon, "--config-file=" + dir + "/dbus.conf", "--nofork", "--nopidfile"},
+                    {}, dir + "/dbus.log", &error))
         return fail(error);
     if (!waitForSocket(socket, dbus, 5s))
         return fail("dbus-daemon did not start: " + tail(dir + "/dbus.log"));
 
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
     ChildProcess avahi;
-    if (!avahi.start({avahiDaemon, "--no-drop-root", "--no-chroot", "-f", dir + "/avahi-daemon.conf"},
-                     {busAddress}, dir + "/avahi.log", &error))
+    if (!avahi.start(
+            {avahiDaemon, "--no-drop-root", "--no-chroot", "-f", dir + "/avahi-daemon.conf"},
+            {busAddress}, dir + "/avahi.log", &error))
         return fail(error);
     if (!avahiRunning(avahi, 10s, &error))
         return fail(error + ": " + tail(dir + "/avahi.log"));
@@ -254,14 +252,14 @@ int runInNamespace(const std::vector<std::string>& program, const std::string& d
     if (!status)
         return fail("the program did not end");
     if (*status != 0)
-        std::fprintf(stderr, "mqt_netns_run: avahi-daemon's log:\n%s\n", tail(dir + "/avahi.log").c_str());
+        std::fprintf(stderr, "mqt_netns_run: avahi-daemon's log:\n%s\n",
+                     tail(dir + "/avahi.log").c_str());
     return *status;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2)
         return fail("usage: mqt_netns_run PROGRAM [ARGUMENTS...]");
     if (::geteuid() != 0)

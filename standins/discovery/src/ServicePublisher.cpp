@@ -25,16 +25,14 @@ struct ServicePublisher::State {
 
 namespace {
 
-void groupChanged(AvahiEntryGroup*, AvahiEntryGroupState state, void* user)
-{
+void groupChanged(AvahiEntryGroup*, AvahiEntryGroupState state, void* user) {
     auto* s = static_cast<ServicePublisher::State*>(user);
     std::lock_guard guard(s->lock);
     s->groupState = state;
     s->changed.notify_all();
 }
 
-std::string withoutFinalDot(std::string type)
-{
+std::string withoutFinalDot(std::string type) {
     if (!type.empty() && type.back() == '.')
         type.pop_back();
     return type;
@@ -42,15 +40,13 @@ std::string withoutFinalDot(std::string type)
 
 } // namespace
 
-std::vector<PublishedService> printerServices()
-{
+std::vector<PublishedService> printerServices() {
     return {{"_ipps._tcp", {}}, {"_tenzo-xhmp._tcp.", {}}, {"_printer._tcp", {"adminurl=/admin/"}}};
 }
 
-std::unique_ptr<ServicePublisher> ServicePublisher::publish(
-    const std::string& instanceName, unsigned short port,
-    const std::vector<PublishedService>& services, std::string* error)
-{
+std::unique_ptr<ServicePublisher>
+ServicePublisher::publish(const std::string& instanceName, unsigned short port,
+                          const std::vector<PublishedService>& services, std::string* error) {
     std::unique_ptr<ServicePublisher> publisher(new ServicePublisher);
     publisher->state_ = std::make_unique<State>();
     State& s = *publisher->state_;
@@ -69,7 +65,8 @@ std::unique_ptr<ServicePublisher> ServicePublisher::publish(
     }
     s.group = avahi_entry_group_new(s.client, groupChanged, &s);
     if (s.group == nullptr) {
-        *error = std::string("avahi_entry_group_new: ") + avahi_strerror(avahi_client_errno(s.client));
+        *error =
+            std::string("avahi_entry_group_new: ") + avahi_strerror(avahi_client_errno(s.client));
         return nullptr;
     }
     for (const PublishedService& service : services) {
@@ -77,8 +74,9 @@ std::unique_ptr<ServicePublisher> ServicePublisher::publish(
         for (const std::string& entry : service.txt)
             txt = avahi_string_list_add(txt, entry.c_str());
         const int r = avahi_entry_group_add_service_strlst(
-            s.group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0), instanceName.c_str(),
-            withoutFinalDot(service.type).c_str(), nullptr, nullptr, port, txt);
+            s.group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+            instanceName.c_str(), withoutFinalDot(service.type).c_str(), nullptr, nullptr, port,
+            txt);
         avahi_string_list_free(txt);
         if (r < 0) {
             *error = "adding " + service.type + ": " + avahi_strerror(r);
@@ -101,14 +99,14 @@ std::unique_ptr<ServicePublisher> ServicePublisher::publish(
                s.groupState == AVAHI_ENTRY_GROUP_FAILURE;
     });
     if (s.groupState != AVAHI_ENTRY_GROUP_ESTABLISHED) {
-        *error = "the services were not established (state " + std::to_string(int(s.groupState)) + ")";
+        *error =
+            "the services were not established (state " + std::to_string(int(s.groupState)) + ")";
         return nullptr;
     }
     return publisher;
 }
 
-ServicePublisher::~ServicePublisher()
-{
+ServicePublisher::~ServicePublisher() {
     if (!state_ || state_->poll == nullptr)
         return;
     avahi_threaded_poll_stop(state_->poll);

@@ -23,8 +23,7 @@ namespace {
 namespace snmp = qzwidsd::snmp;
 
 // A UDP port free on both loopbacks right now.
-unsigned short freePort()
-{
+unsigned short freePort() {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int v4 = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
@@ -56,8 +55,7 @@ unsigned short freePort()
 
 // Whether the agent at the address answers a GET of the device id within
 // the time.
-bool answers(int family, unsigned short port, const std::string& community, int waitMs)
-{
+bool answers(int family, unsigned short port, const std::string& community, int waitMs) {
     const int fd = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -78,7 +76,8 @@ bool answers(int family, unsigned short port, const std::string& community, int 
     }
     const auto request = snmp::encodeGet(snmp::kVersion2c, community, 7, {snmp::kDeviceIdOid});
     bool ok = false;
-    if (::sendto(fd, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&to), length) >= 0) {
+    if (::sendto(fd, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&to), length) >=
+        0) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, waitMs) == 1) {
             uint8_t buffer[4096];
@@ -92,27 +91,24 @@ bool answers(int family, unsigned short port, const std::string& community, int 
 }
 
 // The end of a log, for a message about a start that failed.
-std::string tail(const std::string& path)
-{
+std::string tail(const std::string& path) {
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return text.size() > 1500 ? text.substr(text.size() - 1500) : text;
 }
 
-bool quotable(const std::string& text)
-{
+bool quotable(const std::string& text) {
     return text.find_first_of("\"\\\n\r") == std::string::npos;
 }
 
 } // namespace
 
-std::optional<SnmpObjects> SnmpObjects::fromIdentity(const std::map<std::string, std::string>& identity,
-                                                     std::string* error)
-{
+std::optional<SnmpObjects>
+SnmpObjects::fromIdentity(const std::map<std::string, std::string>& identity, std::string* error) {
     SnmpObjects objects;
-    for (auto [key, field] : {std::pair{"deviceid", &objects.deviceId},
-                              std::pair{"model", &objects.model},
-                              std::pair{"serial", &objects.serial}}) {
+    for (auto [key, field] :
+         {std::pair{"deviceid", &objects.deviceId}, std::pair{"model", &objects.model},
+          std::pair{"serial", &objects.serial}}) {
         const auto found = identity.find(key);
         if (found == identity.end() || found->second.empty()) {
             *error = std::string("the identity has no ") + key;
@@ -123,8 +119,7 @@ std::optional<SnmpObjects> SnmpObjects::fromIdentity(const std::map<std::string,
     return objects;
 }
 
-SnmpObjects SnmpObjects::withCommandSet(const std::string& commandSet) const
-{
+SnmpObjects SnmpObjects::withCommandSet(const std::string& commandSet) const {
     SnmpObjects other = *this;
     const size_t begin = deviceId.find("CMD:");
     if (begin == std::string::npos) {
@@ -137,14 +132,12 @@ SnmpObjects SnmpObjects::withCommandSet(const std::string& commandSet) const
     return other;
 }
 
-bool SnmpAgent::available()
-{
+bool SnmpAgent::available() {
     return !findProgram("snmpd").empty();
 }
 
 std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::string* error,
-                                            const std::string& community)
-{
+                                            const std::string& community) {
     const std::string snmpd = findProgram("snmpd");
     if (snmpd.empty()) {
         *error = "snmpd is not installed";
@@ -176,7 +169,8 @@ std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::str
             out << "agentAddress udp:127.0.0.1:" << port << ",udp6:[::1]:" << port << "\n"
                 << "rocommunity " << community << " 127.0.0.1\n"
                 << "rocommunity6 " << community << " ::1\n"
-                << "override " << snmp::kDeviceIdOid << " octet_str \"" << objects.deviceId << "\"\n"
+                << "override " << snmp::kDeviceIdOid << " octet_str \"" << objects.deviceId
+                << "\"\n"
                 << "override " << snmp::kModelOid << " octet_str \"" << objects.model << "\"\n"
                 << "override " << snmp::kSerialOid << " octet_str \"" << objects.serial << "\"\n";
             if (!out) {
@@ -213,13 +207,11 @@ std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::str
     return nullptr;
 }
 
-SnmpAgent::~SnmpAgent()
-{
+SnmpAgent::~SnmpAgent() {
     stop();
 }
 
-void SnmpAgent::stop()
-{
+void SnmpAgent::stop() {
     process_.stop();
     if (!folder_.empty()) {
         std::error_code ec;

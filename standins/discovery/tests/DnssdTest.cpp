@@ -19,8 +19,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,15 +51,13 @@ struct Resolved {
 // One avahi client on a simple poll, driven by the test's thread.
 class Client {
 public:
-    Client()
-    {
+    Client() {
         poll_ = avahi_simple_poll_new();
         int error = 0;
         client_ = avahi_client_new(avahi_simple_poll_get(poll_), AvahiClientFlags(0), nullptr,
                                    nullptr, &error);
     }
-    ~Client()
-    {
+    ~Client() {
         if (client_ != nullptr)
             avahi_client_free(client_);
         avahi_simple_poll_free(poll_);
@@ -68,8 +66,7 @@ public:
 
     // Every instance of the types, browsed side by side until the daemon
     // has told all it knows of each.
-    std::map<std::string, std::vector<Browsed>> browse(const std::vector<std::string>& types)
-    {
+    std::map<std::string, std::vector<Browsed>> browse(const std::vector<std::string>& types) {
         struct Run {
             std::vector<Browsed> found;
             bool done = false;
@@ -109,8 +106,7 @@ public:
         return out;
     }
 
-    std::optional<Resolved> resolve(const Browsed& service)
-    {
+    std::optional<Resolved> resolve(const Browsed& service) {
         struct Run {
             std::optional<Resolved> result;
             bool done = false;
@@ -135,8 +131,9 @@ public:
                 out.protocol = protocol;
                 out.port = port;
                 for (AvahiStringList* t = txt; t != nullptr; t = avahi_string_list_get_next(t))
-                    out.txt.emplace_back(reinterpret_cast<const char*>(avahi_string_list_get_text(t)),
-                                         avahi_string_list_get_size(t));
+                    out.txt.emplace_back(
+                        reinterpret_cast<const char*>(avahi_string_list_get_text(t)),
+                        avahi_string_list_get_size(t));
                 r->result = out;
             },
             &run);
@@ -148,9 +145,7 @@ public:
     }
 
 private:
-    template <typename Done>
-    void iterate(Done done)
-    {
+    template <typename Done> void iterate(Done done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
         while (!done() && std::chrono::steady_clock::now() < deadline)
             avahi_simple_poll_iterate(poll_, 100);
@@ -161,8 +156,7 @@ private:
 };
 
 // The numeric addresses the system resolver gives for a name.
-std::set<std::string> lookUp(const std::string& name)
-{
+std::set<std::string> lookUp(const std::string& name) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_ADDRCONFIG;
@@ -172,7 +166,8 @@ std::set<std::string> lookUp(const std::string& name)
         return out;
     for (addrinfo* a = list; a != nullptr; a = a->ai_next) {
         char text[NI_MAXHOST];
-        if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+        if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) ==
+            0)
             out.insert(text);
     }
     freeaddrinfo(list);
@@ -181,8 +176,7 @@ std::set<std::string> lookUp(const std::string& name)
 
 class Dnssd : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         const char* host = std::getenv("MQT_DNSSD_HOST");
         if (host == nullptr)
             return;
@@ -200,22 +194,21 @@ protected:
         ASSERT_EQ(::listen(listener_, 4), 0);
         ASSERT_EQ(::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length), 0);
         port_ = ntohs(a.sin6_port);
-        publisher_ = ServicePublisher::publish(name_, port_, discovery::printerServices(), &error).release();
+        publisher_ =
+            ServicePublisher::publish(name_, port_, discovery::printerServices(), &error).release();
         ASSERT_NE(publisher_, nullptr) << error;
         Client client;
         ASSERT_TRUE(client.ok());
         browsed_ = client.browse({"_ipps._tcp", "_tenzo-xhmp._tcp", "_printer._tcp"});
     }
 
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete publisher_;
         if (listener_ >= 0)
             ::close(listener_);
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (host_.empty())
             GTEST_SKIP() << "runs inside mqt_netns_run, which starts its avahi-daemon";
         ASSERT_NE(publisher_, nullptr);
@@ -223,8 +216,7 @@ protected:
     }
 
     // The printer's instances of a type, one per interface and family.
-    std::vector<Browsed> printer(const std::string& type)
-    {
+    std::vector<Browsed> printer(const std::string& type) {
         std::vector<Browsed> mine;
         for (const Browsed& b : browsed_[type])
             if (b.name == name_)
@@ -248,14 +240,12 @@ int Dnssd::listener_ = -1;
 ServicePublisher* Dnssd::publisher_ = nullptr;
 std::map<std::string, std::vector<Browsed>> Dnssd::browsed_;
 
-TEST_F(Dnssd, BrowseSeesTheThreeServices)
-{
+TEST_F(Dnssd, BrowseSeesTheThreeServices) {
     for (const char* type : {"_ipps._tcp", "_tenzo-xhmp._tcp", "_printer._tcp"})
         EXPECT_FALSE(printer(type).empty()) << type;
 }
 
-TEST_F(Dnssd, ResolveGivesTheHostItsAddressesAndTheEmulatorsPort)
-{
+TEST_F(Dnssd, ResolveGivesTheHostItsAddressesAndTheEmulatorsPort) {
     const auto instances = printer("_tenzo-xhmp._tcp");
     ASSERT_FALSE(instances.empty());
     std::set<std::string> v4;
@@ -278,8 +268,7 @@ TEST_F(Dnssd, ResolveGivesTheHostItsAddressesAndTheEmulatorsPort)
         EXPECT_EQ(lookUp(name), (std::set<std::string>{"127.0.0.1", "::1"})) << name;
 }
 
-TEST_F(Dnssd, PrinterServiceTxtRecordHoldsTheAdminUrl)
-{
+TEST_F(Dnssd, PrinterServiceTxtRecordHoldsTheAdminUrl) {
     const auto instances = printer("_printer._tcp");
     ASSERT_FALSE(instances.empty());
     const auto r = client_.resolve(instances.front());

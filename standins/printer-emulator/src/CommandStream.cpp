@@ -16,8 +16,7 @@ constexpr std::string_view kDeclaration = "<?xml";
 // A document that has not ended after this many bytes is taken as stray.
 constexpr size_t kLongestDocument = 1u << 20;
 
-size_t find(const std::vector<uint8_t>& bytes, std::string_view what, size_t from)
-{
+size_t find(const std::vector<uint8_t>& bytes, std::string_view what, size_t from) {
     if (bytes.size() < what.size() || from > bytes.size() - what.size())
         return std::string::npos;
     const auto it = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
@@ -25,8 +24,7 @@ size_t find(const std::vector<uint8_t>& bytes, std::string_view what, size_t fro
     return it == bytes.end() ? std::string::npos : static_cast<size_t>(it - bytes.begin());
 }
 
-uint64_t dataSizeOf(const Command& command)
-{
+uint64_t dataSizeOf(const Command& command) {
     const std::string text = command.value("ravo:datasize");
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
         text.size() > 19)
@@ -36,14 +34,12 @@ uint64_t dataSizeOf(const Command& command)
 
 } // namespace
 
-void CommandStream::feed(const uint8_t* data, size_t size, std::vector<Item>* out)
-{
+void CommandStream::feed(const uint8_t* data, size_t size, std::vector<Item>* out) {
     buffer_.insert(buffer_.end(), data, data + size);
     run(out);
 }
 
-void CommandStream::finish(std::vector<Item>* out)
-{
+void CommandStream::finish(std::vector<Item>* out) {
     run(out);
     if (state_ == State::Document && !buffer_.empty()) {
         Item stray{Item::Stray, {}, std::move(buffer_)};
@@ -59,8 +55,7 @@ void CommandStream::finish(std::vector<Item>* out)
     current_ = Item{};
 }
 
-void CommandStream::run(std::vector<Item>* out)
-{
+void CommandStream::run(std::vector<Item>* out) {
     for (;;) {
         switch (state_) {
         case State::Between: {
@@ -75,9 +70,11 @@ void CommandStream::run(std::vector<Item>* out)
                 size_t end = used;
                 while (end < buffer_.size() && buffer_[end] != 0 && buffer_[end] != '<')
                     ++end;
-                out->push_back(Item{Item::Stray, {},
-                                    std::vector<uint8_t>(buffer_.begin() + static_cast<std::ptrdiff_t>(used),
-                                                         buffer_.begin() + static_cast<std::ptrdiff_t>(end))});
+                out->push_back(
+                    Item{Item::Stray,
+                         {},
+                         std::vector<uint8_t>(buffer_.begin() + static_cast<std::ptrdiff_t>(used),
+                                              buffer_.begin() + static_cast<std::ptrdiff_t>(end))});
                 used = end;
             }
             buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(used));
@@ -98,7 +95,8 @@ void CommandStream::run(std::vector<Item>* out)
             }
             const size_t length = end + kDocumentEnd.size();
             current_ = Item{Item::CommandDocument, {}, {}};
-            current_.bytes.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(length));
+            current_.bytes.assign(buffer_.begin(),
+                                  buffer_.begin() + static_cast<std::ptrdiff_t>(length));
             current_.command.document.assign(current_.bytes.begin(), current_.bytes.end());
             parseCommand(current_.command.document, &current_.command);
             current_.command.declaredDataSize = dataSizeOf(current_.command);
@@ -117,14 +115,17 @@ void CommandStream::run(std::vector<Item>* out)
             const uint64_t wanted = current_.command.declaredDataSize - data.size();
             const size_t take = static_cast<size_t>(std::min<uint64_t>(wanted, buffer_.size()));
             const size_t before = data.size();
-            data.insert(data.end(), buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(take));
+            data.insert(data.end(), buffer_.begin(),
+                        buffer_.begin() + static_cast<std::ptrdiff_t>(take));
             buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(take));
             // A packet shorter than its data size runs into the next
             // document: it ends where that document's declaration begins.
-            const size_t from = before >= kDeclaration.size() ? before - kDeclaration.size() + 1 : 0;
+            const size_t from =
+                before >= kDeclaration.size() ? before - kDeclaration.size() + 1 : 0;
             const size_t next = find(data, kDeclaration, from);
             if (next != std::string::npos) {
-                buffer_.insert(buffer_.begin(), data.begin() + static_cast<std::ptrdiff_t>(next), data.end());
+                buffer_.insert(buffer_.begin(), data.begin() + static_cast<std::ptrdiff_t>(next),
+                               data.end());
                 data.resize(next);
             } else if (data.size() < current_.command.declaredDataSize) {
                 return; // more to come, or finish() hands the short packet out
@@ -139,22 +140,19 @@ void CommandStream::run(std::vector<Item>* out)
     }
 }
 
-const Element* Command::param(const std::string& name) const
-{
+const Element* Command::param(const std::string& name) const {
     for (const auto& element : params)
         if (element.name == name)
             return &element;
     return nullptr;
 }
 
-std::string Command::value(const std::string& name) const
-{
+std::string Command::value(const std::string& name) const {
     const Element* element = param(name);
     return element ? element->text : std::string();
 }
 
-std::vector<const Command*> Record::commandsNamed(const std::string& operation) const
-{
+std::vector<const Command*> Record::commandsNamed(const std::string& operation) const {
     std::vector<const Command*> found;
     for (const auto& record : commands)
         if (record.command.operation == operation)

@@ -43,9 +43,7 @@ struct PrinterEmulator::Impl {
         , address(std::move(a))
         , requestedPort(requested)
         , documents(profile.documents)
-        , jobQueue(profile.identity.jobQueue)
-    {
-    }
+        , jobQueue(profile.identity.jobQueue) {}
 
     Profile profile;
     std::string address;
@@ -146,8 +144,7 @@ struct PrinterEmulator::Impl {
     bool deliver(int fd, std::vector<uint8_t> bytes, size_t responseIndex);
 
     // Under mutex.
-    void addEvent(EventKind kind, size_t index)
-    {
+    void addEvent(EventKind kind, size_t index) {
         record.events.push_back({kind, index});
         changed.notify_all();
     }

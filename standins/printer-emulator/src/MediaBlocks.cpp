@@ -12,21 +12,18 @@ constexpr size_t kBlock = 512;
 // A fixed time keeps the archives the same from run to run.
 constexpr unsigned long long kMtime = 1700000000ULL;
 
-size_t padded(size_t size)
-{
+size_t padded(size_t size) {
     return (size + kBlock - 1) / kBlock * kBlock;
 }
 
-void putOctal(uint8_t* field, size_t width, unsigned long long value)
-{
+void putOctal(uint8_t* field, size_t width, unsigned long long value) {
     char text[32];
     std::snprintf(text, sizeof text, "%0*llo", static_cast<int>(width - 1), value);
     std::memcpy(field, text, width - 1);
     field[width - 1] = 0;
 }
 
-void setChecksum(uint8_t* header)
-{
+void setChecksum(uint8_t* header) {
     std::memset(header + 148, ' ', 8);
     long sum = 0;
     for (size_t i = 0; i < kBlock; ++i)
@@ -39,8 +36,7 @@ void setChecksum(uint8_t* header)
 
 // One ustar header; the checksum is set by the caller once field 346 is
 // filled.
-std::vector<uint8_t> header(const std::string& name, size_t size, bool folder)
-{
+std::vector<uint8_t> header(const std::string& name, size_t size, bool folder) {
     std::vector<uint8_t> h(kBlock, 0);
     std::memcpy(h.data(), name.data(), std::min<size_t>(name.size(), 99));
     std::memcpy(h.data() + 100, folder ? "0040777" : "0100666", 7);
@@ -56,8 +52,7 @@ std::vector<uint8_t> header(const std::string& name, size_t size, bool folder)
 }
 
 // The media's files in miniPOP order, after its folder entry.
-std::vector<uint8_t> entries(const Media& media)
-{
+std::vector<uint8_t> entries(const Media& media) {
     std::vector<uint8_t> out;
     const std::string folder = miniPopFolderName(media.id) + "/";
     std::vector<std::string> order;
@@ -80,8 +75,7 @@ std::vector<uint8_t> entries(const Media& media)
 
 } // namespace
 
-std::string miniPopFolderName(const std::string& mediaId)
-{
+std::string miniPopFolderName(const std::string& mediaId) {
     static const std::string from = "custom-media-type-tenzo-";
     std::string name = mediaId;
     for (size_t at = name.find(from); at != std::string::npos; at = name.find(from, at))
@@ -89,12 +83,12 @@ std::string miniPopFolderName(const std::string& mediaId)
     return name;
 }
 
-std::vector<uint8_t> mediaBlock(const Media& media)
-{
+std::vector<uint8_t> mediaBlock(const Media& media) {
     const std::vector<uint8_t> files = entries(media);
     std::vector<uint8_t> folder = header(miniPopFolderName(media.id) + "/", 0, true);
     const size_t blockSize = kBlock + files.size();
-    std::memcpy(folder.data() + 346, media.prefix.data(), std::min<size_t>(media.prefix.size(), 12));
+    std::memcpy(folder.data() + 346, media.prefix.data(),
+                std::min<size_t>(media.prefix.size(), 12));
     std::string size = std::to_string(blockSize);
     if (size.size() <= 8) {
         std::string reversed(size.rbegin(), size.rend());
@@ -106,8 +100,7 @@ std::vector<uint8_t> mediaBlock(const Media& media)
     return folder;
 }
 
-std::vector<uint8_t> mediaQualityContainer(const Profile& profile)
-{
+std::vector<uint8_t> mediaQualityContainer(const Profile& profile) {
     std::vector<uint8_t> out;
     for (const auto& media : profile.media) {
         const std::vector<uint8_t> block = mediaBlock(media);
@@ -116,8 +109,7 @@ std::vector<uint8_t> mediaQualityContainer(const Profile& profile)
     return out;
 }
 
-std::vector<uint8_t> miniPopArchive(const Media& media)
-{
+std::vector<uint8_t> miniPopArchive(const Media& media) {
     std::vector<uint8_t> out = header(miniPopFolderName(media.id) + "/", 0, true);
     std::memcpy(out.data() + 346, media.prefix.data(), std::min<size_t>(media.prefix.size(), 153));
     setChecksum(out.data());

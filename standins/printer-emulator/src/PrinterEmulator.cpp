@@ -1,9 +1,9 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "EmulatorImpl.h"
-#include "SocketIo.h"
-#include "MediaBlocks.h"
 #include "JobStreamReader.h"
+#include "MediaBlocks.h"
+#include "SocketIo.h"
 #include "Xml.h"
 
 #include "dp/RavoNamespace.h"
@@ -34,31 +34,31 @@ namespace {
 std::mutex gPortLock;
 uint16_t gProcessPort = 0;
 
-std::string eightDigits(uint32_t id)
-{
+std::string eightDigits(uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "%08u", id);
     return text;
 }
 
-std::string element(const std::string& name, const std::string& text)
-{
+std::string element(const std::string& name, const std::string& text) {
     return "<" + name + ">" + escapeXml(text) + "</" + name + ">";
 }
 
-std::string channelName(Channel channel)
-{
+std::string channelName(Channel channel) {
     switch (channel) {
-    case Channel::DeviceId: return link::kDeviceIdChannel;
-    case Channel::Command: return link::kCommandChannel;
-    case Channel::Job: return link::kJobChannel;
-    case Channel::Usb: return kUsbChannel;
+    case Channel::DeviceId:
+        return link::kDeviceIdChannel;
+    case Channel::Command:
+        return link::kCommandChannel;
+    case Channel::Job:
+        return link::kJobChannel;
+    case Channel::Usb:
+        return kUsbChannel;
     }
     return {};
 }
 
-bool isFinished(JobState state)
-{
+bool isFinished(JobState state) {
     return state == JobState::Completed || state == JobState::Cancelled ||
            state == JobState::Aborted;
 }
@@ -67,8 +67,7 @@ bool isFinished(JobState state)
 
 // ---------------------------------------------------------------- server
 
-bool PrinterEmulator::Impl::start(std::string* error)
-{
+bool PrinterEmulator::Impl::start(std::string* error) {
     auto fail = [&](const std::string& message) {
         if (error != nullptr)
             *error = message;
@@ -125,8 +124,7 @@ bool PrinterEmulator::Impl::start(std::string* error)
     return true;
 }
 
-void PrinterEmulator::Impl::stop()
-{
+void PrinterEmulator::Impl::stop() {
     if (!acceptor.joinable())
         return;
     {
@@ -154,8 +152,7 @@ void PrinterEmulator::Impl::stop()
     wakeFd = -1;
 }
 
-void PrinterEmulator::Impl::acceptLoop()
-{
+void PrinterEmulator::Impl::acceptLoop() {
     while (!stopping) {
         pollfd fds[2] = {{listenFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
@@ -214,8 +211,7 @@ void PrinterEmulator::Impl::acceptLoop()
     }
 }
 
-bool PrinterEmulator::Impl::readFrame(int fd, uint8_t* mark, std::vector<uint8_t>* payload)
-{
+bool PrinterEmulator::Impl::readFrame(int fd, uint8_t* mark, std::vector<uint8_t>* payload) {
     auto readAll = [&](uint8_t* out, size_t size) { return readAllOrStop(fd, wakeFd, out, size); };
     uint8_t header[link::kHeaderSize];
     if (!readAll(header, sizeof header))
@@ -228,15 +224,13 @@ bool PrinterEmulator::Impl::readFrame(int fd, uint8_t* mark, std::vector<uint8_t
     return size == 0 || readAll(payload->data(), size);
 }
 
-bool PrinterEmulator::Impl::writeFrame(int fd, uint8_t mark, const uint8_t* data, size_t size)
-{
+bool PrinterEmulator::Impl::writeFrame(int fd, uint8_t mark, const uint8_t* data, size_t size) {
     uint8_t header[link::kHeaderSize];
     link::encodeHeader(header, static_cast<link::Mark>(mark), static_cast<uint32_t>(size));
     return sendAll(fd, header, sizeof header) && (size == 0 || sendAll(fd, data, size));
 }
 
-bool PrinterEmulator::Impl::deliver(int fd, std::vector<uint8_t> bytes, size_t responseIndex)
-{
+bool PrinterEmulator::Impl::deliver(int fd, std::vector<uint8_t> bytes, size_t responseIndex) {
     bool quiet, endlessNow;
     std::chrono::milliseconds wait;
     unsigned refusals;
@@ -295,8 +289,7 @@ bool PrinterEmulator::Impl::deliver(int fd, std::vector<uint8_t> bytes, size_t r
     return true;
 }
 
-void PrinterEmulator::Impl::serve(Connection* connection)
-{
+void PrinterEmulator::Impl::serve(Connection* connection) {
     const int fd = connection->fd;
     uint8_t mark = 0;
     std::vector<uint8_t> payload;
@@ -334,7 +327,8 @@ void PrinterEmulator::Impl::serve(Connection* connection)
 
     if (channel == Channel::DeviceId) {
         const std::string& id = profile.identity.deviceId;
-        if (!writeFrame(fd, link::kLastData, reinterpret_cast<const uint8_t*>(id.data()), id.size()))
+        if (!writeFrame(fd, link::kLastData, reinterpret_cast<const uint8_t*>(id.data()),
+                        id.size()))
             return;
         while (readFrame(fd, &mark, &payload))
             if (!writeFrame(fd, link::kAccept, nullptr, 0))
@@ -406,7 +400,8 @@ void PrinterEmulator::Impl::serve(Connection* connection)
             }
         }
         if (refused) {
-            if (!writeFrame(fd, *refused == Refusal::Retry ? link::kRetry : link::kBusy, nullptr, 0))
+            if (!writeFrame(fd, *refused == Refusal::Retry ? link::kRetry : link::kBusy, nullptr,
+                            0))
                 break;
             continue;
         }
@@ -435,17 +430,19 @@ void PrinterEmulator::Impl::serve(Connection* connection)
 
 // ---------------------------------------------------------------- jobs
 
-bool isJobOperation(const std::string& operation)
-{
-    static const std::vector<std::string> kJobOperations = {
-        "StartJob", "SetJobConfiguration", "SetConfiguration", "VendorCmd",
-        "SendData", "UpdateData", "EndJob"};
+bool isJobOperation(const std::string& operation) {
+    static const std::vector<std::string> kJobOperations = {"StartJob",
+                                                            "SetJobConfiguration",
+                                                            "SetConfiguration",
+                                                            "VendorCmd",
+                                                            "SendData",
+                                                            "UpdateData",
+                                                            "EndJob"};
     return std::find(kJobOperations.begin(), kJobOperations.end(), operation) !=
            kJobOperations.end();
 }
 
-std::string PrinterEmulator::Impl::currentState() const
-{
+std::string PrinterEmulator::Impl::currentState() const {
     if (!state.empty())
         return state;
     for (const auto& job : record.jobs)
@@ -455,8 +452,7 @@ std::string PrinterEmulator::Impl::currentState() const
     return "idle";
 }
 
-void PrinterEmulator::Impl::endJob(JobRecord& job)
-{
+void PrinterEmulator::Impl::endJob(JobRecord& job) {
     if (withhold) {
         job.state = JobState::Processing;
         return;
@@ -468,8 +464,7 @@ void PrinterEmulator::Impl::endJob(JobRecord& job)
 std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
                                                       const std::vector<uint8_t>& bytes,
                                                       uint64_t connection, Channel channel,
-                                                      std::optional<size_t>* current)
-{
+                                                      std::optional<size_t>* current) {
     const std::string& op = command.operation;
     if (!isJobOperation(op))
         return std::nullopt;
@@ -488,8 +483,9 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
         job.service = service;
         // Over the command channel the printer names the job; the job
         // channel and the USB port carry no answer, so the host's id stands.
-        job.jobId = (channel == Channel::Command || hostId.empty()) ? eightDigits(nextPrinterJobId++)
-                                                                     : hostId;
+        job.jobId = (channel == Channel::Command || hostId.empty())
+                        ? eightDigits(nextPrinterJobId++)
+                        : hostId;
         job.name = command.value("ravo:jobname");
         job.description = command.value("ravo:job_description");
         job.startSeen = true;
@@ -530,7 +526,8 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
             job.copies = static_cast<uint32_t>(std::stoul(copies));
     } else if (op == "EndJob") {
         const std::string impressions = command.value("ravo:impression_num");
-        if (!impressions.empty() && impressions.find_first_not_of("0123456789") == std::string::npos &&
+        if (!impressions.empty() &&
+            impressions.find_first_not_of("0123456789") == std::string::npos &&
             impressions.size() < 10)
             job.impressions = static_cast<uint32_t>(std::stoul(impressions));
         const std::string size = command.value("ravo:job_datasize");
@@ -549,8 +546,7 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
 // ---------------------------------------------------------------- answers
 
 std::vector<std::pair<std::string, std::string>>
-PrinterEmulator::Impl::items(const std::string& name) const
-{
+PrinterEmulator::Impl::items(const std::string& name) const {
     std::vector<std::pair<std::string, std::string>> out;
     const auto found = documents.find(name);
     if (found != documents.end())
@@ -558,8 +554,7 @@ PrinterEmulator::Impl::items(const std::string& name) const
     return out;
 }
 
-std::string PrinterEmulator::Impl::document(const Answer& a, const std::string& service) const
-{
+std::string PrinterEmulator::Impl::document(const Answer& a, const std::string& service) const {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><cmd xmlns:ravo=\"";
     text += dp::kRavoCommonNamespace;
     text += "\" xmlns:vqz=\"";
@@ -580,8 +575,7 @@ std::string PrinterEmulator::Impl::document(const Answer& a, const std::string& 
 
 Answer PrinterEmulator::Impl::answer(const Command& command, uint64_t connection,
                                      std::optional<size_t>* current,
-                                     const std::vector<uint8_t>& bytes)
-{
+                                     const std::vector<uint8_t>& bytes) {
     Answer a;
     a.operation = command.operation + "Response";
     auto ng = [&](std::string detail) {
@@ -612,8 +606,7 @@ Answer PrinterEmulator::Impl::answer(const Command& command, uint64_t connection
     return deviceAnswer(command);
 }
 
-std::vector<std::string> PrinterEmulator::Impl::statusItems(const Command& command)
-{
+std::vector<std::string> PrinterEmulator::Impl::statusItems(const Command& command) {
     const auto profileItems = items("status");
     const std::string stateElement = element("ravo:status", currentState());
     auto jobInfo = [](const JobRecord& job) {
@@ -630,8 +623,7 @@ std::vector<std::string> PrinterEmulator::Impl::statusItems(const Command& comma
     auto completionInfo = [](const JobRecord& job) {
         return "<ravo:jobcompletion_info jobID=\"" + escapeXml(job.jobId) + "\">" +
                element("ravo:job_description", job.description) +
-               element("ravo:jobcompletion_status", job.completion) +
-               "</ravo:jobcompletion_info>";
+               element("ravo:jobcompletion_status", job.completion) + "</ravo:jobcompletion_info>";
     };
     auto held = [](const JobRecord& job) {
         return job.service == "print" &&
@@ -690,8 +682,7 @@ std::vector<std::string> PrinterEmulator::Impl::statusItems(const Command& comma
     return out;
 }
 
-Answer PrinterEmulator::Impl::printAnswer(const Command& command)
-{
+Answer PrinterEmulator::Impl::printAnswer(const Command& command) {
     Answer a;
     a.operation = command.operation + "Response";
     const std::string& op = command.operation;
@@ -707,7 +698,8 @@ Answer PrinterEmulator::Impl::printAnswer(const Command& command)
         for (const auto& job : record.jobs)
             if (job.service == "print" &&
                 (job.state == JobState::Receiving || job.state == JobState::Processing))
-                a.items.push_back("<ravo:jobinfo jobID=\"" + escapeXml(job.jobId) + "\"></ravo:jobinfo>");
+                a.items.push_back("<ravo:jobinfo jobID=\"" + escapeXml(job.jobId) +
+                                  "\"></ravo:jobinfo>");
     } else if (op == "CancelJob") {
         const std::string id = command.value("ravo:jobID");
         for (auto& job : record.jobs) {
@@ -729,8 +721,7 @@ Answer PrinterEmulator::Impl::printAnswer(const Command& command)
     return a;
 }
 
-const Media* PrinterEmulator::Impl::mediaFor(const Command& command) const
-{
+const Media* PrinterEmulator::Impl::mediaFor(const Command& command) const {
     std::string id = command.value("ravo:custom_papertype");
     if (id.empty())
         id = command.value("ravo:papertype");
@@ -740,8 +731,7 @@ const Media* PrinterEmulator::Impl::mediaFor(const Command& command) const
     return nullptr;
 }
 
-Answer PrinterEmulator::Impl::mediaAnswer(const Command& command)
-{
+Answer PrinterEmulator::Impl::mediaAnswer(const Command& command) {
     Answer a;
     a.operation = command.operation + "Response";
     auto notFound = [&] {
@@ -779,8 +769,8 @@ Answer PrinterEmulator::Impl::mediaAnswer(const Command& command)
     } else if (op == "StartResource" || op == "EndResource") {
         const std::string id = command.value("ravo:jobID");
         a.items.push_back(element("ravo:jobID", op == "StartResource" || id.empty()
-                                                   ? eightDigits(nextPrinterJobId++)
-                                                   : id));
+                                                    ? eightDigits(nextPrinterJobId++)
+                                                    : id));
     } else if (op == "ReceiveData") {
         const Media* media = mediaFor(command);
         const std::vector<uint8_t>* file = nullptr;
@@ -824,8 +814,7 @@ Answer PrinterEmulator::Impl::mediaAnswer(const Command& command)
     return a;
 }
 
-Answer PrinterEmulator::Impl::deviceAnswer(const Command& command)
-{
+Answer PrinterEmulator::Impl::deviceAnswer(const Command& command) {
     Answer a;
     a.operation = command.operation + "Response";
     const Identity& identity = profile.identity;
@@ -844,9 +833,9 @@ Answer PrinterEmulator::Impl::deviceAnswer(const Command& command)
             a.items.push_back(element("ravo:ipv6_mac_address", identity.ipv6Mac));
     } else if (command.operation == "GetStatus") {
         const auto found = identity.all.find("adjustcalibration");
-        a.items.push_back(element("ravo:adjust_calibration",
-                                  found != identity.all.end() && found->second == "on" ? "ON"
-                                                                                        : "OFF"));
+        a.items.push_back(
+            element("ravo:adjust_calibration",
+                    found != identity.all.end() && found->second == "on" ? "ON" : "OFF"));
     } else {
         a.ng = true;
         a.detail = "NotSupportOperation";
@@ -857,21 +846,19 @@ Answer PrinterEmulator::Impl::deviceAnswer(const Command& command)
 // ---------------------------------------------------------------- facade
 
 PrinterEmulator::PrinterEmulator(Profile profile, std::string address, uint16_t port)
-    : impl_(std::make_unique<Impl>(std::move(profile), std::move(address), port))
-{
+    : impl_(std::make_unique<Impl>(std::move(profile), std::move(address), port)) {}
+
+PrinterEmulator::~PrinterEmulator() {
+    stop();
 }
 
-PrinterEmulator::~PrinterEmulator() { stop(); }
-
-bool PrinterEmulator::start(std::string* error)
-{
+bool PrinterEmulator::start(std::string* error) {
     if (impl_->acceptor.joinable())
         return true;
     return impl_->start(error);
 }
 
-void PrinterEmulator::stop()
-{
+void PrinterEmulator::stop() {
     impl_->stop();
     std::list<std::unique_ptr<Impl::UsbPort>> ports;
     {
@@ -881,13 +868,20 @@ void PrinterEmulator::stop()
     for (auto& port : ports)
         impl_->closeUsbPort(*port);
 }
-bool PrinterEmulator::running() const { return impl_->acceptor.joinable(); }
-uint16_t PrinterEmulator::port() const { return impl_->port; }
-const std::string& PrinterEmulator::address() const { return impl_->address; }
-const Profile& PrinterEmulator::profile() const { return impl_->profile; }
+bool PrinterEmulator::running() const {
+    return impl_->acceptor.joinable();
+}
+uint16_t PrinterEmulator::port() const {
+    return impl_->port;
+}
+const std::string& PrinterEmulator::address() const {
+    return impl_->address;
+}
+const Profile& PrinterEmulator::profile() const {
+    return impl_->profile;
+}
 
-uint16_t PrinterEmulator::processPort()
-{
+uint16_t PrinterEmulator::processPort() {
     std::lock_guard guard(gPortLock);
     return gProcessPort;
 }
@@ -899,41 +893,50 @@ uint16_t PrinterEmulator::processPort()
         impl_->changed.notify_all();                                                               \
     } while (false)
 
-void PrinterEmulator::setDocument(const std::string& name, std::string xml)
-{
+void PrinterEmulator::setDocument(const std::string& name, std::string xml) {
     MQT_EMULATOR_SWITCH(impl_->documents[name] = std::move(xml));
 }
-void PrinterEmulator::setState(std::string state) { MQT_EMULATOR_SWITCH(impl_->state = std::move(state)); }
-void PrinterEmulator::setNg(std::string detail, std::string operation)
-{
+void PrinterEmulator::setState(std::string state) {
+    MQT_EMULATOR_SWITCH(impl_->state = std::move(state));
+}
+void PrinterEmulator::setNg(std::string detail, std::string operation) {
     MQT_EMULATOR_SWITCH(impl_->ngOn = true; impl_->ngDetail = std::move(detail);
                         impl_->ngOperation = std::move(operation));
 }
-void PrinterEmulator::clearNg() { MQT_EMULATOR_SWITCH(impl_->ngOn = false); }
-void PrinterEmulator::setAnswerDelay(std::chrono::milliseconds delay)
-{
+void PrinterEmulator::clearNg() {
+    MQT_EMULATOR_SWITCH(impl_->ngOn = false);
+}
+void PrinterEmulator::setAnswerDelay(std::chrono::milliseconds delay) {
     MQT_EMULATOR_SWITCH(impl_->delay = delay);
 }
-void PrinterEmulator::setSplitAnswers(size_t frameBytes) { MQT_EMULATOR_SWITCH(impl_->split = frameBytes); }
-void PrinterEmulator::refuseSends(unsigned n, Refusal refusal)
-{
+void PrinterEmulator::setSplitAnswers(size_t frameBytes) {
+    MQT_EMULATOR_SWITCH(impl_->split = frameBytes);
+}
+void PrinterEmulator::refuseSends(unsigned n, Refusal refusal) {
     MQT_EMULATOR_SWITCH(impl_->sendRefusals = n; impl_->sendRefusal = refusal);
 }
-void PrinterEmulator::refuseReads(unsigned n, Refusal refusal)
-{
+void PrinterEmulator::refuseReads(unsigned n, Refusal refusal) {
     MQT_EMULATOR_SWITCH(impl_->readRefusals = n; impl_->readRefusal = refusal);
 }
-void PrinterEmulator::setSilent(bool silent) { MQT_EMULATOR_SWITCH(impl_->silent = silent); }
-void PrinterEmulator::setRefuseConnections(bool refuse)
-{
+void PrinterEmulator::setSilent(bool silent) {
+    MQT_EMULATOR_SWITCH(impl_->silent = silent);
+}
+void PrinterEmulator::setRefuseConnections(bool refuse) {
     MQT_EMULATOR_SWITCH(impl_->refuseConnections = refuse);
 }
-void PrinterEmulator::dropNextAnswerAfter(size_t bytes) { MQT_EMULATOR_SWITCH(impl_->dropAnswerAfter = bytes); }
-void PrinterEmulator::dropJobAfter(size_t bytes) { MQT_EMULATOR_SWITCH(impl_->dropJobAfter = bytes); }
-void PrinterEmulator::setEndlessAnswers(bool endless) { MQT_EMULATOR_SWITCH(impl_->endless = endless); }
-void PrinterEmulator::setAnswerSize(size_t bytes) { MQT_EMULATOR_SWITCH(impl_->answerSize = bytes); }
-void PrinterEmulator::setWithholdCompletion(bool withhold)
-{
+void PrinterEmulator::dropNextAnswerAfter(size_t bytes) {
+    MQT_EMULATOR_SWITCH(impl_->dropAnswerAfter = bytes);
+}
+void PrinterEmulator::dropJobAfter(size_t bytes) {
+    MQT_EMULATOR_SWITCH(impl_->dropJobAfter = bytes);
+}
+void PrinterEmulator::setEndlessAnswers(bool endless) {
+    MQT_EMULATOR_SWITCH(impl_->endless = endless);
+}
+void PrinterEmulator::setAnswerSize(size_t bytes) {
+    MQT_EMULATOR_SWITCH(impl_->answerSize = bytes);
+}
+void PrinterEmulator::setWithholdCompletion(bool withhold) {
     MQT_EMULATOR_SWITCH(impl_->withhold = withhold; if (!withhold) {
         for (auto& job : impl_->record.jobs)
             if (job.state == JobState::Processing) {
@@ -942,35 +945,31 @@ void PrinterEmulator::setWithholdCompletion(bool withhold)
             }
     });
 }
-void PrinterEmulator::setCompletionText(std::string text)
-{
+void PrinterEmulator::setCompletionText(std::string text) {
     MQT_EMULATOR_SWITCH(impl_->completionText = std::move(text));
 }
-void PrinterEmulator::setJobQueue(bool on) { MQT_EMULATOR_SWITCH(impl_->jobQueue = on); }
-void PrinterEmulator::setUsbDeviceIdReply(UsbDeviceIdReply reply)
-{
+void PrinterEmulator::setJobQueue(bool on) {
+    MQT_EMULATOR_SWITCH(impl_->jobQueue = on);
+}
+void PrinterEmulator::setUsbDeviceIdReply(UsbDeviceIdReply reply) {
     MQT_EMULATOR_SWITCH(impl_->usbIdReply = reply);
 }
-void PrinterEmulator::setUsbOpenRefusal(UsbOpenRefusal refusal)
-{
+void PrinterEmulator::setUsbOpenRefusal(UsbOpenRefusal refusal) {
     MQT_EMULATOR_SWITCH(impl_->usbRefusal = refusal);
 }
-void PrinterEmulator::breakUsbWrites(UsbWriteFault fault, size_t afterBytes)
-{
+void PrinterEmulator::breakUsbWrites(UsbWriteFault fault, size_t afterBytes) {
     MQT_EMULATOR_SWITCH(impl_->usbFault = fault; impl_->usbFaultAfter = afterBytes);
 }
 
 #undef MQT_EMULATOR_SWITCH
 
-Record PrinterEmulator::record() const
-{
+Record PrinterEmulator::record() const {
     std::lock_guard guard(impl_->mutex);
     return impl_->record;
 }
 
 bool PrinterEmulator::waitFor(const std::function<bool(const Record&)>& predicate,
-                              std::chrono::milliseconds timeout) const
-{
+                              std::chrono::milliseconds timeout) const {
     std::unique_lock lock(impl_->mutex);
     return impl_->changed.wait_for(lock, timeout, [&] { return predicate(impl_->record); });
 }

@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string trim(const std::string& text)
-{
+std::string trim(const std::string& text) {
     const auto begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string::npos)
         return {};
@@ -20,8 +19,7 @@ std::string trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
-std::vector<std::string> splitList(const std::string& text)
-{
+std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
     std::string part;
@@ -31,8 +29,7 @@ std::vector<std::string> splitList(const std::string& text)
     return parts;
 }
 
-bool readFile(const fs::path& path, std::vector<uint8_t>* out)
-{
+bool readFile(const fs::path& path, std::vector<uint8_t>* out) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -40,8 +37,7 @@ bool readFile(const fs::path& path, std::vector<uint8_t>* out)
     return !in.bad();
 }
 
-bool readText(const fs::path& path, std::string* out)
-{
+bool readText(const fs::path& path, std::string* out) {
     std::vector<uint8_t> bytes;
     if (!readFile(path, &bytes))
         return false;
@@ -49,16 +45,14 @@ bool readText(const fs::path& path, std::string* out)
     return true;
 }
 
-void fail(std::string* error, const std::string& message)
-{
+void fail(std::string* error, const std::string& message) {
     if (error != nullptr)
         *error = message;
 }
 
 } // namespace
 
-std::optional<Identity> Identity::parse(const std::string& text, std::string* error)
-{
+std::optional<Identity> Identity::parse(const std::string& text, std::string* error) {
     Identity identity;
     std::stringstream stream(text);
     std::string line;
@@ -96,9 +90,10 @@ std::optional<Identity> Identity::parse(const std::string& text, std::string* er
     }
     // Numbers of at most maxDigits digits in the base, or none.
     auto readNumber = [](const std::string& text, int base, size_t maxDigits, unsigned long max,
-                     unsigned long* out) {
+                         unsigned long* out) {
         const char* digits = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
-        if (text.empty() || text.size() > maxDigits || text.find_first_not_of(digits) != std::string::npos)
+        if (text.empty() || text.size() > maxDigits ||
+            text.find_first_not_of(digits) != std::string::npos)
             return false;
         *out = std::stoul(text, nullptr, base);
         return *out <= max;
@@ -132,22 +127,19 @@ std::optional<Identity> Identity::parse(const std::string& text, std::string* er
     return identity;
 }
 
-fs::path Profile::profilesFolder()
-{
+fs::path Profile::profilesFolder() {
     if (const char* source = std::getenv("MQT_SOURCE_DIR"); source != nullptr && *source != '\0')
         return fs::path(source) / "standins" / "printer-emulator" / "profiles";
     return fs::path(MQT_EMULATOR_SOURCE_DIR) / "profiles";
 }
 
-fs::path Profile::iccFolder(const std::string& name)
-{
+fs::path Profile::iccFolder(const std::string& name) {
     if (const char* build = std::getenv("MQT_BUILD_DIR"); build != nullptr && *build != '\0')
         return fs::path(build) / "standins" / "printer-emulator" / "icc" / name;
     return fs::path(MQT_EMULATOR_BINARY_DIR) / "icc" / name;
 }
 
-std::optional<Profile> Profile::load(const std::string& name, std::string* error)
-{
+std::optional<Profile> Profile::load(const std::string& name, std::string* error) {
     if (name.empty() || name.find('/') != std::string::npos || name.front() == '.') {
         fail(error, "not a profile name: " + name);
         return std::nullopt;
@@ -159,8 +151,7 @@ std::optional<Profile> Profile::load(const std::string& name, std::string* error
 }
 
 std::optional<Profile> Profile::loadFrom(const fs::path& folder, const fs::path& iccFolder,
-                                         std::string* error)
-{
+                                         std::string* error) {
     Profile profile;
     profile.name = folder.filename().string();
     profile.folder = folder;

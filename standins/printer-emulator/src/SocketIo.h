@@ -12,8 +12,7 @@ namespace printeremu {
 
 // Reads exactly size bytes; false when the link ends, fails, or the wake
 // descriptor signals that the emulator stops.
-inline bool readAllOrStop(int fd, int wakeFd, uint8_t* out, size_t size)
-{
+inline bool readAllOrStop(int fd, int wakeFd, uint8_t* out, size_t size) {
     while (size > 0) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
@@ -35,8 +34,7 @@ inline bool readAllOrStop(int fd, int wakeFd, uint8_t* out, size_t size)
 }
 
 // Writes all the bytes; false when the link is gone.
-inline bool sendAll(int fd, const uint8_t* data, size_t size)
-{
+inline bool sendAll(int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)

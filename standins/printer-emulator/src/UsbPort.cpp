@@ -11,8 +11,8 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace printeremu {
 
@@ -21,11 +21,13 @@ namespace {
 namespace w = dp::usb::wire;
 using dp::usb::Status;
 
-uint8_t code(Status status) { return static_cast<uint8_t>(status); }
+uint8_t code(Status status) {
+    return static_cast<uint8_t>(status);
+}
 
 // Reads one message; false when the link ends or the port stops.
-bool readMessage(int fd, int wakeFd, uint8_t* type, uint32_t* sequence, std::vector<uint8_t>* payload)
-{
+bool readMessage(int fd, int wakeFd, uint8_t* type, uint32_t* sequence,
+                 std::vector<uint8_t>* payload) {
     auto readAll = [&](uint8_t* out, size_t size) { return readAllOrStop(fd, wakeFd, out, size); };
     uint8_t header[w::kHeaderSize];
     if (!readAll(header, sizeof header))
@@ -40,8 +42,7 @@ bool readMessage(int fd, int wakeFd, uint8_t* type, uint32_t* sequence, std::vec
 }
 
 bool writeReply(int fd, uint8_t requestType, uint32_t sequence, uint8_t status,
-                const uint8_t* data = nullptr, size_t size = 0)
-{
+                const uint8_t* data = nullptr, size_t size = 0) {
     std::vector<uint8_t> message(w::kHeaderSize);
     w::encodeHeader(message.data(), w::replyType(requestType), sequence,
                     static_cast<uint32_t>(size + 1));
@@ -54,8 +55,7 @@ bool writeReply(int fd, uint8_t requestType, uint32_t sequence, uint8_t status,
 } // namespace
 
 bool PrinterEmulator::Impl::attachUsb(const std::string& folder, uint32_t locationId,
-                                      std::string* error)
-{
+                                      std::string* error) {
     auto fail = [&](const std::string& message) {
         if (error != nullptr)
             *error = message;
@@ -85,7 +85,8 @@ bool PrinterEmulator::Impl::attachUsb(const std::string& folder, uint32_t locati
     if (port->listenFd < 0)
         return fail(std::string("socket: ") + std::strerror(errno));
     auto bindPort = [&] {
-        return ::bind(port->listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return ::bind(port->listenFd, reinterpret_cast<const sockaddr*>(&address),
+                      sizeof address) == 0;
     };
     if (!bindPort()) {
         if (errno != EADDRINUSE) {
@@ -96,7 +97,8 @@ bool PrinterEmulator::Impl::attachUsb(const std::string& folder, uint32_t locati
         // A socket left behind is replaced; a live one belongs to another device.
         const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const bool live =
-            probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            probe >= 0 &&
+            ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         if (probe >= 0)
             ::close(probe);
         if (live) {
@@ -129,8 +131,7 @@ bool PrinterEmulator::Impl::attachUsb(const std::string& folder, uint32_t locati
     return true;
 }
 
-void PrinterEmulator::Impl::detachUsb(uint32_t locationId)
-{
+void PrinterEmulator::Impl::detachUsb(uint32_t locationId) {
     std::unique_ptr<UsbPort> port;
     {
         std::lock_guard guard(usbLock);
@@ -146,8 +147,7 @@ void PrinterEmulator::Impl::detachUsb(uint32_t locationId)
         closeUsbPort(*port);
 }
 
-void PrinterEmulator::Impl::closeUsbPort(UsbPort& port)
-{
+void PrinterEmulator::Impl::closeUsbPort(UsbPort& port) {
     {
         std::lock_guard guard(mutex);
         port.stopping = true;
@@ -182,8 +182,7 @@ void PrinterEmulator::Impl::closeUsbPort(UsbPort& port)
     }
 }
 
-void PrinterEmulator::Impl::usbAcceptLoop(UsbPort* port)
-{
+void PrinterEmulator::Impl::usbAcceptLoop(UsbPort* port) {
     while (!port->stopping) {
         pollfd fds[2] = {{port->listenFd, POLLIN, 0}, {port->wakeFd, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
@@ -224,15 +223,15 @@ void PrinterEmulator::Impl::usbAcceptLoop(UsbPort* port)
     }
 }
 
-std::vector<uint8_t> PrinterEmulator::Impl::usbDescription() const
-{
+std::vector<uint8_t> PrinterEmulator::Impl::usbDescription() const {
     const Identity& identity = profile.identity;
     std::vector<uint8_t> out;
     w::put16(out, identity.usbVendor);
     w::put16(out, identity.usbProduct);
     out.push_back(identity.usbConfiguration);
     out.push_back(0); // the count, below
-    auto add = [&](uint8_t number, uint8_t alternate, uint8_t cls, uint8_t subclass, uint8_t protocol) {
+    auto add = [&](uint8_t number, uint8_t alternate, uint8_t cls, uint8_t subclass,
+                   uint8_t protocol) {
         out.insert(out.end(), {number, alternate, cls, subclass, protocol});
         ++out[5];
     };
@@ -246,8 +245,7 @@ std::vector<uint8_t> PrinterEmulator::Impl::usbDescription() const
     return out;
 }
 
-std::vector<uint8_t> PrinterEmulator::Impl::usbDeviceId(uint16_t length) const
-{
+std::vector<uint8_t> PrinterEmulator::Impl::usbDeviceId(uint16_t length) const {
     std::string text = profile.identity.deviceId;
     if (usbIdReply == UsbDeviceIdReply::EmbeddedNul) {
         const auto semicolon = text.find(';');
@@ -268,8 +266,7 @@ std::vector<uint8_t> PrinterEmulator::Impl::usbDeviceId(uint16_t length) const
 }
 
 uint8_t PrinterEmulator::Impl::usbWrite(UsbPort& port, uint64_t connection, const uint8_t* data,
-                                        size_t size, uint32_t* taken, bool* unplug)
-{
+                                        size_t size, uint32_t* taken, bool* unplug) {
     *taken = 0;
     if (port.stalled)
         return code(Status::Stall);
@@ -358,8 +355,7 @@ uint8_t PrinterEmulator::Impl::usbWrite(UsbPort& port, uint64_t connection, cons
     return code(Status::Io);
 }
 
-void PrinterEmulator::Impl::usbSoftReset(UsbPort& port)
-{
+void PrinterEmulator::Impl::usbSoftReset(UsbPort& port) {
     if (port.currentJob && record.jobs[*port.currentJob].state == JobState::Receiving) {
         record.jobs[*port.currentJob].state = JobState::Aborted;
         record.jobs[*port.currentJob].completion = "reset";
@@ -372,8 +368,7 @@ void PrinterEmulator::Impl::usbSoftReset(UsbPort& port)
     addEvent(EventKind::SoftReset, record.softResets - 1);
 }
 
-void PrinterEmulator::Impl::usbRelease(UsbPort& port, uint64_t connection)
-{
+void PrinterEmulator::Impl::usbRelease(UsbPort& port, uint64_t connection) {
     if (port.claimedBy != connection)
         return;
     port.claimedBy = 0;
@@ -389,8 +384,7 @@ void PrinterEmulator::Impl::usbRelease(UsbPort& port, uint64_t connection)
     changed.notify_all();
 }
 
-void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection)
-{
+void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection) {
     const int fd = connection->fd;
     const uint64_t id = connection->id;
     uint8_t type = 0;
@@ -403,7 +397,8 @@ void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection)
                 std::lock_guard guard(mutex);
                 description = usbDescription();
             }
-            if (!writeReply(fd, type, sequence, code(Status::Ok), description.data(), description.size()))
+            if (!writeReply(fd, type, sequence, code(Status::Ok), description.data(),
+                            description.size()))
                 break;
             continue;
         }
@@ -457,7 +452,8 @@ void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection)
                 const uint16_t index = w::get16(payload.data() + 4);
                 const uint16_t length = w::get16(payload.data() + 6);
                 // GET_DEVICE_ID for this printer interface; every other request stalls.
-                if (payload[0] == 0xA1 && payload[1] == 0 && value == identity.usbConfiguration - 1 &&
+                if (payload[0] == 0xA1 && payload[1] == 0 &&
+                    value == identity.usbConfiguration - 1 &&
                     index == identity.usbInterface * 256 + identity.usbAlternate &&
                     usbIdReply != UsbDeviceIdReply::None) {
                     reply = usbDeviceId(length);
@@ -502,7 +498,8 @@ void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection)
             Status status = Status::Timeout;
             {
                 std::unique_lock lock(mutex);
-                changed.wait_for(lock, wait, [&] { return !port->bulkIn.empty() || port->stopping.load(); });
+                changed.wait_for(lock, wait,
+                                 [&] { return !port->bulkIn.empty() || port->stopping.load(); });
                 if (port->stopping)
                     break;
                 if (!port->bulkIn.empty() && capacity > 0) {
@@ -536,11 +533,13 @@ void PrinterEmulator::Impl::serveUsb(UsbPort* port, Connection* connection)
 
 // ---------------------------------------------------------------- facade
 
-bool PrinterEmulator::attachUsb(const std::string& folder, uint32_t locationId, std::string* error)
-{
+bool PrinterEmulator::attachUsb(const std::string& folder, uint32_t locationId,
+                                std::string* error) {
     return impl_->attachUsb(folder, locationId, error);
 }
 
-void PrinterEmulator::detachUsb(uint32_t locationId) { impl_->detachUsb(locationId); }
+void PrinterEmulator::detachUsb(uint32_t locationId) {
+    impl_->detachUsb(locationId);
+}
 
 } // namespace printeremu

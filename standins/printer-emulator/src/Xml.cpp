@@ -15,22 +15,19 @@ struct DocDeleter {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 
-DocPtr readDocument(const std::string& text)
-{
+DocPtr readDocument(const std::string& text) {
     return DocPtr(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
 }
 
-std::string qualifiedName(const xmlNode* node)
-{
+std::string qualifiedName(const xmlNode* node) {
     std::string name = reinterpret_cast<const char*>(node->name);
     if (node->ns != nullptr && node->ns->prefix != nullptr)
         return std::string(reinterpret_cast<const char*>(node->ns->prefix)) + ":" + name;
     return name;
 }
 
-std::string textOf(const xmlNode* node)
-{
+std::string textOf(const xmlNode* node) {
     std::string text;
     for (const xmlNode* child = node->children; child != nullptr; child = child->next)
         if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
@@ -39,8 +36,7 @@ std::string textOf(const xmlNode* node)
     return text;
 }
 
-const xmlNode* firstChildNamed(const xmlNode* parent, const char* localName)
-{
+const xmlNode* firstChildNamed(const xmlNode* parent, const char* localName) {
     for (const xmlNode* child = parent->children; child != nullptr; child = child->next)
         if (child->type == XML_ELEMENT_NODE &&
             std::strcmp(reinterpret_cast<const char*>(child->name), localName) == 0)
@@ -48,8 +44,7 @@ const xmlNode* firstChildNamed(const xmlNode* parent, const char* localName)
     return nullptr;
 }
 
-Element toElement(const xmlNode* node)
-{
+Element toElement(const xmlNode* node) {
     Element element;
     element.name = qualifiedName(node);
     element.text = textOf(node);
@@ -65,8 +60,7 @@ Element toElement(const xmlNode* node)
     return element;
 }
 
-const xmlNode* paramSetOf(xmlDoc* doc, const xmlNode** contentsOut)
-{
+const xmlNode* paramSetOf(xmlDoc* doc, const xmlNode** contentsOut) {
     const xmlNode* root = xmlDocGetRootElement(doc);
     if (root == nullptr)
         return nullptr;
@@ -80,8 +74,7 @@ const xmlNode* paramSetOf(xmlDoc* doc, const xmlNode** contentsOut)
 
 } // namespace
 
-bool parseCommand(const std::string& document, Command* command)
-{
+bool parseCommand(const std::string& document, Command* command) {
     DocPtr doc = readDocument(document);
     if (!doc)
         return false;
@@ -102,8 +95,8 @@ bool parseCommand(const std::string& document, Command* command)
     return true;
 }
 
-bool answerItems(const std::string& document, std::vector<std::pair<std::string, std::string>>* items)
-{
+bool answerItems(const std::string& document,
+                 std::vector<std::pair<std::string, std::string>>* items) {
     DocPtr doc = readDocument(document);
     if (!doc)
         return false;
@@ -119,15 +112,15 @@ bool answerItems(const std::string& document, std::vector<std::pair<std::string,
             continue;
         xmlBuffer* buffer = xmlBufferCreate();
         xmlNodeDump(buffer, doc.get(), const_cast<xmlNode*>(child), 0, 0);
-        items->emplace_back(name, std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
-                                              static_cast<size_t>(xmlBufferLength(buffer))));
+        items->emplace_back(name,
+                            std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                                        static_cast<size_t>(xmlBufferLength(buffer))));
         xmlBufferFree(buffer);
     }
     return true;
 }
 
-bool declaredNamespaces(const std::string& document, std::string* common, std::string* vendor)
-{
+bool declaredNamespaces(const std::string& document, std::string* common, std::string* vendor) {
     DocPtr doc = readDocument(document);
     if (!doc)
         return false;
@@ -148,8 +141,7 @@ bool declaredNamespaces(const std::string& document, std::string* common, std::s
     return true;
 }
 
-std::string escapeXml(const std::string& text)
-{
+std::string escapeXml(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {

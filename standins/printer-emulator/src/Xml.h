@@ -17,7 +17,8 @@ bool parseCommand(const std::string& document, Command* command);
 // The parameter-set children of an answer document, each as (qualified
 // name, its XML text), in document order; the response elements themselves
 // are left out. False when the document cannot be read.
-bool answerItems(const std::string& document, std::vector<std::pair<std::string, std::string>>* items);
+bool answerItems(const std::string& document,
+                 std::vector<std::pair<std::string, std::string>>* items);
 
 // The text with &, <, > and " escaped.
 std::string escapeXml(const std::string& text);

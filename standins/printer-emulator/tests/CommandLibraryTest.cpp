@@ -9,8 +9,7 @@
 namespace printeremu::test {
 namespace {
 
-std::string setConfiguration(const char* paperType, const char* customPaperType)
-{
+std::string setConfiguration(const char* paperType, const char* customPaperType) {
     tagRavoInitParam init{};
     EXPECT_TRUE(RAVOLibUtilInitializeParam(&init));
     tagRavoHandle* handle = RAVOLibInitialize(&init);
@@ -29,12 +28,12 @@ std::string setConfiguration(const char* paperType, const char* customPaperType)
     return document;
 }
 
-TEST(CommandLibrary, MediaNamesWithMarkupReachThePrinterUnchanged)
-{
+TEST(CommandLibrary, MediaNamesWithMarkupReachThePrinterUnchanged) {
     auto printer = startEmulator("lx-q4");
     ASSERT_TRUE(printer);
     const char* paperType = "Fine Art <Matte> & \"Rag\"";
-    const char* customPaperType = "</ravo:custom_papertype><ravo:inputbin>roll_auto</ravo:inputbin>";
+    const char* customPaperType =
+        "</ravo:custom_papertype><ravo:inputbin>roll_auto</ravo:inputbin>";
     {
         TestChannel channel("127.0.0.1", "/tenzo/ij/command2/port1");
         ASSERT_EQ(channel.write(setConfiguration(paperType, customPaperType)), 0);

@@ -7,32 +7,32 @@
 namespace printeremu::test {
 namespace {
 
-std::string startJob(const std::string& id, const std::string& description)
-{
+std::string startJob(const std::string& id, const std::string& description) {
     return command("StartJob", "print",
-                   "<ravo:jobID>" + id + "</ravo:jobID><ravo:bidi>0</ravo:bidi>"
-                   "<ravo:jobname><![CDATA[Holiday]]></ravo:jobname>"
-                   "<ravo:job_description><![CDATA[" + description + "]]></ravo:job_description>");
+                   "<ravo:jobID>" + id +
+                       "</ravo:jobID><ravo:bidi>0</ravo:bidi>"
+                       "<ravo:jobname><![CDATA[Holiday]]></ravo:jobname>"
+                       "<ravo:job_description><![CDATA[" +
+                       description + "]]></ravo:job_description>");
 }
 
-std::string sendData(const std::string& id, size_t size, bool last)
-{
+std::string sendData(const std::string& id, size_t size, bool last) {
     return command("SendData", "print",
-                   "<ravo:jobID>" + id + "</ravo:jobID><ravo:format>SGRaster</ravo:format>"
-                   "<ravo:datasize>" + std::to_string(size) + "</ravo:datasize><ravo:continue>" +
+                   "<ravo:jobID>" + id +
+                       "</ravo:jobID><ravo:format>SGRaster</ravo:format>"
+                       "<ravo:datasize>" +
+                       std::to_string(size) + "</ravo:datasize><ravo:continue>" +
                        (last ? "OFF" : "ON") + "</ravo:continue>");
 }
 
-std::string status(TestChannel& channel)
-{
+std::string status(TestChannel& channel) {
     std::string answer;
     EXPECT_EQ(channel.write(command("GetStatus", "print")), 0);
     EXPECT_TRUE(channel.readAnswer(&answer));
     return answer;
 }
 
-TEST(JobChannel, RecordsAJobByteForByteAndChecksEveryPacket)
-{
+TEST(JobChannel, RecordsAJobByteForByteAndChecksEveryPacket) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     TestChannel data("127.0.0.1", link::kJobChannel, 2);
@@ -41,14 +41,16 @@ TEST(JobChannel, RecordsAJobByteForByteAndChecksEveryPacket)
     std::string packet(100, '\0');
     for (size_t i = 0; i < packet.size(); ++i)
         packet[i] = static_cast<char>(i * 7);
-    const std::string opening = startJob(id, "job-A") +
-                                command("SetJobConfiguration", "print",
-                                        "<ravo:jobID>" + id + "</ravo:jobID><ravo:jobcopies>2</ravo:jobcopies>") +
-                                sendData(id, 100, false) + packet;
+    const std::string opening =
+        startJob(id, "job-A") +
+        command("SetJobConfiguration", "print",
+                "<ravo:jobID>" + id + "</ravo:jobID><ravo:jobcopies>2</ravo:jobcopies>") +
+        sendData(id, 100, false) + packet;
     // The second packet falls 40 bytes short of what its document announces.
-    const std::string closing = sendData(id, 100, true) + packet.substr(0, 60) +
-                                command("EndJob", "print",
-                                        "<ravo:jobID>" + id + "</ravo:jobID><ravo:impression_num>2</ravo:impression_num>");
+    const std::string closing =
+        sendData(id, 100, true) + packet.substr(0, 60) +
+        command("EndJob", "print",
+                "<ravo:jobID>" + id + "</ravo:jobID><ravo:impression_num>2</ravo:impression_num>");
     uint64_t sent = 0;
     ASSERT_EQ(data.send(std::string(1, '\0'), &sent), 0);
     ASSERT_EQ(data.send(opening, &sent), 0);
@@ -90,12 +92,12 @@ TEST(JobChannel, RecordsAJobByteForByteAndChecksEveryPacket)
     EXPECT_EQ(answer.find("job-A"), std::string::npos);
 }
 
-TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled)
-{
+TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     const std::string id = "00000042";
-    const std::string job = startJob(id, "job-B") + sendData(id, 5000, true) + std::string(5000, 'x');
+    const std::string job =
+        startJob(id, "job-B") + sendData(id, 5000, true) + std::string(5000, 'x');
     {
         emulator->dropJobAfter(1000);
         TestChannel data("127.0.0.1", link::kJobChannel, 2);
@@ -117,7 +119,9 @@ TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled)
                         &sent),
               0);
     ASSERT_TRUE(emulator->waitFor(
-        [](const Record& r) { return r.jobs.size() == 2 && r.jobs[1].state == JobState::Processing; },
+        [](const Record& r) {
+            return r.jobs.size() == 2 && r.jobs[1].state == JobState::Processing;
+        },
         std::chrono::seconds(5)));
     TestChannel commands("127.0.0.1", link::kCommandChannel);
     std::string answer;
@@ -125,9 +129,10 @@ TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled)
     ASSERT_TRUE(commands.readAnswer(&answer));
     EXPECT_NE(answer.find("<ravo:jobinfo jobID=\"00000043\">"), std::string::npos);
     for (const char* cancelled : {"00000043", "00000043"}) {
-        ASSERT_EQ(commands.write(command("CancelJob", "print",
-                                         std::string("<ravo:jobID>") + cancelled + "</ravo:jobID>")),
-                  0);
+        ASSERT_EQ(
+            commands.write(command("CancelJob", "print",
+                                   std::string("<ravo:jobID>") + cancelled + "</ravo:jobID>")),
+            0);
         ASSERT_TRUE(commands.readAnswer(&answer));
     }
     // The second cancel finds no such job any more.
@@ -136,8 +141,7 @@ TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled)
     EXPECT_EQ(emulator->record().jobs[1].state, JobState::Cancelled);
 }
 
-TEST(CommandChannel, AnswersTheItemsAskedForAndNgWhenSwitched)
-{
+TEST(CommandChannel, AnswersTheItemsAskedForAndNgWhenSwitched) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     TestChannel channel("127.0.0.1", link::kCommandChannel);
@@ -154,8 +158,9 @@ TEST(CommandChannel, AnswersTheItemsAskedForAndNgWhenSwitched)
     emulator->setNg("DeviceUseOtherJob", "GetCapability");
     ASSERT_EQ(channel.write(command("GetCapability", "print")), 0);
     ASSERT_TRUE(channel.readAnswer(&answer));
-    EXPECT_NE(answer.find("<ravo:response>NG</ravo:response><ravo:response_detail>DeviceUseOtherJob<"),
-              std::string::npos);
+    EXPECT_NE(
+        answer.find("<ravo:response>NG</ravo:response><ravo:response_detail>DeviceUseOtherJob<"),
+        std::string::npos);
     ASSERT_EQ(channel.write(command("GetStatus", "print")), 0);
     ASSERT_TRUE(channel.readAnswer(&answer));
     EXPECT_NE(answer.find("<ravo:status>stopped</ravo:status>"), std::string::npos);
@@ -166,24 +171,26 @@ TEST(CommandChannel, AnswersTheItemsAskedForAndNgWhenSwitched)
              {command("GetStatus", "scanner"), "NotSupportService"}}) {
         ASSERT_EQ(channel.write(doc), 0);
         ASSERT_TRUE(channel.readAnswer(&answer));
-        EXPECT_NE(answer.find("<ravo:response_detail>" + detail + "<"), std::string::npos) << detail;
+        EXPECT_NE(answer.find("<ravo:response_detail>" + detail + "<"), std::string::npos)
+            << detail;
     }
 }
 
-TEST(MediaService, HandsOutMediaFilesAndReportsJobCompletion)
-{
+TEST(MediaService, HandsOutMediaFilesAndReportsJobCompletion) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     TestChannel channel("127.0.0.1", link::kCommandChannel);
     const Media& media = emulator->profile().media.at(1);
     auto receive = [&](const std::string& format) {
         std::string answer;
-        EXPECT_EQ(channel.write(command(
-                      "ReceiveData", "media",
-                      "<ravo:format>" + format +
-                          "</ravo:format><ravo:papertype>custom-media-type-tenzo-custom</ravo:papertype>"
-                          "<ravo:custom_papertype>" + media.id + "</ravo:custom_papertype>")),
-                  0);
+        EXPECT_EQ(
+            channel.write(command(
+                "ReceiveData", "media",
+                "<ravo:format>" + format +
+                    "</ravo:format><ravo:papertype>custom-media-type-tenzo-custom</ravo:papertype>"
+                    "<ravo:custom_papertype>" +
+                    media.id + "</ravo:custom_papertype>")),
+            0);
         EXPECT_TRUE(channel.readAnswer(&answer, 65536));
         return answer;
     };
@@ -206,13 +213,17 @@ TEST(MediaService, HandsOutMediaFilesAndReportsJobCompletion)
         EXPECT_TRUE(channel.readAnswer(&reply));
         const auto at = reply.find("<ravo:jobID>");
         const std::string id = reply.substr(at + 12, 8);
-        EXPECT_EQ(channel.write(command("SendData", "media",
-                                        "<ravo:jobID>" + id + "</ravo:jobID><ravo:format>pop_header</ravo:format>"
-                                        "<ravo:datasize>3</ravo:datasize><ravo:continue>OFF</ravo:continue>") +
-                                "abc"),
-                  0);
+        EXPECT_EQ(
+            channel.write(
+                command("SendData", "media",
+                        "<ravo:jobID>" + id +
+                            "</ravo:jobID><ravo:format>pop_header</ravo:format>"
+                            "<ravo:datasize>3</ravo:datasize><ravo:continue>OFF</ravo:continue>") +
+                "abc"),
+            0);
         EXPECT_TRUE(channel.readAnswer(&reply));
-        EXPECT_EQ(channel.write(command("EndJob", "media", "<ravo:jobID>" + id + "</ravo:jobID>")), 0);
+        EXPECT_EQ(channel.write(command("EndJob", "media", "<ravo:jobID>" + id + "</ravo:jobID>")),
+                  0);
         EXPECT_TRUE(channel.readAnswer(&reply));
     };
     emulator->setCompletionText("Cancelled");

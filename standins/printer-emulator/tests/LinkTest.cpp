@@ -9,12 +9,12 @@ namespace {
 
 namespace nc = dp::network_channel;
 
-TEST(NetworkPlugIn, OffersItsInterfaceOnlyForItsOwnIdentifiers)
-{
+TEST(NetworkPlugIn, OffersItsInterfaceOnlyForItsOwnIdentifiers) {
     const std::string path = buildDir() + "/standins/qzmpu2/" DP_NETWORK_CHANNEL_PLUGIN_FILE;
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
-    auto factory = reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
+    auto factory =
+        reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(factory(DP_NETWORK_CHANNEL_TYPE_ID, DP_NETWORK_CHANNEL_TYPE_ID), nullptr);
     EXPECT_EQ(factory(DP_NETWORK_CHANNEL_FACTORY_ID, DP_NETWORK_CHANNEL_FACTORY_ID), nullptr);
@@ -32,17 +32,16 @@ TEST(NetworkPlugIn, OffersItsInterfaceOnlyForItsOwnIdentifiers)
     const DpNetworkChannelInterface* api = plugIn();
     ASSERT_NE(api, nullptr);
     EXPECT_EQ(api->header.reserved, nullptr);
-    for (const void* entry : {(const void*)api->open, (const void*)api->close,
-                              (const void*)api->setInterfaceType, (const void*)api->setIPAddress,
-                              (const void*)api->setChannelPath, (const void*)api->setTimeout,
-                              (const void*)api->setMasterPortOption, (const void*)api->write,
-                              (const void*)api->read, (const void*)api->send})
+    for (const void* entry :
+         {(const void*)api->open, (const void*)api->close, (const void*)api->setInterfaceType,
+          (const void*)api->setIPAddress, (const void*)api->setChannelPath,
+          (const void*)api->setTimeout, (const void*)api->setMasterPortOption,
+          (const void*)api->write, (const void*)api->read, (const void*)api->send})
         EXPECT_NE(entry, nullptr);
     EXPECT_EQ(api->close(reinterpret_cast<void*>(0x10)), nc::kBadHandle);
 }
 
-TEST(NetworkPlugIn, ReadsTheProfilesDeviceId)
-{
+TEST(NetworkPlugIn, ReadsTheProfilesDeviceId) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     TestChannel channel("127.0.0.1", link::kDeviceIdChannel);
@@ -54,8 +53,7 @@ TEST(NetworkPlugIn, ReadsTheProfilesDeviceId)
     EXPECT_NE(id.find("SOJ:XHMP;"), std::string::npos);
 }
 
-TEST(NetworkPlugIn, HandsALongAnswerOutInReadsOfTheCallersSize)
-{
+TEST(NetworkPlugIn, HandsALongAnswerOutInReadsOfTheCallersSize) {
     for (size_t frame : {size_t(0), size_t(4000)}) {
         SCOPED_TRACE(frame);
         auto emulator = startEmulator("lx-q4");
@@ -79,7 +77,8 @@ TEST(NetworkPlugIn, HandsALongAnswerOutInReadsOfTheCallersSize)
         ASSERT_EQ(answer.size(), 70000u);
         const std::string text(answer.begin(), answer.end());
         EXPECT_EQ(text.rfind("</cmd>"), text.size() - 6);
-        EXPECT_NE(text.find("<ravo:operation>GetStatusResponse</ravo:operation>"), std::string::npos);
+        EXPECT_NE(text.find("<ravo:operation>GetStatusResponse</ravo:operation>"),
+                  std::string::npos);
         const Record record = emulator->record();
         ASSERT_EQ(record.responses.size(), 1u);
         EXPECT_EQ(record.responses[0].document, text);
@@ -87,15 +86,15 @@ TEST(NetworkPlugIn, HandsALongAnswerOutInReadsOfTheCallersSize)
     }
 }
 
-TEST(NetworkPlugIn, RefusedReadsAndSendsGiveTheirResults)
-{
+TEST(NetworkPlugIn, RefusedReadsAndSendsGiveTheirResults) {
     struct Case {
         PrinterEmulator::Refusal refusal;
         int32_t onRead, onWrite, onSend;
     };
-    for (const Case& c : {Case{PrinterEmulator::Refusal::Retry, nc::kRetry, nc::kRetry, nc::kPartlySent},
-                          Case{PrinterEmulator::Refusal::Busy, nc::kPrinterBusy, nc::kPrinterBusy,
-                               nc::kPrinterBusy}}) {
+    for (const Case& c :
+         {Case{PrinterEmulator::Refusal::Retry, nc::kRetry, nc::kRetry, nc::kPartlySent},
+          Case{PrinterEmulator::Refusal::Busy, nc::kPrinterBusy, nc::kPrinterBusy,
+               nc::kPrinterBusy}}) {
         auto emulator = startEmulator("lx-q4");
         ASSERT_TRUE(emulator);
         TestChannel channel("127.0.0.1", link::kCommandChannel);
@@ -132,8 +131,7 @@ TEST(NetworkPlugIn, RefusedReadsAndSendsGiveTheirResults)
     }
 }
 
-TEST(NetworkPlugIn, ASilentPrinterGivesNoDataYetThenTimesOut)
-{
+TEST(NetworkPlugIn, ASilentPrinterGivesNoDataYetThenTimesOut) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     emulator->setSilent(true);
@@ -150,8 +148,7 @@ TEST(NetworkPlugIn, ASilentPrinterGivesNoDataYetThenTimesOut)
     EXPECT_FALSE(record.responses[0].delivered);
 }
 
-TEST(NetworkPlugIn, ALinkDroppedMidAnswerFailsThatReadAndTheNextConnectionIsServed)
-{
+TEST(NetworkPlugIn, ALinkDroppedMidAnswerFailsThatReadAndTheNextConnectionIsServed) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     emulator->dropNextAnswerAfter(100);
@@ -178,8 +175,7 @@ TEST(NetworkPlugIn, ALinkDroppedMidAnswerFailsThatReadAndTheNextConnectionIsServ
     EXPECT_EQ(emulator->record().connections.size(), 3u);
 }
 
-TEST(NetworkPlugIn, RefusedConnectionsAndForeignAddressesFail)
-{
+TEST(NetworkPlugIn, RefusedConnectionsAndForeignAddressesFail) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);
     const DpNetworkChannelInterface* api = plugIn();
@@ -204,8 +200,7 @@ TEST(NetworkPlugIn, RefusedConnectionsAndForeignAddressesFail)
     EXPECT_EQ(emulator->record().refusedConnections, 1u);
 }
 
-TEST(NetworkPlugIn, EmulatorsAtDifferentLoopbackAddressesKeepApart)
-{
+TEST(NetworkPlugIn, EmulatorsAtDifferentLoopbackAddressesKeepApart) {
     auto q4 = startEmulator("lx-q4", "127.0.0.1");
     ASSERT_TRUE(q4);
     std::string error;
@@ -217,10 +212,8 @@ TEST(NetworkPlugIn, EmulatorsAtDifferentLoopbackAddressesKeepApart)
     PrinterEmulator v6(*Profile::load("lx-k1", &error), "::1");
     const bool haveV6 = v6.start(&error);
 
-    for (const auto& [address, emulator] :
-         std::vector<std::pair<std::string, PrinterEmulator*>>{{"127.0.0.1", q4.get()},
-                                                               {"127.0.0.2", &k1},
-                                                               {"::1", &v6}}) {
+    for (const auto& [address, emulator] : std::vector<std::pair<std::string, PrinterEmulator*>>{
+             {"127.0.0.1", q4.get()}, {"127.0.0.2", &k1}, {"::1", &v6}}) {
         if (address == "::1" && !haveV6)
             continue;
         TestChannel channel(address, link::kDeviceIdChannel);

@@ -14,12 +14,12 @@ template <typename Interface> struct LoadedPlugIn {
     const Interface* table = nullptr;
 
     LoadedPlugIn(const std::string& path, const char* factoryId, const char* typeId,
-                 const char* interfaceId)
-    {
+                 const char* interfaceId) {
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr)
             return;
-        auto factory = reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
+        auto factory =
+            reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
         if (factory == nullptr)
             return;
         void* instance = factory(factoryId, typeId);
@@ -33,8 +33,7 @@ template <typename Interface> struct LoadedPlugIn {
         if (result >= 0 && interface != nullptr)
             table = *static_cast<const Interface**>(interface);
     }
-    ~LoadedPlugIn()
-    {
+    ~LoadedPlugIn() {
         if (table != nullptr)
             table->header.release(interface);
     }

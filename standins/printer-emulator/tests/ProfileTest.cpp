@@ -12,8 +12,7 @@ namespace printeremu::test {
 namespace {
 
 // The checks the media plug-in applies to a media quality container.
-bool containerValid(const std::vector<uint8_t>& data, size_t* blocks)
-{
+bool containerValid(const std::vector<uint8_t>& data, size_t* blocks) {
     size_t at = 0;
     *blocks = 0;
     while (at < data.size()) {
@@ -24,15 +23,18 @@ bool containerValid(const std::vector<uint8_t>& data, size_t* blocks)
         sizeText = sizeText.substr(0, sizeText.find('\0'));
         const std::string reversed(sizeText.rbegin(), sizeText.rend());
         const size_t size = reversed.empty() ? 0 : std::stoul(reversed);
-        if (size == 0 || size > data.size() - at || std::string(reinterpret_cast<const char*>(block + 366), 2) == "00")
+        if (size == 0 || size > data.size() - at ||
+            std::string(reinterpret_cast<const char*>(block + 366), 2) == "00")
             return false;
         size_t entry = 512;
         bool hmn = false;
         while (entry < size) {
             const uint8_t* header = block + entry;
-            if (std::string(reinterpret_cast<const char*>(header), 100).find("HMN") != std::string::npos)
+            if (std::string(reinterpret_cast<const char*>(header), 100).find("HMN") !=
+                std::string::npos)
                 hmn = true;
-            const size_t fileSize = std::stoul(std::string(reinterpret_cast<const char*>(header + 124), 11), nullptr, 8);
+            const size_t fileSize = std::stoul(
+                std::string(reinterpret_cast<const char*>(header + 124), 11), nullptr, 8);
             entry += 512 + (fileSize + 511) / 512 * 512;
         }
         if (entry != size || !hmn)
@@ -43,8 +45,7 @@ bool containerValid(const std::vector<uint8_t>& data, size_t* blocks)
     return true;
 }
 
-TEST(Profiles, AreCompleteAndInTheirFormats)
-{
+TEST(Profiles, AreCompleteAndInTheirFormats) {
     for (const char* name : {"lx-q4", "lx-k1"}) {
         SCOPED_TRACE(name);
         std::string error;
@@ -57,7 +58,8 @@ TEST(Profiles, AreCompleteAndInTheirFormats)
         EXPECT_FALSE(id.macs.empty());
         EXPECT_EQ(id.services, (std::vector<std::string>{"print", "media"}));
 
-        for (const char* document : {"capability", "status", "popheader", "media_capability", "calibration"}) {
+        for (const char* document :
+             {"capability", "status", "popheader", "media_capability", "calibration"}) {
             SCOPED_TRACE(document);
             ASSERT_EQ(profile->documents.count(document), 1u);
             std::string common, vendor;
@@ -72,10 +74,11 @@ TEST(Profiles, AreCompleteAndInTheirFormats)
         }
         std::vector<std::pair<std::string, std::string>> capability;
         answerItems(profile->documents.at("capability"), &capability);
-        for (const char* required : {"ravo:inputbin", "ravo:papersize", "ravo:support_data_format", "ravo:calibration"})
-            EXPECT_TRUE(std::any_of(capability.begin(), capability.end(),
-                                    [&](const auto& item) { return item.first == required; }))
-                << required;
+        for (const char* required :
+             {"ravo:inputbin", "ravo:papersize", "ravo:support_data_format", "ravo:calibration"})
+            EXPECT_TRUE(std::any_of(capability.begin(), capability.end(), [&](const auto& item) {
+                return item.first == required;
+            })) << required;
 
         ASSERT_FALSE(profile->media.empty());
         size_t blocks = 0;
@@ -95,14 +98,14 @@ TEST(Profiles, AreCompleteAndInTheirFormats)
     EXPECT_EQ(Profile::load("../lx-q4", nullptr), std::nullopt);
 }
 
-TEST(Profiles, IdentityRejectsLinesWithoutAKeyAndMissingKeys)
-{
+TEST(Profiles, IdentityRejectsLinesWithoutAKeyAndMissingKeys) {
     std::string error;
     EXPECT_FALSE(Identity::parse("model=A\nserial\n", &error));
     EXPECT_NE(error.find("line 2"), std::string::npos);
     EXPECT_FALSE(Identity::parse("model=A\nserial=B\n", &error));
     EXPECT_NE(error.find("deviceid"), std::string::npos);
-    const auto identity = Identity::parse("# a printer\nmodel=A\nserial=B\ndeviceid=MDL:A;\njobqueue=on\n", &error);
+    const auto identity =
+        Identity::parse("# a printer\nmodel=A\nserial=B\ndeviceid=MDL:A;\njobqueue=on\n", &error);
     ASSERT_TRUE(identity);
     EXPECT_TRUE(identity->jobQueue);
 }

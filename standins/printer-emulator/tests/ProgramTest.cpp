@@ -26,8 +26,7 @@ struct Child {
     int out = -1; // its standard output
 };
 
-Child spawnEmulator(const char* address, std::vector<std::string> extra = {})
-{
+Child spawnEmulator(const char* address, std::vector<std::string> extra = {}) {
     Child child;
     int toChild[2], fromChild[2];
     EXPECT_EQ(pipe2(toChild, O_CLOEXEC), 0);
@@ -53,8 +52,7 @@ Child spawnEmulator(const char* address, std::vector<std::string> extra = {})
 }
 
 // The "ready <port>" line, or 0 after the time-out.
-int readyPort(const Child& child)
-{
+int readyPort(const Child& child) {
     std::string line;
     while (line.find('\n') == std::string::npos) {
         pollfd p{child.out, POLLIN, 0};
@@ -70,8 +68,7 @@ int readyPort(const Child& child)
 }
 
 // Whether the child ended within the time-out, waiting on its process fd.
-bool endsWithin(const Child& child, int milliseconds, int* status)
-{
+bool endsWithin(const Child& child, int milliseconds, int* status) {
     const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
     if (pidFd >= 0) {
         pollfd p{pidFd, POLLIN, 0};
@@ -81,8 +78,7 @@ bool endsWithin(const Child& child, int milliseconds, int* status)
     return waitpid(child.pid, status, WNOHANG) == child.pid;
 }
 
-TEST(EmulatorProgram, ServesItsPrintedPortAndEndsOnSigtermOrEndOfInput)
-{
+TEST(EmulatorProgram, ServesItsPrintedPortAndEndsOnSigtermOrEndOfInput) {
     for (const bool bySignal : {true, false}) {
         SCOPED_TRACE(bySignal ? "SIGTERM" : "end of input");
         Child child = spawnEmulator("127.0.0.3");
@@ -106,10 +102,10 @@ TEST(EmulatorProgram, ServesItsPrintedPortAndEndsOnSigtermOrEndOfInput)
     }
 }
 
-TEST(EmulatorProgram, JoinsTheVirtualUsbBusAtItsLocationId)
-{
+TEST(EmulatorProgram, JoinsTheVirtualUsbBusAtItsLocationId) {
     UsbBusFolder bus;
-    Child child = spawnEmulator("127.0.0.4", {"--usb-bus", bus.folder(), "--location-id", "0x14130000"});
+    Child child =
+        spawnEmulator("127.0.0.4", {"--usb-bus", bus.folder(), "--location-id", "0x14130000"});
     ASSERT_GT(readyPort(child), 0);
     std::string error;
     auto usb = dp::usb::Bus::open(&error);

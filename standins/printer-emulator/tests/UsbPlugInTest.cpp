@@ -15,13 +15,12 @@ constexpr uint32_t kReadMs = 2000;
 // One open device of the plug-in; closed at the end.
 class UsbHandle {
 public:
-    explicit UsbHandle(uint32_t locationId) : api_(usbPlugIn())
-    {
+    explicit UsbHandle(uint32_t locationId)
+        : api_(usbPlugIn()) {
         if (api_ != nullptr)
             handle_ = api_->open(&locationId, 0, 12);
     }
-    ~UsbHandle()
-    {
+    ~UsbHandle() {
         if (handle_ != nullptr) {
             EXPECT_NE(api_->close(handle_), 0);
         }
@@ -33,8 +32,7 @@ public:
     uint32_t lastError() const { return api_->lastError(); }
 
     // Entry 12; the count written in *count.
-    bool write(const std::string& bytes, uint32_t* count = nullptr)
-    {
+    bool write(const std::string& bytes, uint32_t* count = nullptr) {
         uint32_t written = 0;
         const bool ok = api_->write(handle_, bytes.data(), static_cast<uint32_t>(bytes.size()),
                                     &written, 5000) != 0;
@@ -43,8 +41,7 @@ public:
         return ok;
     }
     // Entry 11 with a 512-byte buffer; false on a failed read.
-    bool read(std::string* out, uint32_t timeoutMs = kReadMs)
-    {
+    bool read(std::string* out, uint32_t timeoutMs = kReadMs) {
         char buffer[512];
         uint32_t count = 0;
         if (api_->read(handle_, buffer, sizeof buffer, &count, timeoutMs) == 0)
@@ -53,8 +50,7 @@ public:
         return true;
     }
     // Reads until the bytes end one answer document.
-    std::string readAnswer()
-    {
+    std::string readAnswer() {
         std::string all, piece;
         for (int reads = 0; reads < 1000; ++reads) {
             if (!read(&piece))
@@ -72,22 +68,23 @@ private:
     void* handle_ = nullptr;
 };
 
-std::string usbStartJob(const std::string& id, const std::string& description)
-{
+std::string usbStartJob(const std::string& id, const std::string& description) {
     return command("StartJob", "print",
-                   "<ravo:jobID>" + id + "</ravo:jobID><ravo:jobname>Holiday</ravo:jobname>"
-                   "<ravo:job_description>" + description + "</ravo:job_description>");
+                   "<ravo:jobID>" + id +
+                       "</ravo:jobID><ravo:jobname>Holiday</ravo:jobname>"
+                       "<ravo:job_description>" +
+                       description + "</ravo:job_description>");
 }
 
-std::string usbSendData(const std::string& id, size_t size)
-{
+std::string usbSendData(const std::string& id, size_t size) {
     return command("SendData", "print",
-                   "<ravo:jobID>" + id + "</ravo:jobID><ravo:format>SGRaster</ravo:format>"
-                   "<ravo:datasize>" + std::to_string(size) + "</ravo:datasize>");
+                   "<ravo:jobID>" + id +
+                       "</ravo:jobID><ravo:format>SGRaster</ravo:format>"
+                       "<ravo:datasize>" +
+                       std::to_string(size) + "</ravo:datasize>");
 }
 
-TEST(UsbPlugIn, SendsAJobToThePrinterAtTheLocationIdWhileStatusReportsComeBack)
-{
+TEST(UsbPlugIn, SendsAJobToThePrinterAtTheLocationIdWhileStatusReportsComeBack) {
     ASSERT_NE(usbPlugIn(), nullptr);
     UsbBusFolder bus;
     const uint32_t q4At = location(20, {1, 3});
@@ -107,7 +104,8 @@ TEST(UsbPlugIn, SendsAJobToThePrinterAtTheLocationIdWhileStatusReportsComeBack)
     // Job data are taken without an answer; a status report follows each write.
     const std::string id = "00000042";
     const std::string packet(300, '\x5A');
-    const std::string parts[] = {usbStartJob(id, "usb-job"), usbSendData(id, packet.size()) + packet,
+    const std::string parts[] = {usbStartJob(id, "usb-job"),
+                                 usbSendData(id, packet.size()) + packet,
                                  command("EndJob", "print", "<ravo:jobID>" + id + "</ravo:jobID>")};
     uint32_t count = 0;
     ASSERT_TRUE(usb.write(parts[0], &count));
@@ -142,8 +140,7 @@ TEST(UsbPlugIn, SendsAJobToThePrinterAtTheLocationIdWhileStatusReportsComeBack)
     EXPECT_TRUE(q4->record().commands.empty());
 }
 
-TEST(UsbPlugIn, ASoftResetDropsThePartialJobAndWhatThePrinterHadToSay)
-{
+TEST(UsbPlugIn, ASoftResetDropsThePartialJobAndWhatThePrinterHadToSay) {
     UsbBusFolder bus;
     const uint32_t at = location(3, {4});
     auto printer = attachEmulator("lx-q4", bus, at);
@@ -169,8 +166,7 @@ TEST(UsbPlugIn, ASoftResetDropsThePartialJobAndWhatThePrinterHadToSay)
     EXPECT_EQ(answer.find("<ravo:jobinfo"), std::string::npos);
 }
 
-TEST(UsbPlugIn, AReplyEndsEveryReadAndIsReadIn512BytePieces)
-{
+TEST(UsbPlugIn, AReplyEndsEveryReadAndIsReadIn512BytePieces) {
     UsbBusFolder bus;
     const uint32_t at = location(1, {1});
     auto printer = attachEmulator("lx-k1", bus, at);
@@ -196,8 +192,7 @@ TEST(UsbPlugIn, AReplyEndsEveryReadAndIsReadIn512BytePieces)
     EXPECT_NE(all.find("GetJobIDListResponse", 600), std::string::npos);
 }
 
-TEST(UsbPlugIn, RefusedOpensTellWhyInEntry14)
-{
+TEST(UsbPlugIn, RefusedOpensTellWhyInEntry14) {
     ASSERT_NE(usbPlugIn(), nullptr);
     UsbBusFolder bus;
     const uint32_t at = location(2, {5, 1});
@@ -238,8 +233,7 @@ TEST(UsbPlugIn, RefusedOpensTellWhyInEntry14)
     EXPECT_NE(again.handle(), nullptr);
 }
 
-TEST(UsbPlugIn, BrokenWritesCountWhatWasTakenAndSayHowTheyBroke)
-{
+TEST(UsbPlugIn, BrokenWritesCountWhatWasTakenAndSayHowTheyBroke) {
     UsbBusFolder bus;
     const uint32_t at = location(4, {2});
     auto printer = attachEmulator("lx-q4", bus, at);

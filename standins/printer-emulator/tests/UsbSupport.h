@@ -27,8 +27,7 @@ namespace printeremu::test {
 // at the end (emulators must be stopped before).
 class UsbBusFolder {
 public:
-    UsbBusFolder()
-    {
+    UsbBusFolder() {
         const char* run = std::getenv("XDG_RUNTIME_DIR");
         EXPECT_NE(run, nullptr);
         std::string pattern = std::string(run != nullptr ? run : ".") + "/u-XXXXXX";
@@ -44,8 +43,7 @@ public:
         EXPECT_EQ(::mkdir(folder_.c_str(), 0700), 0);
         ::setenv("MQT_VIRTUAL_USB", folder_.c_str(), 1);
     }
-    ~UsbBusFolder()
-    {
+    ~UsbBusFolder() {
         ::unsetenv("MQT_VIRTUAL_USB");
         std::error_code ignored;
         if (!fresh_.empty())
@@ -61,8 +59,7 @@ private:
     std::string folder_;
 };
 
-inline uint32_t location(unsigned bus, std::vector<uint8_t> ports)
-{
+inline uint32_t location(unsigned bus, std::vector<uint8_t> ports) {
     const auto id = dp::usb::composeLocationId(bus, ports);
     EXPECT_TRUE(id.has_value());
     return id.value_or(0);
@@ -70,9 +67,8 @@ inline uint32_t location(unsigned bus, std::vector<uint8_t> ports)
 
 // An emulator of the profile attached to the bus at the location id, with no
 // network face.
-inline std::unique_ptr<PrinterEmulator> attachEmulator(const std::string& profileName,
-                                                       const UsbBusFolder& bus, uint32_t locationId)
-{
+inline std::unique_ptr<PrinterEmulator>
+attachEmulator(const std::string& profileName, const UsbBusFolder& bus, uint32_t locationId) {
     std::string error;
     auto profile = Profile::load(profileName, &error);
     EXPECT_TRUE(profile) << error;
@@ -88,8 +84,7 @@ inline std::unique_ptr<PrinterEmulator> attachEmulator(const std::string& profil
 
 // The USB plug-in, loaded once per process; its interface is released when
 // the process ends.
-inline const DpUsbChannelInterface* usbPlugIn()
-{
+inline const DpUsbChannelInterface* usbPlugIn() {
     const char* build = std::getenv("MQT_BUILD_DIR");
     static LoadedPlugIn<DpUsbChannelInterface> loaded(
         std::string(build != nullptr ? build : ".") + "/standins/qzmpu/" DP_USB_CHANNEL_PLUGIN_FILE,

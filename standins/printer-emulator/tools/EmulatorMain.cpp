@@ -17,8 +17,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string profileName;
     std::string address = "127.0.0.1";
     long port = 0;
@@ -81,7 +80,8 @@ int main(int argc, char** argv)
     }
     printeremu::PrinterEmulator emulator(std::move(*profile), address, static_cast<uint16_t>(port));
     if (!emulator.start(&error) ||
-        (!usbBus.empty() && !emulator.attachUsb(usbBus, static_cast<uint32_t>(locationId), &error))) {
+        (!usbBus.empty() &&
+         !emulator.attachUsb(usbBus, static_cast<uint32_t>(locationId), &error))) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -19,8 +19,7 @@ using dp::usb::Status;
 // The error of the calling thread's last failed call.
 thread_local uint32_t tLastError = uc::kNoError;
 
-int32_t failWith(uint32_t error)
-{
+int32_t failWith(uint32_t error) {
     tLastError = error;
     return 0;
 }
@@ -33,42 +32,46 @@ struct Session {
 
 // Every handle handed out, so that a stale or foreign one is refused and a
 // close while another thread reads waits for nothing.
-std::mutex& registryLock()
-{
+std::mutex& registryLock() {
     static std::mutex lock;
     return lock;
 }
-std::unordered_map<void*, std::shared_ptr<Session>>& registry()
-{
+std::unordered_map<void*, std::shared_ptr<Session>>& registry() {
     static std::unordered_map<void*, std::shared_ptr<Session>> sessions;
     return sessions;
 }
 
-std::shared_ptr<Session> lookUp(void* handle)
-{
+std::shared_ptr<Session> lookUp(void* handle) {
     std::lock_guard guard(registryLock());
     const auto found = registry().find(handle);
     return found != registry().end() ? found->second : nullptr;
 }
 
-uint32_t openError(Status status)
-{
+uint32_t openError(Status status) {
     switch (status) {
     case Status::NotFound:
-    case Status::Gone: return uc::kNoDevice;
-    case Status::Busy: return uc::kDeviceBusy;
-    case Status::InterfaceBusy: return uc::kInterfaceBusy;
-    case Status::NotReady: return uc::kNotReady;
-    case Status::NoAccess: return uc::kNoAccess;
-    case Status::Unsupported: return uc::kNotSupported;
-    case Status::Invalid: return uc::kNoBus;
-    case Status::Timeout: return uc::kTimedOut;
-    default: return uc::kFailure;
+    case Status::Gone:
+        return uc::kNoDevice;
+    case Status::Busy:
+        return uc::kDeviceBusy;
+    case Status::InterfaceBusy:
+        return uc::kInterfaceBusy;
+    case Status::NotReady:
+        return uc::kNotReady;
+    case Status::NoAccess:
+        return uc::kNoAccess;
+    case Status::Unsupported:
+        return uc::kNotSupported;
+    case Status::Invalid:
+        return uc::kNoBus;
+    case Status::Timeout:
+        return uc::kTimedOut;
+    default:
+        return uc::kFailure;
     }
 }
 
-void* usbOpen(const uint32_t* locationId, uint32_t options, uint32_t access)
-{
+void* usbOpen(const uint32_t* locationId, uint32_t options, uint32_t access) {
     if (locationId == nullptr || options != 0 || access == 0 ||
         (access & ~(uc::kAccessRead | uc::kAccessWrite)) != 0) {
         tLastError = uc::kBadArgument;
@@ -97,8 +100,7 @@ void* usbOpen(const uint32_t* locationId, uint32_t options, uint32_t access)
     return handle;
 }
 
-int32_t usbClose(void* handle)
-{
+int32_t usbClose(void* handle) {
     std::shared_ptr<Session> session;
     {
         std::lock_guard guard(registryLock());
@@ -114,22 +116,25 @@ int32_t usbClose(void* handle)
     return 1;
 }
 
-int32_t usbSoftReset(void* handle)
-{
+int32_t usbSoftReset(void* handle) {
     const auto session = lookUp(handle);
     if (!session)
         return failWith(uc::kBadHandle);
     switch (session->device->softReset()) {
-    case Status::Ok: return 1;
+    case Status::Ok:
+        return 1;
     case Status::NotFound:
-    case Status::Gone: return failWith(uc::kNoDevice);
-    case Status::Timeout: return failWith(uc::kTimedOut);
-    default: return failWith(uc::kFailure);
+    case Status::Gone:
+        return failWith(uc::kNoDevice);
+    case Status::Timeout:
+        return failWith(uc::kTimedOut);
+    default:
+        return failWith(uc::kFailure);
     }
 }
 
-int32_t usbRead(void* handle, void* buffer, uint32_t capacity, uint32_t* count, uint32_t timeoutMs)
-{
+int32_t usbRead(void* handle, void* buffer, uint32_t capacity, uint32_t* count,
+                uint32_t timeoutMs) {
     const auto session = lookUp(handle);
     if (!session)
         return failWith(uc::kBadHandle);
@@ -139,20 +144,24 @@ int32_t usbRead(void* handle, void* buffer, uint32_t capacity, uint32_t* count, 
         (session->access & uc::kAccessRead) == 0)
         return failWith(uc::kBadArgument);
     size_t received = 0;
-    const Status status = session->device->bulkRead(static_cast<uint8_t*>(buffer), capacity,
-                                                    &received, std::chrono::milliseconds(timeoutMs));
+    const Status status = session->device->bulkRead(
+        static_cast<uint8_t*>(buffer), capacity, &received, std::chrono::milliseconds(timeoutMs));
     *count = static_cast<uint32_t>(received);
     switch (status) {
-    case Status::Ok: return 1;
-    case Status::Timeout: return failWith(uc::kTimedOut);
+    case Status::Ok:
+        return 1;
+    case Status::Timeout:
+        return failWith(uc::kTimedOut);
     case Status::NotFound:
-    case Status::Gone: return failWith(uc::kNoDevice);
-    default: return failWith(uc::kReadFailed);
+    case Status::Gone:
+        return failWith(uc::kNoDevice);
+    default:
+        return failWith(uc::kReadFailed);
     }
 }
 
-int32_t usbWrite(void* handle, const void* data, uint32_t length, uint32_t* count, uint32_t timeoutMs)
-{
+int32_t usbWrite(void* handle, const void* data, uint32_t length, uint32_t* count,
+                 uint32_t timeoutMs) {
     const auto session = lookUp(handle);
     if (!session)
         return failWith(uc::kBadHandle);
@@ -164,20 +173,27 @@ int32_t usbWrite(void* handle, const void* data, uint32_t length, uint32_t* coun
     if (length == 0)
         return 1;
     size_t written = 0;
-    const Status status = session->device->bulkWrite(static_cast<const uint8_t*>(data), length,
-                                                     &written, std::chrono::milliseconds(timeoutMs));
+    const Status status = session->device->bulkWrite(
+        static_cast<const uint8_t*>(data), length, &written, std::chrono::milliseconds(timeoutMs));
     *count = static_cast<uint32_t>(written);
     switch (status) {
-    case Status::Ok: return 1;
-    case Status::Stall: return failWith(uc::kWriteStalled);
-    case Status::Timeout: return failWith(uc::kTimedOut);
+    case Status::Ok:
+        return 1;
+    case Status::Stall:
+        return failWith(uc::kWriteStalled);
+    case Status::Timeout:
+        return failWith(uc::kTimedOut);
     case Status::NotFound:
-    case Status::Gone: return failWith(uc::kNoDevice);
-    default: return failWith(uc::kWriteFailed);
+    case Status::Gone:
+        return failWith(uc::kNoDevice);
+    default:
+        return failWith(uc::kWriteFailed);
     }
 }
 
-uint32_t usbLastError() { return tLastError; }
+uint32_t usbLastError() {
+    return tLastError;
+}
 
 // Instances and the interface are counted objects whose first member is
 // their function table, as the factory contract wants.
@@ -201,18 +217,16 @@ const DpUsbChannelInterface kInterfaceTable = {
     usbLastError,
 };
 
-int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out)
-{
+int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out) {
     return dp::plugin::answerQuery(interfaceId, DP_USB_CHANNEL_INTERFACE_ID, &kInterfaceTable, out);
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void* DpPlugInCreateInstance(const char* factoryId,
-                                                                            const char* typeId)
-{
-    return dp::plugin::createInstance(factoryId, typeId, DP_USB_CHANNEL_FACTORY_ID, DP_USB_CHANNEL_TYPE_ID,
-                                      &kInstanceTable);
+extern "C" __attribute__((visibility("default"))) void*
+DpPlugInCreateInstance(const char* factoryId, const char* typeId) {
+    return dp::plugin::createInstance(factoryId, typeId, DP_USB_CHANNEL_FACTORY_ID,
+                                      DP_USB_CHANNEL_TYPE_ID, &kInstanceTable);
 }
 
 // The exported name and the type the contract gives it must agree.

@@ -26,14 +26,13 @@ namespace {
 
 using link::Io;
 using link::linkGone;
-using link::withoutScope;
 using link::recvAll;
 using link::remainingMs;
 using link::sendAll;
+using link::withoutScope;
 using Clock = link::SocketClock;
 
-int printerPort()
-{
+int printerPort() {
     const char* text = std::getenv("MQT_PRINTER_PORT");
     if (text == nullptr || *text == '\0')
         return -1;
@@ -46,23 +45,22 @@ int printerPort()
 
 } // namespace
 
-bool addressAllowed(const std::string& numericAddress)
-{
+bool addressAllowed(const std::string& numericAddress) {
     return link::addressAllowed(numericAddress);
 }
 
-Channel::~Channel() { disconnect(); }
+Channel::~Channel() {
+    disconnect();
+}
 
-int32_t Channel::setInterfaceType(int32_t kind)
-{
+int32_t Channel::setInterfaceType(int32_t kind) {
     if (kind != 1 && kind != 2)
         return nc::kBadValue;
     kind_ = kind;
     return nc::kOk;
 }
 
-int32_t Channel::setAddress(const char* address)
-{
+int32_t Channel::setAddress(const char* address) {
     if (address == nullptr)
         return nc::kNullArgument;
     const std::string text = address;
@@ -70,7 +68,8 @@ int32_t Channel::setAddress(const char* address)
     hints.ai_family = AF_UNSPEC;
     hints.ai_flags = AI_NUMERICHOST;
     addrinfo* found = nullptr;
-    if (text.empty() || text.size() > 255 || getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0)
+    if (text.empty() || text.size() > 255 ||
+        getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0)
         return nc::kBadAddress;
     freeaddrinfo(found);
     if (!addressAllowed(text))
@@ -80,8 +79,7 @@ int32_t Channel::setAddress(const char* address)
     return nc::kOk;
 }
 
-int32_t Channel::setPath(const char* path)
-{
+int32_t Channel::setPath(const char* path) {
     if (path == nullptr)
         return nc::kNullArgument;
     const size_t length = std::strlen(path);
@@ -92,8 +90,7 @@ int32_t Channel::setPath(const char* path)
     return nc::kOk;
 }
 
-int32_t Channel::setTimeout(int32_t kind, uint32_t milliseconds)
-{
+int32_t Channel::setTimeout(int32_t kind, uint32_t milliseconds) {
     if (kind == 1)
         sendTimeout_ = std::chrono::milliseconds(milliseconds);
     else if (kind == 2)
@@ -103,16 +100,14 @@ int32_t Channel::setTimeout(int32_t kind, uint32_t milliseconds)
     return nc::kOk;
 }
 
-int32_t Channel::setMasterPortOption(int32_t option)
-{
+int32_t Channel::setMasterPortOption(int32_t option) {
     if (option < 1 || option > 3)
         return nc::kBadValue;
     option_ = option;
     return nc::kOk;
 }
 
-void Channel::disconnect()
-{
+void Channel::disconnect() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -122,8 +117,7 @@ void Channel::disconnect()
     pendingIsLast_ = true;
 }
 
-int32_t Channel::connect()
-{
+int32_t Channel::connect() {
     if (fd_ >= 0)
         return nc::kOk;
     if (address_.empty() || path_.empty())
@@ -196,8 +190,7 @@ int32_t Channel::connect()
     return result;
 }
 
-int32_t Channel::sendFrame(uint8_t mark, const uint8_t* data, uint32_t length)
-{
+int32_t Channel::sendFrame(uint8_t mark, const uint8_t* data, uint32_t length) {
     const auto deadline = Clock::now() + sendTimeout_;
     uint8_t header[link::kHeaderSize];
     link::encodeHeader(header, static_cast<link::Mark>(mark), length);
@@ -236,8 +229,7 @@ int32_t Channel::sendFrame(uint8_t mark, const uint8_t* data, uint32_t length)
     }
 }
 
-int32_t Channel::write(const uint8_t* data, uint64_t length, bool more)
-{
+int32_t Channel::write(const uint8_t* data, uint64_t length, bool more) {
     if (data == nullptr && length > 0)
         return nc::kNullArgument;
     if (dropped_)
@@ -261,8 +253,7 @@ int32_t Channel::write(const uint8_t* data, uint64_t length, bool more)
     return nc::kOk;
 }
 
-int32_t Channel::send(const uint8_t* data, uint64_t length, uint64_t* sent)
-{
+int32_t Channel::send(const uint8_t* data, uint64_t length, uint64_t* sent) {
     if (sent == nullptr || (data == nullptr && length > 0))
         return nc::kNullArgument;
     *sent = 0;
@@ -283,8 +274,7 @@ int32_t Channel::send(const uint8_t* data, uint64_t length, uint64_t* sent)
     return nc::kOk;
 }
 
-int32_t Channel::read(uint8_t* buffer, uint64_t* length, int32_t* more)
-{
+int32_t Channel::read(uint8_t* buffer, uint64_t* length, int32_t* more) {
     if (buffer == nullptr || length == nullptr || more == nullptr)
         return nc::kNullArgument;
     if (*length == 0)

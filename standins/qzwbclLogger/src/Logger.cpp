@@ -21,8 +21,7 @@
 namespace {
 
 // 0 error, 1 information, 2 debug; a text that names none counts as error.
-int rankOf(const char* level)
-{
+int rankOf(const char* level) {
     switch (std::tolower(static_cast<unsigned char>(level != nullptr ? level[0] : 'e'))) {
     case 'd':
         return 2;
@@ -33,15 +32,13 @@ int rankOf(const char* level)
     }
 }
 
-std::string bounded(const char* field, size_t size)
-{
+std::string bounded(const char* field, size_t size) {
     return std::string(field, strnlen(field, size));
 }
 
 // Line breaks and other control characters in a message become spaces, so a
 // record stays one line whatever a printer sent.
-std::string oneLine(const char* text)
-{
+std::string oneLine(const char* text) {
     std::string out = text != nullptr ? text : "";
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
@@ -49,12 +46,12 @@ std::string oneLine(const char* text)
     return out;
 }
 
-std::string timestamp()
-{
+std::string timestamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[64];
@@ -65,20 +62,19 @@ std::string timestamp()
 
 // Moves path.(n-1) to path.n ... path to path.1; without rotated files the
 // file is emptied.
-void rotate(const std::string& path, int rotation)
-{
+void rotate(const std::string& path, int rotation) {
     if (rotation <= 0) {
         ::unlink(path.c_str());
         return;
     }
     ::unlink((path + "." + std::to_string(rotation)).c_str());
     for (int i = rotation - 1; i >= 1; --i)
-        ::rename((path + "." + std::to_string(i)).c_str(), (path + "." + std::to_string(i + 1)).c_str());
+        ::rename((path + "." + std::to_string(i)).c_str(),
+                 (path + "." + std::to_string(i + 1)).c_str());
     ::rename(path.c_str(), (path + ".1").c_str());
 }
 
-int openLog(const std::string& path)
-{
+int openLog(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
@@ -86,9 +82,9 @@ std::mutex writing;
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int alWrite(const char* unit, int line, const tagAPPLOGGER_INFO_t* settings, const char* module,
-                       const char* extra, uint32_t code, int level, const char* message)
-{
+extern "C" __attribute__((visibility("default"))) int
+alWrite(const char* unit, int line, const tagAPPLOGGER_INFO_t* settings, const char* module,
+        const char* extra, uint32_t code, int level, const char* message) {
     if (settings == nullptr)
         return -1;
     const std::string path = bounded(settings->path, sizeof settings->path);
@@ -111,8 +107,9 @@ extern "C" __attribute__((visibility("default"))) int alWrite(const char* unit, 
         recordSep = "\n";
     const std::string appId = bounded(settings->appId, sizeof settings->appId);
     std::string record = timestamp() + fieldSep + std::to_string(::getpid()) + fieldSep +
-                         std::to_string(static_cast<long>(::syscall(SYS_gettid))) + fieldSep + levelText +
-                         fieldSep + appId + fieldSep + (module != nullptr ? module : "") + fieldSep +
+                         std::to_string(static_cast<long>(::syscall(SYS_gettid))) + fieldSep +
+                         levelText + fieldSep + appId + fieldSep +
+                         (module != nullptr ? module : "") + fieldSep +
                          (unit != nullptr ? unit : "") + ":" + std::to_string(line) + fieldSep +
                          std::to_string(code) + fieldSep;
     if (extra != nullptr && *extra != '\0')
@@ -127,17 +124,17 @@ extern "C" __attribute__((visibility("default"))) int alWrite(const char* unit, 
     // apart; a file rotated away while this one waited is opened afresh.
     for (int attempt = 0; attempt < 4; ++attempt) {
         ::flock(fd, LOCK_EX);
-        struct stat open{};
-        struct stat named{};
-        if (::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
-            open.st_dev == named.st_dev)
+        struct stat open {};
+        struct stat named {};
+        if (::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+            open.st_ino == named.st_ino && open.st_dev == named.st_dev)
             break;
         ::close(fd);
         fd = openLog(path);
         if (fd < 0)
             return -1;
     }
-    struct stat info{};
+    struct stat info {};
     const uint64_t maxSize = settings->maxSize;
     if (maxSize > 0 && ::fstat(fd, &info) == 0 && info.st_size > 0 &&
         static_cast<uint64_t>(info.st_size) + record.size() > maxSize) {

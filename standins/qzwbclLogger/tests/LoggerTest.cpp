@@ -14,34 +14,34 @@
 
 namespace {
 
-dp::applogger::WriteFunction alWrite()
-{
+dp::applogger::WriteFunction alWrite() {
     static void* module = [] {
-        const std::string path = std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins/" DP_APPLOGGER_FILE;
+        const std::string path =
+            std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins/" DP_APPLOGGER_FILE;
         return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     }();
-    return module != nullptr ? reinterpret_cast<dp::applogger::WriteFunction>(::dlsym(module, "alWrite")) : nullptr;
+    return module != nullptr
+               ? reinterpret_cast<dp::applogger::WriteFunction>(::dlsym(module, "alWrite"))
+               : nullptr;
 }
 
-std::filesystem::path folder()
-{
+std::filesystem::path folder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto path = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "logger-tests" / info->name();
+    auto path =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "logger-tests" / info->name();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
 }
 
-std::string read(const std::filesystem::path& path)
-{
+std::string read(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-tagAPPLOGGER_INFO_t settingsFor(const std::filesystem::path& log, const char* level)
-{
+tagAPPLOGGER_INFO_t settingsFor(const std::filesystem::path& log, const char* level) {
     tagAPPLOGGER_INFO_t settings;
     std::memset(&settings, 0, sizeof settings);
     std::strcpy(settings.path, log.c_str());
@@ -51,14 +51,12 @@ tagAPPLOGGER_INFO_t settingsFor(const std::filesystem::path& log, const char* le
     return settings;
 }
 
-int debugRuntimeLevel(char* buffer, size_t size)
-{
+int debugRuntimeLevel(char* buffer, size_t size) {
     std::snprintf(buffer, size, "d");
     return 1;
 }
 
-TEST(Logger, KeepsRecordsAtOrAboveTheLevel)
-{
+TEST(Logger, KeepsRecordsAtOrAboveTheLevel) {
     ASSERT_NE(alWrite(), nullptr);
     const auto log = folder() / "comlib.log";
     tagAPPLOGGER_INFO_t settings = settingsFor(log, "e");
@@ -66,7 +64,9 @@ TEST(Logger, KeepsRecordsAtOrAboveTheLevel)
     alWrite()("Unit", 8, &settings, "comlib", "", 0, 'i', "information");
     alWrite()("Unit", 9, &settings, "comlib", "", 0, 'd', "debug");
     std::string text = read(log);
-    EXPECT_NE(text.find("\te\t\tcomlib\tUnit:7\t3\tan error with a second line\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\te\t\tcomlib\tUnit:7\t3\tan error with a second line\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find("information"), std::string::npos);
     EXPECT_EQ(text.find("debug"), std::string::npos);
 
@@ -88,8 +88,7 @@ TEST(Logger, KeepsRecordsAtOrAboveTheLevel)
     EXPECT_NE(alWrite()("Unit", 1, nullptr, "comlib", "", 0, 'e', "x"), 0);
 }
 
-TEST(Logger, RotatesAFullFileKeepingTheConfiguredNumber)
-{
+TEST(Logger, RotatesAFullFileKeepingTheConfiguredNumber) {
     const auto dir = folder();
     const auto log = dir / "comlib.log";
     tagAPPLOGGER_INFO_t settings = settingsFor(log, "e");

@@ -19,12 +19,15 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+bool isNameStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isNameChar(unsigned char c) {
+    return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.';
+}
 
 // A name without a colon, or prefix:local.
-bool validName(const char* name, bool qualified)
-{
+bool validName(const char* name, bool qualified) {
     if (name == nullptr || !isNameStart(static_cast<unsigned char>(name[0])))
         return false;
     bool colon = false;
@@ -41,28 +44,41 @@ bool validName(const char* name, bool qualified)
 }
 
 // Escaped text; false for characters XML 1.0 cannot carry.
-bool appendEscaped(std::string* out, const char* text, bool attribute)
-{
+bool appendEscaped(std::string* out, const char* text, bool attribute) {
     for (const char* c = text != nullptr ? text : ""; *c != '\0'; ++c) {
         const unsigned char u = static_cast<unsigned char>(*c);
         if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
             return false;
         switch (*c) {
-        case '&': *out += "&amp;"; break;
-        case '<': *out += "&lt;"; break;
-        case '>': *out += "&gt;"; break;
-        case '"': *out += attribute ? "&quot;" : "\""; break;
-        case '\r': *out += "&#13;"; break;
-        case '\n': *out += attribute ? "&#10;" : "\n"; break;
-        case '\t': *out += attribute ? "&#9;" : "\t"; break;
-        default: *out += *c;
+        case '&':
+            *out += "&amp;";
+            break;
+        case '<':
+            *out += "&lt;";
+            break;
+        case '>':
+            *out += "&gt;";
+            break;
+        case '"':
+            *out += attribute ? "&quot;" : "\"";
+            break;
+        case '\r':
+            *out += "&#13;";
+            break;
+        case '\n':
+            *out += attribute ? "&#10;" : "\n";
+            break;
+        case '\t':
+            *out += attribute ? "&#9;" : "\t";
+            break;
+        default:
+            *out += *c;
         }
     }
     return true;
 }
 
-bool appendCData(std::string* out, const char* text)
-{
+bool appendCData(std::string* out, const char* text) {
     std::string value = text != nullptr ? text : "";
     for (const unsigned char u : value)
         if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
@@ -76,8 +92,7 @@ bool appendCData(std::string* out, const char* text)
     return true;
 }
 
-bool appendElement(std::string* out, const _tagXmlElemKeyValue& e, int depth)
-{
+bool appendElement(std::string* out, const _tagXmlElemKeyValue& e, int depth) {
     if (depth > kMaxDepth || !validName(e.name, true))
         return false;
     *out += '<';
@@ -108,8 +123,7 @@ bool appendElement(std::string* out, const _tagXmlElemKeyValue& e, int depth)
     return true;
 }
 
-char* copyText(const std::string& text)
-{
+char* copyText(const std::string& text) {
     char* copy = new (std::nothrow) char[text.size() + 1];
     if (copy != nullptr)
         std::memcpy(copy, text.c_str(), text.size() + 1);
@@ -118,33 +132,34 @@ char* copyText(const std::string& text)
 
 void silent(void*, const char*, ...) {}
 
-std::string text(const xmlChar* value) { return value != nullptr ? reinterpret_cast<const char*>(value) : ""; }
+std::string text(const xmlChar* value) {
+    return value != nullptr ? reinterpret_cast<const char*>(value) : "";
+}
 
 // The caller's prefix for the namespace, the shared ones, else as written.
-std::string prefixFor(const xmlNs* ns, const _tagXmlNameSpace* nameSpaces, uint32_t count)
-{
+std::string prefixFor(const xmlNs* ns, const _tagXmlNameSpace* nameSpaces, uint32_t count) {
     if (ns == nullptr)
         return std::string();
     const std::string uri = text(ns->href);
     if (uri == dp::kRavoCommonNamespace)
         return dp::kRavoCommonPrefix;
     for (uint32_t i = 0; nameSpaces != nullptr && i < count; ++i)
-        if (nameSpaces[i].uri != nullptr && uri == nameSpaces[i].uri && nameSpaces[i].prefix != nullptr)
+        if (nameSpaces[i].uri != nullptr && uri == nameSpaces[i].uri &&
+            nameSpaces[i].prefix != nullptr)
             return nameSpaces[i].prefix;
     if (uri == dp::kRavoVendorNamespace)
         return dp::kRavoVendorPrefix;
     return text(ns->prefix);
 }
 
-std::string nameOf(const xmlNode* node, const xmlNs* ns, const _tagXmlNameSpace* nameSpaces, uint32_t count)
-{
+std::string nameOf(const xmlNode* node, const xmlNs* ns, const _tagXmlNameSpace* nameSpaces,
+                   uint32_t count) {
     const std::string prefix = prefixFor(ns, nameSpaces, count);
     return prefix.empty() ? text(node->name) : prefix + ":" + text(node->name);
 }
 
 bool convert(const xmlNode* node, int depth, const _tagXmlNameSpace* nameSpaces, uint32_t count,
-             _tagXmlElemKeyValue* out)
-{
+             _tagXmlElemKeyValue* out) {
     if (depth > kMaxDepth)
         return false;
     std::string value;
@@ -202,8 +217,7 @@ bool convert(const xmlNode* node, int depth, const _tagXmlNameSpace* nameSpaces,
     return true;
 }
 
-void freeElements(_tagXmlElemKeyValue* array, uint32_t count)
-{
+void freeElements(_tagXmlElemKeyValue* array, uint32_t count) {
     if (array == nullptr)
         return;
     for (uint32_t i = 0; i < count; ++i) {
@@ -215,16 +229,15 @@ void freeElements(_tagXmlElemKeyValue* array, uint32_t count)
     delete[] array;
 }
 
-const xmlNode* childNamed(const xmlNode* parent, const char* local)
-{
+const xmlNode* childNamed(const xmlNode* parent, const char* local) {
     for (const xmlNode* child = parent->children; child != nullptr; child = child->next)
-        if (child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(child->name), local) == 0)
+        if (child->type == XML_ELEMENT_NODE &&
+            std::strcmp(reinterpret_cast<const char*>(child->name), local) == 0)
             return child;
     return nullptr;
 }
 
-bool copyBounded(char* destination, size_t size, const std::string& value)
-{
+bool copyBounded(char* destination, size_t size, const std::string& value) {
     if (value.size() >= size)
         return false;
     std::memcpy(destination, value.c_str(), value.size() + 1);
@@ -233,9 +246,8 @@ bool copyBounded(char* destination, size_t size, const std::string& value)
 
 } // namespace
 
-uint32_t writeCommand(const _tagCmdSpec& command, const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
-                      std::string* out)
-{
+uint32_t writeCommand(const _tagCmdSpec& command, const _tagXmlNameSpace* nameSpaces,
+                      uint32_t nameSpaceCount, std::string* out) {
     std::string& xml = *out;
     xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><cmd xmlns:ravo=\"";
     xml += dp::kRavoCommonNamespace;
@@ -253,8 +265,10 @@ uint32_t writeCommand(const _tagCmdSpec& command, const _tagXmlNameSpace* nameSp
             return kBadArgument;
         xml += '"';
     }
-    const std::string operation(command.operation, strnlen(command.operation, sizeof command.operation));
-    const std::string service(command.serviceType, strnlen(command.serviceType, sizeof command.serviceType));
+    const std::string operation(command.operation,
+                                strnlen(command.operation, sizeof command.operation));
+    const std::string service(command.serviceType,
+                              strnlen(command.serviceType, sizeof command.serviceType));
     xml += "><ravo:contents><ravo:operation>";
     if (!appendEscaped(&xml, operation.c_str(), false))
         return kBadArgument;
@@ -274,16 +288,15 @@ namespace {
 
 // The answer document parsed with no network, DTD or entities; null when it
 // is not well-formed or declares a document type.
-xmlDoc* parseAnswer(const std::string& document)
-{
+xmlDoc* parseAnswer(const std::string& document) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     xmlSetGenericErrorFunc(nullptr, silent);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (document.size() > static_cast<size_t>(INT32_MAX))
         return nullptr;
-    xmlDoc* doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDoc* doc = xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr,
+                                nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (doc != nullptr && doc->intSubset != nullptr) {
         xmlFreeDoc(doc);
         return nullptr;
@@ -293,8 +306,7 @@ xmlDoc* parseAnswer(const std::string& document)
 
 } // namespace
 
-bool declaredDataSize(const std::string& document, uint64_t* size)
-{
+bool declaredDataSize(const std::string& document, uint64_t* size) {
     *size = 0;
     xmlDoc* doc = parseAnswer(document);
     if (doc == nullptr)
@@ -303,16 +315,19 @@ bool declaredDataSize(const std::string& document, uint64_t* size)
     const xmlNode* contents = root != nullptr ? childNamed(root, "contents") : nullptr;
     const xmlNode* paramSet = contents != nullptr ? childNamed(contents, "param_set") : nullptr;
     bool valid = paramSet != nullptr;
-    for (const xmlNode* child = valid ? paramSet->children : nullptr; child != nullptr; child = child->next) {
+    for (const xmlNode* child = valid ? paramSet->children : nullptr; child != nullptr;
+         child = child->next) {
         if (child->type != XML_ELEMENT_NODE || child->ns == nullptr ||
             std::strcmp(reinterpret_cast<const char*>(child->name), "datasize") != 0 ||
-            std::strcmp(reinterpret_cast<const char*>(child->ns->href), dp::kRavoCommonNamespace) != 0)
+            std::strcmp(reinterpret_cast<const char*>(child->ns->href), dp::kRavoCommonNamespace) !=
+                0)
             continue;
         xmlChar* value = xmlNodeGetContent(child);
         const std::string digits = text(value);
         xmlFree(value);
-        valid = !digits.empty() && digits.size() <= 19 &&
-                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        valid =
+            !digits.empty() && digits.size() <= 19 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (valid)
             *size = std::stoull(digits);
         break;
@@ -321,9 +336,8 @@ bool declaredDataSize(const std::string& document, uint64_t* size)
     return valid;
 }
 
-uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
-                    _tagCmdSpec* response)
-{
+uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpaces,
+                    uint32_t nameSpaceCount, _tagCmdSpec* response) {
     std::memset(static_cast<void*>(response), 0, sizeof *response);
     xmlDoc* doc = parseAnswer(document);
     if (doc == nullptr)
@@ -340,8 +354,9 @@ uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpa
             for (const xmlNode* c = operation->children; c != nullptr; c = c->next)
                 if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
                     operationText += text(c->content);
-        const bool named = copyBounded(response->serviceType, sizeof response->serviceType, text(service)) &&
-                           copyBounded(response->operation, sizeof response->operation, operationText);
+        const bool named =
+            copyBounded(response->serviceType, sizeof response->serviceType, text(service)) &&
+            copyBounded(response->operation, sizeof response->operation, operationText);
         xmlFree(service);
         std::vector<const xmlNode*> params;
         for (const xmlNode* child = paramSet->children; child != nullptr; child = child->next)
@@ -367,8 +382,7 @@ uint32_t readAnswer(const std::string& document, const _tagXmlNameSpace* nameSpa
     return result;
 }
 
-void freeResponse(_tagCmdSpec* response)
-{
+void freeResponse(_tagCmdSpec* response) {
     freeElements(response->params, response->paramCount);
     delete[] response->appData;
     response->params = nullptr;

@@ -35,22 +35,19 @@ struct Registry {
     std::unordered_set<const void*> responses;
 };
 
-Registry& registry()
-{
+Registry& registry() {
     // Goes with the component when it is unloaded, as nothing of it is
     // left in use then.
     static Registry instance;
     return instance;
 }
 
-bool isSession(const void* pointer)
-{
+bool isSession(const void* pointer) {
     std::lock_guard guard(registry().mutex);
     return pointer != nullptr && registry().sessions.count(pointer) != 0;
 }
 
-int printerPort()
-{
+int printerPort() {
     const char* text = std::getenv("MQT_PRINTER_PORT");
     if (text == nullptr || *text == '\0')
         return -1;
@@ -59,9 +56,8 @@ int printerPort()
     return *end == '\0' && port > 0 && port <= 65535 ? static_cast<int>(port) : -1;
 }
 
-uint32_t callWaiting(const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t count, _tagCmdSpec* response,
-                     uint32_t kinds)
-{
+uint32_t callWaiting(const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t count,
+                     _tagCmdSpec* response, uint32_t kinds) {
     for (uint32_t i = 0; callbacks != nullptr && i < count; ++i) {
         const tagPICOTT_CALLBACK_INFO& entry = callbacks[i];
         const PicottCallbackFunction function = entry.function;
@@ -76,13 +72,14 @@ uint32_t callWaiting(const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t count, _
 // Sends the application data of the command: from memory, or from its file
 // in portions of at most its memory size.
 uint32_t sendAppData(Channel& link, const _tagCmdSpec& command, Link::Clock::time_point deadline,
-                     const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount)
-{
-    const std::string path(command.appDataPath, strnlen(command.appDataPath, sizeof command.appDataPath));
+                     const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount) {
+    const std::string path(command.appDataPath,
+                           strnlen(command.appDataPath, sizeof command.appDataPath));
     if (path.empty()) {
         const uint8_t* data = command.appData;
         const uint32_t result = link.send(data, command.appDataSize, true, deadline);
-        if (result == kOk && callWaiting(callbacks, callbackCount, nullptr, dp::picott::kCallbackSendProgress) != 0)
+        if (result == kOk &&
+            callWaiting(callbacks, callbackCount, nullptr, dp::picott::kCallbackSendProgress) != 0)
             return kCancelled;
         return result;
     }
@@ -103,7 +100,8 @@ uint32_t sendAppData(Channel& link, const _tagCmdSpec& command, Link::Clock::tim
         result = link.send(buffer.data(), n, last, deadline);
         if (result != kOk)
             break;
-        if (callWaiting(callbacks, callbackCount, nullptr, dp::picott::kCallbackSendProgress) != 0) {
+        if (callWaiting(callbacks, callbackCount, nullptr, dp::picott::kCallbackSendProgress) !=
+            0) {
             result = kCancelled;
             break;
         }
@@ -124,8 +122,7 @@ uint32_t sendAppData(Channel& link, const _tagCmdSpec& command, Link::Clock::tim
 #pragma GCC visibility push(default)
 extern "C" {
 
-void* Initialize(const _tagConnectInfo* connectInfo, uint32_t portWord, const char*, const char*)
-{
+void* Initialize(const _tagConnectInfo* connectInfo, uint32_t portWord, const char*, const char*) {
     if (connectInfo == nullptr)
         return nullptr;
     const uint32_t portType = portWord & 0xFFFF;
@@ -147,7 +144,8 @@ void* Initialize(const _tagConnectInfo* connectInfo, uint32_t portWord, const ch
     }
     if (kind != 1 && kind != 2)
         return nullptr;
-    const std::string address(connectInfo->address, strnlen(connectInfo->address, sizeof connectInfo->address));
+    const std::string address(connectInfo->address,
+                              strnlen(connectInfo->address, sizeof connectInfo->address));
     // A resolved DNS-SD name brings its port in the interface-index field;
     // other addresses reach the printer's port.
     const bool resolved = portType == dp::picott::kPortTypeDnsSd;
@@ -157,14 +155,14 @@ void* Initialize(const _tagConnectInfo* connectInfo, uint32_t portWord, const ch
     auto* session = new (std::nothrow) Session;
     if (session == nullptr)
         return nullptr;
-    session->link = std::make_unique<Link>(address, port, resolved ? 0 : connectInfo->interfaceIndex);
+    session->link =
+        std::make_unique<Link>(address, port, resolved ? 0 : connectInfo->interfaceIndex);
     std::lock_guard guard(registry().mutex);
     registry().sessions.insert(session);
     return session;
 }
 
-void Terminate(void* pointer)
-{
+void Terminate(void* pointer) {
     {
         std::lock_guard guard(registry().mutex);
         if (pointer == nullptr || registry().sessions.erase(pointer) == 0)
@@ -173,16 +171,18 @@ void Terminate(void* pointer)
     delete static_cast<Session*>(pointer);
 }
 
-uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, const _tagCommRetry* usbRetry,
-                     const _tagCmdSpec* command, const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
-                     _tagCmdSpec** responses, uint32_t* responseCount, uint32_t* bidirectional, void* pointer,
-                     const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount)
-{
+uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry,
+                     const _tagCommRetry* usbRetry, const _tagCmdSpec* command,
+                     const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
+                     _tagCmdSpec** responses, uint32_t* responseCount, uint32_t* bidirectional,
+                     void* pointer, const tagPICOTT_CALLBACK_INFO* callbacks,
+                     uint32_t callbackCount) {
     if (responses != nullptr)
         *responses = nullptr;
     if (responseCount != nullptr)
         *responseCount = 0;
-    if (command == nullptr || responses == nullptr || responseCount == nullptr || !isSession(pointer))
+    if (command == nullptr || responses == nullptr || responseCount == nullptr ||
+        !isSession(pointer))
         return kBadArgument;
     auto* session = static_cast<Session*>(pointer);
     Channel& link = *session->link;
@@ -193,21 +193,28 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, 
     const auto deadline = Link::Clock::now() + std::chrono::seconds(seconds);
 
     std::string document;
-    if (const uint32_t written = writeCommand(*command, nameSpaces, nameSpaceCount, &document); written != kOk)
+    if (const uint32_t written = writeCommand(*command, nameSpaces, nameSpaceCount, &document);
+        written != kOk)
         return written;
-    const bool hasAppData = command->appDataPath[0] != '\0' || (command->appData != nullptr && command->appDataSize > 0);
+    const bool hasAppData = command->appDataPath[0] != '\0' ||
+                            (command->appData != nullptr && command->appDataSize > 0);
 
     if (!link.isOpen()) {
-        const uint32_t retries = connectRetry != nullptr ? std::min<uint32_t>(connectRetry->word0, 100) : 0;
-        const uint32_t interval = connectRetry != nullptr ? std::min<uint32_t>(connectRetry->word1, 60000) : 0;
+        const uint32_t retries =
+            connectRetry != nullptr ? std::min<uint32_t>(connectRetry->word0, 100) : 0;
+        const uint32_t interval =
+            connectRetry != nullptr ? std::min<uint32_t>(connectRetry->word1, 60000) : 0;
         if (const uint32_t opened = link.open(retries, interval, deadline); opened != kOk)
             return opened;
     }
-    uint32_t result = link.send(reinterpret_cast<const uint8_t*>(document.data()), document.size(), !hasAppData, deadline);
+    uint32_t result = link.send(reinterpret_cast<const uint8_t*>(document.data()), document.size(),
+                                !hasAppData, deadline);
     if (result == kOk && hasAppData)
         result = sendAppData(link, *command, deadline, callbacks, callbackCount);
-    const std::string service(command->serviceType, strnlen(command->serviceType, sizeof command->serviceType));
-    const std::string operation(command->operation, strnlen(command->operation, sizeof command->operation));
+    const std::string service(command->serviceType,
+                              strnlen(command->serviceType, sizeof command->serviceType));
+    const std::string operation(command->operation,
+                                strnlen(command->operation, sizeof command->operation));
     if (result == kOk && !link.answers(service, operation)) {
         // Taken without an answer: no responses, and the caller learns that
         // a missing one is no fault.
@@ -268,8 +275,7 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry, 
     return kOk;
 }
 
-void freeCommandResponse(_tagCmdSpec* responses, uint32_t count)
-{
+void freeCommandResponse(_tagCmdSpec* responses, uint32_t count) {
     {
         std::lock_guard guard(registry().mutex);
         if (responses == nullptr || registry().responses.erase(responses) == 0)
@@ -280,13 +286,14 @@ void freeCommandResponse(_tagCmdSpec* responses, uint32_t count)
     delete[] responses;
 }
 
-uint32_t CreateXMLfromCmdSpec(const _tagCmdSpec* command, char* buffer, uint32_t bufferSize, uint32_t* neededSize,
-                              const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount)
-{
+uint32_t CreateXMLfromCmdSpec(const _tagCmdSpec* command, char* buffer, uint32_t bufferSize,
+                              uint32_t* neededSize, const _tagXmlNameSpace* nameSpaces,
+                              uint32_t nameSpaceCount) {
     if (command == nullptr || neededSize == nullptr || (buffer == nullptr && bufferSize != 0))
         return kBadArgument;
     std::string document;
-    if (const uint32_t written = writeCommand(*command, nameSpaces, nameSpaceCount, &document); written != kOk)
+    if (const uint32_t written = writeCommand(*command, nameSpaces, nameSpaceCount, &document);
+        written != kOk)
         return written;
     if (document.size() > UINT32_MAX - 1)
         return kNoMemory;

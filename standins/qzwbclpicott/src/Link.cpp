@@ -31,34 +31,32 @@ constexpr auto kRefusedPause = std::chrono::milliseconds(20);
 
 using link::Io;
 using link::linkGone;
-using link::withoutScope;
 using link::recvAll;
 using link::remainingMs;
 using link::sendAll;
+using link::withoutScope;
 
 } // namespace
 
-bool addressAllowed(const std::string& numericAddress)
-{
+bool addressAllowed(const std::string& numericAddress) {
     return link::addressAllowed(numericAddress);
 }
 
-void Link::close()
-{
+void Link::close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
 }
 
-uint32_t Link::connectOnce(Clock::time_point deadline)
-{
+uint32_t Link::connectOnce(Clock::time_point deadline) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port_);
-    if (getaddrinfo(withoutScope(address_).c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr)
+    if (getaddrinfo(withoutScope(address_).c_str(), service.c_str(), &hints, &found) != 0 ||
+        found == nullptr)
         return kNoConnection;
     if (found->ai_family == AF_INET6 && scope_ != 0)
         reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_scope_id = scope_;
@@ -90,29 +88,30 @@ uint32_t Link::connectOnce(Clock::time_point deadline)
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     fd_ = fd;
-    const uint32_t named = sendFrame(link::kLastData, reinterpret_cast<const uint8_t*>(link::kCommandChannel),
-                                     static_cast<uint32_t>(std::strlen(link::kCommandChannel)), deadline);
+    const uint32_t named =
+        sendFrame(link::kLastData, reinterpret_cast<const uint8_t*>(link::kCommandChannel),
+                  static_cast<uint32_t>(std::strlen(link::kCommandChannel)), deadline);
     if (named != kOk)
         close();
     return named == kDropped ? kNoConnection : named;
 }
 
-uint32_t Link::open(uint32_t retries, uint32_t intervalMs, Clock::time_point deadline)
-{
+uint32_t Link::open(uint32_t retries, uint32_t intervalMs, Clock::time_point deadline) {
     if (!addressAllowed(address_))
         return kNoConnection;
     for (uint32_t attempt = 0;; ++attempt) {
         const uint32_t result = connectOnce(deadline);
         if (result == kOk || attempt >= retries || Clock::now() >= deadline)
             return result;
-        const auto pause = std::min<Clock::duration>(std::chrono::milliseconds(intervalMs), deadline - Clock::now());
+        const auto pause = std::min<Clock::duration>(std::chrono::milliseconds(intervalMs),
+                                                     deadline - Clock::now());
         std::this_thread::sleep_for(pause);
     }
 }
 
 // Sends one frame and reads the printer's verdict on it.
-uint32_t Link::sendFrame(uint8_t mark, const uint8_t* data, uint32_t size, Clock::time_point deadline)
-{
+uint32_t Link::sendFrame(uint8_t mark, const uint8_t* data, uint32_t size,
+                         Clock::time_point deadline) {
     for (;;) {
         uint8_t header[link::kHeaderSize];
         link::encodeHeader(header, static_cast<link::Mark>(mark), size);
@@ -138,8 +137,7 @@ uint32_t Link::sendFrame(uint8_t mark, const uint8_t* data, uint32_t size, Clock
     }
 }
 
-uint32_t Link::send(const uint8_t* data, size_t size, bool last, Clock::time_point deadline)
-{
+uint32_t Link::send(const uint8_t* data, size_t size, bool last, Clock::time_point deadline) {
     size_t offset = 0;
     do {
         const size_t piece = std::min<size_t>(size - offset, link::kMaxFrame);
@@ -153,8 +151,8 @@ uint32_t Link::send(const uint8_t* data, size_t size, bool last, Clock::time_poi
     return kOk;
 }
 
-uint32_t Link::receive(std::string* answer, Clock::time_point deadline, const std::function<uint32_t()>& wait)
-{
+uint32_t Link::receive(std::string* answer, Clock::time_point deadline,
+                       const std::function<uint32_t()>& wait) {
     answer->clear();
     for (;;) {
         uint8_t header[link::kHeaderSize];
@@ -177,7 +175,8 @@ uint32_t Link::receive(std::string* answer, Clock::time_point deadline, const st
         if (io != Io::Ok)
             return kDropped;
         const uint32_t size = link::decodeLength(header);
-        if (!link::isMark(header[0]) || size > link::kMaxFrame || answer->size() + size > kLargestAnswer)
+        if (!link::isMark(header[0]) || size > link::kMaxFrame ||
+            answer->size() + size > kLargestAnswer)
             return kBadAnswer;
         if (header[0] == link::kRetry || header[0] == link::kBusy)
             continue; // nothing yet: read again

@@ -11,7 +11,10 @@ namespace picott {
 
 class Link : public Channel {
 public:
-    Link(std::string address, int port, uint32_t scope) : address_(std::move(address)), port_(port), scope_(scope) {}
+    Link(std::string address, int port, uint32_t scope)
+        : address_(std::move(address))
+        , port_(port)
+        , scope_(scope) {}
     ~Link() override { close(); }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
@@ -32,7 +35,8 @@ public:
 
 private:
     uint32_t connectOnce(Clock::time_point deadline);
-    uint32_t sendFrame(uint8_t mark, const uint8_t* data, uint32_t size, Clock::time_point deadline);
+    uint32_t sendFrame(uint8_t mark, const uint8_t* data, uint32_t size,
+                       Clock::time_point deadline);
 
     std::string address_;
     int port_;

@@ -19,8 +19,7 @@ struct Registry {
     std::unordered_set<const void*> lists;
 };
 
-Registry& registry()
-{
+Registry& registry() {
     // Goes with the component when it is unloaded, as nothing of it is
     // left in use then.
     static Registry instance;
@@ -29,8 +28,7 @@ Registry& registry()
 
 void silent(void*, const char*, ...) {}
 
-void initLibrary()
-{
+void initLibrary() {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     // libxml2 keeps its error handlers per thread.
@@ -44,13 +42,13 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 } // namespace
 
-Document* registerDocument(xmlDoc* doc, unsigned* status)
-{
+Document* registerDocument(xmlDoc* doc, unsigned* status) {
     if (doc == nullptr) {
         *status = dp::xmlpxd::kFailed;
         return nullptr;
     }
-    if (doc->intSubset != nullptr || doc->extSubset != nullptr || xmlDocGetRootElement(doc) == nullptr) {
+    if (doc->intSubset != nullptr || doc->extSubset != nullptr ||
+        xmlDocGetRootElement(doc) == nullptr) {
         xmlFreeDoc(doc);
         *status = dp::xmlpxd::kFailed;
         return nullptr;
@@ -70,10 +68,10 @@ Document* registerDocument(xmlDoc* doc, unsigned* status)
 
 namespace {
 
-void appendText(const xmlNode* node, std::string* out, int depth)
-{
+void appendText(const xmlNode* node, std::string* out, int depth) {
     for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
+        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
+            child->content)
             *out += reinterpret_cast<const char*>(child->content);
         else if (child->type == XML_ELEMENT_NODE && depth < 512)
             appendText(child, out, depth + 1);
@@ -82,18 +80,17 @@ void appendText(const xmlNode* node, std::string* out, int depth)
 
 } // namespace
 
-Document* parseMemory(const char* data, size_t size, unsigned* status)
-{
+Document* parseMemory(const char* data, size_t size, unsigned* status) {
     initLibrary();
     if (size > static_cast<size_t>(INT32_MAX)) {
         *status = dp::xmlpxd::kFailed;
         return nullptr;
     }
-    return registerDocument(xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kParseOptions), status);
+    return registerDocument(
+        xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kParseOptions), status);
 }
 
-Document* parseFile(const char* path, unsigned* status)
-{
+Document* parseFile(const char* path, unsigned* status) {
     initLibrary();
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
@@ -114,8 +111,7 @@ Document* parseFile(const char* path, unsigned* status)
     return parseMemory(bytes.data(), bytes.size(), status);
 }
 
-void deleteDocument(Document* document)
-{
+void deleteDocument(Document* document) {
     {
         std::lock_guard guard(registry().mutex);
         registry().documents.erase(document);
@@ -138,14 +134,12 @@ void deleteDocument(Document* document)
     delete document;
 }
 
-bool isDocument(const void* pointer)
-{
+bool isDocument(const void* pointer) {
     std::lock_guard guard(registry().mutex);
     return pointer != nullptr && registry().documents.count(pointer) != 0;
 }
 
-Handle* asHandle(const void* pointer)
-{
+Handle* asHandle(const void* pointer) {
     std::lock_guard guard(registry().mutex);
     if (pointer == nullptr || registry().handles.count(pointer) == 0)
         return nullptr;
@@ -153,8 +147,7 @@ Handle* asHandle(const void* pointer)
     return registry().documents.count(handle->owner) != 0 ? handle : nullptr;
 }
 
-Handle* newHandle(Document* owner, xmlNode* node, xmlAttr* attribute)
-{
+Handle* newHandle(Document* owner, xmlNode* node, xmlAttr* attribute) {
     auto* handle = new (std::nothrow) Handle{owner, node, attribute};
     if (handle != nullptr) {
         std::lock_guard guard(registry().mutex);
@@ -163,8 +156,7 @@ Handle* newHandle(Document* owner, xmlNode* node, xmlAttr* attribute)
     return handle;
 }
 
-void deleteHandle(Handle* handle)
-{
+void deleteHandle(Handle* handle) {
     {
         std::lock_guard guard(registry().mutex);
         if (registry().handles.erase(handle) == 0)
@@ -173,8 +165,7 @@ void deleteHandle(Handle* handle)
     delete handle;
 }
 
-Handle* documentHandle(Document* owner, xmlNode* node, xmlAttr* attribute)
-{
+Handle* documentHandle(Document* owner, xmlNode* node, xmlAttr* attribute) {
     owner->xpHandles.push_back(Handle{owner, node, attribute, true});
     Handle* handle = &owner->xpHandles.back();
     std::lock_guard guard(registry().mutex);
@@ -182,20 +173,17 @@ Handle* documentHandle(Document* owner, xmlNode* node, xmlAttr* attribute)
     return handle;
 }
 
-bool isXpList(const void* pointer)
-{
+bool isXpList(const void* pointer) {
     std::lock_guard guard(registry().mutex);
     return pointer != nullptr && registry().lists.count(pointer) != 0;
 }
 
-void registerXpList(XpList* list)
-{
+void registerXpList(XpList* list) {
     std::lock_guard guard(registry().mutex);
     registry().lists.insert(list);
 }
 
-std::string qualifiedName(const xmlNode* node)
-{
+std::string qualifiedName(const xmlNode* node) {
     if (node == nullptr || node->name == nullptr)
         return std::string();
     std::string name = reinterpret_cast<const char*>(node->name);
@@ -204,37 +192,34 @@ std::string qualifiedName(const xmlNode* node)
     return name;
 }
 
-std::string qualifiedName(const xmlAttr* attribute)
-{
+std::string qualifiedName(const xmlAttr* attribute) {
     std::string name = reinterpret_cast<const char*>(attribute->name);
     if (attribute->ns != nullptr && attribute->ns->prefix != nullptr)
         return reinterpret_cast<const char*>(attribute->ns->prefix) + (":" + name);
     return name;
 }
 
-std::string directText(const xmlNode* node)
-{
+std::string directText(const xmlNode* node) {
     std::string text;
     if (node == nullptr)
         return text;
     if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE)
         return node->content != nullptr ? reinterpret_cast<const char*>(node->content) : "";
     for (const xmlNode* child = node->children; child != nullptr; child = child->next)
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
+        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
+            child->content)
             text += reinterpret_cast<const char*>(child->content);
     return text;
 }
 
-std::string allText(const xmlNode* node)
-{
+std::string allText(const xmlNode* node) {
     std::string text;
     if (node != nullptr)
         appendText(node, &text, 0);
     return text;
 }
 
-std::string attributeValue(const xmlAttr* attribute)
-{
+std::string attributeValue(const xmlAttr* attribute) {
     std::string text;
     for (const xmlNode* child = attribute->children; child != nullptr; child = child->next)
         if (child->type == XML_TEXT_NODE && child->content != nullptr)
@@ -242,8 +227,7 @@ std::string attributeValue(const xmlAttr* attribute)
     return text;
 }
 
-std::string serialize(const Document* document, bool indent)
-{
+std::string serialize(const Document* document, bool indent) {
     xmlChar* memory = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(document->doc, &memory, &size, "UTF-8", indent ? 1 : 0);

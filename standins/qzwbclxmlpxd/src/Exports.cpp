@@ -22,15 +22,14 @@ namespace {
 
 using Found = std::vector<std::pair<xmlNode*, xmlAttr*>>;
 
-void set(unsigned* out, unsigned value)
-{
+void set(unsigned* out, unsigned value) {
     if (out != nullptr)
         *out = value;
 }
 
 // A document or a handle: the document and the node it stands for.
-bool resolve(const void* pointer, Document** document, xmlNode** node, xmlAttr** attribute = nullptr)
-{
+bool resolve(const void* pointer, Document** document, xmlNode** node,
+             xmlAttr** attribute = nullptr) {
     if (isDocument(pointer)) {
         *document = static_cast<Document*>(const_cast<void*>(pointer));
         *node = reinterpret_cast<xmlNode*>((*document)->doc);
@@ -49,8 +48,7 @@ bool resolve(const void* pointer, Document** document, xmlNode** node, xmlAttr**
 }
 
 // An element handle (not a document, not an attribute).
-bool resolveElement(const void* pointer, Document** document, xmlNode** node)
-{
+bool resolveElement(const void* pointer, Document** document, xmlNode** node) {
     Handle* handle = asHandle(pointer);
     if (handle == nullptr || handle->attribute != nullptr || handle->node == nullptr ||
         handle->node->type != XML_ELEMENT_NODE)
@@ -60,8 +58,7 @@ bool resolveElement(const void* pointer, Document** document, xmlNode** node)
     return true;
 }
 
-unsigned long putText(const std::string& text, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long putText(const std::string& text, char* buffer, unsigned long size, unsigned* out) {
     if (buffer == nullptr) {
         set(out, status::kOk);
         return text.size();
@@ -78,9 +75,8 @@ unsigned long putText(const std::string& text, char* buffer, unsigned long size,
 }
 
 // Hands out new handles for what was found; the return value is the total.
-unsigned long putHandles(Document* document, const Found& found, void** nodes, unsigned long capacity,
-                         unsigned long* count, unsigned* out)
-{
+unsigned long putHandles(Document* document, const Found& found, void** nodes,
+                         unsigned long capacity, unsigned long* count, unsigned* out) {
     if (nodes == nullptr) {
         if (count != nullptr)
             *count = found.size();
@@ -105,8 +101,7 @@ unsigned long putHandles(Document* document, const Found& found, void** nodes, u
     return found.size();
 }
 
-void collectByName(xmlNode* node, const std::string& name, Found* found, int depth)
-{
+void collectByName(xmlNode* node, const std::string& name, Found* found, int depth) {
     for (xmlNode* child = node->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
@@ -117,23 +112,20 @@ void collectByName(xmlNode* node, const std::string& name, Found* found, int dep
     }
 }
 
-xmlNode* nextElement(xmlNode* node)
-{
+xmlNode* nextElement(xmlNode* node) {
     while (node != nullptr && node->type != XML_ELEMENT_NODE)
         node = node->next;
     return node;
 }
 
-bool isAncestorOrSelf(const xmlNode* candidate, const xmlNode* node)
-{
+bool isAncestorOrSelf(const xmlNode* candidate, const xmlNode* node) {
     for (; node != nullptr; node = node->parent)
         if (node == candidate)
             return true;
     return false;
 }
 
-void removeText(xmlNode* element)
-{
+void removeText(xmlNode* element) {
     for (xmlNode* child = element->children; child != nullptr;) {
         xmlNode* next = child->next;
         if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
@@ -146,25 +138,29 @@ void removeText(xmlNode* element)
 
 // "prefix:local" with a namespace URI: the element in that namespace, the
 // prefix declared on it unless already in scope.
-xmlNode* newElement(xmlDoc* doc, xmlNode* parent, const char* name, const char* namespaceUri)
-{
+xmlNode* newElement(xmlDoc* doc, xmlNode* parent, const char* name, const char* namespaceUri) {
     const char* colon = std::strchr(name, ':');
     const std::string local = colon != nullptr ? colon + 1 : name;
     const std::string prefix = colon != nullptr ? std::string(name, colon) : std::string();
-    if (local.empty() || xmlValidateNCName(reinterpret_cast<const xmlChar*>(local.c_str()), 0) != 0 ||
-        (!prefix.empty() && xmlValidateNCName(reinterpret_cast<const xmlChar*>(prefix.c_str()), 0) != 0))
+    if (local.empty() ||
+        xmlValidateNCName(reinterpret_cast<const xmlChar*>(local.c_str()), 0) != 0 ||
+        (!prefix.empty() &&
+         xmlValidateNCName(reinterpret_cast<const xmlChar*>(prefix.c_str()), 0) != 0))
         return nullptr;
-    xmlNode* element = xmlNewDocNode(doc, nullptr, reinterpret_cast<const xmlChar*>(local.c_str()), nullptr);
+    xmlNode* element =
+        xmlNewDocNode(doc, nullptr, reinterpret_cast<const xmlChar*>(local.c_str()), nullptr);
     if (element == nullptr)
         return nullptr;
     const bool hasUri = namespaceUri != nullptr && *namespaceUri != '\0';
-    const xmlChar* prefixText = prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str());
+    const xmlChar* prefixText =
+        prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str());
     xmlNs* ns = nullptr;
     if (parent != nullptr && parent->type == XML_ELEMENT_NODE)
         ns = hasUri ? xmlSearchNsByHref(doc, parent, reinterpret_cast<const xmlChar*>(namespaceUri))
                     : (prefixText != nullptr ? xmlSearchNs(doc, parent, prefixText) : nullptr);
     if (ns != nullptr && prefixText != nullptr &&
-        (ns->prefix == nullptr || std::strcmp(reinterpret_cast<const char*>(ns->prefix), prefix.c_str()) != 0))
+        (ns->prefix == nullptr ||
+         std::strcmp(reinterpret_cast<const char*>(ns->prefix), prefix.c_str()) != 0))
         ns = nullptr;
     if (ns == nullptr && hasUri)
         ns = xmlNewNs(element, reinterpret_cast<const xmlChar*>(namespaceUri), prefixText);
@@ -179,8 +175,7 @@ xmlNode* newElement(xmlDoc* doc, xmlNode* parent, const char* name, const char* 
 // The XPath's matches from the context node, with every prefix declared in
 // scope of the root and the context registered.
 unsigned select(Document* document, xmlNode* context, const char* xpath, Found* found,
-                const xpnamespace_t* extra = nullptr, uint32_t extraCount = 0)
-{
+                const xpnamespace_t* extra = nullptr, uint32_t extraCount = 0) {
     xmlXPathContext* ctx = xmlXPathNewContext(document->doc);
     if (ctx == nullptr)
         return status::kFailed;
@@ -220,8 +215,7 @@ unsigned select(Document* document, xmlNode* context, const char* xpath, Found* 
 }
 
 unsigned selectInto(const void* pointer, const char* xpath, void** nodes, unsigned long capacity,
-                    unsigned long* count, bool elementOnly)
-{
+                    unsigned long* count, bool elementOnly) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (count != nullptr)
@@ -241,10 +235,10 @@ unsigned selectInto(const void* pointer, const char* xpath, void** nodes, unsign
 
 // Writes bytes to path: a new file only when asked, else replaced through a
 // file beside it. 0 or errno.
-int writeFile(const std::string& path, const std::string& bytes, bool newFileOnly)
-{
+int writeFile(const std::string& path, const std::string& bytes, bool newFileOnly) {
     const std::string target = newFileOnly ? path : path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
     size_t done = 0;
@@ -271,21 +265,18 @@ int writeFile(const std::string& path, const std::string& bytes, bool newFileOnl
 
 thread_local uint32_t lastXpError = 0;
 
-template <typename T>
-T xpFail(uint32_t error, T value)
-{
+template <typename T> T xpFail(uint32_t error, T value) {
     lastXpError = error;
     return value;
 }
 
-const char* keep(Document* document, std::string text)
-{
+const char* keep(Document* document, std::string text) {
     document->xpTexts.push_back(std::move(text));
     return document->xpTexts.back().c_str();
 }
 
-void fillInfo(Document* document, xmlNode* node, xmlAttr* attribute, xpnodeinfo_t* info, int depth)
-{
+void fillInfo(Document* document, xmlNode* node, xmlAttr* attribute, xpnodeinfo_t* info,
+              int depth) {
     std::memset(static_cast<void*>(info), 0, sizeof *info);
     if (attribute != nullptr) {
         info->name = keep(document, qualifiedName(attribute));
@@ -313,7 +304,8 @@ void fillInfo(Document* document, xmlNode* node, xmlAttr* attribute, xpnodeinfo_
         info->attributeCount = attributes.size();
     }
     std::vector<xmlNode*> children;
-    for (xmlNode* child = nextElement(node->children); child != nullptr; child = nextElement(child->next))
+    for (xmlNode* child = nextElement(node->children); child != nullptr;
+         child = nextElement(child->next))
         children.push_back(child);
     if (!children.empty() && depth < 256) {
         document->xpNodes.emplace_back(new xpnodeinfo_t[children.size()]);
@@ -325,19 +317,24 @@ void fillInfo(Document* document, xmlNode* node, xmlAttr* attribute, xpnodeinfo_
     }
 }
 
-uint32_t errnoToXp(int error)
-{
+uint32_t errnoToXp(int error) {
     switch (error) {
-    case ENOMEM: return status::kXpNoMemory;
+    case ENOMEM:
+        return status::kXpNoMemory;
     case ENOENT:
-    case ENOTDIR: return status::kXpNoFolder;
-    case EEXIST: return status::kXpExists;
+    case ENOTDIR:
+        return status::kXpNoFolder;
+    case EEXIST:
+        return status::kXpExists;
     case EACCES:
     case EPERM:
-    case EROFS: return status::kXpAccessDenied;
+    case EROFS:
+        return status::kXpAccessDenied;
     case ENOSPC:
-    case EDQUOT: return status::kXpDiskFull;
-    default: return status::kXpFailed;
+    case EDQUOT:
+        return status::kXpDiskFull;
+    default:
+        return status::kXpFailed;
     }
 }
 
@@ -349,8 +346,7 @@ extern "C" {
 
 // ---------------------------------------------------------------- documents
 
-void* CreateDocByFile(const char* path, unsigned* out)
-{
+void* CreateDocByFile(const char* path, unsigned* out) {
     if (path == nullptr) {
         set(out, status::kBadArgument);
         return nullptr;
@@ -361,8 +357,7 @@ void* CreateDocByFile(const char* path, unsigned* out)
     return document;
 }
 
-void* CreateDocByBin(const unsigned char* data, unsigned long length, int, unsigned* out)
-{
+void* CreateDocByBin(const unsigned char* data, unsigned long length, int, unsigned* out) {
     if (data == nullptr) {
         set(out, status::kBadArgument);
         return nullptr;
@@ -373,13 +368,14 @@ void* CreateDocByBin(const unsigned char* data, unsigned long length, int, unsig
     return document;
 }
 
-void* CreateNewDoc(const char* rootName, const char* namespaceUri, const char* version, unsigned* out)
-{
+void* CreateNewDoc(const char* rootName, const char* namespaceUri, const char* version,
+                   unsigned* out) {
     if (rootName == nullptr) {
         set(out, status::kBadArgument);
         return nullptr;
     }
-    xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>(version != nullptr && *version ? version : "1.0"));
+    xmlDoc* doc = xmlNewDoc(
+        reinterpret_cast<const xmlChar*>(version != nullptr && *version ? version : "1.0"));
     xmlNode* root = doc != nullptr ? newElement(doc, nullptr, rootName, namespaceUri) : nullptr;
     if (root == nullptr) {
         xmlFreeDoc(doc);
@@ -393,14 +389,13 @@ void* CreateNewDoc(const char* rootName, const char* namespaceUri, const char* v
     return document;
 }
 
-void DeleteDoc(void* document)
-{
+void DeleteDoc(void* document) {
     if (isDocument(document))
         deleteDocument(static_cast<Document*>(document));
 }
 
-unsigned long GetXMLandAppDataBin(void* pointer, unsigned char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetXMLandAppDataBin(void* pointer, unsigned char* buffer, unsigned long size,
+                                  unsigned* out) {
     if (!isDocument(pointer)) {
         set(out, status::kBadArgument);
         return 0;
@@ -421,16 +416,14 @@ unsigned long GetXMLandAppDataBin(void* pointer, unsigned char* buffer, unsigned
     return bytes.size();
 }
 
-unsigned Save(void* pointer, const char* path)
-{
+unsigned Save(void* pointer, const char* path) {
     if (!isDocument(pointer) || path == nullptr)
         return status::kBadArgument;
     const std::string bytes = serialize(static_cast<Document*>(pointer), true);
     return writeFile(path, bytes, false) == 0 ? status::kOk : status::kFailed;
 }
 
-unsigned long GetAppData(void* pointer, unsigned char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetAppData(void* pointer, unsigned char* buffer, unsigned long size, unsigned* out) {
     if (!isDocument(pointer)) {
         set(out, status::kBadArgument);
         return 0;
@@ -450,8 +443,7 @@ unsigned long GetAppData(void* pointer, unsigned char* buffer, unsigned long siz
     return data.size();
 }
 
-unsigned SetAppData(void* pointer, const unsigned char* data, unsigned long size)
-{
+unsigned SetAppData(void* pointer, const unsigned char* data, unsigned long size) {
     if (!isDocument(pointer) || (data == nullptr && size > 0))
         return status::kBadArgument;
     auto& appData = static_cast<Document*>(pointer)->appData;
@@ -461,15 +453,13 @@ unsigned SetAppData(void* pointer, const unsigned char* data, unsigned long size
 
 // ---------------------------------------------------------------- nodes
 
-void DeleteNode(void* node)
-{
+void DeleteNode(void* node) {
     Handle* handle = asHandle(node);
     if (handle != nullptr && !handle->ownedByDocument)
         deleteHandle(handle);
 }
 
-void* GetDocumentElement(const void* pointer, unsigned* out)
-{
+void* GetDocumentElement(const void* pointer, unsigned* out) {
     if (!isDocument(pointer)) {
         set(out, status::kBadArgument);
         return nullptr;
@@ -485,9 +475,8 @@ void* GetDocumentElement(const void* pointer, unsigned* out)
     return handle;
 }
 
-void* CreateElementWithValue(void* parent, const char* name, const char* value, const char* namespaceUri,
-                             int flag, unsigned* out)
-{
+void* CreateElementWithValue(void* parent, const char* name, const char* value,
+                             const char* namespaceUri, int flag, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (name == nullptr || !resolve(parent, &document, &node) ||
@@ -496,16 +485,17 @@ void* CreateElementWithValue(void* parent, const char* name, const char* value, 
         set(out, status::kBadArgument);
         return nullptr;
     }
-    xmlNode* element = newElement(document->doc, node->type == XML_ELEMENT_NODE ? node : nullptr, name,
-                                  namespaceUri);
+    xmlNode* element = newElement(document->doc, node->type == XML_ELEMENT_NODE ? node : nullptr,
+                                  name, namespaceUri);
     if (element == nullptr) {
         set(out, status::kBadArgument);
         return nullptr;
     }
     if (value != nullptr && *value != '\0') {
-        xmlNode* text = flag == 1 ? xmlNewCDataBlock(document->doc, reinterpret_cast<const xmlChar*>(value),
-                                                     static_cast<int>(std::strlen(value)))
-                                  : xmlNewDocText(document->doc, reinterpret_cast<const xmlChar*>(value));
+        xmlNode* text =
+            flag == 1 ? xmlNewCDataBlock(document->doc, reinterpret_cast<const xmlChar*>(value),
+                                         static_cast<int>(std::strlen(value)))
+                      : xmlNewDocText(document->doc, reinterpret_cast<const xmlChar*>(value));
         xmlAddChild(element, text);
     }
     if (node->type == XML_DOCUMENT_NODE)
@@ -517,20 +507,20 @@ void* CreateElementWithValue(void* parent, const char* name, const char* value, 
     return handle;
 }
 
-void* CreateElement(void* parent, const char* name, const char* namespaceUri, unsigned* out)
-{
+void* CreateElement(void* parent, const char* name, const char* namespaceUri, unsigned* out) {
     return CreateElementWithValue(parent, name, nullptr, namespaceUri, 0, out);
 }
 
 unsigned long GetElementsByElementName(const void* pointer, const char* name, void** nodes,
-                                       unsigned long capacity, unsigned long* count, unsigned* out)
-{
+                                       unsigned long capacity, unsigned long* count,
+                                       unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
     if (count != nullptr)
         *count = 0;
-    if (name == nullptr || !resolve(pointer, &document, &node, &attribute) || attribute != nullptr) {
+    if (name == nullptr || !resolve(pointer, &document, &node, &attribute) ||
+        attribute != nullptr) {
         set(out, status::kBadArgument);
         return 0;
     }
@@ -540,8 +530,7 @@ unsigned long GetElementsByElementName(const void* pointer, const char* name, vo
 }
 
 unsigned long GetAllChildElements(const void* pointer, void** nodes, unsigned long capacity,
-                                  unsigned long* count, unsigned* out)
-{
+                                  unsigned long* count, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
@@ -552,14 +541,14 @@ unsigned long GetAllChildElements(const void* pointer, void** nodes, unsigned lo
         return 0;
     }
     Found found;
-    for (xmlNode* child = nextElement(node->children); child != nullptr; child = nextElement(child->next))
+    for (xmlNode* child = nextElement(node->children); child != nullptr;
+         child = nextElement(child->next))
         found.emplace_back(child, nullptr);
     return putHandles(document, found, nodes, capacity, count, out);
 }
 
 namespace {
-void* relative(const void* pointer, unsigned* out, xmlNode* (*step)(xmlNode*))
-{
+void* relative(const void* pointer, unsigned* out, xmlNode* (*step)(xmlNode*)) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
@@ -578,25 +567,21 @@ void* relative(const void* pointer, unsigned* out, xmlNode* (*step)(xmlNode*))
 }
 } // namespace
 
-void* GetFirstChild(const void* node, unsigned* out)
-{
+void* GetFirstChild(const void* node, unsigned* out) {
     return relative(node, out, [](xmlNode* n) { return nextElement(n->children); });
 }
 
-void* GetNextSibling(const void* node, unsigned* out)
-{
+void* GetNextSibling(const void* node, unsigned* out) {
     return relative(node, out, [](xmlNode* n) { return nextElement(n->next); });
 }
 
-void* GetParentNode(const void* node, unsigned* out)
-{
+void* GetParentNode(const void* node, unsigned* out) {
     return relative(node, out, [](xmlNode* n) {
         return n->parent != nullptr && n->parent->type == XML_ELEMENT_NODE ? n->parent : nullptr;
     });
 }
 
-void* CloneElement(const void* pointer, int flag, unsigned* out)
-{
+void* CloneElement(const void* pointer, int flag, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (!resolveElement(pointer, &document, &node)) {
@@ -616,8 +601,7 @@ void* CloneElement(const void* pointer, int flag, unsigned* out)
     return handle;
 }
 
-unsigned long GetElementName(const void* pointer, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetElementName(const void* pointer, char* buffer, unsigned long size, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
@@ -625,17 +609,18 @@ unsigned long GetElementName(const void* pointer, char* buffer, unsigned long si
         set(out, status::kBadArgument);
         return 0;
     }
-    return putText(attribute != nullptr ? qualifiedName(attribute) : qualifiedName(node), buffer, size, out);
+    return putText(attribute != nullptr ? qualifiedName(attribute) : qualifiedName(node), buffer,
+                   size, out);
 }
 
-void* AppendChild(void* parent, void* child, unsigned* out)
-{
+void* AppendChild(void* parent, void* child, unsigned* out) {
     Document* parentDoc = nullptr;
     Document* childDoc = nullptr;
     xmlNode* parentNode = nullptr;
     xmlNode* childNode = nullptr;
-    if (!resolveElement(parent, &parentDoc, &parentNode) || !resolveElement(child, &childDoc, &childNode) ||
-        parentDoc != childDoc || isAncestorOrSelf(childNode, parentNode)) {
+    if (!resolveElement(parent, &parentDoc, &parentNode) ||
+        !resolveElement(child, &childDoc, &childNode) || parentDoc != childDoc ||
+        isAncestorOrSelf(childNode, parentNode)) {
         set(out, status::kBadArgument);
         return nullptr;
     }
@@ -650,8 +635,7 @@ void* AppendChild(void* parent, void* child, unsigned* out)
     return handle;
 }
 
-unsigned RemoveElement(void* element)
-{
+unsigned RemoveElement(void* element) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (!resolveElement(element, &document, &node))
@@ -665,17 +649,18 @@ unsigned RemoveElement(void* element)
     return status::kOk;
 }
 
-void* ReplaceChild(void* parent, void* newChild, void* oldChild, unsigned* out)
-{
+void* ReplaceChild(void* parent, void* newChild, void* oldChild, unsigned* out) {
     Document* document = nullptr;
     Document* newDoc = nullptr;
     Document* oldDoc = nullptr;
     xmlNode* parentNode = nullptr;
     xmlNode* newNode = nullptr;
     xmlNode* oldNode = nullptr;
-    if (!resolveElement(parent, &document, &parentNode) || !resolveElement(newChild, &newDoc, &newNode) ||
+    if (!resolveElement(parent, &document, &parentNode) ||
+        !resolveElement(newChild, &newDoc, &newNode) ||
         !resolveElement(oldChild, &oldDoc, &oldNode) || newDoc != document || oldDoc != document ||
-        oldNode->parent != parentNode || isAncestorOrSelf(newNode, parentNode) || newNode == oldNode) {
+        oldNode->parent != parentNode || isAncestorOrSelf(newNode, parentNode) ||
+        newNode == oldNode) {
         set(out, status::kBadArgument);
         return nullptr;
     }
@@ -688,17 +673,17 @@ void* ReplaceChild(void* parent, void* newChild, void* oldChild, unsigned* out)
     return handle;
 }
 
-unsigned SetElementValue(void* element, const char* value, int flag)
-{
+unsigned SetElementValue(void* element, const char* value, int flag) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (value == nullptr || !resolveElement(element, &document, &node))
         return status::kBadArgument;
     removeText(node);
     if (*value != '\0') {
-        xmlNode* text = flag == 1 ? xmlNewCDataBlock(document->doc, reinterpret_cast<const xmlChar*>(value),
-                                                     static_cast<int>(std::strlen(value)))
-                                  : xmlNewDocText(document->doc, reinterpret_cast<const xmlChar*>(value));
+        xmlNode* text =
+            flag == 1 ? xmlNewCDataBlock(document->doc, reinterpret_cast<const xmlChar*>(value),
+                                         static_cast<int>(std::strlen(value)))
+                      : xmlNewDocText(document->doc, reinterpret_cast<const xmlChar*>(value));
         if (text == nullptr)
             return status::kFailed;
         // Text goes before child elements, where a reader expects it.
@@ -710,8 +695,8 @@ unsigned SetElementValue(void* element, const char* value, int flag)
     return status::kOk;
 }
 
-unsigned long GetElementValue(const void* pointer, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetElementValue(const void* pointer, char* buffer, unsigned long size,
+                              unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
@@ -719,11 +704,11 @@ unsigned long GetElementValue(const void* pointer, char* buffer, unsigned long s
         set(out, status::kBadArgument);
         return 0;
     }
-    return putText(attribute != nullptr ? attributeValue(attribute) : directText(node), buffer, size, out);
+    return putText(attribute != nullptr ? attributeValue(attribute) : directText(node), buffer,
+                   size, out);
 }
 
-unsigned long GetElementText(const void* pointer, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetElementText(const void* pointer, char* buffer, unsigned long size, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     xmlAttr* attribute = nullptr;
@@ -731,11 +716,11 @@ unsigned long GetElementText(const void* pointer, char* buffer, unsigned long si
         set(out, status::kBadArgument);
         return 0;
     }
-    return putText(attribute != nullptr ? attributeValue(attribute) : allText(node), buffer, size, out);
+    return putText(attribute != nullptr ? attributeValue(attribute) : allText(node), buffer, size,
+                   out);
 }
 
-bool NodeHasCData(const void* pointer)
-{
+bool NodeHasCData(const void* pointer) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (!resolveElement(pointer, &document, &node))
@@ -746,9 +731,8 @@ bool NodeHasCData(const void* pointer)
     return false;
 }
 
-unsigned long GetAttributes(const void* pointer, void** nodes, unsigned long capacity, unsigned long* count,
-                            unsigned* out)
-{
+unsigned long GetAttributes(const void* pointer, void** nodes, unsigned long capacity,
+                            unsigned long* count, unsigned* out) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (count != nullptr)
@@ -764,15 +748,14 @@ unsigned long GetAttributes(const void* pointer, void** nodes, unsigned long cap
 }
 
 namespace {
-Handle* attributeHandle(const void* pointer)
-{
+Handle* attributeHandle(const void* pointer) {
     Handle* handle = asHandle(pointer);
     return handle != nullptr && handle->attribute != nullptr ? handle : nullptr;
 }
 } // namespace
 
-unsigned long GetAttributeName(const void* pointer, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetAttributeName(const void* pointer, char* buffer, unsigned long size,
+                               unsigned* out) {
     Handle* handle = attributeHandle(pointer);
     if (handle == nullptr) {
         set(out, status::kBadArgument);
@@ -781,8 +764,8 @@ unsigned long GetAttributeName(const void* pointer, char* buffer, unsigned long 
     return putText(qualifiedName(handle->attribute), buffer, size, out);
 }
 
-unsigned long GetAttributeValue(const void* pointer, char* buffer, unsigned long size, unsigned* out)
-{
+unsigned long GetAttributeValue(const void* pointer, char* buffer, unsigned long size,
+                                unsigned* out) {
     Handle* handle = attributeHandle(pointer);
     if (handle == nullptr) {
         set(out, status::kBadArgument);
@@ -792,8 +775,7 @@ unsigned long GetAttributeValue(const void* pointer, char* buffer, unsigned long
 }
 
 namespace {
-unsigned setAttributeText(xmlDoc* doc, xmlAttr* attribute, const char* value)
-{
+unsigned setAttributeText(xmlDoc* doc, xmlAttr* attribute, const char* value) {
     xmlNode* text = xmlNewDocText(doc, reinterpret_cast<const xmlChar*>(value));
     if (text == nullptr)
         return status::kFailed;
@@ -805,16 +787,14 @@ unsigned setAttributeText(xmlDoc* doc, xmlAttr* attribute, const char* value)
 }
 } // namespace
 
-unsigned PutAttributeValue(void* pointer, const char* value)
-{
+unsigned PutAttributeValue(void* pointer, const char* value) {
     Handle* handle = attributeHandle(pointer);
     if (handle == nullptr || value == nullptr)
         return status::kBadArgument;
     return setAttributeText(handle->owner->doc, handle->attribute, value);
 }
 
-unsigned RemoveAttribute(void* element, const char* name)
-{
+unsigned RemoveAttribute(void* element, const char* name) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (name == nullptr || !resolveElement(element, &document, &node))
@@ -831,8 +811,8 @@ unsigned RemoveAttribute(void* element, const char* name)
                 a->next->prev = previous;
             a->next = a->prev = nullptr;
             a->parent = nullptr;
-            xmlNode* holder =
-                xmlNewDocNode(document->doc, nullptr, reinterpret_cast<const xmlChar*>("removed"), nullptr);
+            xmlNode* holder = xmlNewDocNode(document->doc, nullptr,
+                                            reinterpret_cast<const xmlChar*>("removed"), nullptr);
             if (holder == nullptr) {
                 xmlFreeProp(a);
                 return status::kOk;
@@ -846,8 +826,7 @@ unsigned RemoveAttribute(void* element, const char* name)
     return status::kNotFound;
 }
 
-unsigned SetAttribute(void* element, const char* name, const char* value)
-{
+unsigned SetAttribute(void* element, const char* name, const char* value) {
     Document* document = nullptr;
     xmlNode* node = nullptr;
     if (name == nullptr || value == nullptr || !resolveElement(element, &document, &node) ||
@@ -857,43 +836,42 @@ unsigned SetAttribute(void* element, const char* name, const char* value)
         if (qualifiedName(a) == name)
             return setAttributeText(document->doc, a, value);
     }
-    return xmlSetProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value))
+    return xmlSetProp(node, reinterpret_cast<const xmlChar*>(name),
+                      reinterpret_cast<const xmlChar*>(value))
                ? status::kOk
                : status::kFailed;
 }
 
 unsigned SelectNodes(const void* node, const char* xpath, void** nodes, unsigned long capacity,
-                     unsigned long* count)
-{
+                     unsigned long* count) {
     return selectInto(node, xpath, nodes, capacity, count, false);
 }
 
-unsigned SelectNodesInElement(const void* element, const char* xpath, void** nodes, unsigned long capacity,
-                              unsigned long* count)
-{
+unsigned SelectNodesInElement(const void* element, const char* xpath, void** nodes,
+                              unsigned long capacity, unsigned long* count) {
     return selectInto(element, xpath, nodes, capacity, count, true);
 }
 
 // ---------------------------------------------------------------- xp* set
 
-void* xpCreateDoc(const char* source, uint32_t sourceKind, void** root)
-{
+void* xpCreateDoc(const char* source, uint32_t sourceKind, void** root) {
     lastXpError = 0;
     if (source == nullptr || root == nullptr ||
         (sourceKind != status::kXpSourceFile && sourceKind != status::kXpSourceText))
         return xpFail<void*>(status::kXpBadArgument, nullptr);
     unsigned code = status::kOk;
-    Document* document = sourceKind == status::kXpSourceFile ? parseFile(source, &code)
-                                                             : parseMemory(source, std::strlen(source), &code);
+    Document* document = sourceKind == status::kXpSourceFile
+                             ? parseFile(source, &code)
+                             : parseMemory(source, std::strlen(source), &code);
     if (document == nullptr)
-        return xpFail<void*>(code == status::kNotFound ? status::kXpNoFolder : status::kXpMalformed, nullptr);
+        return xpFail<void*>(code == status::kNotFound ? status::kXpNoFolder : status::kXpMalformed,
+                             nullptr);
     *root = documentHandle(document, xmlDocGetRootElement(document->doc));
     return document;
 }
 
 uint32_t xpXPathSelectNodes(void* context, const char* xpath, const xpnamespace_t* nameSpaces,
-                            uint32_t nameSpaceCount, void** list)
-{
+                            uint32_t nameSpaceCount, void** list) {
     lastXpError = 0;
     Document* document = nullptr;
     xmlNode* node = nullptr;
@@ -911,16 +889,14 @@ uint32_t xpXPathSelectNodes(void* context, const char* xpath, const xpnamespace_
     return 0;
 }
 
-void* xpListGetNext(void* list)
-{
+void* xpListGetNext(void* list) {
     if (!isXpList(list))
         return nullptr;
     auto* nodes = static_cast<XpList*>(list);
     return nodes->next < nodes->nodes.size() ? nodes->nodes[nodes->next++] : nullptr;
 }
 
-uint32_t xpReadNode(void* pointer, const xpnodeinfo_t** info)
-{
+uint32_t xpReadNode(void* pointer, const xpnodeinfo_t** info) {
     lastXpError = 0;
     Handle* handle = asHandle(pointer);
     if (handle == nullptr || info == nullptr)
@@ -933,16 +909,20 @@ uint32_t xpReadNode(void* pointer, const xpnodeinfo_t** info)
     return 0;
 }
 
-void xpCloseDoc(void* document) { DeleteDoc(document); }
+void xpCloseDoc(void* document) {
+    DeleteDoc(document);
+}
 
-uint32_t xpGetLastError() { return lastXpError; }
+uint32_t xpGetLastError() {
+    return lastXpError;
+}
 
-uint32_t xpSerializeDoc(void* pointer, const char* path, uint32_t flags)
-{
+uint32_t xpSerializeDoc(void* pointer, const char* path, uint32_t flags) {
     lastXpError = 0;
     if (!isDocument(pointer) || path == nullptr)
         return xpFail<uint32_t>(status::kXpBadArgument, status::kXpBadArgument);
-    const std::string bytes = serialize(static_cast<Document*>(pointer), (flags & status::kXpWriteIndent) != 0);
+    const std::string bytes =
+        serialize(static_cast<Document*>(pointer), (flags & status::kXpWriteIndent) != 0);
     const int error = writeFile(path, bytes, (flags & status::kXpWriteNewFile) != 0);
     if (error != 0) {
         const uint32_t code = errnoToXp(error);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,40 +17,37 @@ namespace {
 
 namespace xp = dp::xmlpxd;
 
-void* component()
-{
+void* component() {
     static void* module = [] {
-        const std::string path = std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins/" DP_XMLPXD_FILE;
+        const std::string path =
+            std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins/" DP_XMLPXD_FILE;
         return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     }();
     return module;
 }
 
-template <typename F>
-F fn(const char* name)
-{
+template <typename F> F fn(const char* name) {
     void* symbol = component() != nullptr ? ::dlsym(component(), name) : nullptr;
     EXPECT_NE(symbol, nullptr) << name;
     return reinterpret_cast<F>(symbol);
 }
 
-std::string profile(const std::string& name)
-{
-    return std::string(std::getenv("MQT_SOURCE_DIR")) + "/standins/printer-emulator/profiles/" + name;
+std::string profile(const std::string& name) {
+    return std::string(std::getenv("MQT_SOURCE_DIR")) + "/standins/printer-emulator/profiles/" +
+           name;
 }
 
-std::filesystem::path folder()
-{
+std::filesystem::path folder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto path = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xmlpxd-tests" / info->name();
+    auto path =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xmlpxd-tests" / info->name();
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
 }
 
 // The two-call text protocol of every text function.
-std::string text(xp::GetTextFunction read, const void* node)
-{
+std::string text(xp::GetTextFunction read, const void* node) {
     unsigned status = 9;
     const unsigned long length = read(node, nullptr, 0, &status);
     EXPECT_EQ(status, 0u);
@@ -61,8 +58,8 @@ std::string text(xp::GetTextFunction read, const void* node)
 }
 
 // The two-call list protocol; the caller releases the handles.
-std::vector<void*> list(const std::function<unsigned long(void**, unsigned long, unsigned long*)>& call)
-{
+std::vector<void*>
+list(const std::function<unsigned long(void**, unsigned long, unsigned long*)>& call) {
     unsigned long written = 0;
     const unsigned long total = call(nullptr, 0, &written);
     std::vector<void*> handles(total);
@@ -72,23 +69,53 @@ std::vector<void*> list(const std::function<unsigned long(void**, unsigned long,
     return handles;
 }
 
-TEST(XmlComponent, ExportsEveryFunctionItsCallersBind)
-{
+TEST(XmlComponent, ExportsEveryFunctionItsCallersBind) {
     ASSERT_NE(component(), nullptr) << ::dlerror();
-    for (const char* name :
-         {"CreateDocByBin", "CreateDocByFile", "CreateNewDoc", "DeleteDoc", "GetXMLandAppDataBin", "Save",
-          "GetAppData", "SetAppData", "DeleteNode", "GetDocumentElement", "CreateElement",
-          "CreateElementWithValue", "GetElementsByElementName", "GetAllChildElements", "GetFirstChild",
-          "GetNextSibling", "GetParentNode", "CloneElement", "GetElementName", "AppendChild", "RemoveElement",
-          "ReplaceChild", "SetElementValue", "GetElementValue", "GetElementText", "NodeHasCData",
-          "GetAttributes", "GetAttributeName", "GetAttributeValue", "PutAttributeValue", "RemoveAttribute",
-          "SetAttribute", "SelectNodes", "SelectNodesInElement", "xpCreateDoc", "xpXPathSelectNodes",
-          "xpReadNode", "xpCloseDoc", "xpGetLastError", "xpSerializeDoc", "xpListGetNext"})
+    for (const char* name : {"CreateDocByBin",
+                             "CreateDocByFile",
+                             "CreateNewDoc",
+                             "DeleteDoc",
+                             "GetXMLandAppDataBin",
+                             "Save",
+                             "GetAppData",
+                             "SetAppData",
+                             "DeleteNode",
+                             "GetDocumentElement",
+                             "CreateElement",
+                             "CreateElementWithValue",
+                             "GetElementsByElementName",
+                             "GetAllChildElements",
+                             "GetFirstChild",
+                             "GetNextSibling",
+                             "GetParentNode",
+                             "CloneElement",
+                             "GetElementName",
+                             "AppendChild",
+                             "RemoveElement",
+                             "ReplaceChild",
+                             "SetElementValue",
+                             "GetElementValue",
+                             "GetElementText",
+                             "NodeHasCData",
+                             "GetAttributes",
+                             "GetAttributeName",
+                             "GetAttributeValue",
+                             "PutAttributeValue",
+                             "RemoveAttribute",
+                             "SetAttribute",
+                             "SelectNodes",
+                             "SelectNodesInElement",
+                             "xpCreateDoc",
+                             "xpXPathSelectNodes",
+                             "xpReadNode",
+                             "xpCloseDoc",
+                             "xpGetLastError",
+                             "xpSerializeDoc",
+                             "xpListGetNext"})
         EXPECT_NE(::dlsym(component(), name), nullptr) << name;
 }
 
-TEST(XmlComponent, ReadsAStatusDocumentAsThePrinterLibraryDoes)
-{
+TEST(XmlComponent, ReadsAStatusDocumentAsThePrinterLibraryDoes) {
     auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
     auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
     auto firstChild = fn<xp::GetFirstChildFunction>("GetFirstChild");
@@ -149,8 +176,7 @@ TEST(XmlComponent, ReadsAStatusDocumentAsThePrinterLibraryDoes)
     EXPECT_EQ(status, 4u);
 }
 
-TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
-{
+TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
     auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
     auto select = fn<xp::SelectNodesFunction>("SelectNodes");
     auto selectIn = fn<xp::SelectNodesFunction>("SelectNodesInElement");
@@ -167,11 +193,13 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
     auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
     auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
 
-    const std::string hmi = profile("lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
+    const std::string hmi = profile(
+        "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
     unsigned status = 9;
     void* doc = create(hmi.c_str(), &status);
     ASSERT_NE(doc, nullptr);
-    auto selectAll = [&](xp::SelectNodesFunction how, const void* from, const char* xpath, unsigned* result) {
+    auto selectAll = [&](xp::SelectNodesFunction how, const void* from, const char* xpath,
+                         unsigned* result) {
         unsigned long count = 0;
         *result = how(from, xpath, nullptr, 0, &count);
         std::vector<void*> handles(count);
@@ -185,7 +213,8 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
     ASSERT_EQ(result, 0u);
     ASSERT_EQ(version.size(), 1u);
     EXPECT_EQ(text(value, version[0]), "1.00");
-    auto quality = selectAll(select, doc, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
+    auto quality =
+        selectAll(select, doc, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
     ASSERT_EQ(quality.size(), 1u);
     EXPECT_EQ(text(value, quality[0]), "STD");
     auto byNameTest = selectAll(select, doc, "//*[name()='availableresolution']", &result);
@@ -213,7 +242,9 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
     ASSERT_NE(appended, nullptr);
     EXPECT_EQ(append(copy, medium[0], &status), nullptr); // never into itself
     EXPECT_EQ(status, 2u);
-    auto before = list([&](void** h, unsigned long c, unsigned long* w) { return children(medium[0], h, c, w, &status); });
+    auto before = list([&](void** h, unsigned long c, unsigned long* w) {
+        return children(medium[0], h, c, w, &status);
+    });
     auto bins = selectAll(select, doc, "/medium/availableinputbinid", &result);
     ASSERT_EQ(bins.size(), 1u);
     ASSERT_EQ(remove(bins[0]), 0u);
@@ -239,7 +270,8 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
     ASSERT_EQ(category.size(), 1u);
     EXPECT_EQ(text(value, category[0]), "a < b");
     EXPECT_TRUE(selectAll(select, again, "/medium/availableinputbinid", &result).empty());
-    auto edited = selectAll(select, again, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
+    auto edited =
+        selectAll(select, again, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(text(value, edited[0]), "FIN");
     for (auto* group : {&versions, &notes, &category, &edited})
@@ -250,8 +282,7 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes)
 
 // Clones put into clones that never go back into the tree, and elements
 // removed twice, are each freed once with their document.
-TEST(XmlComponent, FreesNestedDetachedElementsOnce)
-{
+TEST(XmlComponent, FreesNestedDetachedElementsOnce) {
     auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
     auto root = fn<xp::GetDocumentElementFunction>("GetDocumentElement");
     auto first = fn<xp::GetFirstChildFunction>("GetFirstChild");
@@ -260,7 +291,8 @@ TEST(XmlComponent, FreesNestedDetachedElementsOnce)
     auto remove = fn<xp::RemoveElementFunction>("RemoveElement");
     auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
     auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
-    const std::string hmi = profile("lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
+    const std::string hmi = profile(
+        "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml");
     unsigned status = 9;
     void* doc = create(hmi.c_str(), &status);
     ASSERT_NE(doc, nullptr);
@@ -273,7 +305,7 @@ TEST(XmlComponent, FreesNestedDetachedElementsOnce)
     ASSERT_NE(inner, nullptr);
     void* appended = append(outer, inner, &status); // inner now lies inside outer
     ASSERT_NE(appended, nullptr);
-    EXPECT_EQ(remove(appended), 0u);                // detached again: listed twice
+    EXPECT_EQ(remove(appended), 0u); // detached again: listed twice
     void* back = append(outer, inner, &status);
     ASSERT_NE(back, nullptr);
     for (void* handle : {medium, child, outer, inner, appended, back})
@@ -281,8 +313,7 @@ TEST(XmlComponent, FreesNestedDetachedElementsOnce)
     deleteDoc(doc); // under the address sanitizer: no use after free, no leak
 }
 
-TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
-{
+TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest) {
     auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");
     auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
     auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
@@ -302,7 +333,8 @@ TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
     }
     laughs += "]><l>&j;</l>";
     const std::vector<std::string> documents{
-        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file://" + secret.string() + "\">]><x>&e;</x>",
+        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file://" + secret.string() +
+            "\">]><x>&e;</x>",
         "<?xml version=\"1.0\"?><!DOCTYPE x SYSTEM \"http://192.0.2.1/x.dtd\"><x/>",
         laughs,
         deep,
@@ -311,7 +343,8 @@ TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
     for (const std::string& document : documents) {
         SCOPED_TRACE(document.substr(0, 60));
         unsigned status = 0;
-        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(document.data()), document.size(), 0, &status);
+        void* doc = fromBytes(reinterpret_cast<const unsigned char*>(document.data()),
+                              document.size(), 0, &status);
         EXPECT_EQ(doc, nullptr);
         EXPECT_NE(status, 0u);
         deleteDoc(doc);
@@ -327,7 +360,8 @@ TEST(XmlComponent, NeverFetchesExpandsOrFollowsADeepNest)
     for (int i = 0; i < 200; ++i)
         nest += "</a>";
     unsigned status = 9;
-    void* doc = fromBytes(reinterpret_cast<const unsigned char*>(nest.data()), nest.size(), 0, &status);
+    void* doc =
+        fromBytes(reinterpret_cast<const unsigned char*>(nest.data()), nest.size(), 0, &status);
     EXPECT_NE(doc, nullptr);
     deleteDoc(doc);
     // Foreign handles give a status, not a crash.

@@ -18,26 +18,22 @@ namespace ss = dp::snmp_search;
 using qzwidsd::SearchInstance;
 
 // Every instance handed out, so that a stale or foreign one is refused.
-std::mutex& registryLock()
-{
+std::mutex& registryLock() {
     static std::mutex lock;
     return lock;
 }
-std::unordered_set<SearchInstance*>& registry()
-{
+std::unordered_set<SearchInstance*>& registry() {
     static std::unordered_set<SearchInstance*> instances;
     return instances;
 }
 
-SearchInstance* lookUp(void* instance)
-{
+SearchInstance* lookUp(void* instance) {
     std::lock_guard guard(registryLock());
     auto* search = static_cast<SearchInstance*>(instance);
     return registry().count(search) != 0 ? search : nullptr;
 }
 
-void* createInstance()
-{
+void* createInstance() {
     auto* search = new (std::nothrow) SearchInstance;
     if (search == nullptr)
         return nullptr;
@@ -50,8 +46,7 @@ void* createInstance()
     return search;
 }
 
-void deleteInstance(void* instance)
-{
+void deleteInstance(void* instance) {
     {
         std::lock_guard guard(registryLock());
         if (registry().erase(static_cast<SearchInstance*>(instance)) == 0)
@@ -60,40 +55,34 @@ void deleteInstance(void* instance)
     delete static_cast<SearchInstance*>(instance);
 }
 
-int32_t optSetting(void* instance, int32_t flag, uint32_t value)
-{
+int32_t optSetting(void* instance, int32_t flag, uint32_t value) {
     SearchInstance* s = lookUp(instance);
     return s ? s->setOption(flag, value) : ss::kBadInstance;
 }
 
-int32_t setCommunityName(void* instance, const char* community, uint32_t)
-{
+int32_t setCommunityName(void* instance, const char* community, uint32_t) {
     SearchInstance* s = lookUp(instance);
     return s ? s->setCommunity(community) : ss::kBadInstance;
 }
 
 int32_t search(void* instance, const char* address, DpSnmpFoundPrinterCallback callback,
-               void* context)
-{
+               void* context) {
     SearchInstance* s = lookUp(instance);
     return s ? s->search(AF_INET, address, callback, context) : ss::kBadInstance;
 }
 
 int32_t searchByIpv6(void* instance, const char* address, DpSnmpFoundPrinterCallback callback,
-                     void* context)
-{
+                     void* context) {
     SearchInstance* s = lookUp(instance);
     return s ? s->search(AF_INET6, address, callback, context) : ss::kBadInstance;
 }
 
-void cancelSearch(void* instance)
-{
+void cancelSearch(void* instance) {
     if (SearchInstance* s = lookUp(instance))
         s->cancel();
 }
 
-int32_t enumSearchInfo(void* instance, tagSearchPrinterInfo* printers, uint32_t* count)
-{
+int32_t enumSearchInfo(void* instance, tagSearchPrinterInfo* printers, uint32_t* count) {
     SearchInstance* s = lookUp(instance);
     return s ? s->enumerate(printers, count) : ss::kBadInstance;
 }
@@ -117,18 +106,16 @@ const DpSnmpSearchInterface kInterfaceTable = {
     enumSearchInfo,
 };
 
-int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out)
-{
+int32_t queryInterface(void*, DpUuidBytes interfaceId, void** out) {
     return dp::plugin::answerQuery(interfaceId, DP_SNMP_SEARCH_INTERFACE_ID, &kInterfaceTable, out);
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void* DpPlugInCreateInstance(const char* factoryId,
-                                                                            const char* typeId)
-{
-    return dp::plugin::createInstance(factoryId, typeId, DP_SNMP_SEARCH_FACTORY_ID, DP_SNMP_SEARCH_TYPE_ID,
-                                      &kInstanceTable);
+extern "C" __attribute__((visibility("default"))) void*
+DpPlugInCreateInstance(const char* factoryId, const char* typeId) {
+    return dp::plugin::createInstance(factoryId, typeId, DP_SNMP_SEARCH_FACTORY_ID,
+                                      DP_SNMP_SEARCH_TYPE_ID, &kInstanceTable);
 }
 
 // The exported name and the type the contract gives it must agree.

@@ -28,9 +28,7 @@ constexpr size_t kMaxCommunity = 255;
 constexpr size_t kMaxAnswer = 65535;
 
 // Copies text into a field, cut at its first NUL and to the field's room.
-template <size_t N>
-void putText(char (&field)[N], const std::string& text)
-{
+template <size_t N> void putText(char (&field)[N], const std::string& text) {
     const size_t n = std::min(std::strlen(text.c_str()), N - 1);
     std::memcpy(field, text.data(), n);
     field[n] = '\0';
@@ -38,9 +36,9 @@ void putText(char (&field)[N], const std::string& text)
 
 class Socket {
 public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket()
-    {
+    explicit Socket(int fd)
+        : fd_(fd) {}
+    ~Socket() {
         if (fd_ >= 0)
             ::close(fd_);
     }
@@ -52,8 +50,7 @@ private:
     int fd_;
 };
 
-int openSocket(int family, bool broadcast)
-{
+int openSocket(int family, bool broadcast) {
     const int fd = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_UDP);
     if (fd < 0)
         return -1;
@@ -83,8 +80,7 @@ struct Datagram {
     uint32_t interfaceIndex = 0;
 };
 
-bool receive(int fd, Datagram* d)
-{
+bool receive(int fd, Datagram* d) {
     d->bytes.resize(kMaxAnswer);
     iovec io{d->bytes.data(), d->bytes.size()};
     alignas(cmsghdr) char control[256];
@@ -114,8 +110,7 @@ bool receive(int fd, Datagram* d)
     return true;
 }
 
-std::pair<std::string, uint16_t> addressText(const sockaddr_storage& a)
-{
+std::pair<std::string, uint16_t> addressText(const sockaddr_storage& a) {
     char text[INET6_ADDRSTRLEN] = {};
     if (a.ss_family == AF_INET) {
         const auto& v4 = reinterpret_cast<const sockaddr_in&>(a);
@@ -129,16 +124,15 @@ std::pair<std::string, uint16_t> addressText(const sockaddr_storage& a)
 
 } // namespace
 
-SearchInstance::SearchInstance() : cancelSignal_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+SearchInstance::SearchInstance()
+    : cancelSignal_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-SearchInstance::~SearchInstance()
-{
+SearchInstance::~SearchInstance() {
     if (cancelSignal_ >= 0)
         ::close(cancelSignal_);
 }
 
-int32_t SearchInstance::setOption(int32_t flag, uint32_t value)
-{
+int32_t SearchInstance::setOption(int32_t flag, uint32_t value) {
     if (flag != DP_SNMP_SETTING_TIMEOUT || value == 0)
         return ss::kBadValue;
     std::lock_guard guard(lock_);
@@ -146,8 +140,7 @@ int32_t SearchInstance::setOption(int32_t flag, uint32_t value)
     return ss::kOk;
 }
 
-int32_t SearchInstance::setCommunity(const char* community)
-{
+int32_t SearchInstance::setCommunity(const char* community) {
     if (community == nullptr)
         return ss::kBadInstance;
     const size_t n = std::strlen(community);
@@ -158,16 +151,14 @@ int32_t SearchInstance::setCommunity(const char* community)
     return ss::kOk;
 }
 
-void SearchInstance::cancel()
-{
+void SearchInstance::cancel() {
     cancelled_ = true;
     const uint64_t one = 1;
     // The signal stays readable: every later wait of this instance ends at once.
     [[maybe_unused]] const ssize_t n = ::write(cancelSignal_, &one, sizeof one);
 }
 
-int32_t SearchInstance::enumerate(tagSearchPrinterInfo* printers, uint32_t* count)
-{
+int32_t SearchInstance::enumerate(tagSearchPrinterInfo* printers, uint32_t* count) {
     if (count == nullptr || (printers == nullptr && *count != 0))
         return ss::kBadInstance;
     std::lock_guard guard(lock_);
@@ -179,9 +170,8 @@ int32_t SearchInstance::enumerate(tagSearchPrinterInfo* printers, uint32_t* coun
     return fits ? ss::kOk : ss::kBadValue;
 }
 
-int32_t SearchInstance::search(int family, const char* address,
-                               DpSnmpFoundPrinterCallback callback, void* context)
-{
+int32_t SearchInstance::search(int family, const char* address, DpSnmpFoundPrinterCallback callback,
+                               void* context) {
     if (searching_.exchange(true))
         return ss::kBusy;
     struct Done {
@@ -227,11 +217,12 @@ int32_t SearchInstance::search(int family, const char* address,
     std::vector<bool> answered(targets.size(), false);
     size_t sent = 0;
     for (size_t i = 0; i < targets.size(); ++i) {
-        const std::vector<uint8_t> request = snmp::encodeGet(
-            snmp::kVersion2c, community, base + int32_t(i),
-            {snmp::kDeviceIdOid, snmp::kModelOid, snmp::kSerialOid});
+        const std::vector<uint8_t> request =
+            snmp::encodeGet(snmp::kVersion2c, community, base + int32_t(i),
+                            {snmp::kDeviceIdOid, snmp::kModelOid, snmp::kSerialOid});
         if (::sendto(socket.get(), request.data(), request.size(), 0,
-                     reinterpret_cast<const sockaddr*>(&targets[i].address), targets[i].length) >= 0)
+                     reinterpret_cast<const sockaddr*>(&targets[i].address),
+                     targets[i].length) >= 0)
             ++sent;
         else
             answered[i] = true; // nothing to wait for there

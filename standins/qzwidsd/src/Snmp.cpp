@@ -12,8 +12,7 @@ constexpr uint8_t kNull = 0x05;
 constexpr uint8_t kObjectId = 0x06;
 constexpr uint8_t kSequence = 0x30;
 
-void putLength(std::vector<uint8_t>& out, size_t length)
-{
+void putLength(std::vector<uint8_t>& out, size_t length) {
     if (length < 0x80) {
         out.push_back(uint8_t(length));
         return;
@@ -27,15 +26,13 @@ void putLength(std::vector<uint8_t>& out, size_t length)
         out.push_back(bytes[--n]);
 }
 
-void putTlv(std::vector<uint8_t>& out, uint8_t tag, const std::vector<uint8_t>& contents)
-{
+void putTlv(std::vector<uint8_t>& out, uint8_t tag, const std::vector<uint8_t>& contents) {
     out.push_back(tag);
     putLength(out, contents.size());
     out.insert(out.end(), contents.begin(), contents.end());
 }
 
-std::vector<uint8_t> integer(int32_t value)
-{
+std::vector<uint8_t> integer(int32_t value) {
     // Two's complement, big-endian, without redundant leading bytes.
     std::vector<uint8_t> bytes;
     auto v = uint32_t(value);
@@ -47,8 +44,7 @@ std::vector<uint8_t> integer(int32_t value)
     return bytes;
 }
 
-bool objectId(const std::string& text, std::vector<uint8_t>& out)
-{
+bool objectId(const std::string& text, std::vector<uint8_t>& out) {
     std::vector<uint32_t> arcs;
     const char* p = text.data();
     const char* end = p + text.size();
@@ -85,8 +81,7 @@ struct Reader {
     const uint8_t* p;
     const uint8_t* end;
 
-    bool item(uint8_t* tag, Reader* contents)
-    {
+    bool item(uint8_t* tag, Reader* contents) {
         if (end - p < 2)
             return false;
         *tag = *p++;
@@ -106,14 +101,12 @@ struct Reader {
         return true;
     }
 
-    bool expect(uint8_t wanted, Reader* contents)
-    {
+    bool expect(uint8_t wanted, Reader* contents) {
         uint8_t tag = 0;
         return item(&tag, contents) && tag == wanted;
     }
 
-    bool integer(int32_t* value)
-    {
+    bool integer(int32_t* value) {
         Reader c{};
         if (!expect(kInteger, &c) || c.p == c.end || c.end - c.p > 4)
             return false;
@@ -127,8 +120,7 @@ struct Reader {
     bool atEnd() const { return p == end; }
 };
 
-bool oidText(Reader c, std::string* text)
-{
+bool oidText(Reader c, std::string* text) {
     if (c.p == c.end)
         return false;
     std::string out;
@@ -157,8 +149,7 @@ bool oidText(Reader c, std::string* text)
 
 } // namespace
 
-std::optional<std::string> Message::text(const std::string& oid) const
-{
+std::optional<std::string> Message::text(const std::string& oid) const {
     for (const VarBind& binding : bindings)
         if (binding.oid == oid)
             return binding.type == kOctetString ? std::optional(binding.value) : std::nullopt;
@@ -166,8 +157,7 @@ std::optional<std::string> Message::text(const std::string& oid) const
 }
 
 std::vector<uint8_t> encodeGet(int version, const std::string& community, int32_t requestId,
-                               const std::vector<std::string>& oids)
-{
+                               const std::vector<std::string>& oids) {
     std::vector<uint8_t> list;
     for (const std::string& text : oids) {
         std::vector<uint8_t> id;
@@ -192,8 +182,7 @@ std::vector<uint8_t> encodeGet(int version, const std::string& community, int32_
     return out;
 }
 
-std::optional<Message> decode(const uint8_t* data, size_t size)
-{
+std::optional<Message> decode(const uint8_t* data, size_t size) {
     if (data == nullptr)
         return std::nullopt;
     Reader whole{data, data + size};
@@ -209,8 +198,8 @@ std::optional<Message> decode(const uint8_t* data, size_t size)
         return std::nullopt;
     m.pduType = pduType;
     m.community.assign(community.p, community.end);
-    if (!pdu.integer(&m.requestId) || !pdu.integer(&m.errorStatus) ||
-        !pdu.integer(&m.errorIndex) || !pdu.expect(kSequence, &list) || !pdu.atEnd())
+    if (!pdu.integer(&m.requestId) || !pdu.integer(&m.errorStatus) || !pdu.integer(&m.errorIndex) ||
+        !pdu.expect(kSequence, &list) || !pdu.atEnd())
         return std::nullopt;
     while (!list.atEnd()) {
         Reader binding{}, id{}, value{};

@@ -16,8 +16,7 @@ namespace {
 
 constexpr unsigned short kDefaultPort = 161;
 
-Target fromSockaddr(const sockaddr* address, socklen_t length)
-{
+Target fromSockaddr(const sockaddr* address, socklen_t length) {
     Target t;
     std::memcpy(&t.address, address, length);
     t.length = length;
@@ -26,8 +25,7 @@ Target fromSockaddr(const sockaddr* address, socklen_t length)
 
 // Whether an IPv4 address is the limited broadcast, a multicast group or the
 // broadcast address of one of this machine's interfaces.
-bool isGroup(const sockaddr_storage& address)
-{
+bool isGroup(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET6)
         return IN6_IS_ADDR_MULTICAST(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr);
     const uint32_t v4 = ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr);
@@ -47,8 +45,7 @@ bool isGroup(const sockaddr_storage& address)
 }
 
 // One entry of MQT_SNMP_TARGETS, resolved in the family.
-void addNamed(int family, const std::string& entry, std::vector<Target>& out)
-{
+void addNamed(int family, const std::string& entry, std::vector<Target>& out) {
     std::string host = entry;
     std::string port = std::to_string(snmpPort());
     if (!entry.empty() && entry[0] == '[') {
@@ -84,8 +81,7 @@ void addNamed(int family, const std::string& entry, std::vector<Target>& out)
 
 } // namespace
 
-unsigned short snmpPort()
-{
+unsigned short snmpPort() {
     const char* text = std::getenv("MQT_SNMP_PORT");
     if (text == nullptr || *text == '\0')
         return kDefaultPort;
@@ -96,14 +92,12 @@ unsigned short snmpPort()
     return static_cast<unsigned short>(port);
 }
 
-bool loopbackOnly()
-{
+bool loopbackOnly() {
     const char* flag = std::getenv("MQT_LOOPBACK_ONLY");
     return flag != nullptr && *flag != '\0' && std::strcmp(flag, "0") != 0;
 }
 
-bool isLoopback(const sockaddr_storage& address)
-{
+bool isLoopback(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET)
         return (ntohl(reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr) >> 24) == 127;
     if (address.ss_family != AF_INET6)
@@ -112,8 +106,7 @@ bool isLoopback(const sockaddr_storage& address)
     return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
 }
 
-bool unicastTarget(int family, const std::string& text, Target* target)
-{
+bool unicastTarget(int family, const std::string& text, Target* target) {
     addrinfo hints{};
     hints.ai_family = family;
     hints.ai_socktype = SOCK_DGRAM;
@@ -128,8 +121,7 @@ bool unicastTarget(int family, const std::string& text, Target* target)
     return true;
 }
 
-std::vector<Target> multicastTargets(int family)
-{
+std::vector<Target> multicastTargets(int family) {
     std::vector<Target> targets;
     const char* named = std::getenv("MQT_SNMP_TARGETS");
     if (named != nullptr && *named != '\0') {

@@ -30,12 +30,12 @@ struct PlugIn {
     void* module = nullptr;
     DpSnmpSearchInterface** interface = nullptr;
 
-    PlugIn()
-    {
+    PlugIn() {
         module = dlopen(QZWIDSD_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr)
             return;
-        auto factory = reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
+        auto factory =
+            reinterpret_cast<DpPlugInFactoryFunction>(dlsym(module, DP_PLUGIN_FACTORY_SYMBOL));
         if (factory == nullptr)
             return;
         void* instance = factory(DP_SNMP_SEARCH_FACTORY_ID, DP_SNMP_SEARCH_TYPE_ID);
@@ -49,8 +49,7 @@ struct PlugIn {
             interface = static_cast<DpSnmpSearchInterface**>(out);
         header->release(instance);
     }
-    ~PlugIn()
-    {
+    ~PlugIn() {
         if (interface != nullptr)
             (*interface)->header.release(interface);
         if (module != nullptr)
@@ -62,16 +61,14 @@ struct PlugIn {
 
 struct Found {
     std::vector<tagSearchPrinterInfo> printers;
-    static void callback(void* context, const tagSearchPrinterInfo* printer)
-    {
+    static void callback(void* context, const tagSearchPrinterInfo* printer) {
         static_cast<Found*>(context)->printers.push_back(*printer);
     }
 };
 
 class SnmpSearch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         std::string error;
         const auto identity = discovery::readIdentity(discovery::testIdentityPath(), &error);
         ASSERT_TRUE(identity) << error;
@@ -80,8 +77,7 @@ protected:
         printer_ = *objects;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!SnmpAgent::available())
             GTEST_SKIP() << "snmpd is not installed (scripts/setup installs it)";
         ASSERT_NE(plugIn_.interface, nullptr) << dlerror();
@@ -90,23 +86,23 @@ protected:
         ASSERT_EQ(plugIn_->OptSetting(instance_, DP_SNMP_SETTING_TIMEOUT, 3000), ss::kOk);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (instance_ != nullptr)
             plugIn_->DeleteInstance(instance_);
         unsetenv("MQT_SNMP_TARGETS");
         unsetenv("MQT_SNMP_PORT");
     }
 
-    std::unique_ptr<SnmpAgent> startAgent(const SnmpObjects& objects)
-    {
+    std::unique_ptr<SnmpAgent> startAgent(const SnmpObjects& objects) {
         std::string error;
         auto agent = SnmpAgent::start(objects, &error);
         EXPECT_NE(agent, nullptr) << error;
         return agent;
     }
 
-    static void usePort(unsigned short port) { setenv("MQT_SNMP_PORT", std::to_string(port).c_str(), 1); }
+    static void usePort(unsigned short port) {
+        setenv("MQT_SNMP_PORT", std::to_string(port).c_str(), 1);
+    }
 
     static SnmpObjects printer_;
     PlugIn plugIn_;
@@ -115,8 +111,7 @@ protected:
 
 SnmpObjects SnmpSearch::printer_;
 
-TEST_F(SnmpSearch, UnicastFindsThePrinterOverEitherFamily)
-{
+TEST_F(SnmpSearch, UnicastFindsThePrinterOverEitherFamily) {
     auto agent = startAgent(printer_);
     ASSERT_TRUE(agent);
     usePort(agent->port());
@@ -141,21 +136,21 @@ TEST_F(SnmpSearch, UnicastFindsThePrinterOverEitherFamily)
     }
 }
 
-TEST_F(SnmpSearch, MulticastToLoopbackTargetsFindsBothPrinters)
-{
+TEST_F(SnmpSearch, MulticastToLoopbackTargetsFindsBothPrinters) {
     auto ravo = startAgent(printer_);
     auto ravox = startAgent(printer_.withCommandSet("MLC,RAVOX"));
     ASSERT_TRUE(ravo && ravox);
     const std::string a = std::to_string(ravo->port()), b = std::to_string(ravox->port());
-    setenv("MQT_SNMP_TARGETS", ("127.0.0.1:" + a + ", 127.0.0.1:" + b + ",[::1]:" + a + " [::1]:" + b).c_str(), 1);
+    setenv("MQT_SNMP_TARGETS",
+           ("127.0.0.1:" + a + ", 127.0.0.1:" + b + ",[::1]:" + a + " [::1]:" + b).c_str(), 1);
     for (auto entry : {plugIn_->Search, plugIn_->SearchByIpv6}) {
         Found found;
         EXPECT_EQ(entry(instance_, nullptr, Found::callback, &found), 2);
         std::vector<std::string> ids;
         for (const auto& p : found.printers)
             ids.push_back(p.deviceId_);
-        EXPECT_THAT(ids, ::testing::UnorderedElementsAre(printer_.deviceId,
-                                                         printer_.withCommandSet("MLC,RAVOX").deviceId));
+        EXPECT_THAT(ids, ::testing::UnorderedElementsAre(
+                             printer_.deviceId, printer_.withCommandSet("MLC,RAVOX").deviceId));
 
         // The last search's printers, also when there is too little room.
         tagSearchPrinterInfo listed[2]{};
@@ -168,8 +163,7 @@ TEST_F(SnmpSearch, MulticastToLoopbackTargetsFindsBothPrinters)
     }
 }
 
-TEST_F(SnmpSearch, WrongCommunityOrNoAgentFindsNoneAfterTheTimeOut)
-{
+TEST_F(SnmpSearch, WrongCommunityOrNoAgentFindsNoneAfterTheTimeOut) {
     auto agent = startAgent(printer_);
     ASSERT_TRUE(agent);
     ASSERT_EQ(plugIn_->OptSetting(instance_, DP_SNMP_SETTING_TIMEOUT, 300), ss::kOk);
@@ -201,8 +195,7 @@ TEST_F(SnmpSearch, WrongCommunityOrNoAgentFindsNoneAfterTheTimeOut)
     EXPECT_EQ(plugIn_->SearchByIpv6(instance_, "::1", nullptr, nullptr), 1);
 }
 
-TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne)
-{
+TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne) {
     auto agent = startAgent(printer_);
     ASSERT_TRUE(agent);
     ASSERT_EQ(plugIn_->OptSetting(instance_, DP_SNMP_SETTING_TIMEOUT, 20000), ss::kOk);
@@ -211,7 +204,8 @@ TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne)
 
     int32_t result = -99;
     const auto begin = Clock::now();
-    std::thread searching([&] { result = plugIn_->Search(instance_, "127.0.0.1", nullptr, nullptr); });
+    std::thread searching(
+        [&] { result = plugIn_->Search(instance_, "127.0.0.1", nullptr, nullptr); });
     // The cancel ends the search whether it comes while it runs or before
     // it has started (a cancel stays for every later search).
     plugIn_->CancelSearch(instance_);
@@ -224,8 +218,7 @@ TEST_F(SnmpSearch, CancelEndsTheSearchAtOnceAndEveryLaterOne)
     EXPECT_LT(Clock::now() - begin, std::chrono::milliseconds(5000));
 }
 
-TEST_F(SnmpSearch, RefusesBadCallsAndAddressesOffTheLoopback)
-{
+TEST_F(SnmpSearch, RefusesBadCallsAndAddressesOffTheLoopback) {
     const auto& i = *plugIn_;
     EXPECT_EQ(i.Search(nullptr, "127.0.0.1", nullptr, nullptr), ss::kBadInstance);
     int foreign = 0;
@@ -233,7 +226,8 @@ TEST_F(SnmpSearch, RefusesBadCallsAndAddressesOffTheLoopback)
     EXPECT_EQ(i.OptSetting(instance_, 5, 100), ss::kBadValue);
     EXPECT_EQ(i.OptSetting(instance_, DP_SNMP_SETTING_TIMEOUT, 0), ss::kBadValue);
     EXPECT_EQ(i.QZWNSCH_SetCommunityName(instance_, "", 0), ss::kBadValue);
-    EXPECT_EQ(i.QZWNSCH_SetCommunityName(instance_, std::string(256, 'c').c_str(), 0), ss::kBadValue);
+    EXPECT_EQ(i.QZWNSCH_SetCommunityName(instance_, std::string(256, 'c').c_str(), 0),
+              ss::kBadValue);
     EXPECT_EQ(i.QZWNSCH_SetCommunityName(instance_, nullptr, 0), ss::kBadInstance);
     EXPECT_EQ(i.Search(instance_, "::1", nullptr, nullptr), ss::kBadValue);
     EXPECT_EQ(i.SearchByIpv6(instance_, "127.0.0.1", nullptr, nullptr), ss::kBadValue);

@@ -8,9 +8,9 @@ namespace {
 
 using namespace qzwidsd::snmp;
 
-TEST(SnmpCodec, GetRequestReadsBackWithItsObjects)
-{
-    const auto bytes = encodeGet(kVersion2c, "public", 0x12345, {kDeviceIdOid, "1.3.6.1.4.1.4294967295.0"});
+TEST(SnmpCodec, GetRequestReadsBackWithItsObjects) {
+    const auto bytes =
+        encodeGet(kVersion2c, "public", 0x12345, {kDeviceIdOid, "1.3.6.1.4.1.4294967295.0"});
     ASSERT_FALSE(bytes.empty());
     const auto m = decode(bytes.data(), bytes.size());
     ASSERT_TRUE(m);
@@ -30,15 +30,15 @@ TEST(SnmpCodec, GetRequestReadsBackWithItsObjects)
 
 // An answer as an agent sends it: the device id as an octet string, the
 // model as "no such object".
-std::vector<uint8_t> answer()
-{
+std::vector<uint8_t> answer() {
     std::vector<uint8_t> body = {0x02, 0x01, 0x01, 0x04, 0x06, 'p', 'u', 'b', 'l', 'i', 'c'};
-    std::vector<uint8_t> b1 = {0x06, 0x0F, 0x2B, 0x06, 0x01, 0x04, 0x01, 0x95, 0x0B, 0x01, 0x02,
-                               0x01, 0x02, 0x01, 0x01, 0x03, 0x01, 0x04, 0x08, 'C', 'M', 'D',
-                               ':', 'R', 'A', 'V', 'O'};
+    std::vector<uint8_t> b1 = {0x06, 0x0F, 0x2B, 0x06, 0x01, 0x04, 0x01, 0x95, 0x0B,
+                               0x01, 0x02, 0x01, 0x02, 0x01, 0x01, 0x03, 0x01, 0x04,
+                               0x08, 'C',  'M',  'D',  ':',  'R',  'A',  'V',  'O'};
     std::vector<uint8_t> b2 = {0x06, 0x0B, 0x2B, 0x06, 0x01, 0x02, 0x01, 0x19,
                                0x03, 0x02, 0x01, 0x03, 0x01, 0x80, 0x00};
-    std::vector<uint8_t> list = {0x30, uint8_t(b1.size() + b2.size() + 4), 0x30, uint8_t(b1.size())};
+    std::vector<uint8_t> list = {0x30, uint8_t(b1.size() + b2.size() + 4), 0x30,
+                                 uint8_t(b1.size())};
     list.insert(list.end(), b1.begin(), b1.end());
     list.push_back(0x30);
     list.push_back(uint8_t(b2.size()));
@@ -53,8 +53,7 @@ std::vector<uint8_t> answer()
     return out;
 }
 
-TEST(SnmpCodec, AnswerGivesTheTextsAndRefusesEveryCutOrBentCopy)
-{
+TEST(SnmpCodec, AnswerGivesTheTextsAndRefusesEveryCutOrBentCopy) {
     const auto bytes = answer();
     const auto m = decode(bytes.data(), bytes.size());
     ASSERT_TRUE(m);

@@ -8,21 +8,19 @@
 namespace {
 
 constexpr uint32_t kMaxPlanes = 7;
-constexpr uint32_t kMaxLiteral = 128;    // control 0x00..0x7F: 1..128 bytes follow
-constexpr uint32_t kMaxShortRun = 127;   // control 0x80..0xFE: the next byte 1..127 times
-constexpr uint8_t kLongRun = 0xFF;       // then a big-endian 16-bit count and the byte
+constexpr uint32_t kMaxLiteral = 128;  // control 0x00..0x7F: 1..128 bytes follow
+constexpr uint32_t kMaxShortRun = 127; // control 0x80..0xFE: the next byte 1..127 times
+constexpr uint8_t kLongRun = 0xFF;     // then a big-endian 16-bit count and the byte
 constexpr uint32_t kMaxLongRun = 0xFFFF;
 
 // The bytes to encode: the line, or its difference from the previous line.
-template <bool kDelta>
-struct Source {
+template <bool kDelta> struct Source {
     const uint8_t* line;
     const uint8_t* previous;
 
     uint8_t at(uint32_t i) const { return kDelta ? uint8_t(line[i] ^ previous[i]) : line[i]; }
 
-    uint64_t word(uint32_t i) const
-    {
+    uint64_t word(uint32_t i) const {
         uint64_t a;
         std::memcpy(&a, line + i, sizeof a);
         if constexpr (kDelta) {
@@ -34,8 +32,7 @@ struct Source {
     }
 
     // The first position from i on where three equal bytes start, or n.
-    uint32_t nextRun(uint32_t i, uint32_t n) const
-    {
+    uint32_t nextRun(uint32_t i, uint32_t n) const {
         static_assert(std::endian::native == std::endian::little, "byte k of a word is byte i + k");
         constexpr uint64_t kLow = 0x0101010101010101ull;
         constexpr uint64_t kHigh = 0x8080808080808080ull;
@@ -56,8 +53,7 @@ struct Source {
     }
 
     // The number of bytes from i on that equal the byte at i.
-    uint32_t runLength(uint32_t i, uint32_t n) const
-    {
+    uint32_t runLength(uint32_t i, uint32_t n) const {
         const uint8_t value = at(i);
         uint32_t j = i + 1;
         if (j < n && at(j) != value)
@@ -74,8 +70,7 @@ struct Source {
 };
 
 template <bool kDelta>
-uint8_t* putLiteral(uint8_t* out, const Source<kDelta>& source, uint32_t begin, uint32_t end)
-{
+uint8_t* putLiteral(uint8_t* out, const Source<kDelta>& source, uint32_t begin, uint32_t end) {
     while (begin < end) {
         const uint32_t count = end - begin < kMaxLiteral ? end - begin : kMaxLiteral;
         *out++ = uint8_t(count - 1);
@@ -91,8 +86,7 @@ uint8_t* putLiteral(uint8_t* out, const Source<kDelta>& source, uint32_t begin, 
     return out;
 }
 
-uint8_t* putRun(uint8_t* out, uint8_t value, uint32_t count)
-{
+uint8_t* putRun(uint8_t* out, uint8_t value, uint32_t count) {
     while (count > 0) {
         if (count <= kMaxShortRun) {
             *out++ = uint8_t(0x7F + count);
@@ -109,11 +103,11 @@ uint8_t* putRun(uint8_t* out, uint8_t value, uint32_t count)
     return out;
 }
 
-// Repeats shorter than three bytes stay inside literals. Every literal of L bytes costs L + ceil(L / 128) <= 2L and every repeat of
-// r >= 1 bytes at most 2r, so the output stays within twice the line.
+// Repeats shorter than three bytes stay inside literals. Every literal of L bytes costs L + ceil(L
+// / 128) <= 2L and every repeat of r >= 1 bytes at most 2r, so the output stays within twice the
+// line.
 template <bool kDelta>
-int32_t encode(uint8_t* destination, const Source<kDelta>& source, uint32_t n)
-{
+int32_t encode(uint8_t* destination, const Source<kDelta>& source, uint32_t n) {
     uint8_t* out = destination;
     uint32_t literalBegin = 0;
     uint32_t i = 0;
@@ -130,10 +124,9 @@ int32_t encode(uint8_t* destination, const Source<kDelta>& source, uint32_t n)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t SGRC_Compress(
-    uint8_t* destination, const uint8_t* previous, const uint8_t* line, uint32_t width,
-    uint32_t planeCount, uint32_t byteCount)
-{
+extern "C" __attribute__((visibility("default"))) int32_t
+SGRC_Compress(uint8_t* destination, const uint8_t* previous, const uint8_t* line, uint32_t width,
+              uint32_t planeCount, uint32_t byteCount) {
     if (destination == nullptr || line == nullptr || byteCount == 0 || width == 0 ||
         planeCount == 0 || planeCount > kMaxPlanes || byteCount > 0x3FFFFFFFu)
         return SGRC_E_PARAMETER;
@@ -142,10 +135,9 @@ extern "C" __attribute__((visibility("default"))) int32_t SGRC_Compress(
     return encode(destination, Source<false>{line, nullptr}, byteCount);
 }
 
-extern "C" __attribute__((visibility("default"))) int32_t SGRC_Decompress(
-    uint8_t* line, uint32_t byteCount, const uint8_t* previous, const uint8_t* data,
-    uint32_t dataSize)
-{
+extern "C" __attribute__((visibility("default"))) int32_t
+SGRC_Decompress(uint8_t* line, uint32_t byteCount, const uint8_t* previous, const uint8_t* data,
+                uint32_t dataSize) {
     if (line == nullptr || data == nullptr || byteCount == 0 || byteCount > 0x3FFFFFFFu)
         return SGRC_E_PARAMETER;
     uint32_t in = 0;

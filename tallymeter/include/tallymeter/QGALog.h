@@ -29,7 +29,8 @@ class QGALog {
 public:
     // A log whose level comes from "GALogLevel" of `defaults` (may be null)
     // and whose file is "galogfile.txt" in `logDir` (created with its parents).
-    QGALog(std::shared_ptr<Clock> clock, const KeyValueStore* defaults, std::filesystem::path logDir);
+    QGALog(std::shared_ptr<Clock> clock, const KeyValueStore* defaults,
+           std::filesystem::path logDir);
     QGALog(const QGALog&) = delete;
     QGALog& operator=(const QGALog&) = delete;
 

@@ -18,7 +18,8 @@ CacheFileResult writeCacheFile(const std::string& path, const uint8_t* bytes, ui
     uint64_t written = 0;
     bool ok = true;
     while (written < size) {
-        const ssize_t n = ::write(fd, bytes + written, static_cast<std::size_t>(std::min(kChunk, size - written)));
+        const ssize_t n = ::write(fd, bytes + written,
+                                  static_cast<std::size_t>(std::min(kChunk, size - written)));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -38,6 +39,8 @@ CacheFileResult writeCacheFile(const std::string& path, const uint8_t* bytes, ui
     return CacheFileResult::Written;
 }
 
-void removeCacheFile(const std::string& path) { ::unlink(path.c_str()); }
+void removeCacheFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
 
 } // namespace qmk::model

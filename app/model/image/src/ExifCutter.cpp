@@ -299,9 +299,9 @@ std::uint64_t ExifCutter::calcExifOutSize(const IFDData& ifd0, const IFDData& ex
     return size;
 }
 
-std::uint64_t ExifCutter::outputIFDData(std::uint8_t* block, std::uint64_t position,
-                                        bool bigEndian, const IFDData& ifd,
-                                        bool placeMakerNote, const std::uint32_t* exifOffset) {
+std::uint64_t ExifCutter::outputIFDData(std::uint8_t* block, std::uint64_t position, bool bigEndian,
+                                        const IFDData& ifd, bool placeMakerNote,
+                                        const std::uint32_t* exifOffset) {
     const ItemPlacement placement = placeItems(ifd, position, placeMakerNote);
     std::uint8_t* p = block + position;
     writeU16(p, std::uint16_t(ifd.tags.size()), bigEndian);

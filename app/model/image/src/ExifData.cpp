@@ -27,8 +27,7 @@ std::unique_ptr<ExifInfo> ExifData::createExifInfo() const {
     info->pictureStyle = t.pictureStyle;
     if (!info->model.empty()) {
         common::GAManager::instance().setParamString(common::PARAMETER_EVENT_NAME_FILELOAD,
-                                                     common::PARAMETER_KEY_CAMERANAME,
-                                                     info->model);
+                                                     common::PARAMETER_KEY_CAMERANAME, info->model);
     }
     return info;
 }

@@ -38,9 +38,10 @@ std::vector<float> kernelFor(int radius) {
 // out[i] += w * (a[i] + b[i]) and out[i] += w * a[i]: the inner loops of
 // both passes, built for AVX2 and plain x86-64 (the same operations, no
 // fused multiply-add, so either gives the same bytes).
-__attribute__((target_clones("avx2", "default"))) void
-addPair(float* __restrict out, const float* __restrict a, const float* __restrict b, float w,
-        std::size_t n) {
+__attribute__((target_clones("avx2", "default"))) void addPair(float* __restrict out,
+                                                               const float* __restrict a,
+                                                               const float* __restrict b, float w,
+                                                               std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         out[i] += w * (a[i] + b[i]);
     }
@@ -96,8 +97,8 @@ void blurRows(const uint8_t* source, std::size_t rowBytes, std::size_t width, st
             std::fill(out, out + samples, 0.0f);
             // The kernel is symmetric: taps k and 2 half - k share a weight.
             for (std::size_t k = 0; k < half; ++k) {
-                addPair(out, padded.data() + k * channels, padded.data() + (2 * half - k) * channels,
-                        kernel[k], samples);
+                addPair(out, padded.data() + k * channels,
+                        padded.data() + (2 * half - k) * channels, kernel[k], samples);
             }
             addOne(out, padded.data() + half * channels, kernel[half], samples);
         }
@@ -122,9 +123,9 @@ void blurColumns(const float* rows, std::size_t width, std::size_t height, std::
             for (std::size_t y = begin; y < end; ++y) {
                 std::fill(acc, acc + n, 0.0f);
                 const auto rowAt = [&](std::size_t k) {
-                    const std::ptrdiff_t sy = std::clamp(
-                        static_cast<std::ptrdiff_t>(y + k) - static_cast<std::ptrdiff_t>(half),
-                        std::ptrdiff_t{0}, h - 1);
+                    const std::ptrdiff_t sy = std::clamp(static_cast<std::ptrdiff_t>(y + k) -
+                                                             static_cast<std::ptrdiff_t>(half),
+                                                         std::ptrdiff_t{0}, h - 1);
                     return rows + static_cast<std::size_t>(sy) * samples + s0;
                 };
                 for (std::size_t k = 0; k < half; ++k) {

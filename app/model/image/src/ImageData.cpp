@@ -2,10 +2,10 @@
 
 #include "GaussianBlur.h"
 #include "PixelBuffer.h"
-#include "qmk/image/PixelThreads.h"
 #include "TiledBlur.h"
 #include "qmk/common/Uuid.h"
 #include "qmk/image/LocalCacheFileReader.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +33,9 @@ ImageDataSpec specOfSize(const ImageDataSpec& source, uint64_t width, uint64_t h
 
 // Bytes per pixel of the operations that lay out three samples whatever the
 // format (paint, margins, horizontal flip).
-uint32_t threeSamplePixelBytes(BitDepth depth) { return depth == BitDepth::Bits16 ? 6 : 3; }
+uint32_t threeSamplePixelBytes(BitDepth depth) {
+    return depth == BitDepth::Bits16 ? 6 : 3;
+}
 
 // True when the buffer holds `rows` rows of `stride` bytes in memory.
 bool holdsRows(const ImageData& image, uint64_t stride, uint64_t rows) {
@@ -71,8 +73,8 @@ ImageData::ImageData(const ImageDataSpec& spec, uint32_t rowBytes, const uint8_t
     , sourceRect_(sourceRect)
     , uuid_(common::Uuid().stringValue()) {}
 
-ImageData::ImageData(const ImageDataSpec& spec, const std::string& filePath,
-                     const ImageSize& size, const ImageRect& sourceRect)
+ImageData::ImageData(const ImageDataSpec& spec, const std::string& filePath, const ImageSize& size,
+                     const ImageRect& sourceRect)
     : DataStore(filePath)
     , spec_(spec)
     , rowBytes_(0)
@@ -106,8 +108,8 @@ std::shared_ptr<ImageData> ImageData::cropImage(const ImageRect& rect) const {
     // The source columns the rectangle covers; what lies outside stays 0.
     const int64_t firstColumn = std::clamp<int64_t>(rect.left, 0, width);
     const int64_t endColumn = std::clamp<int64_t>(int64_t{rect.left} + outWidth, 0, width);
-    const bool inside = rect.top >= 0 && firstColumn == rect.left &&
-                        endColumn == int64_t{rect.left} + outWidth;
+    const bool inside =
+        rect.top >= 0 && firstColumn == rect.left && endColumn == int64_t{rect.left} + outWidth;
     auto pixels = newPixels(bytes, !inside);
     const uint8_t* src = data();
     uint8_t* out = pixels.get();
@@ -118,11 +120,12 @@ std::shared_ptr<ImageData> ImageData::cropImage(const ImageRect& rect) const {
                          if (sy < 0 || sy >= height || endColumn <= firstColumn) {
                              continue;
                          }
-                         std::memcpy(out + r * outRowBytes +
-                                         static_cast<uint64_t>(firstColumn - rect.left) * pixelBytes,
-                                     src + static_cast<uint64_t>(sy) * stride +
-                                         static_cast<uint64_t>(firstColumn) * pixelBytes,
-                                     static_cast<std::size_t>(endColumn - firstColumn) * pixelBytes);
+                         std::memcpy(
+                             out + r * outRowBytes +
+                                 static_cast<uint64_t>(firstColumn - rect.left) * pixelBytes,
+                             src + static_cast<uint64_t>(sy) * stride +
+                                 static_cast<uint64_t>(firstColumn) * pixelBytes,
+                             static_cast<std::size_t>(endColumn - firstColumn) * pixelBytes);
                      }
                  });
     return makeImage(spec_, outRowBytes, std::move(pixels), bytes, static_cast<uint64_t>(outWidth),
@@ -163,8 +166,8 @@ std::shared_ptr<ImageData> ImageData::partImageData(const ImageRect& rect) const
             return {};
         }
     }
-    return makeImage(spec_, rowLength, std::move(pixels), bytes,
-                     static_cast<uint64_t>(rect.width), rows);
+    return makeImage(spec_, rowLength, std::move(pixels), bytes, static_cast<uint64_t>(rect.width),
+                     rows);
 }
 
 std::shared_ptr<ImageData> ImageData::paintImage(const ImageSize& size, GWPaintColor color) const {
@@ -209,7 +212,8 @@ void mirrorRows(const uint8_t* src, uint64_t stride, int64_t sourceWidth, int64_
         for (int64_t c = 0; c < width; ++c) {
             const int64_t sx = left + width - 1 - c;
             if (sx >= 0 && sx < sourceWidth) {
-                std::memcpy(o + static_cast<uint64_t>(c) * P, in + static_cast<uint64_t>(sx) * P, P);
+                std::memcpy(o + static_cast<uint64_t>(c) * P, in + static_cast<uint64_t>(sx) * P,
+                            P);
             }
         }
     }
@@ -238,18 +242,20 @@ std::shared_ptr<ImageData> ImageData::flipHorizontal(const ImageRect& rect) cons
     }
     const uint64_t outRowBytes = uint64_t{pixelBytes} * static_cast<uint64_t>(outWidth);
     const uint64_t bytes = outRowBytes * static_cast<uint64_t>(outHeight);
-    const bool inside = left >= 0 && top >= 0 && left + outWidth <= width && top + outHeight <= height;
+    const bool inside =
+        left >= 0 && top >= 0 && left + outWidth <= width && top + outHeight <= height;
     auto pixels = newPixels(bytes, !inside);
     const uint8_t* src = data();
     uint8_t* out = pixels.get();
-    parallelRows(static_cast<std::size_t>(outHeight), rowsPerRange(outRowBytes),
-                 [&](std::size_t begin, std::size_t end) {
-                     if (pixelBytes == 6) {
-                         mirrorRows<6>(src, stride, width, height, left, top, outWidth, out, begin, end);
-                     } else {
-                         mirrorRows<3>(src, stride, width, height, left, top, outWidth, out, begin, end);
-                     }
-                 });
+    parallelRows(
+        static_cast<std::size_t>(outHeight), rowsPerRange(outRowBytes),
+        [&](std::size_t begin, std::size_t end) {
+            if (pixelBytes == 6) {
+                mirrorRows<6>(src, stride, width, height, left, top, outWidth, out, begin, end);
+            } else {
+                mirrorRows<3>(src, stride, width, height, left, top, outWidth, out, begin, end);
+            }
+        });
     return makeImage(spec_, outRowBytes, std::move(pixels), bytes, static_cast<uint64_t>(outWidth),
                      static_cast<uint64_t>(outHeight));
 }
@@ -305,16 +311,15 @@ std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int rad
     }
     const uint64_t bytes = rowBytes * size.height;
     auto pixels = newPixels(bytes, true);
-    gaussianBlurTo8Bits(source.data(), pixels.get(), size.width, size.height, channels,
-                        sampleBytes, static_cast<std::size_t>(rowBytes), radius);
+    gaussianBlurTo8Bits(source.data(), pixels.get(), size.width, size.height, channels, sampleBytes,
+                        static_cast<std::size_t>(rowBytes), radius);
     return std::make_shared<ImageData>(spec, static_cast<uint32_t>(rowBytes), std::move(pixels),
                                        bytes, size, ImageRect{});
 }
 
 std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int radius, int tileSize) {
-    return tiledBlur(source, radius, tileSize, [](const ImageData& piece, int r) {
-        return blurImage(piece, r);
-    });
+    return tiledBlur(source, radius, tileSize,
+                     [](const ImageData& piece, int r) { return blurImage(piece, r); });
 }
 
 std::shared_ptr<ImageData> tiledBlur(const ImageData& source, int radius, int tileSize,
@@ -354,9 +359,9 @@ std::shared_ptr<ImageData> tiledBlur(const ImageData& source, int radius, int ti
                                                  i32(x.before + x.length + x.after),
                                                  i32(y.before + y.length + y.after)});
             const auto blurred = piece ? blur(*piece, radius) : nullptr;
-            const auto cut =
-                blurred ? blurred->cropImage({i32(x.before), i32(y.before), i32(x.length), i32(y.length)})
-                        : nullptr;
+            const auto cut = blurred ? blurred->cropImage({i32(x.before), i32(y.before),
+                                                           i32(x.length), i32(y.length)})
+                                     : nullptr;
             if (!cut) {
                 return {};
             }

@@ -35,8 +35,8 @@ std::shared_ptr<ImageData> ImageDataHolder::exportImageDataFile(const ImageData&
     }
     // cache_<UTC yyyymmddHHMMSS>[_n]image_.dat; the exclusive creation makes
     // the name search and the creation one step.
-    UniqueDateTimeStringGenerator names("cache_", true,
-                                        DateTimeUtil::StringFormat::DateTimeWithSeconds, "", "", "");
+    UniqueDateTimeStringGenerator names(
+        "cache_", true, DateTimeUtil::StringFormat::DateTimeWithSeconds, "", "", "");
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string path =
             common::FileSystemUtils::appendPathComponent(folder, names.generateID() + "image_.dat");

@@ -42,7 +42,8 @@ inline void accumulate(ImageReducerMergeParam& p, const uint8_t* source, double 
             p.accumulators[c] += in[c] * weight;
         }
     } else {
-        const uint8_t* in = source + std::size_t{p.sourceRowBytes} * (p.currentSourceY + p.yOffset) +
+        const uint8_t* in = source +
+                            std::size_t{p.sourceRowBytes} * (p.currentSourceY + p.yOffset) +
                             std::size_t{p.currentSourceX + p.xOffset} * Samples;
         for (std::size_t c = 0; c < Samples; ++c) {
             p.accumulators[c] += in[c] * weight;
@@ -218,7 +219,8 @@ std::shared_ptr<ImageData> ImageReducer::reduceNearest(const ImageDataSpec& spec
     }
     uint64_t bytes = 0;
     auto out = allocateOutput(rowBytes, destination.height, bytes);
-    if (!out || !holdsSource(pixels, sourceSize.width, sourceSize.height, pixelBytes, sourceRowBytes)) {
+    if (!out ||
+        !holdsSource(pixels, sourceSize.width, sourceSize.height, pixelBytes, sourceRowBytes)) {
         return {};
     }
     if (samples && sourceSize.width && sourceSize.height) {
@@ -226,19 +228,20 @@ std::shared_ptr<ImageData> ImageReducer::reduceNearest(const ImageDataSpec& spec
         const double ry = double(destination.height) / sourceSize.height;
         const uint8_t* source = pixels.data();
         uint8_t* target = out.get();
-        parallelRows(destination.height, rowsPerRange(rowBytes), [&](std::size_t begin, std::size_t end) {
-            for (std::size_t dy = begin; dy < end; ++dy) {
-                const auto sy = std::min<uint64_t>(sourceSize.height - 1,
-                                                   static_cast<uint64_t>((double(dy) + 0.5) / ry));
-                for (uint32_t dx = 0; dx < destination.width; ++dx) {
-                    const auto sx = std::min<uint64_t>(sourceSize.width - 1,
-                                                       static_cast<uint64_t>((dx + 0.5) / rx));
-                    std::memcpy(target + dy * rowBytes + dx * pixelBytes,
-                                source + sy * sourceRowBytes + sx * pixelBytes,
-                                static_cast<std::size_t>(pixelBytes));
+        parallelRows(
+            destination.height, rowsPerRange(rowBytes), [&](std::size_t begin, std::size_t end) {
+                for (std::size_t dy = begin; dy < end; ++dy) {
+                    const auto sy = std::min<uint64_t>(
+                        sourceSize.height - 1, static_cast<uint64_t>((double(dy) + 0.5) / ry));
+                    for (uint32_t dx = 0; dx < destination.width; ++dx) {
+                        const auto sx = std::min<uint64_t>(sourceSize.width - 1,
+                                                           static_cast<uint64_t>((dx + 0.5) / rx));
+                        std::memcpy(target + dy * rowBytes + dx * pixelBytes,
+                                    source + sy * sourceRowBytes + sx * pixelBytes,
+                                    static_cast<std::size_t>(pixelBytes));
+                    }
                 }
-            }
-        });
+            });
     }
     return std::make_shared<ImageData>(spec, static_cast<uint32_t>(rowBytes), std::move(out), bytes,
                                        destination, ImageRect{});

@@ -438,8 +438,7 @@ void walkExif(const Segment& s, std::uint64_t ifd, const Records& r) {
         case TagLensInfo:
             if (v.kind == ValueKind::Rational && v.rationalCount >= 4) {
                 r.lens->lensInfoFlag = 1;
-                std::memcpy(r.lens->lensInfo, v.rationals,
-                            sizeof r.lens->lensInfo);
+                std::memcpy(r.lens->lensInfo, v.rationals, sizeof r.lens->lensInfo);
             }
             break;
         case TagDateTimeOriginal:
@@ -528,8 +527,7 @@ std::uint32_t Dp_GetExifInfo(std::uint32_t* appLength, int* makerFlag, STANDARD_
             tiff = i;
             break;
         }
-        if (i + 4 <= limit && segment[i] == 'M' && segment[i + 1] == 'M' &&
-            segment[i + 3] == '*') {
+        if (i + 4 <= limit && segment[i] == 'M' && segment[i + 1] == 'M' && segment[i + 3] == '*') {
             tiff = i;
             bigEndian = true;
             break;

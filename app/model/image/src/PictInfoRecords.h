@@ -34,20 +34,20 @@ struct FlagSRational {
 
 // Values of the EXIF directory.
 struct STANDARD_0IFD {
-    FlagU16 exposureProgram;             // 0x8822, default 99
-    FlagU16 exposureMode;                // 0xA402, default 99
-    FlagURational exposureTime;          // 0x829A
-    FlagSRational shutterSpeedValue;     // 0x9201
-    FlagURational fNumber;               // 0x829D
-    FlagURational apertureValue;         // 0x9202
-    FlagSRational exposureBiasValue;     // 0x9204
-    FlagU16 isoSpeedRatings;             // 0x8827
-    FlagU16 sensitivityType;             // 0x8830
-    FlagU32 standardOutputSensitivity;   // 0x8831
-    FlagU32 recommendedExposureIndex;    // 0x8832
-    FlagU32 isoSpeed;                    // 0x8833
-    FlagU16 whiteBalance;                // 0xA403, default 99
-    FlagURational focalLength;           // 0x920A
+    FlagU16 exposureProgram;           // 0x8822, default 99
+    FlagU16 exposureMode;              // 0xA402, default 99
+    FlagURational exposureTime;        // 0x829A
+    FlagSRational shutterSpeedValue;   // 0x9201
+    FlagURational fNumber;             // 0x829D
+    FlagURational apertureValue;       // 0x9202
+    FlagSRational exposureBiasValue;   // 0x9204
+    FlagU16 isoSpeedRatings;           // 0x8827
+    FlagU16 sensitivityType;           // 0x8830
+    FlagU32 standardOutputSensitivity; // 0x8831
+    FlagU32 recommendedExposureIndex;  // 0x8832
+    FlagU32 isoSpeed;                  // 0x8833
+    FlagU16 whiteBalance;              // 0xA403, default 99
+    FlagURational focalLength;         // 0x920A
 };
 
 // Values of IFD0.
@@ -59,13 +59,13 @@ struct STANDARD_PARAM {
 
 // Maker-note entry 1 (index of the value in the entry's array).
 struct USER_SETTING {
-    FlagU16 exposureMode;       // 20, default 99
-    FlagU16 sceneMode;          // 11, default 99
-    FlagU16 longFocalLength;    // 23
-    FlagU16 shortFocalLength;   // 24
-    FlagU16 focalUnits;         // 25, per millimetre
+    FlagU16 exposureMode;        // 20, default 99
+    FlagU16 sceneMode;           // 11, default 99
+    FlagU16 longFocalLength;     // 23
+    FlagU16 shortFocalLength;    // 24
+    FlagU16 focalUnits;          // 25, per millimetre
     FlagU16 openApertureFNumber; // 35, f-number x 10
-    FlagU16 openApertureValue;  // 26, 1/32 EV steps
+    FlagU16 openApertureValue;   // 26, 1/32 EV steps
 };
 
 // Maker-note entry 4.

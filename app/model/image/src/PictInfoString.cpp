@@ -19,27 +19,25 @@ const char ExposureModeShort[6][8] = {"", "P", "Tv", "Av", "M", "Bulb"};
 
 // Shutter speeds in 1/32 EV steps and their names.
 const std::int16_t TvApexTable1[70] = {
-    -153, -144, -132, -122, -112, -101, -90, -79, -69, -59, -53, -47, -37, -27,
-    -21,  -16,  -6,   5,    13,   20,   28,  37,  49,  60,  69,  78,  89,  101,
-    112,  121,  131,  143,  153,  163,  173, 178, 185, 195, 205, 210, 218, 228,
-    237,  242,  250,  260,  268,  273,  282, 292, 302, 307, 314, 324, 333, 339,
-    346,  356,  365,  371,  378,  388,  397, 403, 410, 420, 429, 435, 442, 1000};
+    -153, -144, -132, -122, -112, -101, -90, -79, -69, -59, -53, -47, -37, -27, -21, -16, -6,  5,
+    13,   20,   28,   37,   49,   60,   69,  78,  89,  101, 112, 121, 131, 143, 153, 163, 173, 178,
+    185,  195,  205,  210,  218,  228,  237, 242, 250, 260, 268, 273, 282, 292, 302, 307, 314, 324,
+    333,  339,  346,  356,  365,  371,  378, 388, 397, 403, 410, 420, 429, 435, 442, 1000};
 const char TvApexTable0[70][10] = {
-    "30sec",  "25sec",  "20sec",   "15sec",   "13sec",   "10sec",   "8sec",    "6sec",
-    "5sec",   "4sec",   "3.2sec",  "3sec",    "2.5sec",  "2sec",    "1.6sec",  "1.5sec",
-    "1.3sec", "1.0sec", "0.8sec",  "0.7sec",  "0.6sec",  "0.5sec",  "0.4sec",  "0.3sec",
-    "1/4",    "1/5",    "1/6",     "1/8",     "1/10",    "1/13",    "1/15",    "1/20",
-    "1/25",   "1/30",   "1/40",    "1/45",    "1/50",    "1/60",    "1/80",    "1/90",
-    "1/100",  "1/125",  "1/160",   "1/180",   "1/200",   "1/250",   "1/320",   "1/350",
-    "1/400",  "1/500",  "1/640",   "1/750",   "1/800",   "1/1000",  "1/1250",  "1/1500",
-    "1/1600", "1/2000", "1/2500",  "1/3000",  "1/3200",  "1/4000",  "1/5000",  "1/6000",
-    "1/6400", "1/8000", "1/10000", "1/12000", "1/12800", "1/16000"};
+    "30sec",  "25sec",  "20sec",  "15sec",   "13sec",   "10sec",   "8sec",   "6sec",   "5sec",
+    "4sec",   "3.2sec", "3sec",   "2.5sec",  "2sec",    "1.6sec",  "1.5sec", "1.3sec", "1.0sec",
+    "0.8sec", "0.7sec", "0.6sec", "0.5sec",  "0.4sec",  "0.3sec",  "1/4",    "1/5",    "1/6",
+    "1/8",    "1/10",   "1/13",   "1/15",    "1/20",    "1/25",    "1/30",   "1/40",   "1/45",
+    "1/50",   "1/60",   "1/80",   "1/90",    "1/100",   "1/125",   "1/160",  "1/180",  "1/200",
+    "1/250",  "1/320",  "1/350",  "1/400",   "1/500",   "1/640",   "1/750",  "1/800",  "1/1000",
+    "1/1250", "1/1500", "1/1600", "1/2000",  "1/2500",  "1/3000",  "1/3200", "1/4000", "1/5000",
+    "1/6000", "1/6400", "1/8000", "1/10000", "1/12000", "1/12800", "1/16000"};
 
 // Apertures in 1/32 EV steps and their f-numbers.
-const std::int16_t AvApexTable1[47] = {
-    4,   13,  24,  37,  48,  59,  68,  79,  90,  101, 111, 122, 133, 144, 154, 164,
-    173, 178, 186, 197, 205, 210, 217, 229, 240, 250, 261, 269, 274, 281, 291, 300,
-    307, 315, 325, 333, 338, 346, 357, 365, 370, 378, 389, 397, 403, 411, 1000};
+const std::int16_t AvApexTable1[47] = {4,   13,  24,  37,  48,  59,  68,  79,  90,  101, 111, 122,
+                                       133, 144, 154, 164, 173, 178, 186, 197, 205, 210, 217, 229,
+                                       240, 250, 261, 269, 274, 281, 291, 300, 307, 315, 325, 333,
+                                       338, 346, 357, 365, 370, 378, 389, 397, 403, 411, 1000};
 const char AvApexTable0[47][6] = {
     "1.0", "1.1", "1.2", "1.4", "1.6", "1.8", "2.0", "2.2", "2.5", "2.8", "3.2", "3.5",
     "4.0", "4.5", "5.0", "5.6", "6.3", "6.7", "7.1", "8.0", "9.0", "9.5", "10",  "11",
@@ -89,8 +87,8 @@ const char WhiteBaranceList[38][30] = {"",
 // The camera's built-in styles, the user-defined and computer-defined groups
 // with their three styles each, and two later built-in styles.
 const char PictureStyleList[17][16] = {
-    "",         "Standard",   "Portrait",   "Landscape",  "Neutral",    "True",
-    "Mono",     "User",       "User 1",     "User 2",     "User 3",     "Computer",
+    "",           "Standard",   "Portrait",   "Landscape",   "Neutral", "True",
+    "Mono",       "User",       "User 1",     "User 2",      "User 3",  "Computer",
     "Computer 1", "Computer 2", "Computer 3", "Fine Detail", "Auto"};
 
 namespace {
@@ -323,10 +321,10 @@ bool CvtSensitivityType(const STANDARD_0IFD& exif, std::uint32_t* value) {
         chosen = rei.flag && iso.flag && rei.value == iso.value ? &rei : nullptr;
         break;
     case 7:
-        chosen = sos.flag && rei.flag && iso.flag && sos.value == rei.value &&
-                         sos.value == iso.value
-                     ? &sos
-                     : nullptr;
+        chosen =
+            sos.flag && rei.flag && iso.flag && sos.value == rei.value && sos.value == iso.value
+                ? &sos
+                : nullptr;
         break;
     default:
         break;
@@ -384,8 +382,8 @@ int CvtStd0IFD_ExposureMode(int mode) {
 }
 
 int CvtShootingInfo_WbSetting(int code) {
-    static const int map[] = {20, 1,  22, 3,  2,  4,  23, 24, 7,  28, 25, 26,
-                              27, 0,  29, 31, 32, 30, 33, 34, 35, 36, 0,  37};
+    static const int map[] = {20, 1, 22, 3,  2,  4,  23, 24, 7,  28, 25, 26,
+                              27, 0, 29, 31, 32, 30, 33, 34, 35, 36, 0,  37};
     return code >= 0 && code <= 23 ? map[code] : 0;
 }
 
@@ -438,8 +436,7 @@ void Get_FocalLengthWideTeleAv(PictText& out, const LENS_PARAM& lens, const USER
         Create_LensNameString(out, lens.makerLensName, sizeof lens.makerLensName);
         return;
     }
-    if (lens.lensInfoFlag && lens.lensInfo[0][1] != 0 &&
-        lens.lensInfo[1][1] != 0) {
+    if (lens.lensInfoFlag && lens.lensInfo[0][1] != 0 && lens.lensInfo[1][1] != 0) {
         Get_LensInfo(out, lens);
         return;
     }
@@ -470,8 +467,7 @@ int Get_ExposureMode(PictText& out, int maker, const STANDARD_0IFD& exif,
     if (maker && user.exposureMode.flag) {
         index = CvtUserSetting_ExposureMode(user.exposureMode.value);
         if (index == ModeFullAuto) {
-            index = user.sceneMode.flag ? CvtUserSetting_ImageMode(user.sceneMode.value)
-                                        : ModeNone;
+            index = user.sceneMode.flag ? CvtUserSetting_ImageMode(user.sceneMode.value) : ModeNone;
         }
     } else if (maker && user.sceneMode.flag) {
         index = CvtUserSetting_ImageMode(user.sceneMode.value);

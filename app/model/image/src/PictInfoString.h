@@ -52,8 +52,7 @@ int Get_ModelNameCheck(const char* model);
 void Get_ModelName(PictText& out, int limit, const char* model);
 void Get_FocalLengthWideTeleAv(PictText& out, const LENS_PARAM& lens, const USER_SETTING& user);
 // Returns the mode index, which also decides the exposure compensation.
-int Get_ExposureMode(PictText& out, int maker, const STANDARD_0IFD& exif,
-                     const USER_SETTING& user);
+int Get_ExposureMode(PictText& out, int maker, const STANDARD_0IFD& exif, const USER_SETTING& user);
 void Get_Tv(PictText& out, int maker, const STANDARD_0IFD& exif, const SHOOTING_INFO& shooting);
 void Get_Av(PictText& out, int maker, const STANDARD_0IFD& exif, const USER_SETTING& user,
             const SHOOTING_INFO& shooting);

@@ -23,7 +23,9 @@ inline std::unique_ptr<uint8_t[]> newPixels(uint64_t bytes, bool zeroed) {
 // The rows of one parallel range: enough for about 256 KiB of work.
 inline std::size_t rowsPerRange(uint64_t bytesPerRow) {
     constexpr uint64_t kRangeBytes = 256 * 1024;
-    return bytesPerRow >= kRangeBytes ? 1 : static_cast<std::size_t>(kRangeBytes / std::max<uint64_t>(bytesPerRow, 1));
+    return bytesPerRow >= kRangeBytes
+               ? 1
+               : static_cast<std::size_t>(kRangeBytes / std::max<uint64_t>(bytesPerRow, 1));
 }
 
 // a × b in 64 bits; false when it overflows.

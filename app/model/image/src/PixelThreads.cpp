@@ -138,7 +138,9 @@ private:
 
 } // namespace
 
-void setPixelThreadCount(unsigned count) { gThreadCount = count; }
+void setPixelThreadCount(unsigned count) {
+    gThreadCount = count;
+}
 
 unsigned pixelThreadCount() {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());

@@ -119,8 +119,7 @@ TEST(ExifCutter, KeepsIfd0AndTheExifDirectoryInTheFilesByteOrder) {
         EXPECT_EQ(read32(&b[exif.dataPos(kExposureTime) + 4], big), 250u);
         // 2- and 4-byte values stay in their entries, value bytes first.
         const std::uint8_t* iso = exif.entry(1) + 8;
-        EXPECT_EQ(Bytes(iso, iso + 4),
-                  big ? Bytes({0x01, 0x90, 0, 0}) : Bytes({0x90, 0x01, 0, 0}));
+        EXPECT_EQ(Bytes(iso, iso + 4), big ? Bytes({0x01, 0x90, 0, 0}) : Bytes({0x90, 0x01, 0, 0}));
         EXPECT_EQ(exif.field(2), 0x01020304u);
         // Nothing of the dropped entries was copied.
         EXPECT_EQ(std::search_n(b.begin(), b.end(), 8, 'x'), b.end());
@@ -178,8 +177,8 @@ TEST(ExifCutter, MakerNoteKeepsItsTiffOffsetAndWhatFollowsItComesAfterIt) {
         EXPECT_EQ(exif.field(1), 400u);
         const std::size_t noteSize = read32(exif.entry(1) + 4, big);
         ASSERT_GE(b.size(), 410 + noteSize);
-        EXPECT_TRUE(std::equal(source.begin() + 400, source.begin() + 400 + noteSize,
-                               b.begin() + 410));
+        EXPECT_TRUE(
+            std::equal(source.begin() + 400, source.begin() + 400 + noteSize, b.begin() + 410));
         EXPECT_EQ(exif.field(2), 400 + noteSize);
         EXPECT_EQ(b.size(), 410 + noteSize + 20);
     }

@@ -33,8 +33,8 @@ struct Recording {
 };
 
 std::vector<std::string> texts(const ExifInfo& i) {
-    return {i.date,          i.model, i.lens,         i.mode,          i.timeValue,
-            i.apertureValue, i.exposureValue, i.iso, i.whiteBalance, i.pictureStyle};
+    return {i.date,          i.model,         i.lens, i.mode,         i.timeValue,
+            i.apertureValue, i.exposureValue, i.iso,  i.whiteBalance, i.pictureStyle};
 }
 
 TEST(ExifData, BlocksWithoutPhotoInformationGiveTenEmptyTextsAndReportNothing) {

@@ -1,8 +1,8 @@
 // The single-image Gaussian blur and its tiled form.
 #include "PixelFixture.h"
-#include "qmk/image/PixelThreads.h"
 #include "TiledBlur.h"
 #include "qmk/image/ImageData.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +118,8 @@ struct RecordingBlur {
         return [this](const ImageData& piece, int) {
             pieces.push_back(piece.imageSize());
             sources.push_back(&piece);
-            return piece.cropImage({0, 0, int32_t(piece.imageSize().width),
-                                    int32_t(piece.imageSize().height)});
+            return piece.cropImage(
+                {0, 0, int32_t(piece.imageSize().width), int32_t(piece.imageSize().height)});
         };
     }
 };
@@ -160,7 +160,8 @@ TEST(TiledBlur, StitchesTilesBackWhereTheyCameFrom) {
         EXPECT_EQ(blur.pieces.size(), c.calls);
         EXPECT_EQ(out->imageSize().width, c.width);
         EXPECT_EQ(out->imageSize().height, c.height);
-        EXPECT_EQ(bytesOf(*out), bytesOf(*source)) << c.width << "x" << c.height << " tile " << c.tile;
+        EXPECT_EQ(bytesOf(*out), bytesOf(*source))
+            << c.width << "x" << c.height << " tile " << c.tile;
     }
 }
 
@@ -170,7 +171,8 @@ TEST(TiledBlur, TilesBlurTheirNeighbourhoodLikeTheWholeImage) {
     const auto whole = ImageData::blurImage(*source, 1);
     const auto tiled = ImageData::blurImage(*source, 1, 32);
     ASSERT_TRUE(whole && tiled);
-    EXPECT_EQ(bytesOf(*tiled->cropImage({4, 4, 24, 24})), bytesOf(*whole->cropImage({4, 4, 24, 24})));
+    EXPECT_EQ(bytesOf(*tiled->cropImage({4, 4, 24, 24})),
+              bytesOf(*whole->cropImage({4, 4, 24, 24})));
     EXPECT_FALSE(ImageData::blurImage(*source, 1, 0));
 }
 

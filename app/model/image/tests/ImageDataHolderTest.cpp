@@ -1,9 +1,9 @@
 // Image cache files: export, the holder, the reader and band reads.
+#include "qmk/image/ImageDataHolder.h"
 #include "PixelFixture.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PlatformServices.h"
-#include "qmk/image/ImageDataHolder.h"
 #include "qmk/image/LocalCacheFileReader.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,11 @@ protected:
         saved_ = common::platformServices();
         common::PlatformServices fixed = saved_;
         // 2026-12-14 10:30:45 UTC plus a second per test.
-        time_ = 1797244245 + static_cast<std::time_t>(
-                                 std::hash<std::string>{}(
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()) %
-                                 100000);
+        time_ =
+            1797244245 + static_cast<std::time_t>(
+                             std::hash<std::string>{}(
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) %
+                             100000);
         fixed.clock = std::make_shared<FixedClock>(time_);
         common::installPlatformServices(fixed);
         folder_ = fs::path(PathUtil::getTemporaryDirectory()) / "Marquetta" / "ImageCache";
@@ -91,7 +92,9 @@ TEST_F(ImageCacheFiles, TwoExportsInOneSecondGetTheCounterBeforeImage) {
     const std::string a = first.imageData()->filePath();
     const std::string b = second.imageData()->filePath();
     EXPECT_EQ(fs::path(a).parent_path(), folder_);
-    EXPECT_TRUE(std::regex_match(fs::path(a).filename().string(), std::regex(R"(cache_\d{14}image_\.dat)"))) << a;
+    EXPECT_TRUE(
+        std::regex_match(fs::path(a).filename().string(), std::regex(R"(cache_\d{14}image_\.dat)")))
+        << a;
     EXPECT_EQ(fs::path(b).filename().string(),
               fs::path(a).filename().string().substr(0, 20) + "_1image_.dat");
     for (const std::string& path : {a, b}) {
@@ -162,8 +165,8 @@ TEST_F(ImageCacheFiles, ABandReadFromTheFileEqualsTheCropOfTheImage) {
                               patternImage(33, 21, ColorFormat::Gray)}) {
         const ImageDataHolder holder(image, true);
         ASSERT_TRUE(holder.imageData());
-        for (const ImageRect rect : {ImageRect{5, 10, 20, 8}, ImageRect{0, 0, 33, 21},
-                                     ImageRect{0, 20, 1, 1}}) {
+        for (const ImageRect rect :
+             {ImageRect{5, 10, 20, 8}, ImageRect{0, 0, 33, 21}, ImageRect{0, 20, 1, 1}}) {
             const auto band = holder.partImageData(rect);
             const auto crop = image->cropImage(rect);
             ASSERT_TRUE(band && crop);
@@ -175,7 +178,8 @@ TEST_F(ImageCacheFiles, ABandReadFromTheFileEqualsTheCropOfTheImage) {
             EXPECT_EQ(band->imageDataSpec().bitDepth, image->imageDataSpec().bitDepth);
         }
         const auto height = static_cast<int32_t>(image->imageSize().height);
-        EXPECT_FALSE(holder.partImageData({0, height - 5, 4, 10})) << "rows past the end of the file";
+        EXPECT_FALSE(holder.partImageData({0, height - 5, 4, 10}))
+            << "rows past the end of the file";
         EXPECT_FALSE(holder.partImageData({-1, 0, 4, 4}));
     }
     const ImageDataHolder empty(nullptr, false);
@@ -194,7 +198,8 @@ TEST(LocalCacheFileReader, ReadsByteAndWordRanges) {
     EXPECT_EQ(reader.dataSize(), 16u);
     const auto words = reader.data16(3, 2);
     ASSERT_TRUE(words);
-    EXPECT_EQ(std::vector<uint8_t>(words.get(), words.get() + 4), (std::vector<uint8_t>{6, 7, 8, 9}));
+    EXPECT_EQ(std::vector<uint8_t>(words.get(), words.get() + 4),
+              (std::vector<uint8_t>{6, 7, 8, 9}));
     const auto bytes = reader.data8(14, 2);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes[1], 15);

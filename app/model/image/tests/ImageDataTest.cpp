@@ -1,7 +1,7 @@
 // The pixel buffer's operations: crop, partial read, paint, flips, margins
 // and joins.
-#include "PixelFixture.h"
 #include "qmk/image/ImageData.h"
+#include "PixelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,9 @@ struct CropCase {
     uint32_t width, height;
 };
 
-void PrintTo(const CropCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const CropCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageDataCrop : public ::testing::TestWithParam<CropCase> {};
 
@@ -75,14 +76,13 @@ TEST_P(ImageDataCrop, CopiesTheRectangleAndDropsRowsBelowTheEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageDataCrop,
-    ::testing::Values(CropCase{"Inside", {10, 20, 30, 40}, 30, 40},
-                      CropCase{"PastTheBottom", {10, 90, 20, 20}, 20, 10},
-                      CropCase{"ZeroWidthIsOne", {5, 6, 0, 7}, 1, 7},
-                      CropCase{"ZeroHeightIsOne", {5, 6, 7, 0}, 7, 1},
-                      CropCase{"AllZeroIsOnePixel", {0, 0, 0, 0}, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ImageDataCrop,
+                         ::testing::Values(CropCase{"Inside", {10, 20, 30, 40}, 30, 40},
+                                           CropCase{"PastTheBottom", {10, 90, 20, 20}, 20, 10},
+                                           CropCase{"ZeroWidthIsOne", {5, 6, 0, 7}, 1, 7},
+                                           CropCase{"ZeroHeightIsOne", {5, 6, 7, 0}, 7, 1},
+                                           CropCase{"AllZeroIsOnePixel", {0, 0, 0, 0}, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageData, CropKeepsGrayAndRefusesCMYK) {
     const auto gray = patternImage(10, 10, ColorFormat::Gray);
@@ -156,7 +156,8 @@ TEST(ImageData, FlipHorizontalMirrorsTheRectangleOrTheWholeBuffer) {
             ASSERT_EQ(sampleAt(*whole, x, y, 1), patternSample(99 - x, y, 1));
         }
     }
-    const auto wide = patternImage(6, 2, ColorFormat::RGB, BitDepth::Bits16)->flipHorizontal({2, 1, 3, 9});
+    const auto wide =
+        patternImage(6, 2, ColorFormat::RGB, BitDepth::Bits16)->flipHorizontal({2, 1, 3, 9});
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->imageSize().height, 2u) << "the height is clipped to the buffer";
     EXPECT_EQ(sampleAt(*wide, 0, 0, 0), patternSample(4, 1, 0) * 257);
@@ -187,7 +188,8 @@ TEST(ImageData, FlipVerticalWithBothFlagsContinuesEachEndWithItsMirror) {
     const auto left = strip->flipVertical(true, false);
     ASSERT_TRUE(left);
     EXPECT_EQ(left->imageSize().width, 340u);
-    EXPECT_EQ(bytesOf(*left->cropImage({0, 0, 340, 40})), bytesOf(*out->cropImage({0, 0, 340, 40})));
+    EXPECT_EQ(bytesOf(*left->cropImage({0, 0, 340, 40})),
+              bytesOf(*out->cropImage({0, 0, 340, 40})));
 }
 
 struct MarginCase {
@@ -197,8 +199,9 @@ struct MarginCase {
     ImageRect band, image; // where the band and the source lie in the result
 };
 
-void PrintTo(const MarginCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const MarginCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageDataMargin : public ::testing::TestWithParam<MarginCase> {};
 
@@ -210,7 +213,8 @@ TEST_P(ImageDataMargin, AddsAPaintedBandOnThatSide) {
         ASSERT_TRUE(out);
         expectBuiltBuffer(*out, *source, c.width, c.height, 3);
         const auto band = out->cropImage(c.band);
-        const auto painted = source->paintImage({uint32_t(c.band.width), uint32_t(c.band.height)}, color);
+        const auto painted =
+            source->paintImage({uint32_t(c.band.width), uint32_t(c.band.height)}, color);
         EXPECT_EQ(bytesOf(*band), bytesOf(*painted));
         EXPECT_EQ(bytesOf(*out->cropImage(c.image)), bytesOf(*source));
     }
@@ -226,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageData, MarginOfAnUnknownSideIsNothing) {
-    EXPECT_FALSE(patternImage(4, 4)->addMargin(static_cast<GWMarginType>(4), 2, GWPaintColor::White));
+    EXPECT_FALSE(
+        patternImage(4, 4)->addMargin(static_cast<GWMarginType>(4), 2, GWPaintColor::White));
 }
 
 TEST(ImageData, JoinsPutRowsSideBySideOrBuffersOneAboveTheOther) {

@@ -235,7 +235,8 @@ struct FilterFixture : ::testing::Test {
     SwitchesAccessor root;
     void SetUp() override {
         for (int32_t i = 0; i < 4; ++i) {
-            root.images.push_back(Image::create(ImageID(i, 0), imageSpecOf(40, 30), i == 1 || i == 3));
+            root.images.push_back(
+                Image::create(ImageID(i, 0), imageSpecOf(40, 30), i == 1 || i == 3));
         }
     }
 };

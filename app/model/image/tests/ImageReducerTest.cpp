@@ -1,7 +1,7 @@
 // The area-average reducer and its nearest-neighbour form.
+#include "qmk/image/ImageReducer.h"
 #include "PixelFixture.h"
 #include "qmk/image/PixelThreads.h"
-#include "qmk/image/ImageReducer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,9 @@ struct GrayCase {
     std::vector<uint32_t> expected;
 };
 
-void PrintTo(const GrayCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const GrayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageReducerGray : public ::testing::TestWithParam<GrayCase> {};
 
@@ -57,28 +58,29 @@ TEST_P(ImageReducerGray, WeighsEachSourcePixelByItsOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageReducerGray,
-    ::testing::Values(
-        GrayCase{"ThreeToTwo", {0, 90, 255}, 2, {30, 200}},
-        GrayCase{"SameSizeCopies", {1, 2, 3, 250}, 4, {1, 2, 3, 250}},
-        GrayCase{"SevenWhitesToTwelveStayWhite", std::vector<uint8_t>(7, 255), 12,
-                 std::vector<uint32_t>(12, 255)},
-        GrayCase{"DoublingRepeatsEachPixel", {0, 255}, 4, {0, 0, 255, 255}},
-        GrayCase{"ToOne", {10, 20, 30, 40}, 1, {25}}),
+    ::testing::Values(GrayCase{"ThreeToTwo", {0, 90, 255}, 2, {30, 200}},
+                      GrayCase{"SameSizeCopies", {1, 2, 3, 250}, 4, {1, 2, 3, 250}},
+                      GrayCase{"SevenWhitesToTwelveStayWhite", std::vector<uint8_t>(7, 255), 12,
+                               std::vector<uint32_t>(12, 255)},
+                      GrayCase{"DoublingRepeatsEachPixel", {0, 255}, 4, {0, 0, 255, 255}},
+                      GrayCase{"ToOne", {10, 20, 30, 40}, 1, {25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageReducer, HalvingAveragesEachTwoByTwoBlock) {
     const auto source = patternImage(8, 6);
-    const auto out = ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {4, 3});
+    const auto out =
+        ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {4, 3});
     ASSERT_TRUE(out);
     EXPECT_EQ(out->rowBytes(), 12u);
     EXPECT_EQ(out->dataSize(), 36u);
     for (uint32_t y = 0; y < 3; ++y) {
         for (uint32_t x = 0; x < 4; ++x) {
             for (uint32_t c = 0; c < 3; ++c) {
-                const double mean = (sampleAt(*source, 2 * x, 2 * y, c) + sampleAt(*source, 2 * x + 1, 2 * y, c) +
-                                     sampleAt(*source, 2 * x, 2 * y + 1, c) +
-                                     sampleAt(*source, 2 * x + 1, 2 * y + 1, c)) /
-                                    4.0;
+                const double mean =
+                    (sampleAt(*source, 2 * x, 2 * y, c) + sampleAt(*source, 2 * x + 1, 2 * y, c) +
+                     sampleAt(*source, 2 * x, 2 * y + 1, c) +
+                     sampleAt(*source, 2 * x + 1, 2 * y + 1, c)) /
+                    4.0;
                 ASSERT_EQ(sampleAt(*out, x, y, c), static_cast<uint32_t>(std::lround(mean)));
             }
         }
@@ -87,7 +89,8 @@ TEST(ImageReducer, HalvingAveragesEachTwoByTwoBlock) {
 
 TEST(ImageReducer, SixteenBitsStaySixteenAndTheSpecStaysTheSources) {
     const auto source = patternImage(6, 4, ColorFormat::CMYK, BitDepth::Bits16);
-    const auto out = ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {3, 2});
+    const auto out =
+        ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {3, 2});
     ASSERT_TRUE(out);
     EXPECT_EQ(out->imageDataSpec().bitDepth, BitDepth::Bits16);
     EXPECT_EQ(out->imageDataSpec().width, 6u) << "the pixel format keeps the full image's size";
@@ -107,7 +110,8 @@ TEST(ImageReducer, RefusesWhatCannotBeAllocatedOrIsNotThere) {
     EXPECT_NO_THROW(EXPECT_FALSE(ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(),
                                                       *source, {UINT32_MAX, UINT32_MAX})));
     const DataStore tooShort(source->data(), source->dataSize() - 1);
-    EXPECT_FALSE(ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), tooShort, {2, 2}));
+    EXPECT_FALSE(
+        ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), tooShort, {2, 2}));
     EXPECT_FALSE(ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(),
                                       DataStore(std::string("/a/file")), {2, 2}));
 }
@@ -115,7 +119,8 @@ TEST(ImageReducer, RefusesWhatCannotBeAllocatedOrIsNotThere) {
 TEST(ImageReducer, NearestNeighbourTakesThePixelUnderEachCentre) {
     const std::vector<uint8_t> row = {10, 20, 30, 40};
     const DataStore pixels(row.data(), 4);
-    const auto out = ImageReducer::reduceNearest(specOf(ColorFormat::Gray, 4, 1), {4, 1}, 4, pixels, {2, 1});
+    const auto out =
+        ImageReducer::reduceNearest(specOf(ColorFormat::Gray, 4, 1), {4, 1}, 4, pixels, {2, 1});
     ASSERT_TRUE(out);
     EXPECT_EQ(grayRow(*out), (std::vector<uint32_t>{20, 40}));
 }
@@ -123,9 +128,11 @@ TEST(ImageReducer, NearestNeighbourTakesThePixelUnderEachCentre) {
 TEST(ImageReducer, GivesTheSameBytesAtAnyThreadCount) {
     const auto source = patternImage(997, 601, ColorFormat::RGB, BitDepth::Bits16);
     setPixelThreadCount(1);
-    const auto one = ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {130, 77});
+    const auto one =
+        ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {130, 77});
     setPixelThreadCount(0);
-    const auto all = ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {130, 77});
+    const auto all =
+        ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, {130, 77});
     ASSERT_TRUE(one && all);
     EXPECT_EQ(bytesOf(*one), bytesOf(*all));
 }

@@ -62,7 +62,8 @@ ExifEntry ExifBlockWriter::shorts(std::uint16_t tag,
     return ExifEntry{tag, TypeShort, std::uint32_t(values.size()), data, std::nullopt};
 }
 
-ExifEntry ExifBlockWriter::longs(std::uint16_t tag, const std::vector<std::uint32_t>& values) const {
+ExifEntry ExifBlockWriter::longs(std::uint16_t tag,
+                                 const std::vector<std::uint32_t>& values) const {
     Bytes data;
     for (std::size_t i = 0; i < values.size(); ++i) {
         put32(data, 4 * i, values[i]);
@@ -285,8 +286,9 @@ void runProgram(const std::vector<std::string>& args, const std::string& package
     pid_t pid = 0;
     if (argv.size() < 2 ||
         posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error(args.empty() ? std::string("no program")
-                                              : args[0] + " cannot be started (" + packageHint + ")");
+        throw std::runtime_error(args.empty()
+                                     ? std::string("no program")
+                                     : args[0] + " cannot be started (" + packageHint + ")");
     }
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {

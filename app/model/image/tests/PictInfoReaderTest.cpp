@@ -30,9 +30,9 @@ struct Parsed {
 
 Parsed parse(const Bytes& segment) {
     Parsed p;
-    p.result = Dp_GetExifInfo(&p.appLength, &p.maker, &p.exif, &p.param, &p.user, &p.shooting,
-                              &p.develop, &p.lens, p.date, segment.data(),
-                              std::uint32_t(segment.size()));
+    p.result =
+        Dp_GetExifInfo(&p.appLength, &p.maker, &p.exif, &p.param, &p.user, &p.shooting, &p.develop,
+                       &p.lens, p.date, segment.data(), std::uint32_t(segment.size()));
     return p;
 }
 

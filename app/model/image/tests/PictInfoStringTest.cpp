@@ -38,9 +38,9 @@ TEST(PictInfoString, ModelDropsTheMakersNameAndTrailingSpaces) {
         const char* model;
         const char* text;
     };
-    for (const Case c : {Case{"TENZO Q7", "Q7"}, Case{"Tenzo Q7 Mark II", "Q7 Mark II"},
-                         Case{"Tenz", "Tenz"}, Case{"TENZO", "TENZO"}, Case{"ABC   ", "ABC"},
-                         Case{" ", " "}, Case{"", ""}}) {
+    for (const Case c :
+         {Case{"TENZO Q7", "Q7"}, Case{"Tenzo Q7 Mark II", "Q7 Mark II"}, Case{"Tenz", "Tenz"},
+          Case{"TENZO", "TENZO"}, Case{"ABC   ", "ABC"}, Case{" ", " "}, Case{"", ""}}) {
         PictText out;
         Get_ModelName(out, 64, c.model);
         EXPECT_STREQ(out, c.text) << c.model;
@@ -227,8 +227,8 @@ TEST(PictInfoString, ModeFromTheMakerNoteForTheMakerElseFromExif) {
     };
     const Case cases[] = {
         {1, 3, std::nullopt, 1, std::nullopt, ModeAperturePriority, "Av"},
-        {1, 0, 9, 1, std::nullopt, 16, ""},             // automatic: the scene, sports
-        {1, 0, std::nullopt, 1, std::nullopt, 0, ""},   // automatic without a scene
+        {1, 0, 9, 1, std::nullopt, 16, ""},           // automatic: the scene, sports
+        {1, 0, std::nullopt, 1, std::nullopt, 0, ""}, // automatic without a scene
         {1, std::nullopt, 1, 2, std::nullopt, ModeManual, "M"},
         {0, 3, 9, 2, std::nullopt, ModeProgram, "P"},
         {0, std::nullopt, std::nullopt, std::nullopt, 1, ModeManual, "M"},
@@ -238,10 +238,14 @@ TEST(PictInfoString, ModeFromTheMakerNoteForTheMakerElseFromExif) {
     };
     for (const Case& c : cases) {
         Records r;
-        if (c.makerMode) r.user.exposureMode = u16(*c.makerMode);
-        if (c.scene) r.user.sceneMode = u16(*c.scene);
-        if (c.program) r.exif.exposureProgram = u16(*c.program);
-        if (c.exposureMode) r.exif.exposureMode = u16(*c.exposureMode);
+        if (c.makerMode)
+            r.user.exposureMode = u16(*c.makerMode);
+        if (c.scene)
+            r.user.sceneMode = u16(*c.scene);
+        if (c.program)
+            r.exif.exposureProgram = u16(*c.program);
+        if (c.exposureMode)
+            r.exif.exposureMode = u16(*c.exposureMode);
         PictText out;
         EXPECT_EQ(Get_ExposureMode(out, c.maker, r.exif, r.user), c.index) << c.text;
         EXPECT_STREQ(out, c.text);

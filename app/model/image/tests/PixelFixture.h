@@ -52,7 +52,8 @@ inline std::shared_ptr<ImageData> patternImage(uint32_t width, uint32_t height,
 inline uint32_t sampleAt(const ImageData& image, uint32_t x, uint32_t y, uint32_t c,
                          uint32_t samples = 3) {
     const bool wide = image.imageDataSpec().bitDepth == BitDepth::Bits16;
-    const uint64_t i = uint64_t{y} * image.rowBytes() + (uint64_t{x} * samples + c) * (wide ? 2 : 1);
+    const uint64_t i =
+        uint64_t{y} * image.rowBytes() + (uint64_t{x} * samples + c) * (wide ? 2 : 1);
     if (wide) {
         uint16_t s;
         std::memcpy(&s, image.data() + i, 2);

@@ -4,8 +4,8 @@
 // the page rendering extends it when it is built.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 

@@ -5,9 +5,9 @@
 // the page rendering extends it when it is built.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -18,8 +18,7 @@ constexpr int32_t kMaxSlotExtent = 1800000;
 // Margin and edge arithmetic runs in 64 bits and saturates to 32, so a slot
 // however far out gives far-out margins rather than wrapped ones.
 int32_t saturate(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 int64_t wide(int32_t value) {
@@ -164,8 +163,8 @@ Rect LayoutCalc::moveRectCore(const Rect& rect, int32_t value, RectOriginType ty
 
 Rect LayoutCalc::moveRectByRightMargin(const Rect& rect, int32_t margin,
                                        const LayoutCalcInfo& info) {
-    const Point target(
-        saturate(wide(info.limitArea.getWidth()) - margin - rect.getWidth()), rect.getTop());
+    const Point target(saturate(wide(info.limitArea.getWidth()) - margin - rect.getWidth()),
+                       rect.getTop());
     return moveRect(rect, target, info);
 }
 
@@ -331,8 +330,9 @@ Rect LayoutCalc::changeCurrentImageSlotMargin(const Rect& slot, const Rect& pape
     Rect target = slot;
     switch (type) {
     case MarginTop: {
-        const int64_t h = symmetricVertical ? wide(slot.getHeight()) - 2 * (wide(margin) - slot.getTop())
-                                            : wide(slot.getHeight()) + (wide(slot.getTop()) - margin);
+        const int64_t h = symmetricVertical
+                              ? wide(slot.getHeight()) - 2 * (wide(margin) - slot.getTop())
+                              : wide(slot.getHeight()) + (wide(slot.getTop()) - margin);
         target = Rect(slot.getLeft(), margin, slot.getWidth(), saturate(std::max<int64_t>(h, 0)));
         break;
     }

@@ -89,8 +89,7 @@ void LayoutCategoryType::onCurrentLayoutCategoryTypeChanged() {
 
 void LayoutCategoryType::onRegisterToStatusManager(IModelStatusManager* manager) {
     if (manager) {
-        manager->addExcludedProperty(modelTypeId(),
-                                     pid::LayoutCategoryType_LayoutCategoryTypes);
+        manager->addExcludedProperty(modelTypeId(), pid::LayoutCategoryType_LayoutCategoryTypes);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
 
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "IndexLayout.h"
+#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/UserDataPath.h"
 
@@ -100,9 +100,9 @@ MQTResult Layout::addIndexLayout(unsigned rows, unsigned columns, bool flag) {
 }
 
 std::shared_ptr<LayoutTypeInfo> Layout::createCustomLayout(PresetLayoutType preset) const {
-    return LayoutTypeInfo::createCustomizingLayout(
-        UserDataPath::getLayoutCustomFileName(), layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"),
-        preset);
+    return LayoutTypeInfo::createCustomizingLayout(UserDataPath::getLayoutCustomFileName(),
+                                                   layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"),
+                                                   preset);
 }
 
 std::shared_ptr<RegisteredLayoutSetting> Layout::createCustomRegisteredLayoutSetting(

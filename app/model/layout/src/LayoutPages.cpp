@@ -162,7 +162,7 @@ bool Layout::addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
     auto creator = createLayoutInfoCreator(nullptr);
     auto prototype = creator ? creator->getPrototypeLayout() : nullptr;
     if (!prototype || !info->addPageWithPrototypeLayout(0, *prototype, imageIDSets, true,
-                                                         imageRoot_, isBasedOnImageSize())) {
+                                                        imageRoot_, isBasedOnImageSize())) {
         return true;
     }
     updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);

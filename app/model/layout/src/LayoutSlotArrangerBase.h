@@ -4,8 +4,8 @@
 // decide the reading order are answered by the concrete arranger.
 #pragma once
 
-#include "qmk/layout/ILayoutSlotArranger.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/ILayoutSlotArranger.h"
 
 #include <functional>
 #include <optional>

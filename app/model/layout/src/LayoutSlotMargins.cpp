@@ -2,10 +2,10 @@
 // properties the settings panel bounds its input fields with.
 #include "qmk/layout/Layout.h"
 
+#include "qmk/common/Size100mm.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
 #include "qmk/layout/PositionType.h"
-#include "qmk/common/Size100mm.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 // by dragging a corner or an edge; the last slot size follows every resize.
 #include "qmk/layout/Layout.h"
 
+#include "qmk/common/Size100mm.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/common/Size100mm.h"
 
 #include <stdexcept>
 

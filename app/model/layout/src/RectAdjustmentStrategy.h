@@ -3,9 +3,9 @@
 // centring and fixed-axis strategies derive from it.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 

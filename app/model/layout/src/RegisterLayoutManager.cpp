@@ -1,7 +1,7 @@
 #include "RegisterLayoutManager.h"
 
-#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/common/StringUtil.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {
 

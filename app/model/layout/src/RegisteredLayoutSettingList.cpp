@@ -1,7 +1,7 @@
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 
-#include "qmk/layout/LayoutInfo.h"
 #include "RegisterLayoutItem.h"
+#include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 namespace qmk::model {

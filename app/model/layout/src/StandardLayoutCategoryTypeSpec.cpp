@@ -1,7 +1,7 @@
 #include "StandardLayoutCategoryTypeSpec.h"
 
-#include "LayoutStrings.h"
 #include "LayoutConstants.h"
+#include "LayoutStrings.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {

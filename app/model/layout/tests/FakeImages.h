@@ -44,9 +44,7 @@ struct ImagesRoot : FakeImageRoot {
 // The fixture's layout started again on an image root of the test's own.
 struct ImagesFixture : Fixture {
     ImagesRoot images;
-    ImagesFixture() {
-        startUp(*layout, images, modifier, printer);
-    }
+    ImagesFixture() { startUp(*layout, images, modifier, printer); }
 };
 
 } // namespace qmk::model

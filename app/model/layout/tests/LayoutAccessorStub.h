@@ -2,13 +2,13 @@
 // tests of code that reads only a few of them; override what the test needs.
 #pragma once
 
+#include "qmk/common/Margin.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/common/Margin.h"
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/RegistrationMarks.h"
 

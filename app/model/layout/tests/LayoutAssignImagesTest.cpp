@@ -36,8 +36,7 @@ TEST(LayoutAssignImages, CountingUpAnImageOnAFullFixedPageAddsAPageFromTheProtot
     EXPECT_EQ(f.currentImageId(), 7);
     EXPECT_EQ(f.currentRect(), Rect(1000, 1000, 5000, 4000));
     // The first page keeps its image, the layout stays the preset.
-    EXPECT_EQ(f.info()->getImageSlotsAtPageIndex(0)[0]->getImageIDSet()->getImageID().getId(),
-              100);
+    EXPECT_EQ(f.info()->getImageSlotsAtPageIndex(0)[0]->getImageIDSet()->getImageID().getId(), 100);
     EXPECT_TRUE(f.layout->isCurrentLayoutFixed());
     // Slots are not sized from their images, so the caller's hook is not run.
     EXPECT_EQ(completions, 0);

@@ -327,8 +327,8 @@ TEST(LayoutCalc, MarginArithmeticSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(least.getTop(), -1 - max.getHeight());
     EXPECT_EQ(least.getRight(), INT32_MIN);
     EXPECT_EQ(least.getBottom(), 29700LL - INT32_MIN - max.getHeight());
-    const Margin position = LayoutCalc::getMinImageSlotMarginPosition(
-        Rect(0, 0, INT32_MIN, INT32_MIN), paper, max);
+    const Margin position =
+        LayoutCalc::getMinImageSlotMarginPosition(Rect(0, 0, INT32_MIN, INT32_MIN), paper, max);
     EXPECT_EQ(position.getLeft(), INT32_MAX);
 
     // Margin edits of a slot on the paper with the farthest margins entered
@@ -338,8 +338,8 @@ TEST(LayoutCalc, MarginArithmeticSaturatesInsteadOfOverflowing) {
     for (const int32_t margin : {INT32_MIN, INT32_MAX}) {
         for (const MarginType type : {MarginTop, MarginBottom, MarginLeft, MarginRight}) {
             for (const MarginAlignmentID id : {0, 1}) {
-                expectWithinLimits(LayoutCalc::changeCurrentImageSlotMargin(
-                                       slot, kPaper, margin, type, alignedInfo(id)),
+                expectWithinLimits(LayoutCalc::changeCurrentImageSlotMargin(slot, kPaper, margin,
+                                                                            type, alignedInfo(id)),
                                    kPaper, max);
             }
         }

@@ -1,10 +1,10 @@
 // Category rules, layout type items, the category model's properties and the
 // registered-layout editing list.
-#include "LayoutConstants.h"
 #include "LayoutCategoryTypeBase.h"
+#include "LayoutConstants.h"
+#include "RegisterLayoutManager.h"
 #include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
-#include "RegisterLayoutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "LayoutFixture.h"
 
-#include "qmk/layout/FavoriteInfoData.h"
 #include "Memento.h"
+#include "qmk/layout/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 
@@ -191,8 +191,10 @@ TEST(LayoutFavorites, AcceptsRecordsOnlyAfterStartUpWithAKnownLayoutAndAnOrienta
     }
     // A slot outside any paper refuses even a record otherwise always taken.
     for (const common::RectValue<int32_t> rect :
-         {common::RectValue<int32_t>{2147483000, 0, 1000, 1000}, {0, -3600001, 1000, 1000},
-          {0, 0, -1, 1000}, {0, 0, 1000, 3600001}}) {
+         {common::RectValue<int32_t>{2147483000, 0, 1000, 1000},
+          {0, -3600001, 1000, 1000},
+          {0, 0, -1, 1000},
+          {0, 0, 1000, 3600001}}) {
         FavoriteInfoData data;
         data.collabRelation = true;
         data.layout.currentLayoutInfo.pages.resize(2);

@@ -14,7 +14,7 @@ namespace qmk::model {
 namespace {
 
 std::shared_ptr<ImageSlotInfo> infoSlotAt(int32_t left, int32_t top, int32_t w = 5000,
-                                      int32_t h = 4000) {
+                                          int32_t h = 4000) {
     return ImageSlotInfo::create(Rect::create(left, top, w, h), true, 0, true, nullptr, nullptr);
 }
 

@@ -74,14 +74,12 @@ TEST(LayoutInterfaces, TheAreaSelectModeSetThroughTheModifierIsStoredAndAnnounce
     f.layout->addObserver(&recorder);
     f.modifier.setIsAreaSelectMode(true);
     EXPECT_TRUE(f.layout->getIsAreaSelectMode());
-    EXPECT_EQ(
-        std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
-        1);
+    EXPECT_EQ(std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
+              1);
     // An equal value is ignored.
     f.modifier.setIsAreaSelectMode(true);
-    EXPECT_EQ(
-        std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
-        1);
+    EXPECT_EQ(std::count(recorder.ids.begin(), recorder.ids.end(), pid::Layout_IsAreaSelectMode),
+              1);
     f.layout->removeObserver(&recorder);
 }
 

@@ -220,7 +220,8 @@ TEST(LayoutPageInfo, SortKeepsTheListWhenTheSorterDeclines) {
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{a, b}));
     EXPECT_TRUE(page->sortSlots(PageRecordingSorter(), kPaper, Point(), nullptr));
     EXPECT_EQ(page->getImageSlots(), (std::vector<std::shared_ptr<ImageSlotInfo>>{b, a}));
-    EXPECT_FALSE(LayoutPageInfo::create()->sortSlots(PageRecordingSorter(), kPaper, Point(), nullptr));
+    EXPECT_FALSE(
+        LayoutPageInfo::create()->sortSlots(PageRecordingSorter(), kPaper, Point(), nullptr));
 }
 
 TEST(LayoutPageInfo, ParksSlotsThatFallOffThePaper) {
@@ -306,7 +307,8 @@ TEST(LayoutPageInfo, AppliesAndCreatesPrototypeSlots) {
 }
 
 TEST(LayoutPageInfo, UnitesTheSlotRectangles) {
-    auto page = LayoutPageInfo::create(10, {pageSlotAt(0, 0, 100, 100), pageSlotAt(200, 50, 100, 100)}, {});
+    auto page =
+        LayoutPageInfo::create(10, {pageSlotAt(0, 0, 100, 100), pageSlotAt(200, 50, 100, 100)}, {});
     EXPECT_EQ(page->getImageSlotsUnionRect_100mm(), Rect(0, 0, 300, 150));
     EXPECT_EQ(LayoutPageInfo::create()->getImageSlotsUnionRect_100mm(), Rect(0, 0, 0, 0));
 }

@@ -55,7 +55,7 @@ struct PagesRegisteredFixture : Fixture {
     std::shared_ptr<RegisteredLayoutSetting> registered;
 
     explicit PagesRegisteredFixture(const char* paper = "A3", bool rollFit = false,
-                               LayoutOrientation orientation = LayoutOrientationPortrait) {
+                                    LayoutOrientation orientation = LayoutOrientationPortrait) {
         startUp(*layout, imageRoot, modifier, recording);
         registered = RegisteredLayoutSetting::create(paper, false, rollFit, kCategoryStandard,
                                                      orientation, {});

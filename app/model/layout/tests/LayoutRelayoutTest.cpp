@@ -154,8 +154,7 @@ TEST(LayoutRelayout, AnImageLeavingTheListEmptiesThePasteboard) {
     ImagesFixture f;
     f.images.add({0});
     f.layout->updateLayoutByImageChanged();
-    f.layout->getCurrentImageSlot()->setImageIDSet(
-        std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
+    f.layout->getCurrentImageSlot()->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
     f.layout->copyCurrentImageSlot();
     ASSERT_EQ(f.layout->getCopiedImageIDs().size(), 1u);
 

@@ -5,9 +5,9 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
+#include "LayoutTestUtil.h"
 #include "qmk/model/testing/FakeCategory.h"
 #include "qmk/model/testing/FakePrintSetting.h"
-#include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
 

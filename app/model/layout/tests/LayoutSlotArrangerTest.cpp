@@ -1,7 +1,7 @@
 // The automatic arranger: rows in Z order with a gap, parking of slots that
 // fit nowhere, reading-order reordering and arranging added slots.
-#include "qmk/layout/LayoutSlotArrangerFactory.h"
 #include "LayoutSlotArrangerOrderZ.h"
+#include "qmk/layout/LayoutSlotArrangerFactory.h"
 
 #include "LayoutTestUtil.h"
 

@@ -8,9 +8,9 @@
 #include "LayoutTestUtil.h"
 
 #include "IndexLayout.h"
+#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/common/CommonPropertyIds.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <gtest/gtest.h>
@@ -393,8 +393,7 @@ TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     for (PropertyId id :
          {pid::Layout_MinImageRect_100mm, pid::Layout_MaxImageRect_100mm,
           pid::Layout_MinImageMargin_100mm, pid::Layout_MaxImageMargin_100mm,
-          pid::Layout_MinImageMarginPosition_100mm,
-          pid::Layout_MaxImageMarginPosition_100mm,
+          pid::Layout_MinImageMarginPosition_100mm, pid::Layout_MaxImageMarginPosition_100mm,
           pid::Layout_CurrentImageMargin_100mm}) {
         EXPECT_TRUE(recorder.heard(id)) << static_cast<int>(id);
     }

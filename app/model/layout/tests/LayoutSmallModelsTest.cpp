@@ -1,10 +1,10 @@
 // The index layout, the clipboard item and the registered layouts offered
 // for the current category.
 #include "IndexLayout.h"
+#include "RegisterLayoutItem.h"
 #include "qmk/layout/LayoutPasteboardItem.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
-#include "RegisterLayoutItem.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 #include "FakeImageRoot.h"

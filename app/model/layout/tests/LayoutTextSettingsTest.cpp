@@ -123,9 +123,9 @@ TEST(LayoutTextSettings, EdgeAndPageDirectionFollowPaperOrientationAndRotation) 
         {wide, false, LayoutOrientationNone, 0, 0, 0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.paper.getWidth() << "x" << row.paper.getHeight()
-                                        << " rotated " << row.rotated << " orientation "
-                                        << row.orientation);
+        SCOPED_TRACE(testing::Message()
+                     << row.paper.getWidth() << "x" << row.paper.getHeight() << " rotated "
+                     << row.rotated << " orientation " << row.orientation);
         TextFixture f;
         f.usePaper(row.paper, row.rotated, row.orientation);
         EXPECT_EQ(f.layout->headerFooterPositionBasedOnPaperSizeAndOrientation(), row.edge);

@@ -1,9 +1,9 @@
 // The paper rectangle of a page: the chosen paper, the nesting preview strip,
 // and the roll length a nesting print needs.
 #include "CommonPaperRectCalculator.h"
+#include "ImageDraw.h"
 #include "NestingPreviewPaperRectCalculator.h"
 #include "NestingPrintPaperRectCalculator.h"
-#include "ImageDraw.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace qmk::model;
-using qmk::model::fakes::FakeTextSettings;
 using qmk::common::PaperRectCalculator;
+using qmk::model::fakes::FakeTextSettings;
 
 namespace {
 

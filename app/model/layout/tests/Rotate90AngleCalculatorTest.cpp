@@ -3,9 +3,9 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 
+#include "LayoutTestUtil.h"
 #include "qmk/model/testing/FakeCategory.h"
 #include "qmk/model/testing/FakePrintSetting.h"
-#include "LayoutTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -57,7 +57,7 @@ struct RecordingSorter : ILayoutSlotSorter {
         for (const auto& slot : additional) {
             const Size size = slot->getRect_100mm()->getSize();
             slot->placeRect_100mm(Rect::create(Rect(100, 100, size.getWidth(), size.getHeight())),
-                                false);
+                                  false);
         }
         return true;
     }

@@ -5,9 +5,9 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
 
-#include "qmk/model/testing/FakePrintSetting.h"
 #include "LayoutAccessorStub.h"
 #include "LayoutTestUtil.h"
+#include "qmk/model/testing/FakePrintSetting.h"
 
 #include <gtest/gtest.h>
 

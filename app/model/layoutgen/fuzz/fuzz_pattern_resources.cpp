@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resources.initialize();
     auto settings = PatternPrintSettings::create();
     settings->setPatternSizeID(static_cast<PatternPrintPatternSizeID>((choice >> 2) & 3));
-    settings->setColorBalanceTypeID(static_cast<PatternPrintColorBalanceTypeID>(1 + ((choice >> 4) & 7)));
+    settings->setColorBalanceTypeID(
+        static_cast<PatternPrintColorBalanceTypeID>(1 + ((choice >> 4) & 7)));
     for (const char* paper : {"iso_a4_210x297mm", "na_letter_8.5x11in", "custom_tenzo_329x483mm"}) {
         PatternPageRequest request;
         request.paperSizeId = paper;

@@ -4,9 +4,9 @@
 // together with its photo-information text slot.
 #pragma once
 
+#include "qmk/common/Margin.h"
 #include "qmk/layout/ArrangementLayoutSlotList.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
-#include "qmk/common/Margin.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // Chooses the slot sorter of a page.
 #pragma once
 
-#include "qmk/layout/ILayoutSlotSorter.h"
 #include "qmk/common/Margin.h"
+#include "qmk/layout/ILayoutSlotSorter.h"
 
 #include <memory>
 

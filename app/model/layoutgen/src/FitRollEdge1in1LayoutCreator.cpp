@@ -1,8 +1,8 @@
 #include "FitRollEdge1in1LayoutCreator.h"
 
+#include "PresetLayoutSeed.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutPageInfo.h"
-#include "PresetLayoutSeed.h"
 
 namespace qmk::model {
 

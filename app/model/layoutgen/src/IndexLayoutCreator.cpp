@@ -1,13 +1,13 @@
 #include "IndexLayoutCreator.h"
 
+#include "PresetLayoutSeed.h"
+#include "PrintableRectLayoutSeed.h"
+#include "TextRectLayoutSeedFactory.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
-#include "PresetLayoutSeed.h"
-#include "PrintableRectLayoutSeed.h"
-#include "TextRectLayoutSeedFactory.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 // Lengths in 1/100 mm.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

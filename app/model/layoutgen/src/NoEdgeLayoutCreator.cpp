@@ -1,10 +1,10 @@
 #include "NoEdgeLayoutCreator.h"
 
+#include "PrintableRectLayoutSeed.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
-#include "PrintableRectLayoutSeed.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 
 namespace qmk::model {

@@ -4,14 +4,14 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
-#include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/LayoutPrototypeInfo.h"
 #include "PatternPrintSettings.h"
 #include "PreviewSlotFrameData.h"
 #include "SamplePrintPageDataCreator.h"
 #include "SamplePrintResourceManager.h"
 #include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/TextSlotInfo.h"
 
 #include <memory>

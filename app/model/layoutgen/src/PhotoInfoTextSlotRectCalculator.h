@@ -3,8 +3,8 @@
 // for turned text. The size and turn come from an ImageTextSlotSizeCalculator.
 #pragma once
 
-#include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "ImageTextSlotSizeCalculator.h"
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
 
 #include <memory>
 

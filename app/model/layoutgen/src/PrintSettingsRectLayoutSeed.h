@@ -4,8 +4,8 @@
 // turned) the header pushes the right margin and the footer the left one.
 #pragma once
 
-#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "LayoutSeedDecorator.h"
+#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 
 namespace qmk::model {
 

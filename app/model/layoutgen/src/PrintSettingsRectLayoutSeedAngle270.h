@@ -3,8 +3,8 @@
 // equal.
 #pragma once
 
-#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "LayoutSeedDecorator.h"
+#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 
 namespace qmk::model {
 

@@ -70,10 +70,10 @@ bool SamplePrintLayoutData::fitsPage() const {
         return false;
     }
     const int side = std::max(paperWidth_, paperHeight_);
-    for (const int length : {slotWidth_, slotHeight_, spacingWidth_, spacingHeight_, marginTop_,
-                             marginBottom_, marginLeft_, marginRight_, fontHeight_,
-                             spacingSlotString_, descriptionTop_, descRightWidth_,
-                             spaceingOmnidirect_}) {
+    for (const int length :
+         {slotWidth_, slotHeight_, spacingWidth_, spacingHeight_, marginTop_, marginBottom_,
+          marginLeft_, marginRight_, fontHeight_, spacingSlotString_, descriptionTop_,
+          descRightWidth_, spaceingOmnidirect_}) {
         if (!within(length, 0, side)) {
             return false;
         }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Font.h"
+#include "TextAlignment.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/RgbaColor.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
-#include "TextAlignment.h"
 
 #include <memory>
 

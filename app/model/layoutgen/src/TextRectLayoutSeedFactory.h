@@ -2,8 +2,8 @@
 // that is turned or not, and for one image or several a page.
 #pragma once
 
-#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "LayoutSeed.h"
+#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 
 #include <memory>
 

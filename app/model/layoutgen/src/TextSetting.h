@@ -6,11 +6,11 @@
 #pragma once
 
 #include "ITextSettingManagerDelegate.h"
+#include "TextSettingBase.h"
+#include "TextSettingManager.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/TextFavoriteData.h"
-#include "TextSettingBase.h"
-#include "TextSettingManager.h"
 
 #include <memory>
 #include <string>

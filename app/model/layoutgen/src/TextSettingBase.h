@@ -1,8 +1,8 @@
 // Stored properties of the user's text choices and their availability.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 
 #include <cstdint>

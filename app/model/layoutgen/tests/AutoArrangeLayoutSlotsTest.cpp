@@ -1,9 +1,9 @@
 #include "AutoArrangeLayoutSlots.h"
-#include "LayoutGenFakes.h"
 #include "AutoArrangeLayoutSlotsAt270Angle.h"
 #include "AutoArrangeLayoutSlotsFactory.h"
-#include "qmk/layout/ImageSlotInfo.h"
+#include "LayoutGenFakes.h"
 #include "PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/layout/ImageSlotInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LayoutGenFakes.h"
 #include "HeaderFooterTextSlotCalculator.h"
 #include "ImageTextSlotSizeCalculator.h"
+#include "LayoutGenFakes.h"
 #include "PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>

@@ -37,14 +37,18 @@ ConverterState& state() {
     return s;
 }
 
-void releaseBuffer(void* info) { delete static_cast<std::shared_ptr<const model::ImageData>*>(info); }
+void releaseBuffer(void* info) {
+    delete static_cast<std::shared_ptr<const model::ImageData>*>(info);
+}
 
 // A new image over (or copied from) the pixels; null when they do not hold
 // width × height pixels of three samples.
 QImage makeImage(const model::IImageData& image, const std::shared_ptr<model::ImageData>* owner) {
     const model::ImageSize size = image.size();
     const auto depth = image.imageDataSpec().bitDepth;
-    const uint64_t sampleBytes = depth == model::BitDepth::Bits16 ? 2 : depth == model::BitDepth::Bits8 ? 1 : 0;
+    const uint64_t sampleBytes = depth == model::BitDepth::Bits16  ? 2
+                                 : depth == model::BitDepth::Bits8 ? 1
+                                                                   : 0;
     const uint64_t rowBytes = image.bytesPerRow();
     if (sampleBytes == 0 || size.width == 0 || size.height == 0 || size.width > INT_MAX ||
         size.height > INT_MAX || rowBytes < 3 * sampleBytes * size.width ||
@@ -94,7 +98,8 @@ QImage convert(const model::IImageData& image, bool deviceRGB,
         return {};
     }
     ConverterState& s = state();
-    const QColorSpace display = deviceRGB ? QColorSpace() : QMKImageDataConverter::displayColorSpace();
+    const QColorSpace display =
+        deviceRGB ? QColorSpace() : QMKImageDataConverter::displayColorSpace();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         for (const CacheEntry& entry : s.cache) {
@@ -154,8 +159,8 @@ QColorSpace QMKImageDataConverter::displayColorSpace() {
     ConverterState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (profile != s.displayProfile) {
-        QColorSpace space = QColorSpace::fromIccProfile(
-            QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size())));
+        QColorSpace space = QColorSpace::fromIccProfile(QByteArray(
+            reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size())));
         s.display = space.isValid() ? space : QColorSpace(QColorSpace::SRgb);
         s.displayProfile = std::move(profile);
     }

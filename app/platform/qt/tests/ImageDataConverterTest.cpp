@@ -48,8 +48,9 @@ std::shared_ptr<ImageData> rgbImage(uint32_t width, uint32_t height,
     spec.width = width;
     spec.height = height;
     spec.bitDepth = depth;
-    return std::make_shared<ImageData>(spec, rowBytes, std::move(pixels), uint64_t{rowBytes} * height,
-                                       model::ImageSize{width, height}, model::ImageRect{});
+    return std::make_shared<ImageData>(spec, rowBytes, std::move(pixels),
+                                       uint64_t{rowBytes} * height, model::ImageSize{width, height},
+                                       model::ImageRect{});
 }
 
 TEST(QMKImageDataConverter, WrapsEightBitPixelsOfASharedImageAndKeepsThemAlive) {
@@ -89,7 +90,9 @@ public:
     std::vector<std::uint8_t> mainDisplayProfile() override { return profile; }
 };
 
-std::vector<std::uint8_t> bytes(const QByteArray& data) { return {data.begin(), data.end()}; }
+std::vector<std::uint8_t> bytes(const QByteArray& data) {
+    return {data.begin(), data.end()};
+}
 
 TEST(QMKImageDataConverter, TagsWithTheMainDisplaysSpaceUnlessDeviceRGB) {
     // Without a display service, and with a display whose profile is empty
@@ -97,7 +100,8 @@ TEST(QMKImageDataConverter, TagsWithTheMainDisplaysSpaceUnlessDeviceRGB) {
     common::installPlatformServices({});
     EXPECT_EQ(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), false).colorSpace(),
               QColorSpace(QColorSpace::SRgb));
-    EXPECT_FALSE(QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), true).colorSpace().isValid());
+    EXPECT_FALSE(
+        QMKImageDataConverter::imageWithImageData(rgbImage(2, 2), true).colorSpace().isValid());
 
     auto display = std::make_shared<ProfileDisplay>();
     common::PlatformServices services;
@@ -137,14 +141,17 @@ TEST(QMKImageDataConverter, TheSeventhConversionDropsTheFirst) {
     for (int i = 1; i < 6; ++i) {
         QMKImageDataConverter::imageWithImageData(images[i], false);
     }
-    EXPECT_EQ(QMKImageDataConverter::imageWithImageData(images[0], false).cacheKey(), first.cacheKey())
+    EXPECT_EQ(QMKImageDataConverter::imageWithImageData(images[0], false).cacheKey(),
+              first.cacheKey())
         << "six entries still hold it";
     QMKImageDataConverter::imageWithImageData(images[6], false);
-    EXPECT_NE(QMKImageDataConverter::imageWithImageData(images[0], false).cacheKey(), first.cacheKey());
+    EXPECT_NE(QMKImageDataConverter::imageWithImageData(images[0], false).cacheKey(),
+              first.cacheKey());
 }
 
 TEST(QMKImageDataConverter, NothingToShowGivesANullImage) {
-    EXPECT_TRUE(QMKImageDataConverter::imageWithImageData(std::shared_ptr<ImageData>(), false).isNull());
+    EXPECT_TRUE(
+        QMKImageDataConverter::imageWithImageData(std::shared_ptr<ImageData>(), false).isNull());
     const auto image = rgbImage(3, 2);
     const ImageData file(image->imageDataSpec(), "/a/cache.dat", image->imageSize(), {});
     EXPECT_TRUE(QMKImageDataConverter::imageWithImageData(file, false).isNull());

@@ -1,8 +1,8 @@
 // An observable point of 32-bit integers; the unit is the owner's.
 #pragma once
 
-#include "qmk/common/PointValue.h"
 #include "qmk/common/PointBase.h"
+#include "qmk/common/PointValue.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // An observable point of doubles (preview and drawing coordinates).
 #pragma once
 
-#include "qmk/common/PointValue.h"
 #include "qmk/common/PointDoubleBase.h"
+#include "qmk/common/PointValue.h"
 
 #include <memory>
 

@@ -56,7 +56,8 @@ struct PropertyIdArea {
 
 } // namespace qmk::model
 
-#define QMK_PROPERTY_ID_CONSTANT_(Name, Value) inline constexpr ::qmk::model::PropertyId Name{Value};
+#define QMK_PROPERTY_ID_CONSTANT_(Name, Value)                                                     \
+    inline constexpr ::qmk::model::PropertyId Name{Value};
 #define QMK_PROPERTY_ID_ENTRY_(Name, Value) {#Name, ::qmk::model::PropertyId{Value}},
 
 // Declares the identifiers of LIST in qmk::model::pid and the area's record

@@ -4,10 +4,10 @@
 // Every halving below is integer division truncated toward zero.
 #pragma once
 
-#include "qmk/common/RectValue.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/RectBase.h"
+#include "qmk/common/RectValue.h"
 #include "qmk/common/Size.h"
 
 #include <memory>

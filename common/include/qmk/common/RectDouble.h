@@ -2,8 +2,8 @@
 // right edge is Left + Width and the bottom edge Top + Height.
 #pragma once
 
-#include "qmk/common/RectValue.h"
 #include "qmk/common/RectDoubleBase.h"
+#include "qmk/common/RectValue.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // An observable RGBA colour; alpha 255 is opaque, all 0 transparent black.
 #pragma once
 
-#include "qmk/common/RgbaColorValue.h"
 #include "qmk/common/RgbaColorBase.h"
+#include "qmk/common/RgbaColorValue.h"
 
 #include <memory>
 

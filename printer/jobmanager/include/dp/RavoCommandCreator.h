@@ -37,8 +37,8 @@ public:
     // without: no request element (the printer answers its whole status).
     std::vector<std::uint8_t> getStatus(const std::vector<std::uint32_t>& jobIds) const;
     // The default request, changed by the filler before encoding.
-    std::vector<std::uint8_t> getStatus(
-        const std::function<void(tagRavoGetStatusParam&)>& filler) const;
+    std::vector<std::uint8_t>
+    getStatus(const std::function<void(tagRavoGetStatusParam&)>& filler) const;
     std::vector<std::uint8_t> getJobIDList() const;
     std::vector<std::uint8_t> getCapability() const;
     std::vector<std::uint8_t> cancelJob(std::uint32_t jobId) const;

@@ -107,8 +107,7 @@ protected:
 };
 
 // One response class per command; Param is its record.
-template <typename Param>
-class RavoTypedCommandResponse : public RavoCommandResponse {
+template <typename Param> class RavoTypedCommandResponse : public RavoCommandResponse {
 public:
     const RavoCommandResponseParam& responseParamRef() override { return param(); }
     Param responseParam() { return param(); }

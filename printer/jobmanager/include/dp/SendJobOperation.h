@@ -99,8 +99,7 @@ public:
     const std::string& address() const { return address_; }
 
     // Makes a T, initialises it and connects it to the address.
-    template <typename T>
-    SJ_RESULT printerInitialize(std::shared_ptr<T>* printer) {
+    template <typename T> SJ_RESULT printerInitialize(std::shared_ptr<T>* printer) {
         if (printer == nullptr) {
             return SJ_INVALID_ARGUMENT;
         }

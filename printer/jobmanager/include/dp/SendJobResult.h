@@ -22,9 +22,9 @@ enum SJ_RESULT : std::uint32_t {
     SJ_CANCELED = 12,
     SJ_TIMEOUT = 13,
     SJ_FAILED = 14,
-    SJ_PRINTER_BUSY = 15,     // used by another job, shutting down, stopped, retries ran out
+    SJ_PRINTER_BUSY = 15, // used by another job, shutting down, stopped, retries ran out
     SJ_SUSPENDED = 16,
-    SJ_PRINTER_STOPPED = 17,  // the printer reports stopped; data may still be sent
+    SJ_PRINTER_STOPPED = 17, // the printer reports stopped; data may still be sent
 };
 
 // The status of a job in the send job list.
@@ -37,7 +37,7 @@ enum class SendJobTaskStatus : std::uint8_t {
     ERROR_INCOMPLETE = 5, // failed while the data files were incomplete
     SUSPENDING = 6,
     SUSPENDED = 7,
-    PRINTER_BUSY = 8,     // the printer did not take the job; can be resumed
+    PRINTER_BUSY = 8, // the printer did not take the job; can be resumed
 };
 
 } // namespace dp

@@ -37,7 +37,8 @@ bool writeWholeFile(const std::string& path, const void* data, std::size_t size,
     if (path.empty() || path.back() == '/') {
         return false;
     }
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder =
+        slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string tempPath;
     int fd = -1;

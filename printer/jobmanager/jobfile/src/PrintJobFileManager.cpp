@@ -210,8 +210,8 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>* data) {
 } // namespace
 
 PrintJobFileManager::PrintJobFileManager(std::string jobDirectory)
-    : jobDirectory_(std::move(jobDirectory)),
-      printJobFilePath_(utility::Path::AppendPathComponent(jobDirectory_, kPrintJobFileName)) {}
+    : jobDirectory_(std::move(jobDirectory))
+    , printJobFilePath_(utility::Path::AppendPathComponent(jobDirectory_, kPrintJobFileName)) {}
 
 bool PrintJobFileManager::readUnlocked(PrintJobInfo& info) const {
     SettingDataItem root;
@@ -262,8 +262,8 @@ bool PrintJobFileManager::writePrintJobInfo(const PrintJobInfo& info) {
     return lock.lock(kLockTimeoutMilliseconds) && root.saveForXml(printJobFilePath_);
 }
 
-PrintJobFileManager::StatusChange PrintJobFileManager::changeSendStatus(
-    PrintJobInfo::SendStatus to, const StatusRule& allowed) {
+PrintJobFileManager::StatusChange PrintJobFileManager::changeSendStatus(PrintJobInfo::SendStatus to,
+                                                                        const StatusRule& allowed) {
     PrintJobInfo info;
     StatusChange result = StatusChange::FAILED;
     {
@@ -350,15 +350,16 @@ bool PrintJobFileManager::writePrintJobData(std::uint32_t index, bool isLast,
     }
     // Spool data is rebuilt when lost; only the rename has to be whole.
     return jobfile::writeWholeFile(
-        utility::Path::AppendPathComponent(jobDirectory_, dataFileName(index, isLast)),
-        data.data(), data.size(), false);
+        utility::Path::AppendPathComponent(jobDirectory_, dataFileName(index, isLast)), data.data(),
+        data.size(), false);
 }
 
 std::vector<std::uint8_t> PrintJobFileManager::readEndPrintJobData() const {
     // The folder is listed once instead of trying all 100,000 names.
     std::vector<std::uint32_t> indices;
     bool listed = false;
-    for (const std::string& name : utility::File::ContentsOfDirectoryAtPath(jobDirectory_, &listed)) {
+    for (const std::string& name :
+         utility::File::ContentsOfDirectoryAtPath(jobDirectory_, &listed)) {
         if (name.size() == 6 && name[5] == 'E' &&
             std::all_of(name.begin(), name.begin() + 5,
                         [](char c) { return c >= '0' && c <= '9'; })) {

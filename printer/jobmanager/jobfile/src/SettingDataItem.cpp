@@ -5,10 +5,12 @@
 
 namespace dp {
 
-SettingDataItem::SettingDataItem(std::string key) : key_(std::move(key)) {}
+SettingDataItem::SettingDataItem(std::string key)
+    : key_(std::move(key)) {}
 
 SettingDataItem::SettingDataItem(std::string key, std::string value)
-    : key_(std::move(key)), value_(std::move(value)) {}
+    : key_(std::move(key))
+    , value_(std::move(value)) {}
 
 void SettingDataItem::addParam(const std::string& name, const std::string& value) {
     params_.emplace(name, value);

@@ -129,8 +129,8 @@ TEST_F(PrintJobFiles, ReadsEachFieldByItsOnlyElementAndRefusesWhatItCannotUse) {
         {"sendStatus=\"WAIT\"", "sendStatus=\"wait\"", false, "", 0},
         {"sendStatus=\"WAIT\"", "", false, "", 0},
         {"portType=\"IPV4\"", "portType=\"SERIAL\"", false, "", 0},
-        {"<Description>6F9619FF-8B86-D011-B42D-00C04FC964FF</Description>", "<Description/>",
-         false, "", 0},
+        {"<Description>6F9619FF-8B86-D011-B42D-00C04FC964FF</Description>", "<Description/>", false,
+         "", 0},
         {"<TimeStamp>20240102030405</TimeStamp>", "", false, "", 0},
         {"</PrintJobInfo>", "", false, "", 0},
     };
@@ -332,7 +332,8 @@ TEST_F(PrintJobFiles, CancelWrittenByAnotherProgramDuringAStatusChangeStays) {
         const std::string folder = job();
         char* argv[] = {const_cast<char*>(DP_JOBFILE_TEST_PEER), const_cast<char*>(folder.c_str()),
                         const_cast<char*>("CANCEL"), nullptr};
-        const int spawned = posix_spawn(&peer, DP_JOBFILE_TEST_PEER, &actions, nullptr, argv, environ);
+        const int spawned =
+            posix_spawn(&peer, DP_JOBFILE_TEST_PEER, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         char ready[6] = {};
@@ -362,10 +363,9 @@ TEST_F(PrintJobFiles, CancelWrittenByAnotherProgramDuringAStatusChangeStays) {
     ASSERT_TRUE(library.getSendStatus(inFile));
     EXPECT_EQ(inFile, SendStatus::CANCEL);
     // And the library's START, asked for once more, does not overwrite it.
-    EXPECT_EQ(library.changeSendStatus(SendStatus::START,
-                                       [](SendStatus from, SendStatus) {
-                                           return from == SendStatus::WAIT;
-                                       }),
+    EXPECT_EQ(library.changeSendStatus(
+                  SendStatus::START,
+                  [](SendStatus from, SendStatus) { return from == SendStatus::WAIT; }),
               StatusChange::REFUSED);
 }
 

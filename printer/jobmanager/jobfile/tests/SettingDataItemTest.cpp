@@ -80,8 +80,8 @@ TEST_F(SettingDataItemXml, SavedTreeReadsBackWithKeysValuesAttributesAndOrder) {
     ASSERT_TRUE(read.loadFromXml(path("tree.xml")));
     EXPECT_EQ(read.getKey(), "PrintJobInfo");
     EXPECT_EQ(read.getValue(), "");
-    EXPECT_EQ(read.params(), (std::map<std::string, std::string>{{"a", "first"},
-                                                                  {"z", "last & <quoted>"}}));
+    EXPECT_EQ(read.params(),
+              (std::map<std::string, std::string>{{"a", "first"}, {"z", "last & <quoted>"}}));
     ASSERT_EQ(read.getItems().size(), 3u);
     EXPECT_EQ(read.getItems()[0].getKey(), "First");
     EXPECT_EQ(read.getItems()[0].getValue(), "");
@@ -112,10 +112,10 @@ TEST_F(SettingDataItemXml, WritesNothingAXmlDocumentCannotCarryAndKeepsTheOldFil
 
 TEST(SettingDataItem, ReadsNamesAsWrittenAndTheLastTextOfAnElement) {
     SettingDataItem root;
-    ASSERT_TRUE(root.loadFromXml(bytes(
-        "<?xml version=\"1.0\"?>\n<cmd xmlns:ravo=\"urn:x\"><ravo:status>idle</ravo:status>"
-        "<undeclared:item jobID=\"7\">a<!-- note -->b<x/>c</undeclared:item>"
-        "<cdata><![CDATA[<raw>]]></cdata><amp>x &amp; y</amp></cmd>")));
+    ASSERT_TRUE(root.loadFromXml(
+        bytes("<?xml version=\"1.0\"?>\n<cmd xmlns:ravo=\"urn:x\"><ravo:status>idle</ravo:status>"
+              "<undeclared:item jobID=\"7\">a<!-- note -->b<x/>c</undeclared:item>"
+              "<cdata><![CDATA[<raw>]]></cdata><amp>x &amp; y</amp></cmd>")));
     EXPECT_EQ(root.getKey(), "cmd");
     EXPECT_EQ(root.valueForKey("ravo:status"), "idle");
     EXPECT_EQ(root.valueForKey("status"), "");

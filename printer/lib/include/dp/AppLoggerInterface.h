@@ -12,14 +12,14 @@ using AppLoggerRuntimeLevelFunction = int (*)(char* buffer, size_t size);
 #pragma pack(push, 1)
 
 struct tagAPPLOGGER_INFO_t {
-    char path[260];     // the log file
+    char path[260]; // the log file
     char appId[128];
-    char fieldSep[3];   // up to 2 characters; empty: the logger's own
+    char fieldSep[3]; // up to 2 characters; empty: the logger's own
     char recordSep[3];
     AppLoggerRuntimeLevelFunction runtimeLevel; // non-zero when it copied the run-time level
-    char level[64];     // the configured level: "e", "i" or "d"
-    uint64_t maxSize;   // the largest log file in bytes
-    int32_t rotation;   // rotated files kept
+    char level[64];                             // the configured level: "e", "i" or "d"
+    uint64_t maxSize;                           // the largest log file in bytes
+    int32_t rotation;                           // rotated files kept
 };
 
 #pragma pack(pop)

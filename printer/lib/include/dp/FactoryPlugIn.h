@@ -44,8 +44,7 @@ namespace dp {
 
 // Reads a UUID text (8-4-4-4-12 hexadecimal digits, either case) into bytes;
 // false for any other text.
-inline bool uuidFromString(const char* text, DpUuidBytes* out)
-{
+inline bool uuidFromString(const char* text, DpUuidBytes* out) {
     if (text == nullptr || out == nullptr)
         return false;
     int n = 0;
@@ -76,8 +75,7 @@ inline bool uuidFromString(const char* text, DpUuidBytes* out)
     return n == 32;
 }
 
-inline bool uuidEqual(const DpUuidBytes& a, const DpUuidBytes& b)
-{
+inline bool uuidEqual(const DpUuidBytes& a, const DpUuidBytes& b) {
     for (int i = 0; i < 16; ++i)
         if (a.bytes[i] != b.bytes[i])
             return false;

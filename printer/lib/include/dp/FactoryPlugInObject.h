@@ -17,13 +17,11 @@ struct CountedObject {
     std::atomic<uint32_t> references{1};
 };
 
-inline uint32_t addRef(void* self)
-{
+inline uint32_t addRef(void* self) {
     return ++static_cast<CountedObject*>(self)->references;
 }
 
-inline uint32_t release(void* self)
-{
+inline uint32_t release(void* self) {
     auto* object = static_cast<CountedObject*>(self);
     const uint32_t left = --object->references;
     if (left == 0)
@@ -32,8 +30,7 @@ inline uint32_t release(void* self)
 }
 
 // True when both texts name the same identifier (letter case aside).
-inline bool sameId(const char* text, const char* expected)
-{
+inline bool sameId(const char* text, const char* expected) {
     DpUuidBytes a{}, b{};
     return dp::uuidFromString(text, &a) && dp::uuidFromString(expected, &b) && dp::uuidEqual(a, b);
 }
@@ -41,8 +38,7 @@ inline bool sameId(const char* text, const char* expected)
 // QueryInterface: a new object of the interface table when the identifier
 // asked for is the plug-in's interface, else -1 and null.
 inline int32_t answerQuery(DpUuidBytes asked, const char* interfaceId, const void* interfaceTable,
-                           void** out)
-{
+                           void** out) {
     if (out == nullptr)
         return -1;
     *out = nullptr;
@@ -59,8 +55,7 @@ inline int32_t answerQuery(DpUuidBytes asked, const char* interfaceId, const voi
 // The factory: a new instance object for the plug-in's own factory and type
 // identifiers, null for any other.
 inline void* createInstance(const char* factoryId, const char* typeId, const char* ownFactoryId,
-                            const char* ownTypeId, const void* instanceTable)
-{
+                            const char* ownTypeId, const void* instanceTable) {
     if (!sameId(factoryId, ownFactoryId) || !sameId(typeId, ownTypeId))
         return nullptr;
     return new (std::nothrow) CountedObject{instanceTable};

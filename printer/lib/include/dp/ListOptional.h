@@ -6,13 +6,14 @@
 
 namespace dp {
 
-template <typename T>
-struct ListOptional {
+template <typename T> struct ListOptional {
     std::vector<T> values;
     bool exists = false;
 
     ListOptional() = default;
-    ListOptional(const std::vector<T>& values, bool exists) : values(values), exists(exists) {}
+    ListOptional(const std::vector<T>& values, bool exists)
+        : values(values)
+        , exists(exists) {}
 
     // Appends; exists stays as it is.
     void add(const T& value) { values.push_back(value); }

@@ -16,10 +16,10 @@
 
 // One XML element, or one attribute (name and value used).
 struct _tagXmlElemKeyValue {
-    char* name;                      // element name with prefix, or attribute name
-    char* value;                     // element text or attribute value
-    uint32_t cdata;                  // 1: the value is written as a CDATA section
-    _tagXmlElemKeyValue* children;   // array of child elements
+    char* name;                    // element name with prefix, or attribute name
+    char* value;                   // element text or attribute value
+    uint32_t cdata;                // 1: the value is written as a CDATA section
+    _tagXmlElemKeyValue* children; // array of child elements
     uint32_t childCount;
     _tagXmlElemKeyValue* attributes; // array of attributes
     uint32_t attributeCount;
@@ -109,7 +109,9 @@ inline constexpr uint32_t kPortTypeDnsSd = 6;
 
 // The USB retry record's word 0: attempt number in bits 0-5, the per-command
 // time-out in seconds in bits 6-15 (0: the component's default), two flags.
-inline constexpr uint32_t timeoutSeconds(uint32_t usbRetryWord0) { return (usbRetryWord0 >> 6) & 0x3FF; }
+inline constexpr uint32_t timeoutSeconds(uint32_t usbRetryWord0) {
+    return (usbRetryWord0 >> 6) & 0x3FF;
+}
 
 using InitializeFunction = void* (*)(const _tagConnectInfo* connectInfo, uint32_t portWord,
                                      const char* serviceType, const char* operation);
@@ -117,10 +119,10 @@ using TerminateFunction = void (*)(void* session);
 using SendCommandFunction = uint32_t (*)(const _tagConnectInfo* connectInfo,
                                          const _tagCommRetry* connectRetry,
                                          const _tagCommRetry* usbRetry, const _tagCmdSpec* command,
-                                         const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
-                                         _tagCmdSpec** responses, uint32_t* responseCount,
-                                         uint32_t* bidirectional, void* session,
-                                         const tagPICOTT_CALLBACK_INFO* callbacks,
+                                         const _tagXmlNameSpace* nameSpaces,
+                                         uint32_t nameSpaceCount, _tagCmdSpec** responses,
+                                         uint32_t* responseCount, uint32_t* bidirectional,
+                                         void* session, const tagPICOTT_CALLBACK_INFO* callbacks,
                                          uint32_t callbackCount);
 using FreeCommandResponseFunction = void (*)(_tagCmdSpec* responses, uint32_t count);
 using CreateXMLfromCmdSpecFunction = uint32_t (*)(const _tagCmdSpec* command, char* buffer,

@@ -14,7 +14,8 @@ namespace dp {
 
 inline constexpr char kRavoNamespaceBase[] = DP_RAVO_NAMESPACE_BASE;
 inline constexpr std::size_t kRavoNamespaceBaseLength = sizeof(kRavoNamespaceBase) - 1;
-static_assert(kRavoNamespaceBaseLength == 20, "the command documents are sized for a 20-character base");
+static_assert(kRavoNamespaceBaseLength == 20,
+              "the command documents are sized for a 20-character base");
 
 // Prefixes and full namespace names of the two command namespaces.
 inline constexpr char kRavoCommonPrefix[] = "ravo";

@@ -21,14 +21,14 @@ extern "C" {
 #pragma pack(push, 1)
 // One printer that answered; texts are NUL-terminated and cut to their field.
 struct tagSearchPrinterInfo {
-    uint32_t nicIndex_;          // 0: the interface index the answer came in on
-    char ipAddressStr_[46];      // 4: its numeric address, without a scope
-    uint16_t port_;              // 50: the UDP port it answered from
-    uint8_t reserved1_[11];      // 52
-    char serialNumberStr_[65];   // 63
-    char modelName_[256];        // 128
-    uint8_t reserved2_[8];       // 384
-    char deviceId_[1024];        // 392: the IEEE 1284 device id
+    uint32_t nicIndex_;        // 0: the interface index the answer came in on
+    char ipAddressStr_[46];    // 4: its numeric address, without a scope
+    uint16_t port_;            // 50: the UDP port it answered from
+    uint8_t reserved1_[11];    // 52
+    char serialNumberStr_[65]; // 63
+    char modelName_[256];      // 128
+    uint8_t reserved2_[8];     // 384
+    char deviceId_[1024];      // 392: the IEEE 1284 device id
 };
 #pragma pack(pop)
 static_assert(sizeof(tagSearchPrinterInfo) == 1416);
@@ -71,11 +71,11 @@ namespace dp::snmp_search {
 
 // Entry results.
 inline constexpr int32_t kOk = 0;
-inline constexpr int32_t kBadInstance = -1;   // a null or unknown instance, or a null pointer
-inline constexpr int32_t kBadValue = -2;      // a setting, value, community or address out of range;
-                                              // EnumSearchInfo: more printers than room
-inline constexpr int32_t kBusy = -3;          // the instance is already searching
-inline constexpr int32_t kNoSocket = -101;    // no socket could be opened or bound
-inline constexpr int32_t kNotAllowed = -102;  // the address may not be reached (MQT_LOOPBACK_ONLY)
+inline constexpr int32_t kBadInstance = -1;  // a null or unknown instance, or a null pointer
+inline constexpr int32_t kBadValue = -2;     // a setting, value, community or address out of range;
+                                             // EnumSearchInfo: more printers than room
+inline constexpr int32_t kBusy = -3;         // the instance is already searching
+inline constexpr int32_t kNoSocket = -101;   // no socket could be opened or bound
+inline constexpr int32_t kNotAllowed = -102; // the address may not be reached (MQT_LOOPBACK_ONLY)
 
 } // namespace dp::snmp_search

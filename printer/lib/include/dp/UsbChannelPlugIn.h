@@ -55,19 +55,19 @@ inline constexpr uint32_t kAccessWrite = 8;
 
 // Error codes of entry 14.
 inline constexpr uint32_t kNoError = 0;
-inline constexpr uint32_t kDeviceBusy = 0x20070001;    // another client holds the device
-inline constexpr uint32_t kBadHandle = 0x20070002;     // a null or unknown handle
-inline constexpr uint32_t kBadArgument = 0x20070003;   // a null pointer, an unknown option or access
-inline constexpr uint32_t kTimedOut = 0x20070004;      // nothing came, or not all was taken, in time
-inline constexpr uint32_t kNoAccess = 0x20070005;      // no permission to open the device
-inline constexpr uint32_t kNoBus = 0x20070006;         // the USB bus cannot be opened
-inline constexpr uint32_t kFailure = 0x20070007;       // memory or another system failure
-inline constexpr uint32_t kNotSupported = 0x20070008;  // no printer interface, or no endpoint for it
-inline constexpr uint32_t kReadFailed = 0x2007000A;    // a read stalled or broke
-inline constexpr uint32_t kWriteStalled = 0x2007000B;  // the printer stalled the write
-inline constexpr uint32_t kNoDevice = 0x2007000C;      // no device at the location id, or it went
-inline constexpr uint32_t kWriteFailed = 0x2007000E;   // the write broke off
+inline constexpr uint32_t kDeviceBusy = 0x20070001;   // another client holds the device
+inline constexpr uint32_t kBadHandle = 0x20070002;    // a null or unknown handle
+inline constexpr uint32_t kBadArgument = 0x20070003;  // a null pointer, an unknown option or access
+inline constexpr uint32_t kTimedOut = 0x20070004;     // nothing came, or not all was taken, in time
+inline constexpr uint32_t kNoAccess = 0x20070005;     // no permission to open the device
+inline constexpr uint32_t kNoBus = 0x20070006;        // the USB bus cannot be opened
+inline constexpr uint32_t kFailure = 0x20070007;      // memory or another system failure
+inline constexpr uint32_t kNotSupported = 0x20070008; // no printer interface, or no endpoint for it
+inline constexpr uint32_t kReadFailed = 0x2007000A;   // a read stalled or broke
+inline constexpr uint32_t kWriteStalled = 0x2007000B; // the printer stalled the write
+inline constexpr uint32_t kNoDevice = 0x2007000C;     // no device at the location id, or it went
+inline constexpr uint32_t kWriteFailed = 0x2007000E;  // the write broke off
 inline constexpr uint32_t kInterfaceBusy = 0x2007000F; // a driver holds the printer interface
-inline constexpr uint32_t kNotReady = 0x20070013;      // the printer does not take the interface yet
+inline constexpr uint32_t kNotReady = 0x20070013; // the printer does not take the interface yet
 
 } // namespace dp::usb_channel

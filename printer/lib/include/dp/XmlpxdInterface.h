@@ -15,10 +15,10 @@ namespace dp::xmlpxd {
 
 // Status codes of the DOM functions.
 inline constexpr unsigned int kOk = 0;
-inline constexpr unsigned int kFailed = 1;       // malformed document, a write that failed
-inline constexpr unsigned int kBadArgument = 2;  // a null or foreign handle, a null text
-inline constexpr unsigned int kSmallBuffer = 3;  // a text did not fit the buffer given
-inline constexpr unsigned int kNotFound = 4;     // no match, a missing file, no such node
+inline constexpr unsigned int kFailed = 1;      // malformed document, a write that failed
+inline constexpr unsigned int kBadArgument = 2; // a null or foreign handle, a null text
+inline constexpr unsigned int kSmallBuffer = 3; // a text did not fit the buffer given
+inline constexpr unsigned int kNotFound = 4;    // no match, a missing file, no such node
 
 // Last errors of the xp* set (xpGetLastError).
 inline constexpr uint32_t kXpNoMemory = 103;
@@ -108,13 +108,15 @@ using GetXMLandAppDataBinFunction = unsigned long (*)(void* document, unsigned c
 using SaveFunction = Status (*)(void* document, const char* path);
 using GetAppDataFunction = unsigned long (*)(void* document, unsigned char* buffer,
                                              unsigned long size, Status* status);
-using SetAppDataFunction = Status (*)(void* document, const unsigned char* data, unsigned long size);
+using SetAppDataFunction = Status (*)(void* document, const unsigned char* data,
+                                      unsigned long size);
 using DeleteNodeFunction = void (*)(void* node);
 using GetDocumentElementFunction = void* (*)(const void* document, Status* status);
 using CreateElementFunction = void* (*)(void* parent, const char* name, const char* namespaceUri,
                                         Status* status);
 using CreateElementWithValueFunction = void* (*)(void* parent, const char* name, const char* value,
-                                                 const char* namespaceUri, int flag, Status* status);
+                                                 const char* namespaceUri, int flag,
+                                                 Status* status);
 using GetElementsByElementNameFunction = unsigned long (*)(const void* node, const char* name,
                                                            void** nodes, unsigned long capacity,
                                                            unsigned long* count, Status* status);

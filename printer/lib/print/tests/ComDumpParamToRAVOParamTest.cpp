@@ -42,7 +42,8 @@ TEST(ComDumpParamToRAVOParam, ReorderedAndMissingValues) {
     EXPECT_EQ(convert<tagRavoDryingtimeScans>(COMDUMP_DRYINGTIME_SCANS_NONE), Converted(true, 1));
     EXPECT_EQ(convert<tagRavoDryingtimeScans>(COMDUMP_DRYINGTIME_SCANS_AUTO), Converted(true, 0));
     EXPECT_EQ(convert<tagRavoSendFormat>(COMDUMP_SEND_FORMAT_SGRASTER), Converted(true, 6));
-    EXPECT_EQ(convert<tagRavoSendFormat>(static_cast<COMDUMP_SEND_FORMAT>(13)), Converted(false, 777));
+    EXPECT_EQ(convert<tagRavoSendFormat>(static_cast<COMDUMP_SEND_FORMAT>(13)),
+              Converted(false, 777));
     EXPECT_EQ(convert<tagRavoHostEnvironment>(COMDUMP_HOST_ENVIRONMENT_OTHER), Converted(true, 6));
     EXPECT_EQ(convert<tagRavoColorIntent>(static_cast<COMDUMP_COLOR_INTENT>(3)),
               Converted(false, 777));

@@ -5,7 +5,8 @@
 
 namespace dp::discovery {
 
-CalibrationCapabilityInfo CalibrationCapabilityInfo::Create(const std::string& path, Result* result) {
+CalibrationCapabilityInfo CalibrationCapabilityInfo::Create(const std::string& path,
+                                                            Result* result) {
     const internal::CapabilityDocument document(path, result);
     if (document.paramSet() == nullptr) {
         return CalibrationCapabilityInfo();

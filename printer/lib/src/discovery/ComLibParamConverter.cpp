@@ -62,7 +62,7 @@ const ComLibParam_DPParam_Converter<unsigned short, dp::BorderlessPrint>
     convertTable_BorderlessPrint{
         {1, dp::BorderlessPrint::Off},
         {2, dp::BorderlessPrint::On},
-};
+    };
 
 const ComLibParam_DPParam_Converter<unsigned short, dp::PrintPurpose> convertTable_PrintPurpose{
     {1, dp::PrintPurpose::Photo},
@@ -72,7 +72,7 @@ const ComLibParam_DPParam_Converter<unsigned short, dp::PrintPurpose> convertTab
 };
 
 const ComLibParam_DPParam_Converter<unsigned short, dp::PrintQuality> convertTable_PrintQuality{
-    {1, dp::PrintQuality::Level1}, {2, dp::PrintQuality::Level2}, {4, dp::PrintQuality::Level3},
+    {1, dp::PrintQuality::Level1}, {2, dp::PrintQuality::Level2},  {4, dp::PrintQuality::Level3},
     {8, dp::PrintQuality::Level4}, {16, dp::PrintQuality::Level5},
 };
 
@@ -93,7 +93,7 @@ const ComLibParam_DPParam_Converter<CALIBRATION_TYPE, CalibrationInfo::Calibrati
     convertTable_CalibrationType{
         {CALIBRATION_TYPE_COMMON, CalibrationInfo::CalibrationType::Common},
         {CALIBRATION_TYPE_CUSTOM, CalibrationInfo::CalibrationType::CustomPaper},
-};
+    };
 
 } // namespace
 

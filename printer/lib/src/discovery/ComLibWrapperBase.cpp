@@ -2,8 +2,8 @@
 // mapping of plug-in results.
 #include "dp/discovery/ComLibWrapperBase.h"
 
-#include "dp/print/LocationIdValidator.h"
 #include "dp/Bundle.h"
+#include "dp/print/LocationIdValidator.h"
 #include "dp/utility/Path.h"
 #include "dp/utility/String.h"
 
@@ -69,8 +69,7 @@ Result ComLibWrapperBase::makePipsCommunicationConfig(const PrinterInfo& printer
     config.cancelParam = option.cancelCallbackParam();
 
     const std::string portName = printerInfo.portName();
-    if (!utility::String::copyString(config.portName, sizeof(config.portName),
-                                     portName.c_str())) {
+    if (!utility::String::copyString(config.portName, sizeof(config.portName), portName.c_str())) {
         return ResultPortNameTooLong;
     }
 
@@ -107,8 +106,8 @@ Result ComLibWrapperBase::makePipsCommunicationConfig(const PrinterInfo& printer
         return ResultNoMemory;
     }
     for (std::size_t i = 0; i < optional.size(); ++i) {
-        entries[i].countAndTimeout = ((optional[i].count() & 0xFFFFu) << 16) |
-                                     (optional[i].timeout() & 0xFFFFu);
+        entries[i].countAndTimeout =
+            ((optional[i].count() & 0xFFFFu) << 16) | (optional[i].timeout() & 0xFFFFu);
         entries[i].interval = optional[i].interval();
     }
     config.optionalRetries = entries;

@@ -14,7 +14,8 @@ std::vector<InputBinCapabilityInfo::IdNamePair> idNamePairs(const Node& paramSet
                                                             const char* attribute) {
     std::vector<InputBinCapabilityInfo::IdNamePair> pairs;
     for (const std::unique_ptr<Node>& element : paramSet.getElementsByElementName(name)) {
-        pairs.emplace_back(element->getElementValue(), internal::attributeOrEmpty(*element, attribute));
+        pairs.emplace_back(element->getElementValue(),
+                           internal::attributeOrEmpty(*element, attribute));
     }
     return pairs;
 }
@@ -38,11 +39,14 @@ bool lookUp(const std::vector<Pair>& pairs, const std::string& key, bool byEleme
 InputBinCapabilityInfo::InputBinCapabilityInfo(const std::vector<std::string>& inputBins,
                                                const std::vector<IdNamePair>& inputBinIds,
                                                const std::vector<IdNamePair>& physicalInputBinIds)
-    : inputBins(inputBins), inputBinIds(inputBinIds), physicalInputBinIds(physicalInputBinIds) {}
+    : inputBins(inputBins)
+    , inputBinIds(inputBinIds)
+    , physicalInputBinIds(physicalInputBinIds) {}
 
 InputBinCapabilityInfo InputBinCapabilityInfo::create(const Node& paramSet) {
     std::vector<std::string> bins;
-    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_inputBin)) {
+    if (const std::unique_ptr<Node> element =
+            paramSet.getFirstElementByElementName(elementName_inputBin)) {
         bins = element->getElementValue(',');
     }
     return InputBinCapabilityInfo(

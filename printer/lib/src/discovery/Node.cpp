@@ -24,8 +24,7 @@ void** allocateHandles(unsigned long count) {
 // Counts, then fetches the handles of a list call; hands each written
 // handle to take, in order. The result codes are not examined: a failing
 // call simply gives fewer handles.
-template <typename ListCall, typename Take>
-void fetchHandles(ListCall call, Take take) {
+template <typename ListCall, typename Take> void fetchHandles(ListCall call, Take take) {
     unsigned long written = 0;
     unsigned long total = 0;
     call(nullptr, 0, &written, &total);
@@ -55,7 +54,8 @@ Node::TextFetch boundFetch(Result (XmlpxdWrapper::*call)(const void*, char*, uns
 
 } // namespace
 
-Node::Node(void* handle) : handle(handle) {}
+Node::Node(void* handle)
+    : handle(handle) {}
 
 Node::~Node() {
     XmlpxdWrapper::instance().deleteNode(handle);
@@ -72,8 +72,8 @@ std::vector<std::unique_ptr<Node>> Node::getElementsByElementName(const std::str
     fetchHandles(
         [this, &name](void** handles, unsigned long capacity, unsigned long* written,
                       unsigned long* total) {
-            return XmlpxdWrapper::instance().getElementsByElementName(
-                handle, name.c_str(), handles, capacity, written, total);
+            return XmlpxdWrapper::instance().getElementsByElementName(handle, name.c_str(), handles,
+                                                                      capacity, written, total);
         },
         [&nodes](void* element) { nodes.push_back(std::make_unique<Node>(element)); });
     return nodes;

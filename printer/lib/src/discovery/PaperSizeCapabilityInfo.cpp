@@ -15,7 +15,8 @@ namespace {
 // The "width,height" text as a size; 0 by 0 when it has fewer than two parts
 // or a part is no 32-bit decimal number.
 geometry::Size<unsigned int> sizeFromText(const std::string& text) {
-    const std::vector<std::string> parts = utility::String::getComponentsSeparatedByString(text, ',');
+    const std::vector<std::string> parts =
+        utility::String::getComponentsSeparatedByString(text, ',');
     if (parts.size() < 2 || !internal::isDecimalInteger(parts[0], false) ||
         !internal::isDecimalInteger(parts[1], false)) {
         return {};
@@ -34,7 +35,8 @@ std::vector<PaperSizeCapabilityInfo::RangePair> rangePairs(const Node& paramSet,
                                                            const std::string& attributeName,
                                                            char separator, bool* exists) {
     std::vector<PaperSizeCapabilityInfo::RangePair> pairs;
-    const std::vector<std::unique_ptr<Node>> elements = paramSet.getElementsByElementName(elementName);
+    const std::vector<std::unique_ptr<Node>> elements =
+        paramSet.getElementsByElementName(elementName);
     *exists = !elements.empty();
     for (const std::unique_ptr<Node>& element : elements) {
         const std::vector<std::string> parts = element->getElementValue(separator);
@@ -43,7 +45,8 @@ std::vector<PaperSizeCapabilityInfo::RangePair> rangePairs(const Node& paramSet,
         }
         std::string attribute;
         if (!element->getAttributeValueByAttributeName(attributeName, &attribute) ||
-            !internal::isDecimalInteger(parts[0], false) || !internal::isDecimalInteger(parts[1], false)) {
+            !internal::isDecimalInteger(parts[0], false) ||
+            !internal::isDecimalInteger(parts[1], false)) {
             continue;
         }
         try {
@@ -59,7 +62,8 @@ std::vector<PaperSizeCapabilityInfo::RangePair> rangePairs(const Node& paramSet,
 
 PaperSizeCapabilityInfo PaperSizeCapabilityInfo::create(const Node& paramSet) {
     std::vector<SizePair> sizes;
-    for (const std::unique_ptr<Node>& element : paramSet.getElementsByElementName(elementName_PaperSizeSize)) {
+    for (const std::unique_ptr<Node>& element :
+         paramSet.getElementsByElementName(elementName_PaperSizeSize)) {
         std::string paperSize;
         element->getAttributeValueByAttributeName(attributeName_PaperSize, &paperSize);
         sizes.emplace_back(sizeFromText(element->getElementValue()), paperSize);
@@ -67,21 +71,28 @@ PaperSizeCapabilityInfo PaperSizeCapabilityInfo::create(const Node& paramSet) {
     return PaperSizeCapabilityInfo(
         sizes, getAttributeList(paramSet, elementName_PrintAreaBorder, attributeName_PaperSize),
         getAttributeList(paramSet, elementName_PrintAreaBorderless, attributeName_PaperSize),
-        getMarginElementAttributePair(paramSet, elementName_marginBorder, attributeName_PaperSize, ','),
-        getMarginElementAttributePair(paramSet, elementName_marginBorderless, attributeName_PaperSize, ','),
-        getMarginElementAttributePair(paramSet, elementName_marginBorder, attributeName_Inputbin, ','),
-        getMarginElementAttributePair(paramSet, elementName_marginBorderless, attributeName_Inputbin, ','),
-        getRangeAttributeValuePairList(paramSet, elementName_PaperSizeCustomWidth, attributeName_Inputbin, ':'),
-        getRangeAttributeValuePairList(paramSet, elementName_PaperSizeCustomHeight, attributeName_Inputbin, ':'),
-        getRangeAttributeValuePairListOptional(paramSet, elementName_PaperSizeCustomHeightRecommended,
-                                               attributeName_Inputbin, ':'));
+        getMarginElementAttributePair(paramSet, elementName_marginBorder, attributeName_PaperSize,
+                                      ','),
+        getMarginElementAttributePair(paramSet, elementName_marginBorderless,
+                                      attributeName_PaperSize, ','),
+        getMarginElementAttributePair(paramSet, elementName_marginBorder, attributeName_Inputbin,
+                                      ','),
+        getMarginElementAttributePair(paramSet, elementName_marginBorderless,
+                                      attributeName_Inputbin, ','),
+        getRangeAttributeValuePairList(paramSet, elementName_PaperSizeCustomWidth,
+                                       attributeName_Inputbin, ':'),
+        getRangeAttributeValuePairList(paramSet, elementName_PaperSizeCustomHeight,
+                                       attributeName_Inputbin, ':'),
+        getRangeAttributeValuePairListOptional(
+            paramSet, elementName_PaperSizeCustomHeightRecommended, attributeName_Inputbin, ':'));
 }
 
-ListOptional<std::string> PaperSizeCapabilityInfo::getAttributeList(const Node& paramSet,
-                                                                    const std::string& elementName,
-                                                                    const std::string& attributeName) {
+ListOptional<std::string>
+PaperSizeCapabilityInfo::getAttributeList(const Node& paramSet, const std::string& elementName,
+                                          const std::string& attributeName) {
     ListOptional<std::string> list;
-    const std::vector<std::unique_ptr<Node>> elements = paramSet.getElementsByElementName(elementName);
+    const std::vector<std::unique_ptr<Node>> elements =
+        paramSet.getElementsByElementName(elementName);
     if (elements.empty()) {
         return list;
     }
@@ -121,7 +132,8 @@ PaperSizeCapabilityInfo::getMarginElementAttributePair(const Node& paramSet,
         }
         try {
             // The document lists top, left, bottom, right.
-            list.add(MarginPair(geometry::Margin<int>(parts[1], parts[0], parts[3], parts[2]), attribute));
+            list.add(MarginPair(geometry::Margin<int>(parts[1], parts[0], parts[3], parts[2]),
+                                attribute));
         } catch (const std::exception&) {
             // A part beyond 32 bits: the entry is skipped.
         }
@@ -160,14 +172,16 @@ PaperSizeCapabilityInfo::PaperSizeCapabilityInfo(
     const std::vector<RangePair>& customWidthRanges,
     const std::vector<RangePair>& customHeightRanges,
     const ListOptional<RangePair>& customHeightRecommendedRanges)
-    : paperSizeSizes(paperSizeSizes), printAreaBorderPaperSizes(printAreaBorderPaperSizes),
-      printAreaBorderlessPaperSizes(printAreaBorderlessPaperSizes),
-      marginBorderByPaperSize(marginBorderByPaperSize),
-      marginBorderlessByPaperSize(marginBorderlessByPaperSize),
-      marginBorderByInputBin(marginBorderByInputBin),
-      marginBorderlessByInputBin(marginBorderlessByInputBin),
-      customWidthRanges(customWidthRanges), customHeightRanges(customHeightRanges),
-      customHeightRecommendedRanges(customHeightRecommendedRanges) {}
+    : paperSizeSizes(paperSizeSizes)
+    , printAreaBorderPaperSizes(printAreaBorderPaperSizes)
+    , printAreaBorderlessPaperSizes(printAreaBorderlessPaperSizes)
+    , marginBorderByPaperSize(marginBorderByPaperSize)
+    , marginBorderlessByPaperSize(marginBorderlessByPaperSize)
+    , marginBorderByInputBin(marginBorderByInputBin)
+    , marginBorderlessByInputBin(marginBorderlessByInputBin)
+    , customWidthRanges(customWidthRanges)
+    , customHeightRanges(customHeightRanges)
+    , customHeightRecommendedRanges(customHeightRecommendedRanges) {}
 
 bool PaperSizeCapabilityInfo::isEnabledPapersizeCustomWidth(const std::string& inputBin,
                                                             unsigned int width) const {

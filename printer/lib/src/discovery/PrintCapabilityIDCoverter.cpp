@@ -75,12 +75,9 @@ const std::map<std::string, PrintColorMode>& tablePrintColorModeIntent_Attribute
 
 const std::map<std::string, ColorAdjustment>& tableColorAdjustment() {
     static const std::map<std::string, ColorAdjustment> table{
-        {"cyan", ColorAdjustment::Cyan},
-        {"magenta", ColorAdjustment::Magenta},
-        {"yellow", ColorAdjustment::Yellow},
-        {"brightness", ColorAdjustment::Brightness},
-        {"contrast", ColorAdjustment::Contrast},
-        {"tone_x", ColorAdjustment::ToneX},
+        {"cyan", ColorAdjustment::Cyan},         {"magenta", ColorAdjustment::Magenta},
+        {"yellow", ColorAdjustment::Yellow},     {"brightness", ColorAdjustment::Brightness},
+        {"contrast", ColorAdjustment::Contrast}, {"tone_x", ColorAdjustment::ToneX},
         {"tone_y", ColorAdjustment::ToneY},
     };
     return table;
@@ -137,14 +134,10 @@ const std::map<std::string, RollMediaWidth>& tableRollMediaWidth() {
 
 const std::map<std::string, DryingtimeBetweenPages>& tableDryingTimeBetweenPages() {
     static const std::map<std::string, DryingtimeBetweenPages> table{
-        {"auto", DryingtimeBetweenPages::Auto},
-        {"none", DryingtimeBetweenPages::None},
-        {"30sec", DryingtimeBetweenPages::Sec30},
-        {"1min", DryingtimeBetweenPages::Min1},
-        {"3min", DryingtimeBetweenPages::Min3},
-        {"5min", DryingtimeBetweenPages::Min5},
-        {"10min", DryingtimeBetweenPages::Min10},
-        {"30min", DryingtimeBetweenPages::Min30},
+        {"auto", DryingtimeBetweenPages::Auto},   {"none", DryingtimeBetweenPages::None},
+        {"30sec", DryingtimeBetweenPages::Sec30}, {"1min", DryingtimeBetweenPages::Min1},
+        {"3min", DryingtimeBetweenPages::Min3},   {"5min", DryingtimeBetweenPages::Min5},
+        {"10min", DryingtimeBetweenPages::Min10}, {"30min", DryingtimeBetweenPages::Min30},
         {"60min", DryingtimeBetweenPages::Min60},
     };
     return table;
@@ -152,12 +145,9 @@ const std::map<std::string, DryingtimeBetweenPages>& tableDryingTimeBetweenPages
 
 const std::map<std::string, DryingtimeBetweenScans>& tableDryingTimeBetweenScans() {
     static const std::map<std::string, DryingtimeBetweenScans> table{
-        {"auto", DryingtimeBetweenScans::Auto},
-        {"none", DryingtimeBetweenScans::None},
-        {"1sec", DryingtimeBetweenScans::Sec1},
-        {"3sec", DryingtimeBetweenScans::Sec3},
-        {"5sec", DryingtimeBetweenScans::Sec5},
-        {"7sec", DryingtimeBetweenScans::Sec7},
+        {"auto", DryingtimeBetweenScans::Auto}, {"none", DryingtimeBetweenScans::None},
+        {"1sec", DryingtimeBetweenScans::Sec1}, {"3sec", DryingtimeBetweenScans::Sec3},
+        {"5sec", DryingtimeBetweenScans::Sec5}, {"7sec", DryingtimeBetweenScans::Sec7},
         {"9sec", DryingtimeBetweenScans::Sec9},
     };
     return table;
@@ -227,79 +217,99 @@ const std::map<std::string, PrintHeadWay>& tablePrintHeadWay() {
 
 } // namespace
 
-std::vector<SupportDataFormat> PrintCapabilityIDCoverter::convertSupportDataFormat(const std::vector<std::string>& ids) {
+std::vector<SupportDataFormat>
+PrintCapabilityIDCoverter::convertSupportDataFormat(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableSupportDataFormat());
 }
 
-std::vector<JobExecutionMode> PrintCapabilityIDCoverter::convertJobExecutionMode(const std::vector<std::string>& ids) {
+std::vector<JobExecutionMode>
+PrintCapabilityIDCoverter::convertJobExecutionMode(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableJobExecutionMode());
 }
 
-std::vector<JobExecutionTiming> PrintCapabilityIDCoverter::convertJobExecutionTiming(const std::vector<std::string>& ids) {
+std::vector<JobExecutionTiming>
+PrintCapabilityIDCoverter::convertJobExecutionTiming(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableJobExecutionTiming());
 }
 
-std::vector<PaperSizeDetection> PrintCapabilityIDCoverter::convertPaperSizeDetection(const std::vector<std::string>& ids) {
+std::vector<PaperSizeDetection>
+PrintCapabilityIDCoverter::convertPaperSizeDetection(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePaperSizeDetection());
 }
 
-std::vector<PrintPurpose> PrintCapabilityIDCoverter::convertPrintPurpose(const std::vector<std::string>& ids) {
+std::vector<PrintPurpose>
+PrintCapabilityIDCoverter::convertPrintPurpose(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePrintPurpose());
 }
 
-std::vector<PrintColorModeIntent> PrintCapabilityIDCoverter::convertPrintColorModeIntent_ElementValue(const std::vector<std::string>& ids) {
+std::vector<PrintColorModeIntent>
+PrintCapabilityIDCoverter::convertPrintColorModeIntent_ElementValue(
+    const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePrintColorModeIntent_ElementValue());
 }
 
-std::vector<PrintColorMode> PrintCapabilityIDCoverter::convertPrintColorModeIntent_AttributeValue(const std::vector<std::string>& ids) {
+std::vector<PrintColorMode> PrintCapabilityIDCoverter::convertPrintColorModeIntent_AttributeValue(
+    const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePrintColorModeIntent_AttributeValue());
 }
 
-std::vector<ColorAdjustment> PrintCapabilityIDCoverter::convertColorAdjustment(const std::vector<std::string>& ids) {
+std::vector<ColorAdjustment>
+PrintCapabilityIDCoverter::convertColorAdjustment(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableColorAdjustment());
 }
 
-std::vector<RollFit> PrintCapabilityIDCoverter::convertRollFit(const std::vector<std::string>& ids) {
+std::vector<RollFit>
+PrintCapabilityIDCoverter::convertRollFit(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableRollFit());
 }
 
-std::vector<RollMediaWidth> PrintCapabilityIDCoverter::convertRollMediaWidth(const std::vector<std::string>& ids) {
+std::vector<RollMediaWidth>
+PrintCapabilityIDCoverter::convertRollMediaWidth(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableRollMediaWidth());
 }
 
-std::vector<DryingtimeBetweenPages> PrintCapabilityIDCoverter::convertDryingTimeBetweenPages(const std::vector<std::string>& ids) {
+std::vector<DryingtimeBetweenPages>
+PrintCapabilityIDCoverter::convertDryingTimeBetweenPages(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableDryingTimeBetweenPages());
 }
 
-std::vector<DryingtimeBetweenScans> PrintCapabilityIDCoverter::convertDryingTimeBetweenScans(const std::vector<std::string>& ids) {
+std::vector<DryingtimeBetweenScans>
+PrintCapabilityIDCoverter::convertDryingTimeBetweenScans(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableDryingTimeBetweenScans());
 }
 
-std::vector<Calibration> PrintCapabilityIDCoverter::convertCalibration(const std::vector<std::string>& ids) {
+std::vector<Calibration>
+PrintCapabilityIDCoverter::convertCalibration(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableCalibration());
 }
 
-std::vector<RollPaperTopMargin> PrintCapabilityIDCoverter::convertRollPaperTopMargin(const std::vector<std::string>& ids) {
+std::vector<RollPaperTopMargin>
+PrintCapabilityIDCoverter::convertRollPaperTopMargin(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableRollPaperTopMargin());
 }
 
-std::vector<CuttingType> PrintCapabilityIDCoverter::convertCuttingType(const std::vector<std::string>& ids) {
+std::vector<CuttingType>
+PrintCapabilityIDCoverter::convertCuttingType(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableCuttingType());
 }
 
-std::vector<CutSpeed> PrintCapabilityIDCoverter::convertCutSpeed(const std::vector<std::string>& ids) {
+std::vector<CutSpeed>
+PrintCapabilityIDCoverter::convertCutSpeed(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableCutSpeed());
 }
 
-std::vector<PaperSave> PrintCapabilityIDCoverter::convertPaperSave(const std::vector<std::string>& ids) {
+std::vector<PaperSave>
+PrintCapabilityIDCoverter::convertPaperSave(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePaperSave());
 }
 
-std::vector<MediaCenter> PrintCapabilityIDCoverter::convertMediaCenter(const std::vector<std::string>& ids) {
+std::vector<MediaCenter>
+PrintCapabilityIDCoverter::convertMediaCenter(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tableMediaCenter());
 }
 
-std::vector<PrintHeadWay> PrintCapabilityIDCoverter::convertPrintHeadWay(const std::vector<std::string>& ids) {
+std::vector<PrintHeadWay>
+PrintCapabilityIDCoverter::convertPrintHeadWay(const std::vector<std::string>& ids) {
     return convertCapabilityID(ids, tablePrintHeadWay());
 }
 

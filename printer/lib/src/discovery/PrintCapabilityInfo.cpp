@@ -29,11 +29,13 @@ std::vector<PrintCapabilityInfo::IntentPair> colorModeIntents(const Node& paramS
         const std::vector<PrintColorModeIntent> intents =
             C::convertPrintColorModeIntent_ElementValue(element->getElementValue(','));
         std::vector<std::string> modeNames;
-        if (!element->getAttributeValueByAttributeName(attributeName_PrintColorMode, &modeNames, ',') ||
+        if (!element->getAttributeValueByAttributeName(attributeName_PrintColorMode, &modeNames,
+                                                       ',') ||
             modeNames.empty()) {
             continue;
         }
-        const std::vector<PrintColorMode> modes = C::convertPrintColorModeIntent_AttributeValue(modeNames);
+        const std::vector<PrintColorMode> modes =
+            C::convertPrintColorModeIntent_AttributeValue(modeNames);
         if (modes.empty()) {
             continue;
         }
@@ -46,7 +48,8 @@ std::vector<PrintCapabilityInfo::IntentPair> colorModeIntents(const Node& paramS
 // integers and a known "name" each; other items are skipped.
 ListOptional<PrintCapabilityInfo::AdjustmentPair> colorAdjustments(const Node& paramSet) {
     ListOptional<PrintCapabilityInfo::AdjustmentPair> list;
-    const std::unique_ptr<Node> adjustment = paramSet.getFirstElementByElementName(elementName_ColorAdjustment);
+    const std::unique_ptr<Node> adjustment =
+        paramSet.getFirstElementByElementName(elementName_ColorAdjustment);
     if (!adjustment) {
         return list;
     }
@@ -79,43 +82,59 @@ PrintCapabilityInfo read(const Node& paramSet) {
     const MediaCapabilityInfo media = MediaCapabilityInfo::create(paramSet);
     const PaperSizeCapabilityInfo paperSizes = PaperSizeCapabilityInfo::create(paramSet);
     std::vector<SupportDataFormat> formats;
-    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_SupportDataFormat)) {
+    if (const std::unique_ptr<Node> element =
+            paramSet.getFirstElementByElementName(elementName_SupportDataFormat)) {
         formats = C::convertSupportDataFormat(element->getElementValue(','));
     }
     using P = PrintCapabilityInfo;
-    const auto modes = P::getIDListOptional<JobExecutionMode>(paramSet, elementName_JobExecutionMode, C::convertJobExecutionMode);
-    const auto timings = P::getIDListOptional<JobExecutionTiming>(paramSet, elementName_JobExecutionTiming, C::convertJobExecutionTiming);
+    const auto modes = P::getIDListOptional<JobExecutionMode>(
+        paramSet, elementName_JobExecutionMode, C::convertJobExecutionMode);
+    const auto timings = P::getIDListOptional<JobExecutionTiming>(
+        paramSet, elementName_JobExecutionTiming, C::convertJobExecutionTiming);
     const auto box = P::getRangeOptional(paramSet, elementName_Box);
     const auto copies = P::getRangeOptional(paramSet, elementName_JobCopies);
     const bool dateTime = present(paramSet, elementName_DateTime);
-    const auto detections = P::getIDListOptional<PaperSizeDetection>(paramSet, elementName_PaperSizeDetection, C::convertPaperSizeDetection);
-    const auto purposes = P::getIDListOptional<PrintPurpose>(paramSet, elementName_PrintPurpose, C::convertPrintPurpose);
+    const auto detections = P::getIDListOptional<PaperSizeDetection>(
+        paramSet, elementName_PaperSizeDetection, C::convertPaperSizeDetection);
+    const auto purposes = P::getIDListOptional<PrintPurpose>(paramSet, elementName_PrintPurpose,
+                                                             C::convertPrintPurpose);
     const auto intents = colorModeIntents(paramSet);
     const auto adjustments = colorAdjustments(paramSet);
-    const auto rollFits = P::getIDListOptional<RollFit>(paramSet, elementName_RollFit, C::convertRollFit);
-    const auto pages = P::getIDListOptional<DryingtimeBetweenPages>(paramSet, elementName_DryingTimeBetweenPages, C::convertDryingTimeBetweenPages);
-    const auto scans = P::getIDListOptional<DryingtimeBetweenScans>(paramSet, elementName_DryingTimeBetweenScans, C::convertDryingTimeBetweenScans);
-    const auto calibrations = P::getIDListOptional<Calibration>(paramSet, elementName_Calibration, C::convertCalibration);
-    const auto topMargins = P::getIDListOptional<RollPaperTopMargin>(paramSet, elementName_RollPaperTopMargin, C::convertRollPaperTopMargin);
-    const auto cutting = P::getIDListOptional<CuttingType>(paramSet, elementName_CuttingType, C::convertCuttingType);
-    const auto speeds = P::getIDListOptional<CutSpeed>(paramSet, elementName_CutSpeed, C::convertCutSpeed);
-    const auto saves = P::getIDListOptional<PaperSave>(paramSet, elementName_PaperSave, C::convertPaperSave);
-    const auto centers = P::getIDListOptional<MediaCenter>(paramSet, elementName_MediaCenter, C::convertMediaCenter);
+    const auto rollFits =
+        P::getIDListOptional<RollFit>(paramSet, elementName_RollFit, C::convertRollFit);
+    const auto pages = P::getIDListOptional<DryingtimeBetweenPages>(
+        paramSet, elementName_DryingTimeBetweenPages, C::convertDryingTimeBetweenPages);
+    const auto scans = P::getIDListOptional<DryingtimeBetweenScans>(
+        paramSet, elementName_DryingTimeBetweenScans, C::convertDryingTimeBetweenScans);
+    const auto calibrations =
+        P::getIDListOptional<Calibration>(paramSet, elementName_Calibration, C::convertCalibration);
+    const auto topMargins = P::getIDListOptional<RollPaperTopMargin>(
+        paramSet, elementName_RollPaperTopMargin, C::convertRollPaperTopMargin);
+    const auto cutting =
+        P::getIDListOptional<CuttingType>(paramSet, elementName_CuttingType, C::convertCuttingType);
+    const auto speeds =
+        P::getIDListOptional<CutSpeed>(paramSet, elementName_CutSpeed, C::convertCutSpeed);
+    const auto saves =
+        P::getIDListOptional<PaperSave>(paramSet, elementName_PaperSave, C::convertPaperSave);
+    const auto centers =
+        P::getIDListOptional<MediaCenter>(paramSet, elementName_MediaCenter, C::convertMediaCenter);
     const bool clearcoat = present(paramSet, elementName_Clearcoat);
     const bool grayscale = present(paramSet, elementName_GrayscaleThroughMode);
     const bool dataSize = present(paramSet, elementName_JobDataSize);
     const AvailableInputBinInfo available(paramSet);
-    const auto headWays = P::getIDListOptional<PrintHeadWay>(paramSet, elementName_PrintHeadWay, C::convertPrintHeadWay);
+    const auto headWays = P::getIDListOptional<PrintHeadWay>(paramSet, elementName_PrintHeadWay,
+                                                             C::convertPrintHeadWay);
     const bool hostEnvironment = present(paramSet, elementName_HostEnvironment);
     std::vector<std::string> preparation;
-    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_PrintPreparation)) {
+    if (const std::unique_ptr<Node> element =
+            paramSet.getFirstElementByElementName(elementName_PrintPreparation)) {
         preparation = element->getElementValue(',');
     }
     return PrintCapabilityInfo(inputBins, media, paperSizes, formats, modes, timings, box, copies,
-                               dateTime, detections, purposes, intents, adjustments, rollFits, pages,
-                               scans, calibrations, topMargins, cutting, speeds, saves, centers,
-                               clearcoat, grayscale, dataSize, available, headWays, hostEnvironment,
-                               preparation);
+                               dateTime, detections, purposes, intents, adjustments, rollFits,
+                               pages, scans, calibrations, topMargins, cutting, speeds, saves,
+                               centers, clearcoat, grayscale, dataSize, available, headWays,
+                               hostEnvironment, preparation);
 }
 
 } // namespace
@@ -137,8 +156,8 @@ PrintCapabilityInfo PrintCapabilityInfo::Create(const std::string& path, Result*
     return read(*paramSet);
 }
 
-geometry::RangeOptional<unsigned int> PrintCapabilityInfo::getRangeOptional(const Node& paramSet,
-                                                                          const std::string& elementName) {
+geometry::RangeOptional<unsigned int>
+PrintCapabilityInfo::getRangeOptional(const Node& paramSet, const std::string& elementName) {
     const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName);
     if (!element) {
         return {};
@@ -178,27 +197,44 @@ PrintCapabilityInfo::PrintCapabilityInfo(
     const AvailableInputBinInfo& availableInputBinInfo,
     const ListOptional<PrintHeadWay>& printHeadWays, bool hasHostEnvironment,
     const std::vector<std::string>& printPreparationInputBins)
-    : inputBinCapability(inputBinCapability), mediaCapability(mediaCapability),
-      paperSizeCapability(paperSizeCapability), supportDataFormats(supportDataFormats),
-      jobExecutionModes(jobExecutionModes), jobExecutionTimings(jobExecutionTimings),
-      boxRange(boxRange), jobCopiesRange(jobCopiesRange), hasDateTime(hasDateTime),
-      paperSizeDetections(paperSizeDetections), printPurposes(printPurposes),
-      printColorModeIntents(printColorModeIntents), colorAdjustments(colorAdjustments),
-      rollFits(rollFits), dryingtimeBetweenPages(dryingtimeBetweenPages),
-      dryingtimeBetweenScans(dryingtimeBetweenScans), calibrations(calibrations),
-      rollPaperTopMargins(rollPaperTopMargins), cuttingTypes(cuttingTypes), cutSpeeds(cutSpeeds),
-      paperSaves(paperSaves), mediaCenters(mediaCenters), hasClearcoat(hasClearcoat),
-      hasGrayscaleThroughMode(hasGrayscaleThroughMode), hasJobDataSize(hasJobDataSize),
-      availableInputBinInfo(availableInputBinInfo), printHeadWays(printHeadWays),
-      hasHostEnvironment(hasHostEnvironment), printPreparationInputBins(printPreparationInputBins) {}
-
-std::vector<std::string> PrintCapabilityInfo::availableInputBinIDs(const std::string& paperSize) const {
-    return inputBinCapability.findInputBinIds(availableInputBinInfo.getAvailableInputBinIDs(paperSize));
-}
+    : inputBinCapability(inputBinCapability)
+    , mediaCapability(mediaCapability)
+    , paperSizeCapability(paperSizeCapability)
+    , supportDataFormats(supportDataFormats)
+    , jobExecutionModes(jobExecutionModes)
+    , jobExecutionTimings(jobExecutionTimings)
+    , boxRange(boxRange)
+    , jobCopiesRange(jobCopiesRange)
+    , hasDateTime(hasDateTime)
+    , paperSizeDetections(paperSizeDetections)
+    , printPurposes(printPurposes)
+    , printColorModeIntents(printColorModeIntents)
+    , colorAdjustments(colorAdjustments)
+    , rollFits(rollFits)
+    , dryingtimeBetweenPages(dryingtimeBetweenPages)
+    , dryingtimeBetweenScans(dryingtimeBetweenScans)
+    , calibrations(calibrations)
+    , rollPaperTopMargins(rollPaperTopMargins)
+    , cuttingTypes(cuttingTypes)
+    , cutSpeeds(cutSpeeds)
+    , paperSaves(paperSaves)
+    , mediaCenters(mediaCenters)
+    , hasClearcoat(hasClearcoat)
+    , hasGrayscaleThroughMode(hasGrayscaleThroughMode)
+    , hasJobDataSize(hasJobDataSize)
+    , availableInputBinInfo(availableInputBinInfo)
+    , printHeadWays(printHeadWays)
+    , hasHostEnvironment(hasHostEnvironment)
+    , printPreparationInputBins(printPreparationInputBins) {}
 
 std::vector<std::string>
-PrintCapabilityInfo::filterToAvailablePaperSizes(const std::vector<std::string>& paperSizes,
-                                                 const std::vector<std::string>& inputBinIds) const {
+PrintCapabilityInfo::availableInputBinIDs(const std::string& paperSize) const {
+    return inputBinCapability.findInputBinIds(
+        availableInputBinInfo.getAvailableInputBinIDs(paperSize));
+}
+
+std::vector<std::string> PrintCapabilityInfo::filterToAvailablePaperSizes(
+    const std::vector<std::string>& paperSizes, const std::vector<std::string>& inputBinIds) const {
     std::vector<std::string> available;
     if (paperSizes.empty() || inputBinIds.empty()) {
         return available;

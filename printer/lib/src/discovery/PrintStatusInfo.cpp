@@ -37,28 +37,34 @@ std::vector<T> items(const Node& paramSet, const char* listName, const char* ite
 
 PrintStatusInfo read(const Node& paramSet) {
     PrintServiceStatus status = static_cast<PrintServiceStatus>(-1);
-    if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName_Status)) {
+    if (const std::unique_ptr<Node> element =
+            paramSet.getFirstElementByElementName(elementName_Status)) {
         status = PrintStatusInfo::convertPrintServiceStatus(element->getElementValue());
     }
     const std::vector<StatusDetailInfo> details = items<StatusDetailInfo>(
         paramSet, elementName_StatusDetailList, elementName_Item, StatusDetailInfo::create);
 
     ListOptional<InputBinStatusInfo> bins;
-    if (const std::unique_ptr<Node> list = paramSet.getFirstElementByElementName(elementName_InputBinStatus)) {
+    if (const std::unique_ptr<Node> list =
+            paramSet.getFirstElementByElementName(elementName_InputBinStatus)) {
         for (const std::unique_ptr<Node>& item : list->getElementsByElementName(elementName_Item)) {
             bins.add(InputBinStatusInfo::create(*item));
         }
         bins.exists = true;
     }
     const std::vector<TextPair> paperTypes = binTexts(paramSet, elementName_CurrentPaperType);
-    const std::vector<TextPair> customPaperTypes = binTexts(paramSet, elementName_CurrentCustomPaperType);
+    const std::vector<TextPair> customPaperTypes =
+        binTexts(paramSet, elementName_CurrentCustomPaperType);
     const std::vector<TextPair> paperSizes = binTexts(paramSet, elementName_CurrentPaperSize);
-    const std::vector<TextPair> paperSizeWidths = binTexts(paramSet, elementName_CurrentPaperSizeWidth);
+    const std::vector<TextPair> paperSizeWidths =
+        binTexts(paramSet, elementName_CurrentPaperSizeWidth);
 
     ListOptional<TextPair> options;
-    if (const std::unique_ptr<Node> list = paramSet.getFirstElementByElementName(elementName_InstalledOption)) {
+    if (const std::unique_ptr<Node> list =
+            paramSet.getFirstElementByElementName(elementName_InstalledOption)) {
         for (const std::unique_ptr<Node>& item : list->getElementsByElementName(elementName_Item)) {
-            options.add(TextPair(item->getElementValue(), internal::attributeOrEmpty(*item, attributeName_Type)));
+            options.add(TextPair(item->getElementValue(),
+                                 internal::attributeOrEmpty(*item, attributeName_Type)));
         }
         options.exists = true;
     }
@@ -95,7 +101,8 @@ PrintStatusInfo PrintStatusInfo::create(const std::string& path, Result* result)
         return PrintStatusInfo();
     }
     const std::unique_ptr<Node> contents = root->getFirstChild();
-    const std::unique_ptr<Node> paramSet = contents->getFirstElementByElementName(elementName_ParamSet);
+    const std::unique_ptr<Node> paramSet =
+        contents->getFirstElementByElementName(elementName_ParamSet);
     if (!paramSet) {
         return PrintStatusInfo();
     }

@@ -49,7 +49,8 @@ InputBinStatusInfo InputBinStatusInfo::create(const Node& item) {
 
 StatusDetailInfo StatusDetailInfo::create(const Node& item) {
     const std::uint32_t id =
-        internal::leadingUnsigned(internal::attributeOrEmpty(item, attributeName_ID), 10).value_or(0);
+        internal::leadingUnsigned(internal::attributeOrEmpty(item, attributeName_ID), 10)
+            .value_or(0);
     const std::uint32_t severity =
         internal::leadingUnsigned(internal::firstElementText(item, elementName_Severity), 16)
             .value_or(0);
@@ -63,11 +64,13 @@ StatusDetailInfo StatusDetailInfo::create(const Node& item) {
     std::vector<std::string> colors;
     if (const std::unique_ptr<Node> additional =
             item.getFirstElementByElementName(elementName_Additional)) {
-        for (const std::unique_ptr<Node>& color : additional->getElementsByElementName(elementName_Color)) {
+        for (const std::unique_ptr<Node>& color :
+             additional->getElementsByElementName(elementName_Color)) {
             colors.push_back(color->getElementValue());
         }
     }
-    return StatusDetailInfo(id, severity, std::move(summary), errorCode, suffixCode, std::move(colors));
+    return StatusDetailInfo(id, severity, std::move(summary), errorCode, suffixCode,
+                            std::move(colors));
 }
 
 MarkerInfo MarkerInfo::create(const Node& ink) {
@@ -75,12 +78,14 @@ MarkerInfo MarkerInfo::create(const Node& ink) {
     const std::string color = internal::firstElementText(ink, elementName_Color);
     const InkStatusIcon icon = readIcon(ink);
     const std::uint32_t capacity =
-        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Capacity), 10).value_or(0);
+        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Capacity), 10)
+            .value_or(0);
     const std::int32_t level =
         internal::leadingSigned(internal::firstElementText(ink, elementName_Level)).value_or(-1);
     const std::string tca = internal::firstElementText(ink, elementName_Tca);
     const std::uint32_t order =
-        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Order), 10).value_or(0);
+        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Order), 10)
+            .value_or(0);
     return MarkerInfo(model, color, icon, capacity, level, tca, order);
 }
 

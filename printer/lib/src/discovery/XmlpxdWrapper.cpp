@@ -51,8 +51,7 @@ void XmlpxdWrapper::freeLibrary() {
     }
 }
 
-template <typename Function>
-Result XmlpxdWrapper::bind(const char* name, Function* function) {
+template <typename Function> Result XmlpxdWrapper::bind(const char* name, Function* function) {
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
@@ -115,8 +114,8 @@ Result XmlpxdWrapper::getFirstChild(const void* node, void** child) {
 namespace {
 
 template <typename Bind>
-Result callText(Bind bind, const char* name, const void* handle, char* buffer,
-                unsigned long size, unsigned long* length) {
+Result callText(Bind bind, const char* name, const void* handle, char* buffer, unsigned long size,
+                unsigned long* length) {
     TextFunction function = nullptr;
     if (const Result bound = bind(name, &function); bound != ResultSuccess) {
         return bound;
@@ -152,9 +151,9 @@ Result XmlpxdWrapper::getAttributeValue(const void* attribute, char* buffer, uns
                     "GetAttributeValue", attribute, buffer, size, length);
 }
 
-Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name,
-                                               void** handles, unsigned long capacity,
-                                               unsigned long* written, unsigned long* total) {
+Result XmlpxdWrapper::getElementsByElementName(const void* node, const char* name, void** handles,
+                                               unsigned long capacity, unsigned long* written,
+                                               unsigned long* total) {
     xmlpxd::GetElementsByElementNameFunction function = nullptr;
     if (const Result bound = bind("GetElementsByElementName", &function); bound != ResultSuccess) {
         return bound;

@@ -132,8 +132,8 @@ bool File::MoveItem(const std::string& source, const std::string& destination, b
     if (ec == std::errc::cross_device_link) {
         // Another file system: copy, then remove the source.
         ec.clear();
-        fs::copy(source, destination,
-                 fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
+                 ec);
         if (ec) {
             fs::remove_all(destination, ec);
             return false;

@@ -16,9 +16,8 @@ TEST_EXPORT unsigned int TestEchoConfig(const _tagPipsConfig* config, char* text
         return 6;
     }
     std::string out = std::to_string(config->portType) + "|" + config->portName + "|" +
-                      std::to_string(config->locationId) + "|" +
-                      std::to_string(config->nicIndex) + "|" +
-                      std::to_string(config->connectRetryCount) + "," +
+                      std::to_string(config->locationId) + "|" + std::to_string(config->nicIndex) +
+                      "|" + std::to_string(config->connectRetryCount) + "," +
                       std::to_string(config->connectRetryInterval) + "|" +
                       std::to_string(config->usbRetryCount) + "," +
                       std::to_string(config->usbRetryInterval) + "|";

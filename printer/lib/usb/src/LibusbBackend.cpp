@@ -14,31 +14,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Status fromLibusb(int error)
-{
+Status fromLibusb(int error) {
     switch (error) {
-    case LIBUSB_SUCCESS: return Status::Ok;
-    case LIBUSB_ERROR_NO_DEVICE: return Status::Gone;
-    case LIBUSB_ERROR_NOT_FOUND: return Status::NotFound;
-    case LIBUSB_ERROR_BUSY: return Status::Busy;
-    case LIBUSB_ERROR_ACCESS: return Status::NoAccess;
-    case LIBUSB_ERROR_TIMEOUT: return Status::Timeout;
-    case LIBUSB_ERROR_PIPE: return Status::Stall;
-    case LIBUSB_ERROR_INVALID_PARAM: return Status::Invalid;
-    case LIBUSB_ERROR_NOT_SUPPORTED: return Status::Unsupported;
-    default: return Status::Io;
+    case LIBUSB_SUCCESS:
+        return Status::Ok;
+    case LIBUSB_ERROR_NO_DEVICE:
+        return Status::Gone;
+    case LIBUSB_ERROR_NOT_FOUND:
+        return Status::NotFound;
+    case LIBUSB_ERROR_BUSY:
+        return Status::Busy;
+    case LIBUSB_ERROR_ACCESS:
+        return Status::NoAccess;
+    case LIBUSB_ERROR_TIMEOUT:
+        return Status::Timeout;
+    case LIBUSB_ERROR_PIPE:
+        return Status::Stall;
+    case LIBUSB_ERROR_INVALID_PARAM:
+        return Status::Invalid;
+    case LIBUSB_ERROR_NOT_SUPPORTED:
+        return Status::Unsupported;
+    default:
+        return Status::Io;
     }
 }
 
 // libusb takes time-outs in ms as unsigned int, 0 meaning none: the shortest
 // wait stands for 0 here.
-unsigned int libusbTimeout(std::chrono::milliseconds timeout)
-{
+unsigned int libusbTimeout(std::chrono::milliseconds timeout) {
     return static_cast<unsigned int>(std::clamp<int64_t>(timeout.count(), 1, INT_MAX));
 }
 
-std::optional<uint32_t> locationOf(libusb_device* device)
-{
+std::optional<uint32_t> locationOf(libusb_device* device) {
     uint8_t ports[8];
     const int levels = libusb_get_port_numbers(device, ports, sizeof ports);
     if (levels < 0)
@@ -48,8 +55,8 @@ std::optional<uint32_t> locationOf(libusb_device* device)
 }
 
 // The device's printer interfaces in its active configuration.
-void listInterfaces(libusb_device* device, uint32_t locationId, std::vector<PrinterInterface>* out)
-{
+void listInterfaces(libusb_device* device, uint32_t locationId,
+                    std::vector<PrinterInterface>* out) {
     libusb_device_descriptor descriptor{};
     if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
         return;
@@ -78,8 +85,8 @@ void listInterfaces(libusb_device* device, uint32_t locationId, std::vector<Prin
 }
 
 // The bulk endpoints of the interface's alternate setting; 0 when missing.
-void findEndpoints(libusb_device* device, const PrinterInterface& which, uint8_t* in, uint8_t* out)
-{
+void findEndpoints(libusb_device* device, const PrinterInterface& which, uint8_t* in,
+                   uint8_t* out) {
     *in = 0;
     *out = 0;
     libusb_config_descriptor* config = nullptr;
@@ -94,7 +101,8 @@ void findEndpoints(libusb_device* device, const PrinterInterface& which, uint8_t
                 continue;
             for (int e = 0; e < setting.bNumEndpoints; ++e) {
                 const libusb_endpoint_descriptor& endpoint = setting.endpoint[e];
-                if ((endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK) != LIBUSB_TRANSFER_TYPE_BULK)
+                if ((endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK) !=
+                    LIBUSB_TRANSFER_TYPE_BULK)
                     continue;
                 uint8_t* slot = (endpoint.bEndpointAddress & LIBUSB_ENDPOINT_IN) != 0 ? in : out;
                 if (*slot == 0)
@@ -108,11 +116,11 @@ void findEndpoints(libusb_device* device, const PrinterInterface& which, uint8_t
 class LibusbDevice : public Device {
 public:
     LibusbDevice(libusb_device_handle* handle, PrinterInterface which, uint8_t in, uint8_t out)
-        : handle_(handle), which_(which), in_(in), out_(out)
-    {
-    }
-    ~LibusbDevice() override
-    {
+        : handle_(handle)
+        , which_(which)
+        , in_(in)
+        , out_(out) {}
+    ~LibusbDevice() override {
         libusb_release_interface(handle_, which_.interfaceNumber);
         libusb_close(handle_);
     }
@@ -121,8 +129,7 @@ public:
 
     Status controlIn(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index,
                      uint16_t length, std::vector<uint8_t>* received,
-                     std::chrono::milliseconds timeout) override
-    {
+                     std::chrono::milliseconds timeout) override {
         if (received == nullptr || (requestType & LIBUSB_ENDPOINT_IN) == 0)
             return Status::Invalid;
         std::lock_guard guard(lock_);
@@ -138,8 +145,7 @@ public:
     }
 
     Status bulkWrite(const uint8_t* data, size_t size, size_t* written,
-                     std::chrono::milliseconds timeout) override
-    {
+                     std::chrono::milliseconds timeout) override {
         if (written == nullptr || (data == nullptr && size > 0))
             return Status::Invalid;
         *written = 0;
@@ -149,7 +155,8 @@ public:
         const auto deadline = Clock::now() + timeout;
         constexpr size_t kPiece = 1u << 20;
         while (*written < size) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0 && *written > 0)
                 return Status::Timeout;
             const int piece = static_cast<int>(std::min(size - *written, kPiece));
@@ -165,8 +172,7 @@ public:
     }
 
     Status bulkRead(uint8_t* buffer, size_t capacity, size_t* received,
-                    std::chrono::milliseconds timeout) override
-    {
+                    std::chrono::milliseconds timeout) override {
         if (received == nullptr || buffer == nullptr || capacity == 0)
             return Status::Invalid;
         *received = 0;
@@ -174,9 +180,9 @@ public:
             return Status::Unsupported;
         std::lock_guard guard(lock_);
         int transferred = 0;
-        const int result =
-            libusb_bulk_transfer(handle_, in_, buffer, static_cast<int>(std::min<size_t>(capacity, INT_MAX)),
-                                 &transferred, libusbTimeout(timeout));
+        const int result = libusb_bulk_transfer(
+            handle_, in_, buffer, static_cast<int>(std::min<size_t>(capacity, INT_MAX)),
+            &transferred, libusbTimeout(timeout));
         *received = static_cast<size_t>(std::max(transferred, 0));
         // Bytes that arrived before the time-out are a read of their own.
         if (result == LIBUSB_ERROR_TIMEOUT && *received > 0)
@@ -184,8 +190,7 @@ public:
         return fromLibusb(result);
     }
 
-    Status softReset() override
-    {
+    Status softReset() override {
         std::lock_guard guard(lock_);
         // SOFT_RESET: class request 2 to the interface (host to device, class, interface).
         constexpr uint8_t kSoftResetType = 0x21;
@@ -211,11 +216,11 @@ private:
 
 class LibusbBus : public Bus {
 public:
-    explicit LibusbBus(libusb_context* context) : context_(context) {}
+    explicit LibusbBus(libusb_context* context)
+        : context_(context) {}
     ~LibusbBus() override { libusb_exit(context_); }
 
-    Status printerInterfaces(std::vector<PrinterInterface>* out) override
-    {
+    Status printerInterfaces(std::vector<PrinterInterface>* out) override {
         if (out == nullptr)
             return Status::Invalid;
         out->clear();
@@ -234,8 +239,7 @@ public:
         return Status::Ok;
     }
 
-    Status openDevice(const PrinterInterface& which, std::unique_ptr<Device>* out) override
-    {
+    Status openDevice(const PrinterInterface& which, std::unique_ptr<Device>* out) override {
         if (out == nullptr)
             return Status::Invalid;
         out->reset();
@@ -256,8 +260,8 @@ public:
     }
 
 private:
-    static Status open(libusb_device* device, const PrinterInterface& asked, std::unique_ptr<Device>* out)
-    {
+    static Status open(libusb_device* device, const PrinterInterface& asked,
+                       std::unique_ptr<Device>* out) {
         std::vector<PrinterInterface> interfaces;
         listInterfaces(device, asked.locationId, &interfaces);
         const auto match = std::find_if(interfaces.begin(), interfaces.end(), [&](const auto& i) {
@@ -281,7 +285,8 @@ private:
             return fromLibusb(claimed);
         }
         if (match->alternateSetting != 0) {
-            const int set = libusb_set_interface_alt_setting(handle, number, match->alternateSetting);
+            const int set =
+                libusb_set_interface_alt_setting(handle, number, match->alternateSetting);
             if (set != LIBUSB_SUCCESS) {
                 libusb_release_interface(handle, number);
                 libusb_close(handle);
@@ -299,8 +304,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Bus> Bus::openLibusb(std::string* error)
-{
+std::unique_ptr<Bus> Bus::openLibusb(std::string* error) {
     libusb_context* context = nullptr;
     if (const int result = libusb_init(&context); result != LIBUSB_SUCCESS) {
         if (error != nullptr)

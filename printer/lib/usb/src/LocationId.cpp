@@ -2,8 +2,7 @@
 
 namespace dp::usb {
 
-std::optional<uint32_t> composeLocationId(unsigned bus, std::span<const uint8_t> ports)
-{
+std::optional<uint32_t> composeLocationId(unsigned bus, std::span<const uint8_t> ports) {
     if (bus > 0xFF || ports.size() > kMaxPortLevels)
         return std::nullopt;
     uint32_t id = static_cast<uint32_t>(bus) << 24;
@@ -17,8 +16,7 @@ std::optional<uint32_t> composeLocationId(unsigned bus, std::span<const uint8_t>
     return id;
 }
 
-LocationPath decomposeLocationId(uint32_t locationId)
-{
+LocationPath decomposeLocationId(uint32_t locationId) {
     LocationPath path;
     path.bus = locationId >> 24;
     for (int shift = 20; shift >= 0; shift -= 4) {

@@ -6,27 +6,37 @@
 
 namespace dp::usb {
 
-const char* statusText(Status status)
-{
+const char* statusText(Status status) {
     switch (status) {
-    case Status::Ok: return "ok";
-    case Status::NotFound: return "no such device";
-    case Status::Busy: return "the device is held by another client";
-    case Status::InterfaceBusy: return "the printer interface is held by a driver";
-    case Status::NotReady: return "the device is not ready";
-    case Status::Stall: return "the endpoint stalled";
-    case Status::Timeout: return "timed out";
-    case Status::Io: return "the transfer failed";
-    case Status::Gone: return "the device went away";
-    case Status::NoAccess: return "no permission to open the device";
-    case Status::Invalid: return "invalid argument";
-    case Status::Unsupported: return "not supported by the device";
+    case Status::Ok:
+        return "ok";
+    case Status::NotFound:
+        return "no such device";
+    case Status::Busy:
+        return "the device is held by another client";
+    case Status::InterfaceBusy:
+        return "the printer interface is held by a driver";
+    case Status::NotReady:
+        return "the device is not ready";
+    case Status::Stall:
+        return "the endpoint stalled";
+    case Status::Timeout:
+        return "timed out";
+    case Status::Io:
+        return "the transfer failed";
+    case Status::Gone:
+        return "the device went away";
+    case Status::NoAccess:
+        return "no permission to open the device";
+    case Status::Invalid:
+        return "invalid argument";
+    case Status::Unsupported:
+        return "not supported by the device";
     }
     return "unknown status";
 }
 
-Status readDeviceId(Device& device, std::vector<uint8_t>* reply)
-{
+Status readDeviceId(Device& device, std::vector<uint8_t>* reply) {
     if (reply == nullptr)
         return Status::Invalid;
     reply->clear();
@@ -40,8 +50,7 @@ Status readDeviceId(Device& device, std::vector<uint8_t>* reply)
 }
 
 const PrinterInterface* preferredInterface(const std::vector<PrinterInterface>& all,
-                                           uint32_t locationId)
-{
+                                           uint32_t locationId) {
     const PrinterInterface* found = nullptr;
     for (const PrinterInterface& candidate : all) {
         if (candidate.locationId != locationId)
@@ -54,8 +63,7 @@ const PrinterInterface* preferredInterface(const std::vector<PrinterInterface>& 
     return found;
 }
 
-Status Bus::openDevice(uint32_t locationId, std::unique_ptr<Device>* out)
-{
+Status Bus::openDevice(uint32_t locationId, std::unique_ptr<Device>* out) {
     if (out == nullptr)
         return Status::Invalid;
     out->reset();
@@ -66,8 +74,7 @@ Status Bus::openDevice(uint32_t locationId, std::unique_ptr<Device>* out)
     return which != nullptr ? openDevice(*which, out) : Status::NotFound;
 }
 
-std::unique_ptr<Bus> Bus::open(std::string* error)
-{
+std::unique_ptr<Bus> Bus::open(std::string* error) {
     if (const char* folder = std::getenv("MQT_VIRTUAL_USB"); folder != nullptr && *folder != '\0')
         return openVirtual(folder, error);
     return openLibusb(error);

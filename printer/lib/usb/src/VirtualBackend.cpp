@@ -31,12 +31,12 @@ constexpr std::chrono::milliseconds kReleaseWait{1000};
 // One connection to a device's socket.
 class Link {
 public:
-    explicit Link(int fd) : fd_(fd) {}
+    explicit Link(int fd)
+        : fd_(fd) {}
     // Letting go of a device is synchronous, as releasing an interface is on
     // a real bus: the link is half-closed and the device's own close awaited
     // (briefly), so an open right after this one finds the device free.
-    ~Link()
-    {
+    ~Link() {
         if (fd_ < 0)
             return;
         ::shutdown(fd_, SHUT_WR);
@@ -58,8 +58,8 @@ public:
     Link& operator=(const Link&) = delete;
 
     // Connects to the device at the location id in the folder.
-    static Status connect(const std::string& folder, uint32_t locationId, std::unique_ptr<Link>* out)
-    {
+    static Status connect(const std::string& folder, uint32_t locationId,
+                          std::unique_ptr<Link>* out) {
         const std::string path = folder + "/" + w::socketName(locationId);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -84,8 +84,7 @@ public:
     // payload after the status byte. A link that drops gives Gone, and every
     // later request too.
     Status request(uint8_t type, const std::vector<uint8_t>& payload, std::vector<uint8_t>* reply,
-                   std::chrono::milliseconds timeout)
-    {
+                   std::chrono::milliseconds timeout) {
         if (fd_ < 0)
             return Status::Gone;
         const uint32_t sequence = ++sequence_;
@@ -117,16 +116,14 @@ public:
     }
 
 private:
-    Status drop()
-    {
+    Status drop() {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
         return Status::Gone;
     }
 
-    bool sendAll(const uint8_t* data, size_t size)
-    {
+    bool sendAll(const uint8_t* data, size_t size) {
         while (size > 0) {
             const ssize_t sent = ::send(fd_, data, size, MSG_NOSIGNAL);
             if (sent < 0 && errno == EINTR)
@@ -139,15 +136,15 @@ private:
         return true;
     }
 
-    Status receiveAll(uint8_t* out, size_t size, Clock::time_point deadline)
-    {
+    Status receiveAll(uint8_t* out, size_t size, Clock::time_point deadline) {
         while (size > 0) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return Status::Timeout;
             pollfd p{fd_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left.count(), 1 << 30)));
+            const int ready =
+                ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left.count(), 1 << 30)));
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready < 0)
@@ -171,8 +168,7 @@ private:
 
 // The printer interfaces a description lists; false for a malformed one.
 bool parseDescription(const std::vector<uint8_t>& body, uint32_t locationId,
-                      std::vector<PrinterInterface>* out)
-{
+                      std::vector<PrinterInterface>* out) {
     if (body.size() < 6)
         return false;
     const size_t count = body[5];
@@ -195,24 +191,21 @@ bool parseDescription(const std::vector<uint8_t>& body, uint32_t locationId,
     return true;
 }
 
-std::chrono::milliseconds clampTimeout(std::chrono::milliseconds timeout)
-{
+std::chrono::milliseconds clampTimeout(std::chrono::milliseconds timeout) {
     return std::clamp(timeout, std::chrono::milliseconds(0), std::chrono::milliseconds(0x7FFFFFFF));
 }
 
 class VirtualDevice : public Device {
 public:
     VirtualDevice(std::unique_ptr<Link> link, PrinterInterface which)
-        : link_(std::move(link)), which_(which)
-    {
-    }
+        : link_(std::move(link))
+        , which_(which) {}
 
     const PrinterInterface& printerInterface() const override { return which_; }
 
     Status controlIn(uint8_t requestType, uint8_t request, uint16_t value, uint16_t index,
                      uint16_t length, std::vector<uint8_t>* received,
-                     std::chrono::milliseconds timeout) override
-    {
+                     std::chrono::milliseconds timeout) override {
         if (received == nullptr || (requestType & 0x80) == 0)
             return Status::Invalid;
         received->clear();
@@ -232,8 +225,7 @@ public:
     }
 
     Status bulkWrite(const uint8_t* data, size_t size, size_t* written,
-                     std::chrono::milliseconds timeout) override
-    {
+                     std::chrono::milliseconds timeout) override {
         if (written == nullptr || (data == nullptr && size > 0))
             return Status::Invalid;
         *written = 0;
@@ -243,9 +235,9 @@ public:
             const size_t piece = std::min<size_t>(size - *written, w::kMaxBulkOut);
             std::vector<uint8_t> payload(data + *written, data + *written + piece);
             std::vector<uint8_t> reply;
-            const auto left = std::max(std::chrono::milliseconds(0),
-                                       std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           deadline - Clock::now()));
+            const auto left = std::max(
+                std::chrono::milliseconds(0),
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
             const Status status = link_->request(w::kBulkOut, payload, &reply, left);
             if (reply.size() == 4)
                 *written += std::min<size_t>(w::get32(reply.data()), piece);
@@ -258,8 +250,7 @@ public:
     }
 
     Status bulkRead(uint8_t* buffer, size_t capacity, size_t* received,
-                    std::chrono::milliseconds timeout) override
-    {
+                    std::chrono::milliseconds timeout) override {
         if (received == nullptr || buffer == nullptr || capacity == 0)
             return Status::Invalid;
         *received = 0;
@@ -279,8 +270,7 @@ public:
         return Status::Ok;
     }
 
-    Status softReset() override
-    {
+    Status softReset() override {
         std::lock_guard guard(lock_);
         return link_->request(w::kSoftReset, {}, nullptr, std::chrono::milliseconds(5000));
     }
@@ -293,10 +283,10 @@ private:
 
 class VirtualBus : public Bus {
 public:
-    explicit VirtualBus(std::string folder) : folder_(std::move(folder)) {}
+    explicit VirtualBus(std::string folder)
+        : folder_(std::move(folder)) {}
 
-    Status printerInterfaces(std::vector<PrinterInterface>* out) override
-    {
+    Status printerInterfaces(std::vector<PrinterInterface>* out) override {
         if (out == nullptr)
             return Status::Invalid;
         out->clear();
@@ -324,8 +314,7 @@ public:
         return Status::Ok;
     }
 
-    Status openDevice(const PrinterInterface& which, std::unique_ptr<Device>* out) override
-    {
+    Status openDevice(const PrinterInterface& which, std::unique_ptr<Device>* out) override {
         if (out == nullptr)
             return Status::Invalid;
         out->reset();
@@ -363,8 +352,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Bus> Bus::openVirtual(const std::string& folder, std::string* error)
-{
+std::unique_ptr<Bus> Bus::openVirtual(const std::string& folder, std::string* error) {
     if (!w::checkBusFolder(folder, error))
         return nullptr;
     return std::make_unique<VirtualBus>(folder);

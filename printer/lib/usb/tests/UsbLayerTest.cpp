@@ -20,18 +20,14 @@ using printeremu::PrinterEmulator;
 using printeremu::test::attachEmulator;
 using printeremu::test::UsbBusFolder;
 
-TEST(LocationId, ComposesAndDecomposesBusAndPortPath)
-{
+TEST(LocationId, ComposesAndDecomposesBusAndPortPath) {
     const struct {
         unsigned bus;
         std::vector<uint8_t> ports;
         uint32_t id;
     } valid[] = {
-        {20, {1, 3}, 0x14130000},
-        {1, {}, 0x01000000},
-        {3, {1, 2, 3, 4, 5, 6}, 0x03123456},
-        {255, {15}, 0xFFF00000},
-        {0, {2, 10}, 0x002A0000},
+        {20, {1, 3}, 0x14130000}, {1, {}, 0x01000000},      {3, {1, 2, 3, 4, 5, 6}, 0x03123456},
+        {255, {15}, 0xFFF00000},  {0, {2, 10}, 0x002A0000},
     };
     for (const auto& c : valid) {
         SCOPED_TRACE(c.id);
@@ -48,8 +44,7 @@ TEST(LocationId, ComposesAndDecomposesBusAndPortPath)
     EXPECT_EQ(decomposeLocationId(0x14103000).ports, (std::vector<uint8_t>{1}));
 }
 
-TEST(VirtualBus, RefusesAFolderOthersMayEnterOrTooLongForItsSockets)
-{
+TEST(VirtualBus, RefusesAFolderOthersMayEnterOrTooLongForItsSockets) {
     UsbBusFolder bus;
     std::string error;
     EXPECT_TRUE(Bus::openVirtual(bus.folder(), &error)) << error;
@@ -83,8 +78,7 @@ TEST(VirtualBus, RefusesAFolderOthersMayEnterOrTooLongForItsSockets)
 
 class TwoPrinters : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         q4 = attachEmulator("lx-q4", bus, q4At);
         k1 = attachEmulator("lx-k1", bus, k1At);
         ASSERT_TRUE(q4 && k1);
@@ -94,8 +88,7 @@ protected:
     }
 
     // The reply GET_DEVICE_ID gives for the printer's identity.
-    static std::vector<uint8_t> expectedId(const PrinterEmulator& printer)
-    {
+    static std::vector<uint8_t> expectedId(const PrinterEmulator& printer) {
         const std::string& text = printer.profile().identity.deviceId;
         std::vector<uint8_t> bytes{static_cast<uint8_t>((text.size() + 2) >> 8),
                                    static_cast<uint8_t>(text.size() + 2)};
@@ -110,8 +103,7 @@ protected:
     std::unique_ptr<Bus> usb;
 };
 
-TEST_F(TwoPrinters, AreListedByLocationIdWithTheirPrinterInterfaces)
-{
+TEST_F(TwoPrinters, AreListedByLocationIdWithTheirPrinterInterfaces) {
     // A socket left behind by a device that went is passed over.
     const std::string stale = bus.folder() + "/" + wire::socketName(0x14300000);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -130,8 +122,7 @@ TEST_F(TwoPrinters, AreListedByLocationIdWithTheirPrinterInterfaces)
     EXPECT_EQ(found, expected);
 }
 
-TEST_F(TwoPrinters, GetDeviceIdGivesExactlyTheBytesEachOneSent)
-{
+TEST_F(TwoPrinters, GetDeviceIdGivesExactlyTheBytesEachOneSent) {
     for (const auto& [printer, at] : {std::pair{q4.get(), q4At}, std::pair{k1.get(), k1At}}) {
         SCOPED_TRACE(at);
         std::unique_ptr<Device> device;
@@ -170,8 +161,7 @@ TEST_F(TwoPrinters, GetDeviceIdGivesExactlyTheBytesEachOneSent)
               Status::Stall);
 }
 
-TEST_F(TwoPrinters, OpeningAnAbsentHeldOrUnpluggedDeviceFails)
-{
+TEST_F(TwoPrinters, OpeningAnAbsentHeldOrUnpluggedDeviceFails) {
     std::unique_ptr<Device> device, second;
     EXPECT_EQ(usb->openDevice(0x14400000, &device), Status::NotFound);
     ASSERT_EQ(usb->openDevice(q4At, &device), Status::Ok);

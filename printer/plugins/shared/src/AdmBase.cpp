@@ -18,11 +18,12 @@
 
 namespace {
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 // Copies text into buffer; false when it does not fit.
-bool copyText(char_t* buffer, size_t size, const std::string& text)
-{
+bool copyText(char_t* buffer, size_t size, const std::string& text) {
     if (buffer == nullptr || text.size() + 1 > size)
         return false;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -34,8 +35,7 @@ void moduleAnchor() {}
 
 } // namespace
 
-char_t* trim(const char_t* text)
-{
+char_t* trim(const char_t* text) {
     if (text == nullptr)
         return nullptr;
     const size_t length = std::strlen(text);
@@ -55,8 +55,7 @@ char_t* trim(const char_t* text)
     return copy;
 }
 
-bool PathRemoveFileSpec(char_t* path)
-{
+bool PathRemoveFileSpec(char_t* path) {
     if (path == nullptr || *path == '\0')
         return false;
     const size_t before = std::strlen(path);
@@ -70,8 +69,7 @@ bool PathRemoveFileSpec(char_t* path)
     return std::strlen(path) < before;
 }
 
-int snprintfMac(char_t* buffer, size_t size, const char_t* format, ...)
-{
+int snprintfMac(char_t* buffer, size_t size, const char_t* format, ...) {
     if (buffer == nullptr || format == nullptr)
         return -1;
     va_list arguments;
@@ -90,8 +88,7 @@ namespace {
 // Parses text (blanks around it removed) with strtoull / strtoll in base;
 // false unless the whole text is one number in range.
 template <typename Unsigned, typename Signed>
-bool parseNumber(const char_t* text, int base, Unsigned* unsignedOut, Signed* signedOut)
-{
+bool parseNumber(const char_t* text, int base, Unsigned* unsignedOut, Signed* signedOut) {
     if (text == nullptr || (unsignedOut == nullptr) == (signedOut == nullptr))
         return false;
     char_t* trimmed = ::trim(text);
@@ -121,51 +118,40 @@ bool parseNumber(const char_t* text, int base, Unsigned* unsignedOut, Signed* si
 
 } // namespace
 
-bool string_to_any32(const char_t* text, int base, uint32_t* unsignedOut, int32_t* signedOut)
-{
+bool string_to_any32(const char_t* text, int base, uint32_t* unsignedOut, int32_t* signedOut) {
     return parseNumber(text, base, unsignedOut, signedOut);
 }
 
-bool string_to_any64(const char_t* text, int base, uint64_t* unsignedOut, int64_t* signedOut)
-{
+bool string_to_any64(const char_t* text, int base, uint64_t* unsignedOut, int64_t* signedOut) {
     return parseNumber(text, base, unsignedOut, signedOut);
 }
 
-bool string10_to_uint32(const char_t* text, uint32_t* out)
-{
+bool string10_to_uint32(const char_t* text, uint32_t* out) {
     return out != nullptr && string_to_any32(text, 10, out, nullptr);
 }
-bool string10_to_int32(const char_t* text, int32_t* out)
-{
+bool string10_to_int32(const char_t* text, int32_t* out) {
     return out != nullptr && string_to_any32(text, 10, nullptr, out);
 }
-bool string10_to_uint64(const char_t* text, uint64_t* out)
-{
+bool string10_to_uint64(const char_t* text, uint64_t* out) {
     return out != nullptr && string_to_any64(text, 10, out, nullptr);
 }
-bool string10_to_int64(const char_t* text, int64_t* out)
-{
+bool string10_to_int64(const char_t* text, int64_t* out) {
     return out != nullptr && string_to_any64(text, 10, nullptr, out);
 }
-bool string16_to_uint32(const char_t* text, uint32_t* out)
-{
+bool string16_to_uint32(const char_t* text, uint32_t* out) {
     return out != nullptr && string_to_any32(text, 16, out, nullptr);
 }
-bool string16_to_int32(const char_t* text, int32_t* out)
-{
+bool string16_to_int32(const char_t* text, int32_t* out) {
     return out != nullptr && string_to_any32(text, 16, nullptr, out);
 }
-bool string16_to_uint64(const char_t* text, uint64_t* out)
-{
+bool string16_to_uint64(const char_t* text, uint64_t* out) {
     return out != nullptr && string_to_any64(text, 16, out, nullptr);
 }
-bool string16_to_int64(const char_t* text, int64_t* out)
-{
+bool string16_to_int64(const char_t* text, int64_t* out) {
     return out != nullptr && string_to_any64(text, 16, nullptr, out);
 }
 
-void trim(char_t* buffer)
-{
+void trim(char_t* buffer) {
     if (buffer == nullptr)
         return;
     size_t length = std::strlen(buffer);
@@ -178,8 +164,7 @@ void trim(char_t* buffer)
         std::memmove(buffer, buffer + begin, length - begin + 1);
 }
 
-void split(const char_t* text, char_t separator, std::vector<std::string>* list)
-{
+void split(const char_t* text, char_t separator, std::vector<std::string>* list) {
     if (text == nullptr || list == nullptr)
         return;
     const char_t* piece = text;
@@ -193,8 +178,7 @@ void split(const char_t* text, char_t separator, std::vector<std::string>* list)
     }
 }
 
-int widecharcpy(char_t* destination, size_t size, const char_t* source)
-{
+int widecharcpy(char_t* destination, size_t size, const char_t* source) {
     if (destination == nullptr || size == 0)
         return -1;
     if (source == nullptr) {
@@ -208,8 +192,7 @@ int widecharcpy(char_t* destination, size_t size, const char_t* source)
     return copied == length ? 0 : -1;
 }
 
-bool generateGUID(char_t* buffer, size_t size)
-{
+bool generateGUID(char_t* buffer, size_t size) {
     if (buffer == nullptr || size <= 36)
         return false;
     uint8_t bytes[16];
@@ -233,8 +216,7 @@ bool generateGUID(char_t* buffer, size_t size)
     return true;
 }
 
-const char_t* findStringIgnoreCase(const char_t* text, const char_t* pattern)
-{
+const char_t* findStringIgnoreCase(const char_t* text, const char_t* pattern) {
     if (text == nullptr || pattern == nullptr)
         return nullptr;
     const size_t length = std::strlen(pattern);
@@ -246,39 +228,35 @@ const char_t* findStringIgnoreCase(const char_t* text, const char_t* pattern)
     return nullptr;
 }
 
-char_t* getRavoLocalTimeString(char_t* buffer, size_t size)
-{
+char_t* getRavoLocalTimeString(char_t* buffer, size_t size) {
     if (buffer == nullptr || size == 0)
         return buffer;
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    if (::localtime_r(&now, &local) == nullptr || std::strftime(buffer, size, "%Y%m%d%H%M%S", &local) == 0)
+    std::tm local{};
+    if (::localtime_r(&now, &local) == nullptr ||
+        std::strftime(buffer, size, "%Y%m%d%H%M%S", &local) == 0)
         buffer[0] = '\0';
     return buffer;
 }
 
-uint32_t getFileSize(const char_t* path)
-{
+uint32_t getFileSize(const char_t* path) {
     struct stat info {};
     if (path == nullptr || ::stat(path, &info) != 0)
         return 0;
     return static_cast<uint32_t>(static_cast<uint64_t>(info.st_size) & 0xFFFFFFFFu);
 }
 
-bool pathExists(const char_t* path)
-{
+bool pathExists(const char_t* path) {
     struct stat info {};
     return path != nullptr && ::lstat(path, &info) == 0;
 }
 
-bool directoryExists(const char_t* path)
-{
+bool directoryExists(const char_t* path) {
     struct stat info {};
     return path != nullptr && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool extractDirectory(char_t* path)
-{
+bool extractDirectory(char_t* path) {
     if (path == nullptr || *path == '\0')
         return false;
     char_t* slash = std::strrchr(path, '/');
@@ -291,8 +269,7 @@ bool extractDirectory(char_t* path)
     return true;
 }
 
-bool PathAppend(char_t* path, const char_t* component)
-{
+bool PathAppend(char_t* path, const char_t* component) {
     constexpr size_t kPathSize = 1024;
     if (path == nullptr || component == nullptr)
         return false;
@@ -307,16 +284,17 @@ bool PathAppend(char_t* path, const char_t* component)
     return true;
 }
 
-bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t size)
-{
+bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t size) {
     if (name == nullptr || buffer == nullptr || size < 1024)
         return false;
     std::string folder;
-    if (const char* override = std::getenv("MQT_PLUGIN_DIR"); override != nullptr && *override != '\0') {
+    if (const char* override = std::getenv("MQT_PLUGIN_DIR");
+        override != nullptr && *override != '\0') {
         folder = override;
     } else {
-        Dl_info info {};
-        if (::dladdr(reinterpret_cast<void*>(&moduleAnchor), &info) == 0 || info.dli_fname == nullptr)
+        Dl_info info{};
+        if (::dladdr(reinterpret_cast<void*>(&moduleAnchor), &info) == 0 ||
+            info.dli_fname == nullptr)
             return false;
         folder = info.dli_fname;
         const size_t slash = folder.find_last_of('/');
@@ -327,19 +305,16 @@ bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t siz
     return copyText(buffer, size, folder + "/" + name);
 }
 
-bool getLibPath(const char_t* name, char_t* buffer, size_t size)
-{
+bool getLibPath(const char_t* name, char_t* buffer, size_t size) {
     return createFilePathFromModulePath(name, buffer, size);
 }
 
-char_t* getTemporaryDirectoryPath(char_t* buffer, size_t size)
-{
+char_t* getTemporaryDirectoryPath(char_t* buffer, size_t size) {
     const std::string folder = linux_folders::privateTemporaryFolder();
     return !folder.empty() && copyText(buffer, size, folder) ? buffer : nullptr;
 }
 
-char_t* getBundleId(char_t* buffer, size_t size)
-{
+char_t* getBundleId(char_t* buffer, size_t size) {
     const std::string name = linux_folders::programName();
     return !name.empty() && copyText(buffer, size, name) ? buffer : nullptr;
 }

@@ -10,14 +10,12 @@ namespace admbase::linux_folders {
 
 namespace {
 
-std::string absoluteVariable(const char* name)
-{
+std::string absoluteVariable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
 
-std::string homeFolder()
-{
+std::string homeFolder() {
     if (std::string home = absoluteVariable("HOME"); !home.empty())
         return home;
     const passwd* entry = ::getpwuid(::getuid());
@@ -25,8 +23,7 @@ std::string homeFolder()
                                                                                    : "";
 }
 
-std::string cacheFolder()
-{
+std::string cacheFolder() {
     if (std::string cache = absoluteVariable("XDG_CACHE_HOME"); !cache.empty())
         return cache;
     const std::string home = homeFolder();
@@ -35,8 +32,7 @@ std::string cacheFolder()
 
 } // namespace
 
-bool makeFolders(const std::string& path, unsigned mode)
-{
+bool makeFolders(const std::string& path, unsigned mode) {
     if (path.empty())
         return false;
     struct stat info {};
@@ -48,8 +44,7 @@ bool makeFolders(const std::string& path, unsigned mode)
     return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
 }
 
-bool makePrivateFolder(const std::string& path)
-{
+bool makePrivateFolder(const std::string& path) {
     if (path.empty())
         return false;
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
@@ -62,8 +57,7 @@ bool makePrivateFolder(const std::string& path)
     return true;
 }
 
-std::string privateRuntimeFolder()
-{
+std::string privateRuntimeFolder() {
     if (const std::string runtime = absoluteVariable("XDG_RUNTIME_DIR"); !runtime.empty()) {
         struct stat info {};
         if (::stat(runtime.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -80,8 +74,7 @@ std::string privateRuntimeFolder()
     return makePrivateFolder(app) && makePrivateFolder(run) ? run : std::string();
 }
 
-std::string privateTemporaryFolder()
-{
+std::string privateTemporaryFolder() {
     const std::string cache = cacheFolder();
     if (cache.empty() || !makeFolders(cache, 0700))
         return std::string();
@@ -90,16 +83,14 @@ std::string privateTemporaryFolder()
     return makePrivateFolder(app) && makePrivateFolder(temp) ? temp : std::string();
 }
 
-std::string dataFolder()
-{
+std::string dataFolder() {
     if (std::string data = absoluteVariable("XDG_DATA_HOME"); !data.empty())
         return data + "/marquetta";
     const std::string home = homeFolder();
     return home.empty() ? std::string() : home + "/.local/share/marquetta";
 }
 
-std::string resourceFolder()
-{
+std::string resourceFolder() {
     if (const char* folder = std::getenv("MQT_RESOURCE_DIR"); folder != nullptr && *folder != '\0')
         return folder;
     const std::string program = programPath();
@@ -111,8 +102,7 @@ std::string resourceFolder()
     return up == std::string::npos ? std::string() : bin.substr(0, up) + "/share/marquetta";
 }
 
-std::string programPath()
-{
+std::string programPath() {
     char buffer[4096];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0)
@@ -120,8 +110,7 @@ std::string programPath()
     return std::string(buffer, static_cast<size_t>(length));
 }
 
-std::string programName()
-{
+std::string programName() {
     const std::string path = programPath();
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -18,8 +18,7 @@
 
 namespace {
 
-bool copyText(char_t* buffer, size_t size, const std::string& text)
-{
+bool copyText(char_t* buffer, size_t size, const std::string& text) {
     if (buffer == nullptr || text.size() + 1 > size)
         return false;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -27,15 +26,13 @@ bool copyText(char_t* buffer, size_t size, const std::string& text)
 }
 
 // The string value of key, or null when absent or not a string.
-const std::string* stringValue(const admlog::PlistValue& dictionary, const char* key)
-{
+const std::string* stringValue(const admlog::PlistValue& dictionary, const char* key) {
     const admlog::PlistValue* value = admlog::getObjectValueFromDictionary(dictionary, key);
     return value != nullptr && value->kind == admlog::PlistValue::Kind::String ? &value->text
-                                                                                : nullptr;
+                                                                               : nullptr;
 }
 
-std::string expandTilde(const std::string& path)
-{
+std::string expandTilde(const std::string& path) {
     if (path.empty() || path[0] != '~' || (path.size() > 1 && path[1] != '/'))
         return path;
     const char* home = std::getenv("HOME");
@@ -48,8 +45,7 @@ struct LoadedLogger {
     std::atomic<dp::applogger::WriteFunction> write{nullptr};
 };
 
-LoadedLogger& loadedLogger()
-{
+LoadedLogger& loadedLogger() {
     static LoadedLogger* logger = new LoadedLogger; // kept for the life of the process
     return *logger;
 }
@@ -58,8 +54,7 @@ LoadedLogger& loadedLogger()
 
 namespace admlog {
 
-bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t size)
-{
+bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t size) {
     if (name == nullptr || buffer == nullptr || size < 1024)
         return false;
     const std::string folder = admbase::linux_folders::resourceFolder();
@@ -68,21 +63,18 @@ bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t siz
 
 } // namespace admlog
 
-bool createDirectory(const char_t* path)
-{
+bool createDirectory(const char_t* path) {
     return path != nullptr && admbase::linux_folders::makeFolders(path, 0700);
 }
 
-bool getDefaultOutputPath(char_t* buffer, size_t size)
-{
+bool getDefaultOutputPath(char_t* buffer, size_t size) {
     if (buffer == nullptr || size < 1024)
         return false;
     const std::string folder = admbase::linux_folders::dataFolder();
     return !folder.empty() && copyText(buffer, size, folder);
 }
 
-bool get_fullpath(char_t* buffer, size_t size, const char_t* name)
-{
+bool get_fullpath(char_t* buffer, size_t size, const char_t* name) {
     if (buffer == nullptr || name == nullptr)
         return false;
     if (std::strchr(name, '/') != nullptr)
@@ -95,8 +87,7 @@ bool get_fullpath(char_t* buffer, size_t size, const char_t* name)
     return createDirectory(folder);
 }
 
-bool getEnvironmentValueList(const char_t* name, char_t separator, std::vector<std::string>* list)
-{
+bool getEnvironmentValueList(const char_t* name, char_t separator, std::vector<std::string>* list) {
     if (name == nullptr || list == nullptr)
         return false;
     list->clear();
@@ -107,8 +98,7 @@ bool getEnvironmentValueList(const char_t* name, char_t separator, std::vector<s
     return true;
 }
 
-int get_runtime_loglevel(char_t* buffer, size_t size)
-{
+int get_runtime_loglevel(char_t* buffer, size_t size) {
     if (buffer == nullptr || size == 0)
         return 0;
     buffer[0] = '\0';
@@ -118,8 +108,7 @@ int get_runtime_loglevel(char_t* buffer, size_t size)
     return admbase::widecharcpy(buffer, size, pieces[0].c_str()) == 0 ? 1 : 0;
 }
 
-bool getModuleFileName(void*, char_t* buffer, size_t size, bool withoutExtension)
-{
+bool getModuleFileName(void*, char_t* buffer, size_t size, bool withoutExtension) {
     std::string name = admbase::linux_folders::programName();
     if (name.empty())
         return false;
@@ -131,8 +120,7 @@ bool getModuleFileName(void*, char_t* buffer, size_t size, bool withoutExtension
     return copyText(buffer, size, name);
 }
 
-bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
-{
+bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings) {
     if (plistPath == nullptr || settings == nullptr)
         return false;
     struct stat info {};
@@ -180,14 +168,12 @@ bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
     return true;
 }
 
-bool read_loginfo_from(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
-{
+bool read_loginfo_from(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings) {
     return readLogInfoWithFile(plistPath, settings);
 }
 
 void logging_by_AppLogger(const char_t* unit, int line, const tagAPPLOGGER_INFO_t* settings,
-                          char level, uint32_t code, const char_t* message)
-{
+                          char level, uint32_t code, const char_t* message) {
     if (settings == nullptr)
         return;
     char_t loggerPath[1024];
@@ -207,7 +193,8 @@ void logging_by_AppLogger(const char_t* unit, int line, const tagAPPLOGGER_INFO_
             if (logger.module == nullptr)
                 logger.module = ::dlopen(loggerPath, RTLD_NOW | RTLD_LOCAL);
             if (logger.module != nullptr) {
-                write = reinterpret_cast<dp::applogger::WriteFunction>(::dlsym(logger.module, "alWrite"));
+                write = reinterpret_cast<dp::applogger::WriteFunction>(
+                    ::dlsym(logger.module, "alWrite"));
                 logger.write.store(write);
             }
             admbase::multi_thread_unlock(lock);
@@ -218,8 +205,8 @@ void logging_by_AppLogger(const char_t* unit, int line, const tagAPPLOGGER_INFO_
               message != nullptr ? message : "");
 }
 
-void output_logging(const char_t* unit, int line, char level, uint32_t code, const char_t* message)
-{
+void output_logging(const char_t* unit, int line, char level, uint32_t code,
+                    const char_t* message) {
     tagAPPLOGGER_INFO_t settings;
     std::memset(&settings, 0, sizeof settings);
     if (!get_fullpath(settings.path, sizeof settings.path, kDefaultLogFile))
@@ -255,8 +242,7 @@ void output_logging(const char_t* unit, int line, char level, uint32_t code, con
     logging_by_AppLogger(unit, line, &settings, level, code, message);
 }
 
-void logging(const char_t* unit, int line, char level, uint32_t code, const char_t* format, ...)
-{
+void logging(const char_t* unit, int line, char level, uint32_t code, const char_t* format, ...) {
     if (format == nullptr)
         return;
     va_list arguments;

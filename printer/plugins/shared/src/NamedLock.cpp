@@ -23,8 +23,7 @@ struct LockHandle {
 
 // "//a/./b/" -> "/a/b": the name as a path, without doubled separators, "."
 // components and a trailing separator.
-std::string standardisedPath(const std::string& name)
-{
+std::string standardisedPath(const std::string& name) {
     std::string out;
     size_t i = 0;
     while (i < name.size()) {
@@ -44,8 +43,7 @@ std::string standardisedPath(const std::string& name)
 }
 
 // 64-bit FNV-1a: the same in every deliverable that names a lock.
-uint64_t fnv1a(const std::string& text)
-{
+uint64_t fnv1a(const std::string& text) {
     uint64_t hash = 14695981039346656037ull;
     for (const unsigned char c : text) {
         hash ^= c;
@@ -54,8 +52,7 @@ uint64_t fnv1a(const std::string& text)
     return hash;
 }
 
-bool tryLock(int fd)
-{
+bool tryLock(int fd) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -66,8 +63,7 @@ bool tryLock(int fd)
 
 } // namespace
 
-char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer, size_t size)
-{
+char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer, size_t size) {
     if (folder == nullptr || name == nullptr || buffer == nullptr)
         return nullptr;
     const std::string standard = standardisedPath(name);
@@ -78,8 +74,7 @@ char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer
     return written < 0 ? nullptr : buffer;
 }
 
-char_t* create_standard_mutex_name(const char_t* name, char_t* buffer, size_t size)
-{
+char_t* create_standard_mutex_name(const char_t* name, char_t* buffer, size_t size) {
     if (name == nullptr || buffer == nullptr)
         return nullptr;
     const std::string runtime = linux_folders::privateRuntimeFolder();
@@ -92,8 +87,7 @@ char_t* create_standard_mutex_name(const char_t* name, char_t* buffer, size_t si
     return createMutexName(folder, name, buffer, size);
 }
 
-int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs)
-{
+int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs) {
     if (path == nullptr || handle == nullptr || *path == '\0')
         return kLockBadArgument;
     std::string folder = path;
@@ -123,8 +117,7 @@ int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs)
     return kLockTimedOut;
 }
 
-bool multi_thread_unlock(void* handle)
-{
+bool multi_thread_unlock(void* handle) {
     auto* held = static_cast<LockHandle*>(handle);
     if (held != nullptr) {
         ::close(held->fd); // closing the description releases its lock
@@ -133,9 +126,17 @@ bool multi_thread_unlock(void* handle)
     return true;
 }
 
-void* create_multi_thread_mutex(const char_t*) { return nullptr; }
-int delete_multi_thread_mutex(void*) { return 0; }
-int multi_process_lock(const char_t*, void**, uint32_t) { return 0; }
-bool multi_process_unlock(void*) { return true; }
+void* create_multi_thread_mutex(const char_t*) {
+    return nullptr;
+}
+int delete_multi_thread_mutex(void*) {
+    return 0;
+}
+int multi_process_lock(const char_t*, void**, uint32_t) {
+    return 0;
+}
+bool multi_process_unlock(void*) {
+    return true;
+}
 
 } // namespace admbase

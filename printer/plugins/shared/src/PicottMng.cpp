@@ -14,16 +14,14 @@ constexpr char kMappingUnit[] = "PipicoErrCodeMapping";
 
 } // namespace
 
-CPicottMng::~CPicottMng()
-{
+CPicottMng::~CPicottMng() {
     if (m_hpicott != nullptr)
         Terminate();
     if (m_dllHandle != nullptr)
         ::dlclose(m_dllHandle);
 }
 
-void* CPicottMng::loadComponent()
-{
+void* CPicottMng::loadComponent() {
     char_t path[1024];
     if (!admbase::getLibPath(DP_PICOTT_FILE, path, sizeof path)) {
         logging(kUnit, __LINE__, kLogError, 0, "getLibPath() failed.");
@@ -42,14 +40,12 @@ void* CPicottMng::loadComponent()
     return module;
 }
 
-void* CPicottMng::function(const char* name) const
-{
+void* CPicottMng::function(const char* name) const {
     return m_dllHandle != nullptr ? ::dlsym(m_dllHandle, name) : nullptr;
 }
 
 bool CPicottMng::Initialize(const _tagConnectInfo* connectInfo, uint32_t portType,
-                            const char* serviceType, const char* operation)
-{
+                            const char* serviceType, const char* operation) {
     logging(kUnit, __LINE__, kLogDebug, 0, "CPicottMng::Initialize(conninfo %#08X %s %s)", portType,
             serviceType != nullptr ? serviceType : "", operation != nullptr ? operation : "");
     if (m_hpicott != nullptr) {
@@ -61,7 +57,8 @@ bool CPicottMng::Initialize(const _tagConnectInfo* connectInfo, uint32_t portTyp
     } else {
         m_dllHandle = loadComponent();
         if (m_dllHandle == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "LoadLibrary() failed. name[%s]", DP_PICOTT_FILE);
+            logging(kUnit, __LINE__, kLogError, 0, "LoadLibrary() failed. name[%s]",
+                    DP_PICOTT_FILE);
             return false;
         }
     }
@@ -78,8 +75,7 @@ bool CPicottMng::Initialize(const _tagConnectInfo* connectInfo, uint32_t portTyp
     return true;
 }
 
-void CPicottMng::Terminate()
-{
+void CPicottMng::Terminate() {
     if (m_dllHandle == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "m_dllHandle is NULL.");
         return;
@@ -98,8 +94,7 @@ uint32_t CPicottMng::SendCommand(const _tagConnectInfo* connectInfo,
                                  uint32_t attempt, uint32_t timeout, const _tagCmdSpec* command,
                                  const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
                                  _tagCmdSpec** responses, uint32_t* responseCount,
-                                 const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount)
-{
+                                 const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount) {
     if (m_hpicott == nullptr || m_dllHandle == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "Initialize not called:hpicott=%p, hdll=%p.",
                 m_hpicott, m_dllHandle);
@@ -118,8 +113,7 @@ uint32_t CPicottMng::SendCommand(const _tagConnectInfo* connectInfo,
                 responseCount, &m_bidi, m_hpicott, callbacks, callbackCount);
 }
 
-void CPicottMng::FreeCommandResponse(_tagCmdSpec* responses, uint32_t count)
-{
+void CPicottMng::FreeCommandResponse(_tagCmdSpec* responses, uint32_t count) {
     if (responses == nullptr)
         return;
     if (m_dllHandle == nullptr) {
@@ -129,7 +123,8 @@ void CPicottMng::FreeCommandResponse(_tagCmdSpec* responses, uint32_t count)
     auto release =
         reinterpret_cast<dp::picott::FreeCommandResponseFunction>(function("freeCommandResponse"));
     if (release == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to get procaddress for freeCommandResponse.");
+        logging(kUnit, __LINE__, kLogError, 0,
+                "failed to get procaddress for freeCommandResponse.");
         return;
     }
     release(responses, count);
@@ -138,8 +133,7 @@ void CPicottMng::FreeCommandResponse(_tagCmdSpec* responses, uint32_t count)
 uint32_t CPicottMng::CreateXMLfromCmdSpec(const _tagCmdSpec* command, char* buffer,
                                           uint32_t bufferSize, uint32_t* neededSize,
                                           const _tagXmlNameSpace* nameSpaces,
-                                          uint32_t nameSpaceCount)
-{
+                                          uint32_t nameSpaceCount) {
     void* module = loadComponent();
     if (module == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "dll load error.");
@@ -159,8 +153,7 @@ uint32_t CPicottMng::CreateXMLfromCmdSpec(const _tagCmdSpec* command, char* buff
 // ---------------------------------------------------------------- readers
 
 const char* CPicottMng::GetFirstElementValue(const _tagCmdSpec* response, const char* name,
-                                             bool* found)
-{
+                                             bool* found) {
     const _tagXmlElemKeyValue* element = GetFirstXmlElemKeyValue(response, name);
     if (found != nullptr)
         *found = element != nullptr;
@@ -168,8 +161,7 @@ const char* CPicottMng::GetFirstElementValue(const _tagCmdSpec* response, const 
 }
 
 const _tagXmlElemKeyValue* CPicottMng::GetFirstXmlElemKeyValue(const _tagCmdSpec* response,
-                                                               const char* name)
-{
+                                                               const char* name) {
     if (response == nullptr || name == nullptr || response->params == nullptr)
         return nullptr;
     CPipicoKeyValueParser parser;
@@ -182,8 +174,7 @@ const _tagXmlElemKeyValue* CPicottMng::GetFirstXmlElemKeyValue(const _tagCmdSpec
 }
 
 CPipicoKeyValueParser::ElementList CPicottMng::GetXmlElemKeyValueList(const _tagCmdSpec* response,
-                                                                      const char* name)
-{
+                                                                      const char* name) {
     CPipicoKeyValueParser::ElementList all;
     if (response == nullptr || name == nullptr || response->params == nullptr)
         return all;
@@ -194,8 +185,7 @@ CPipicoKeyValueParser::ElementList CPicottMng::GetXmlElemKeyValueList(const _tag
     return CPipicoKeyValueParser().GetElement(&root, name);
 }
 
-uint32_t CPicottMng::AllocAndCopyMemory(const char* source, char** out)
-{
+uint32_t CPicottMng::AllocAndCopyMemory(const char* source, char** out) {
     if (source == nullptr || out == nullptr)
         return kPipicoInvalid;
     *out = ::strdup(source);
@@ -208,8 +198,8 @@ uint32_t CPicottMng::AllocAndCopyMemory(const char* source, char** out)
 
 namespace {
 
-const _tagXmlElemKeyValue* firstMatch(const char* name, const _tagXmlElemKeyValue* e, bool attribute)
-{
+const _tagXmlElemKeyValue* firstMatch(const char* name, const _tagXmlElemKeyValue* e,
+                                      bool attribute) {
     CPipicoKeyValueParser parser;
     const auto matches = attribute ? parser.GetAttribute(e, name) : parser.GetElement(e, name);
     return matches.empty() ? nullptr : matches.front();
@@ -218,8 +208,7 @@ const _tagXmlElemKeyValue* firstMatch(const char* name, const _tagXmlElemKeyValu
 } // namespace
 
 uint32_t CPicottMng::GetFirstElementOrFirstAttributeValueAllocAndCopyMemory(
-    const char* name, const _tagXmlElemKeyValue* e, char** out, bool attribute, bool required)
-{
+    const char* name, const _tagXmlElemKeyValue* e, char** out, bool attribute, bool required) {
     if (name == nullptr || e == nullptr || out == nullptr)
         return kPipicoInvalid;
     *out = nullptr; // never the caller's old pointer, which a reader may free
@@ -236,8 +225,7 @@ uint32_t CPicottMng::GetFirstElementOrFirstAttributeValueAllocAndCopyMemory(
 }
 
 uint32_t CPicottMng::allocAndSetNodeValue(const char* name, const _tagXmlElemKeyValue* e,
-                                          char** out, bool attribute, bool required)
-{
+                                          char** out, bool attribute, bool required) {
     uint32_t result =
         GetFirstElementOrFirstAttributeValueAllocAndCopyMemory(name, e, out, attribute, required);
     if (result != kPipicoOk && result != kPipicoNotFound && result != kPipicoEmpty &&
@@ -254,8 +242,7 @@ uint32_t CPicottMng::allocAndSetNodeValue(const char* name, const _tagXmlElemKey
 
 uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKeyValue* e,
                                           uint32_t* out, uint32_t dataType, bool attribute,
-                                          bool required)
-{
+                                          bool required) {
     if (e == nullptr || name == nullptr || out == nullptr)
         return kPipicoInvalid;
     const _tagXmlElemKeyValue* match = firstMatch(name, e, attribute);
@@ -277,13 +264,15 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
             if (converted)
                 std::memcpy(out, &value, sizeof value);
             else
-                logging(kUnit, __LINE__, kLogError, 0, "string10_to_int32() failed. keyValue[%s]", text);
+                logging(kUnit, __LINE__, kLogError, 0, "string10_to_int32() failed. keyValue[%s]",
+                        text);
             break;
         }
         case kPipicoDecimalUnsigned:
             converted = admbase::string10_to_uint32(text, out);
             if (!converted)
-                logging(kUnit, __LINE__, kLogError, 0, "string10_to_uint32() failed. keyValue[%s]", text);
+                logging(kUnit, __LINE__, kLogError, 0, "string10_to_uint32() failed. keyValue[%s]",
+                        text);
             break;
         case kPipicoHexSigned: {
             int32_t value = 0;
@@ -291,13 +280,15 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
             if (converted)
                 std::memcpy(out, &value, sizeof value);
             else
-                logging(kUnit, __LINE__, kLogError, 0, "string16_to_int32() failed. keyValue[%s]", text);
+                logging(kUnit, __LINE__, kLogError, 0, "string16_to_int32() failed. keyValue[%s]",
+                        text);
             break;
         }
         case kPipicoHexUnsigned:
             converted = admbase::string16_to_uint32(text, out);
             if (!converted)
-                logging(kUnit, __LINE__, kLogError, 0, "string16_to_uint32() failed. keyValue[%s]", text);
+                logging(kUnit, __LINE__, kLogError, 0, "string16_to_uint32() failed. keyValue[%s]",
+                        text);
             break;
         default:
             logging(kUnit, __LINE__, kLogError, 0, "Illegal dataType. dataType[%d]",
@@ -313,8 +304,7 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
 
 uint32_t CPicottMng::setNumericalNodeValue(const char* name, const _tagXmlElemKeyValue* e,
                                            uint32_t* out, uint32_t dataType, bool attribute,
-                                           bool required)
-{
+                                           bool required) {
     uint32_t result = SetKeyNumericalValue(name, e, out, dataType, attribute, required);
     if (result == kPipicoNotFound || result == kPipicoEmpty) {
         result = required ? kPipicoRequired : kPipicoOk;
@@ -336,8 +326,7 @@ uint32_t CPicottMng::setNumericalNodeValue(const char* name, const _tagXmlElemKe
 
 namespace pipico {
 
-uint32_t errorCodeConvertPicott2Pips(uint32_t code, bool* known)
-{
+uint32_t errorCodeConvertPicott2Pips(uint32_t code, bool* known) {
     static constexpr uint32_t kTable[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 27, 30, 32, 36};
     const bool inRange = code < sizeof kTable / sizeof kTable[0];
     if (known != nullptr)
@@ -350,8 +339,7 @@ uint32_t errorCodeConvertPicott2Pips(uint32_t code, bool* known)
     return kTable[code];
 }
 
-uint32_t errorCodeConvertPipico2Pips(uint32_t code, bool* known)
-{
+uint32_t errorCodeConvertPipico2Pips(uint32_t code, bool* known) {
     static constexpr uint32_t kTable[] = {0, 2, 7, 10, 8, 6, 11};
     const bool inRange = code < sizeof kTable / sizeof kTable[0];
     if (known != nullptr)

@@ -13,11 +13,12 @@ constexpr char kUnit[] = "PipicoKeyValueParser";
 // builds none deeper).
 constexpr int kMaxDepth = 256;
 
-bool sameName(const char* a, const char* b) { return a != nullptr && ::strcasecmp(a, b) == 0; }
+bool sameName(const char* a, const char* b) {
+    return a != nullptr && ::strcasecmp(a, b) == 0;
+}
 
 void collectElements(const _tagXmlElemKeyValue* e, const char* name, int depth,
-                     CPipicoKeyValueParser::ElementList* out)
-{
+                     CPipicoKeyValueParser::ElementList* out) {
     if (e == nullptr || depth > kMaxDepth)
         return;
     if (sameName(e->name, name))
@@ -28,8 +29,7 @@ void collectElements(const _tagXmlElemKeyValue* e, const char* name, int depth,
 }
 
 void collectAttributes(const _tagXmlElemKeyValue* e, const char* name, int depth,
-                       CPipicoKeyValueParser::ElementList* out)
-{
+                       CPipicoKeyValueParser::ElementList* out) {
     if (e == nullptr || depth > kMaxDepth)
         return;
     const _tagXmlElemKeyValue* attributes = e->attributes;
@@ -43,8 +43,7 @@ void collectAttributes(const _tagXmlElemKeyValue* e, const char* name, int depth
         collectAttributes(&children[i], name, depth + 1, out);
 }
 
-size_t countAttributes(const _tagXmlElemKeyValue* e, const char* name, int depth)
-{
+size_t countAttributes(const _tagXmlElemKeyValue* e, const char* name, int depth) {
     if (e == nullptr || depth > kMaxDepth)
         return 0;
     size_t count = 0;
@@ -57,8 +56,7 @@ size_t countAttributes(const _tagXmlElemKeyValue* e, const char* name, int depth
     return count;
 }
 
-void freeRecord(_tagXmlElemKeyValue* record)
-{
+void freeRecord(_tagXmlElemKeyValue* record) {
     delete[] record->name;
     delete[] record->value;
     CPipicoKeyValueParser parser;
@@ -66,8 +64,7 @@ void freeRecord(_tagXmlElemKeyValue* record)
     parser.DeleteNode(record->children, record->childCount);
 }
 
-char* copyExact(const std::string& text)
-{
+char* copyExact(const std::string& text) {
     char* copy = new (std::nothrow) char[text.size() + 1];
     if (copy != nullptr)
         std::memcpy(copy, text.c_str(), text.size() + 1);
@@ -76,44 +73,42 @@ char* copyExact(const std::string& text)
 
 } // namespace
 
-bool needCDATA(const char* name) { return name != nullptr && std::strcmp(name, "ravo:job_description") == 0; }
+bool needCDATA(const char* name) {
+    return name != nullptr && std::strcmp(name, "ravo:job_description") == 0;
+}
 
 CPipicoKeyValueParser::ElementList CPipicoKeyValueParser::GetElement(const _tagXmlElemKeyValue* e,
-                                                                     const char* name) const
-{
+                                                                     const char* name) const {
     ElementList out;
     if (name != nullptr)
         collectElements(e, name, 0, &out);
     return out;
 }
 
-CPipicoKeyValueParser::ElementList
-CPipicoKeyValueParser::GetAttribute(const _tagXmlElemKeyValue* e, const char* name) const
-{
+CPipicoKeyValueParser::ElementList CPipicoKeyValueParser::GetAttribute(const _tagXmlElemKeyValue* e,
+                                                                       const char* name) const {
     ElementList out;
     if (name != nullptr)
         collectAttributes(e, name, 0, &out);
     return out;
 }
 
-size_t CPipicoKeyValueParser::GetElementCount(const _tagXmlElemKeyValue* e, const char* name) const
-{
+size_t CPipicoKeyValueParser::GetElementCount(const _tagXmlElemKeyValue* e,
+                                              const char* name) const {
     return GetElement(e, name).size();
 }
 
-size_t CPipicoKeyValueParser::GetAttributeCount(const _tagXmlElemKeyValue* e, const char* name) const
-{
+size_t CPipicoKeyValueParser::GetAttributeCount(const _tagXmlElemKeyValue* e,
+                                                const char* name) const {
     return name != nullptr ? countAttributes(e, name, 0) : 0;
 }
 
-bool CPipicoKeyValueParser::IsBlankNode(const _tagXmlElemKeyValue* e) const
-{
+bool CPipicoKeyValueParser::IsBlankNode(const _tagXmlElemKeyValue* e) const {
     return e == nullptr || (e->childCount == 0 && e->children == nullptr &&
                             e->attributeCount == 0 && e->attributes == nullptr);
 }
 
-_tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList& list) const
-{
+_tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList& list) const {
     if (list.empty())
         return nullptr;
     auto* records = new (std::nothrow) _tagXmlElemKeyValue[list.size()]();
@@ -128,7 +123,8 @@ _tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList
         records[i].name = nameCopy;
         records[i].value = valueCopy;
         if (nameCopy == nullptr || valueCopy == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "Can not allocate memory. keyName[0x%x] keyValue[0x%x]",
+            logging(kUnit, __LINE__, kLogError, 0,
+                    "Can not allocate memory. keyName[0x%x] keyValue[0x%x]",
                     static_cast<unsigned>(reinterpret_cast<uintptr_t>(nameCopy)),
                     static_cast<unsigned>(reinterpret_cast<uintptr_t>(valueCopy)));
             DeleteNode(records, static_cast<uint32_t>(i + 1));
@@ -139,13 +135,11 @@ _tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList
     return records;
 }
 
-_tagXmlElemKeyValue* CPipicoKeyValueParser::CreateNode(const ppcKeyValueList& list) const
-{
+_tagXmlElemKeyValue* CPipicoKeyValueParser::CreateNode(const ppcKeyValueList& list) const {
     return CreateKeyValue(list);
 }
 
-bool CPipicoKeyValueParser::SetChild(_tagXmlElemKeyValue* e, const ppcKeyValueList& list) const
-{
+bool CPipicoKeyValueParser::SetChild(_tagXmlElemKeyValue* e, const ppcKeyValueList& list) const {
     if (e == nullptr)
         return false;
     _tagXmlElemKeyValue* children = CreateNode(list);
@@ -156,8 +150,8 @@ bool CPipicoKeyValueParser::SetChild(_tagXmlElemKeyValue* e, const ppcKeyValueLi
     return true;
 }
 
-bool CPipicoKeyValueParser::SetAttribute(_tagXmlElemKeyValue* e, const ppcKeyValueList& list) const
-{
+bool CPipicoKeyValueParser::SetAttribute(_tagXmlElemKeyValue* e,
+                                         const ppcKeyValueList& list) const {
     if (e == nullptr)
         return false;
     _tagXmlElemKeyValue* attributes = CreateKeyValue(list);
@@ -168,8 +162,7 @@ bool CPipicoKeyValueParser::SetAttribute(_tagXmlElemKeyValue* e, const ppcKeyVal
     return true;
 }
 
-void CPipicoKeyValueParser::DeleteNode(_tagXmlElemKeyValue* array, uint32_t count) const
-{
+void CPipicoKeyValueParser::DeleteNode(_tagXmlElemKeyValue* array, uint32_t count) const {
     if (array == nullptr)
         return;
     for (uint32_t i = 0; i < count; ++i)

@@ -14,23 +14,21 @@ constexpr int kMaxDepth = 32;
 
 void silent(void*, const char*, ...) {}
 
-bool named(const xmlNode* node, const char* name)
-{
+bool named(const xmlNode* node, const char* name) {
     return node->type == XML_ELEMENT_NODE && node->ns == nullptr &&
            std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
-std::string textOf(const xmlNode* node)
-{
+std::string textOf(const xmlNode* node) {
     std::string text;
     for (const xmlNode* child = node->children; child != nullptr; child = child->next)
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
+        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
+            child->content)
             text += reinterpret_cast<const char*>(child->content);
     return text;
 }
 
-bool convert(const xmlNode* node, int depth, PlistValue* out)
-{
+bool convert(const xmlNode* node, int depth, PlistValue* out) {
     if (depth > kMaxDepth)
         return false;
     if (named(node, "string")) {
@@ -64,8 +62,7 @@ bool convert(const xmlNode* node, int depth, PlistValue* out)
 
 } // namespace
 
-std::optional<PlistValue> readPropertyList(const std::string& path)
-{
+std::optional<PlistValue> readPropertyList(const std::string& path) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     xmlSetGenericErrorFunc(nullptr, silent);
@@ -89,8 +86,7 @@ std::optional<PlistValue> readPropertyList(const std::string& path)
     return result;
 }
 
-const PlistValue* getObjectValueFromDictionary(const PlistValue& dictionary, const char* key)
-{
+const PlistValue* getObjectValueFromDictionary(const PlistValue& dictionary, const char* key) {
     if (key == nullptr || dictionary.kind != PlistValue::Kind::Dictionary)
         return nullptr;
     const auto found = dictionary.entries.find(key);

@@ -13,8 +13,7 @@ namespace {
 constexpr char kUnit[] = "Request";
 constexpr uint32_t kLargestHostJobId = 99999999;
 
-char* heapCopy(const char* text)
-{
+char* heapCopy(const char* text) {
     if (text == nullptr)
         return nullptr;
     const size_t length = std::strlen(text);
@@ -24,8 +23,7 @@ char* heapCopy(const char* text)
     return copy;
 }
 
-bool copyInto(char* destination, size_t size, const char* text)
-{
+bool copyInto(char* destination, size_t size, const char* text) {
     const size_t length = std::strlen(text);
     if (length >= size)
         return false;
@@ -33,8 +31,7 @@ bool copyInto(char* destination, size_t size, const char* text)
     return true;
 }
 
-const RAVO_OP_STRING* rowOf(uint32_t type)
-{
+const RAVO_OP_STRING* rowOf(uint32_t type) {
     for (const auto& row : RAVO_OP_STRINGS)
         if (row.type == type)
             return &row;
@@ -68,35 +65,64 @@ const RAVO_OP_STRING RAVO_OP_STRINGS[26] = {
     {1, true, RAVOOP_ROLLER_CLEANING, "RollerCleaning", "RollerCleaning", "RollerCleaning"},
     {1, true, RAVOOP_SET_CONFIGURATION_JOB, "StartJob", "SetConfiguration", "EndJob"},
     {1, true, RAVOOP_TEST_PRINT, "StartJob", "TestPrint", "EndJob"},
-    {3, false, RAVOOP_SET_CONFIGURATION, "SetConfiguration", "SetConfiguration", "SetConfiguration"},
+    {3, false, RAVOOP_SET_CONFIGURATION, "SetConfiguration", "SetConfiguration",
+     "SetConfiguration"},
     {1, true, RAVOOP_REMOVE_PAPER, "RemovePaper", "RemovePaper", "RemovePaper"},
 };
 
 const uint32_t RESERVED_JOBIDS[1] = {12345678};
 
 const char* const KNOWN_TAGS_ORDER[21] = {
-    "ravo:jobID",          "ravo:bidi",          "ravo:poweronmode", "vqz:ijoperation",
-    "vqz:ijmode",          "ravo:job_description", "ravo:format",    "ravo:datasize",
-    "ravo:datawidth",      "ravo:datalength",    "ravo:papersize",   "ravo:papertype",
-    "ravo:custom_papertype", "ravo:icc_name",    "ravo:borderlessprint", "vqz:selfPLIagreement",
-    "vqz:nextpage",        "ravo:type",          "ravo:inkgroup",    "ravo:inputbin",
+    "ravo:jobID",
+    "ravo:bidi",
+    "ravo:poweronmode",
+    "vqz:ijoperation",
+    "vqz:ijmode",
+    "ravo:job_description",
+    "ravo:format",
+    "ravo:datasize",
+    "ravo:datawidth",
+    "ravo:datalength",
+    "ravo:papersize",
+    "ravo:papertype",
+    "ravo:custom_papertype",
+    "ravo:icc_name",
+    "ravo:borderlessprint",
+    "vqz:selfPLIagreement",
+    "vqz:nextpage",
+    "ravo:type",
+    "ravo:inkgroup",
+    "ravo:inputbin",
     nullptr,
 };
 
-uint32_t bidiSettingOf(uint32_t type)
-{
+uint32_t bidiSettingOf(uint32_t type) {
     switch (type) {
-    case 6: case 7: case 8: case 10: case 11: case 12:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
         return 1;
-    case 2: case 3: case 4: case 5: case 9: case 14: case 20: case 21: case 22: case 23: case 24:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 14:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
         return 0;
     default:
         return 2;
     }
 }
 
-E_RAVOOP_TYPE findOperationType(const char* name, uint32_t kind)
-{
+E_RAVOOP_TYPE findOperationType(const char* name, uint32_t kind) {
     if (name == nullptr)
         return RAVOOP_UNKNOWN;
     for (const auto& row : RAVO_OP_STRINGS) {
@@ -108,8 +134,7 @@ E_RAVOOP_TYPE findOperationType(const char* name, uint32_t kind)
     return RAVOOP_UNKNOWN;
 }
 
-uint32_t RepresentativeOperationStep(uint32_t type)
-{
+uint32_t RepresentativeOperationStep(uint32_t type) {
     const RAVO_OP_STRING* row = rowOf(type);
     if (row == nullptr)
         return RAVOSEQ_END;
@@ -120,26 +145,29 @@ uint32_t RepresentativeOperationStep(uint32_t type)
 
 // ---------------------------------------------------------------- node_t
 
-void node_t::addAttr(const RavoNameValue& attribute) { addAttr(attribute.first, attribute.second); }
+void node_t::addAttr(const RavoNameValue& attribute) {
+    addAttr(attribute.first, attribute.second);
+}
 
-void node_t::addAttr(const std::string& name, const std::string& value)
-{
+void node_t::addAttr(const std::string& name, const std::string& value) {
     attributes_.insert_or_assign(name, value);
 }
 
-void node_t::addChild(const node_t& child) { children_.push_back(child); }
+void node_t::addChild(const node_t& child) {
+    children_.push_back(child);
+}
 
-void node_t::setCData(bool cdata) { cdata_ = cdata; }
+void node_t::setCData(bool cdata) {
+    cdata_ = cdata;
+}
 
-RavoNameValue node_t::getAttr(size_t index) const
-{
+RavoNameValue node_t::getAttr(size_t index) const {
     auto it = attributes_.begin();
     std::advance(it, static_cast<std::ptrdiff_t>(std::min(index, attributes_.size())));
     return it == attributes_.end() ? RavoNameValue() : RavoNameValue(it->first, it->second);
 }
 
-int findOrderIndex(const char* name)
-{
+int findOrderIndex(const char* name) {
     if (name == nullptr)
         return -1;
     for (int i = 0; KNOWN_TAGS_ORDER[i] != nullptr; ++i)
@@ -148,8 +176,7 @@ int findOrderIndex(const char* name)
     return -1;
 }
 
-node_list::const_iterator findNamed(const char* name, const node_list& list)
-{
+node_list::const_iterator findNamed(const char* name, const node_list& list) {
     if (name == nullptr)
         return list.end();
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -160,8 +187,7 @@ node_list::const_iterator findNamed(const char* name, const node_list& list)
 
 namespace ravo_rules {
 
-bool add_node(node_list* list, const node_t& node, bool replace, bool allowSameKey)
-{
+bool add_node(node_list* list, const node_t& node, bool replace, bool allowSameKey) {
     if (list == nullptr || node.getName().empty())
         return false;
     if (!allowSameKey) {
@@ -196,8 +222,7 @@ bool add_node(node_list* list, const node_t& node, bool replace, bool allowSameK
 
 // ---------------------------------------------------------------- records
 
-bool XmlElemKeyValue_from(const node_t& node, _tagXmlElemKeyValue* record)
-{
+bool XmlElemKeyValue_from(const node_t& node, _tagXmlElemKeyValue* record) {
     if (record == nullptr)
         return false;
     std::memset(static_cast<void*>(record), 0, sizeof *record);
@@ -231,8 +256,7 @@ bool XmlElemKeyValue_from(const node_t& node, _tagXmlElemKeyValue* record)
     return ok;
 }
 
-void cleanup_XmlElemKeyValue(_tagXmlElemKeyValue* record)
-{
+void cleanup_XmlElemKeyValue(_tagXmlElemKeyValue* record) {
     if (record == nullptr)
         return;
     delete[] record->name;
@@ -254,10 +278,11 @@ void cleanup_XmlElemKeyValue(_tagXmlElemKeyValue* record)
     std::memset(static_cast<void*>(record), 0, sizeof *record);
 }
 
-cmdspec_autoptr::cmdspec_autoptr() { std::memset(static_cast<void*>(&spec_), 0, sizeof spec_); }
+cmdspec_autoptr::cmdspec_autoptr() {
+    std::memset(static_cast<void*>(&spec_), 0, sizeof spec_);
+}
 
-cmdspec_autoptr::~cmdspec_autoptr()
-{
+cmdspec_autoptr::~cmdspec_autoptr() {
     // The application data belongs to the request.
     spec_.appData = nullptr;
     spec_.appDataSize = 0;
@@ -276,8 +301,7 @@ CRequest::CRequest(const char* serviceType, uint32_t operationType, const char* 
     : serviceType_(heapCopy(serviceType))
     , operationType_(operationType)
     , step_(step)
-    , jobDescription_(jobDescription)
-{
+    , jobDescription_(jobDescription) {
     if (jobDescription != nullptr && *jobDescription != '\0') {
         node_t description("ravo:job_description", jobDescription);
         description.setCData(true);
@@ -286,17 +310,17 @@ CRequest::CRequest(const char* serviceType, uint32_t operationType, const char* 
     initializeHostJobId();
 }
 
-CRequest::~CRequest()
-{
+CRequest::~CRequest() {
     delete[] serviceType_;
     delete[] appData_;
     delete[] appDataPath_;
 }
 
-bool CRequest::validJobId(uint32_t id) const { return id > 100 && id != RESERVED_JOBIDS[0]; }
+bool CRequest::validJobId(uint32_t id) const {
+    return id > 100 && id != RESERVED_JOBIDS[0];
+}
 
-void CRequest::initializeHostJobId()
-{
+void CRequest::initializeHostJobId() {
     std::random_device source;
     std::uniform_int_distribution<uint32_t> draw(0, kLargestHostJobId);
     do {
@@ -304,37 +328,39 @@ void CRequest::initializeHostJobId()
     } while (!validJobId(hostJobId_));
 }
 
-void CRequest::refreshHostJobId()
-{
+void CRequest::refreshHostJobId() {
     // Stays within eight digits: past the largest id it starts again from 0.
     do {
         hostJobId_ = hostJobId_ >= kLargestHostJobId ? 0 : hostJobId_ + 1;
     } while (!validJobId(hostJobId_));
 }
 
-_tagCmdSpec* CRequest::get(cmdspec_autoptr& owner) { return get(owner.subst()); }
+_tagCmdSpec* CRequest::get(cmdspec_autoptr& owner) {
+    return get(owner.subst());
+}
 
-const char* CRequest::getOperationString() const
-{
+const char* CRequest::getOperationString() const {
     const RAVO_OP_STRING* row = rowOf(operationType_);
     if (row == nullptr)
         return "";
     return step_ == RAVOSEQ_END ? row->end : step_ == RAVOSEQ_BODY ? row->body : row->start;
 }
 
-const char* CRequest::getService() const { return serviceType_ != nullptr ? serviceType_ : ""; }
+const char* CRequest::getService() const {
+    return serviceType_ != nullptr ? serviceType_ : "";
+}
 
-bool CRequest::addParam(const char* name, const char* value)
-{
+bool CRequest::addParam(const char* name, const char* value) {
     if (name == nullptr)
         return false;
     return addParam(node_t(name, value != nullptr ? value : ""));
 }
 
-bool CRequest::addParam(const node_t& node) { return ravo_rules::add_node(&params_, node, true, false); }
+bool CRequest::addParam(const node_t& node) {
+    return ravo_rules::add_node(&params_, node, true, false);
+}
 
-bool CRequest::addParam(const node_list& list)
-{
+bool CRequest::addParam(const node_list& list) {
     if (list.empty())
         return false;
     for (const auto& node : list)
@@ -342,18 +368,15 @@ bool CRequest::addParam(const node_list& list)
     return true;
 }
 
-bool CRequest::addParamAllowSameKey(const node_t& node)
-{
+bool CRequest::addParamAllowSameKey(const node_t& node) {
     return ravo_rules::add_node(&params_, node, true, true);
 }
 
-bool CRequest::addAuthParam(const node_t& node)
-{
+bool CRequest::addAuthParam(const node_t& node) {
     return ravo_rules::add_node(&authParams_, node, true, false);
 }
 
-bool CRequest::copyAppData(const uint8_t* data, uint32_t size)
-{
+bool CRequest::copyAppData(const uint8_t* data, uint32_t size) {
     delete[] appData_;
     appData_ = nullptr;
     appDataSize_ = 0;
@@ -367,8 +390,7 @@ bool CRequest::copyAppData(const uint8_t* data, uint32_t size)
     return true;
 }
 
-bool CRequest::setAppDataPath(const char* path, uint32_t memorySize)
-{
+bool CRequest::setAppDataPath(const char* path, uint32_t memorySize) {
     delete[] appDataPath_;
     appDataPath_ = nullptr;
     if (path != nullptr) {
@@ -382,8 +404,7 @@ bool CRequest::setAppDataPath(const char* path, uint32_t memorySize)
     return true;
 }
 
-void CRequest::addTail(CRequest* request)
-{
+void CRequest::addTail(CRequest* request) {
     if (request == nullptr)
         return;
     CRequest* last = this;
@@ -393,25 +414,26 @@ void CRequest::addTail(CRequest* request)
     request->hostJobId_ = last->hostJobId_;
 }
 
-uint32_t CRequest::addAuthData(const std::vector<RavoNameValue>&, const char*, void*) { return 0; }
-
-bool CRequest::addChallengeDataQuery() { return true; }
-
-uint32_t CRequest::addEncryptedDataParam(const char*, const std::vector<RavoNameValue>&, const char*,
-                                         void*)
-{
+uint32_t CRequest::addAuthData(const std::vector<RavoNameValue>&, const char*, void*) {
     return 0;
 }
 
-bool CRequest::setJobId(const char* id)
-{
+bool CRequest::addChallengeDataQuery() {
+    return true;
+}
+
+uint32_t CRequest::addEncryptedDataParam(const char*, const std::vector<RavoNameValue>&,
+                                         const char*, void*) {
+    return 0;
+}
+
+bool CRequest::setJobId(const char* id) {
     if (id == nullptr || *id == '\0')
         return false;
     return addParam("ravo:jobID", id);
 }
 
-std::string CRequest::getJobId() const
-{
+std::string CRequest::getJobId() const {
     const auto found = findNamed("ravo:jobID", params_);
     if (found != params_.end())
         return found->getValue();
@@ -423,16 +445,16 @@ std::string CRequest::getJobId() const
     return std::string();
 }
 
-void CRequest::setStep(uint32_t step) { step_ = step; }
+void CRequest::setStep(uint32_t step) {
+    step_ = step;
+}
 
-size_t CRequest::findParam(const char* name) const
-{
+size_t CRequest::findParam(const char* name) const {
     const auto found = findNamed(name, params_);
     return static_cast<size_t>(found - params_.begin());
 }
 
-uint32_t CRequest::setParamSet(_tagCmdSpec* record)
-{
+uint32_t CRequest::setParamSet(_tagCmdSpec* record) {
     node_list params = params_;
     const uint32_t bidi = getBidiSetting();
     if (step_ == RAVOSEQ_START) {
@@ -468,8 +490,7 @@ uint32_t CRequest::setParamSet(_tagCmdSpec* record)
     return 0;
 }
 
-_tagCmdSpec* CRequest::fill(_tagCmdSpec* record)
-{
+_tagCmdSpec* CRequest::fill(_tagCmdSpec* record) {
     if (record == nullptr)
         return nullptr;
     if (!copyInto(record->serviceType, sizeof record->serviceType, getService())) {
@@ -501,13 +522,11 @@ _tagCmdSpec* CRequest::fill(_tagCmdSpec* record)
 
 CSimpleRequest::CSimpleRequest(const char* serviceType, uint32_t operationType,
                                const char* jobDescription, uint32_t step)
-    : CRequest(serviceType, operationType, jobDescription, step)
-{
-}
+    : CRequest(serviceType, operationType, jobDescription, step) {}
 
-CRequest* CSimpleRequest::ThinReplication() const
-{
-    auto* copy = new (std::nothrow) CSimpleRequest(serviceType_, operationType_, jobDescription_, step_);
+CRequest* CSimpleRequest::ThinReplication() const {
+    auto* copy =
+        new (std::nothrow) CSimpleRequest(serviceType_, operationType_, jobDescription_, step_);
     if (copy == nullptr)
         return nullptr;
     const std::string id = getJobId();
@@ -516,11 +535,14 @@ CRequest* CSimpleRequest::ThinReplication() const
     return copy;
 }
 
-_tagCmdSpec* CSimpleRequest::get(_tagCmdSpec* record) { return fill(record); }
-
-CRawRequest::CRawRequest(const char* serviceType, uint32_t operationType, const char*, uint32_t step)
-    : CSimpleRequest(serviceType, operationType, nullptr, step)
-{
+_tagCmdSpec* CSimpleRequest::get(_tagCmdSpec* record) {
+    return fill(record);
 }
 
-uint32_t CRawRequest::read(const char* path) { return readRavoXml(path, &params_); }
+CRawRequest::CRawRequest(const char* serviceType, uint32_t operationType, const char*,
+                         uint32_t step)
+    : CSimpleRequest(serviceType, operationType, nullptr, step) {}
+
+uint32_t CRawRequest::read(const char* path) {
+    return readRavoXml(path, &params_);
+}

@@ -21,24 +21,33 @@ const xpnamespace_t kNameSpaces[] = {
     {dp::kRavoVendorPrefix, dp::kRavoVendorNamespace},
 };
 
-std::string escaped(const char* text)
-{
+std::string escaped(const char* text) {
     std::string out;
     for (const char* c = text; *c != '\0'; ++c) {
         switch (*c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += *c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += *c;
         }
     }
     return out;
 }
 
-node_t copyNodeAt(const xpnodeinfo_t* info, int depth)
-{
+node_t copyNodeAt(const xpnodeinfo_t* info, int depth) {
     if (info == nullptr)
         return node_t();
     node_t node(info->name != nullptr ? info->name : "", info->value != nullptr ? info->value : "");
@@ -69,8 +78,8 @@ struct XmlLib {
 
 // The first node an XPath selects, read; null when nothing matches or the
 // read fails (*readFailed then tells which).
-const xpnodeinfo_t* firstSelected(const XmlLib& lib, void* root, const char* xpath, bool* readFailed)
-{
+const xpnodeinfo_t* firstSelected(const XmlLib& lib, void* root, const char* xpath,
+                                  bool* readFailed) {
     void* list = nullptr;
     if (lib.selectNodes(root, xpath, kNameSpaces, 2, &list) != 0 || list == nullptr) {
         *readFailed = true;
@@ -89,8 +98,7 @@ const xpnodeinfo_t* firstSelected(const XmlLib& lib, void* root, const char* xpa
 
 } // namespace
 
-void* ivseq_LoadLibrary(const char* path)
-{
+void* ivseq_LoadLibrary(const char* path) {
     if (path == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "Invalid Parameter.");
         return nullptr;
@@ -101,21 +109,23 @@ void* ivseq_LoadLibrary(const char* path)
     return handle;
 }
 
-void ivseq_FreeLibrary(void* handle)
-{
+void ivseq_FreeLibrary(void* handle) {
     if (handle != nullptr)
         ::dlclose(handle);
 }
 
-void unloadXmlLib(void* handle) { ivseq_FreeLibrary(handle); }
+void unloadXmlLib(void* handle) {
+    ivseq_FreeLibrary(handle);
+}
 
-uint32_t ivseq_GetLastError() { return 0; }
+uint32_t ivseq_GetLastError() {
+    return 0;
+}
 
 void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunction* selectNodes,
                  xp::XpReadNodeFunction* readNode, xp::XpCloseDocFunction* closeDoc,
                  xp::XpGetLastErrorFunction* getLastError, xp::XpSerializeDocFunction* serializeDoc,
-                 xp::XpListGetNextFunction* listGetNext)
-{
+                 xp::XpListGetNextFunction* listGetNext) {
     char_t path[1024];
     if (!admbase::getLibPath(DP_XMLPXD_FILE, path, sizeof path)) {
         logging(kUnit, __LINE__, kLogError, 0, "failed to resolve xmlpxd path.");
@@ -125,7 +135,8 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
     void* lock = nullptr;
     if (admbase::create_standard_mutex_name(admbase::kLockXmlpxd, lockPath, sizeof lockPath) ==
             nullptr ||
-        admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) != admbase::kLockTaken) {
+        admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) !=
+            admbase::kLockTaken) {
         logging(kUnit, __LINE__, kLogError, 0, "failed to lock for xmlpxd.");
         return nullptr;
     }
@@ -155,10 +166,11 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
     return handle;
 }
 
-node_t copyNode(const xpnodeinfo_t* info) { return copyNodeAt(info, 0); }
+node_t copyNode(const xpnodeinfo_t* info) {
+    return copyNodeAt(info, 0);
+}
 
-uint32_t readRavoXml(const char* path, node_list* list)
-{
+uint32_t readRavoXml(const char* path, node_list* list) {
     if (path == nullptr || list == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
@@ -195,8 +207,7 @@ uint32_t readRavoXml(const char* path, node_list* list)
     return result;
 }
 
-uint32_t readServiceOperation(const char* path, std::string* service, std::string* operation)
-{
+uint32_t readServiceOperation(const char* path, std::string* service, std::string* operation) {
     if (path == nullptr || service == nullptr || operation == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
@@ -232,8 +243,7 @@ uint32_t readServiceOperation(const char* path, std::string* service, std::strin
     return result;
 }
 
-uint32_t generateSimpleRavo(const char* service, const char* operation, const char* path)
-{
+uint32_t generateSimpleRavo(const char* service, const char* operation, const char* path) {
     if (service == nullptr || operation == nullptr || path == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
@@ -262,12 +272,23 @@ uint32_t generateSimpleRavo(const char* service, const char* operation, const ch
         const uint32_t error = lib.getLastError();
         logging(kUnit, __LINE__, kLogError, error, "failed to write file %s.", path);
         switch (error) {
-        case xp::kXpNoMemory: result = 7; break;
-        case xp::kXpNoFolder: result = 31; break;
-        case xp::kXpExists: result = 33; break;
-        case xp::kXpAccessDenied: result = 34; break;
-        case xp::kXpDiskFull: result = 35; break;
-        default: result = 1;
+        case xp::kXpNoMemory:
+            result = 7;
+            break;
+        case xp::kXpNoFolder:
+            result = 31;
+            break;
+        case xp::kXpExists:
+            result = 33;
+            break;
+        case xp::kXpAccessDenied:
+            result = 34;
+            break;
+        case xp::kXpDiskFull:
+            result = 35;
+            break;
+        default:
+            result = 1;
         }
     }
     lib.closeDoc(doc);

@@ -19,10 +19,11 @@ constexpr char kUnit[] = "RawFilter";
 
 } // namespace
 
-CRawFilter::~CRawFilter() { delete[] serialized_; }
+CRawFilter::~CRawFilter() {
+    delete[] serialized_;
+}
 
-uint32_t CRawFilter::setup()
-{
+uint32_t CRawFilter::setup() {
     delete[] serialized_;
     serialized_ = nullptr;
     serializedSize_ = 0;
@@ -48,15 +49,16 @@ uint32_t CRawFilter::setup()
     }
     uint32_t result = 0;
     uint32_t needed = 0;
-    uint32_t code = transport->CreateXMLfromCmdSpec(&responses_[0], nullptr, 0, &needed, &nameSpace, 1);
+    uint32_t code =
+        transport->CreateXMLfromCmdSpec(&responses_[0], nullptr, 0, &needed, &nameSpace, 1);
     if (code != 0) {
         logging(kUnit, __LINE__, kLogError, code, "CreateXMLfromCmdSpec for size query failed.");
         result = pipico::errorCodeConvertPicott2Pips(code, nullptr);
     } else {
         char* buffer = new (std::nothrow) char[needed > 0 ? needed : 1];
         if (buffer == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "memory shortage in CRawFilter::setup [%d bytes].",
-                    static_cast<int>(needed));
+            logging(kUnit, __LINE__, kLogError, 0,
+                    "memory shortage in CRawFilter::setup [%d bytes].", static_cast<int>(needed));
             result = 7;
         } else if ((code = transport->CreateXMLfromCmdSpec(&responses_[0], buffer, needed, &needed,
                                                            &nameSpace, 1)) != 0) {
@@ -73,13 +75,12 @@ uint32_t CRawFilter::setup()
     return result;
 }
 
-uint32_t CRawFilter::write(const char* path)
-{
-    return CResponseWriter::write(path, reinterpret_cast<const uint8_t*>(serialized_), serializedSize_);
+uint32_t CRawFilter::write(const char* path) {
+    return CResponseWriter::write(path, reinterpret_cast<const uint8_t*>(serialized_),
+                                  serializedSize_);
 }
 
-uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t count)
-{
+uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t count) {
     if (path == nullptr) {
         logging(kUnit, __LINE__, kLogError, 0, "path is null in CResponseWriter::write.");
         return 6;
@@ -112,7 +113,8 @@ uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t c
         const int error = errno;
         if (error == EEXIST)
             return 33;
-        logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(-1), "fopen error in CResponseWriter::write.");
+        logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(-1),
+                "fopen error in CResponseWriter::write.");
         logging(kUnit, __LINE__, kLogError, 0, "unexpected error in CResponseWriter::write.");
         return 1;
     }

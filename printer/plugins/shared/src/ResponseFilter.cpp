@@ -37,8 +37,7 @@ constexpr DetailCode RESDETAIL_PIPS_MAP[] = {
 };
 
 void mapParents(const _tagXmlElemKeyValue* e, int depth,
-                std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*>* map)
-{
+                std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*>* map) {
     const _tagXmlElemKeyValue* children = e->children;
     if (depth > 256 || children == nullptr)
         return;
@@ -50,20 +49,24 @@ void mapParents(const _tagXmlElemKeyValue* e, int depth,
 
 } // namespace
 
-CResponseFilter::~CResponseFilter()
-{
+CResponseFilter::~CResponseFilter() {
     freeResponse();
     freeParamSet();
     if (ownerOfSession_)
         delete manager_;
 }
 
-uint32_t CResponseFilter::get(std::string*) { return 0; }
-uint32_t CResponseFilter::convert(const char*) { return 0; }
-uint32_t CResponseFilter::validate() { return 0; }
+uint32_t CResponseFilter::get(std::string*) {
+    return 0;
+}
+uint32_t CResponseFilter::convert(const char*) {
+    return 0;
+}
+uint32_t CResponseFilter::validate() {
+    return 0;
+}
 
-uint32_t CResponseFilter::getResult()
-{
+uint32_t CResponseFilter::getResult() {
     const char* response = getValueOf("ravo:response", nullptr, nullptr);
     if (response == nullptr)
         return 3;
@@ -74,13 +77,11 @@ uint32_t CResponseFilter::getResult()
     return 2;
 }
 
-const char* CResponseFilter::getDetailString()
-{
+const char* CResponseFilter::getDetailString() {
     return getValueOf("ravo:response_detail", nullptr, nullptr);
 }
 
-uint32_t CResponseFilter::getDetailError()
-{
+uint32_t CResponseFilter::getDetailError() {
     const char* detail = getDetailString();
     if (detail == nullptr)
         return 15;
@@ -90,20 +91,21 @@ uint32_t CResponseFilter::getDetailError()
     return 1;
 }
 
-const char* CResponseFilter::getJobId() { return getValueOf("ravo:jobID", nullptr, nullptr); }
+const char* CResponseFilter::getJobId() {
+    return getValueOf("ravo:jobID", nullptr, nullptr);
+}
 
 const char* CResponseFilter::getValueOf(const char* name, const char* attributeName,
-                                        const char* attributeValue)
-{
+                                        const char* attributeValue) {
     const _tagXmlElemKeyValue* found = nullptr;
-    if (findFirstNode(&found, name, attributeName, attributeValue) != kFilterFound || found == nullptr)
+    if (findFirstNode(&found, name, attributeName, attributeValue) != kFilterFound ||
+        found == nullptr)
         return nullptr;
     return found->value != nullptr ? found->value : "";
 }
 
 uint32_t CResponseFilter::findFirstNode(const _tagXmlElemKeyValue** out, const char* name,
-                                        const char* attributeName, const char* attributeValue)
-{
+                                        const char* attributeName, const char* attributeValue) {
     if (getResponse(0) == nullptr)
         return kFilterNoResponse;
     const uint32_t count = getResponseCount();
@@ -119,10 +121,9 @@ uint32_t CResponseFilter::findFirstNode(const _tagXmlElemKeyValue** out, const c
     return kFilterNotFound;
 }
 
-uint32_t CResponseFilter::findNode(const _tagXmlElemKeyValue* start, const _tagXmlElemKeyValue** out,
-                                   const char* name, const char* attributeName,
-                                   const char* attributeValue)
-{
+uint32_t CResponseFilter::findNode(const _tagXmlElemKeyValue* start,
+                                   const _tagXmlElemKeyValue** out, const char* name,
+                                   const char* attributeName, const char* attributeValue) {
     if (start == nullptr)
         return kFilterNotFound;
     if (name == nullptr)
@@ -131,8 +132,10 @@ uint32_t CResponseFilter::findNode(const _tagXmlElemKeyValue* start, const _tagX
     for (const _tagXmlElemKeyValue* candidate : parser.GetElement(start, name)) {
         bool hit = attributeName == nullptr || attributeValue == nullptr;
         if (!hit)
-            for (const _tagXmlElemKeyValue* attribute : parser.GetAttribute(candidate, attributeName))
-                if (attribute->value != nullptr && std::strcmp(attribute->value, attributeValue) == 0) {
+            for (const _tagXmlElemKeyValue* attribute :
+                 parser.GetAttribute(candidate, attributeName))
+                if (attribute->value != nullptr &&
+                    std::strcmp(attribute->value, attributeValue) == 0) {
                     hit = true;
                     break;
                 }
@@ -145,16 +148,16 @@ uint32_t CResponseFilter::findNode(const _tagXmlElemKeyValue* start, const _tagX
     return kFilterNotFound;
 }
 
-const char* CResponseFilter::findFirstAttr(const _tagXmlElemKeyValue* e, const char* attributeName)
-{
+const char* CResponseFilter::findFirstAttr(const _tagXmlElemKeyValue* e,
+                                           const char* attributeName) {
     const auto found = CPipicoKeyValueParser().GetAttribute(e, attributeName);
     if (found.empty())
         return nullptr;
     return found.front()->value != nullptr ? found.front()->value : "";
 }
 
-uint32_t CResponseFilter::linkResponse(_tagCmdSpec* responses, uint32_t count, CPicottMng* manager)
-{
+uint32_t CResponseFilter::linkResponse(_tagCmdSpec* responses, uint32_t count,
+                                       CPicottMng* manager) {
     // The previous responses go back to the component that made them: the
     // stored manager's, or the new one's when none was stored.
     if (manager_ == nullptr)
@@ -170,8 +173,7 @@ uint32_t CResponseFilter::linkResponse(_tagCmdSpec* responses, uint32_t count, C
     return 0;
 }
 
-uint32_t CResponseFilter::unlinkResponse()
-{
+uint32_t CResponseFilter::unlinkResponse() {
     if (ownerOfSession_) {
         delete manager_;
         ownerOfSession_ = false;
@@ -182,8 +184,7 @@ uint32_t CResponseFilter::unlinkResponse()
     return 0;
 }
 
-uint32_t CResponseFilter::freeResponse()
-{
+uint32_t CResponseFilter::freeResponse() {
     if (responses_ != nullptr) {
         if (manager_ != nullptr)
             manager_->FreeCommandResponse(responses_, responseCount_);
@@ -195,28 +196,24 @@ uint32_t CResponseFilter::freeResponse()
     return 0;
 }
 
-bool CResponseFilter::setOwnerOfSession(bool owner)
-{
+bool CResponseFilter::setOwnerOfSession(bool owner) {
     if (owner && manager_ == nullptr)
         return false;
     ownerOfSession_ = owner;
     return true;
 }
 
-void CResponseFilter::freeParamSet()
-{
+void CResponseFilter::freeParamSet() {
     delete paramSet_;
     paramSet_ = nullptr;
 }
 
-void CResponseFilter::linkParamSet(ResponseParamSet* list)
-{
+void CResponseFilter::linkParamSet(ResponseParamSet* list) {
     freeParamSet();
     paramSet_ = list;
 }
 
-uint32_t CResponseFilter::memorizeParamSet()
-{
+uint32_t CResponseFilter::memorizeParamSet() {
     auto* list = new (std::nothrow) ResponseParamSet;
     if (list == nullptr)
         return 7;
@@ -225,8 +222,7 @@ uint32_t CResponseFilter::memorizeParamSet()
     return 0;
 }
 
-size_t CResponseFilter::retrieveParamSet(ResponseParamSet* out, uint32_t index) const
-{
+size_t CResponseFilter::retrieveParamSet(ResponseParamSet* out, uint32_t index) const {
     const _tagCmdSpec* response = getResponse(index);
     if (out == nullptr || response == nullptr || response->params == nullptr)
         return 0;
@@ -237,8 +233,7 @@ size_t CResponseFilter::retrieveParamSet(ResponseParamSet* out, uint32_t index) 
     return response->paramCount;
 }
 
-uint8_t* CResponseFilter::getJoinedAppData(uint32_t* size) const
-{
+uint8_t* CResponseFilter::getJoinedAppData(uint32_t* size) const {
     if (size == nullptr)
         return nullptr;
     uint64_t total = 0;
@@ -262,14 +257,12 @@ uint8_t* CResponseFilter::getJoinedAppData(uint32_t* size) const
     return joined;
 }
 
-void CResponseFilter::refer(const CResponseFilter* other)
-{
+void CResponseFilter::refer(const CResponseFilter* other) {
     referred_ = other != nullptr ? other->responses_ : nullptr;
     referredCount_ = other != nullptr ? other->responseCount_ : 0;
 }
 
-const _tagCmdSpec* CResponseFilter::getResponse(uint32_t index) const
-{
+const _tagCmdSpec* CResponseFilter::getResponse(uint32_t index) const {
     if (responses_ != nullptr && index < responseCount_)
         return &responses_[index];
     if (referred_ != nullptr && index < referredCount_)
@@ -277,16 +270,14 @@ const _tagCmdSpec* CResponseFilter::getResponse(uint32_t index) const
     return nullptr;
 }
 
-uint32_t CResponseFilter::getResponseCount() const
-{
+uint32_t CResponseFilter::getResponseCount() const {
     if (responses_ != nullptr)
         return responseCount_;
     return referred_ != nullptr ? referredCount_ : 0;
 }
 
 std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*>
-CResponseFilter::buildReverseNodeMap() const
-{
+CResponseFilter::buildReverseNodeMap() const {
     std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*> map;
     for (uint32_t r = 0; r < getResponseCount(); ++r) {
         const _tagCmdSpec* response = getResponse(r);
@@ -299,8 +290,7 @@ CResponseFilter::buildReverseNodeMap() const
     return map;
 }
 
-uint32_t CDataSizeFilter::get(std::string* text)
-{
+uint32_t CDataSizeFilter::get(std::string* text) {
     const char* value = getValueOf("ravo:datasize", nullptr, nullptr);
     if (value == nullptr)
         return 10;
@@ -312,5 +302,7 @@ uint32_t CDataSizeFilter::get(std::string* text)
 }
 
 namespace ravo_rules {
-CDataSizeFilter* generateDataSizeFilter() { return new (std::nothrow) CDataSizeFilter; }
+CDataSizeFilter* generateDataSizeFilter() {
+    return new (std::nothrow) CDataSizeFilter;
+}
 } // namespace ravo_rules

@@ -15,16 +15,15 @@
 namespace dpplugin::test {
 namespace {
 
-TEST(AdmBaseConversion, ReadsWholeNumbersInRangeOnly)
-{
+TEST(AdmBaseConversion, ReadsWholeNumbersInRangeOnly) {
     struct Case {
         const char* text;
         std::optional<uint32_t> value;
     };
-    for (const Case& c : {Case{" 42 ", 42u}, Case{"0", 0u}, Case{"4294967295", 4294967295u},
-                          Case{"-1", std::nullopt}, Case{"4294967296", std::nullopt},
-                          Case{"12a", std::nullopt}, Case{"", std::nullopt}, Case{"  ", std::nullopt},
-                          Case{"0x10", std::nullopt}}) {
+    for (const Case& c :
+         {Case{" 42 ", 42u}, Case{"0", 0u}, Case{"4294967295", 4294967295u},
+          Case{"-1", std::nullopt}, Case{"4294967296", std::nullopt}, Case{"12a", std::nullopt},
+          Case{"", std::nullopt}, Case{"  ", std::nullopt}, Case{"0x10", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         uint32_t out = 777;
         EXPECT_EQ(admbase::string10_to_uint32(c.text, &out), c.value.has_value());
@@ -48,14 +47,14 @@ TEST(AdmBaseConversion, ReadsWholeNumbersInRangeOnly)
     EXPECT_FALSE(admbase::string10_to_uint32(nullptr, &hex));
 }
 
-TEST(AdmBaseText, SplitsKeepingEmptyPieces)
-{
+TEST(AdmBaseText, SplitsKeepingEmptyPieces) {
     struct Case {
         const char* text;
         std::vector<std::string> pieces;
     };
-    for (const Case& c : {Case{"a,,b", {"a", "", "b"}}, Case{"", {""}}, Case{"a,b,", {"a", "b", ""}},
-                          Case{"d,my.log,OtherApp", {"d", "my.log", "OtherApp"}}}) {
+    for (const Case& c :
+         {Case{"a,,b", {"a", "", "b"}}, Case{"", {""}}, Case{"a,b,", {"a", "b", ""}},
+          Case{"d,my.log,OtherApp", {"d", "my.log", "OtherApp"}}}) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> list{"kept"};
         admbase::split(c.text, ',', &list);
@@ -65,8 +64,7 @@ TEST(AdmBaseText, SplitsKeepingEmptyPieces)
     }
 }
 
-TEST(AdmBaseText, TrimsFindsAndCopiesWithinBounds)
-{
+TEST(AdmBaseText, TrimsFindsAndCopiesWithinBounds) {
     char text[] = " \t hello world \n";
     admbase::trim(text);
     EXPECT_STREQ(text, "hello world");
@@ -89,8 +87,7 @@ TEST(AdmBaseText, TrimsFindsAndCopiesWithinBounds)
     EXPECT_EQ(snprintfMac(small, sizeof small, "%d", 12), 2);
 }
 
-TEST(AdmBasePath, SplitsAndJoinsPaths)
-{
+TEST(AdmBasePath, SplitsAndJoinsPaths) {
     char bare[1024] = "file.txt";
     EXPECT_TRUE(admbase::extractDirectory(bare));
     EXPECT_STREQ(bare, ".");
@@ -110,12 +107,12 @@ TEST(AdmBasePath, SplitsAndJoinsPaths)
 
     char lib[1024];
     ASSERT_TRUE(admbase::getLibPath("qzwbclpicott.plugin", lib, sizeof lib));
-    EXPECT_EQ(std::string(lib), std::string(std::getenv("MQT_PLUGIN_DIR")) + "/qzwbclpicott.plugin");
+    EXPECT_EQ(std::string(lib),
+              std::string(std::getenv("MQT_PLUGIN_DIR")) + "/qzwbclpicott.plugin");
     EXPECT_FALSE(admbase::getLibPath("x", lib, 1023));
 }
 
-TEST(AdmBaseGuid, MakesUpperCaseGuidsAndLeavesSmallBuffersAlone)
-{
+TEST(AdmBaseGuid, MakesUpperCaseGuidsAndLeavesSmallBuffersAlone) {
     char guid[37];
     std::memset(guid, '#', sizeof guid);
     EXPECT_FALSE(admbase::generateGUID(guid, 36));
@@ -140,8 +137,7 @@ TEST(AdmBaseGuid, MakesUpperCaseGuidsAndLeavesSmallBuffersAlone)
     EXPECT_STREQ(tooSmall, "");
 }
 
-TEST(AdmBaseLock, NamesLocksInThePrivateRuntimeFolder)
-{
+TEST(AdmBaseLock, NamesLocksInThePrivateRuntimeFolder) {
     char a[1024];
     char b[1024];
     ASSERT_NE(admbase::create_standard_mutex_name("picott", a, sizeof a), nullptr);
@@ -158,10 +154,10 @@ TEST(AdmBaseLock, NamesLocksInThePrivateRuntimeFolder)
     EXPECT_EQ(admbase::create_standard_mutex_name("picott", a, 10), nullptr);
 }
 
-TEST(AdmBaseLock, WaitsForAHolderAndIsFreeOnceItEnds)
-{
+TEST(AdmBaseLock, WaitsForAHolderAndIsFreeOnceItEnds) {
     char path[1024];
-    ASSERT_NE(admbase::create_standard_mutex_name("lock-held-elsewhere", path, sizeof path), nullptr);
+    ASSERT_NE(admbase::create_standard_mutex_name("lock-held-elsewhere", path, sizeof path),
+              nullptr);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();

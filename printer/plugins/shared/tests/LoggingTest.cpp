@@ -20,8 +20,7 @@ struct Taken {
 
 class Logging : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resources_ = freshFolder();
         ::setenv("MQT_RESOURCE_DIR", resources_.c_str(), 1);
         ::unsetenv(kLoggingVariable);
@@ -29,15 +28,13 @@ protected:
     }
     void TearDown() override { ::unsetenv(kLoggingVariable); }
 
-    void writePlist(const std::string& logging)
-    {
-        writeFile(resources_ / kLoggingPlist,
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>logging</key><dict>" +
-                      logging + "</dict></dict></plist>\n");
+    void writePlist(const std::string& logging) {
+        writeFile(resources_ / kLoggingPlist, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                                              "version=\"1.0\"><dict><key>logging</key><dict>" +
+                                                  logging + "</dict></dict></plist>\n");
     }
 
-    Taken take()
-    {
+    Taken take() {
         const std::string path = std::string(std::getenv("MQT_PLUGIN_DIR")) + "/" DP_APPLOGGER_FILE;
         void* probe = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
         Taken taken;
@@ -54,13 +51,14 @@ protected:
         return taken;
     }
 
-    static std::string dataFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/marquetta"; }
+    static std::string dataFolder() {
+        return std::string(std::getenv("XDG_DATA_HOME")) + "/marquetta";
+    }
 
     std::filesystem::path resources_;
 };
 
-TEST_F(Logging, UsesTheDefaultsWithoutPlistOrVariable)
-{
+TEST_F(Logging, UsesTheDefaultsWithoutPlistOrVariable) {
     logging("Unit", 12, kLogError, 5, "failed %d times", 3);
     const Taken taken = take();
     ASSERT_EQ(taken.count, 1u);
@@ -76,8 +74,7 @@ TEST_F(Logging, UsesTheDefaultsWithoutPlistOrVariable)
     EXPECT_EQ(taken.runtimeLevel, "");
 }
 
-TEST_F(Logging, TakesThePlistsSettings)
-{
+TEST_F(Logging, TakesThePlistsSettings) {
     writePlist("<key>level</key><string>d</string>");
     logging("Unit", 1, kLogDebug, 0, "x");
     Taken taken = take();
@@ -86,9 +83,10 @@ TEST_F(Logging, TakesThePlistsSettings)
     EXPECT_EQ(std::string(taken.settings.path), dataFolder() + "/" + kDefaultLogFile);
 
     const std::string other = (resources_ / "other.log").string();
-    writePlist("<key>AppId</key><string>app</string><key>path</key><string>" + other +
-               "</string><key>maxsize</key><string>1000</string><key>rotation</key><string>4</string>"
-               "<key>FieldSep</key><string>;</string><key>RecordSep</key><string>|</string>");
+    writePlist(
+        "<key>AppId</key><string>app</string><key>path</key><string>" + other +
+        "</string><key>maxsize</key><string>1000</string><key>rotation</key><string>4</string>"
+        "<key>FieldSep</key><string>;</string><key>RecordSep</key><string>|</string>");
     logging("Unit", 1, kLogError, 0, "x");
     taken = take();
     ASSERT_EQ(taken.count, 1u);
@@ -102,12 +100,13 @@ TEST_F(Logging, TakesThePlistsSettings)
     EXPECT_STREQ(taken.settings.recordSep, "|");
 }
 
-TEST_F(Logging, APlistItRefusesTurnsLoggingOff)
-{
+TEST_F(Logging, APlistItRefusesTurnsLoggingOff) {
     for (const std::string& logging :
          {std::string("<key>path</key><string>relative/x.log</string>"),
-          std::string("<key>path</key><string>/abs/x.log</string><key>maxsize</key><string>big</string>"),
-          std::string("<key>FieldSep</key><string>;;;</string><key>path</key><string>/abs/x.log</string>"),
+          std::string(
+              "<key>path</key><string>/abs/x.log</string><key>maxsize</key><string>big</string>"),
+          std::string(
+              "<key>FieldSep</key><string>;;;</string><key>path</key><string>/abs/x.log</string>"),
           std::string("<key>level</key><string>") + std::string(64, 'd') + "</string>"}) {
         SCOPED_TRACE(logging);
         writePlist(logging);
@@ -122,8 +121,7 @@ TEST_F(Logging, APlistItRefusesTurnsLoggingOff)
     EXPECT_EQ(take().count, 0u);
 }
 
-TEST_F(Logging, TheVariableNamesLevelFileAndPrograms)
-{
+TEST_F(Logging, TheVariableNamesLevelFileAndPrograms) {
     ::setenv(kLoggingVariable, "d,my.log,OtherApp", 1);
     logging("Unit", 1, kLogError, 0, "x");
     EXPECT_EQ(take().count, 0u); // this program is not OtherApp

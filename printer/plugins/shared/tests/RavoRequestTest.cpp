@@ -10,8 +10,7 @@
 namespace dpplugin::test {
 namespace {
 
-std::vector<std::string> names(const node_list& list)
-{
+std::vector<std::string> names(const node_list& list) {
     std::vector<std::string> out;
     for (const auto& node : list)
         out.push_back(node.getName());
@@ -19,8 +18,7 @@ std::vector<std::string> names(const node_list& list)
 }
 
 // The parameters the command record carries, by name and value.
-std::vector<std::pair<std::string, std::string>> paramsOf(CRequest& request)
-{
+std::vector<std::pair<std::string, std::string>> paramsOf(CRequest& request) {
     cmdspec_autoptr spec;
     EXPECT_NE(request.get(spec), nullptr);
     std::vector<std::pair<std::string, std::string>> out;
@@ -34,8 +32,7 @@ std::vector<std::pair<std::string, std::string>> paramsOf(CRequest& request)
     return out;
 }
 
-TEST(RavoRules, PlacesKnownElementsInTheirOrder)
-{
+TEST(RavoRules, PlacesKnownElementsInTheirOrder) {
     node_list list;
     ASSERT_TRUE(ravo_rules::add_node(&list, node_t("ravo:format", "f"), false, false));
     ASSERT_TRUE(ravo_rules::add_node(&list, node_t("ravo:bidi", "1"), false, false));
@@ -44,20 +41,21 @@ TEST(RavoRules, PlacesKnownElementsInTheirOrder)
     ASSERT_TRUE(ravo_rules::add_node(&list, node_t("ravo:datasize", "10"), false, false));
     ASSERT_TRUE(ravo_rules::add_node(&list, node_t("vqz:unknown", "u"), false, false));
     ASSERT_TRUE(ravo_rules::add_node(&list, node_t("ravo:poweronmode", "p"), false, false));
-    EXPECT_EQ(names(list), (std::vector<std::string>{"ravo:jobID", "ravo:bidi", "ravo:poweronmode",
-                                                     "ravo:format", "ravo:datasize", "vqz:unknown"}));
+    EXPECT_EQ(names(list),
+              (std::vector<std::string>{"ravo:jobID", "ravo:bidi", "ravo:poweronmode",
+                                        "ravo:format", "ravo:datasize", "vqz:unknown"}));
     EXPECT_FALSE(ravo_rules::add_node(&list, node_t("", "x"), false, false));
     EXPECT_FALSE(ravo_rules::add_node(nullptr, node_t("a", "x"), false, false));
 }
 
-TEST(RavoRules, ReplacesRefusesOrKeepsASecondElementOfAName)
-{
+TEST(RavoRules, ReplacesRefusesOrKeepsASecondElementOfAName) {
     node_list list;
     ravo_rules::add_node(&list, node_t("ravo:papersize", "a4"), false, false);
     ravo_rules::add_node(&list, node_t("vqz:other", "o"), false, false);
     ravo_rules::add_node(&list, node_t("ravo:papertype", "t"), false, false);
     // "ravo:papertype" follows "ravo:papersize"; the unknown name stays last.
-    ASSERT_EQ(names(list), (std::vector<std::string>{"ravo:papersize", "ravo:papertype", "vqz:other"}));
+    ASSERT_EQ(names(list),
+              (std::vector<std::string>{"ravo:papersize", "ravo:papertype", "vqz:other"}));
 
     node_list refused = list;
     EXPECT_FALSE(ravo_rules::add_node(&refused, node_t("ravo:papersize", "a3"), false, false));
@@ -71,13 +69,12 @@ TEST(RavoRules, ReplacesRefusesOrKeepsASecondElementOfAName)
     // Replaced, and placed after the nearest earlier known name present.
     ravo_rules::add_node(&list, node_t("ravo:datasize", "9"), false, false);
     EXPECT_TRUE(ravo_rules::add_node(&list, node_t("ravo:papersize", "a3"), true, false));
-    EXPECT_EQ(names(list), (std::vector<std::string>{"ravo:datasize", "ravo:papersize", "ravo:papertype",
-                                                     "vqz:other"}));
+    EXPECT_EQ(names(list), (std::vector<std::string>{"ravo:datasize", "ravo:papersize",
+                                                     "ravo:papertype", "vqz:other"}));
     EXPECT_EQ(list[1].getValue(), "a3");
 }
 
-TEST(RavoRequest, SendsBidiAndJobIdAsTheOperationAsks)
-{
+TEST(RavoRequest, SendsBidiAndJobIdAsTheOperationAsks) {
     CSimpleRequest deleteStart("print", RAVOOP_DELETE_DATA, "", RAVOSEQ_START);
     const auto start = paramsOf(deleteStart);
     ASSERT_EQ(start.size(), 2u);
@@ -94,18 +91,19 @@ TEST(RavoRequest, SendsBidiAndJobIdAsTheOperationAsks)
     EXPECT_EQ(body[0].second.size(), 8u);
     // An explicit job id wins over the host's.
     deleteBody.setJobId("55550000");
-    EXPECT_EQ(paramsOf(deleteBody), (std::vector<std::pair<std::string, std::string>>{{"ravo:jobID", "55550000"}}));
+    EXPECT_EQ(paramsOf(deleteBody),
+              (std::vector<std::pair<std::string, std::string>>{{"ravo:jobID", "55550000"}}));
 
     CSimpleRequest status("print", RAVOOP_GET_STATUS, "", RAVOSEQ_START);
     EXPECT_TRUE(paramsOf(status).empty());
     EXPECT_EQ(status.getJobId(), "");
 
     CSimpleRequest sendStart("print", RAVOOP_JOB_SEND_DATA, "", RAVOSEQ_START);
-    EXPECT_EQ(paramsOf(sendStart), (std::vector<std::pair<std::string, std::string>>{{"ravo:bidi", "1"}}));
+    EXPECT_EQ(paramsOf(sendStart),
+              (std::vector<std::pair<std::string, std::string>>{{"ravo:bidi", "1"}}));
 }
 
-TEST(RavoRequest, NamesItsOperationByStep)
-{
+TEST(RavoRequest, NamesItsOperationByStep) {
     CSimpleRequest request("print", RAVOOP_JOB_SEND_DATA, "", RAVOSEQ_START);
     EXPECT_STREQ(request.getOperationString(), "StartJob");
     request.setStep(RAVOSEQ_BODY);
@@ -129,12 +127,12 @@ TEST(RavoRequest, NamesItsOperationByStep)
 // A request whose host job id a test can set.
 class SettableRequest : public CSimpleRequest {
 public:
-    SettableRequest() : CSimpleRequest("print", RAVOOP_DELETE_DATA, "", RAVOSEQ_BODY) {}
+    SettableRequest()
+        : CSimpleRequest("print", RAVOOP_DELETE_DATA, "", RAVOSEQ_BODY) {}
     void setHost(uint32_t id) { hostJobId_ = id; }
 };
 
-TEST(RavoRequest, HostJobIdsSkipReservedAndSmallIds)
-{
+TEST(RavoRequest, HostJobIdsSkipReservedAndSmallIds) {
     for (int i = 0; i < 200; ++i) {
         CSimpleRequest request("print", RAVOOP_DELETE_DATA, "", RAVOSEQ_BODY);
         EXPECT_GT(request.getHostJobId(), 100u);
@@ -156,8 +154,7 @@ TEST(RavoRequest, HostJobIdsSkipReservedAndSmallIds)
     EXPECT_EQ(tail.getHostJobId(), 101u);
 }
 
-TEST(RavoRequest, FillsTheCommandRecord)
-{
+TEST(RavoRequest, FillsTheCommandRecord) {
     CSimpleRequest request("media", RAVOOP_RESOURCE_SEND_DATA, "3B7A-GUID", RAVOSEQ_BODY);
     node_t paper("ravo:papertype", "gloss");
     paper.addAttr("b", "2");
@@ -200,8 +197,7 @@ TEST(RavoRequest, FillsTheCommandRecord)
     delete thin;
 }
 
-TEST(RavoFiles, WritesAndReadsRavoFilesThroughTheComponent)
-{
+TEST(RavoFiles, WritesAndReadsRavoFilesThroughTheComponent) {
     const auto folder = freshFolder();
     const std::string path = (folder / "simple.xml").string();
     ASSERT_EQ(generateSimpleRavo("print", "Get<Status>", path.c_str()), 0u);
@@ -239,7 +235,9 @@ TEST(RavoFiles, WritesAndReadsRavoFilesThroughTheComponent)
     EXPECT_EQ(readRavoXml((folder / "absent.xml").c_str(), &none), 1u);
     writeFile(folder / "broken.xml", "<cmd><ravo:contents>");
     EXPECT_EQ(readRavoXml((folder / "broken.xml").c_str(), &none), 1u);
-    EXPECT_EQ(readServiceOperation(profileFile("lx-q4", "identity.txt").c_str(), &service, &operation), 1u);
+    EXPECT_EQ(
+        readServiceOperation(profileFile("lx-q4", "identity.txt").c_str(), &service, &operation),
+        1u);
     writeFile(folder / "noop.xml", "<cmd><x/></cmd>");
     EXPECT_EQ(readServiceOperation((folder / "noop.xml").c_str(), &service, &operation), 8u);
 

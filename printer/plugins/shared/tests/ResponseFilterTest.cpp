@@ -12,23 +12,21 @@ namespace {
 // Responses the test owns; a filter borrows them for its lifetime.
 class Responses {
 public:
-    explicit Responses(size_t count) : specs_(count) {
+    explicit Responses(size_t count)
+        : specs_(count) {
         for (auto& spec : specs_)
             std::memset(static_cast<void*>(&spec), 0, sizeof spec);
     }
-    ~Responses()
-    {
+    ~Responses() {
         for (auto& spec : specs_)
             parser_.DeleteNode(spec.params, spec.paramCount);
     }
-    void setParams(size_t index, const ppcKeyValueList& params)
-    {
+    void setParams(size_t index, const ppcKeyValueList& params) {
         specs_[index].params = parser_.CreateNode(params);
         specs_[index].paramCount = static_cast<uint32_t>(params.size());
     }
     _tagXmlElemKeyValue* param(size_t index, uint32_t i) { return &specs_[index].params[i]; }
-    void setData(size_t index, uint8_t* data, uint32_t size)
-    {
+    void setData(size_t index, uint8_t* data, uint32_t size) {
         specs_[index].appData = data;
         specs_[index].appDataSize = size;
     }
@@ -47,17 +45,18 @@ struct Borrowing : CDataSizeFilter {
     ~Borrowing() override { unlinkResponse(); }
 };
 
-TEST(ResponseFilter, ReadsTheResultWithoutRegardToCase)
-{
+TEST(ResponseFilter, ReadsTheResultWithoutRegardToCase) {
     struct Case {
         const char* response;
         uint32_t result;
     };
-    for (const Case& c : {Case{"ok", 0}, Case{"OK", 0}, Case{"ng", 1}, Case{"busy", 2}, Case{nullptr, 3}}) {
+    for (const Case& c :
+         {Case{"ok", 0}, Case{"OK", 0}, Case{"ng", 1}, Case{"busy", 2}, Case{nullptr, 3}}) {
         SCOPED_TRACE(c.response != nullptr ? c.response : "none");
         Responses responses(1);
         if (c.response != nullptr)
-            responses.setParams(0, {{"ravo:status", {"idle", false}}, {"ravo:response", {c.response, false}}});
+            responses.setParams(
+                0, {{"ravo:status", {"idle", false}}, {"ravo:response", {c.response, false}}});
         else
             responses.setParams(0, {{"ravo:status", {"idle", false}}});
         Borrowing filter(responses);
@@ -69,14 +68,14 @@ TEST(ResponseFilter, ReadsTheResultWithoutRegardToCase)
     EXPECT_EQ(empty.findFirstNode(&found, "ravo:response", nullptr, nullptr), kFilterNoResponse);
 }
 
-TEST(ResponseFilter, MapsTheRefusalReason)
-{
+TEST(ResponseFilter, MapsTheRefusalReason) {
     struct Case {
         const char* detail;
         uint32_t result;
     };
-    for (const Case& c : {Case{"suspended", 20}, Case{"", 15}, Case{nullptr, 15}, Case{"NOTSUPPORTSERVICE", 25},
-                          Case{"IllegalJobID", 23}, Case{"ShuttingDown", 29}, Case{"SomethingNew", 1}}) {
+    for (const Case& c :
+         {Case{"suspended", 20}, Case{"", 15}, Case{nullptr, 15}, Case{"NOTSUPPORTSERVICE", 25},
+          Case{"IllegalJobID", 23}, Case{"ShuttingDown", 29}, Case{"SomethingNew", 1}}) {
         SCOPED_TRACE(c.detail != nullptr ? c.detail : "none");
         Responses responses(1);
         ppcKeyValueList params{{"ravo:response", {"NG", false}}};
@@ -88,15 +87,16 @@ TEST(ResponseFilter, MapsTheRefusalReason)
     }
 }
 
-TEST(ResponseFilter, FindsElementsByAttributeAndJoinsApplicationData)
-{
+TEST(ResponseFilter, FindsElementsByAttributeAndJoinsApplicationData) {
     Responses responses(3);
     responses.setParams(0, {{"ravo:response", {"OK", false}},
                             {"ravo:currentpapersize", {"a4", false}},
                             {"ravo:currentpapersize", {"a3", false}},
                             {"ravo:datasize", {"", false}}});
-    responses.parser().SetAttribute(responses.param(0, 1), {{"physicalinputbin", {"sheet", false}}});
-    responses.parser().SetAttribute(responses.param(0, 2), {{"physicalinputbin", {"roll1", false}}});
+    responses.parser().SetAttribute(responses.param(0, 1),
+                                    {{"physicalinputbin", {"sheet", false}}});
+    responses.parser().SetAttribute(responses.param(0, 2),
+                                    {{"physicalinputbin", {"roll1", false}}});
     responses.setParams(2, {{"ravo:jobID", {"00001234", false}}});
     uint8_t first[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     uint8_t third[5] = {11, 12, 13, 14, 15};
@@ -139,8 +139,7 @@ TEST(ResponseFilter, FindsElementsByAttributeAndJoinsApplicationData)
     EXPECT_EQ(parents.at(responses.param(0, 0)), nullptr);
 }
 
-TEST(ResponseFilter, RefersToAnotherFiltersResponses)
-{
+TEST(ResponseFilter, RefersToAnotherFiltersResponses) {
     Responses responses(1);
     responses.setParams(0, {{"ravo:status", {"sleep", false}}});
     Borrowing owner(responses);
@@ -153,8 +152,7 @@ TEST(ResponseFilter, RefersToAnotherFiltersResponses)
     EXPECT_FALSE(other.setOwnerOfSession(true)); // no manager to own
 }
 
-TEST(ResponseWriter, WritesOnlyNewFilesInExistingFolders)
-{
+TEST(ResponseWriter, WritesOnlyNewFilesInExistingFolders) {
     const auto folder = freshFolder();
     writeFile(folder / "existing.xml", "keep");
     CResponseWriter writer;

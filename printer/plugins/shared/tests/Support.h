@@ -13,35 +13,32 @@
 namespace dpplugin::test {
 
 // A new, empty folder for the running test under $XDG_CACHE_HOME.
-inline std::filesystem::path freshFolder()
-{
+inline std::filesystem::path freshFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") / "plugin-tests" /
+    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") /
+                                   "plugin-tests" /
                                    (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
 }
 
-inline void writeFile(const std::filesystem::path& path, const std::string& text)
-{
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::string readFile(const std::filesystem::path& path)
-{
+inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-inline std::filesystem::path profileFile(const std::string& profile, const std::string& name)
-{
+inline std::filesystem::path profileFile(const std::string& profile, const std::string& name) {
     const char* source = std::getenv("MQT_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") / "standins/printer-emulator/profiles" /
-           profile / name;
+    return std::filesystem::path(source != nullptr ? source : ".") /
+           "standins/printer-emulator/profiles" / profile / name;
 }
 
 } // namespace dpplugin::test

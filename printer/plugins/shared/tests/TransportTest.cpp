@@ -19,8 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 class Transport : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string error;
         auto profile = printeremu::Profile::load("lx-q4", &error);
         ASSERT_TRUE(profile) << error;
@@ -34,9 +33,9 @@ protected:
     }
 
     // Sends the request's command; the responses go into filter.
-    uint32_t send(CPicottMng& manager, CRequest& request, CResponseFilter& filter, uint32_t timeout = 5,
-                  uint32_t usbWord0 = 0, const std::vector<tagPICOTT_CALLBACK_INFO>& callbacks = {})
-    {
+    uint32_t send(CPicottMng& manager, CRequest& request, CResponseFilter& filter,
+                  uint32_t timeout = 5, uint32_t usbWord0 = 0,
+                  const std::vector<tagPICOTT_CALLBACK_INFO>& callbacks = {}) {
         cmdspec_autoptr spec;
         if (request.get(spec) == nullptr)
             return 99;
@@ -44,9 +43,9 @@ protected:
         const _tagCommRetry usbRetry{usbWord0, 0};
         _tagCmdSpec* responses = nullptr;
         uint32_t count = 0;
-        const uint32_t code = manager.SendCommand(&connect_, &connectRetry, &usbRetry, 0, timeout, spec.subst(),
-                                                  &nameSpace_, 1, &responses, &count, callbacks.data(),
-                                                  static_cast<uint32_t>(callbacks.size()));
+        const uint32_t code = manager.SendCommand(
+            &connect_, &connectRetry, &usbRetry, 0, timeout, spec.subst(), &nameSpace_, 1,
+            &responses, &count, callbacks.data(), static_cast<uint32_t>(callbacks.size()));
         if (code == 0)
             filter.linkResponse(responses, count, &manager);
         return code;
@@ -59,11 +58,11 @@ protected:
     _tagXmlNameSpace nameSpace_{};
 };
 
-TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead)
-{
+TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead) {
     CPicottMng manager;
     ASSERT_TRUE(manager.Initialize(&connect_, 1, "print", "GetStatus"));
-    ASSERT_TRUE(manager.Initialize(&connect_, 1, "print", "GetStatus")); // a second call keeps the session
+    ASSERT_TRUE(
+        manager.Initialize(&connect_, 1, "print", "GetStatus")); // a second call keeps the session
     CSimpleRequest request("print", RAVOOP_GET_STATUS, "", RAVOSEQ_START);
     CResponseFilter filter;
     ASSERT_EQ(send(manager, request, filter), 0u);
@@ -71,7 +70,8 @@ TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead)
     EXPECT_EQ(filter.getResult(), 0u);
     EXPECT_STREQ(filter.getValueOf("ravo:status", nullptr, nullptr), "idle");
     // Not the first "ravo:currentpapersize", the one of that bin.
-    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "roll2"), "custom_tenzo_17in");
+    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "roll2"),
+                 "custom_tenzo_17in");
     EXPECT_EQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "sheet"), nullptr);
     EXPECT_STREQ(CPicottMng::GetFirstElementValue(filter.getResponse(0), "vqz:tca", nullptr), "C1");
     EXPECT_EQ(CPicottMng::GetXmlElemKeyValueList(filter.getResponse(0), "ravo:ink").size(), 4u);
@@ -91,8 +91,7 @@ TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead)
     EXPECT_EQ(printer_->record().connections.size(), 1u);
 }
 
-TEST_F(Transport, ARefusalComesBackAsItsDetail)
-{
+TEST_F(Transport, ARefusalComesBackAsItsDetail) {
     printer_->setNg("DeviceUseOtherJob");
     CPicottMng manager;
     ASSERT_TRUE(manager.Initialize(&connect_, 1, "print", "GetCapability"));
@@ -103,8 +102,7 @@ TEST_F(Transport, ARefusalComesBackAsItsDetail)
     EXPECT_EQ(filter.getDetailError(), 21u);
 }
 
-TEST_F(Transport, ASilentPrinterTimesOutWithinTheCommandsTimeOut)
-{
+TEST_F(Transport, ASilentPrinterTimesOutWithinTheCommandsTimeOut) {
     printer_->setSilent(true);
     CPicottMng manager;
     ASSERT_TRUE(manager.Initialize(&connect_, 1, "print", "GetStatus"));
@@ -129,15 +127,14 @@ TEST_F(Transport, ASilentPrinterTimesOutWithinTheCommandsTimeOut)
     EXPECT_TRUE(known);
 
     // A callback that says stop ends the wait early.
-    const tagPICOTT_CALLBACK_INFO stopping{[](_tagCmdSpec*, void*, void*) -> uint32_t { return 1; }, nullptr,
-                                           nullptr, dp::picott::kCallbackWait};
+    const tagPICOTT_CALLBACK_INFO stopping{[](_tagCmdSpec*, void*, void*) -> uint32_t { return 1; },
+                                           nullptr, nullptr, dp::picott::kCallbackWait};
     const auto again = Clock::now();
     EXPECT_NE(send(manager, request, filter, 5, 0, {stopping}), 0u);
     EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(1500));
 }
 
-TEST_F(Transport, AResolvedDnsSdNameBringsItsPort)
-{
+TEST_F(Transport, AResolvedDnsSdNameBringsItsPort) {
     ::setenv("MQT_PRINTER_PORT", "1", 1); // not where the printer is
     connect_.interfaceIndex = printer_->port();
     CPicottMng manager;
@@ -155,8 +152,7 @@ TEST_F(Transport, AResolvedDnsSdNameBringsItsPort)
     EXPECT_EQ(send(away, unsent, filter), 1u); // no session
 }
 
-TEST_F(Transport, AJobSendsItsFileInPortionsOnOneLink)
-{
+TEST_F(Transport, AJobSendsItsFileInPortionsOnOneLink) {
     const auto folder = freshFolder();
     std::string data(2500, '\0');
     for (size_t i = 0; i < data.size(); ++i)
@@ -204,8 +200,7 @@ TEST_F(Transport, AJobSendsItsFileInPortionsOnOneLink)
     EXPECT_EQ(record.connections.size(), 1u);
 }
 
-TEST_F(Transport, TheRawFilterWritesTheAnswerBackAsXml)
-{
+TEST_F(Transport, TheRawFilterWritesTheAnswerBackAsXml) {
     CPicottMng manager;
     ASSERT_TRUE(manager.Initialize(&connect_, 1, "print", "GetStatus"));
     CSimpleRequest request("print", RAVOOP_GET_STATUS, "", RAVOSEQ_START);
@@ -217,7 +212,8 @@ TEST_F(Transport, TheRawFilterWritesTheAnswerBackAsXml)
     ASSERT_EQ(filter.write((folder / "status.xml").c_str()), 0u);
     const std::string written = readFile(folder / "status.xml");
     EXPECT_EQ(written.find('\0'), std::string::npos);
-    EXPECT_NE(written.find("<ravo:operation>GetStatusResponse</ravo:operation>"), std::string::npos);
+    EXPECT_NE(written.find("<ravo:operation>GetStatusResponse</ravo:operation>"),
+              std::string::npos);
     EXPECT_NE(written.find("<ravo:currentpapersize physicalinputbin=\"roll2\">custom_tenzo_17in<"),
               std::string::npos);
     EXPECT_NE(written.find("<vqz:tca>C1</vqz:tca>"), std::string::npos);
@@ -231,13 +227,14 @@ TEST_F(Transport, TheRawFilterWritesTheAnswerBackAsXml)
 
 // ---------------------------------------------------------------- readers
 
-TEST(PicottReaders, ReadNumbersAndTextsOfElementsAndAttributes)
-{
+TEST(PicottReaders, ReadNumbersAndTextsOfElementsAndAttributes) {
     CPipicoKeyValueParser parser;
     _tagXmlElemKeyValue* root = parser.CreateNode({{"id", {"", false}}});
     ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(parser.SetAttribute(root, {{"id", {"own", false}}, {"hex", {"1A", false}}, {"empty", {"", false}}}));
-    ASSERT_TRUE(parser.SetChild(root, {{"ravo:job_description", {"d", false}}, {"ID", {"child", false}}}));
+    ASSERT_TRUE(parser.SetAttribute(
+        root, {{"id", {"own", false}}, {"hex", {"1A", false}}, {"empty", {"", false}}}));
+    ASSERT_TRUE(
+        parser.SetChild(root, {{"ravo:job_description", {"d", false}}, {"ID", {"child", false}}}));
 
     // The element's own attributes, then the element itself, then the children.
     const auto ids = parser.GetAttribute(root, "id");
@@ -258,17 +255,23 @@ TEST(PicottReaders, ReadNumbersAndTextsOfElementsAndAttributes)
         uint32_t result;
         uint32_t value;
     };
-    for (const Case& c : {Case{"hex", kPipicoHexUnsigned, false, 0, 26}, Case{"hex", kPipicoDecimalUnsigned, false, 4, 7},
-                          Case{"empty", kPipicoHexUnsigned, false, 6, 7}, Case{"empty", kPipicoHexUnsigned, true, 4, 7},
-                          Case{"absent", kPipicoHexUnsigned, false, 3, 7}, Case{"absent", kPipicoHexUnsigned, true, 4, 7},
-                          Case{"hex", 9, false, 5, 7}}) {
+    for (const Case& c :
+         {Case{"hex", kPipicoHexUnsigned, false, 0, 26},
+          Case{"hex", kPipicoDecimalUnsigned, false, 4, 7},
+          Case{"empty", kPipicoHexUnsigned, false, 6, 7},
+          Case{"empty", kPipicoHexUnsigned, true, 4, 7},
+          Case{"absent", kPipicoHexUnsigned, false, 3, 7},
+          Case{"absent", kPipicoHexUnsigned, true, 4, 7}, Case{"hex", 9, false, 5, 7}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.type));
         uint32_t value = 7;
-        EXPECT_EQ(CPicottMng::SetKeyNumericalValue(c.name, root, &value, c.type, true, c.required), c.result);
+        EXPECT_EQ(CPicottMng::SetKeyNumericalValue(c.name, root, &value, c.type, true, c.required),
+                  c.result);
         EXPECT_EQ(value, c.value);
     }
     uint32_t zeroed = 7;
-    EXPECT_EQ(CPicottMng::setNumericalNodeValue("absent", root, &zeroed, kPipicoHexUnsigned, true, false), 0u);
+    EXPECT_EQ(
+        CPicottMng::setNumericalNodeValue("absent", root, &zeroed, kPipicoHexUnsigned, true, false),
+        0u);
     EXPECT_EQ(zeroed, 0u);
 
     char* text = reinterpret_cast<char*>(1);
@@ -280,8 +283,7 @@ TEST(PicottReaders, ReadNumbersAndTextsOfElementsAndAttributes)
     parser.DeleteNode(root, 1);
 }
 
-TEST(PicottReaders, MapsTransportAndReaderCodes)
-{
+TEST(PicottReaders, MapsTransportAndReaderCodes) {
     const uint32_t table[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 27, 30, 32, 36};
     for (uint32_t code = 0; code < 14; ++code) {
         bool known = false;

@@ -14,8 +14,8 @@ namespace mqt::standins {
 
 struct RecordedRequest {
     std::string method;
-    std::string path;  // without the query
-    std::string query; // after the question mark
+    std::string path;                           // without the query
+    std::string query;                          // after the question mark
     std::map<std::string, std::string> headers; // names in lower case
     std::string body;
 };

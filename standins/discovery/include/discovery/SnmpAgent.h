@@ -17,8 +17,8 @@ struct SnmpObjects {
 
     // From an identity's deviceid, model and serial; empty with a message
     // when one is missing.
-    static std::optional<SnmpObjects> fromIdentity(const std::map<std::string, std::string>& identity,
-                                                   std::string* error);
+    static std::optional<SnmpObjects>
+    fromIdentity(const std::map<std::string, std::string>& identity, std::string* error);
     // The same printer with another command set (the device id's CMD value).
     SnmpObjects withCommandSet(const std::string& commandSet) const;
 };

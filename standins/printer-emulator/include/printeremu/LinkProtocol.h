@@ -28,8 +28,7 @@ inline constexpr size_t kHeaderSize = 5;
 // The largest frame either side sends; larger frames end the link.
 inline constexpr uint32_t kMaxFrame = 1u << 20;
 
-inline void encodeHeader(uint8_t* out, Mark mark, uint32_t length)
-{
+inline void encodeHeader(uint8_t* out, Mark mark, uint32_t length) {
     out[0] = mark;
     out[1] = static_cast<uint8_t>(length >> 24);
     out[2] = static_cast<uint8_t>(length >> 16);
@@ -37,14 +36,12 @@ inline void encodeHeader(uint8_t* out, Mark mark, uint32_t length)
     out[4] = static_cast<uint8_t>(length);
 }
 
-inline uint32_t decodeLength(const uint8_t* header)
-{
+inline uint32_t decodeLength(const uint8_t* header) {
     return (uint32_t(header[1]) << 24) | (uint32_t(header[2]) << 16) | (uint32_t(header[3]) << 8) |
            uint32_t(header[4]);
 }
 
-inline bool isMark(uint8_t byte)
-{
+inline bool isMark(uint8_t byte) {
     return byte == kData || byte == kLastData || byte == kRetry || byte == kBusy || byte == kAccept;
 }
 

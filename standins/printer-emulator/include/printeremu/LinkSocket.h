@@ -3,8 +3,8 @@
 // that reach the emulator.
 #pragma once
 
-#include <arpa/inet.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -24,20 +24,17 @@ using SocketClock = std::chrono::steady_clock;
 
 // What is left until the deadline, rounded up so that a wait never ends
 // before it.
-inline int remainingMs(SocketClock::time_point deadline)
-{
+inline int remainingMs(SocketClock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SocketClock::now());
     return left.count() < 0 ? 0 : static_cast<int>(std::min<long long>(left.count(), 1 << 30));
 }
 
 // Errors that mean the printer closed or reset the link.
-inline bool linkGone(int error)
-{
+inline bool linkGone(int error) {
     return error == EPIPE || error == ECONNRESET || error == ECONNABORTED || error == ENOTCONN;
 }
 
-inline Io sendAll(int fd, const uint8_t* data, size_t length, SocketClock::time_point deadline)
-{
+inline Io sendAll(int fd, const uint8_t* data, size_t length, SocketClock::time_point deadline) {
     while (length > 0) {
         const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
@@ -61,8 +58,7 @@ inline Io sendAll(int fd, const uint8_t* data, size_t length, SocketClock::time_
     return Io::Ok;
 }
 
-inline Io recvAll(int fd, uint8_t* data, size_t length, SocketClock::time_point deadline)
-{
+inline Io recvAll(int fd, uint8_t* data, size_t length, SocketClock::time_point deadline) {
     while (length > 0) {
         pollfd p{fd, POLLIN, 0};
         const int r = ::poll(&p, 1, remainingMs(deadline));
@@ -87,16 +83,14 @@ inline Io recvAll(int fd, uint8_t* data, size_t length, SocketClock::time_point 
 }
 
 // The address without an IPv6 scope ("fe80::1%eth0" -> "fe80::1").
-inline std::string withoutScope(const std::string& address)
-{
+inline std::string withoutScope(const std::string& address) {
     const auto percent = address.find('%');
     return percent == std::string::npos ? address : address.substr(0, percent);
 }
 
 // Under MQT_LOOPBACK_ONLY only loopback addresses and those of this
 // machine's own interfaces (a test namespace's included) may be reached.
-inline bool addressAllowed(const std::string& numericAddress)
-{
+inline bool addressAllowed(const std::string& numericAddress) {
     const char* flag = std::getenv("MQT_LOOPBACK_ONLY");
     if (flag == nullptr || *flag == '\0' || std::strcmp(flag, "0") == 0)
         return true;

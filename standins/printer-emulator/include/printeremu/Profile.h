@@ -15,9 +15,9 @@ namespace printeremu {
 struct Identity {
     std::string model;
     std::string serial;
-    std::string name;     // the network name a printer search shows
-    std::string deviceId; // the IEEE 1284 device id text
-    std::vector<std::string> macs;     // "interfaceset:aa:bb:cc:dd:ee:ff", in order
+    std::string name;              // the network name a printer search shows
+    std::string deviceId;          // the IEEE 1284 device id text
+    std::vector<std::string> macs; // "interfaceset:aa:bb:cc:dd:ee:ff", in order
     std::string ipv6Mac;
     std::vector<std::string> services; // the command services: "print", "media"
     std::vector<std::string> dnssd;    // DNS-SD service types it publishes

@@ -26,8 +26,8 @@ struct Command {
     std::string service;   // the "servicetype" of its parameter set
     std::string operation; // "GetStatus", "SendData" ...
     std::vector<Element> params;
-    std::string document;         // the document's bytes
-    std::vector<uint8_t> appData; // what followed it, up to its "ravo:datasize"
+    std::string document;          // the document's bytes
+    std::vector<uint8_t> appData;  // what followed it, up to its "ravo:datasize"
     uint64_t declaredDataSize = 0; // its "ravo:datasize", 0 without one
     bool parsed = false;           // false for bytes that are no command document
 
@@ -78,8 +78,7 @@ struct PageImage {
 
     uint16_t white() const { return static_cast<uint16_t>((1u << bits) - 1); }
     // Sample c of the pixel; white outside the rebuilt area.
-    uint16_t sample(uint32_t x, uint32_t y, unsigned c) const
-    {
+    uint16_t sample(uint32_t x, uint32_t y, unsigned c) const {
         if (x >= width || y >= height)
             return white();
         return samples[(static_cast<size_t>(y) * width + x) * 3 + c];
@@ -112,11 +111,11 @@ struct JobRecord {
     std::string jobId;   // eight digits
     std::string name;
     std::string description;
-    uint32_t copies = 0;      // "ravo:jobcopies" of SetJobConfiguration
-    uint32_t impressions = 0; // "ravo:impression_num" of EndJob
-    uint64_t declaredDataSize = 0; // "ravo:job_datasize" of EndJob
-    bool startSeen = false;        // the job began with a StartJob
-    std::vector<uint8_t> bytes;    // every byte of the job, keep-alives excepted
+    uint32_t copies = 0;                 // "ravo:jobcopies" of SetJobConfiguration
+    uint32_t impressions = 0;            // "ravo:impression_num" of EndJob
+    uint64_t declaredDataSize = 0;       // "ravo:job_datasize" of EndJob
+    bool startSeen = false;              // the job began with a StartJob
+    std::vector<uint8_t> bytes;          // every byte of the job, keep-alives excepted
     std::vector<std::string> operations; // its documents' operations, in order
     std::vector<PacketRecord> packets;   // its SendData packets
     std::vector<std::string> formats;    // the "ravo:format" of each SendData

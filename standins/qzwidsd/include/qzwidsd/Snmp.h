@@ -10,9 +10,10 @@
 namespace qzwidsd::snmp {
 
 // The objects asked of every printer.
-inline constexpr const char* kDeviceIdOid = "1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1"; // ppmPrinterIEEE1284DeviceId.1
-inline constexpr const char* kModelOid = "1.3.6.1.2.1.25.3.2.1.3.1";            // hrDeviceDescr.1
-inline constexpr const char* kSerialOid = "1.3.6.1.2.1.43.5.1.1.17.1";          // prtGeneralSerialNumber.1
+inline constexpr const char* kDeviceIdOid =
+    "1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1";                              // ppmPrinterIEEE1284DeviceId.1
+inline constexpr const char* kModelOid = "1.3.6.1.2.1.25.3.2.1.3.1"; // hrDeviceDescr.1
+inline constexpr const char* kSerialOid = "1.3.6.1.2.1.43.5.1.1.17.1"; // prtGeneralSerialNumber.1
 
 inline constexpr int kVersion1 = 0;
 inline constexpr int kVersion2c = 1;
@@ -21,8 +22,9 @@ inline constexpr uint8_t kGetResponse = 0xA2;
 inline constexpr uint8_t kOctetString = 0x04;
 
 struct VarBind {
-    std::string oid;   // dotted text
-    uint8_t type = 0;  // the BER tag of the value (0x80..0x82: no such object, instance, end of view)
+    std::string oid; // dotted text
+    uint8_t type =
+        0; // the BER tag of the value (0x80..0x82: no such object, instance, end of view)
     std::string value; // the contents octets of the value
 };
 

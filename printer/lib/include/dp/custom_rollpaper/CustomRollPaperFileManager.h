@@ -18,8 +18,9 @@ public:
     readCustomRollPaperInfo(const std::string& path);
     // Replaces the file atomically with the whole list; 0 on success, 1 when
     // the document cannot be built or written (the old file stays).
-    static int saveCustomRollPaperInfo(const std::string& path,
-                                       const std::vector<dp::discovery::CustomRollPaperInfo>& infos);
+    static int
+    saveCustomRollPaperInfo(const std::string& path,
+                            const std::vector<dp::discovery::CustomRollPaperInfo>& infos);
 };
 
 } // namespace dp::custom_rollpaper

@@ -11,7 +11,8 @@ namespace dp::discovery {
 class DP_EXPORT CalibrationCapabilityInfo {
 public:
     CalibrationCapabilityInfo() = default;
-    explicit CalibrationCapabilityInfo(bool hasCalibration) : hasCalibration(hasCalibration) {}
+    explicit CalibrationCapabilityInfo(bool hasCalibration)
+        : hasCalibration(hasCalibration) {}
 
     // True when the document's parameter set holds "ravo:calibration"; codes
     // as SupportDataFormatCapabilityInfo::Create.

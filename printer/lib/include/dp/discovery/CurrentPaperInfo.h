@@ -14,9 +14,12 @@ public:
     CurrentPaperInfo(const std::string& physicalInputBinID, const std::string& inputBinName,
                      const std::string& paperType, RollMediaWidth rollPaperID,
                      std::uint32_t rollPaperWidth, const std::string& rollPaperName)
-        : physicalInputBinID_(physicalInputBinID), inputBinName_(inputBinName),
-          paperType_(paperType), rollPaperID_(rollPaperID), rollPaperWidth_(rollPaperWidth),
-          rollPaperName_(rollPaperName) {}
+        : physicalInputBinID_(physicalInputBinID)
+        , inputBinName_(inputBinName)
+        , paperType_(paperType)
+        , rollPaperID_(rollPaperID)
+        , rollPaperWidth_(rollPaperWidth)
+        , rollPaperName_(rollPaperName) {}
 
     std::string physicalInputBinID() const { return physicalInputBinID_; }
     // The bin's display name.
@@ -40,7 +43,8 @@ private:
 class DP_EXPORT CurrentPaperSizeInfo {
 public:
     CurrentPaperSizeInfo(const std::string& physicalInputBinID, const std::string& paperSize)
-        : physicalInputBinID_(physicalInputBinID), paperSize_(paperSize) {}
+        : physicalInputBinID_(physicalInputBinID)
+        , paperSize_(paperSize) {}
 
     std::string physicalInputBinID() const { return physicalInputBinID_; }
     std::string paperSize() const { return paperSize_; }
@@ -55,7 +59,8 @@ class DP_EXPORT CurrentCustomPaperTypeInfo {
 public:
     CurrentCustomPaperTypeInfo(const std::string& physicalInputBinID,
                                const std::string& customPaperType)
-        : physicalInputBinID_(physicalInputBinID), customPaperType_(customPaperType) {}
+        : physicalInputBinID_(physicalInputBinID)
+        , customPaperType_(customPaperType) {}
 
     std::string physicalInputBinID() const { return physicalInputBinID_; }
     std::string customPaperType() const { return customPaperType_; }

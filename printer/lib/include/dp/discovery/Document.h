@@ -25,7 +25,8 @@ public:
     std::unique_ptr<Node> getRootNode(Result* result);
 
 private:
-    explicit Document(void* handle) : handle(handle) {}
+    explicit Document(void* handle)
+        : handle(handle) {}
 
     void* handle;
 };

@@ -4,14 +4,14 @@
 
 namespace dp::discovery {
 
-template <typename E, typename A>
-struct ElementAttributePair {
+template <typename E, typename A> struct ElementAttributePair {
     E element{};
     A attribute{};
 
     ElementAttributePair() = default;
     ElementAttributePair(const E& element, const A& attribute)
-        : element(element), attribute(attribute) {}
+        : element(element)
+        , attribute(attribute) {}
 
     bool operator==(const ElementAttributePair&) const = default;
 };

@@ -14,8 +14,13 @@ public:
     InkStatus(const std::string& model, const std::string& color, InkStatusIcon icon,
               std::uint32_t capacity, std::int32_t level, const std::string& tca,
               std::uint32_t order)
-        : model_(model), color_(color), icon_(icon), capacity_(capacity), level_(level), tca_(tca),
-          order_(order) {}
+        : model_(model)
+        , color_(color)
+        , icon_(icon)
+        , capacity_(capacity)
+        , level_(level)
+        , tca_(tca)
+        , order_(order) {}
 
     std::string model() const { return model_; }
     std::string color() const { return color_; }

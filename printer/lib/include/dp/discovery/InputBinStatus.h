@@ -13,8 +13,10 @@ class DP_EXPORT InputBinStatus {
 public:
     InputBinStatus(const std::string& physicalInputBinID, Detection detection,
                    std::int32_t lingerPercent, std::int32_t lingerLength)
-        : physicalInputBinID_(physicalInputBinID), detection_(detection),
-          lingerPercent_(lingerPercent), lingerLength_(lingerLength) {}
+        : physicalInputBinID_(physicalInputBinID)
+        , detection_(detection)
+        , lingerPercent_(lingerPercent)
+        , lingerLength_(lingerLength) {}
 
     std::string physicalInputBinID() const { return physicalInputBinID_; }
     // -1 when the printer's keyword is unknown.

@@ -19,8 +19,10 @@ inline constexpr const char* elementName_LingerLength = "ravo:linger_length";
 struct DP_EXPORT InputBinStatusInfo {
     InputBinStatusInfo(const std::string& physicalInputBinId, const Detection& detection,
                        const std::int32_t& lingerPercent, const std::int32_t& lingerLength)
-        : physicalInputBinId(physicalInputBinId), detection(detection),
-          lingerPercent(lingerPercent), lingerLength(lingerLength) {}
+        : physicalInputBinId(physicalInputBinId)
+        , detection(detection)
+        , lingerPercent(lingerPercent)
+        , lingerLength(lingerLength) {}
 
     // From a "ravo:item" below "ravo:inputbin_status": its "physicalinputbin",
     // the detection (-1 for an unknown or missing keyword) and the two linger

@@ -17,7 +17,8 @@ public:
     MediaCapabilityInfo() = default;
     MediaCapabilityInfo(const std::vector<std::string>& paperSizes,
                         const ListOptional<RollMediaWidth>& rollMediaWidths)
-        : paperSizes(paperSizes), rollMediaWidths(rollMediaWidths) {}
+        : paperSizes(paperSizes)
+        , rollMediaWidths(rollMediaWidths) {}
 
     // From the capability's parameter set; missing elements give empty lists.
     static MediaCapabilityInfo create(const Node& paramSet);

@@ -41,7 +41,8 @@ public:
 
     // The attribute of every element of that name that carries it; exists
     // when the element occurs at all.
-    static ListOptional<std::string> getAttributeList(const Node& paramSet, const std::string& elementName,
+    static ListOptional<std::string> getAttributeList(const Node& paramSet,
+                                                      const std::string& elementName,
                                                       const std::string& attributeName);
     // Margins from "top,left,bottom,right" texts, for the elements carrying
     // the attribute. A text of fewer than four parts ends the reading, with
@@ -59,9 +60,9 @@ public:
                                                                  const std::string& attributeName,
                                                                  char separator);
     // The same, with exists when the element occurs at all.
-    static ListOptional<RangePair> getRangeAttributeValuePairListOptional(
-        const Node& paramSet, const std::string& elementName, const std::string& attributeName,
-        char separator);
+    static ListOptional<RangePair>
+    getRangeAttributeValuePairListOptional(const Node& paramSet, const std::string& elementName,
+                                           const std::string& attributeName, char separator);
 
     // The first custom width range of exactly that input bin decides, bounds
     // included; false when the bin has none.

@@ -14,10 +14,14 @@ namespace dp::discovery {
 
 class DP_EXPORT PrintCapabilityIDCoverter {
 public:
-    static std::vector<SupportDataFormat> convertSupportDataFormat(const std::vector<std::string>& ids);
-    static std::vector<JobExecutionMode> convertJobExecutionMode(const std::vector<std::string>& ids);
-    static std::vector<JobExecutionTiming> convertJobExecutionTiming(const std::vector<std::string>& ids);
-    static std::vector<PaperSizeDetection> convertPaperSizeDetection(const std::vector<std::string>& ids);
+    static std::vector<SupportDataFormat>
+    convertSupportDataFormat(const std::vector<std::string>& ids);
+    static std::vector<JobExecutionMode>
+    convertJobExecutionMode(const std::vector<std::string>& ids);
+    static std::vector<JobExecutionTiming>
+    convertJobExecutionTiming(const std::vector<std::string>& ids);
+    static std::vector<PaperSizeDetection>
+    convertPaperSizeDetection(const std::vector<std::string>& ids);
     static std::vector<PrintPurpose> convertPrintPurpose(const std::vector<std::string>& ids);
     // The text of "ravo:printcolormode_intent".
     static std::vector<PrintColorModeIntent>
@@ -34,7 +38,8 @@ public:
     static std::vector<DryingtimeBetweenScans>
     convertDryingTimeBetweenScans(const std::vector<std::string>& ids);
     static std::vector<Calibration> convertCalibration(const std::vector<std::string>& ids);
-    static std::vector<RollPaperTopMargin> convertRollPaperTopMargin(const std::vector<std::string>& ids);
+    static std::vector<RollPaperTopMargin>
+    convertRollPaperTopMargin(const std::vector<std::string>& ids);
     static std::vector<CuttingType> convertCuttingType(const std::vector<std::string>& ids);
     static std::vector<CutSpeed> convertCutSpeed(const std::vector<std::string>& ids);
     static std::vector<PaperSave> convertPaperSave(const std::vector<std::string>& ids);

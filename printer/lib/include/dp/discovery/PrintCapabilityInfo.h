@@ -10,8 +10,8 @@
 #include "dp/discovery/AvailableInputBinInfo.h"
 #include "dp/discovery/ElementAttributePair.h"
 #include "dp/discovery/InputBinCapabilityInfo.h"
-#include "dp/discovery/Node.h"
 #include "dp/discovery/MediaCapabilityInfo.h"
+#include "dp/discovery/Node.h"
 #include "dp/discovery/PaperSizeCapabilityInfo.h"
 #include "dp/geometry/Range.h"
 
@@ -26,32 +26,29 @@ public:
     using AdjustmentPair = ElementAttributePair<geometry::Range<int>, ColorAdjustment>;
 
     PrintCapabilityInfo() = default;
-    PrintCapabilityInfo(const InputBinCapabilityInfo& inputBinCapability,
-                        const MediaCapabilityInfo& mediaCapability,
-                        const PaperSizeCapabilityInfo& paperSizeCapability,
-                        const std::vector<SupportDataFormat>& supportDataFormats,
-                        const ListOptional<JobExecutionMode>& jobExecutionModes,
-                        const ListOptional<JobExecutionTiming>& jobExecutionTimings,
-                        const geometry::RangeOptional<unsigned int>& boxRange,
-                        const geometry::RangeOptional<unsigned int>& jobCopiesRange,
-                        bool hasDateTime,
-                        const ListOptional<PaperSizeDetection>& paperSizeDetections,
-                        const ListOptional<PrintPurpose>& printPurposes,
-                        const std::vector<IntentPair>& printColorModeIntents,
-                        const ListOptional<AdjustmentPair>& colorAdjustments,
-                        const ListOptional<RollFit>& rollFits,
-                        const ListOptional<DryingtimeBetweenPages>& dryingtimeBetweenPages,
-                        const ListOptional<DryingtimeBetweenScans>& dryingtimeBetweenScans,
-                        const ListOptional<Calibration>& calibrations,
-                        const ListOptional<RollPaperTopMargin>& rollPaperTopMargins,
-                        const ListOptional<CuttingType>& cuttingTypes,
-                        const ListOptional<CutSpeed>& cutSpeeds,
-                        const ListOptional<PaperSave>& paperSaves,
-                        const ListOptional<MediaCenter>& mediaCenters, bool hasClearcoat,
-                        bool hasGrayscaleThroughMode, bool hasJobDataSize,
-                        const AvailableInputBinInfo& availableInputBinInfo,
-                        const ListOptional<PrintHeadWay>& printHeadWays, bool hasHostEnvironment,
-                        const std::vector<std::string>& printPreparationInputBins);
+    PrintCapabilityInfo(
+        const InputBinCapabilityInfo& inputBinCapability,
+        const MediaCapabilityInfo& mediaCapability,
+        const PaperSizeCapabilityInfo& paperSizeCapability,
+        const std::vector<SupportDataFormat>& supportDataFormats,
+        const ListOptional<JobExecutionMode>& jobExecutionModes,
+        const ListOptional<JobExecutionTiming>& jobExecutionTimings,
+        const geometry::RangeOptional<unsigned int>& boxRange,
+        const geometry::RangeOptional<unsigned int>& jobCopiesRange, bool hasDateTime,
+        const ListOptional<PaperSizeDetection>& paperSizeDetections,
+        const ListOptional<PrintPurpose>& printPurposes,
+        const std::vector<IntentPair>& printColorModeIntents,
+        const ListOptional<AdjustmentPair>& colorAdjustments, const ListOptional<RollFit>& rollFits,
+        const ListOptional<DryingtimeBetweenPages>& dryingtimeBetweenPages,
+        const ListOptional<DryingtimeBetweenScans>& dryingtimeBetweenScans,
+        const ListOptional<Calibration>& calibrations,
+        const ListOptional<RollPaperTopMargin>& rollPaperTopMargins,
+        const ListOptional<CuttingType>& cuttingTypes, const ListOptional<CutSpeed>& cutSpeeds,
+        const ListOptional<PaperSave>& paperSaves, const ListOptional<MediaCenter>& mediaCenters,
+        bool hasClearcoat, bool hasGrayscaleThroughMode, bool hasJobDataSize,
+        const AvailableInputBinInfo& availableInputBinInfo,
+        const ListOptional<PrintHeadWay>& printHeadWays, bool hasHostEnvironment,
+        const std::vector<std::string>& printPreparationInputBins);
 
     // The capability document at the path. *result (when given) gets the XML
     // layer's code for opening it and finding its root, or 1 when the
@@ -66,7 +63,8 @@ public:
     static ListOptional<T> getIDListOptional(const Node& paramSet, const std::string& elementName,
                                              Convert convert) {
         ListOptional<T> list;
-        if (const std::unique_ptr<Node> element = paramSet.getFirstElementByElementName(elementName)) {
+        if (const std::unique_ptr<Node> element =
+                paramSet.getFirstElementByElementName(elementName)) {
             list.values = convert(element->getElementValue(','));
             list.exists = true;
         }
@@ -83,8 +81,9 @@ public:
     std::vector<std::string> availableInputBinIDs(const std::string& paperSize) const;
     // The paper sizes, in their order, that at least one of the input bins
     // can feed; empty when either list is empty.
-    std::vector<std::string> filterToAvailablePaperSizes(const std::vector<std::string>& paperSizes,
-                                                         const std::vector<std::string>& inputBinIds) const;
+    std::vector<std::string>
+    filterToAvailablePaperSizes(const std::vector<std::string>& paperSizes,
+                                const std::vector<std::string>& inputBinIds) const;
 
     InputBinCapabilityInfo inputBinCapability;
     MediaCapabilityInfo mediaCapability;

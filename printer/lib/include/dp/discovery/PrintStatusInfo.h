@@ -27,8 +27,12 @@ struct DP_EXPORT StatusDetailInfo {
     StatusDetailInfo(std::uint32_t id, std::uint32_t severity, std::string summary,
                      std::uint32_t errorCode, std::uint32_t suffixCode,
                      std::vector<std::string> additionalColors)
-        : id(id), severity(severity), summary(std::move(summary)), errorCode(errorCode),
-          suffixCode(suffixCode), additionalColors(std::move(additionalColors)) {}
+        : id(id)
+        , severity(severity)
+        , summary(std::move(summary))
+        , errorCode(errorCode)
+        , suffixCode(suffixCode)
+        , additionalColors(std::move(additionalColors)) {}
 
     // From a "ravo:item" of the status detail list: "id" decimal, severity and
     // error code hexadecimal, suffix code decimal; a field that is missing or
@@ -49,8 +53,13 @@ struct DP_EXPORT MarkerInfo {
     MarkerInfo(const std::string& model, const std::string& color, InkStatusIcon icon,
                std::uint32_t capacity, std::int32_t level, const std::string& tca,
                std::uint32_t order)
-        : model(model), color(color), icon(icon), capacity(capacity), level(level), tca(tca),
-          order(order) {}
+        : model(model)
+        , color(color)
+        , icon(icon)
+        , capacity(capacity)
+        , level(level)
+        , tca(tca)
+        , order(order) {}
 
     // From a "ravo:ink": icon None when missing and -1 for an unknown
     // keyword; capacity and order 0, level -1 when missing or no number.
@@ -70,7 +79,8 @@ struct DP_EXPORT PrintStatusInfo {
     using TextPair = ElementAttributePair<std::string, std::string>;
 
     PrintStatusInfo() = default;
-    PrintStatusInfo(const PrintServiceStatus& status, const std::vector<StatusDetailInfo>& statusDetails,
+    PrintStatusInfo(const PrintServiceStatus& status,
+                    const std::vector<StatusDetailInfo>& statusDetails,
                     const std::vector<TextPair>& currentPaperTypes,
                     const std::vector<TextPair>& currentPaperSizes,
                     const ListOptional<InputBinStatusInfo>& inputBinStatuses,
@@ -79,11 +89,16 @@ struct DP_EXPORT PrintStatusInfo {
                     const std::vector<MarkerInfo>& markerInfos,
                     const std::vector<WasteInkInfo>& wasteInks,
                     const std::vector<TextPair>& currentPaperSizeWidths)
-        : status(status), statusDetails(statusDetails), currentPaperTypes(currentPaperTypes),
-          currentPaperSizes(currentPaperSizes), inputBinStatuses(inputBinStatuses),
-          currentCustomPaperTypes(currentCustomPaperTypes), installedOptions(installedOptions),
-          markerInfos(markerInfos), wasteInks(wasteInks),
-          currentPaperSizeWidths(currentPaperSizeWidths) {}
+        : status(status)
+        , statusDetails(statusDetails)
+        , currentPaperTypes(currentPaperTypes)
+        , currentPaperSizes(currentPaperSizes)
+        , inputBinStatuses(inputBinStatuses)
+        , currentCustomPaperTypes(currentCustomPaperTypes)
+        , installedOptions(installedOptions)
+        , markerInfos(markerInfos)
+        , wasteInks(wasteInks)
+        , currentPaperSizeWidths(currentPaperSizeWidths) {}
 
     // The status document at the path. *result (when given) is the XML
     // layer's code for opening it and finding its document element; on a

@@ -10,7 +10,9 @@ namespace dp::discovery {
 class DP_EXPORT PrinterDetailStatus {
 public:
     PrinterDetailStatus(std::uint32_t itemID, std::uint32_t severity, std::uint32_t errorCode)
-        : itemID_(itemID), severity_(severity), errorCode_(errorCode) {}
+        : itemID_(itemID)
+        , severity_(severity)
+        , errorCode_(errorCode) {}
 
     std::uint32_t itemID() const { return itemID_; }
     std::uint32_t severity() const { return severity_; }

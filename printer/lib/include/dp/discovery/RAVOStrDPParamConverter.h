@@ -14,7 +14,8 @@
 namespace dp::discovery {
 
 // The tables in their search order, built when the library is loaded.
-extern const std::vector<std::pair<std::string, PrintServiceStatus>> convertTable_PrintServiceStatus;
+extern const std::vector<std::pair<std::string, PrintServiceStatus>>
+    convertTable_PrintServiceStatus;
 extern const std::vector<std::pair<std::string, Detection>> convertTable_Detection;
 extern const std::vector<std::pair<std::string, InkStatusIcon>> convertTable_InkStatusIcon;
 

@@ -14,7 +14,9 @@ class Node;
 struct DP_EXPORT WasteInkInfo {
     WasteInkInfo() = default;
     WasteInkInfo(const std::string& model, InkStatusIcon icon, std::int32_t level)
-        : model(model), icon(icon), level(level) {}
+        : model(model)
+        , icon(icon)
+        , level(level) {}
 
     // From a "ravo:item" below "ravo:wasteink": the text of "ravo:model", the
     // icon of "ravo:icon" (-1 for an unknown keyword, None when missing) and

@@ -12,7 +12,9 @@ namespace dp::discovery {
 class DP_EXPORT WasteInkStatus {
 public:
     WasteInkStatus(const std::string& model, InkStatusIcon icon, std::int32_t level)
-        : model_(model), icon_(icon), level_(level) {}
+        : model_(model)
+        , icon_(icon)
+        , level_(level) {}
 
     std::string model() const { return model_; }
     InkStatusIcon icon() const { return icon_; }

@@ -60,8 +60,7 @@ private:
 
     // Loads the component when needed and looks the function up; 0 with
     // the function, or the failure.
-    template <typename Function>
-    Result bind(const char* name, Function* function);
+    template <typename Function> Result bind(const char* name, Function* function);
 
     PlugInBundle bundle;
 };

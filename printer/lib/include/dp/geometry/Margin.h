@@ -7,15 +7,18 @@
 
 namespace dp::geometry {
 
-template <typename T>
-struct Margin {
+template <typename T> struct Margin {
     T left{};
     T top{};
     T right{};
     T bottom{};
 
     Margin() = default;
-    Margin(T left, T top, T right, T bottom) : left(left), top(top), right(right), bottom(bottom) {}
+    Margin(T left, T top, T right, T bottom)
+        : left(left)
+        , top(top)
+        , right(right)
+        , bottom(bottom) {}
     // Each text is read in turn (numberFromText); the first that fails throws
     // and stops the reading.
     Margin(const std::string& leftText, const std::string& topText, const std::string& rightText,

@@ -12,8 +12,7 @@
 
 namespace dp::geometry {
 
-template <typename T>
-T numberFromText(const std::string& text, const char* member) {
+template <typename T> T numberFromText(const std::string& text, const char* member) {
     if constexpr (std::is_same_v<T, signed char>) {
         const int value = std::stoi(text, nullptr, 10);
         if (value < -128 || value > 127) {

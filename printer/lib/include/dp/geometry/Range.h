@@ -8,14 +8,15 @@
 
 namespace dp::geometry {
 
-template <typename T>
-class Range {
+template <typename T> class Range {
 public:
     T min{};
     T max{};
 
     Range() = default;
-    Range(T min, T max) : min(min), max(max) {}
+    Range(T min, T max)
+        : min(min)
+        , max(max) {}
     // Each text is read in turn (numberFromText); the first that fails throws.
     Range(const std::string& minText, const std::string& maxText) { assign(minText, maxText); }
     Range(const Range&) = default;
@@ -37,13 +38,14 @@ public:
     bool operator==(const Range& other) const { return min == other.min && max == other.max; }
 };
 
-template <typename T>
-class RangeOptional : public Range<T> {
+template <typename T> class RangeOptional : public Range<T> {
 public:
     bool hasValue = false;
 
     RangeOptional() = default;
-    RangeOptional(T min, T max) : Range<T>(min, max), hasValue(true) {}
+    RangeOptional(T min, T max)
+        : Range<T>(min, max)
+        , hasValue(true) {}
 
     bool operator==(const RangeOptional& other) const {
         return Range<T>::operator==(other) && hasValue == other.hasValue;

@@ -3,8 +3,7 @@
 
 namespace dp::geometry {
 
-template <typename T>
-struct Rect {
+template <typename T> struct Rect {
     T x{};
     T y{};
     T width{};

@@ -8,11 +8,12 @@
 
 namespace dp::geometry {
 
-template <typename T>
-class Size {
+template <typename T> class Size {
 public:
     Size() = default;
-    Size(const T& width, const T& height) : width_(width), height_(height) {}
+    Size(const T& width, const T& height)
+        : width_(width)
+        , height_(height) {}
     Size(const Size&) = default;
     Size& operator=(const Size&) = default;
 
@@ -29,9 +30,7 @@ public:
     // Each dimension clamped into its range: first to the maximum, then up to
     // the minimum, so a range whose minimum lies above its maximum gives the
     // minimum.
-    Size limitIntoRange(const SizeRange& range) const
-        requires std::same_as<T, unsigned int>
-    {
+    Size limitIntoRange(const SizeRange& range) const requires std::same_as<T, unsigned int> {
         auto clamp = [](unsigned int value, const Range<unsigned int>& r) {
             value = std::min(value, r.max);
             return value < r.min ? r.min : value;

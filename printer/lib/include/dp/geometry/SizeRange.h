@@ -11,7 +11,8 @@ struct SizeRange {
 
     SizeRange() = default;
     SizeRange(const Range<unsigned int>& width, const Range<unsigned int>& height)
-        : width(width), height(height) {}
+        : width(width)
+        , height(height) {}
 };
 
 } // namespace dp::geometry

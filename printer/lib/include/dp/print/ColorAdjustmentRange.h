@@ -20,8 +20,13 @@ struct ColorAdjustmentRange {
                          const geometry::Range<int>& yellow, const geometry::Range<int>& brightness,
                          const geometry::Range<int>& contrast, const geometry::Range<int>& toneX,
                          const geometry::Range<int>& toneY)
-        : cyan(cyan), magenta(magenta), yellow(yellow), brightness(brightness),
-          contrast(contrast), toneX(toneX), toneY(toneY) {}
+        : cyan(cyan)
+        , magenta(magenta)
+        , yellow(yellow)
+        , brightness(brightness)
+        , contrast(contrast)
+        , toneX(toneX)
+        , toneY(toneY) {}
 };
 
 } // namespace dp::print

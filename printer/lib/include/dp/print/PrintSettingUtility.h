@@ -23,9 +23,11 @@ public:
     // not UTF-8 counts as 0 bytes.
     static bool IsInValues(const std::string& value, const StringSetableValue& limit);
     // Each of the seven values within its range, bounds included.
-    static bool IsInValues(const ColorAdjustmentParameter& value, const ColorAdjustmentRange& range);
+    static bool IsInValues(const ColorAdjustmentParameter& value,
+                           const ColorAdjustmentRange& range);
     // Width and height within their ranges, bounds included.
-    static bool IsInValues(const geometry::Size<unsigned int>& value, const geometry::SizeRange& range);
+    static bool IsInValues(const geometry::Size<unsigned int>& value,
+                           const geometry::SizeRange& range);
 
     // "ROLL_01", "ROLL_02" or "ROLL_AUTO".
     static bool IsRollPaperBin(const std::string& inputBinId);

@@ -24,10 +24,8 @@ public:
     static bool GetFileExist(const std::string& path);
     // With overwrite an existing destination is removed first (false when
     // that fails); without it a copy onto an existing destination fails.
-    static bool CopyItem(const std::string& source, const std::string& destination,
-                         bool overwrite);
-    static bool MoveItem(const std::string& source, const std::string& destination,
-                         bool overwrite);
+    static bool CopyItem(const std::string& source, const std::string& destination, bool overwrite);
+    static bool MoveItem(const std::string& source, const std::string& destination, bool overwrite);
     // The same as MoveItem.
     static bool RenameItem(const std::string& source, const std::string& destination,
                            bool overwrite);

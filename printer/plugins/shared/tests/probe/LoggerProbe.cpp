@@ -27,10 +27,10 @@ std::vector<Kept> kept;
 
 extern "C" {
 
-__attribute__((visibility("default"))) int alWrite(const char* unit, int, const tagAPPLOGGER_INFO_t* settings,
-                                                   const char* module, const char*, uint32_t code, int level,
-                                                   const char* message)
-{
+__attribute__((visibility("default"))) int alWrite(const char* unit, int,
+                                                   const tagAPPLOGGER_INFO_t* settings,
+                                                   const char* module, const char*, uint32_t code,
+                                                   int level, const char* message) {
     Kept record{};
     std::memcpy(&record.settings, settings, sizeof *settings);
     char runtime[64] = "";
@@ -48,15 +48,15 @@ __attribute__((visibility("default"))) int alWrite(const char* unit, int, const 
 }
 
 // The records kept since the last call, as the test reads them.
-__attribute__((visibility("default"))) size_t probeTake(tagAPPLOGGER_INFO_t* settings, char* message,
-                                                        size_t size, char* runtimeLevel)
-{
+__attribute__((visibility("default"))) size_t
+probeTake(tagAPPLOGGER_INFO_t* settings, char* message, size_t size, char* runtimeLevel) {
     std::lock_guard guard(mutex);
     const size_t count = kept.size();
     if (count > 0) {
         std::memcpy(settings, &kept.back().settings, sizeof *settings);
-        std::snprintf(message, size, "%s|%s|%s|%u|%c", kept.back().unit.c_str(), kept.back().module.c_str(),
-                      kept.back().message.c_str(), kept.back().code, kept.back().level);
+        std::snprintf(message, size, "%s|%s|%s|%u|%c", kept.back().unit.c_str(),
+                      kept.back().module.c_str(), kept.back().message.c_str(), kept.back().code,
+                      kept.back().level);
         std::snprintf(runtimeLevel, 64, "%s", kept.back().runtimeLevel.c_str());
     }
     kept.clear();

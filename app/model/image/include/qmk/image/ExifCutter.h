@@ -75,9 +75,8 @@ private:
                                std::uint32_t* ifdOffset);
     // limit: the end of the segment relative to the header; nothing the
     // directory refers to may pass it.
-    static bool readIFD(FileIO& file, std::uint64_t headerPos, bool bigEndian,
-                        std::uint32_t offset, std::uint64_t limit,
-                        const std::set<std::uint16_t>& excluded, IFDData* out);
+    static bool readIFD(FileIO& file, std::uint64_t headerPos, bool bigEndian, std::uint32_t offset,
+                        std::uint64_t limit, const std::set<std::uint16_t>& excluded, IFDData* out);
     static void swapIFDTag(IFDTag* tag, bool fileBigEndian);
     static bool createExifData(bool bigEndian, const IFDData& ifd0, const IFDData& exif,
                                std::unique_ptr<std::uint8_t[]>* data, std::uint32_t* size);
@@ -85,8 +84,8 @@ private:
     // Writes a directory at position and its data after it, the maker note at
     // its source position when placeMakerNote allows; pointer entries get
     // exifOffset when given. Returns the position after the last write.
-    static std::uint64_t outputIFDData(std::uint8_t* block, std::uint64_t position,
-                                       bool bigEndian, const IFDData& ifd, bool placeMakerNote,
+    static std::uint64_t outputIFDData(std::uint8_t* block, std::uint64_t position, bool bigEndian,
+                                       const IFDData& ifd, bool placeMakerNote,
                                        const std::uint32_t* exifOffset);
 };
 

@@ -3,8 +3,8 @@
 // code of ILResult (0 success).
 #pragma once
 
-#include "qmk/image/ColorProfileData.h"
 #include "qmk/common/Environment.h"
+#include "qmk/image/ColorProfileData.h"
 
 #include <memory>
 #include <string>

@@ -51,18 +51,19 @@ public:
                                              const DataStore& pixels, const ImageSize& destination);
     // Nearest neighbour of sourceSize pixels to the destination size; same
     // result rules.
-    static std::shared_ptr<ImageData> reduceNearest(const ImageDataSpec& spec,
-                                                    const ImageSize& sourceSize,
-                                                    uint32_t sourceRowBytes,
-                                                    const DataStore& pixels,
-                                                    const ImageSize& destination);
+    static std::shared_ptr<ImageData>
+    reduceNearest(const ImageDataSpec& spec, const ImageSize& sourceSize, uint32_t sourceRowBytes,
+                  const DataStore& pixels, const ImageSize& destination);
 
     // One merge step: adds the current source pixel, weighed by its overlap
     // with the destination pixel, to the accumulators and writes their
     // rounded (and clamped) values as the destination pixel.
-    static void mergeRGB(ImageReducerMergeParam& param, const uint8_t* source, uint8_t* destination);
-    static void mergeCMYK(ImageReducerMergeParam& param, const uint8_t* source, uint8_t* destination);
-    static void mergeGray(ImageReducerMergeParam& param, const uint8_t* source, uint8_t* destination);
+    static void mergeRGB(ImageReducerMergeParam& param, const uint8_t* source,
+                         uint8_t* destination);
+    static void mergeCMYK(ImageReducerMergeParam& param, const uint8_t* source,
+                          uint8_t* destination);
+    static void mergeGray(ImageReducerMergeParam& param, const uint8_t* source,
+                          uint8_t* destination);
 };
 
 } // namespace qmk::model

@@ -2,8 +2,8 @@
 // along which axis (0 none, 1 both, 2 vertically, 3 horizontally).
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>

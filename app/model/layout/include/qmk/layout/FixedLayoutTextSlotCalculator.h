@@ -3,8 +3,8 @@
 // layouts whose text slots take no room.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

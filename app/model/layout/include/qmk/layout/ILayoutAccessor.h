@@ -4,9 +4,9 @@
 // through this interface. Queries answer an empty value without a page list.
 #pragma once
 
+#include "qmk/common/Rect.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/common/Rect.h"
 
 #include <cstddef>
 #include <cstdint>

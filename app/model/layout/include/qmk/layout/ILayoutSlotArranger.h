@@ -2,10 +2,10 @@
 // positions; slots that fit nowhere are parked at an out-of-range point.
 #pragma once
 
-#include "qmk/layout/ArrangementLayoutSlotList.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/ArrangementLayoutSlotList.h"
 
 namespace qmk::model {
 

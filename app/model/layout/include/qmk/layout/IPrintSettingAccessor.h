@@ -3,12 +3,12 @@
 // settings model.
 #pragma once
 
-#include "qmk/layout/PaperSizeData.h"
-#include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/common/Range.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/layout/PaperSizeData.h"
+#include "qmk/layout/PaperSizeInfo.h"
 
 #include <memory>
 #include <utility>

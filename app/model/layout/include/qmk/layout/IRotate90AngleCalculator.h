@@ -4,11 +4,11 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // What new slots are sized after, as the layout reads it.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

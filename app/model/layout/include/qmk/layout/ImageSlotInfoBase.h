@@ -1,9 +1,9 @@
 // Stored properties of an image slot.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 namespace qmk::model {

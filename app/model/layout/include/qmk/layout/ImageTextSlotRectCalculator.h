@@ -4,9 +4,9 @@
 // needs.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 

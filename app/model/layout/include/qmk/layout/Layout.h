@@ -19,11 +19,11 @@
 #include "qmk/layout/IPrintValidationUpdater.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
-#include "qmk/layout/LayoutBase.h"
-#include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/LayoutInfoCreatorFactory.h"
-#include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/ITextSettingModel.h"
+#include "qmk/layout/LayoutBase.h"
+#include "qmk/layout/LayoutInfoCreatorFactory.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
@@ -751,8 +751,8 @@ private:
 
     // -- favourites
     MQTResult applyFavorite(const favorite::FavoriteInfoData& data, const Memento* memento);
-    std::shared_ptr<LayoutTypeInfo> createCustomLayoutFromFavorite(
-        const favorite::FavoriteInfoData& data);
+    std::shared_ptr<LayoutTypeInfo>
+    createCustomLayoutFromFavorite(const favorite::FavoriteInfoData& data);
     // Set while a record older than the header/footer edge is rebuilt: the
     // edge and page direction are then derived from paper and orientation.
     bool favoriteHeaderFooter_ = false;

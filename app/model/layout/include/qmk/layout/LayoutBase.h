@@ -4,19 +4,19 @@
 // it mirrors from the settings, the page list and the current slot.
 #pragma once
 
+#include "qmk/common/Margin.h"
+#include "qmk/common/Property.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/common/Margin.h"
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/PaperSizeInfo.h"
-#include "qmk/common/Property.h"
-#include "qmk/common/Rect.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
-#include "qmk/common/Size.h"
 
 #include <memory>
 #include <vector>

@@ -6,12 +6,12 @@
 // hundredths of a millimetre and every result is a new value.
 #pragma once
 
-#include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 

@@ -3,9 +3,9 @@
 // ratio to keep, the area the slot is limited to and the largest slot size.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 namespace qmk::model {
 

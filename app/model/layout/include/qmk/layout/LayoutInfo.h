@@ -6,13 +6,13 @@
 // indexes are positions in the current page's slot list (drawing order).
 #pragma once
 
-#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "qmk/layout/LayoutFavoriteData.h"
 #include "qmk/layout/LayoutInfoBase.h"
 #include "qmk/layout/LayoutInfoMemento.h"
 #include "qmk/layout/RegisteredPageSetting.h"
-#include "qmk/common/Size100mm.h"
 
 #include <functional>
 #include <memory>

@@ -7,17 +7,16 @@
 // are watched by this object.
 #pragma once
 
+#include "qmk/common/Property.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPageInfo.h"
-#include "qmk/common/Property.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
-
 
 class LayoutInfoBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(LayoutInfoBase)

@@ -2,9 +2,9 @@
 // page, the state of every image slot.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <cstddef>
 #include <memory>

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/layout/LayoutPageInfoBase.h"
 #include "qmk/common/Size.h"
+#include "qmk/layout/LayoutPageInfoBase.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // 0 at the back) and its text input slots.
 #pragma once
 
-#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/TextSlotInfo.h"
 

@@ -4,8 +4,8 @@
 // the other as it is.
 #pragma once
 
-#include "qmk/layout/LayoutPasteboardItem.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutPasteboardItem.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // and its image id, with the paper it was copied from.
 #pragma once
 
-#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/layout/ImageSlotInfo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,6 +8,8 @@
 // subscription. The printer marks and registration marks are held weakly.
 #pragma once
 
+#include "qmk/common/Property.h"
+#include "qmk/common/Size.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutTypeInfo.h"
@@ -15,9 +17,7 @@
 #include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/PositionType.h"
 #include "qmk/layout/PrinterMarks.h"
-#include "qmk/common/Property.h"
 #include "qmk/layout/RegistrationMarks.h"
-#include "qmk/common/Size.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // Stored properties of a layout type item.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <string>

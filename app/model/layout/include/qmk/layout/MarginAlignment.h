@@ -3,8 +3,8 @@
 // 3 horizontal only).
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include <memory>

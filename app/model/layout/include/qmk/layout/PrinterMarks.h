@@ -5,8 +5,8 @@
 // print job model extends it when it is built.
 #pragma once
 
-#include "qmk/layout/IPrinterMarksObserver.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/IPrinterMarksObserver.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegistrationMarks.h"
 

@@ -2,9 +2,9 @@
 // usable with the current category and borderless setting.
 #pragma once
 
-#include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/common/Property.h"
+#include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 // rotation relative to the slot's start and its two flags.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
 

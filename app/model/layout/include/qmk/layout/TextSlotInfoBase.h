@@ -2,9 +2,9 @@
 // content and its kind (0 photo information, 1 header, 2 footer).
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
 namespace qmk::model {

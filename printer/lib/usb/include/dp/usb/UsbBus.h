@@ -23,11 +23,11 @@ enum class Status : uint8_t {
     NotReady = 4,      // the device does not take the interface yet (starting, resetting)
     Stall = 5,         // the endpoint or the request stalled
     Timeout = 6,
-    Io = 7,            // the transfer failed
-    Gone = 8,          // the device went away
-    NoAccess = 9,      // no permission to open it
-    Invalid = 10,      // a bad argument, or an unusable bus
-    Unsupported = 11,  // the device lacks what was asked (a printer interface, an endpoint)
+    Io = 7,           // the transfer failed
+    Gone = 8,         // the device went away
+    NoAccess = 9,     // no permission to open it
+    Invalid = 10,     // a bad argument, or an unusable bus
+    Unsupported = 11, // the device lacks what was asked (a printer interface, an endpoint)
 };
 
 const char* statusText(Status status);

@@ -9,14 +9,15 @@
 // payload length and the payload. Every reply's payload starts with a Status
 // byte (UsbBus.h).
 //
-// | request       | payload                                                   | reply payload after the status |
+// | request       | payload                                                   | reply payload after
+// the status |
 // |---------------|-----------------------------------------------------------|--------------------------------|
-// | kDescribe     | none                                                      | the description (below)        |
-// | kClaim        | interface number, alternate setting                       | none                           |
-// | kControlIn    | request type, request, value (2), index (2), length (2)   | the bytes, at most length      |
-// | kBulkOut      | the bytes                                                 | the count taken (4)            |
-// | kBulkIn       | capacity (4), time-out in ms (4)                          | the bytes of one transfer, at most capacity |
-// | kSoftReset    | none                                                      | none                           |
+// | kDescribe     | none                                                      | the description
+// (below)        | | kClaim        | interface number, alternate setting                       |
+// none                           | | kControlIn    | request type, request, value (2), index (2),
+// length (2)   | the bytes, at most length      | | kBulkOut      | the bytes | the count taken (4)
+// | | kBulkIn       | capacity (4), time-out in ms (4)                          | the bytes of one
+// transfer, at most capacity | | kSoftReset    | none | none                           |
 //
 // A description: vendor id (2), product id (2), configuration value, the
 // number of interfaces, then per interface its number, alternate setting,
@@ -45,7 +46,9 @@ enum Type : uint8_t {
 };
 
 // The reply to a request of type t has type t | 0x20 (lower case).
-inline constexpr uint8_t replyType(uint8_t request) { return static_cast<uint8_t>(request | 0x20); }
+inline constexpr uint8_t replyType(uint8_t request) {
+    return static_cast<uint8_t>(request | 0x20);
+}
 
 inline constexpr size_t kHeaderSize = 9;
 // The largest payload either side sends; a larger one ends the connection.
@@ -57,24 +60,22 @@ inline constexpr uint32_t kMaxBulkOut = 256u * 1024u;
 inline constexpr size_t kSocketPathLimit = 107;
 inline constexpr size_t kMaxFolderLength = kSocketPathLimit - 9;
 
-inline void put16(std::vector<uint8_t>& out, uint16_t v)
-{
+inline void put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v >> 8));
     out.push_back(static_cast<uint8_t>(v));
 }
-inline void put32(std::vector<uint8_t>& out, uint32_t v)
-{
+inline void put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<uint8_t>(v >> shift));
 }
-inline uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-inline uint32_t get32(const uint8_t* p)
-{
+inline uint16_t get16(const uint8_t* p) {
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+inline uint32_t get32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-inline void encodeHeader(uint8_t* out, uint8_t type, uint32_t sequence, uint32_t length)
-{
+inline void encodeHeader(uint8_t* out, uint8_t type, uint32_t sequence, uint32_t length) {
     out[0] = type;
     for (int i = 0; i < 4; ++i) {
         out[1 + i] = static_cast<uint8_t>(sequence >> (24 - 8 * i));
@@ -83,8 +84,7 @@ inline void encodeHeader(uint8_t* out, uint8_t type, uint32_t sequence, uint32_t
 }
 
 // The socket name of a location id.
-inline std::string socketName(uint32_t locationId)
-{
+inline std::string socketName(uint32_t locationId) {
     static const char digits[] = "0123456789abcdef";
     std::string name(8, '0');
     for (int i = 0; i < 8; ++i)
@@ -93,8 +93,7 @@ inline std::string socketName(uint32_t locationId)
 }
 
 // The location id a socket name stands for; false for any other name.
-inline bool parseSocketName(const std::string& name, uint32_t* locationId)
-{
+inline bool parseSocketName(const std::string& name, uint32_t* locationId) {
     if (name.size() != 8)
         return false;
     uint32_t value = 0;
@@ -115,8 +114,7 @@ inline bool parseSocketName(const std::string& name, uint32_t* locationId)
 // Whether the folder can hold a bus: an absolute path short enough for its
 // sockets, naming a real folder (no link) of this user's that no one else
 // may enter. False with the reason otherwise.
-inline bool checkBusFolder(const std::string& folder, std::string* error)
-{
+inline bool checkBusFolder(const std::string& folder, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error != nullptr)
             *error = "virtual USB folder " + folder + ": " + why;

@@ -86,7 +86,12 @@ char_t* getBundleId(char_t* buffer, size_t size);
 char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer, size_t size);
 char_t* create_standard_mutex_name(const char_t* name, char_t* buffer, size_t size);
 
-enum LockResult : int { kLockTaken = 0, kLockTimedOut = 1, kLockNotCreated = 2, kLockBadArgument = 3 };
+enum LockResult : int {
+    kLockTaken = 0,
+    kLockTimedOut = 1,
+    kLockNotCreated = 2,
+    kLockBadArgument = 3
+};
 // Takes the lock file's open-file-description lock, trying every
 // timeout / 10 ms until timeout ms have passed (0 never takes it). A lock
 // whose holder ended is free again. The parent folder is made (0700).

@@ -73,7 +73,8 @@ using RavoNameValue = std::pair<std::string, std::string>;
 class node_t : private RavoNameValue {
 public:
     node_t() = default;
-    node_t(std::string name, std::string value) : RavoNameValue(std::move(name), std::move(value)) {}
+    node_t(std::string name, std::string value)
+        : RavoNameValue(std::move(name), std::move(value)) {}
     virtual ~node_t() = default;
     node_t(const node_t&) = default;
     node_t& operator=(const node_t&) = default;
@@ -176,7 +177,8 @@ public:
     virtual bool isPreCheck() const { return preCheck_; }
     virtual void setChecker(CResponseChecker* checker) { checker_ = checker; }
     virtual CResponseChecker* getChecker() const { return checker_; }
-    virtual uint32_t addEncryptedDataParam(const char* format, const std::vector<RavoNameValue>& params,
+    virtual uint32_t addEncryptedDataParam(const char* format,
+                                           const std::vector<RavoNameValue>& params,
                                            const char* key, void* encryptFunction);
     virtual const char* getFormat() const { return ""; }
     // 0, or 7 when out of memory.
@@ -207,8 +209,8 @@ protected:
     uint32_t memorySize_ = 0;
     const char* jobDescription_; // the caller's
     uint32_t hostJobId_ = 0;
-    CRequest* next_ = nullptr;               // not owned
-    CResponseChecker* checker_ = nullptr;    // not owned
+    CRequest* next_ = nullptr;            // not owned
+    CResponseChecker* checker_ = nullptr; // not owned
     bool preCheck_ = false;
 };
 

@@ -71,7 +71,8 @@ public:
                               const char* name, const char* attributeName,
                               const char* attributeValue);
     // Every element to its parent; the top-level parameters to null.
-    virtual std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*> buildReverseNodeMap() const;
+    virtual std::map<const _tagXmlElemKeyValue*, const _tagXmlElemKeyValue*>
+    buildReverseNodeMap() const;
 
 protected:
     CPicottMng* manager_ = nullptr;
