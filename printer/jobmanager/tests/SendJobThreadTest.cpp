@@ -236,13 +236,8 @@ TEST_F(SendJobThreadTest, AFailedJobKeepsItsPrinterThreadUntilItIsDeleted) {
     manager_->jobListChanged(jobs_);
     EXPECT_EQ(manager_->threadCount(), 1u);
     ASSERT_TRUE(manager_->cancelJob("SN-127.0.0.3", failed));
-    // The list drops the job once its file says CANCEL; the thread goes at
-    // the next change once the job has let go of it.
-    EXPECT_TRUE(pump([&] { return jobs_.count(failed) == 0; }));
-    EXPECT_TRUE(pump([&] {
-        manager_->jobListChanged({});
-        return manager_->threadCount() == 0;
-    }));
+    // The list drops the job once its file says CANCEL; the thread goes with it.
+    EXPECT_TRUE(pump([&] { return jobs_.count(failed) == 0 && manager_->threadCount() == 0; }));
 }
 
 } // namespace
