@@ -43,8 +43,7 @@ bool SendJobTaskQueue::exists(const std::string& jobDirectory) const {
     auto& self = const_cast<SendJobTaskQueue&>(*this);
     return find(self.waiting_, jobDirectory) != self.waiting_.end() ||
            find(self.suspended_, jobDirectory) != self.suspended_.end() ||
-           find(self.error_, jobDirectory) != self.error_.end() ||
-           (!taken_.empty() && taken_ == jobDirectory);
+           find(self.error_, jobDirectory) != self.error_.end();
 }
 
 bool SendJobTaskQueue::enqueue(const std::string& jobDirectory) {
@@ -76,7 +75,6 @@ std::unique_ptr<SendJobTask> SendJobTaskQueue::dequeue() {
             if (!waiting_.empty()) {
                 std::unique_ptr<SendJobTask> task = std::move(waiting_.front());
                 waiting_.pop_front();
-                taken_ = task->jobDirectory();
                 return task;
             }
         }
@@ -85,11 +83,6 @@ std::unique_ptr<SendJobTask> SendJobTaskQueue::dequeue() {
             return disposed_ || !waiting_.empty();
         });
     }
-}
-
-void SendJobTaskQueue::finished() {
-    std::lock_guard guard(mutex_);
-    taken_.clear();
 }
 
 std::size_t SendJobTaskQueue::size() const {
@@ -305,7 +298,6 @@ void SendJobThread::run() {
             queue_->addError(std::move(task));
         }
         task.reset();
-        queue_->finished();
         std::lock_guard guard(mutex_);
         if (queue_->size() == 0) {
             workerRunning_ = false;

@@ -40,11 +40,8 @@ public:
     // job is queued already or its task cannot be initialised.
     bool enqueue(const std::string& jobDirectory);
     // The first waiting task, waiting on the send clock while there is none;
-    // null once disposed. Until finished() the queue counts the job as queued,
-    // so a list change arriving meanwhile does not queue it a second time.
+    // null once disposed.
     std::unique_ptr<SendJobTask> dequeue();
-    // The task dequeue handed out has ended: put back into a list, or gone.
-    void finished();
     std::size_t size() const;
     bool exists(const std::string& jobDirectory) const;
     // Cancels a queued job and deletes its data files; false when no list holds it.
@@ -67,7 +64,6 @@ private:
     List waiting_;
     List suspended_;
     List error_;
-    std::string taken_; // the job of the task dequeue handed out, until finished()
     bool disposed_ = false;
 };
 
