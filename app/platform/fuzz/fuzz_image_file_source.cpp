@@ -1,4 +1,4 @@
-// An image file through the file source: its specification, then its pixels
+// An image file through the file source: its size, format and profile, then its pixels
 // at a size and trim taken from the input's first bytes. The file is a
 // memory file opened by its /proc path, so the readers read it as they read
 // any file. A failure result is no finding; a crash, a sanitizer report, a

@@ -1,4 +1,4 @@
-// The printer specification built from a registered printer's folder.
+// A PrinterSpec built from a registered printer's folder.
 #include "PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"

@@ -136,8 +136,8 @@ TEST(SettingDataFamily, InheritsOnlyBetweenAvailableStatesAndAllowedValues) {
                                         geometry::Range<unsigned int>(100, 900)));
 }
 
-TEST(SettingDataFamily, CopiesStayAsTheyWereAndShareTheSpecification) {
-    // Only the sharing is looked at: an owner without a specification.
+TEST(SettingDataFamily, CopiesStayAsTheyWereAndShareThePrinterSpec) {
+    // Only the sharing is looked at: an owner without a PrinterSpec.
     const auto owner = std::make_shared<int>(0);
     const std::shared_ptr<PrinterSpec> spec(owner, static_cast<PrinterSpec*>(nullptr));
     StringList setting(spec);

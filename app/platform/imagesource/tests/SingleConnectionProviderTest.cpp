@@ -154,7 +154,7 @@ TEST(ImageFileSource, TiffDropsExtraSamplesAndReadsCmykAndWhiteIsZero) {
     EXPECT_TRUE(testing::samePixels(inverted.picture(1), expected));
 }
 
-// --- the specification ------------------------------------------------------
+// --- the image spec ----------------------------------------------------------
 
 TEST(ImageFileSource, SpecOfAnRgbFileWithItsProfileOrTheSrgbResource) {
     ImageFiles files;

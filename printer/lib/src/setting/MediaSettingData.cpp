@@ -53,7 +53,7 @@ void MediaSettingData::initialize(const MediaSettingData* previous) {
         try {
             names[mediaId] = printerSpec_->hmnInfo(mediaId).mediaName;
         } catch (const std::out_of_range&) {
-            // Its folder appeared after the specification was read.
+            // Its folder appeared after the printer's stored files were read.
             names[mediaId] = std::string();
         }
     }

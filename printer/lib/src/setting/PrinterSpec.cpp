@@ -1,4 +1,4 @@
-// The printer specification: one registered printer's stored files as
+// PrinterSpec: one registered printer's stored files as
 // records, and the capability queries the settings make of them.
 #include "dp/print/PrinterSpec.h"
 

@@ -169,7 +169,7 @@ TEST_F(MediaTar, ExpansionNeverWritesOutsideItsFolder) {
     fs::create_directories(folder / "out");
     fs::create_directories(folder / "elsewhere");
     fs::create_symlink(folder / "elsewhere", folder / "out/link");
-    for (const char* name : {"../x", "/tmp/x", "a/../../x", "link/x", "link/"}) {
+    for (const char* name : {"../x", "/srv/x", "a/../../x", "link/x", "link/"}) {
         writeFile(path("bad.tar"), rawArchive({{name, "evil"}}));
         EXPECT_NE(tarlib::expandTarFile(path("bad.tar").c_str(), path("out").c_str(), 0, nullptr),
                   0u)

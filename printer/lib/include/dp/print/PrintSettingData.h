@@ -5,7 +5,7 @@
 // under earlier settings may be kept (isEnableInherit).
 //
 // Readers hand out copies; copies of a setting share the printer
-// specification and duplicate everything else.
+// `PrinterSpec` and duplicate everything else.
 #pragma once
 
 #include "dp/PrintSettingStatus.h"

@@ -1,8 +1,8 @@
-// How a printer specification reads the media files registration stored:
+// How a `PrinterSpec` reads the media files registration stored:
 // the pop header, a media's table and names, and the media category file.
 // Each call answers a dp::Result (0 on success) and fills its target only on
 // success. The library's own reader goes through the media plug-in; another
-// reader (stored records, a test's) can be handed to the specification.
+// reader (stored records, a test's) can be handed to a `PrinterSpec`.
 #pragma once
 
 #include "dp/Export.h"
