@@ -4,9 +4,9 @@
 #pragma once
 
 #include "FakeImageRoot.h"
-#include "qmk/model/testing/FakeCategory.h"
-#include "qmk/model/testing/FakePrintSetting.h"
-#include "qmk/model/testing/FakeTextSetting.h"
+#include "qmk/modeltest/FakeCategory.h"
+#include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/modeltest/FakeTextSetting.h"
 
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"

@@ -2,7 +2,7 @@
 // centrings, and what a restore takes over or falls back from.
 #include "qmk/layout/LayoutSetting.h"
 
-#include "qmk/model/testing/FakePrintSetting.h"
+#include "qmk/modeltest/FakePrintSetting.h"
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutFavoriteData.h"

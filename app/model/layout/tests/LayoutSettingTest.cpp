@@ -6,8 +6,8 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include "LayoutTestUtil.h"
-#include "qmk/model/testing/FakeCategory.h"
-#include "qmk/model/testing/FakePrintSetting.h"
+#include "qmk/modeltest/FakeCategory.h"
+#include "qmk/modeltest/FakePrintSetting.h"
 
 #include <gtest/gtest.h>
 

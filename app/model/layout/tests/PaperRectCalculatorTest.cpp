@@ -8,7 +8,7 @@
 #include "qmk/layout/LayoutSetting.h"
 
 #include "LayoutTestUtil.h"
-#include "qmk/model/testing/FakeTextSettings.h"
+#include "qmk/modeltest/FakeTextSettings.h"
 
 #include <gtest/gtest.h>
 

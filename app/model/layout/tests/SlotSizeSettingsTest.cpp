@@ -7,7 +7,7 @@
 
 #include "LayoutAccessorStub.h"
 #include "LayoutTestUtil.h"
-#include "qmk/model/testing/FakePrintSetting.h"
+#include "qmk/modeltest/FakePrintSetting.h"
 
 #include <gtest/gtest.h>
 

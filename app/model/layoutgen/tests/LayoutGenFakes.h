@@ -5,9 +5,9 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
-#include "qmk/model/testing/FakeCategory.h"
-#include "qmk/model/testing/FakePrintSetting.h"
-#include "qmk/model/testing/FakeTextSettings.h"
+#include "qmk/modeltest/FakeCategory.h"
+#include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/modeltest/FakeTextSettings.h"
 
 #include <array>
 #include <memory>
