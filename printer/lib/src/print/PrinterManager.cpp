@@ -323,6 +323,28 @@ bool PrinterManager::isCommonICCProfile(const std::string& name) const {
     return name == kCommonIccProfile;
 }
 
+// The status queries go to the current configuration, made when needed.
+#define DP_FORWARD_STATUS_QUERY(NAME, QUERY, ITEM)                                                 \
+    Result PrinterManager::NAME(const discovery::CommunicationOption& option,                      \
+                                std::vector<discovery::ITEM>* list) {                              \
+        const auto configuration = currentPrinter();                                               \
+        return configuration ? configuration->QUERY(option, list) : ResultFailure;                 \
+    }
+
+DP_FORWARD_STATUS_QUERY(fetchInputbinStatusOfCurrentPrinter, fetchInputbinStatus, InputBinStatus)
+DP_FORWARD_STATUS_QUERY(fetchCurrentPaperInfoOfCurrentPrinter, fetchCurrentPaperInfo,
+                        CurrentPaperInfo)
+DP_FORWARD_STATUS_QUERY(fetchCurrentCustomPapertypeOfCurrentPrinter, fetchCurrentCustomPapertype,
+                        CurrentCustomPaperTypeInfo)
+DP_FORWARD_STATUS_QUERY(fetchCurrentPaperSizeOfCurrentPrinter, fetchCurrentPaperSize,
+                        CurrentPaperSizeInfo)
+DP_FORWARD_STATUS_QUERY(fetchStatusDetailListOfCurrentPrinter, fetchStatusDetailList,
+                        PrinterDetailStatus)
+DP_FORWARD_STATUS_QUERY(fetchInkStatusOfCurrentPrinter, fetchInkStatus, InkStatus)
+DP_FORWARD_STATUS_QUERY(fetchWasteInkStatusOfCurrentPrinter, fetchWasteInkStatus, WasteInkStatus)
+
+#undef DP_FORWARD_STATUS_QUERY
+
 double PrinterManager::aspectRatioValue() const {
     return ratioOf(aspectRatio_);
 }

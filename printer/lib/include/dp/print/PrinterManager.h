@@ -7,7 +7,14 @@
 #include "dp/Export.h"
 #include "dp/PrintSettingEnums.h"
 #include "dp/Result.h"
+#include "dp/discovery/CommunicationOption.h"
+#include "dp/discovery/CurrentPaperInfo.h"
+#include "dp/discovery/InkStatus.h"
+#include "dp/discovery/InputBinStatus.h"
+#include "dp/discovery/PrinterAddProgress.h"
+#include "dp/discovery/PrinterDetailStatus.h"
 #include "dp/discovery/PrinterInfo.h"
+#include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Size.h"
 #include "dp/print/MarginBorderlessLevelSettingData.h"
 
@@ -125,6 +132,25 @@ public:
     FitRollMode getFitRollMode() const;
     MarginBorderlessLevelSettingData getMarginBorderlessLevel() const { return marginLevel_; }
     bool isCommonICCProfile(const std::string& name) const;
+
+    // The current printer's live status (its configuration made when
+    // needed); 1 without a current printer, else the printer's answer.
+    Result fetchInputbinStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                               std::vector<discovery::InputBinStatus>* list);
+    Result fetchCurrentPaperInfoOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                                 std::vector<discovery::CurrentPaperInfo>* list);
+    Result fetchCurrentCustomPapertypeOfCurrentPrinter(
+        const discovery::CommunicationOption& option,
+        std::vector<discovery::CurrentCustomPaperTypeInfo>* list);
+    Result
+    fetchCurrentPaperSizeOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::CurrentPaperSizeInfo>* list);
+    Result fetchStatusDetailListOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                                 std::vector<discovery::PrinterDetailStatus>* list);
+    Result fetchInkStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::InkStatus>* list);
+    Result fetchWasteInkStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                               std::vector<discovery::WasteInkStatus>* list);
 
 private:
     double aspectRatioValue() const;
