@@ -15,7 +15,6 @@ namespace dp::print {
 
 namespace {
 
-constexpr const char* kCommonIccProfile = "QZ_IJPrinter_Profile2015.icc";
 // No configuration, or none could be made.
 constexpr Result kNoConfiguration = 100005;
 
@@ -320,7 +319,7 @@ FitRollMode PrinterManager::getFitRollMode() const {
 }
 
 bool PrinterManager::isCommonICCProfile(const std::string& name) const {
-    return name == kCommonIccProfile;
+    return name == printer_entry::COMMON_ICCPROFILE;
 }
 
 // The status queries go to the current configuration, made when needed.

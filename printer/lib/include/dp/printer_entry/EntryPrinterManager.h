@@ -11,6 +11,11 @@
 
 namespace dp::printer_entry {
 
+// The common inkjet printer profile, shipped in the library's resources
+// (dplResourcesPath()), and the name its family starts with.
+inline constexpr const char* COMMON_ICCPROFILE = "QZ_IJPrinter_Profile2015.icc";
+inline constexpr const char* COMMON_ICCPROFILE_PREFIX = "QZ_IJPrinter_Profile";
+
 class DP_EXPORT EntryPrinterManager : public EntryFileManager {
 public:
     // Made, and the store loaded, on first use.
