@@ -46,6 +46,24 @@ PrinterManager::PrinterManager(std::shared_ptr<printer_entry::EntryPrinterManage
 
 PrinterManager::~PrinterManager() = default;
 
+std::shared_ptr<printer_entry::AdditionalPrinterInfo>
+PrinterManager::createAdditionalPrinterInfo(const discovery::PrinterInfo& printerInfo,
+                                            const discovery::CommunicationOption& option,
+                                            const discovery::PrinterAddProgress& progress) {
+    return store_->createAdditionalPrinterInfo(printerInfo, option, progress);
+}
+
+Result PrinterManager::needUpdatePrinter(unsigned int index,
+                                         const discovery::CommunicationOption& option,
+                                         bool& needUpdate) {
+    return store_->needUpdatePrinter(index, option, needUpdate);
+}
+
+Result PrinterManager::updatePrinter(unsigned int index,
+                                     const discovery::CommunicationOption& option) {
+    return store_->update(index, option);
+}
+
 Result
 PrinterManager::addPrinter(const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info) {
     return store_->add(info);

@@ -48,6 +48,18 @@ public:
     PrinterManager& operator=(const PrinterManager&) = delete;
     ~PrinterManager();
 
+    // Receives everything of a printer to be added; empty on failure.
+    std::shared_ptr<printer_entry::AdditionalPrinterInfo>
+    createAdditionalPrinterInfo(const discovery::PrinterInfo& printerInfo,
+                                const discovery::CommunicationOption& option,
+                                const discovery::PrinterAddProgress& progress);
+    // Whether the printer's paper types changed since it was stored, and
+    // the refresh of its stored files (the configuration is not touched).
+    // An index beyond the list throws std::out_of_range.
+    Result needUpdatePrinter(unsigned int index, const discovery::CommunicationOption& option,
+                             bool& needUpdate);
+    Result updatePrinter(unsigned int index, const discovery::CommunicationOption& option);
+
     // Registered printers. Adding leaves the current index alone; inserting
     // at or before it moves it up by one; removing the current printer leaves
     // none, removing one before it moves it down. A store failure changes
