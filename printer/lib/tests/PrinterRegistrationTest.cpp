@@ -298,7 +298,8 @@ TEST_F(Registration, PaperTypesOneByOneWithTheSkippedOnes) {
     // that are no file names were never asked for.
     EXPECT_TRUE(received("hmi1", 3));
     EXPECT_TRUE(received("hmi2", 1));
-    const auto commands = printer->record().commandsNamed("ReceiveData");
+    const printeremu::Record record = printer->record();
+    const auto commands = record.commandsNamed("ReceiveData");
     EXPECT_TRUE(std::none_of(commands.begin(), commands.end(), [](const printeremu::Command* c) {
         return c->value("ravo:custom_papertype").find("..") != std::string::npos;
     }));
