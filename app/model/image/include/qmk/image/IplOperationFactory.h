@@ -90,10 +90,13 @@ public:
                                                              const BandHdrInfo& band,
                                                              const ImageSize& printSize,
                                                              const Resolution& res) const;
-    // A band (process type 2) with the analysed engine handle, sized from
-    // dstTrim; the band cut is the source trim in the full image with the
-    // valid rectangle's extent. None when the printer profile cannot be
-    // read. calc is not used.
+    // A band (process type 2) with the analysed engine handle: bandRect is
+    // where the band image lies in the full image (the HDR source trim),
+    // srcTrim the rectangle it is made for, validRect where that lies in the
+    // band image; the print size comes from dstTrim. The band cut starts at
+    // srcTrim with the valid extent, overlapping the sides that have image
+    // beyond srcTrim. None when the printer profile cannot be read. calc is
+    // not used.
     std::shared_ptr<ipl::IplOperation> createBandHdrPrintOperation(
         void* analysedHandle, const ImageProcessSetting& s, const BandHdrInfo& band,
         const ImageSize& fullSize, const ImageRect& bandRect, const ImageRect& srcTrim,
