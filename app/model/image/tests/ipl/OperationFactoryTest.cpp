@@ -211,7 +211,6 @@ TEST_F(OperationFactory, AnUnreadablePrinterProfileFailsWithThree) {
 }
 
 TEST_F(OperationFactory, ColourAdjustmentRunsOnAPrintBand) {
-    colorManagement->getCurrentColorMode();
     corrections->setBrightness(20);
     const auto setting = print(BitDepth::Bits16);
     const auto band = factoryPhoto(64, 32);
