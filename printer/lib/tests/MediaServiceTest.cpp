@@ -269,9 +269,12 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     EXPECT_EQ(
         hmi.allICCProfileNames(true, false),
         (std::vector<std::string>{"", "LXQ4_PhotoGloss_Photo.icc", "LXQ4_PhotoGloss_Proof.icc"}));
-    // The file's colour-mode record lists both modes under one type: neither
-    // one mode nor "all", so no mode finds it.
-    EXPECT_FALSE(hmi.findPrintColorModeInfo(PrintColorMode::Color, nullptr));
+    // The file's colour-mode record is typed "all": both modes find it.
+    for (const PrintColorMode mode : {PrintColorMode::Color, PrintColorMode::Monochrome}) {
+        PrintColorModeInfo found;
+        EXPECT_TRUE(hmi.findPrintColorModeInfo(mode, &found));
+        EXPECT_TRUE(found.isAllType);
+    }
 
     const std::string hmnPath = path("HMN.xml");
     ASSERT_EQ(media_.receiveHmnFile(printer(), option(), kGloss, hmnPath), 0u);

@@ -67,7 +67,7 @@ TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
     EXPECT_EQ(PACKED(data.defaultColorMode), 1);
     ASSERT_EQ(PACKED(data.colorModeCount), 1u);
     const _tagPRINT_COLOR_MODE_EX& mode = data.colorModes[0];
-    EXPECT_EQ(PACKED(mode.colorMode), 3);
+    EXPECT_EQ(PACKED(mode.colorMode), 0xFFFF); // "all"
     EXPECT_EQ(PACKED(mode.availableBorderless), 3);
     EXPECT_EQ(PACKED(mode.defaultBorderless), 1);
     ASSERT_EQ(PACKED(mode.borderlessCount), 1u);
