@@ -329,20 +329,27 @@ TEST_F(Registration, MediaBlocksAreTakenByTheNameAfterThePrefix) {
     EXPECT_TRUE(fs::exists(work + "/miniPOPs/miniPOP_/HMI1.xml"));
 }
 
-// (A pop header without any paper type does not read: the media plug-in
-// counts the missing list as absent, result 10.)
 TEST_F(Registration, APopHeaderWithoutUsablePaperTypesGivesNoMedia) {
-    usePaperTypes({{"..", "0001"}, {"custom-media-type-tenzo-a/b", "0002"}});
-    startPrinter();
-    EntryPrinterManager manager;
-    const Registered registered = registerPrinter(manager);
-    ASSERT_NE(registered.info, nullptr);
-    EXPECT_TRUE(registered.info->getMediaDirectories().empty());
-    EXPECT_TRUE(registered.progress.empty());
-    EXPECT_TRUE(categorisedIn(registered.info->getMediaInfoFile()).empty());
-    ASSERT_EQ(manager.add(registered.info), 0u);
-    EXPECT_TRUE(entriesOf(manager.getPrinter(0).mediaFilesDirectory()).empty());
+    // None at all (the reader reports the list absent, with its record), and
+    // only names that cannot name a folder.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> cases = {
+        {}, {{"..", "0001"}, {"custom-media-type-tenzo-a/b", "0002"}}};
+    for (const auto& paperTypes : cases) {
+        SCOPED_TRACE(paperTypes.size());
+        usePaperTypes(paperTypes);
+        startPrinter();
+        EntryPrinterManager manager;
+        const Registered registered = registerPrinter(manager);
+        ASSERT_NE(registered.info, nullptr);
+        EXPECT_TRUE(registered.info->getMediaDirectories().empty());
+        EXPECT_TRUE(registered.progress.empty());
+        EXPECT_TRUE(categorisedIn(registered.info->getMediaInfoFile()).empty());
+        ASSERT_EQ(manager.add(registered.info), 0u);
+        EXPECT_TRUE(entriesOf(manager.getPrinter(0).mediaFilesDirectory()).empty());
+        manager.remove(0);
+    }
 
+    EntryPrinterManager manager;
     // A printer that does not answer registers nothing.
     printer->stop();
     EXPECT_EQ(registerPrinter(manager).info, nullptr);

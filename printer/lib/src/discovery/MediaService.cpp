@@ -258,7 +258,10 @@ Result ComLibMediaWrapper::readPOPHeader(const std::string& path, PopHeaderInfo*
     }
     popHeader* record = nullptr;
     const std::uint32_t result = read(path.c_str(), &record);
-    if (result != 0) {
+    // 10 (something absent) and 11 (something empty) are reads with data: a
+    // pop header lacking an optional element, or listing no paper types, is
+    // read as it stands.
+    if (result != 0 && result != 10 && result != 11) {
         // The reader hands a record back for some of its failures.
         if (record != nullptr) {
             release(record);
