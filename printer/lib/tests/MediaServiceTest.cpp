@@ -261,7 +261,7 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     ASSERT_EQ(media_.receiveHmiFile(printer(), option(), kGloss, hmiPath, 0), 0u);
     HMIInfo hmi;
     ASSERT_EQ(media_.readHMI(hmiPath, &hmi), 0u);
-    EXPECT_EQ(hmi.mediumCategory, "1");
+    EXPECT_EQ(hmi.mediumCategory, "01");
     EXPECT_EQ(hmi.inputBinSet.inputBinIds,
               (std::vector<std::string>{"CUT_SHEET", "ROLL_01", "ROLL_02"}));
     EXPECT_EQ(hmi.inputBinSet.defaultInputBinId, "ROLL_01");

@@ -231,8 +231,8 @@ TEST_F(Registration, TheRollPrinterIsReceivedAndStored) {
               (std::vector<std::string>{kGlossPaper, kMattePaper}));
     // Each with the category its media table gives.
     const std::string categories = readAll(registered.info->getMediaInfoFile());
-    EXPECT_NE(categories.find(std::string(kGlossPaper) + "\">1<"), std::string::npos);
-    EXPECT_NE(categories.find(std::string(kMattePaper) + "\">3<"), std::string::npos);
+    EXPECT_NE(categories.find(std::string(kGlossPaper) + "\">01<"), std::string::npos);
+    EXPECT_NE(categories.find(std::string(kMattePaper) + "\">03<"), std::string::npos);
     // Every profile the media name is in the user's profile folder.
     EXPECT_EQ(entriesOf(profileFolder()),
               (std::set<std::string>{"LXQ4_Matte_Photo.icc", "LXQ4_PhotoGloss_Photo.icc",
@@ -259,7 +259,7 @@ TEST_F(Registration, TheRollPrinterIsReceivedAndStored) {
               (std::vector<std::string>{kGlossPaper, kMattePaper}));
     EXPECT_FALSE(spec->hmnInfo(kGlossPaper).mediaName.empty());
     EXPECT_FALSE(spec->hmiInfo(kGlossPaper)->inputBinSet.inputBinIds.empty());
-    EXPECT_EQ(spec->mediaCategories().size(), 1u);
+    EXPECT_EQ(spec->mediaCategories().size(), 2u);
 
     // The work folder goes with its last holder; the stored files stay.
     Registered again = registerPrinter(manager);

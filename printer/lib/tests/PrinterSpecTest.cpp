@@ -87,17 +87,17 @@ TEST_F(PrinterSpecTest, ReadsTheStoredMediaFilesThroughTheMediaPlugIn) {
     // table it was given.
     const auto first = spec.hmiInfo(gloss);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->mediumCategory, "1");
+    EXPECT_EQ(first->mediumCategory, "01");
     EXPECT_EQ(first->inputBinSet.defaultInputBinId, "ROLL_01");
     settingtest::writeText(entry.hmiFilePath(gloss),
                            settingtest::edited(settingtest::readText(entry.hmiFilePath(gloss)),
-                                               {{"<medium_category>1<", "<medium_category>4<"}}));
+                                               {{"<medium_category>01<", "<medium_category>04<"}}));
     EXPECT_EQ(spec.hmiInfo(gloss), first); // the same media: no read
-    EXPECT_EQ(spec.hmiInfo(matte)->mediumCategory, "3");
+    EXPECT_EQ(spec.hmiInfo(matte)->mediumCategory, "03");
     const auto again = spec.hmiInfo(gloss);
     EXPECT_NE(again, first);
-    EXPECT_EQ(again->mediumCategory, "4");
-    EXPECT_EQ(first->mediumCategory, "1");
+    EXPECT_EQ(again->mediumCategory, "04");
+    EXPECT_EQ(first->mediumCategory, "01");
 }
 
 TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes) {

@@ -54,7 +54,7 @@ TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
         0u);
     EXPECT_EQ(PACKED(data.operationFlags), 1u);
     EXPECT_STREQ(data.formatVersion, "1.00");
-    EXPECT_STREQ(data.mediumCategory, "1");
+    EXPECT_STREQ(data.mediumCategory, "01");
     ASSERT_EQ(PACKED(data.inputBins.count), 3u);
     EXPECT_EQ(PACKED(data.inputBins.defaultItem), PACKED(data.inputBins.items[1]));
     EXPECT_STREQ(data.inputBins.defaultItem, "ROLL_01");
