@@ -314,6 +314,10 @@ void SendJobThread::run() {
 // ----------------------------------------------------------------- manager
 
 SendJobThreadManager::~SendJobThreadManager() {
+    if (list_) {
+        list_->setJobListChangedCallback(nullptr); // changes still posted find no listener
+        list_.reset();
+    }
     SendJobList::deleteInstance();
     threads_.clear();
 }
@@ -321,6 +325,15 @@ SendJobThreadManager::~SendJobThreadManager() {
 void SendJobThreadManager::setJobListCallback(JobListCallback callback, void* context) {
     callback_ = std::move(callback);
     context_ = context;
+}
+
+bool SendJobThreadManager::setup(const std::string& spoolFolder, JobListCallback callback,
+                                 void* context) {
+    setJobListCallback(std::move(callback), context);
+    list_ = SendJobList::getInstance();
+    list_->setJobListChangedCallback(
+        [this](const SendJobList::JobMap& jobs) { jobListChanged(jobs); });
+    return list_->setJobDirectoryPath(spoolFolder);
 }
 
 SendJobThread* SendJobThreadManager::find(const std::string& printerId) const {

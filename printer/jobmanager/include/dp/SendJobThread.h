@@ -124,6 +124,11 @@ public:
 
     // Told every change after the sender threads have taken it.
     void setJobListCallback(JobListCallback callback, void* context);
+    // Stores the callback, listens to the send job list and resets and
+    // watches the spool folder there (SendJobList::setJobDirectoryPath:
+    // false for any folder but the spool folder, or when it cannot be made,
+    // watched or marked ready).
+    bool setup(const std::string& spoolFolder, JobListCallback callback, void* context);
     // Drops the printers without jobs, then queues every listed job that is
     // not canceling, canceled or failed on its printer's sender thread.
     void jobListChanged(const SendJobList::JobMap& jobs);
@@ -144,6 +149,7 @@ private:
     SendJobThread* find(const std::string& printerId) const;
 
     std::vector<std::unique_ptr<SendJobThread>> threads_;
+    std::shared_ptr<SendJobList> list_; // the list setup listens to
     JobListCallback callback_;
     void* context_ = nullptr;
 };
