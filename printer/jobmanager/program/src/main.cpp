@@ -7,6 +7,7 @@
 #include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "PrintJobModel.h"
+#include "PrintJobWindowController.h"
 #include "StartArguments.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/platform/LinuxPlatformServices.h"
@@ -57,7 +58,15 @@ int main(int argc, char** argv) {
                      [&loop] { loop.runPending(); });
 
     PrintJobModel& model = PrintJobModel::sharedModel();
-    AppDelegate delegate(model, {nullptr, nullptr, [] { QCoreApplication::quit(); }});
+    AppDelegate* delegateOfQuit = nullptr;
+    PrintJobWindowController window(model, [&delegateOfQuit] {
+        if (delegateOfQuit != nullptr) {
+            delegateOfQuit->requestTerminate();
+        }
+    });
+    AppDelegate delegate(model, {[&window] { window.close(); }, [&window] { window.showInFront(); },
+                                 [] { QCoreApplication::quit(); }});
+    delegateOfQuit = &delegate;
 
     std::unique_ptr<QSocketNotifier> channelNotifier;
     if (channel.fd() >= 0) {
@@ -73,6 +82,7 @@ int main(int argc, char** argv) {
     if (!delegate.applicationDidFinishLaunching(*spool)) {
         return 1;
     }
+    window.show();
     QTimer observerTimer;
     observerTimer.setInterval(static_cast<int>(ProcessObserver::MQTObserveTimeInterval * 1000));
     QObject::connect(&observerTimer, &QTimer::timeout, [&observerTimer, &delegate] {
