@@ -10,9 +10,9 @@
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageProcessScenario.h"
 #include "qmk/image/ImageProcessSetting.h"
+#include "qmk/image/IplOperationFactory.h"
 #include "qmk/layout/AnchorPointBuff.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -23,28 +23,23 @@ namespace {
 constexpr int kCannotConvert = 2;
 constexpr int kFailed = 3;
 
-// Millimetres of a side for the HDR engine: at the print's resolution, or at
-// 72 dpi with a floor of 1 mm for what is only shown.
-double printLength_mm(uint32_t pixels, uint32_t resolution_1000dpi, bool print) {
-    if (print) {
-        return resolution_1000dpi == 0
-                   ? 0.0
-                   : pixels / (static_cast<double>(resolution_1000dpi) / 1000.0) * 25.4;
-    }
-    return std::max(1.0, pixels / 72.0 * 25.4);
-}
-
 // The HDR inputs of a preview: the metadata bytes when there are any, else
 // the band HDR information.
 struct PreviewHdrInput {
     std::shared_ptr<MetaData> metaData;
-    ipl::IplBandHdrInfo band;
+    BandHdrInfo band;
 
     explicit PreviewHdrInput(const ImageProcessor::AdditionalDataList& additionalData)
         : metaData(IPLParamConverter::getMetaData(additionalData)) {
-        if (!metaData || !metaData->data()) {
-            metaData.reset();
-            band = IPLParamConverter::getBandHdrInfo(additionalData);
+        if (metaData && metaData->data()) {
+            return;
+        }
+        metaData.reset();
+        for (const auto& entry : additionalData) {
+            if (entry && entry->type() == AdditionalDataType::HDR) {
+                band = entry->bandHdrInfo();
+                break;
+            }
         }
     }
     const uint8_t* bytes() const { return metaData ? metaData->data() : nullptr; }
@@ -113,31 +108,15 @@ int ImageProcessor::executeColorMatching(const ImageProcessSetting& setting, con
     if (!in || !out) {
         return kFailed;
     }
-    const ImageDataSpec& spec = in->imageDataSpec();
-    const bool match = setting.needColorMatching(spec.colorFormat);
-    if (!match && !setting.needBitConvert(spec.bitDepth)) {
+    int result = 0;
+    const auto operation =
+        IplOperationFactory(*this).createColorMatchingOperation(setting, *in, &result);
+    if (!operation) {
+        // Nothing to do, or a matching that cannot be made (3).
         out->reset();
-        return 0;
+        return result;
     }
-    if (!match) {
-        ipl::IplBitConvertParam bits;
-        bits.depth = IPLParamConverter::convertDepth(setting.outputBitDepth());
-        return runOperation(ipl::IplOperation(bits), in, out, go);
-    }
-    const ColorProfileParam target = setting.colorMatchingParam(spec.colorFormat);
-    try {
-        // The matching also sets the output depth.
-        ipl::IplOperation operation(ipl::IplProfileConvertParam(
-            IPLParamConverter::convertColorSpace(setting.outputColorFormat(),
-                                                 setting.outputBitDepth()),
-            target.getProfilePath(),
-            IPLParamConverter::convertMatchingMethodID(target.getRenderingIntent()),
-            target.getBlackPointCompensation(), setting.isPrint()));
-        return runOperation(operation, in, out, go);
-    } catch (const std::exception&) {
-        // The profile is gone or unreadable: the colours cannot be matched.
-        return kFailed;
-    }
+    return runOperation(*operation, in, out, go);
 }
 
 int ImageProcessor::executeMonitorProfileColorMatching(const ImageProcessSetting& setting,
@@ -154,10 +133,11 @@ int ImageProcessor::executeMonitorProfileColorMatching(const ImageProcessSetting
         return 0;
     }
     try {
-        ipl::IplOperation operation(ipl::IplProfileConvertParam(
+        const ipl::IplOperation operation(ipl::IplProfileConvertParam(
             ipl::kIplRGB8, path, ipl::kIplPerceptual, false, setting.isPrint()));
         return runOperation(operation, in, out, go);
     } catch (const std::exception&) {
+        // The file went or cannot be read.
         return kFailed;
     }
 }
@@ -170,17 +150,17 @@ int ImageProcessor::executeColorAdjustment(const ImageProcessSetting& setting, c
     }
     // The curves' anchors live until the run has ended.
     AnchorPointBuff master, red, green, blue, gray;
-    ipl::IplColorAdjustmentParam param;
-    IPLParamConverter::convertColorAdjustmentParam(
-        setting.isPrint(), setting.colorMode(), in->imageDataSpec().colorFormat,
-        setting.needSoftProof(), in->imageDataSpec().bitDepth, setting.correctionSettings(),
-        setting.needApplyColorAdjustmentParam(), &master, &red, &green, &blue, &gray, &param);
-    return runOperation(ipl::IplOperation(param), in, out, go);
+    const auto operation = IplOperationFactory(*this).createColorAdjustmentOperation(
+        setting, *in, &master, &red, &green, &blue, &gray);
+    if (!operation) {
+        return kFailed;
+    }
+    return runOperation(*operation, in, out, go);
 }
 
 int ImageProcessor::executeHrp(const ImageProcessSetting& setting, const ImageData* in,
                                const uint8_t* metadata, uint32_t metadataSize,
-                               const ipl::IplBandHdrInfo& band, std::shared_ptr<ImageData>* out,
+                               const BandHdrInfo& band, std::shared_ptr<ImageData>* out,
                                const Resolution& resolution, const ProcessContinue& go) {
     if (!setting.needHRP()) {
         return 0;
@@ -188,21 +168,13 @@ int ImageProcessor::executeHrp(const ImageProcessSetting& setting, const ImageDa
     if (!in || !out) {
         return kFailed;
     }
-    const ImageSize size = in->imageSize();
-    const bool print = setting.isPrint();
-    try {
-        ipl::IplOperation operation(ipl::IplHRPParam(
-            ipl::kIplHRPWholeImage, setting.printerProfilePath(), metadata, metadataSize, band,
-            IPLParamConverter::convertLuminanceType(setting.needLRP(), setting.lrpEffect()),
-            printLength_mm(size.width, resolution.horizontal, print),
-            printLength_mm(size.height, resolution.vertical, print),
-            IPLParamConverter::convertColorMode(setting.colorMode()),
-            IPLParamConverter::convertMatchingMethodID(setting.printerProfileRenderingIntent()),
-            setting.needLRP(), print, setting.needBlackPointCompensation()));
-        return runOperation(operation, in, out, go);
-    } catch (const std::exception&) {
+    const auto operation = IplOperationFactory(*this).createHdrPrintOperation(
+        setting, metadata, metadataSize, band, in->imageSize(), resolution);
+    if (!operation) {
+        // The printer profile cannot be read.
         return kFailed;
     }
+    return runOperation(*operation, in, out, go);
 }
 
 int ImageProcessor::processThumbnailImage(const std::shared_ptr<ImageProcessSetting>& setting,

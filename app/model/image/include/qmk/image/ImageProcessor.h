@@ -20,6 +20,7 @@
 #include "ipl/IplOperation.h"
 #include "ipl/IplTypes.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/image/AdditionalData.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageSpec.h"
 
@@ -30,7 +31,6 @@
 
 namespace qmk::model {
 
-class AdditionalData;
 class CacheImageData;
 class IImageCache;
 class ImageData;
@@ -91,9 +91,8 @@ public:
                                std::shared_ptr<ImageData>* out, const ProcessContinue& go = {});
     // Nothing to do (out untouched) when the recipe needs no HRP.
     int executeHrp(const ImageProcessSetting& setting, const ImageData* in, const uint8_t* metadata,
-                   uint32_t metadataSize, const ipl::IplBandHdrInfo& band,
-                   std::shared_ptr<ImageData>* out, const Resolution& resolution,
-                   const ProcessContinue& go = {});
+                   uint32_t metadataSize, const BandHdrInfo& band, std::shared_ptr<ImageData>* out,
+                   const Resolution& resolution, const ProcessContinue& go = {});
     // Runs the scenario on the image; the result keeps the input's full size.
     int executeScenario(ImageProcessScenario* scenario, const ImageData* in,
                         std::shared_ptr<ImageData>* out, const ProcessContinue& go = {});
