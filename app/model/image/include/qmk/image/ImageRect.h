@@ -12,6 +12,7 @@ struct ImageRect {
     int32_t height = 0;
 
     bool isZero() const { return left == 0 && top == 0 && width == 0 && height == 0; }
+    bool operator==(const ImageRect&) const = default;
 };
 
 } // namespace qmk::model
