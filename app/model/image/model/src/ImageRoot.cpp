@@ -8,6 +8,7 @@
 #include "qmk/gallerywrap/GWImageInfo.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IImageFilter.h"
+#include "qmk/image/ImageManager.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
@@ -25,6 +26,47 @@ constexpr unsigned int kProcModeHRPAvailable = 0x1;
 constexpr unsigned int kProcModeLUMEQAvailable = 0x2;
 // Any of these switches HDR print on from the start.
 constexpr unsigned int kProcModeHRPOnMask = 0x3E8;
+
+// The root's questions put to the application's image manager.
+class ManagerAccess : public IImageRootImageManager {
+public:
+    explicit ManagerAccess(std::shared_ptr<ImageManager> manager)
+        : manager_(std::move(manager)) {}
+    bool getImageCount(unsigned int* count) const override {
+        return manager_->getImageCount(count);
+    }
+    bool getCurrentIndex(unsigned int* index) const override {
+        return manager_->getCurrentIndex(index);
+    }
+    bool createImageName(unsigned int index, std::string* name) override {
+        return manager_->createImageName(index, name);
+    }
+    bool createImageDataSpec(unsigned int index, std::shared_ptr<ImageDataSpec>* spec,
+                             std::shared_ptr<ExifData>* exif,
+                             std::shared_ptr<Resolution>* resolution) override {
+        return manager_->createImageDataSpec(index, spec, exif, resolution);
+    }
+    bool createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
+                             std::shared_ptr<ExifData>* exif,
+                             std::shared_ptr<Resolution>* resolution) override {
+        return manager_->createImageDataSpec(path, spec, exif, resolution);
+    }
+    bool getImageProcMode(unsigned int index, unsigned int* mode) const override {
+        return manager_->getImageProcMode(index, mode);
+    }
+    bool clearCache(ImageCacheSystemID system, const ImageID& id) override {
+        return manager_->clearCache(system, id);
+    }
+    bool clearPreviewCache(ImageCacheSystemID system, const ImageID& id) override {
+        return manager_->clearPreviewCache(system, id);
+    }
+    void clearGWEffectCache(ImageCacheSystemID system, const ImageID& id) override {
+        manager_->clearGWEffectCache(system, id);
+    }
+
+private:
+    std::shared_ptr<ImageManager> manager_;
+};
 
 // The characters after the last "." of the name; empty without one.
 std::string formatOfName(const std::string& name) {
@@ -46,6 +88,15 @@ void ImageRoot::initializeAtStartup(std::shared_ptr<IImageFilter> filter,
     filter_ = std::move(filter);
     imageManager_ = std::move(imageManager);
     categoryAccessor_ = categoryAccessor;
+}
+
+void ImageRoot::initializeAtStartup(std::shared_ptr<IImageFilter> filter,
+                                    std::shared_ptr<ImageManager> imageManager,
+                                    const ILayoutCategoryAccessor* categoryAccessor) {
+    initializeAtStartup(std::move(filter),
+                        imageManager ? std::make_shared<ManagerAccess>(std::move(imageManager))
+                                     : nullptr,
+                        categoryAccessor);
 }
 
 unsigned int ImageRoot::getImageCount() const {

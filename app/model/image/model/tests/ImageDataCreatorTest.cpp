@@ -10,9 +10,11 @@
 #include "qmk/common/ThreadUtil.h"
 #include "qmk/image/IImageErrorHandler.h"
 #include "qmk/image/ImageDataCreator.h"
+#include "qmk/image/ImageErrorHandler.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/image/Thumbnail.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,50 @@ TEST_F(CreatorFixture, AFailureOnAnotherThreadLetsTheMainThreadsThumbnailThrough
     ASSERT_TRUE(finished);
     EXPECT_TRUE(mainThumbnail);
     EXPECT_EQ(errors->reports.load(), 1);
+}
+
+TEST_F(CreatorFixture, TheStripShowsImportedFilesAndMarksAVanishedOneInvalid) {
+    struct NoReset : IThumbnailImageCountResetter {
+        int resets = 0;
+        void resetThumbnailImageCountsIfNeeds() override { ++resets; }
+    };
+    const auto resetter = std::make_shared<NoReset>();
+    const auto handler = std::make_shared<ImageErrorHandler>();
+    handler->initialize(resetter, images.root);
+    const auto shared = std::make_shared<ImageDataCreator>(
+        &manager, std::make_shared<ImageAdjustSetting>(adjust()), images.root, handler, nullptr);
+    const auto strip = Thumbnail::create();
+    strip->updateImges(ImageCacheSystemID::Main, images.root->getMainImages(), shared,
+                       kCategoryStandard, false, 1, false);
+
+    const auto items = strip->getThumbnailItems();
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(items[0]->getThumbnail());
+    EXPECT_LE(items[0]->getThumbnail()->imageDataSpec().width, 80u);
+    EXPECT_FALSE(items[1]->getThumbnail());
+    EXPECT_TRUE(items[1]->getIsInvalid());
+    EXPECT_TRUE(images.root->getImage(vanishing)->getIsInvalid());
+    ASSERT_TRUE(serveUntil([&] { return resetter->resets == 1; }));
+}
+
+TEST_F(CreatorFixture, TheRootWorksOverTheApplicationsImageManager) {
+    const auto shared = std::make_shared<ImageManager>();
+    shared->registerImageLoader(&loader);
+    const auto root = ImageRoot::create();
+    root->initializeAtStartup(nullptr, shared, nullptr);
+    // The file source offers no images by index.
+    EXPECT_TRUE(root->setupImages(false, false));
+    EXPECT_EQ(root->getImageCount(), 0u);
+    ASSERT_EQ(root->importFiles(ImportFileData(images.files.path("kept.jpg"), nullptr), 1, nullptr,
+                                nullptr),
+              0);
+    ASSERT_EQ(root->getImageCount(), 1u);
+    const ImageID id = root->imageID(0);
+    ImageDataCreator over(shared.get(), std::make_shared<ImageAdjustSetting>(adjust()), root,
+                          nullptr, nullptr);
+    EXPECT_TRUE(over.createThumbnail(ImageCacheSystemID::Main, id, 80, 80));
+    root->deleteImages(ImageCacheSystemID::Main, {id.getId()});
+    EXPECT_EQ(root->getImageCount(), 0u);
 }
 
 // ---- items -----------------------------------------------------------------------------------

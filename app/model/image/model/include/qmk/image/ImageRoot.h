@@ -25,6 +25,7 @@ namespace qmk::model {
 
 class IImageFilter;
 class ILayoutCategoryAccessor;
+class ImageManager;
 
 class ImageRoot : public ImageRootBase,
                   public IImageCorrectionSettingAccessor,
@@ -50,6 +51,10 @@ public:
     // main images with the filter and the category. The accessor is not owned.
     void initializeAtStartup(std::shared_ptr<IImageFilter> filter,
                              std::shared_ptr<IImageRootImageManager> imageManager,
+                             const ILayoutCategoryAccessor* categoryAccessor);
+    // The same over the application's image manager.
+    void initializeAtStartup(std::shared_ptr<IImageFilter> filter,
+                             std::shared_ptr<ImageManager> imageManager,
                              const ILayoutCategoryAccessor* categoryAccessor);
     // Not owned; null for none.
     void setObserver(IImageRootObserver* observer) { observer_ = observer; }
