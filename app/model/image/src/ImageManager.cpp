@@ -9,8 +9,14 @@
 #include "qmk/image/IImageLoader.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageData.h"
+#include "qmk/image/ImageDataCalc.h"
+#include "qmk/image/ImagePreProcessSetting.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageReducer.h"
+#include "qmk/image/PrintPreProcessedImages.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
+
+#include <algorithm>
 
 namespace qmk::model {
 
@@ -96,25 +102,29 @@ ContinueCallback ImageManager::continueCallback() {
 bool ImageManager::load(const Image& image, const ImageID& id, const ImageSize& size,
                         const ImageRect& trim, const ImageProcessSetting& setting,
                         Loaded* loaded) const {
+    return loadPixels(image.imageSourceInfo(), id.getSourceIndex(), {size.width, size.height},
+                      trim.isZero() ? ILTrimRect{} : toILTrimRect(trim), setting, loaded);
+}
+
+bool ImageManager::loadPixels(const ImageSourceInfo& source, unsigned int sourceIndex,
+                              const ILImageSize& size, const ILTrimRect& trim,
+                              const ImageProcessSetting& setting, Loaded* loaded) const {
     IImageLoader* loader = loader_.load();
     if (!loader) {
         return false;
     }
-    const ILImageSize request{size.width, size.height};
-    const ILTrimRect trimRect = trim.isZero() ? ILTrimRect{} : toILTrimRect(trim);
     const auto mode = static_cast<ILImageMode>(setting.imageMode());
     const unsigned int develop = setting.developMode();
-    const ImageSourceInfo source = image.imageSourceInfo();
     const common::GABuildTimer timer(common::TIMING_CATEROGY_FILELOAD, common::TIMING_NAME_FILELOAD,
                                      true);
     const unsigned int result =
         isIndexSource(source)
-            ? loader->createImageData(id.getSourceIndex(), request, trimRect, mode, develop,
-                                      &loaded->pixels, &loaded->rowBytes, &loaded->depth,
-                                      &loaded->additionalData, &loaded->size)
-            : loader->createImageData(source.filePath, request, trimRect, mode, develop,
-                                      &loaded->pixels, &loaded->rowBytes, &loaded->depth,
-                                      &loaded->additionalData, &loaded->size);
+            ? loader->createImageData(sourceIndex, size, trim, mode, develop, &loaded->pixels,
+                                      &loaded->rowBytes, &loaded->depth, &loaded->additionalData,
+                                      &loaded->size)
+            : loader->createImageData(source.filePath, size, trim, mode, develop, &loaded->pixels,
+                                      &loaded->rowBytes, &loaded->depth, &loaded->additionalData,
+                                      &loaded->size);
     return result == ILResult::Success;
 }
 
@@ -233,6 +243,187 @@ bool ImageManager::getCorrectionImageData(const ImageID& id, const ImageSize& re
                                                         continueCallback(), this, &processed);
     *out = (code == 0 && processed) ? processed : pixels;
     return true;
+}
+
+ImageSize ImageManager::reductionImageSize(const ImageSize& full) {
+    const double scale = std::max(full.width / 1200.0, full.height / 1200.0);
+    if (scale <= 0.0) {
+        return {};
+    }
+    return {static_cast<uint32_t>(full.width / scale), static_cast<uint32_t>(full.height / scale)};
+}
+
+std::shared_ptr<ImageData>
+ImageManager::imageDataForPrint(Image& image, const ImageProcessSetting& setting,
+                                const ImageSourceInfo& source, const ILImageSize& size,
+                                const ILTrimRect& trim, AdditionalDataList* additionalData,
+                                unsigned int sourceIndex) const {
+    Loaded loaded;
+    if (isIndexSource(source)) {
+        if (!loadPixels(source, sourceIndex, size, trim, setting, &loaded)) {
+            return nullptr;
+        }
+        if (source.type == ImageSourceType::RawDevelopmentHost) {
+            image.setDepth(loaded.depth);
+        }
+        if (additionalData) {
+            *additionalData = loaded.additionalData;
+        }
+        return loaded.imageData(image);
+    }
+    // A file is read at its own size and reduced.
+    const ImageDataSpec& spec = image.imageDataSpec();
+    if (!loadPixels(source, sourceIndex, {spec.width, spec.height}, trim, setting, &loaded) ||
+        !loaded.pixels) {
+        return nullptr;
+    }
+    ImageDataSpec delivered = spec;
+    delivered.width = loaded.size.width;
+    delivered.height = loaded.size.height;
+    auto reduced =
+        ImageReducer::reduce(delivered, loaded.rowBytes, *loaded.pixels, {size.width, size.height});
+    if (reduced && additionalData) {
+        *additionalData = loaded.additionalData;
+    }
+    return reduced;
+}
+
+bool ImageManager::executePrintPreProcess(const PrintPreProcessingRequestParam& request,
+                                          const ImageProcessSetting& setting,
+                                          const std::shared_ptr<Image>& image,
+                                          std::shared_ptr<PrintPreProcessedImages>* out) {
+    const auto pre = request.imagePreProcessSetting();
+    if (!pre || !pre->needPrintPreProcess()) {
+        return false;
+    }
+    if (!image || !out) {
+        return true;
+    }
+    const ImageSize full = image->imageSize();
+    const Size& requested = request.requestSize_px();
+    const ImageSize size = clampToImage({static_cast<uint32_t>(std::max(0, requested.getWidth())),
+                                         static_cast<uint32_t>(std::max(0, requested.getHeight()))},
+                                        full);
+    const unsigned int sourceIndex = request.imageID().getSourceIndex();
+    common::MutexLock lock(mutex_, true);
+    const ImageSourceInfo source = image->imageSourceInfo();
+    AdditionalDataList additional;
+    std::shared_ptr<ImageData> main;
+    if (pre->needMainImageCache() || pre->needHDR(nullptr)) {
+        main = imageDataForPrint(*image, setting, source, {size.width, size.height}, {},
+                                 &additional, sourceIndex);
+        if (!main) {
+            return true;
+        }
+    }
+    BandHdrInfo band;
+    for (const auto& entry : additional) {
+        if (entry && entry->hasBandHdrInfo()) {
+            band = entry->bandHdrInfo();
+            break;
+        }
+    }
+    if (pre->needLUMEQ()) {
+        const uint8_t* drpInfo = nullptr;
+        for (const auto& entry : additional) {
+            if (entry && entry->type() == AdditionalDataType::DepthCapableRaw &&
+                entry->metaData() && entry->metaData()->data()) {
+                drpInfo = entry->metaData()->data();
+                break;
+            }
+        }
+        if (!processor_->canApplyDrp(drpInfo)) {
+            pre->setAvairableLUMEQ(false);
+        }
+    }
+    std::shared_ptr<ImageData> reduction;
+    if (pre->needReductionImage()) {
+        const ImageSize reduced = reductionImageSize(full);
+        // A failure leaves the reduction empty; the processor says whether
+        // it was needed.
+        reduction = imageDataForPrint(*image, setting, source, {reduced.width, reduced.height}, {},
+                                      nullptr, sourceIndex);
+    }
+    if (!*out) {
+        *out = std::make_shared<PrintPreProcessedImages>(
+            std::make_shared<PrintPreProcessingRequestParam>(request));
+    }
+    const int code = processor_->processPrePrintImage(
+        *pre, setting, size, request.imageID(), request.imageItemId(), main, reduction, additional,
+        band, request.outputResolution(), continueCallback(), this, out);
+    return code != 0;
+}
+
+bool ImageManager::getPrintImageData(const std::shared_ptr<PrintPreProcessedImages>& pre,
+                                     const ImageID& id, const ImageSize& printSize,
+                                     const std::shared_ptr<ImageProcessSetting>& setting,
+                                     Image& image, std::shared_ptr<ImageData>* out,
+                                     const ImageRect& trim, const Resolution& resolution,
+                                     int imageItemId, int filterId, ImageRotate rotate) {
+    if (!pre || !setting || !out) {
+        return true;
+    }
+    const auto preSetting = pre->imagePreProcessSetting();
+    if (!preSetting) {
+        return true;
+    }
+    const bool mainCache = pre->hasMainImageCache();
+    const void* drpInfo = mainCache ? pre->drpProcessInfo() : nullptr;
+    const ImageSize full = image.imageSize();
+    const auto calc =
+        ImageDataCalc::create(*processor_, *preSetting, setting, id.getId(), imageItemId, filterId,
+                              printSize, trim, full, resolution, drpInfo, rotate);
+    if (!calc) {
+        return true;
+    }
+    const ImageRect sourceTrim = *calc->getSrcTrim_px();
+    ImageRect hdrTrim;
+    ImageRect validRect;
+    calc->getHrpSrcTrim_px(sourceTrim, rotate, &hdrTrim, &validRect);
+
+    std::shared_ptr<ImageData> main;
+    ImageSize mainSize;
+    BandHdrInfo band;
+    if (!mainCache) {
+        mainSize = clampToImage(printSize, full);
+        Loaded loaded;
+        if (!loadPixels(image.imageSourceInfo(), id.getSourceIndex(),
+                        {mainSize.width, mainSize.height}, toILTrimRect(hdrTrim), *setting,
+                        &loaded)) {
+            return true;
+        }
+        main = loaded.imageData(image);
+        if (setting->needHRP()) {
+            for (const auto& entry : loaded.additionalData) {
+                if (entry && entry->hasBandHdrInfo()) {
+                    band = entry->bandHdrInfo();
+                    break;
+                }
+            }
+        }
+    } else {
+        main =
+            pre->partImageData(PrintPreProcessedImageDataType::MainImageCache, hdrTrim, &mainSize);
+    }
+    if (!main) {
+        return true;
+    }
+    std::shared_ptr<ImageData> second;
+    if (pre->hasImageData(PrintPreProcessedImageDataType::DAMask)) {
+        second = pre->fullImageData(PrintPreProcessedImageDataType::DAMask);
+    } else if (pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask)) {
+        second = pre->partImageData(PrintPreProcessedImageDataType::LumeqMask, sourceTrim);
+    }
+    std::shared_ptr<ImageData> made;
+    const int code = processor_->processPrintImage(
+        *preSetting, *setting, id, imageItemId, second, main, hdrTrim, mainSize, validRect,
+        continueCallback(), this, calc, drpInfo, band, resolution, &made);
+    if (code != 0 || !made) {
+        return true;
+    }
+    made->setSourceRect(calc->getImageValidRect(made->imageSize()));
+    *out = std::move(made);
+    return false;
 }
 
 bool ImageManager::clearCache(ImageCacheSystemID system, const ImageID& id) {

@@ -102,6 +102,29 @@ int ImageProcessor::runOperation(const ipl::IplOperation& operation, const Image
     return executeScenario(&scenario, in, out, go);
 }
 
+int ImageProcessor::runOperations(const Operations& operations, const ImageData* in,
+                                  std::shared_ptr<ImageData>* out, const ProcessContinue& go,
+                                  bool withCallbacks) {
+    out->reset();
+    if (operations.empty()) {
+        return 0;
+    }
+    ImageProcessScenario scenario(iplHandle());
+    if (withCallbacks) {
+        if (const int code = scenario.setCallbackFunction(
+                [this](ipl::IplOperationType type) { startedOperation(type); },
+                [this](ipl::IplOperationType type) { finishedOperation(type); })) {
+            return code;
+        }
+    }
+    for (const auto& operation : operations) {
+        if (const int code = scenario.addOperation(*operation)) {
+            return code;
+        }
+    }
+    return executeScenario(&scenario, in, out, go);
+}
+
 int ImageProcessor::executeColorMatching(const ImageProcessSetting& setting, const ImageData* in,
                                          std::shared_ptr<ImageData>* out,
                                          const ProcessContinue& go) {

@@ -44,8 +44,11 @@ unsigned int PatternLoader::createImageData(unsigned int index, const ILImageSiz
                                             const ILTrimRect& trim, ILImageMode, unsigned int,
                                             std::unique_ptr<DataStore>* pixels,
                                             unsigned int* rowBytes, BitDepth* depth,
-                                            std::vector<std::shared_ptr<AdditionalData>>*,
+                                            std::vector<std::shared_ptr<AdditionalData>>* extra,
                                             ILImageSize* resultSize) {
+    if (extra) {
+        *extra = additionalData;
+    }
     if (index >= sources_.size() || size.width == 0 || size.height == 0) {
         return ILResult::InvalidArgument;
     }

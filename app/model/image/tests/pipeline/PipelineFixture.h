@@ -63,6 +63,9 @@ public:
         return ILResult::NotSupported;
     }
 
+    // Delivered with every image's pixels.
+    std::vector<std::shared_ptr<AdditionalData>> additionalData;
+
 private:
     std::vector<Source> sources_;
 };

@@ -19,6 +19,8 @@
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/image/ImageItemSetting.h"
+#include "qmk/image/ImageLoaderTypes.h"
 #include "qmk/image/ImageProcessor.h"
 #include "qmk/image/ImageRect.h"
 #include "qmk/image/ImageSpec.h"
@@ -38,9 +40,13 @@ class IImageLoader;
 class Image;
 class ImageData;
 class ImageProcessSetting;
+class PrintPreProcessedImages;
+class PrintPreProcessingRequestParam;
 
 class ImageManager {
 public:
+    using AdditionalDataList = std::vector<std::shared_ptr<AdditionalData>>;
+
     ImageManager();
     ImageManager(const ImageManager&) = delete;
     ImageManager& operator=(const ImageManager&) = delete;
@@ -78,6 +84,34 @@ public:
                                 const HRPState& state, const std::shared_ptr<Image>& image,
                                 std::shared_ptr<ImageData>* out);
 
+    // The image at that size and trim for printing: a file is read whole
+    // and reduced, an index source delivers the size itself. additionalData
+    // (may be null) receives the delivered additional data. Null on failure.
+    std::shared_ptr<ImageData> imageDataForPrint(Image& image, const ImageProcessSetting& setting,
+                                                 const ImageSourceInfo& source,
+                                                 const ILImageSize& size, const ILTrimRect& trim,
+                                                 AdditionalDataList* additionalData,
+                                                 unsigned int sourceIndex) const;
+    // The whole-image work of a placement before its bands; *out is made
+    // for the request when empty. False when it succeeded or was not
+    // needed, true when it failed.
+    bool executePrintPreProcess(const PrintPreProcessingRequestParam& request,
+                                const ImageProcessSetting& setting,
+                                const std::shared_ptr<Image>& image,
+                                std::shared_ptr<PrintPreProcessedImages>* out);
+    // One print band of the trim, from the pre-processed main image or
+    // loaded for exactly its source area. Takes no lock of the manager, so
+    // it runs beside previews. False when the band was made, true when not.
+    bool getPrintImageData(const std::shared_ptr<PrintPreProcessedImages>& pre, const ImageID& id,
+                           const ImageSize& printSize,
+                           const std::shared_ptr<ImageProcessSetting>& setting, Image& image,
+                           std::shared_ptr<ImageData>* out, const ImageRect& trim,
+                           const Resolution& resolution, int imageItemId, int filterId,
+                           ImageRotate rotate);
+    // Long side 1200 pixels: s = max(width, height) / 1200, each side / s
+    // truncated (smaller images are enlarged).
+    static ImageSize reductionImageSize(const ImageSize& full);
+
     bool clearCache(ImageCacheSystemID system, const ImageID& id);
     // The image's preview levels; its thumbnails stay.
     bool clearPreviewCache(ImageCacheSystemID system, const ImageID& id);
@@ -113,6 +147,9 @@ private:
     // unless the loader says otherwise.
     bool load(const Image& image, const ImageID& id, const ImageSize& size, const ImageRect& trim,
               const ImageProcessSetting& setting, Loaded* loaded) const;
+    bool loadPixels(const ImageSourceInfo& source, unsigned int sourceIndex,
+                    const ILImageSize& size, const ILTrimRect& trim,
+                    const ImageProcessSetting& setting, Loaded* loaded) const;
     ContinueCallback continueCallback();
 
     std::atomic<IImageLoader*> loader_{nullptr};

@@ -21,12 +21,16 @@
 #include "ipl/IplTypes.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/AdditionalData.h"
+#include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageID.h"
 #include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageRect.h"
 #include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qmk::model {
@@ -34,8 +38,11 @@ namespace qmk::model {
 class CacheImageData;
 class IImageCache;
 class ImageData;
+class ImageDataCalc;
+class ImagePreProcessSetting;
 class ImageProcessScenario;
 class ImageProcessSetting;
+class PrintPreProcessedImages;
 
 // Asked after every framework operation of a run; false stops it (code 1).
 using ContinueCallback = std::function<bool(void*)>;
@@ -80,6 +87,47 @@ public:
                                const ContinueCallback& callback, void* context,
                                std::shared_ptr<ImageData>* out);
 
+    // The whole-image work of a placement before its bands: the main image
+    // at print size with its HDR step and colour matching (kept in a cache
+    // file), the depth mask of depth-capable RAW data, the depth-analysis
+    // mask on the reduced image, or the HDR analysis the bands use. *out
+    // must hold the job's pre-processed images; entries added before a
+    // failure stay.
+    int processPrePrintImage(const ImagePreProcessSetting& pre, const ImageProcessSetting& s,
+                             const ImageSize& printSize, const ImageID& id, int imageItemId,
+                             const std::shared_ptr<ImageData>& main,
+                             const std::shared_ptr<ImageData>& reduced,
+                             const AdditionalDataList& additionalData, const BandHdrInfo& band,
+                             const Resolution& res, const ContinueCallback& callback, void* context,
+                             std::shared_ptr<PrintPreProcessedImages>* out);
+    // One band: band HDR (when the placement's HDR runs by band), colour
+    // matching (unless the main image was matched in pre-print), colour
+    // adjustment and one of depth reproduction with the mask, depth
+    // analysis or contrast reproduction; the processing name goes to usage
+    // analytics after every band made.
+    int processPrintImage(const ImagePreProcessSetting& pre, const ImageProcessSetting& s,
+                          const ImageID& id, int imageItemId,
+                          const std::shared_ptr<ImageData>& mask,
+                          const std::shared_ptr<ImageData>& bandImage, const ImageRect& bandRect,
+                          const ImageSize& fullSize, const ImageRect& validRect,
+                          const ContinueCallback& callback, void* context,
+                          const std::shared_ptr<ImageDataCalc>& calc, const void* drpInfo,
+                          const BandHdrInfo& band, const Resolution& res,
+                          std::shared_ptr<ImageData>* out);
+    // Analyses the whole image for the placement's HDR bands and registers
+    // the analysed engine; 0 or 3.
+    int executeBandHdrPreProcess(const ImageID& id, int imageItemId, const ImageProcessSetting& s,
+                                 const ImageData& image, const BandHdrInfo& band,
+                                 const ImageSize& printSize, const Resolution& res);
+    // An 8-bit gray image of the size over a copy of the bytes, with the
+    // spec's profile; null for a height of 0.
+    std::shared_ptr<ImageData> createMaskImage(const ImageDataSpec& spec, const ImageSize& size,
+                                               const uint8_t* bytes, uint64_t byteCount) const;
+    // "CRP", "DAP" or "DRP", "HRP", "LRP" joined by "/" in that order; "x"
+    // for none.
+    std::string createImageProsessName(const ImagePreProcessSetting& pre,
+                                       const ImageProcessSetting& s) const;
+
     // The single steps. A profile that cannot be read gives 3.
     int executeColorMatching(const ImageProcessSetting& setting, const ImageData* in,
                              std::shared_ptr<ImageData>* out, const ProcessContinue& go = {});
@@ -103,9 +151,16 @@ public:
     void finishedOperation(ipl::IplOperationType type);
 
 private:
+    using Operations = std::vector<std::shared_ptr<ipl::IplOperation>>;
     // Runs one operation as a scenario of its own.
     int runOperation(const ipl::IplOperation& operation, const ImageData* in,
                      std::shared_ptr<ImageData>* out, const ProcessContinue& go);
+    // Runs the operations as one scenario; none leaves *out empty (the input
+    // stays the image). withCallbacks installs the before- and
+    // after-operation callbacks.
+    int runOperations(const Operations& operations, const ImageData* in,
+                      std::shared_ptr<ImageData>* out, const ProcessContinue& go,
+                      bool withCallbacks);
 };
 
 } // namespace qmk::model
