@@ -6,6 +6,7 @@
 #include "qmk/image/IImageErrorHandler.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageRoot.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
 
 #include <algorithm>
 
@@ -121,6 +122,28 @@ std::shared_ptr<ImageData> ImageDataCreator::createPreview(ImageCacheSystemID sy
                        [&](ImageDataCreatorItem& item) {
                            return item.createPreview(system, itemIndex, width, height);
                        });
+}
+
+std::shared_ptr<ImageData> ImageDataCreator::createPrintImage(
+    ImageCacheSystemID system, const ImageID& id, int itemIndex, const Size& printSize,
+    const Rect& trim, const Resolution& resolution, int filterId,
+    std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
+    std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate) {
+    const ImageSize size{static_cast<uint32_t>(std::max(0, printSize.getWidth())),
+                         static_cast<uint32_t>(std::max(0, printSize.getHeight()))};
+    const ImageRect rect{trim.getLeft(), trim.getTop(), trim.getWidth(), trim.getHeight()};
+    return createImage(id, &IImageErrorHandler::createPrintImageErrorOccurred,
+                       [&](ImageDataCreatorItem& item) {
+                           return item.createPrintImage(system, size, rect, resolution, itemIndex,
+                                                        filterId, gwParam, depth, pre, rotate);
+                       });
+}
+
+bool ImageDataCreator::createPrintPreImage(const PrintPreProcessingRequestParam& request,
+                                           std::shared_ptr<PrintPreProcessedImages>* out) {
+    common::MutexLock lock(mutex_, true);
+    const auto item = createCreatorItemIfNotExists(request.imageID());
+    return item && item->createPrintPreImage(request, out);
 }
 
 // ---- queued ------------------------------------------------------------------------------------

@@ -3,10 +3,13 @@
 #include "qmk/image/ImageDataCreatorItem.h"
 
 #include "qmk/common/TaskController.h"
+#include "qmk/gallerywrap/GWEffectImageCreator.h"
+#include "qmk/gallerywrap/GWPrintImageDataParam.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"
-#include "qmk/image/ImageRect.h"
+#include "qmk/image/PrintPreProcessedImages.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
 
 #include <algorithm>
 
@@ -80,6 +83,49 @@ std::shared_ptr<ImageData> ImageDataCreatorItem::createImage(ImageCacheSystemID 
         imageManager_->getImageData(system, imageID_, ImageSize{width, height}, setting, image_,
                                     &out, ImageRect{}, Resolution{}, 0, 0);
     return result == ImResult::Success ? out : nullptr;
+}
+
+// ---- print -------------------------------------------------------------------------------------
+
+std::shared_ptr<ImageData> ImageDataCreatorItem::createPrintImage(
+    ImageCacheSystemID, const ImageSize& size, const ImageRect& trim, const Resolution& resolution,
+    int itemIndex, int filterId, std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
+    std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate) {
+    if (imageManager_ == nullptr || !image_) {
+        return nullptr;
+    }
+    const auto setting = getImageProcessSetting(itemIndex, RenderingMode::Print, depth);
+    if (!setting) {
+        return nullptr;
+    }
+    std::shared_ptr<ImageData> out;
+    const bool failed = imageManager_->getPrintImageData(
+        pre, imageID_, size, setting, *image_, &out, trim, resolution, itemIndex, filterId, rotate);
+    if (failed || !out) {
+        return nullptr;
+    }
+    if (gwParam && gwParam->needEffect()) {
+        out = GWEffectImageCreator::createPrintImage(
+            out,
+            ImageSize{static_cast<uint32_t>(std::max(0, trim.width)),
+                      static_cast<uint32_t>(std::max(0, trim.height))},
+            *gwParam);
+    }
+    return out;
+}
+
+bool ImageDataCreatorItem::createPrintPreImage(const PrintPreProcessingRequestParam& request,
+                                               std::shared_ptr<PrintPreProcessedImages>* out) {
+    if (imageManager_ == nullptr) {
+        return false;
+    }
+    const auto setting = getImageProcessSetting(request.imageItemId(), RenderingMode::Print,
+                                                request.printBitDepth());
+    if (!setting) {
+        return false;
+    }
+    // The manager answers true on failure.
+    return !imageManager_->executePrintPreProcess(request, *setting, image_, out);
 }
 
 // ---- queued ------------------------------------------------------------------------------------

@@ -8,12 +8,18 @@
 
 #include "qmk/common/TaskController.h"
 #include "qmk/common/ThreadUtil.h"
+#include "qmk/gallerywrap/GWEffectImageCreator.h"
+#include "qmk/gallerywrap/GWPrintImageDataParam.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IImageErrorHandler.h"
 #include "qmk/image/ImageDataCreator.h"
 #include "qmk/image/ImageErrorHandler.h"
 #include "qmk/image/ImageManager.h"
+#include "qmk/image/ImagePreProcessSetting.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/image/PrintPreProcessedImages.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
 #include "qmk/image/Thumbnail.h"
 #include "qmk/platform/MainLoop.h"
 
@@ -300,6 +306,91 @@ TEST_F(CreatorFixture, TheRootWorksOverTheApplicationsImageManager) {
     EXPECT_TRUE(over.createThumbnail(ImageCacheSystemID::Main, id, 80, 80));
     root->deleteImages(ImageCacheSystemID::Main, {id.getId()});
     EXPECT_EQ(root->getImageCount(), 0u);
+}
+
+// ---- print -------------------------------------------------------------------------------------
+
+// Prints matched into a printer profile that exists (Adobe RGB stands in).
+struct PrintFixture : CreatorFixture {
+    void SetUp() override {
+        colorManagement->setProfiles({ProfileData::create(
+            "adobe.icc", ColorProfileUtils::adobeRGBProfilePath(), "Adobe RGB", false)});
+        colorManagement->setCurrentProfileIndex(0);
+        CreatorFixture::SetUp();
+    }
+    void TearDown() override {
+        GWEffectImageCreator::setPrintImageMaker(nullptr);
+        CreatorFixture::TearDown();
+    }
+    // The file launch's needs of a placement (nothing before its bands here).
+    std::shared_ptr<PrintPreProcessedImages> noPreProcessing(const ImageID& id, const Size& size) {
+        const auto needs = ImagePreProcessSettingFactory::createPreProcessSetting(
+            *images.root, images.root->getImage(id)->getId(), 0, *colorManagement, false, false);
+        return std::make_shared<PrintPreProcessedImages>(
+            std::make_shared<PrintPreProcessingRequestParam>(id, 0, size, Resolution{300, 300}, 0,
+                                                             BitDepth::Bits8, needs));
+    }
+    std::shared_ptr<ImageData> band(const ImageID& id, const Rect& trim,
+                                    std::shared_ptr<GWPrintImageDataParam> gw = nullptr) {
+        const ImageSize full = images.root->getImageSize(kept);
+        const Size size(int32_t(full.width), int32_t(full.height));
+        return creator->createPrintImage(ImageCacheSystemID::Main, id, 0, size, trim,
+                                         Resolution{300, 300}, 0, std::move(gw), BitDepth::Bits8,
+                                         noPreProcessing(id, size), 0);
+    }
+};
+
+TEST_F(PrintFixture, ABandOfAFileAndAFailureReportedAsAPrintError) {
+    const ImageSize full = images.root->getImageSize(kept);
+    const int32_t half = int32_t(full.height / 2);
+    const auto top = band(kept, Rect(0, 0, int32_t(full.width), half));
+    ASSERT_TRUE(top);
+    const ImageRect valid =
+        top->sourceRect().isZero()
+            ? ImageRect{0, 0, int32_t(top->imageSize().width), int32_t(top->imageSize().height)}
+            : top->sourceRect();
+    EXPECT_EQ(valid.width, int32_t(full.width));
+    EXPECT_EQ(valid.height, half);
+    EXPECT_EQ(errors->reports.load(), 0);
+
+    EXPECT_FALSE(band(vanishing, Rect(0, 0, int32_t(full.width), half)));
+    EXPECT_EQ(log, std::vector<std::string>{"print " + std::to_string(vanishing.getId())});
+}
+
+TEST_F(PrintFixture, AGalleryWrapPartGetsItsSideEffectAtTheTrimsSize) {
+    ImageSize madeAt;
+    GWEffectImageCreator::setPrintImageMaker([&](const std::shared_ptr<ImageData>& image,
+                                                 const ImageSize& size,
+                                                 const GWPrintImageDataParam&) {
+        madeAt = size;
+        return image;
+    });
+    const ImageSize full = images.root->getImageSize(kept);
+    const Rect trim(0, 0, int32_t(full.width), int32_t(full.height / 2));
+    EXPECT_TRUE(
+        band(kept, trim,
+             std::make_shared<GWPrintImageDataParam>(GWFrameSideEffectType{}, GWImageType::Whole,
+                                                     ImageRect{}, ImageRect{}, 0)));
+    EXPECT_EQ(madeAt.width, 0u);
+    EXPECT_TRUE(band(kept, trim,
+                     std::make_shared<GWPrintImageDataParam>(
+                         GWFrameSideEffectType{}, GWImageType::Back, ImageRect{}, ImageRect{}, 0)));
+    EXPECT_EQ(madeAt.width, full.width);
+    EXPECT_EQ(madeAt.height, full.height / 2);
+}
+
+TEST_F(PrintFixture, PreProcessingMakesTheItemFirstAlsoForAnInvalidImage) {
+    images.root->setInvalidOfImageID(vanishing);
+    const ImageSize full = images.root->getImageSize(vanishing);
+    std::shared_ptr<PrintPreProcessedImages> out;
+    // A placement that needs no whole-image work succeeds without loading.
+    EXPECT_TRUE(creator->createPrintPreImage(
+        PrintPreProcessingRequestParam(vanishing, 0,
+                                       Size(int32_t(full.width), int32_t(full.height)),
+                                       Resolution{300, 300}, 0, BitDepth::Bits8, nullptr),
+        &out));
+    EXPECT_EQ(creator->itemCount(), 1u);
+    EXPECT_FALSE(out);
 }
 
 // ---- items -----------------------------------------------------------------------------------

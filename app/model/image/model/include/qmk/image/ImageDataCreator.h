@@ -1,9 +1,10 @@
 // The one entry point through which the application asks for the pixels of
 // an imported image: thumbnails and previews (synchronously or as queued
-// tasks) and the HDR-print correction preview. It keeps one item per image
+// tasks), the HDR-print correction preview and print images. It keeps one item per image
 // id, made on first use, which does the work; it adds the lock, the choice
 // of which images may be served, the wrapping of callbacks and the failure
-// reports to the image error handler.
+// reports to the image error handler. Print bands and the print
+// pre-processing go through it as well.
 //
 // Every operation but stop, isPatternPrint and colorManagement holds the
 // creator's lock, a synchronous request for the whole of its work, so the
@@ -14,6 +15,8 @@
 #pragma once
 
 #include "qmk/common/Mutex.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/image/IThumbnailImageCreator.h"
 #include "qmk/image/ImageDataCreatorItem.h"
@@ -58,6 +61,19 @@ public:
                                                uint32_t width, uint32_t height) override;
     std::shared_ptr<ImageData> createPreview(ImageCacheSystemID system, const ImageID& id,
                                              int itemIndex, uint32_t width, uint32_t height);
+
+    // One print band: size and trim in pixels of the print; null for an
+    // image the root lacks or has marked invalid (not reported) and on
+    // failure (reported). Runs on the print thread.
+    std::shared_ptr<ImageData>
+    createPrintImage(ImageCacheSystemID system, const ImageID& id, int itemIndex,
+                     const Size& printSize, const Rect& trim, const Resolution& resolution,
+                     int filterId, std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
+                     std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate);
+    // The placement's pre-processing (the item is made first, also for an
+    // invalid image); false when it failed.
+    bool createPrintPreImage(const PrintPreProcessingRequestParam& request,
+                             std::shared_ptr<PrintPreProcessedImages>* out);
 
     // The started task, also for an image the root lacks; the callback gets
     // the image (null on failure, which is then reported) and userData on

@@ -14,8 +14,11 @@
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/image/ImageItemSetting.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageRect.h"
+#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,11 +31,14 @@ class QueuingTaskController;
 namespace qmk::model {
 
 class GWImageDataParam;
+class GWPrintImageDataParam;
 class Image;
 class ImageAdjustSetting;
 class ImageData;
 class ImageDataCreatorItem;
 class ImageManager;
+class PrintPreProcessedImages;
+class PrintPreProcessingRequestParam;
 
 // Implemented by the print layout mode.
 class IImageDataCreatorItemDelegate {
@@ -89,6 +95,19 @@ public:
                                                               LRPSettingID lrpSetting,
                                                               IHRPCorrectionCallback* callback,
                                                               std::shared_ptr<void> userData);
+
+    // One print band of the trim (rendering mode 1 at the given depth), with
+    // the gallery-wrap side effect when the parameters ask for one; null on
+    // failure or without a manager or image.
+    std::shared_ptr<ImageData>
+    createPrintImage(ImageCacheSystemID system, const ImageSize& size, const ImageRect& trim,
+                     const Resolution& resolution, int itemIndex, int filterId,
+                     std::shared_ptr<GWPrintImageDataParam> gwParam, BitDepth depth,
+                     std::shared_ptr<PrintPreProcessedImages> pre, ImageRotate rotate);
+    // The image manager's print pre-processing; true when it succeeded or
+    // was not needed.
+    bool createPrintPreImage(const PrintPreProcessingRequestParam& request,
+                             std::shared_ptr<PrintPreProcessedImages>* out);
 
     // Null when there are no adjustments to make it from.
     std::shared_ptr<ImageProcessSetting> getImageProcessSetting(int itemIndex, RenderingMode mode,
