@@ -189,10 +189,16 @@ TEST(ImageRootImport, ReportsTheFormatPixelSizeResolutionAndColourSpaceOfAFile) 
     ImageProcessorBase::initialize();
     ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
     ImageRootFixture f;
-    // 6000 wide, 4000 high, its JFIF density set to 300 dots per inch.
-    testing::Picture big{6000, 4000, 3, 8, {}};
-    big.bytes.assign(size_t{6000} * 4000 * 3, 128);
-    testing::Bytes jpeg = f.files.readBytes(f.files.cjpeg("big.jpg", big, {"-quality", "50"}));
+    // The small JPEG with its frame header saying 6000 wide and 4000 high
+    // (the description reads no pixels) and its JFIF density set to 300
+    // dots per inch.
+    testing::Bytes jpeg = f.files.plainJpeg();
+    const testing::Bytes sof = {0xFF, 0xC0};
+    const auto frame =
+        size_t(std::search(jpeg.begin(), jpeg.end(), sof.begin(), sof.end()) - jpeg.begin());
+    ASSERT_LT(frame + 9, jpeg.size());
+    const uint8_t dimensions[] = {4000 >> 8, 4000 & 0xFF, 6000 >> 8, 6000 & 0xFF};
+    std::copy(std::begin(dimensions), std::end(dimensions), jpeg.begin() + long(frame) + 5);
     const testing::Bytes jfif = {'J', 'F', 'I', 'F', 0};
     const auto at =
         size_t(std::search(jpeg.begin(), jpeg.end(), jfif.begin(), jfif.end()) - jpeg.begin());
