@@ -326,9 +326,11 @@ struct RefusableLumeq : PreProcessSettingDouble {
 
 TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) {
     PatternLoader host({{600, 400}});
-    const uint8_t notDepth[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    // A block as large as the engine's record (the engine reads it whole),
+    // all zero: no f-number, so the engine refuses it.
+    const std::vector<uint8_t> notDepth(1024, 0);
     auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
-    raw->setMetaData(notDepth, sizeof notDepth);
+    raw->setMetaData(notDepth.data(), notDepth.size());
     host.additionalData = {raw};
     manager.registerImageLoader(&host);
     image = pipelinetest::indexImage(host, 0);
