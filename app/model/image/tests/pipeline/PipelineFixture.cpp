@@ -94,12 +94,14 @@ void CountingLoader::hold() {
     const std::lock_guard lock(mutex_);
     holding_ = true;
     held_ = false;
+    released_ = false;
 }
 
 void CountingLoader::release() {
     {
         const std::lock_guard lock(mutex_);
         holding_ = false;
+        released_ = true;
     }
     changed_.notify_all();
 }
@@ -112,10 +114,10 @@ bool CountingLoader::waitUntilHeld() {
 bool CountingLoader::record(const Request& request) {
     std::unique_lock lock(mutex_);
     requests_.push_back(request);
-    if (holding_) {
+    if (holding_ && !held_) {
         held_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [this] { return !holding_; });
+        changed_.wait(lock, [this] { return released_; });
     }
     return !failing_.load();
 }

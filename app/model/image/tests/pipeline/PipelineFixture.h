@@ -86,7 +86,7 @@ public:
     std::vector<Request> requests() const;
     size_t loads() const { return requests().size(); }
     void setFailing(bool failing) { failing_ = failing; }
-    // Loads wait from now on until release.
+    // The next load waits until release; later ones pass.
     void hold();
     void release();
     // Waits until a held load has begun.
@@ -138,6 +138,7 @@ private:
     std::atomic<bool> failing_{false};
     bool holding_ = false;
     bool held_ = false;
+    bool released_ = false;
 };
 
 // An image the pattern source serves by index.

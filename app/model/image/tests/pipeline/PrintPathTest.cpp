@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 namespace qmk::model {
 namespace {
@@ -294,6 +295,59 @@ TEST_F(PrintPath, DepthAnalysisWithoutAMaskAndBandHdrWithoutAValidRectangleFail)
     EXPECT_EQ(processor.processPrePrintImage(*da, *setting, kPhoto, *image->getId(), 0, photo,
                                              nullptr, {}, {}, {}, {}, nullptr, &pre),
               3);
+}
+
+TEST_F(PrintPath, ABandDoesNotWaitForAPreviewThatIsLoading) {
+    loader.hold();
+    std::shared_ptr<ImageData> preview;
+    std::thread previewThread([&] {
+        manager.getImageData(ImageCacheSystemID::Main, *image->getId(), {600, 400},
+                             recipe(RenderingMode::MainPreview), image, &preview, {}, {}, 0, 0);
+    });
+    ASSERT_TRUE(loader.waitUntilHeld()); // the preview holds the manager's lock
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    EXPECT_NE(band(pre, print(), {0, 0, 600, 100}), nullptr);
+    EXPECT_EQ(preview, nullptr);
+    loader.release();
+    previewThread.join();
+    EXPECT_NE(preview, nullptr);
+}
+
+// Records the refusal of the depth data, after which LUMEQ is off.
+struct RefusableLumeq : PreProcessSettingDouble {
+    using PreProcessSettingDouble::PreProcessSettingDouble;
+    bool refused = false;
+    void setAvairableLUMEQ(bool available) override {
+        refused = !available;
+        lumeq = available;
+    }
+};
+
+TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) {
+    PatternLoader host({{600, 400}});
+    // A block as large as the engine's record (the engine reads it whole),
+    // all zero: no f-number, so the engine refuses it.
+    const std::vector<uint8_t> notDepth(1024, 0);
+    auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
+    raw->setMetaData(notDepth.data(), notDepth.size());
+    host.additionalData = {raw};
+    manager.registerImageLoader(&host);
+    image = pipelinetest::indexImage(host, 0);
+    auto lumeq = std::make_shared<RefusableLumeq>(root, image->getId(), *colorManagement);
+    lumeq->lumeq = true;
+    lumeq->mainImageCache = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    EXPECT_FALSE(manager.executePrintPreProcess(request(lumeq), *print(), image, &pre));
+    EXPECT_TRUE(lumeq->refused);
+    EXPECT_TRUE(pre->hasImageData(PrintPreProcessedImageDataType::MainImageCache));
+    EXPECT_FALSE(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
+    // The main image kept the delivered additional data.
+    EXPECT_EQ(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::MainImageCache)
+                  ->additionalData()
+                  .size(),
+              1u);
+    manager.registerImageLoader(&loader);
 }
 
 TEST_F(PrintPath, TheProcessingNameListsTheStepsInOrder) {
