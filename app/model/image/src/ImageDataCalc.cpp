@@ -3,7 +3,7 @@
 
 #include "qmk/image/ImagePreProcessSetting.h"
 #include "qmk/image/ImageProcessSetting.h"
-#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageProcessor.h"
 
 #include <algorithm>
 #include <cmath>

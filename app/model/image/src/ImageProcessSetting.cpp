@@ -303,6 +303,8 @@ bool MainPreviewImageProcessSetting::isSameCache(CacheType type,
         return false;
     }
     switch (type) {
+    case CacheType::Loaded:
+        return false;
     case CacheType::Stage0:
         return check0(other);
     case CacheType::Stage1:

@@ -21,8 +21,6 @@ int zeroOrFailure(int32_t result) {
 
 ImageProcessorBase::~ImageProcessorBase() = default;
 
-ImageProcessor::~ImageProcessor() = default;
-
 void ImageProcessorBase::initialize() {
     // Without a library every later framework call reports the missing library.
     static_cast<void>(ipl::iplInitialize(&iplHandle_));
@@ -58,6 +56,7 @@ int ImageProcessorBase::getProfileInfoMemory(const ipl::IplColorProfile& profile
 }
 
 int ImageProcessorBase::getHandleId(int imageId, int imageItemId, ImageProcessingType type) const {
+    common::MutexLock lock(itemsMutex_, true);
     for (const HandleIdItem& item : items_) {
         if (item.imageId == imageId && item.imageItemId == imageItemId && item.type == type) {
             return item.handleId;
@@ -68,10 +67,12 @@ int ImageProcessorBase::getHandleId(int imageId, int imageItemId, ImageProcessin
 
 void ImageProcessorBase::registerHandleId(int handleId, int imageId, int imageItemId,
                                           ImageProcessingType type) {
+    common::MutexLock lock(itemsMutex_, true);
     items_.push_back({handleId, imageId, imageItemId, type});
 }
 
 void ImageProcessorBase::releaseHandle(int imageId, int imageItemId, ImageProcessingType type) {
+    common::MutexLock lock(itemsMutex_, true);
     const auto it = std::find_if(items_.begin(), items_.end(), [&](const HandleIdItem& item) {
         return item.imageId == imageId && item.imageItemId == imageItemId && item.type == type;
     });
@@ -89,7 +90,13 @@ void ImageProcessorBase::releaseHandle(int imageId, int imageItemId) {
     releaseHandle(imageId, imageItemId, ImageProcessingType::HRP);
 }
 
+std::vector<HandleIdItem> ImageProcessorBase::handleIdItems() const {
+    common::MutexLock lock(itemsMutex_, true);
+    return items_;
+}
+
 void ImageProcessorBase::releaseAllHandle() {
+    common::MutexLock lock(itemsMutex_, true);
     for (const HandleIdItem& item : items_) {
         ipl::iplReleaseHandleId(iplHandle_, item.handleId);
     }

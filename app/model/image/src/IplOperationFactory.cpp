@@ -4,7 +4,7 @@
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageDataCalc.h"
 #include "qmk/image/ImageProcessSetting.h"
-#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageProcessor.h"
 
 #include <algorithm>
 #include <stdexcept>

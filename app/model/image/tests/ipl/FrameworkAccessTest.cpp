@@ -7,7 +7,7 @@
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageProcessScenario.h"
 #include "qmk/image/ImageProcessSetting.h"
-#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageProcessor.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>

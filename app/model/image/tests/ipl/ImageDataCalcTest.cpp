@@ -5,7 +5,7 @@
 #include "../RecipeFixture.h"
 #include "PrinterAppFilter.h"
 #include "qmk/image/ImageProcessSetting.h"
-#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageProcessor.h"
 #include "qmk/image/IplOperationFactory.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "qmk/image/ImageDataCalc.h"
 #include "qmk/image/ImageProcessScenario.h"
 #include "qmk/image/ImageProcessSetting.h"
-#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageProcessor.h"
 #include "qmk/image/IplOperationFactory.h"
 #include "qmk/layout/AnchorPointBuff.h"
 

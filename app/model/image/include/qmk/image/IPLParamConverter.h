@@ -35,8 +35,9 @@ public:
     static ipl::IplLRPEffect convertLuminanceType(bool lrp, LRPSettingID id);
 
     // A framework image holding a copy of the pixels and the profile; null
-    // for pixels that are not in memory, a profile file that cannot be read
-    // or a copy whose size differs from the buffer's.
+    // for pixels that are not in memory or fewer than the pixel size needs,
+    // a profile file that cannot be read or a copy whose size differs from
+    // the buffer's.
     static std::unique_ptr<ipl::IplImage> convertImageData(const ImageData* image);
     // A buffer of the framework image's bytes (row bytes: bytes / height),
     // described with fullSize; null for a height of 0 or when memory runs out.

@@ -36,6 +36,9 @@ public:
     uint32_t rowBytes() const { return rowBytes_; }
     const ImageSize& imageSize() const { return imageSize_; }
     const ImageRect& sourceRect() const { return sourceRect_; }
+    // Only for the maker of a buffer nobody else holds yet: where the
+    // buffer lies in the full image.
+    void setSourceRect(const ImageRect& rect) { sourceRect_ = rect; }
     // A new random UUID text for every constructed buffer.
     const std::string& uuid() const { return uuid_; }
 

@@ -31,8 +31,10 @@ enum class RenderingMode : int32_t {
     HRPPreview = 4,
 };
 
-// The cached stages of a preview: 1 the 0th stage ... 4 the 3rd.
+// The stages of a preview: 0 the image as loaded, 1 the 0th cached stage
+// ... 4 the 3rd.
 enum class CacheType : int32_t {
+    Loaded = 0,
     Stage0 = 1,
     Stage1 = 2,
     Stage2 = 3,

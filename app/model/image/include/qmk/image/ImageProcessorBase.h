@@ -5,10 +5,14 @@
 // one print image share the engine state and the handles are released when
 // the placement is done. Results: 0 success, 3 failure (the CRP handle
 // passes the framework's code through).
+//
+// The registry has a lock of its own, so print bands on the print thread
+// and previews on the image thread may use one processor side by side.
 #pragma once
 
 #include "ipl/IplDataStore.h"
 #include "ipl/IplTypes.h"
+#include "qmk/common/Mutex.h"
 
 #include <cstdint>
 #include <string>
@@ -62,7 +66,8 @@ public:
     // The placement's CRP, DRP, then HRP item.
     void releaseHandle(int imageId, int imageItemId);
     void releaseAllHandle();
-    const std::vector<HandleIdItem>& handleIdItems() const { return items_; }
+    // A copy, taken under the registry's lock.
+    std::vector<HandleIdItem> handleIdItems() const;
 
     // The framework's code; the caller registers the id.
     int createCrpHandle(unsigned imageWidth, unsigned imageHeight, unsigned printWidth,
@@ -87,13 +92,8 @@ public:
 
 private:
     static void* iplHandle_;
+    mutable common::Mutex itemsMutex_;
     std::vector<HandleIdItem> items_;
-};
-
-// The image processor of the pipeline; its processing paths join it.
-class ImageProcessor : public ImageProcessorBase {
-public:
-    ~ImageProcessor() override;
 };
 
 } // namespace qmk::model

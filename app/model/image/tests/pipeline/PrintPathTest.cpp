@@ -1,0 +1,387 @@
+// The print path through the image manager and the processor on a real
+// JPEG: pre-processing, the bands a page asks for (put together they equal
+// the print made as one band, also with contrast and depth reproduction),
+// what a band loads, the failures and the processing names.
+#include "ImageFileFixture.h"
+#include "PipelineFixture.h"
+#include "PreProcessSettingDouble.h"
+#include "qmk/analytics/GAManager.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/ImageDataCalc.h"
+#include "qmk/image/ImageManager.h"
+#include "qmk/image/PrintPreProcessedImages.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
+#include "qmk/imagesource/SingleConnectionProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+namespace qmk::model {
+namespace {
+
+using pipelinetest::CountingLoader;
+using pipelinetest::PatternLoader;
+
+// A print recipe whose processing steps the test chooses.
+// Keeps the last processing name and counts the load timings.
+struct PrintAnalytics : common::GAManager {
+    std::string processing;
+    int fileLoads = 0;
+    void setParamString(const std::string& event, const std::string& key,
+                        const std::string& value) override {
+        if (event == "PrintSetting" && key == "ImageProccesing") {
+            processing = value;
+        }
+    }
+    void recordTimingInfo(const std::string& category, const std::string& name,
+                          std::int64_t) override {
+        fileLoads += category == "FileLoad" && name == "FileLoad";
+    }
+};
+
+struct NamedPrintRecipe : PrintImageProcessSetting {
+    bool crp = false, drp = false, hrp = false, lrp = false;
+    explicit NamedPrintRecipe(const ImageAdjustSetting& adjust)
+        : PrintImageProcessSetting(adjust, ImageSetting(), false, BitDepth::Bits8) {}
+    bool needCRP() const override { return crp; }
+    bool needDRP() const override { return drp; }
+    bool needHRP() const override { return hrp; }
+    bool needLRP() const override { return lrp; }
+};
+
+bool equalBytes(const ImageData& a, const ImageData& b) {
+    return a.imageSize() == b.imageSize() && a.dataSize() == b.dataSize() &&
+           std::memcmp(a.data(), b.data(), a.dataSize()) == 0;
+}
+
+struct PrintPath : pipelinetest::Pipeline {
+    static constexpr ImageSize kPhoto{600, 400};
+    model::testing::ImageFiles files;
+    SingleConnectionProvider source;
+    CountingLoader loader{source};
+    ImageManager manager;
+    EmptyImageRoot root;
+    std::shared_ptr<Image> image;
+
+    void SetUp() override {
+        Pipeline::SetUp();
+        PrinterAppFilter::setQueryForTesting([] { return true; });
+        // A printer profile that can be read, with an intent the HDR engine takes.
+        colorManagement->setProfiles({ProfileData::create(
+            "adobe.icc", ColorProfileUtils::adobeRGBProfilePath(), "Adobe RGB", false)});
+        colorManagement->setCurrentProfileIndex(0);
+        colorManagement->setMatchingMethods(
+            {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric});
+        colorManagement->setCurrentMatchingMethodIndex(0);
+        manager.registerImageLoader(&loader);
+        const auto jpeg = files.cjpeg(
+            "photo.jpg", model::testing::patternPicture(kPhoto.width, kPhoto.height, 3, 8),
+            {"-quality", "90"});
+        image = pipelinetest::fileImage(loader, jpeg);
+    }
+    void TearDown() override {
+        manager.imageProcessor().releaseAllHandle();
+        Pipeline::TearDown();
+    }
+    std::shared_ptr<ImageProcessSetting> print(bool crp = false, bool drp = false) {
+        switches.setFilterState(kImageFilterContrastReproduction, crp);
+        switches.setFilterState(kImageFilterDepthReproduction, drp);
+        return recipe(RenderingMode::Print, BitDepth::Bits16);
+    }
+    std::shared_ptr<PreProcessSettingDouble> preSetting() {
+        return std::make_shared<PreProcessSettingDouble>(root, image->getId(), *colorManagement);
+    }
+    PrintPreProcessingRequestParam request(const std::shared_ptr<ImagePreProcessSetting>& pre,
+                                           ImageSize size = kPhoto) {
+        return PrintPreProcessingRequestParam(
+            *image->getId(), 0,
+            Size(static_cast<int32_t>(size.width), static_cast<int32_t>(size.height)), {300, 300},
+            0, BitDepth::Bits16, pre);
+    }
+    // The band of the trim, cut to the part the trim asked for.
+    std::shared_ptr<ImageData> band(const std::shared_ptr<PrintPreProcessedImages>& pre,
+                                    const std::shared_ptr<ImageProcessSetting>& setting,
+                                    ImageRect trim) {
+        std::shared_ptr<ImageData> out;
+        EXPECT_FALSE(manager.getPrintImageData(pre, *image->getId(), kPhoto, setting, *image, &out,
+                                               trim, {300, 300}, 0, 0, 0))
+            << "band at " << trim.top;
+        if (!out) {
+            return nullptr;
+        }
+        return out->sourceRect().isZero() ? out : out->cropImage(out->sourceRect());
+    }
+    // Bands of 100 rows put together, and the print made as one band.
+    void expectBandsEqualOneBand(const std::shared_ptr<PrintPreProcessedImages>& pre,
+                                 const std::shared_ptr<ImageProcessSetting>& setting) {
+        std::shared_ptr<ImageData> joined;
+        for (int32_t top = 0; top < static_cast<int32_t>(kPhoto.height); top += 100) {
+            const auto part = band(pre, setting, {0, top, 600, 100});
+            ASSERT_NE(part, nullptr);
+            ASSERT_EQ(part->imageSize(), (ImageSize{600, 100}));
+            joined = joined ? ImageData::jointVerticalImage(*joined, *part) : part;
+        }
+        const auto whole = band(pre, setting, {0, 0, 600, 400});
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(whole->imageDataSpec().bitDepth, BitDepth::Bits16);
+        EXPECT_TRUE(equalBytes(*joined, *whole));
+    }
+};
+
+TEST_F(PrintPath, ReductionImagesHaveALongSideOf1200) {
+    struct Case {
+        ImageSize full;
+        ImageSize reduced;
+    };
+    const Case cases[] = {{{6000, 4000}, {1200, 800}},
+                          {{4000, 6000}, {800, 1200}},
+                          {{600, 400}, {1200, 800}},
+                          {{1200, 1200}, {1200, 1200}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImageManager::reductionImageSize(c.full), c.reduced) << c.full.width;
+    }
+}
+
+TEST_F(PrintPath, APlacementNeedingNothingIsNotPreProcessedAndNothingIsLoaded) {
+    std::shared_ptr<PrintPreProcessedImages> out;
+    EXPECT_FALSE(manager.executePrintPreProcess(request(preSetting()), *print(), image, &out));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(loader.loads(), 0u);
+}
+
+TEST_F(PrintPath, WithoutAMainImageCacheABandLoadsOnlyItsArea) {
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    const auto made = band(pre, print(), {0, 100, 600, 100});
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(loader.loads(), 1u);
+    const auto asked = loader.requests()[0];
+    EXPECT_TRUE(asked.byPath);
+    EXPECT_EQ(asked.size.width, 600u);
+    EXPECT_EQ(asked.trim.top, 100u);
+    EXPECT_EQ(asked.trim.bottom, 200u);
+    EXPECT_EQ(asked.mode, ILImageMode::Print);
+    EXPECT_EQ(made->imageDataSpec().bitDepth, BitDepth::Bits16);
+}
+
+TEST_F(PrintPath, MatchedAndAdjustedBandsPutTogetherEqualThePrintAsOneBand) {
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    expectBandsEqualOneBand(pre, print());
+}
+
+TEST_F(PrintPath, ContrastBandsPutTogetherEqualThePrintAsOneBand) {
+    const auto setting = print(true);
+    ASSERT_TRUE(setting->needCRP());
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    PrintAnalytics analytics;
+    common::GAManager::setInstance(&analytics);
+    expectBandsEqualOneBand(pre, setting);
+    common::GAManager::setInstance(nullptr);
+    EXPECT_EQ(analytics.processing, "CRP");
+    EXPECT_EQ(analytics.fileLoads, 5); // each band timed its load
+    // One contrast handle for the placement.
+    EXPECT_NE(
+        manager.imageProcessor().getHandleId(image->getId()->getId(), 0, ImageProcessingType::CRP),
+        -1);
+}
+
+TEST_F(PrintPath, DepthAnalysisIsMadeOnTheReducedImageAndDrivesTheDepthBands) {
+    const auto setting = print(false, true);
+    ASSERT_TRUE(setting->needDRP());
+    auto preSettingDA = preSetting();
+    preSettingDA->da = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    ASSERT_FALSE(manager.executePrintPreProcess(request(preSettingDA), *setting, image, &pre));
+    ASSERT_NE(pre, nullptr);
+    const auto mask = pre->fullImageData(PrintPreProcessedImageDataType::DAMask);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->imageSize(), (ImageSize{1200, 800}));
+    // The file is read whole and reduced to 1200 x 800.
+    EXPECT_EQ(loader.requests().back().size.width, 600u);
+    EXPECT_FALSE(pre->hasMainImageCache());
+    expectBandsEqualOneBand(pre, setting);
+}
+
+TEST_F(PrintPath, AMainImageCacheIsMatchedOnceAndItsBandsGetNoMatchingAgain) {
+    const auto setting = print();
+    const auto direct = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    const auto expected = band(direct, setting, {0, 200, 600, 100});
+    ASSERT_NE(expected, nullptr);
+
+    auto cached = preSetting();
+    cached->mainImageCache = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    ASSERT_FALSE(manager.executePrintPreProcess(request(cached), *setting, image, &pre));
+    ASSERT_TRUE(pre->hasImageData(PrintPreProcessedImageDataType::MainImageCache));
+    const auto main = pre->fullImageData(PrintPreProcessedImageDataType::MainImageCache);
+    EXPECT_TRUE(main->isFile()); // parked in a cache file
+    const size_t loads = loader.loads();
+    const auto fromCache = band(pre, setting, {0, 200, 600, 100});
+    ASSERT_NE(fromCache, nullptr);
+    EXPECT_EQ(loader.loads(), loads);
+    EXPECT_TRUE(equalBytes(*fromCache, *expected));
+}
+
+TEST_F(PrintPath, BandHdrAnalysesTheReducedImageOnceAndRunsTheBandsOnItsEngine) {
+    // A host image that comes with its HDR luminance range.
+    PatternLoader host({{600, 400}});
+    host.additionalData = {
+        std::make_shared<AdditionalData>(AdditionalDataType::HDR, 1, 0.05f, 1000.0f)};
+    CountingLoader counting(host);
+    manager.registerImageLoader(&counting);
+    image = pipelinetest::indexImage(counting, 0);
+    hrpAvailable = true;
+    switches.setFilterState(kImageFilterHRP, true);
+    const auto setting = recipe(RenderingMode::Print, BitDepth::Bits16);
+    ASSERT_TRUE(setting->needHRP());
+    auto hdr = preSetting();
+    hdr->hdr = true;
+    hdr->hdrBand = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    ASSERT_FALSE(manager.executePrintPreProcess(request(hdr), *setting, image, &pre));
+    // Main image at the print size, then the reduction by index at 1200 x 800.
+    ASSERT_EQ(counting.loads(), 2u);
+    EXPECT_EQ(counting.requests()[1].size.width, 1200u);
+    const int id = image->getId()->getId();
+    const int handle = manager.imageProcessor().getHandleId(id, 0, ImageProcessingType::HRP);
+    ASSERT_NE(handle, -1);
+    // A second pre-processing keeps the registered engine.
+    ASSERT_FALSE(manager.executePrintPreProcess(request(hdr), *setting, image, &pre));
+    EXPECT_EQ(manager.imageProcessor().getHandleId(id, 0, ImageProcessingType::HRP), handle);
+    EXPECT_EQ(manager.imageProcessor().handleIdItems().size(), 1u);
+    const auto made = band(pre, setting, {0, 100, 600, 100});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->imageSize(), (ImageSize{600, 100}));
+    // The band read only its rows and their HDR overlaps.
+    const auto asked = counting.requests().back();
+    EXPECT_LE(asked.trim.top, 100u);
+    EXPECT_GE(asked.trim.bottom, 200u);
+    EXPECT_LT(asked.trim.bottom - asked.trim.top, 400u);
+    manager.registerImageLoader(&loader);
+}
+
+TEST_F(PrintPath, DepthAnalysisWithoutAMaskAndBandHdrWithoutAValidRectangleFail) {
+    ImageProcessor& processor = manager.imageProcessor();
+    const auto setting = print(false, true);
+    auto da = preSetting();
+    da->da = true;
+    const auto photo = manager.imageDataForPrint(*image, *setting, image->imageSourceInfo(),
+                                                 {600, 400}, {}, nullptr, 0);
+    ASSERT_NE(photo, nullptr);
+    const auto calc =
+        ImageDataCalc::create(processor, *da, setting, image->getId()->getId(), 0, 0, kPhoto,
+                              {0, 0, 600, 100}, kPhoto, {300, 300}, nullptr, 0);
+    std::shared_ptr<ImageData> out;
+    EXPECT_EQ(processor.processPrintImage(*da, *setting, *image->getId(), 0, nullptr, photo,
+                                          {0, 0, 600, 400}, kPhoto, {}, {}, nullptr, calc, nullptr,
+                                          {}, {300, 300}, &out),
+              3);
+    auto hdr = preSetting();
+    hdr->hdr = true;
+    hdr->hdrBand = true;
+    EXPECT_EQ(processor.processPrintImage(*hdr, *setting, *image->getId(), 0, nullptr, photo,
+                                          {0, 0, 600, 400}, kPhoto, {}, {}, nullptr, calc, nullptr,
+                                          {}, {300, 300}, &out),
+              3);
+    EXPECT_EQ(out, nullptr);
+    // A missing reduction with a depth analysis to make fails the pre-print.
+    std::shared_ptr<PrintPreProcessedImages> pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(da)));
+    EXPECT_EQ(processor.processPrePrintImage(*da, *setting, kPhoto, *image->getId(), 0, photo,
+                                             nullptr, {}, {}, {}, {}, nullptr, &pre),
+              3);
+}
+
+TEST_F(PrintPath, ABandDoesNotWaitForAPreviewThatIsLoading) {
+    loader.hold();
+    std::shared_ptr<ImageData> preview;
+    std::thread previewThread([&] {
+        manager.getImageData(ImageCacheSystemID::Main, *image->getId(), {600, 400},
+                             recipe(RenderingMode::MainPreview), image, &preview, {}, {}, 0, 0);
+    });
+    ASSERT_TRUE(loader.waitUntilHeld()); // the preview holds the manager's lock
+    const auto pre = std::make_shared<PrintPreProcessedImages>(
+        std::make_shared<PrintPreProcessingRequestParam>(request(preSetting())));
+    EXPECT_NE(band(pre, print(), {0, 0, 600, 100}), nullptr);
+    EXPECT_EQ(preview, nullptr);
+    loader.release();
+    previewThread.join();
+    EXPECT_NE(preview, nullptr);
+}
+
+// Records the refusal of the depth data, after which LUMEQ is off.
+struct RefusableLumeq : PreProcessSettingDouble {
+    using PreProcessSettingDouble::PreProcessSettingDouble;
+    bool refused = false;
+    void setAvairableLUMEQ(bool available) override {
+        refused = !available;
+        lumeq = available;
+    }
+};
+
+TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) {
+    PatternLoader host({{600, 400}});
+    // A block as large as the engine's record (the engine reads it whole),
+    // all zero: no f-number, so the engine refuses it.
+    const std::vector<uint8_t> notDepth(1024, 0);
+    auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
+    raw->setMetaData(notDepth.data(), notDepth.size());
+    host.additionalData = {raw};
+    manager.registerImageLoader(&host);
+    image = pipelinetest::indexImage(host, 0);
+    auto lumeq = std::make_shared<RefusableLumeq>(root, image->getId(), *colorManagement);
+    lumeq->lumeq = true;
+    lumeq->mainImageCache = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    EXPECT_FALSE(manager.executePrintPreProcess(request(lumeq), *print(), image, &pre));
+    EXPECT_TRUE(lumeq->refused);
+    EXPECT_TRUE(pre->hasImageData(PrintPreProcessedImageDataType::MainImageCache));
+    EXPECT_FALSE(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
+    // The main image kept the delivered additional data.
+    EXPECT_EQ(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::MainImageCache)
+                  ->additionalData()
+                  .size(),
+              1u);
+    manager.registerImageLoader(&loader);
+}
+
+TEST_F(PrintPath, TheProcessingNameListsTheStepsInOrder) {
+    auto pre = preSetting();
+    NamedPrintRecipe s(adjust());
+    const ImageProcessor& processor = manager.imageProcessor();
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "x");
+    s.crp = true;
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "CRP");
+    s.lrp = true;
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "CRP/LRP");
+    s.hrp = true;
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "CRP/HRP/LRP");
+    s.crp = s.lrp = s.hrp = false;
+    s.drp = true;
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "DRP");
+    pre->da = true;
+    s.hrp = true;
+    EXPECT_EQ(processor.createImageProsessName(*pre, s), "DAP/HRP");
+}
+
+TEST_F(PrintPath, AMaskImageIsGrayOverACopyOfTheBytes) {
+    const uint8_t bytes[] = {1, 2, 3, 4, 5, 6};
+    const auto mask = manager.imageProcessor().createMaskImage(image->imageDataSpec(), {3, 2},
+                                                               bytes, sizeof bytes);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->imageDataSpec().colorFormat, ColorFormat::Gray);
+    EXPECT_EQ(mask->rowBytes(), 3u);
+    EXPECT_NE(mask->data(), bytes);
+    EXPECT_EQ(mask->data()[5], 6);
+    EXPECT_EQ(manager.imageProcessor().createMaskImage(image->imageDataSpec(), {3, 0}, bytes,
+                                                       sizeof bytes),
+              nullptr);
+}
+
+} // namespace
+} // namespace qmk::model
