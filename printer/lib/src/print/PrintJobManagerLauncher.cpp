@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -47,8 +48,13 @@ std::string PrintJobManagerLauncher::programPath() {
     if (const char* path = std::getenv(kProgramVariable); path != nullptr && path[0] != '\0') {
         return path[0] == '/' ? std::string(path) : std::string();
     }
+    // <prefix>/lib/marquetta → <prefix>/bin.
     const std::string folder = dplBundle();
-    return folder.empty() ? folder : utility::Path::AppendPathComponent(folder, kProgramName);
+    if (folder.empty()) {
+        return folder;
+    }
+    const std::filesystem::path prefix = std::filesystem::path(folder).parent_path().parent_path();
+    return (prefix / "bin" / kProgramName).string();
 }
 
 std::string PrintJobManagerLauncher::instanceLockPath() {

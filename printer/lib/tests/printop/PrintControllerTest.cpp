@@ -20,7 +20,6 @@ namespace {
 
 using namespace dp;
 using namespace dp::print;
-using SendStatus = PrintJobInfo::SendStatus;
 
 TEST(JobOutputOrder, SplitsPagesAndCopiesIntoJobs) {
     struct Case {

@@ -154,13 +154,14 @@ protected:
 
 // A media table of the roll printer: one roll bin, colour and monochrome,
 // the photo purpose in one quality at the resolution and bit depth given.
-inline dp::discovery::HMIInfo lowResolutionTable(std::uint32_t resolution) {
+inline dp::discovery::HMIInfo lowResolutionTable(std::uint32_t resolution,
+                                                 std::uint16_t bits = 16) {
     dp::discovery::HMIInfo hmi = settingtest::mediaTable({"ROLL_01"}, "ROLL_01");
     dp::discovery::PrintQualitySet qualities;
     dp::discovery::PrintQualityInfo info;
     info.type = dp::PrintQuality::Level3;
     info.iccProfileName = "LXQ4_Photo.icc";
-    info.bit = 16;
+    info.bit = bits;
     info.appFilterId = "F001";
     info.resolutionSet.defaultResolution = resolution;
     qualities.types.push_back(info.type);

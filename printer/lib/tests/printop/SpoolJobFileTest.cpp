@@ -17,9 +17,9 @@ namespace {
 
 using namespace dp;
 using namespace dp::print;
-using SendStatus = PrintJobInfo::SendStatus;
+using SpoolStatus = PrintJobInfo::SendStatus;
 
-PrintJobInfo spoolRecord(const std::string& description, SendStatus status = SendStatus::WAIT) {
+PrintJobInfo spoolRecord(const std::string& description, SpoolStatus status = SpoolStatus::WAIT) {
     return PrintJobInfo(status, discovery::PrinterPortType::IPv4, "SN0001", "LX-Q4 Series", "", "",
                         "127.0.0.1", "", "MQT_20261217090000_001", 1, description, "20261217090000",
                         OrderInfo("CAT", 1, 1), 1);
@@ -48,7 +48,7 @@ protected:
         folder = spool + "/" + kDescription;
     }
 
-    SendStatus statusOnDisk() {
+    SpoolStatus statusOnDisk() {
         PrintJobFileManager reader(folder);
         PrintJobInfo info;
         EXPECT_TRUE(reader.readPrintJobInfo());
@@ -57,7 +57,7 @@ protected:
     }
 
     // What the print job manager does: changes the status in the file.
-    void managerWrites(SendStatus status) {
+    void managerWrites(SpoolStatus status) {
         PrintJobFileManager manager(folder);
         ASSERT_EQ(manager.changeSendStatus(status, nullptr),
                   PrintJobFileManager::StatusChange::CHANGED);
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(SpoolJob, CommandDataLeavesInWholeChunksAndTheRestAtTheEnd) {
-    EXPECT_EQ(statusOnDisk(), SendStatus::WAIT);
+    EXPECT_EQ(statusOnDisk(), SpoolStatus::WAIT);
     const std::vector<std::uint8_t> data = spoolBytes(600000, 3);
     ASSERT_EQ(process.setPrintJobData(data), 0u);
     EXPECT_EQ(fileBytes(folder + "/00000"),
@@ -82,7 +82,7 @@ TEST_F(SpoolJob, CommandDataLeavesInWholeChunksAndTheRestAtTheEnd) {
     ASSERT_EQ(process.finishPrintJobData(), 0u);
     EXPECT_EQ(fileBytes(folder + "/00002E"),
               std::vector<std::uint8_t>(data.begin() + 524288, data.end()));
-    EXPECT_EQ(statusOnDisk(), SendStatus::START);
+    EXPECT_EQ(statusOnDisk(), SpoolStatus::START);
 }
 
 TEST_F(SpoolJob, AFlushRightBeforeTheEndLeavesAnEmptyLastChunk) {
@@ -109,7 +109,7 @@ TEST_F(SpoolJob, AFailedChunkWriteIsWrittenAgainUnderTheSameNumber) {
 }
 
 TEST_F(SpoolJob, TheManagersCancelOrErrorIsSeenAtTheNextCheck) {
-    for (const SendStatus status : {SendStatus::ERROR, SendStatus::CANCEL}) {
+    for (const SpoolStatus status : {SpoolStatus::ERROR, SpoolStatus::CANCEL}) {
         SCOPED_TRACE(static_cast<int>(status));
         ASSERT_EQ(process.setPrintJobInfo(spoolRecord(kDescription)), 0u);
         EXPECT_FALSE(process.isCancel());
@@ -124,14 +124,14 @@ TEST_F(SpoolJob, OwnCancelIsSeenAtOnce) {
     EXPECT_FALSE(process.isCancel());
     process.cancel();
     EXPECT_TRUE(process.isCancel());
-    EXPECT_EQ(statusOnDisk(), SendStatus::CANCEL);
+    EXPECT_EQ(statusOnDisk(), SpoolStatus::CANCEL);
 }
 
 // A job deleted from the job list (CANCEL) or failed by the manager (ERROR)
 // after the last cancel check is not marked ready: it keeps its status and
 // the end of the job reports the cancel.
 TEST_F(SpoolJob, TheEndMarksOnlyAWaitingJobReady) {
-    for (const SendStatus status : {SendStatus::CANCEL, SendStatus::ERROR}) {
+    for (const SpoolStatus status : {SpoolStatus::CANCEL, SpoolStatus::ERROR}) {
         SCOPED_TRACE(static_cast<int>(status));
         ASSERT_EQ(process.setPrintJobInfo(spoolRecord(kDescription)), 0u);
         ASSERT_EQ(process.setPrintJobData(spoolBytes(10, 0)), 0u);

@@ -1,8 +1,10 @@
 // Starting the print job manager QZMQTPJM on the spool folder. One manager
 // runs per user: it holds its instance lock in the private runtime folder
 // while it runs, and "running" is tested on that lock without taking it.
-// The program is <library folder>/QZMQTPJM, or what MQT_PRINT_JOB_MANAGER
-// names (an absolute path; the build tree and tests set it).
+// The program is installed into <prefix>/bin beside the library's
+// <prefix>/lib/marquetta (and built into <build>/bin beside
+// <build>/lib/marquetta), or is what MQT_PRINT_JOB_MANAGER names (an
+// absolute path; tests set it).
 #pragma once
 
 #include "dp/Export.h"
