@@ -1,7 +1,10 @@
 // The band's raster, its creation and the extraction of its pixels.
 #include "dp/print/Context.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -9,6 +12,21 @@
 #include <vector>
 
 namespace dp::print {
+
+namespace {
+
+// A band's raster and its pixel block are hundreds of megabytes touched once:
+// on huge pages the first touch costs one fault per 2 MiB instead of per 4 KiB.
+void adviseHugePages(void* data, std::size_t size) {
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
+} // namespace
 
 Context::Context(int width, int height, unsigned int bitsPerComponent, const Transform& transform)
     : width_(std::max(width, 0))
@@ -22,6 +40,7 @@ Context::Context(int width, int height, unsigned int bitsPerComponent, const Tra
     }
     pixels_.reset(new (std::nothrow) std::uint8_t[size]);
     if (pixels_) {
+        adviseHugePages(pixels_.get(), size);
         // White: every component at its largest value, at 8 and 16 bits alike.
         std::memset(pixels_.get(), 0xFF, size);
     }
@@ -85,6 +104,7 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
     if (DumpUtilAllocPrintBuffer(&out, static_cast<std::uint32_t>(total), false) != 0) {
         return ResultNoMemory;
     }
+    adviseHugePages(out.data, total);
     // Only the part past the packed pixels is left over; it reads as zeros.
     const std::size_t packed = width * height * 3 * bytes;
     std::memset(out.data + packed, 0, total - packed);

@@ -186,8 +186,10 @@ TEST_F(PrintController, OneJobPerPageAndCopy) {
         EXPECT_EQ(record.jobsCreated, 6);
         EXPECT_EQ(record.printStarts, 1);
         EXPECT_EQ(printers->currentPrinter()->jobCopies().currentValue(), 1);
-        EXPECT_EQ(controller.progressTotal(), 6u * (record.drawnPages.size() / 6));
-        EXPECT_EQ(record.progress.back(), 100);
+        // One band per page: the progress of six jobs, rounded.
+        EXPECT_EQ(record.drawnPages.size(), 6u);
+        EXPECT_EQ(controller.progressTotal(), 6u);
+        EXPECT_EQ(record.progress, (std::vector<int>{17, 33, 50, 67, 83, 100}));
 
         const std::vector<SettingDataItem> jobs = spooledJobs();
         ASSERT_EQ(jobs.size(), 6u);
