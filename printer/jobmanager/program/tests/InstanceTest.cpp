@@ -1,14 +1,18 @@
 // The instance lock and the manager's socket on their own.
+#include "DebugLog.h"
 #include "InstanceChannel.h"
 #include "InstanceLock.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -129,6 +133,74 @@ TEST(InstanceChannel, ReplacesTheSocketALostManagerLeft) {
     }
     EXPECT_EQ(message, "show");
     EXPECT_TRUE(asked.get());
+}
+
+TEST(InstanceChannel, RefusesAPeerOfAnotherUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs a second user: run as root";
+    }
+    // A folder the other user can pass through (the cache folder is private).
+    const fs::path folder =
+        fs::path(std::getenv("HOME")) / ("pjm-peer-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_exec);
+    auto channel = std::make_unique<dp::InstanceChannel>();
+    ASSERT_TRUE(channel->listen((folder / "m.socket").string()));
+    // Reachable for the other user, as a folder or socket mode mistake would leave it.
+    fs::permissions(folder / "m.socket", fs::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The other user's manager start, speaking the protocol as it is.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(2);
+        }
+        ::signal(SIGPIPE, SIG_IGN); // the manager may have hung up already
+        const int fd = connectInstanceSocket(folder, "m.socket");
+        if (fd < 0) {
+            ::_exit(3);
+        }
+        const char message[] = {0, 0, 0, 4, 's', 'h', 'o', 'w'};
+        char answer[8];
+        const bool answered = ::write(fd, message, sizeof message) == sizeof message &&
+                              ::read(fd, answer, sizeof answer) > 0;
+        ::_exit(answered ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    std::optional<std::string> message;
+    bool served = false;
+    for (int i = 0; i < 500 && !served; ++i) {
+        pollfd entry{channel->fd(), POLLIN, 0};
+        if (::poll(&entry, 1, 10) == 1) {
+            message = channel->serveOne(2s);
+            served = true;
+        }
+    }
+    EXPECT_TRUE(served);
+    EXPECT_FALSE(message);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the other user got no answer";
+    channel.reset();
+    fs::remove_all(folder);
+}
+
+char* debugLogFormat(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    char* text = dp::utility::DebugLog::format(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+TEST(DebugLog, IsInertAndFormatsIntoANewArray) {
+    dp::utility::DebugLog::log("%s", "nothing");
+    dp::utility::DebugLog::msgbox("%d", 1);
+    char* text = debugLogFormat("%s-%03d", "job", 7);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "job-007");
+    delete[] text;
+    EXPECT_EQ(debugLogFormat(nullptr), nullptr);
 }
 
 } // namespace
