@@ -121,7 +121,7 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
         }
     };
     // Rows are independent: small bands on the caller's thread, large ones
-    // in row pieces on every core.
+    // in shares of rows on every core.
     unsigned int threads = threadCount != 0 ? threadCount : std::thread::hardware_concurrency();
     constexpr std::uint64_t kBytesPerThread = 4u << 20;
     threads = static_cast<unsigned int>(std::clamp<std::uint64_t>(
@@ -131,20 +131,20 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
     } else {
         std::vector<std::thread> workers;
         workers.reserve(threads - 1);
-        const std::size_t piece = (height + threads - 1) / threads;
+        const std::size_t share = (height + threads - 1) / threads;
         for (unsigned int t = 1; t < threads; ++t) {
-            const std::size_t first = std::min(height, t * piece);
-            const std::size_t end = std::min(height, first + piece);
+            const std::size_t first = std::min(height, t * share);
+            const std::size_t end = std::min(height, first + share);
             if (first >= end) {
                 continue;
             }
             try {
                 workers.emplace_back(pack, first, end);
             } catch (const std::system_error&) {
-                pack(first, end); // no thread to be had: this piece on the caller's
+                pack(first, end); // no thread to be had: these rows on the caller's
             }
         }
-        pack(0, std::min(height, piece));
+        pack(0, std::min(height, share));
         for (std::thread& worker : workers) {
             worker.join();
         }
