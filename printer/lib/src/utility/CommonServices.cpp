@@ -44,4 +44,9 @@ std::string temporaryDirectory() {
     return qmk::model::PathUtil::getTemporaryDirectory();
 }
 
+std::string runtimeDirectory() {
+    ensurePlatformServices();
+    return qmk::model::PathUtil::getRuntimeDirectory();
+}
+
 } // namespace dp::internal

@@ -1,6 +1,6 @@
 // The services the printer library takes from the application's common
 // layer, in one place: XML files, the resource folder and the private
-// temporary folder.
+// temporary and runtime folders.
 #pragma once
 
 #include <memory>
@@ -20,5 +20,8 @@ bool saveXmlFile(const qmk::common::XmlDocument& document, const std::string& pa
 std::string resourceDirectory();
 // The private temporary folder without a trailing "/"; empty when unavailable.
 std::string temporaryDirectory();
+// The private runtime folder (locks shared with the print job manager);
+// empty when unavailable.
+std::string runtimeDirectory();
 
 } // namespace dp::internal

@@ -1,0 +1,158 @@
+// The band's raster, its creation and the extraction of its pixels.
+#include "dp/print/Context.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace dp::print {
+
+namespace {
+
+// A band's raster and its pixel block are hundreds of megabytes touched once:
+// on huge pages the first touch costs one fault per 2 MiB instead of per 4 KiB.
+void adviseHugePages(void* data, std::size_t size) {
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
+} // namespace
+
+Context::Context(int width, int height, unsigned int bitsPerComponent, const Transform& transform)
+    : width_(std::max(width, 0))
+    , height_(std::max(height, 0))
+    , bitsPerComponent_(bitsPerComponent)
+    , bytesPerRow_(static_cast<std::size_t>((bitsPerComponent + 7) / 8) * width_ * 4)
+    , transform_(transform) {
+    const std::size_t size = bytesPerRow_ * static_cast<std::size_t>(height_);
+    if (size == 0) {
+        return;
+    }
+    pixels_.reset(new (std::nothrow) std::uint8_t[size]);
+    if (pixels_) {
+        adviseHugePages(pixels_.get(), size);
+        // White: every component at its largest value, at 8 and 16 bits alike.
+        std::memset(pixels_.get(), 0xFF, size);
+    }
+}
+
+std::unique_ptr<Context> ContextCreator::createBitmapContext(
+    const geometry::Rect<int>& bandRect_px, const geometry::Rect<double>& bandRect_gunit,
+    const geometry::Size<int>& canvasSize_px, const geometry::Size<double>& canvasSize_gunit,
+    unsigned int bitsPerComponent) {
+    const double sx =
+        canvasSize_gunit.width() > 0.0 ? canvasSize_px.width() / canvasSize_gunit.width() : 0.0;
+    const double sy =
+        canvasSize_gunit.height() > 0.0 ? canvasSize_px.height() / canvasSize_gunit.height() : 0.0;
+    // Canvas points to band pixels with the band's top at row 0: the macOS
+    // bitmap's upward flip is not needed for a raster whose rows go downwards.
+    const Context::Transform transform{sx, 0.0, 0.0, sy, 0.0, -bandRect_gunit.y * sy};
+    return std::make_unique<Context>(bandRect_px.width, bandRect_px.height, bitsPerComponent,
+                                     transform);
+}
+
+namespace {
+
+template <typename Sample>
+void packRows(const std::uint8_t* source, std::size_t stride, std::uint8_t* target,
+              std::size_t width, std::size_t firstRow, std::size_t endRow) {
+    const std::size_t packedRow = width * 3 * sizeof(Sample);
+    for (std::size_t row = firstRow; row < endRow; ++row) {
+        const auto* in = reinterpret_cast<const Sample*>(source + row * stride);
+        auto* out = reinterpret_cast<Sample*>(target + row * packedRow);
+        // Red, green and blue of each pixel; the fourth component is dropped.
+        for (std::size_t x = 0; x < width; ++x) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            in += 4;
+            out += 3;
+        }
+    }
+}
+
+} // namespace
+
+Result ContextRasterizer::createBitmap(const Context& context, const geometry::Rect<int>& rect,
+                                       unsigned int bitsPerComponent, PrintBuffer* block,
+                                       std::uint32_t* size, unsigned int threadCount) {
+    if (context.data() == nullptr || block == nullptr || size == nullptr || rect.x < 0 ||
+        rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+        rect.x + rect.width > context.width() || rect.y + rect.height > context.height() ||
+        (bitsPerComponent != 8 && bitsPerComponent != 16) ||
+        bitsPerComponent != context.bitsPerComponent()) {
+        return ResultOperationFailed;
+    }
+    const std::size_t bytes = (bitsPerComponent + 7) / 8;
+    const std::size_t width = static_cast<std::size_t>(rect.width);
+    const std::size_t height = static_cast<std::size_t>(rect.height);
+    const std::uint64_t total = static_cast<std::uint64_t>(width) * height * 4 * bytes;
+    if (total > UINT32_MAX) {
+        return ResultNoMemory;
+    }
+    PrintBuffer out{};
+    if (DumpUtilAllocPrintBuffer(&out, static_cast<std::uint32_t>(total), false) != 0) {
+        return ResultNoMemory;
+    }
+    adviseHugePages(out.data, total);
+    // Only the part past the packed pixels is left over; it reads as zeros.
+    const std::size_t packed = width * height * 3 * bytes;
+    std::memset(out.data + packed, 0, total - packed);
+
+    const std::uint8_t* origin = context.data() +
+                                 static_cast<std::size_t>(rect.y) * context.bytesPerRow() +
+                                 static_cast<std::size_t>(rect.x) * 4 * bytes;
+    const std::size_t stride = context.bytesPerRow();
+    auto pack = [&](std::size_t first, std::size_t end) {
+        if (bytes == 1) {
+            packRows<std::uint8_t>(origin, stride, out.data, width, first, end);
+        } else {
+            packRows<std::uint16_t>(origin, stride, out.data, width, first, end);
+        }
+    };
+    // Rows are independent: small bands on the caller's thread, large ones
+    // in shares of rows on every core.
+    unsigned int threads = threadCount != 0 ? threadCount : std::thread::hardware_concurrency();
+    constexpr std::uint64_t kBytesPerThread = 4u << 20;
+    threads = static_cast<unsigned int>(std::clamp<std::uint64_t>(
+        std::min<std::uint64_t>(threads, total / kBytesPerThread + 1), 1, height));
+    if (threads <= 1) {
+        pack(0, height);
+    } else {
+        std::vector<std::thread> workers;
+        workers.reserve(threads - 1);
+        const std::size_t share = (height + threads - 1) / threads;
+        for (unsigned int t = 1; t < threads; ++t) {
+            const std::size_t first = std::min(height, t * share);
+            const std::size_t end = std::min(height, first + share);
+            if (first >= end) {
+                continue;
+            }
+            try {
+                workers.emplace_back(pack, first, end);
+            } catch (const std::system_error&) {
+                pack(first, end); // no thread to be had: these rows on the caller's
+            }
+        }
+        pack(0, std::min(height, share));
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+    }
+    out.used = static_cast<std::uint32_t>(packed);
+    *block = out;
+    *size = out.size;
+    return ResultSuccess;
+}
+
+} // namespace dp::print

@@ -1,0 +1,142 @@
+// The print job manager's program, its instance lock and its start.
+#include "dp/print/PrintJobManagerLauncher.h"
+
+#include "dp/Bundle.h"
+#include "dp/utility/Path.h"
+#include "utility/CommonServices.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace dp::print {
+
+namespace {
+
+class SteadyLaunchClock final : public LaunchClock {
+public:
+    TimePoint now() override { return std::chrono::steady_clock::now(); }
+    void sleepFor(std::chrono::milliseconds duration) override {
+        std::this_thread::sleep_for(duration);
+    }
+};
+
+std::string inRuntimeFolder(const char* name) {
+    const std::string runtime = internal::runtimeDirectory();
+    return runtime.empty() ? std::string() : utility::Path::AppendPathComponent(runtime, name);
+}
+
+} // namespace
+
+std::shared_ptr<LaunchClock> LaunchClock::steady() {
+    return std::make_shared<SteadyLaunchClock>();
+}
+
+std::string PrintJobManagerLauncher::programPath() {
+    if (const char* path = std::getenv(kProgramVariable); path != nullptr && path[0] != '\0') {
+        return path[0] == '/' ? std::string(path) : std::string();
+    }
+    // <prefix>/lib/marquetta → <prefix>/bin.
+    const std::string folder = dplBundle();
+    if (folder.empty()) {
+        return folder;
+    }
+    const std::filesystem::path prefix = std::filesystem::path(folder).parent_path().parent_path();
+    return (prefix / "bin" / kProgramName).string();
+}
+
+std::string PrintJobManagerLauncher::instanceLockPath() {
+    return inRuntimeFolder(kInstanceLockName);
+}
+
+std::string PrintJobManagerLauncher::launchLockPath() {
+    return inRuntimeFolder(kLaunchLockName);
+}
+
+bool PrintJobManagerLauncher::isRunning() {
+    const std::string path = instanceLockPath();
+    if (path.empty()) {
+        return false;
+    }
+    // Opened for reading only: a missing file means no manager ever ran.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return false;
+    }
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+bool PrintJobManagerLauncher::launch(const std::string& program, const std::string& argument) {
+    if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (::posix_spawn_file_actions_init(&actions) != 0) {
+        return false;
+    }
+    if (::posix_spawnattr_init(&attributes) != 0) {
+        ::posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
+    // Its own session (no terminal of ours, no signal to our process group),
+    // a plain signal mask, and nothing of ours open but /dev/null.
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    bool ready =
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
+                                                    POSIX_SPAWN_SETSIGDEF) == 0 &&
+        ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+        ::posix_spawnattr_setsigdefault(&attributes, &all) == 0;
+    for (int fd = 0; ready && fd <= 2; ++fd) {
+        ready = ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
+                                                   fd == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
+    }
+    ready = ready && ::posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
+
+    pid_t pid = -1;
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()),
+                                 const_cast<char*>(argument.c_str()), nullptr};
+    const bool started = ready && ::posix_spawn(&pid, program.c_str(), &actions, &attributes,
+                                                arguments.data(), environ) == 0;
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (!started) {
+        return false;
+    }
+    // The manager outlives the print; its exit status is collected here so
+    // it leaves no zombie behind.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the child is reaped with this process.
+    }
+    return true;
+}
+
+} // namespace dp::print

@@ -1,0 +1,185 @@
+// The canvas and its bands, the band's raster and the extraction of its
+// printable pixels, and the length conversions behind them.
+#include "dp/print/Context.h"
+#include "dp/print/ContextSizeCalculator.h"
+#include "dp/utility/UnitConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace dp;
+using namespace dp::print;
+using dp::geometry::Rect;
+using dp::utility::UnitConverter;
+
+constexpr DumpSize kA4{21000, 29700};
+
+ContextSizeCalculator a4Canvas(std::uint64_t bits, bool borderless = false,
+                               DumpRect margin = {500, 500, 500, 500}) {
+    return ContextSizeCalculator(kA4, DumpSize{20000, 28700}, margin, 600, borderless, 3, bits);
+}
+
+TEST(UnitConversion, ConvertsEachValueOnItsOwn) {
+    EXPECT_EQ(UnitConverter::mm100ToPixel(21000, 600), 4961);
+    EXPECT_EQ(UnitConverter::mm100ToPixel(-21000, 600), -4961);
+    EXPECT_EQ(UnitConverter::mm100ToPixel(127, 10), 1); // 0.5 rounds away from zero
+    EXPECT_EQ(UnitConverter::mm100ToPixel(Rect<int>{500, 500, 20000, 28700}, 600),
+              (Rect<int>{118, 118, 4724, 6780}));
+    EXPECT_DOUBLE_EQ(UnitConverter::mm100ToGunit(2540, 72), 72.0);
+    EXPECT_EQ(UnitConverter::pixelTo100mm(600, 600), 2540);
+    EXPECT_EQ(UnitConverter::pixelTo100mm(600, 0), 0);
+    EXPECT_DOUBLE_EQ(UnitConverter::pixelToGunit(600, 600), 72.0);
+    EXPECT_DOUBLE_EQ(UnitConverter::pixelToGunit(600, 0), 0.0);
+    EXPECT_EQ(UnitConverter::gunitToPixel(71.99, 600), 599);
+    EXPECT_EQ(UnitConverter::gunitToPixel(-71.99, 600), -599);
+    EXPECT_DOUBLE_EQ(UnitConverter::mm100ToPoint(kA4).width(),
+                     static_cast<double>(21000.0f * 72 / 2540.0f));
+}
+
+TEST(Bands, AnA4PageAt600DotsPerInch) {
+    const ContextSizeCalculator canvas = a4Canvas(16);
+    EXPECT_EQ(canvas.getContextSize_px(), (geometry::Size<int>(4961, 7016)));
+    EXPECT_EQ(ContextSizeCalculator::getBandHeight_px(4961, 3, 16), 8806);
+    EXPECT_EQ(ContextSizeCalculator::getBandHeight_px(100000, 3, 8), 873);
+    EXPECT_EQ(ContextSizeCalculator::getBandHeight_px(0, 3, 8), 0);
+    EXPECT_EQ(ContextSizeCalculator::getBandHeight_px(100000000, 3, 16), 1);
+
+    // 16 bits: the page is one band; the target is each margin converted alone.
+    const std::vector<BandSizeInfo> bands = canvas.getBandSizeInfoList();
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].bandRect_px, (Rect<int>{0, 0, 4961, 7016}));
+    EXPECT_EQ(bands[0].targetRect_px, (Rect<int>{118, 118, 4724, 6780}));
+    EXPECT_EQ(canvas.getRasterizeTargetRect_px(), (Rect<int>{118, 118, 4724, 6780}));
+    const geometry::Margin<double> margin = canvas.getMargin_gunit();
+    EXPECT_DOUBLE_EQ(margin.left, 500 / 100.0 / 25.4 * 72);
+    EXPECT_DOUBLE_EQ(canvas.getContextSize_gunit().height(), 29700 / 100.0 / 25.4 * 72);
+}
+
+TEST(Bands, BandsWithoutPrintablePixelsAreLeftOut) {
+    // A wide, short canvas at 8 bits: bands of 873 lines.
+    const DumpSize paper{423334, 25400}; // 100,000 × 6,000 px at 600 dpi
+    const ContextSizeCalculator borderless(paper, paper, DumpRect{0, 0, 0, 0}, 600, true, 3, 8);
+    std::vector<BandSizeInfo> bands = borderless.getBandSizeInfoList();
+    ASSERT_EQ(bands.size(), 7u); // 6 × 873 + 762
+    EXPECT_EQ(bands.back().bandRect_px, (Rect<int>{0, 5238, 100000, 762}));
+    EXPECT_EQ(bands.back().targetRect_px, bands.back().bandRect_px);
+    EXPECT_DOUBLE_EQ(bands[1].bandRect_gunit.y, 873.0 / 6000 * (25400 / 100.0 / 25.4 * 72));
+
+    // A bottom margin of 2 × 873 lines + 1 drops the last band (wholly inside
+    // it) and the one whose top is the printable area's bottom edge.
+    const int bottom = 762 + 873; // px
+    const ContextSizeCalculator margins(paper, paper, DumpRect{0, 0, 0, bottom * 2540 / 600 + 1},
+                                        600, false, 3, 8);
+    ASSERT_EQ(margins.getRasterizeTargetRect_px().height, 6000 - bottom);
+    bands = margins.getBandSizeInfoList();
+    ASSERT_EQ(bands.size(), 5u);
+    EXPECT_EQ(bands.back().targetRect_px, (Rect<int>{0, 3492, 100000, 873}));
+
+    EXPECT_TRUE(ContextSizeCalculator(DumpSize{0, 0}, DumpSize{0, 0}, DumpRect{}, 600, false, 3, 8)
+                    .getBandSizeInfoList()
+                    .empty());
+}
+
+TEST(BandContext, StartsWhiteAndMapsTheBandsStripOfTheCanvas) {
+    for (const unsigned int bits : {8u, 16u}) {
+        // The second band of a 100 × 300 px canvas of 72 × 216 points.
+        const auto context = ContextCreator::createBitmapContext(
+            Rect<int>{0, 100, 100, 100}, Rect<double>{0, 72, 72, 72}, geometry::Size<int>(100, 300),
+            geometry::Size<double>(72, 216), bits);
+        ASSERT_NE(context->data(), nullptr);
+        EXPECT_EQ(context->bytesPerRow(), 100u * 4 * (bits / 8));
+        const std::vector<std::uint8_t> white(context->bytesPerRow() * 100, 0xFF);
+        EXPECT_EQ(std::memcmp(context->data(), white.data(), white.size()), 0);
+        const Context::Transform& t = context->transform();
+        // The band's top edge in canvas points lands on row 0, its bottom on row 100.
+        EXPECT_DOUBLE_EQ(t.m11 * 36 + t.m21 * 72 + t.dx, 50.0);
+        EXPECT_DOUBLE_EQ(t.m12 * 36 + t.m22 * 72 + t.dy, 0.0);
+        EXPECT_DOUBLE_EQ(t.m12 * 36 + t.m22 * 144 + t.dy, 100.0);
+    }
+}
+
+TEST(BandExtraction, PacksTheRectanglesPixelsInHostOrder) {
+    for (const unsigned int bits : {8u, 16u}) {
+        SCOPED_TRACE(bits);
+        const auto context = ContextCreator::createBitmapContext(
+            Rect<int>{0, 0, 7, 5}, Rect<double>{0, 0, 7, 5}, geometry::Size<int>(7, 5),
+            geometry::Size<double>(7, 5), bits);
+        // Each component holds its own number; the fourth is noise.
+        const std::size_t bytes = bits / 8;
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    const std::uint16_t value = c == 3 ? 0xBEEF : 0x1234 + (y * 7 + x) * 4 + c;
+                    std::uint8_t* at =
+                        context->data() + y * context->bytesPerRow() + (x * 4 + c) * bytes;
+                    if (bytes == 1) {
+                        *at = static_cast<std::uint8_t>(value);
+                    } else {
+                        std::memcpy(at, &value, 2);
+                    }
+                }
+            }
+        }
+        PrintBuffer block{};
+        std::uint32_t size = 0;
+        const Rect<int> rect{2, 1, 4, 3};
+        ASSERT_EQ(ContextRasterizer::createBitmap(*context, rect, bits, &block, &size, 1), 0u);
+        ASSERT_EQ(size, 4u * 3 * 4 * bytes);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const std::uint16_t expected = 0x1234 + ((y + 1) * 7 + (x + 2)) * 4 + c;
+                    const std::uint8_t* at = block.data + ((y * 4 + x) * 3 + c) * bytes;
+                    std::uint16_t got = *at;
+                    if (bytes == 2) {
+                        std::memcpy(&got, at, 2);
+                        EXPECT_EQ(got, expected);
+                    } else {
+                        EXPECT_EQ(got, expected & 0xFF);
+                    }
+                }
+            }
+        }
+        // Past the packed pixels the block is zero.
+        for (std::size_t i = 4 * 3 * 3 * bytes; i < size; ++i) {
+            ASSERT_EQ(block.data[i], 0) << i;
+        }
+        DumpUtilReleasePrintBuffer(&block);
+
+        EXPECT_EQ(
+            ContextRasterizer::createBitmap(*context, Rect<int>{5, 0, 4, 1}, bits, &block, &size),
+            100005u);
+    }
+    const Context empty(0, 0, 8, Context::Transform{});
+    PrintBuffer block{};
+    std::uint32_t size = 0;
+    EXPECT_EQ(ContextRasterizer::createBitmap(empty, Rect<int>{0, 0, 1, 1}, 8, &block, &size),
+              100005u);
+}
+
+TEST(BandExtraction, GivesTheSameBytesAtAnyThreadCount) {
+    const auto context = ContextCreator::createBitmapContext(
+        Rect<int>{0, 0, 1500, 1200}, Rect<double>{0, 0, 1500, 1200},
+        geometry::Size<int>(1500, 1200), geometry::Size<double>(1500, 1200), 16);
+    for (std::size_t i = 0; i < context->bytesPerRow() * 1200; ++i) {
+        context->data()[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
+    }
+    std::vector<std::vector<std::uint8_t>> results;
+    for (const unsigned int threads : {1u, 3u, 8u}) {
+        PrintBuffer block{};
+        std::uint32_t size = 0;
+        ASSERT_EQ(ContextRasterizer::createBitmap(*context, Rect<int>{3, 5, 1490, 1190}, 16, &block,
+                                                  &size, threads),
+                  0u);
+        results.emplace_back(block.data, block.data + size);
+        DumpUtilReleasePrintBuffer(&block);
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+}
+
+} // namespace

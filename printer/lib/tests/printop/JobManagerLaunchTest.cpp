@@ -1,0 +1,128 @@
+// Starting the print job manager on the spool folder, and the numbering of
+// generated job names within one second.
+#include "PrintOperationFixture.h"
+
+#include "dp/PrintJobFileManager.h"
+#include "dp/print/PrintJobManagerLauncher.h"
+#include "dp/print/PrintOperationController.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace dp;
+using namespace dp::print;
+
+class ManagerLaunch : public printop::PrintFolders {
+protected:
+    PrinterManager& noPrinters() {
+        static auto store = std::make_shared<printer_entry::EntryPrinterManager>();
+        static PrinterManager printers(store, nullptr);
+        return printers;
+    }
+};
+
+TEST_F(ManagerLaunch, StartsTheManagerOnceAndFindsItReady) {
+    EXPECT_FALSE(PrintJobManagerLauncher::isRunning());
+    std::filesystem::create_directories(spool);
+    settingtest::writeText(spool + "/empty", ""); // a stale marker of a manager gone
+    auto clock = std::make_shared<printop::JumpingClock>();
+    // The stale marker is removed first, so the wait is for the new one.
+    {
+        PrintOperationController controller(noPrinters());
+        ASSERT_EQ(controller.initialize({}), 0u);
+        EXPECT_EQ(controller.spoolDirectory(), spool);
+    }
+    ASSERT_EQ(managerStarts().size(), 1u);
+    EXPECT_TRUE(PrintJobManagerLauncher::isRunning());
+    EXPECT_TRUE(markerExists());
+
+    // Running: the marker stays, nothing starts and nothing waits.
+    PrintOperationController again(noPrinters(), clock);
+    ASSERT_EQ(again.initialize({}), 0u);
+    EXPECT_EQ(clock->sleeps, 0);
+    EXPECT_TRUE(markerExists());
+    EXPECT_EQ(managerStarts().size(), 1u);
+}
+
+TEST_F(ManagerLaunch, TwoPrintsStartingTogetherStartOneManager) {
+    std::atomic<int> ready{0};
+    std::vector<std::thread> prints;
+    std::vector<Result> results(2, 1);
+    for (int i = 0; i < 2; ++i) {
+        prints.emplace_back([&, i] {
+            PrintOperationController controller(noPrinters());
+            ++ready;
+            while (ready < 2) {
+                std::this_thread::yield();
+            }
+            results[i] = controller.initialize({});
+            // Each print sees the manager ready when it goes on.
+            if (results[i] == 0 && !markerExists()) {
+                results[i] = 99;
+            }
+        });
+    }
+    for (std::thread& print : prints) {
+        print.join();
+    }
+    EXPECT_EQ(results, (std::vector<Result>{0, 0}));
+    EXPECT_EQ(managerStarts().size(), 1u);
+}
+
+TEST_F(ManagerLaunch, AManagerThatNeverGetsReadyFailsAfterThirtySeconds) {
+    env.set("MQT_FAKE_JOB_MANAGER_SILENT", "1");
+    auto clock = std::make_shared<printop::JumpingClock>();
+    PrintOperationController controller(noPrinters(), clock);
+    EXPECT_EQ(controller.initialize({}), 100005u);
+    // Polled once a second; the time is tested before the marker.
+    EXPECT_EQ(clock->elapsed, std::chrono::milliseconds(31000));
+    EXPECT_EQ(clock->sleeps, 31);
+    EXPECT_FALSE(markerExists());
+    // The manager did start (and is stopped by the fixture).
+    EXPECT_TRUE(printop::eventually([&] { return managerStarts().size() == 1; }));
+}
+
+TEST_F(ManagerLaunch, NoProgramNoStart) {
+    env.set(PrintJobManagerLauncher::kProgramVariable, path("missing/QZMQTPJM"));
+    PrintOperationController controller(noPrinters());
+    EXPECT_EQ(controller.initialize({}), 100005u);
+    env.set(PrintJobManagerLauncher::kProgramVariable, "relative/QZMQTPJM");
+    EXPECT_EQ(PrintJobManagerLauncher::programPath(), "");
+    EXPECT_EQ(controller.initialize({}), 100005u);
+    EXPECT_TRUE(managerStarts().empty());
+}
+
+TEST_F(ManagerLaunch, JobIndexCountsTheFoldersOfTheSameSecond) {
+    PrintOperationController controller(noPrinters());
+    ASSERT_EQ(controller.initialize({}), 0u);
+    const std::string stamp = "20261217093000";
+    EXPECT_EQ(controller.printJobIndex(stamp), 1);
+
+    const auto addJob = [&](int n, const std::string& jobStamp) {
+        const std::string folder = spool + "/JOB" + std::to_string(n);
+        std::filesystem::create_directories(folder);
+        PrintJobFileManager files(folder);
+        ASSERT_TRUE(files.writePrintJobInfo(
+            PrintJobInfo(PrintJobInfo::SendStatus::WAIT, discovery::PrinterPortType::IPv4, "SN",
+                         "P", "", "", "127.0.0.1", "", "J", 1, "JOB" + std::to_string(n), jobStamp,
+                         OrderInfo("C", 1, 1), 1)));
+    };
+    for (int n = 0; n < 3; ++n) {
+        addJob(n, stamp);
+    }
+    addJob(3, "20261217093001");
+    settingtest::writeText(spool + "/JOB4/print.job", "not xml");
+    EXPECT_EQ(controller.printJobIndex(stamp), 4);
+    for (int n = 5; n < 1001; ++n) {
+        addJob(n, stamp);
+    }
+    // 999 of the same stamp: the count wraps.
+    EXPECT_EQ(controller.printJobIndex(stamp), 1);
+}
+
+} // namespace
