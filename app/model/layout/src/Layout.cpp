@@ -39,42 +39,34 @@ void Layout::initialize() {
 
 // ---- start-up -----------------------------------------------------------------------------
 
-void Layout::initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
-                                 IRegisteredLayoutPrinterAccessor& registeredPrinter,
-                                 const IPrintSettingAccessor& printSetting,
-                                 const ILayoutCategoryAccessor& category,
-                                 const std::shared_ptr<PrinterMarks>& printerMarks,
-                                 const ISlotSizeSettingsAccessor& slotSizeSettings,
-                                 ILastSlotSizeSettingAccessor& lastSlotAccessor,
-                                 ILastSlotSizeSettingModifier& lastSlotModifier,
-                                 const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
-                                 std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts) {
-    imageRoot_ = &imageRoot;
-    imageModifier_ = &imageModifier;
-    registeredPrinter_ = &registeredPrinter;
-    initMode_ = initMode;
-    printSetting_ = &printSetting;
-    slotSizeSettings_ = &slotSizeSettings;
-    lastSlotAccessor_ = &lastSlotAccessor;
-    lastSlotModifier_ = &lastSlotModifier;
-    rotate90_ = &rotate90;
+void Layout::initializeAtStartup(const LayoutContext& context) {
+    auto textSetting = context_.textSetting;
+    context_ = context;
+    if (!context_.textSetting) {
+        context_.textSetting = std::move(textSetting);
+    }
+    context_.pageList = [this] { return getCurrentLayoutInfo(); };
+    context_.settings = [this] { return getSetting(); };
 
     auto setting = getSetting();
     if (setting) {
-        setting->initializeAtStartup(&imageRoot, &printSetting, &category, printerMarks);
-        if (printerMarks) {
-            printerMarks->registerObserver(setting);
+        setting->initializeAtStartup(context_.imageRoot, context_.printSetting, context_.category,
+                                     context_.printerMarks);
+        if (context_.printerMarks) {
+            context_.printerMarks->registerObserver(setting);
         }
-        if (textSetting_) {
-            textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
-                                                 setting->getLayoutCategoryType());
+        if (context_.textSetting) {
+            context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(),
+                                                         setting->getLayoutCategoryType());
         }
     }
-    registeredLayouts_ = registeredLayouts ? std::move(registeredLayouts)
-                                           : std::make_shared<RegisteredLayoutSettingList>();
-    registeredLayouts_->initializeAtStartup();
+    if (!context_.registeredLayouts) {
+        context_.registeredLayouts = std::make_shared<RegisteredLayoutSettingList>();
+    }
+    context_.registeredLayouts->initializeAtStartup();
     if (auto registered = getRegisterLayoutInfo(); registered && setting) {
-        registered->initializeAtStartup(registeredLayouts_, setting->getLayoutCategoryType(),
+        registered->initializeAtStartup(context_.registeredLayouts,
+                                        setting->getLayoutCategoryType(),
                                         setting->getIsBorderlessLayout());
     }
     initialized_ = true;
@@ -133,16 +125,16 @@ Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long regi
                     const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
                     const ImageSizes& sizes, const ImageIDSets& sets,
                     const PaperSizeInfo& paper) const {
-    if (!factory_ || !rotate90_) {
+    if (!factory_ || !context_.rotate90) {
         return nullptr;
     }
     auto setting = getSetting();
     return factory_->createLayoutInfo(
-        registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
-        isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
-        setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
-        slotSizeSettings_, imageRoot_, *rotate90_, textSettingOrNone(getTextSettingAccessor()),
-        lastSlotAccessor_);
+        context_.registeredLayouts.get(), type, preset, registeredIndex, customSetting, sizes, sets,
+        paper, isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
+        setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, context_.printSetting,
+        context_.slotSizeSettings, context_.imageRoot, *context_.rotate90,
+        textSettingOrNone(getTextSettingAccessor()), context_.lastSlotAccessor);
 }
 
 std::shared_ptr<LayoutInfoCreator>
@@ -155,9 +147,9 @@ Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
     const ImageIDSets sets = getCurrentImageIDSets();
     auto paper =
         setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
-    if (delegate_ && rotate90_) {
+    if (delegate_ && context_.rotate90) {
         if (auto creator = delegate_->layoutCreateLayoutInfoCreator(
-                *this, sizes, sets, *paper, *rotate90_,
+                *this, sizes, sets, *paper, *context_.rotate90,
                 textSettingOrNone(getTextSettingAccessor()))) {
             return creator;
         }
@@ -204,11 +196,11 @@ Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, uns
         auto custom = type->isCustomizingLayout() ? customLayoutSetting_ : nullptr;
         return callFactory(type->getType(), preset, index, custom, sizes, {}, *paper);
     }
-    if (!factory_ || !rotate90_ || !printSetting_) {
+    if (!factory_ || !context_.rotate90 || !context_.printSetting) {
         return nullptr;
     }
-    return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
-                                           columns, flag, orientation,
+    return factory_->createIndexLayoutInfo(sizes, {}, *paper, *context_.rotate90,
+                                           *context_.printSetting, rows, columns, flag, orientation,
                                            textSettingOrNone(getTextSettingAccessor()));
 }
 
@@ -260,7 +252,7 @@ void Layout::applyPrototypeLayout(bool applyInscribed, const std::pair<bool, boo
     }
     if (auto prototype = creator->getPrototypeLayout()) {
         info->applyPrototypeLayout(*prototype, applyInscribed, reinitialize, squareImages,
-                                   imageRoot_, isBasedOnImageSize());
+                                   context_.imageRoot, isBasedOnImageSize());
     }
 }
 
@@ -285,8 +277,9 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
     if (!current || current->isCustomizingLayout()) {
         return;
     }
-    const std::string paperSizeID =
-        registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string();
+    const std::string paperSizeID = context_.registeredPrinter
+                                        ? context_.registeredPrinter->getCurrentPaperSizeID()
+                                        : std::string();
     if (paperSizeID.empty()) {
         return;
     }
@@ -334,7 +327,8 @@ bool Layout::validateLayout(const std::string& layoutID, std::string* paperSizeI
     if (found && isRollFit) {
         *isRollFit = rollFit;
     }
-    return found && registeredPrinter_ && registeredPrinter_->isAvailablePaperSize(registeredPaper);
+    return found && context_.registeredPrinter &&
+           context_.registeredPrinter->isAvailablePaperSize(registeredPaper);
 }
 
 bool Layout::maintainOutsideImageSlots() {
@@ -359,9 +353,9 @@ void Layout::fitImageSlotToImageSizeAllPage() {
         !isCurrentLayoutFixed() || setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
         return;
     }
-    info->fitImageSlotToImageSizeAllPage(imageRoot_, setting->getSlotSizeMax_100mm(),
-                                         textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
-                                         paperRect_100mm());
+    info->fitImageSlotToImageSizeAllPage(
+        context_.imageRoot, setting->getSlotSizeMax_100mm(),
+        context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo(), paperRect_100mm());
 }
 
 void Layout::updateLastSlotSettingIfNeeds() {
@@ -373,15 +367,15 @@ void Layout::updateLastSlotSettingIfNeeds() {
     if (!deserializing_ && !isCurrentLayoutFixed() && !isCurrentLayoutUserSetting()) {
         return;
     }
-    if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !lastSlotModifier_) {
+    if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !context_.lastSlotModifier) {
         return;
     }
     auto slot = info->getCurrentImageSlotInfo();
     if (!slot || !slot->getRect_100mm()) {
         return;
     }
-    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(),
-                                          Size100mm(slot->getRect_100mm()->getSize()));
+    context_.lastSlotModifier->setSlotSizeSetting(slot->getIsInscribed(),
+                                                  Size100mm(slot->getRect_100mm()->getSize()));
 }
 
 // ---- selection and sorting --------------------------------------------------------------------
@@ -685,10 +679,10 @@ std::vector<Rect> Layout::currentLayoutPageImageSlotRects_100mm() const {
 }
 
 std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayoutTypes() const {
-    if (!getRegisterLayoutInfo() || !registeredLayouts_) {
+    if (!getRegisterLayoutInfo() || !context_.registeredLayouts) {
         return {};
     }
-    return registeredLayouts_->getRegisteredLayoutTypeInfos();
+    return context_.registeredLayouts->getRegisteredLayoutTypeInfos();
 }
 
 void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
@@ -697,12 +691,13 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
     auto registered = getRegisterLayoutInfo();
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
-    if (!registered || !info || !setting || !rotate90_ || !imageRoot_ || !result) {
+    if (!registered || !info || !setting || !context_.rotate90 || !context_.imageRoot || !result) {
         return;
     }
     *result = registered->updateRegisteredLayouts(
         idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
-        setting->getIsBorderlessLayout(), setting->getIsRollFit(), *rotate90_, *imageRoot_);
+        setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
+        *context_.imageRoot);
 }
 
 // ---- printing ----------------------------------------------------------------------------------
@@ -712,7 +707,7 @@ bool Layout::isValidPage(int pageIndex) const {
     if (!info) {
         return false;
     }
-    const IImageRootAccessor* root = imageRoot_;
+    const IImageRootAccessor* root = context_.imageRoot;
     return info->isPrintablePage(pageIndex, [root](const ImageID& id, int itemID) {
         if (!id.isValid() || !root) {
             return false;
@@ -823,7 +818,7 @@ void Layout::updateAlignmentEnable() {
 }
 
 void Layout::adjustImageItems() {
-    if (!imageRoot_) {
+    if (!context_.imageRoot) {
         return;
     }
     size_t capacity = 0;
@@ -834,9 +829,9 @@ void Layout::adjustImageItems() {
         capacity = 100 * getCurrentImageSlots().size();
     }
     size_t items = 0;
-    const auto ids = imageRoot_->getImageIDs();
+    const auto ids = context_.imageRoot->getImageIDs();
     for (const auto& id : ids) {
-        items += imageRoot_->getImageItemIDs(id).size();
+        items += context_.imageRoot->getImageItemIDs(id).size();
     }
     auto info = getCurrentLayoutInfo();
     if (items <= capacity || !info) {
@@ -844,13 +839,13 @@ void Layout::adjustImageItems() {
     }
     const ImageIDSets placed = info->getAllImageIDSets();
     for (const auto& id : ids) {
-        for (int item : imageRoot_->getImageItemIDs(id)) {
+        for (int item : context_.imageRoot->getImageItemIDs(id)) {
             const bool shown = std::any_of(placed.begin(), placed.end(), [&](const auto& set) {
                 return set->getImageID() == id && set->getImageItemID() == item;
             });
             if (!shown) {
                 // Showing the changed image list follows with the image updates.
-                imageRoot_->removeImageCount(id, item);
+                context_.imageRoot->removeImageCount(id, item);
             }
         }
     }
@@ -996,7 +991,8 @@ void Layout::onObservingCurrentCenterAlignmentChanged() {
     const CenterAlignmentID id = center->getId();
     if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
         info->changeCenterAlignment(id, getPaperRect(),
-                                    textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+                                    context_.textSetting &&
+                                        context_.textSetting->isDisplayPrintPhotoInfo(),
                                     centeringMode_);
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }

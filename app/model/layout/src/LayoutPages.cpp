@@ -34,8 +34,8 @@ void Layout::updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion
 
 void Layout::updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(
     const Completion& completion) {
-    if (!isApplyBorderlessPrint() && slotSizeSettings_ &&
-        slotSizeSettings_->getDefaultSlotSizeType() == DefaultSlotSizeFromSetting) {
+    if (!isApplyBorderlessPrint() && context_.slotSizeSettings &&
+        context_.slotSizeSettings->getDefaultSlotSizeType() == DefaultSlotSizeFromSetting) {
         updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
     }
 }
@@ -112,7 +112,8 @@ MQTResult Layout::addPageLayout(const Completion& completion,
     const bool standard = layoutCategoryType() == kCategoryStandard;
     auto center = setting->getCurrentCenterAlignment();
     const CenterAlignmentID centerId = standard && center ? center->getId() : 0;
-    const bool photoInfo = standard && textSetting_ && textSetting_->isDisplayPrintPhotoInfo();
+    const bool photoInfo =
+        standard && context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo();
     const auto current = info->getCurrentLayoutPageInfo();
     const size_t countBefore = info->getLayoutPages().size();
     if (!info->addLayoutPages(pages, standard, centerId, getPaperRect(), photoInfo,
@@ -162,7 +163,7 @@ bool Layout::addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
     auto creator = createLayoutInfoCreator(nullptr);
     auto prototype = creator ? creator->getPrototypeLayout() : nullptr;
     if (!prototype || !info->addPageWithPrototypeLayout(0, *prototype, imageIDSets, true,
-                                                        imageRoot_, isBasedOnImageSize())) {
+                                                        context_.imageRoot, isBasedOnImageSize())) {
         return true;
     }
     updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
@@ -235,21 +236,21 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
 bool Layout::setupRegisteredLayout(const std::string& layoutID) {
     std::string paperSizeID;
     bool rollFit = false;
-    if (!registeredPrinter_ || !validateLayout(layoutID, &paperSizeID, &rollFit)) {
+    if (!context_.registeredPrinter || !validateLayout(layoutID, &paperSizeID, &rollFit)) {
         return false;
     }
-    const std::string remembered = registeredPrinter_->getCurrentPaperSizeID();
-    registeredPrinter_->setRegisteredPaperSize(paperSizeID);
+    const std::string remembered = context_.registeredPrinter->getCurrentPaperSizeID();
+    context_.registeredPrinter->setRegisteredPaperSize(paperSizeID);
     bool ok = true;
     if (!isApplyBorderlessPrint()) {
-        if (registeredPrinter_->isRollFitSupported() &&
-            registeredPrinter_->isCurrentInputBinRollPaper()) {
-            ok = registeredPrinter_->setIsRollFit(rollFit);
+        if (context_.registeredPrinter->isRollFitSupported() &&
+            context_.registeredPrinter->isCurrentInputBinRollPaper()) {
+            ok = context_.registeredPrinter->setIsRollFit(rollFit);
         } else {
             ok = !rollFit;
         }
         if (!ok) {
-            registeredPrinter_->setRegisteredPaperSize(remembered);
+            context_.registeredPrinter->setRegisteredPaperSize(remembered);
         }
     }
     if (auto setting = getSetting()) {

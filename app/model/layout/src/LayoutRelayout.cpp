@@ -86,17 +86,17 @@ void Layout::updateLayoutByLayoutCategoryChanged() {
     if (before == kCategoryGalleryWrap || now == kCategoryGalleryWrap) {
         clearAtGalleryWrap();
     }
-    if (!textSetting_) {
+    if (!context_.textSetting) {
         return;
     }
     // Nesting runs header and footer along the other edge of the roll.
     if (before == kCategoryNesting || now == kCategoryNesting) {
-        textSetting_->swapHeaderAndFooterSetting();
-        if (!textSetting_->getIsAlignPhotoInfoWithHFPosition()) {
-            textSetting_->setIsAlignPhotoInfoWithHFPosition(true);
+        context_.textSetting->swapHeaderAndFooterSetting();
+        if (!context_.textSetting->getIsAlignPhotoInfoWithHFPosition()) {
+            context_.textSetting->setIsAlignPhotoInfoWithHFPosition(true);
         }
     }
-    textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(), now);
+    context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(), now);
     updateLayoutInfoOnTextSettingChanged();
 }
 

@@ -59,7 +59,8 @@ void Layout::repositionImageOnCenteringMode(bool centeringMode) {
                 return;
             }
             info->changeCenterAlignment(id, getPaperRect(),
-                                        textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+                                        context_.textSetting &&
+                                            context_.textSetting->isDisplayPrintPhotoInfo(),
                                         centeringMode);
         } else if (id == 2 || id == 3) {
             // The one-axis centrings trade places with the switched alignment.
@@ -223,15 +224,15 @@ void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
 
 void Layout::updateLastSlotSetting() {
     auto slot = getCurrentImageSlot();
-    if (!slot || !lastSlotModifier_) {
+    if (!slot || !context_.lastSlotModifier) {
         return;
     }
     Size size = rectOf(slot).getSize();
     // Stored in the orientation of the unturned paper.
-    if (rotate90_ && rotate90_->isActualRotate90Angle()) {
+    if (context_.rotate90 && context_.rotate90->isActualRotate90Angle()) {
         size = Size(size.getHeight(), size.getWidth());
     }
-    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(), Size100mm(size));
+    context_.lastSlotModifier->setSlotSizeSetting(slot->getIsInscribed(), Size100mm(size));
 }
 
 // ---- dragging a corner or an edge -------------------------------------------------------------

@@ -24,19 +24,19 @@ void showTextInputSlot(LayoutInfo& info, TextSlotTypeID type, bool shown) {
 } // namespace
 
 void Layout::setIsPrintPrintSettings(bool print) {
-    if (!textSetting_ || textSetting_->getIsPrintPrintSettings() == print) {
+    if (!context_.textSetting || context_.textSetting->getIsPrintPrintSettings() == print) {
         return;
     }
-    textSetting_->setIsPrintPrintSettings(print);
+    context_.textSetting->setIsPrintPrintSettings(print);
     updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setIsPrintPhotoInfo(bool print) {
-    if (!textSetting_ || textSetting_->getIsPrintPhotoInfo() == print) {
+    if (!context_.textSetting || context_.textSetting->getIsPrintPhotoInfo() == print) {
         return;
     }
-    textSetting_->setIsPrintPhotoInfo(print);
-    textSetting_->setCanAlignPhotoInfoWithHFPosition(print);
+    context_.textSetting->setIsPrintPhotoInfo(print);
+    context_.textSetting->setCanAlignPhotoInfoWithHFPosition(print);
     updatePhotoInfoLayout();
 }
 
@@ -52,51 +52,53 @@ void Layout::setIsPrintFooterSettings(bool print) {
 
 void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
                                     void (ITextSettingModel::*set)(bool), bool print) {
-    if (!textSetting_) {
+    if (!context_.textSetting) {
         return;
     }
-    const bool changed = ((*textSetting_).*get)() != print;
+    const bool changed = ((*context_.textSetting).*get)() != print;
     if (changed) {
-        ((*textSetting_).*set)(print);
+        ((*context_.textSetting).*set)(print);
     }
     const auto setting = getSetting();
     const bool availability =
-        setting && textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
-                                                        setting->getLayoutCategoryType());
+        setting && context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(),
+                                                                setting->getLayoutCategoryType());
     if (changed || availability) {
         updateLayoutInfoOnTextSettingChanged();
     }
 }
 
 void Layout::setHeaderText(const std::string& text) {
-    if (!textSetting_ || textSetting_->getHeaderText() == text) {
+    if (!context_.textSetting || context_.textSetting->getHeaderText() == text) {
         return;
     }
-    textSetting_->setHeaderText(text);
+    context_.textSetting->setHeaderText(text);
     updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setFooterText(const std::string& text) {
-    if (!textSetting_ || textSetting_->getFooterText() == text) {
+    if (!context_.textSetting || context_.textSetting->getFooterText() == text) {
         return;
     }
-    textSetting_->setFooterText(text);
+    context_.textSetting->setFooterText(text);
     updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setHeaderFooterPosition(HeaderFooterPositionID position) {
-    if (!textSetting_ || textSetting_->getCurrentHeaderFooterPositionIndex() == position) {
+    if (!context_.textSetting ||
+        context_.textSetting->getCurrentHeaderFooterPositionIndex() == position) {
         return;
     }
-    textSetting_->setCurrentHeaderFooterPositionIndex(position);
+    context_.textSetting->setCurrentHeaderFooterPositionIndex(position);
     updateLayoutInfoOnTextSettingChanged();
 }
 
 void Layout::setIsAlignPhotoInfoWithHFPosition(bool align) {
-    if (!textSetting_ || textSetting_->getIsAlignPhotoInfoWithHFPosition() == align) {
+    if (!context_.textSetting ||
+        context_.textSetting->getIsAlignPhotoInfoWithHFPosition() == align) {
         return;
     }
-    textSetting_->setIsAlignPhotoInfoWithHFPosition(align);
+    context_.textSetting->setIsAlignPhotoInfoWithHFPosition(align);
     updatePhotoInfoLayout();
 }
 
@@ -121,10 +123,10 @@ HeaderFooterPositionID Layout::headerFooterPositionBasedOnPaperSizeAndOrientatio
 PreviewOrientID Layout::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const {
     const auto info = getCurrentLayoutInfo();
     const auto setting = getSetting();
-    if (!info || !setting || !textSetting_) {
+    if (!info || !setting || !context_.textSetting) {
         return 0;
     }
-    const HeaderFooterPositionID edge = textSetting_->getCurrentHeaderFooterPositionIndex();
+    const HeaderFooterPositionID edge = context_.textSetting->getCurrentHeaderFooterPositionIndex();
     const bool longEdge = edge == HeaderFooterPositionLongEdge;
     const bool shortEdge = edge == HeaderFooterPositionShortEdge;
     const bool wide = isWidePaper(*setting);
@@ -150,23 +152,23 @@ void Layout::setCurrentPageDirection(PreviewOrientID direction) {
 }
 
 void Layout::updatePrintHeaderSettingsLayout() {
-    if (const auto info = getCurrentLayoutInfo(); info && textSetting_) {
-        showTextInputSlot(*info, kTextSlotHeader, textSetting_->isDisplayPrintHeader());
+    if (const auto info = getCurrentLayoutInfo(); info && context_.textSetting) {
+        showTextInputSlot(*info, kTextSlotHeader, context_.textSetting->isDisplayPrintHeader());
     }
 }
 
 void Layout::updatePrintFooterSettingsLayout() {
-    if (const auto info = getCurrentLayoutInfo(); info && textSetting_) {
-        showTextInputSlot(*info, kTextSlotFooter, textSetting_->isDisplayPrintFooter());
+    if (const auto info = getCurrentLayoutInfo(); info && context_.textSetting) {
+        showTextInputSlot(*info, kTextSlotFooter, context_.textSetting->isDisplayPrintFooter());
     }
 }
 
 void Layout::updatePhotoInfoLayout() {
     const auto info = getCurrentLayoutInfo();
-    if (!info || !textSetting_) {
+    if (!info || !context_.textSetting) {
         return;
     }
-    if (textSetting_->isDisplayPrintPhotoInfo()) {
+    if (context_.textSetting->isDisplayPrintPhotoInfo()) {
         info->attachPhotoInfoSlot();
     } else {
         info->detachPhotoInfoSlot();

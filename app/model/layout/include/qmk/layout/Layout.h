@@ -21,6 +21,7 @@
 #include "qmk/layout/IRegistrationMarksModifier.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutBase.h"
+#include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPasteboard.h"
@@ -53,9 +54,6 @@ class PositionType;
 class PrinterMarks;
 struct LayoutCalcInfo;
 class RegisterLayoutItem;
-
-// 1 when the application runs as the layout plug-in host, else 0.
-using LayoutInitMode = int32_t;
 
 // Lets the pattern print take over building and the fixed-layout question.
 class ILayoutDelegate {
@@ -95,18 +93,11 @@ public:
         factory_ = factory;
     }
     void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
-    // The accessors are not owned.
-    void
-    initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
-                        IRegisteredLayoutPrinterAccessor& registeredPrinter,
-                        const IPrintSettingAccessor& printSetting,
-                        const ILayoutCategoryAccessor& category,
-                        const std::shared_ptr<PrinterMarks>& printerMarks,
-                        const ISlotSizeSettingsAccessor& slotSizeSettings,
-                        ILastSlotSizeSettingAccessor& lastSlotAccessor,
-                        ILastSlotSizeSettingModifier& lastSlotModifier,
-                        const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
-                        std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts = nullptr);
+    // Takes the neighbours of the record; its page list and settings readers
+    // are the document's own.
+    void initializeAtStartup(const LayoutContext& context);
+    // What the editors share.
+    const LayoutContext& context() const { return context_; }
     bool isInitialized() const { return initialized_; }
     void initializePresetLayout();
     void toDefaultPresetLayout();
@@ -437,11 +428,11 @@ public:
     // ---- text settings: header, footer and photo information
     // The text settings model; none until the main model hands it over.
     void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting) {
-        textSetting_ = std::move(textSetting);
+        context_.textSetting = std::move(textSetting);
     }
-    std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
+    std::shared_ptr<ITextSettingModel> getTextSetting() const { return context_.textSetting; }
     const ITextSettingAccessor* getTextSettingAccessor() const override {
-        return textSetting_.get();
+        return context_.textSetting.get();
     }
     // Each does nothing without text settings; a changed choice brings the
     // text slots of the pages in step.
@@ -705,15 +696,7 @@ private:
 
     const LayoutInfoCreatorFactory* factory_ = nullptr;
     ILayoutDelegate* delegate_ = nullptr;
-    IImageRootAccessor* imageRoot_ = nullptr;
-    IImageRootModifier* imageModifier_ = nullptr;
-    IRegisteredLayoutPrinterAccessor* registeredPrinter_ = nullptr;
-    const IPrintSettingAccessor* printSetting_ = nullptr;
-    const ISlotSizeSettingsAccessor* slotSizeSettings_ = nullptr;
-    ILastSlotSizeSettingAccessor* lastSlotAccessor_ = nullptr;
-    ILastSlotSizeSettingModifier* lastSlotModifier_ = nullptr;
-    const IRotate90AngleCalculator* rotate90_ = nullptr;
-    LayoutInitMode initMode_ = 0;
+    LayoutContext context_;
 
     bool deserializing_ = false;
     bool registeredLayoutApplying_ = false;
@@ -725,10 +708,8 @@ private:
     bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
-    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
     ImageSlotResizeType currentImageSlotType_ = 0;
-    std::shared_ptr<ITextSettingModel> textSetting_;
 
     // -- text settings
     // Stores a header or footer choice, recomputes the availability and
