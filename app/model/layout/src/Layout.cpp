@@ -237,12 +237,6 @@ ImageIDSets Layout::getResetedImageIDSets() const {
     return getSetting() ? getSetting()->getAllImageIDSets() : ImageIDSets{};
 }
 
-bool Layout::isBasedOnImageSize() const {
-    auto setting = getSetting();
-    return setting && setting->getLayoutCategoryType() == kCategoryStandard &&
-           setting->getIsRollFit();
-}
-
 void Layout::applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                                   bool squareImages, const LayoutTypePair* type) {
     auto creator = createLayoutInfoCreator(type);
@@ -615,19 +609,6 @@ LayoutBase::ImageSlots Layout::getCurrentImageSlots() const {
     return page ? page->getImageSlots() : ImageSlots{};
 }
 
-uint32_t Layout::currentLayoutPageIndex() const {
-    auto info = getCurrentLayoutInfo();
-    if (!info || !info->getCurrentLayoutPageInfo()) {
-        return 0xFFFFFFFFu;
-    }
-    return static_cast<uint32_t>(info->getCurrentPageIndex());
-}
-
-uint32_t Layout::getTotalPageCount() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? static_cast<uint32_t>(info->getLayoutPages().size()) : 0;
-}
-
 uint32_t Layout::currentLayoutImageSlotIndex() const {
     auto info = getCurrentLayoutInfo();
     if (!info || !info->getCurrentImageSlotInfo()) {
@@ -698,23 +679,6 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
         idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
         setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
         *context_.imageRoot);
-}
-
-// ---- printing ----------------------------------------------------------------------------------
-
-bool Layout::isValidPage(int pageIndex) const {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return false;
-    }
-    const IImageRootAccessor* root = context_.imageRoot;
-    return info->isPrintablePage(pageIndex, [root](const ImageID& id, int itemID) {
-        if (!id.isValid() || !root) {
-            return false;
-        }
-        auto image = root->getImage(id);
-        return image && image->isExistImageItemID(itemID);
-    });
 }
 
 // ---- accessors and enablement -----------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPasteboard.h"
+#include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
@@ -114,7 +115,7 @@ public:
     ImageIDSets getCurrentImageIDSets() const;
     ImageIDSets getResetedImageIDSets() const;
     void setDoResetImages(bool reset) { doResetImages_ = reset; }
-    bool isBasedOnImageSize() const;
+    bool isBasedOnImageSize() const { return printQueries_.isBasedOnImageSize(); }
     void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                               bool squareImages, const LayoutTypePair* type);
     void resetToCurrentPresetLayout(bool keepPage);
@@ -173,8 +174,8 @@ public:
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
     ImageSlots getCurrentImageSlotInfos() const override;
     ImageSlots getCurrentImageSlots() const override;
-    uint32_t currentLayoutPageIndex() const override;
-    uint32_t getTotalPageCount() const override;
+    uint32_t currentLayoutPageIndex() const override { return printQueries_.currentPageIndex(); }
+    uint32_t getTotalPageCount() const override { return printQueries_.printablePageCount(); }
     uint32_t currentLayoutImageSlotIndex() const override;
     std::vector<size_t> currentLayoutImageSlotIndexes() const override;
     Rect currentImageSlotRect_100mm() const override;
@@ -188,7 +189,7 @@ public:
 
     // ---- printing
     // The page holds a print target showing an image item the image root has.
-    bool isValidPage(int pageIndex) const override;
+    bool isValidPage(int pageIndex) const override { return printQueries_.isValidPage(pageIndex); }
 
     // ---- accessors and enablement
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override {
@@ -616,24 +617,39 @@ public:
                                              const std::shared_ptr<LayoutPageInfo>& page,
                                              const std::shared_ptr<ImageSlotInfo>& slot);
 
-    // ---- printable pages and print checks
-    uint32_t currentPageIndex() const override;
-    // Every page, valid or not.
-    uint32_t printablePageCount() const override;
-    // Roll fit in the standard category prints the current page only.
-    bool isPrintOnlyCurrentPageSetting() const override;
-    // 1-based numbers of the valid pages that would be printed.
-    std::vector<uint32_t> printablePageNumbers() const override;
-    bool isPrintable() const override;
-    bool isBlackBlankArea() const override;
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
-    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
-    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
-    void updateIsExistEffectivePage(const PrintValidator& validator) override;
-    void synchronizePrintSetting() override;
+    // ---- printable pages and print checks (LayoutPrintQueries)
+    uint32_t currentPageIndex() const override { return printQueries_.currentPageIndex(); }
+    uint32_t printablePageCount() const override { return printQueries_.printablePageCount(); }
+    bool isPrintOnlyCurrentPageSetting() const override {
+        return printQueries_.isPrintOnlyCurrentPageSetting();
+    }
+    std::vector<uint32_t> printablePageNumbers() const override {
+        return printQueries_.printablePageNumbers();
+    }
+    bool isPrintable() const override { return printQueries_.isPrintable(); }
+    bool isBlackBlankArea() const override { return printQueries_.isBlackBlankArea(); }
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override {
+        return printQueries_.firstImageIDOfAllPages();
+    }
+    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const {
+        return printQueries_.firstImageIDOfAllPages();
+    }
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override {
+        return printQueries_.isNecessaryToProcessWith16Bits(imageRoot);
+    }
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
+        return printQueries_.registrationMarks();
+    }
+    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override {
+        return printQueries_.hasUseCRPImage(imageRoot);
+    }
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override {
+        return printQueries_.imageIDSetsOnCurrentPage();
+    }
+    void updateIsExistEffectivePage(const PrintValidator& validator) override {
+        printQueries_.updateIsExistEffectivePage(validator);
+    }
+    void synchronizePrintSetting() override { printQueries_.synchronizePrintSetting(); }
 
     // ---- favourites, print history and undo
     // Writes the layout type, the settings with their texts and the pages (in
@@ -697,6 +713,7 @@ private:
     const LayoutInfoCreatorFactory* factory_ = nullptr;
     ILayoutDelegate* delegate_ = nullptr;
     LayoutContext context_;
+    LayoutPrintQueries printQueries_{context_};
 
     bool deserializing_ = false;
     bool registeredLayoutApplying_ = false;
