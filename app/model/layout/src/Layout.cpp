@@ -372,6 +372,35 @@ void Layout::updateLastSlotSettingIfNeeds() {
                                                   Size100mm(slot->getRect_100mm()->getSize()));
 }
 
+void Layout::setIsBorderlessLayout(bool borderless) {
+    auto setting = getSetting();
+    if (!setting || setting->getIsBorderlessLayout() == borderless) {
+        return;
+    }
+    setting->setIsBorderlessLayout(borderless);
+    if (!setting->getCanBorderlessLayout()) {
+        return;
+    }
+    if (!isCurrentLayoutFixed()) {
+        auto info = getCurrentLayoutInfo();
+        const unsigned page = info ? info->getCurrentPageNum() : 1;
+        setCurrentLayoutTypeInfo(setting->getDefaultPresetLayoutTypeInfo());
+        if (auto rebuilt = getCurrentLayoutInfo()) {
+            rebuilt->gotoPageAt(page);
+        }
+        return;
+    }
+    applyPrototypeLayout(true, {false, false}, false, nullptr);
+    fitImageSlotToImageSizeAllPage();
+    updateLastSlotSettingIfNeeds();
+}
+
+void Layout::setIsApplyingAllPages(bool all) {
+    if (auto setting = getSetting()) {
+        setting->setIsApplyingAllPages(all);
+    }
+}
+
 // ---- selection and sorting --------------------------------------------------------------------
 
 void Layout::setCurrentImageSlotInfoAtIndex(size_t index) {
@@ -906,9 +935,65 @@ void Layout::onObservingCustomPaperSizeMax_100mmChanged() {
 }
 
 void Layout::updateLimits() {
+    if (holdingLimits_) {
+        limitsPending_ = true;
+        return;
+    }
     updateRectLimit();
     updateMarginLimit();
     updateCurrentImageMargin();
+}
+
+Layout::LimitsHold::LimitsHold(Layout& layout)
+    : layout_(layout)
+    , holding_(layout.holdingLimits_, true) {}
+
+Layout::LimitsHold::~LimitsHold() {
+    if (holding_.savedValue()) {
+        return;
+    }
+    holding_.restore();
+    if (layout_.limitsPending_) {
+        layout_.limitsPending_ = false;
+        layout_.updateLimits();
+    }
+}
+
+// ---- the limit properties ---------------------------------------------------------------------
+
+void Layout::updateRectLimit() {
+    const SlotLimits limits = slots_.limits();
+    setMinImageRect_100mm(Rect::create(limits.minImageRect));
+    setMaxImageRect_100mm(Rect::create(limits.maxImageRect));
+}
+
+void Layout::clearRectLimit() {
+    setMinImageRect_100mm(Rect::create());
+    setMaxImageRect_100mm(Rect::create());
+}
+
+// A new object each time, so the panel hears of every update.
+void Layout::updateMarginLimit() {
+    const SlotLimits limits = slots_.limits();
+    setMinImageMargin_100mm(std::make_shared<Margin>(limits.minImageMargin));
+    setMaxImageMargin_100mm(std::make_shared<Margin>(limits.maxImageMargin));
+    setMinImageMarginPosition_100mm(std::make_shared<Margin>(limits.minImageMarginPosition));
+    setMaxImageMarginPosition_100mm(std::make_shared<Margin>(limits.maxImageMarginPosition));
+}
+
+void Layout::clearMarginLimit() {
+    setMinImageMargin_100mm(std::make_shared<Margin>());
+    setMaxImageMargin_100mm(std::make_shared<Margin>());
+    setMinImageMarginPosition_100mm(std::make_shared<Margin>());
+    setMaxImageMarginPosition_100mm(std::make_shared<Margin>());
+}
+
+void Layout::updateCurrentImageMargin() {
+    setCurrentImageMargin_100mm(std::make_shared<Margin>(slots_.limits().currentImageMargin));
+}
+
+void Layout::clearCurrentImageMargin() {
+    setCurrentImageMargin_100mm(std::make_shared<Margin>());
 }
 
 void Layout::onObservingCurrentImageSlotsChanged() {
@@ -957,7 +1042,7 @@ void Layout::onObservingCurrentCenterAlignmentChanged() {
         info->changeCenterAlignment(id, getPaperRect(),
                                     context_.textSetting &&
                                         context_.textSetting->isDisplayPrintPhotoInfo(),
-                                    centeringMode_);
+                                    slots_.centeringMode());
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }
     setting->setCurrentMarginAlignmentById(margin);

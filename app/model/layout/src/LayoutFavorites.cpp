@@ -381,7 +381,7 @@ void Layout::updateImagePositionIfNeeds() {
                                    setting->getCurrentPreviewTypeID() == 1 &&
                                    setting->getIsRotate90Angle();
     if (turnedGalleryWrap || isPageDirectionEnableIntialized) {
-        centeringMode_ = true;
+        slots_.setCenteringMode(true);
         repositionImageOnCenteringMode(getSwitchAlignment());
     }
     isPageDirectionEnableIntialized = true;

@@ -8,6 +8,7 @@
 // list; commands then do nothing.
 #pragma once
 
+#include "qmk/common/ValueSaver.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
@@ -26,6 +27,7 @@
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/LayoutPrintQueries.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
@@ -82,7 +84,8 @@ class Layout : public LayoutBase,
                public ILayoutPrintValidator,
                public IPrintValidationUpdater,
                public IRegistrationMarksModifier,
-               public IPrintable {
+               public IPrintable,
+               private ILayoutSlotEditorHost {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -216,58 +219,142 @@ public:
     void updateAlignmentEnable();
     void adjustImageItems();
 
-    // ---- slot rectangle updates
-    // The record of one slot edit: the paper as limit area.
-    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
-    // The record of a move of the whole selection: limiting the current slot
-    // keeps every selected slot touching the paper.
+    // ---- slot edits (LayoutSlotEditor); each command publishes the current
+    // slot's limits once it is done
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const {
+        return slots_.getCalcInfo(keepAspectRatio, aspectRatio);
+    }
     std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                bool limitToAreaOrigin) const;
-    // Each answers whether the slot's rectangle changed; none turns the layout
-    // custom.
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
+                                                bool limitToAreaOrigin) const {
+        return slots_.getCalcInfo(keepAspectRatio, aspectRatio, limitToAreaOrigin);
+    }
+    // None of these turns the layout custom.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio);
+    }
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode);
-    // The slot at an index of the current page; throws std::out_of_range past
-    // the slot count.
+                                    ImageSlotApplyingMode mode) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode);
+    }
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode, size_t index);
+                                    ImageSlotApplyingMode mode, size_t index) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode, index);
+    }
     bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
                              const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot);
-
-    // ---- moving and centring
-    // A drag: the other selected slots follow by the displacement made.
-    void moveCurrentImageSlot(const Point& point) override;
-    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
-    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
-    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
+                             const std::shared_ptr<ImageSlotInfo>& slot) {
+        LimitsHold hold(*this);
+        return slots_.updateImageSlotRect(rect, updateAspectRatio, page, slot);
+    }
+    void moveCurrentImageSlot(const Point& point) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlot(point);
+    }
+    void moveCurrentImageSlot(int32_t value, RectOriginType type) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlot(value, type);
+    }
+    void moveCurrentImageSlotByRightMargin(int32_t margin) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotByRightMargin(margin);
+    }
+    void moveCurrentImageSlotByBottomMargin(int32_t margin) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotByBottomMargin(margin);
+    }
     void alignCenter() override { moveCurrentImageSlotToCenter(); }
-    void alignVerticalCenter() override;
-    void alignHorizontalCenter() override;
-    void moveCurrentImageSlotToCenter();
-    void moveCurrentImageSlotToHorizontalCenter();
-    void moveCurrentImageSlotToVerticalCenter();
+    void alignVerticalCenter() override {
+        LimitsHold hold(*this);
+        slots_.alignVerticalCenter();
+    }
+    void alignHorizontalCenter() override {
+        LimitsHold hold(*this);
+        slots_.alignHorizontalCenter();
+    }
+    void moveCurrentImageSlotToCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToCenter();
+    }
+    void moveCurrentImageSlotToHorizontalCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToHorizontalCenter();
+    }
+    void moveCurrentImageSlotToVerticalCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToVerticalCenter();
+    }
     bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
-
-    // ---- resizing
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner);
+    }
     void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                size_t index) override;
+                                size_t index) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner, index);
+    }
     void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                Corner corner) override;
+                                Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(value, type, ignoreAspect, corner);
+    }
     void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                const std::vector<Size100mm>& sizes, Corner corner) override;
-    void setCurrentImageSlotType(ImageSlotResizeType type) { currentImageSlotType_ = type; }
-    ImageSlotResizeType currentImageSlotType() const { return currentImageSlotType_; }
-    void updateLastSlotSetting();
-    // Re-applies the centre alignment; the mode is the switched alignment.
-    void repositionImageOnCenteringMode(bool centeringMode);
-    // A corner drag keeps the edges opposite the dragged corner.
+                                const std::vector<Size100mm>& sizes, Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(type, value, sizes, corner);
+    }
+    void setCurrentImageSlotType(ImageSlotResizeType type) { slots_.setCurrentImageSlotType(type); }
+    ImageSlotResizeType currentImageSlotType() const { return slots_.currentImageSlotType(); }
+    void updateLastSlotSetting() { slots_.updateLastSlotSetting(); }
+    void repositionImageOnCenteringMode(bool centeringMode) {
+        LimitsHold hold(*this);
+        slots_.repositionImageOnCenteringMode(centeringMode);
+    }
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                       bool ignoreAspect) override;
+                                       bool ignoreAspect) override {
+        LimitsHold hold(*this);
+        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, dragged, ignoreAspect);
+    }
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                       Corner anchor, bool ignoreAspect) override;
+                                       Corner anchor, bool ignoreAspect) override {
+        LimitsHold hold(*this);
+        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, edge, anchor, ignoreAspect);
+    }
+    bool canRotateCurrentImageSlot() const { return slots_.canRotateCurrentImageSlot(); }
+    void rotateCurrentImageSlot(RotateOperation operation) override {
+        LimitsHold hold(*this);
+        slots_.rotateCurrentImageSlot(operation);
+    }
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentMarginAlignment(alignment);
+    }
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentImagePositionType(type);
+    }
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentCenterAlignment(alignment);
+    }
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override {
+        LimitsHold hold(*this);
+        return slots_.changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
+    }
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override {
+        LimitsHold hold(*this);
+        slots_.changeCurrentImageSlotMargin(margin, type);
+    }
+    Size100mm getMinWidthAndHeightInfo() const { return slots_.getMinWidthAndHeightInfo(); }
+    void updateRectLimit();
+    void clearRectLimit();
+    void updateMarginLimit();
+    void clearMarginLimit();
+    void updateCurrentImageMargin();
+    void clearCurrentImageMargin();
 
     // ---- pages
     // Called before the print settings follow a page change; may be empty.
@@ -405,26 +492,8 @@ public:
                                                const LayoutInfo::PageCallback& onPage);
     bool isTypeNesting() const;
 
-    // ---- rotating
-    bool canRotateCurrentImageSlot() const;
-    // Turns the slots by a quarter turn on the page, and their images with them.
-    void rotateCurrentImageSlot(RotateOperation operation) override;
-
-    // ---- margins, alignment and limits
-    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
-    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
-    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
-    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
     void setIsBorderlessLayout(bool borderless) override;
     void setIsApplyingAllPages(bool all);
-    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
-    Size100mm getMinWidthAndHeightInfo() const;
-    void updateRectLimit();
-    void clearRectLimit();
-    void updateMarginLimit();
-    void clearMarginLimit();
-    void updateCurrentImageMargin();
-    void clearCurrentImageMargin();
 
     // ---- text settings: header, footer and photo information
     // The text settings model; none until the main model hands it over.
@@ -714,19 +783,36 @@ private:
     ILayoutDelegate* delegate_ = nullptr;
     LayoutContext context_;
     LayoutPrintQueries printQueries_{context_};
+    LayoutSlotEditor slots_{context_, *this};
+    // Holds the limit properties of the current slot back while a command
+    // runs; the outermost hold publishes them once, after the command.
+    class LimitsHold {
+    public:
+        explicit LimitsHold(Layout& layout);
+        ~LimitsHold();
+        LimitsHold(const LimitsHold&) = delete;
+        LimitsHold& operator=(const LimitsHold&) = delete;
+
+    private:
+        Layout& layout_;
+        common::ValueSaver<bool> holding_;
+    };
+    bool holdingLimits_ = false;
+    bool limitsPending_ = false;
+    // ILayoutSlotEditorHost
+    bool slotEditorSwitchAlignment() const override { return getSwitchAlignment(); }
+    void slotEditorSlotChanged() override { changeCurrentToCustom(nullptr); }
 
     bool deserializing_ = false;
     bool registeredLayoutApplying_ = false;
     bool customLayoutApplying_ = false;
     bool doResetImages_ = true;
     bool initialized_ = false;
-    bool centeringMode_ = true;
     bool needArrangeAfterFavorite_ = true;
     bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
-    ImageSlotResizeType currentImageSlotType_ = 0;
 
     // -- text settings
     // Stores a header or footer choice, recomputes the availability and
