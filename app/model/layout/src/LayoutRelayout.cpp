@@ -100,12 +100,6 @@ void Layout::updateLayoutByLayoutCategoryChanged() {
     updateLayoutInfoOnTextSettingChanged();
 }
 
-void Layout::updateLayoutInfoOnTextSettingChanged() {
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
-}
-
 void Layout::updateLayoutByImageChanged() {
     auto setting = getSetting();
     if (!setting || !getCurrentLayoutTypeInfo() || deserializing_) {
@@ -114,11 +108,6 @@ void Layout::updateLayoutByImageChanged() {
     setting->synchronizeImageRoot();
     // A paste never brings back an image that is gone.
     clearPasteboardIfNeeds(setting->getImages());
-}
-
-void Layout::setDefaultHeaderFooterPositionBasedOnLayout() {
-    setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
-    setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
 }
 
 std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlotInfo() const {

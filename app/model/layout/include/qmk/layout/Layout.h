@@ -28,6 +28,7 @@
 #include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutTextEditor.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
@@ -402,8 +403,10 @@ public:
     void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
-    void updateLayoutInfoOnTextSettingChanged();
-    void setDefaultHeaderFooterPositionBasedOnLayout();
+    void updateLayoutInfoOnTextSettingChanged() { texts_.updateLayoutInfoOnTextSettingChanged(); }
+    void setDefaultHeaderFooterPositionBasedOnLayout() {
+        texts_.setDefaultHeaderFooterPositionBasedOnLayout();
+    }
     // The current image slot of the current page; may be none.
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
@@ -504,35 +507,35 @@ public:
     const ITextSettingAccessor* getTextSettingAccessor() const override {
         return context_.textSetting.get();
     }
-    // Each does nothing without text settings; a changed choice brings the
-    // text slots of the pages in step.
-    void setIsPrintPrintSettings(bool print) override;
-    // Also makes aligning the photo information with the header/footer edge
-    // available exactly when photo information is printed.
-    void setIsPrintPhotoInfo(bool print) override;
-    // Recomputes the header/footer availability even when the value is
-    // unchanged.
-    void setIsPrintHeaderSettings(bool print) override;
-    void setIsPrintFooterSettings(bool print) override;
-    void setHeaderText(const std::string& text) override;
-    void setFooterText(const std::string& text) override;
-    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
-    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
-    // The edge the paper and its orientation suggest; long edge without a
-    // page list or settings.
-    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
-    // The page direction the paper, its orientation and the header/footer
-    // edge suggest; 0 without a page list, settings or text settings.
-    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
-    void setCurrentPageDirection(PreviewOrientID direction) override;
-    // Attach or detach the header, footer and photo-information slots of the
-    // pages as the text settings say.
-    void updatePrintHeaderSettingsLayout();
-    void updatePrintFooterSettingsLayout();
-    void updatePhotoInfoLayout();
-    // The text slots of the current page, or of the page at an index.
-    LayoutPageInfoBase::TextSlots getTextSlots() const override;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
+    // Texts (LayoutTextEditor)
+    void setIsPrintPrintSettings(bool print) override { texts_.setIsPrintPrintSettings(print); }
+    void setIsPrintPhotoInfo(bool print) override { texts_.setIsPrintPhotoInfo(print); }
+    void setIsPrintHeaderSettings(bool print) override { texts_.setIsPrintHeaderSettings(print); }
+    void setIsPrintFooterSettings(bool print) override { texts_.setIsPrintFooterSettings(print); }
+    void setHeaderText(const std::string& text) override { texts_.setHeaderText(text); }
+    void setFooterText(const std::string& text) override { texts_.setFooterText(text); }
+    void setHeaderFooterPosition(HeaderFooterPositionID position) override {
+        texts_.setHeaderFooterPosition(position);
+    }
+    void setIsAlignPhotoInfoWithHFPosition(bool align) override {
+        texts_.setIsAlignPhotoInfoWithHFPosition(align);
+    }
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override {
+        return texts_.headerFooterPositionBasedOnPaperSizeAndOrientation();
+    }
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override {
+        return texts_.pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition();
+    }
+    void setCurrentPageDirection(PreviewOrientID direction) override {
+        texts_.setCurrentPageDirection(direction);
+    }
+    void updatePrintHeaderSettingsLayout() { texts_.updatePrintHeaderSettingsLayout(); }
+    void updatePrintFooterSettingsLayout() { texts_.updatePrintFooterSettingsLayout(); }
+    void updatePhotoInfoLayout() { texts_.updatePhotoInfoLayout(); }
+    LayoutPageInfoBase::TextSlots getTextSlots() const override { return texts_.getTextSlots(); }
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override {
+        return texts_.getTextSlots(pageIndex);
+    }
 
     // ---- assigning images to slots
     using ImageSizeRule = std::function<bool(const Size&)>;
@@ -784,6 +787,7 @@ private:
     LayoutContext context_;
     LayoutPrintQueries printQueries_{context_};
     LayoutSlotEditor slots_{context_, *this};
+    LayoutTextEditor texts_{context_};
     // Holds the limit properties of the current slot back while a command
     // runs; the outermost hold publishes them once, after the command.
     class LimitsHold {
@@ -813,12 +817,6 @@ private:
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
-
-    // -- text settings
-    // Stores a header or footer choice, recomputes the availability and
-    // refreshes the text slots when either changed.
-    void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
-                                void (ITextSettingModel::*set)(bool), bool print);
 
     // -- assigning images and new slots
     // The largest slot the settings allow, turned with the current paper.

@@ -1,6 +1,10 @@
 // The header, footer and photo-information texts: the user's switches go to
 // the text settings, and the text slots of the pages follow them.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutTextEditor.h"
+
+#include "qmk/layout/ITextSettingModel.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 
 namespace qmk::model {
 
@@ -23,7 +27,7 @@ void showTextInputSlot(LayoutInfo& info, TextSlotTypeID type, bool shown) {
 
 } // namespace
 
-void Layout::setIsPrintPrintSettings(bool print) {
+void LayoutTextEditor::setIsPrintPrintSettings(bool print) {
     if (!context_.textSetting || context_.textSetting->getIsPrintPrintSettings() == print) {
         return;
     }
@@ -31,7 +35,7 @@ void Layout::setIsPrintPrintSettings(bool print) {
     updateLayoutInfoOnTextSettingChanged();
 }
 
-void Layout::setIsPrintPhotoInfo(bool print) {
+void LayoutTextEditor::setIsPrintPhotoInfo(bool print) {
     if (!context_.textSetting || context_.textSetting->getIsPrintPhotoInfo() == print) {
         return;
     }
@@ -40,18 +44,18 @@ void Layout::setIsPrintPhotoInfo(bool print) {
     updatePhotoInfoLayout();
 }
 
-void Layout::setIsPrintHeaderSettings(bool print) {
+void LayoutTextEditor::setIsPrintHeaderSettings(bool print) {
     setTextInputSlotChoice(&ITextSettingModel::getIsPrintHeaderSettings,
                            &ITextSettingModel::setIsPrintHeaderSettings, print);
 }
 
-void Layout::setIsPrintFooterSettings(bool print) {
+void LayoutTextEditor::setIsPrintFooterSettings(bool print) {
     setTextInputSlotChoice(&ITextSettingModel::getIsPrintFooterSettings,
                            &ITextSettingModel::setIsPrintFooterSettings, print);
 }
 
-void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
-                                    void (ITextSettingModel::*set)(bool), bool print) {
+void LayoutTextEditor::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
+                                              void (ITextSettingModel::*set)(bool), bool print) {
     if (!context_.textSetting) {
         return;
     }
@@ -59,7 +63,7 @@ void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
     if (changed) {
         ((*context_.textSetting).*set)(print);
     }
-    const auto setting = getSetting();
+    const auto setting = context_.setting();
     const bool availability =
         setting && context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(),
                                                                 setting->getLayoutCategoryType());
@@ -68,7 +72,7 @@ void Layout::setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
     }
 }
 
-void Layout::setHeaderText(const std::string& text) {
+void LayoutTextEditor::setHeaderText(const std::string& text) {
     if (!context_.textSetting || context_.textSetting->getHeaderText() == text) {
         return;
     }
@@ -76,7 +80,7 @@ void Layout::setHeaderText(const std::string& text) {
     updateLayoutInfoOnTextSettingChanged();
 }
 
-void Layout::setFooterText(const std::string& text) {
+void LayoutTextEditor::setFooterText(const std::string& text) {
     if (!context_.textSetting || context_.textSetting->getFooterText() == text) {
         return;
     }
@@ -84,7 +88,7 @@ void Layout::setFooterText(const std::string& text) {
     updateLayoutInfoOnTextSettingChanged();
 }
 
-void Layout::setHeaderFooterPosition(HeaderFooterPositionID position) {
+void LayoutTextEditor::setHeaderFooterPosition(HeaderFooterPositionID position) {
     if (!context_.textSetting ||
         context_.textSetting->getCurrentHeaderFooterPositionIndex() == position) {
         return;
@@ -93,7 +97,7 @@ void Layout::setHeaderFooterPosition(HeaderFooterPositionID position) {
     updateLayoutInfoOnTextSettingChanged();
 }
 
-void Layout::setIsAlignPhotoInfoWithHFPosition(bool align) {
+void LayoutTextEditor::setIsAlignPhotoInfoWithHFPosition(bool align) {
     if (!context_.textSetting ||
         context_.textSetting->getIsAlignPhotoInfoWithHFPosition() == align) {
         return;
@@ -102,9 +106,10 @@ void Layout::setIsAlignPhotoInfoWithHFPosition(bool align) {
     updatePhotoInfoLayout();
 }
 
-HeaderFooterPositionID Layout::headerFooterPositionBasedOnPaperSizeAndOrientation() const {
-    const auto info = getCurrentLayoutInfo();
-    const auto setting = getSetting();
+HeaderFooterPositionID
+LayoutTextEditor::headerFooterPositionBasedOnPaperSizeAndOrientation() const {
+    const auto info = context_.pages();
+    const auto setting = context_.setting();
     if (!info || !setting) {
         return HeaderFooterPositionLongEdge;
     }
@@ -120,9 +125,10 @@ HeaderFooterPositionID Layout::headerFooterPositionBasedOnPaperSizeAndOrientatio
     }
 }
 
-PreviewOrientID Layout::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const {
-    const auto info = getCurrentLayoutInfo();
-    const auto setting = getSetting();
+PreviewOrientID
+LayoutTextEditor::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const {
+    const auto info = context_.pages();
+    const auto setting = context_.setting();
     if (!info || !setting || !context_.textSetting) {
         return 0;
     }
@@ -145,26 +151,26 @@ PreviewOrientID Layout::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosit
     return turned ? 1 : 0;
 }
 
-void Layout::setCurrentPageDirection(PreviewOrientID direction) {
-    if (auto info = getCurrentLayoutInfo()) {
+void LayoutTextEditor::setCurrentPageDirection(PreviewOrientID direction) {
+    if (auto info = context_.pages()) {
         info->setCurrentPageDirection(direction);
     }
 }
 
-void Layout::updatePrintHeaderSettingsLayout() {
-    if (const auto info = getCurrentLayoutInfo(); info && context_.textSetting) {
+void LayoutTextEditor::updatePrintHeaderSettingsLayout() {
+    if (const auto info = context_.pages(); info && context_.textSetting) {
         showTextInputSlot(*info, kTextSlotHeader, context_.textSetting->isDisplayPrintHeader());
     }
 }
 
-void Layout::updatePrintFooterSettingsLayout() {
-    if (const auto info = getCurrentLayoutInfo(); info && context_.textSetting) {
+void LayoutTextEditor::updatePrintFooterSettingsLayout() {
+    if (const auto info = context_.pages(); info && context_.textSetting) {
         showTextInputSlot(*info, kTextSlotFooter, context_.textSetting->isDisplayPrintFooter());
     }
 }
 
-void Layout::updatePhotoInfoLayout() {
-    const auto info = getCurrentLayoutInfo();
+void LayoutTextEditor::updatePhotoInfoLayout() {
+    const auto info = context_.pages();
     if (!info || !context_.textSetting) {
         return;
     }
@@ -175,14 +181,25 @@ void Layout::updatePhotoInfoLayout() {
     }
 }
 
-LayoutPageInfoBase::TextSlots Layout::getTextSlots() const {
-    const auto info = getCurrentLayoutInfo();
+LayoutPageInfoBase::TextSlots LayoutTextEditor::getTextSlots() const {
+    const auto info = context_.pages();
     return info ? info->getTextSlots() : LayoutPageInfoBase::TextSlots{};
 }
 
-LayoutPageInfoBase::TextSlots Layout::getTextSlots(size_t pageIndex) const {
-    const auto info = getCurrentLayoutInfo();
+LayoutPageInfoBase::TextSlots LayoutTextEditor::getTextSlots(size_t pageIndex) const {
+    const auto info = context_.pages();
     return info ? info->getTextSlots(pageIndex) : LayoutPageInfoBase::TextSlots{};
+}
+
+void LayoutTextEditor::updateLayoutInfoOnTextSettingChanged() {
+    updatePrintHeaderSettingsLayout();
+    updatePrintFooterSettingsLayout();
+    updatePhotoInfoLayout();
+}
+
+void LayoutTextEditor::setDefaultHeaderFooterPositionBasedOnLayout() {
+    setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
+    setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
 }
 
 } // namespace qmk::model
