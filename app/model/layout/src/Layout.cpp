@@ -277,7 +277,8 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
     if (paperSizeID.empty()) {
         return;
     }
-    customLayoutApplying_ = true;
+    // Whoever hears of the custom layout changes no layout type meanwhile.
+    common::ValueSaver<bool> guard(customLayoutApplying_, true);
     auto info = getCurrentLayoutInfo();
     auto pages = info ? info->createRegisteredPageSetting()
                       : std::vector<std::shared_ptr<RegisteredPageSetting>>{};
@@ -305,7 +306,6 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
         customPreset);
     setCustomLayoutTypeInfo(custom);
     setCurrentLayoutTypeInfo(custom);
-    customLayoutApplying_ = false;
 }
 
 bool Layout::validateLayout(const std::string& layoutID, std::string* paperSizeID,
@@ -855,10 +855,25 @@ void Layout::updateRegisteredLayoutInfo() {
 
 // ---- hooks ------------------------------------------------------------------------------------
 
+// Setting the layout type is the command that rebuilds the pages; a type only
+// recorded goes through the stored property alone.
 void Layout::setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                                   Observer* originator) {
     previousLayoutType_ = getCurrentLayoutTypeInfo();
     LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), originator);
+    applyCurrentLayoutType();
+}
+
+void Layout::recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type) {
+    LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), qmkSelfObserver());
+}
+
+void Layout::forgetCustomLayoutTypeUnless(const std::shared_ptr<LayoutTypeInfo>& type) {
+    if (auto custom = getCustomLayoutTypeInfo(); custom && custom != type) {
+        // Whoever hears of it changes no layout type meanwhile.
+        common::ValueSaver<bool> guard(customLayoutApplying_, true);
+        setCustomLayoutTypeInfo(nullptr);
+    }
 }
 
 void Layout::setFromObserverCurrentLayoutInfo(std::shared_ptr<LayoutInfo> info,
@@ -890,18 +905,13 @@ void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
     }
 }
 
-void Layout::onCurrentLayoutTypeInfoChanged() {
+void Layout::applyCurrentLayoutType() {
     auto current = getCurrentLayoutTypeInfo();
     if (!current) {
         setCurrentLayoutInfo(nullptr);
         return;
     }
-    if (auto custom = getCustomLayoutTypeInfo(); custom && custom != current) {
-        const bool applying = customLayoutApplying_;
-        customLayoutApplying_ = true;
-        setCustomLayoutTypeInfo(nullptr);
-        customLayoutApplying_ = applying;
-    }
+    forgetCustomLayoutTypeUnless(current);
     const bool fromNesting = previousLayoutType_ &&
                              previousLayoutType_->getPresetLayoutType() == PresetLayoutNesting &&
                              layoutCategoryType() == kCategoryNesting;

@@ -327,15 +327,9 @@ MQTResult Layout::deserializeFavorite(const favorite::LayoutData& data, const Me
     // The pages come from the snapshot, so the type changes without the hook
     // that would rebuild them.
     if (found != current) {
-        setForSelfCurrentLayoutTypeInfo(found);
-        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, qmkSelfObserver());
+        recordCurrentLayoutType(found);
     }
-    if (const auto custom = getCustomLayoutTypeInfo(); custom && custom != found) {
-        const bool applying = customLayoutApplying_;
-        customLayoutApplying_ = true;
-        setCustomLayoutTypeInfo(nullptr);
-        customLayoutApplying_ = applying;
-    }
+    forgetCustomLayoutTypeUnless(found);
     return info->deserializeFavorite(data.currentLayoutInfo, snapshot->currentLayoutInfoMemento(),
                                      context_.imageModifier)
                ? MQTResultSuccess

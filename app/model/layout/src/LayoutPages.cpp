@@ -7,6 +7,8 @@
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 
+#include <optional>
+
 namespace qmk::model {
 
 namespace {
@@ -206,22 +208,20 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
     if (deserializing_ || customLayoutApplying_ || type == getCurrentLayoutTypeInfo()) {
         return true;
     }
+    std::optional<common::ValueSaver<bool>> registeredGuard;
     if (type && type->isUserSettingLayout()) {
         if (!setupRegisteredLayout(type->getLayoutID())) {
             return false;
         }
-        registeredLayoutApplying_ = true;
+        // The printer now has the layout's paper: the print-setting changes
+        // that follow are the layout's own.
+        registeredGuard.emplace(registeredLayoutApplying_, true);
     }
     if (!apply) {
-        // Only recorded: the change hook would rebuild the pages.
-        setForSelfCurrentLayoutTypeInfo(type);
-        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this,
-                              static_cast<Observer*>(this));
-        if (type && type != getCustomLayoutTypeInfo()) {
-            const bool applying = customLayoutApplying_;
-            customLayoutApplying_ = true;
-            setCustomLayoutTypeInfo(nullptr);
-            customLayoutApplying_ = applying;
+        // Only recorded: the pages stay.
+        recordCurrentLayoutType(type);
+        if (type) {
+            forgetCustomLayoutTypeUnless(type);
         }
     } else {
         setCurrentLayoutTypeInfo(type);
@@ -229,7 +229,6 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
             fitCurrentSlotToPrintableRect();
         }
     }
-    registeredLayoutApplying_ = false;
     return true;
 }
 

@@ -759,7 +759,6 @@ protected:
     void initialize() override;
     void onRegisterToStatusManager(IModelStatusManager* manager) override;
     void onUnregisterToStatusManager(IModelStatusManager* manager) override;
-    void onCurrentLayoutTypeInfoChanged() override;
     void onObservingPaperSizeInfoChanged() override;
     void onObservingCurrentImageSlotInfoChanged() override;
     void onObservingCurrentImageSlotInfoRectChanged() override;
@@ -774,6 +773,11 @@ protected:
 private:
     // The limit and margin properties of the current slot.
     void updateLimits();
+    // Builds the pages of the current layout type and fits them.
+    void applyCurrentLayoutType();
+    // Sets the current layout type without building pages.
+    void recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type);
+    void forgetCustomLayoutTypeUnless(const std::shared_ptr<LayoutTypeInfo>& type);
     ImageSizes createImageSizes() const;
     void updateRegisteredLayoutInfo();
     MarginAlignmentID marginAlignmentId() const;
