@@ -22,14 +22,6 @@ bool samePaper(const std::shared_ptr<PaperSizeInfo>& a, const std::shared_ptr<Pa
 
 } // namespace
 
-void Layout::fitCurrentSlotToPrintableRect() {
-    auto setting = getSetting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    if (paper && paper->getPrintableRect()) {
-        updateCurrentImageSlotRect(*paper->getPrintableRect(), true, setting->getApplyingMode());
-    }
-}
-
 void Layout::updateLayoutByFitRollPaperSizeChanged() {
     auto setting = getSetting();
     if (!setting) {

@@ -25,6 +25,7 @@
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutSlotEditor.h"
@@ -86,7 +87,8 @@ class Layout : public LayoutBase,
                public IPrintValidationUpdater,
                public IRegistrationMarksModifier,
                public IPrintable,
-               private ILayoutSlotEditorHost {
+               private ILayoutSlotEditorHost,
+               private ILayoutPageEditorHost {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -357,29 +359,51 @@ public:
     void updateCurrentImageMargin();
     void clearCurrentImageMargin();
 
-    // ---- pages
+    // ---- page edits (LayoutPageEditor)
     // Called before the print settings follow a page change; may be empty.
     using Completion = LayoutCompletion;
-    void changePage(bool next, const Completion& completion) override;
-    void addPageAtNext(const Completion& completion) override;
-    void addLastPage(const Completion& completion);
-    void deletePage() override;
-    // The pages of the type go after the current page, as many as the page
-    // limit leaves room for; the first of them becomes current.
+    void changePage(bool next, const Completion& completion) override {
+        LimitsHold hold(*this);
+        pages_.changePage(next, completion);
+    }
+    void addPageAtNext(const Completion& completion) override {
+        LimitsHold hold(*this);
+        pages_.addPageAtNext(completion);
+    }
+    void addLastPage(const Completion& completion) {
+        LimitsHold hold(*this);
+        pages_.addLastPage(completion);
+    }
+    void deletePage() override {
+        LimitsHold hold(*this);
+        pages_.deletePage();
+    }
     MQTResult addPageLayout(const Completion& completion,
                             const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                            unsigned columns, bool flag);
+                            unsigned columns, bool flag) {
+        LimitsHold hold(*this);
+        return pages_.addPageLayout(completion, type, rows, columns, flag);
+    }
     MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
                                     const Completion& completion) override {
         return addPageLayout(completion, type, 0, 0, false);
     }
-    bool needToCreateNewPageAndSlotToAssignImage() const;
-    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
-    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
-    // Appends a page built from the current layout's prototype and fills it
-    // with the images; true when no page was added.
+    bool needToCreateNewPageAndSlotToAssignImage() const {
+        return pages_.needToCreateNewPageAndSlotToAssignImage();
+    }
+    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion) {
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
+    }
+    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion) {
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+    }
     bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                        const Completion& completion);
+                                        const Completion& completion) {
+        return pages_.addLastPageWithPrototypeLayout(imageIDSets, completion);
+    }
+    void fitCurrentSlotToPrintableRect() { pages_.fitCurrentSlotToPrintableRect(); }
+
+    // ---- layout types
     // With apply false the type is only recorded and the pages stay. False
     // when a registered layout cannot be set up on the printer.
     bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
@@ -392,7 +416,6 @@ public:
     void setRegisteredLayoutApplying(bool applying) { registeredLayoutApplying_ = applying; }
 
     // ---- placing the current slot after paper and image changes
-    void fitCurrentSlotToPrintableRect();
     // Fits the current slot to the printable area when the roll paper changed.
     void updateLayoutByFitRollPaperSizeChanged();
     void updateLayoutByDisplayedImageChanged() override;
@@ -792,6 +815,7 @@ private:
     LayoutPrintQueries printQueries_{context_};
     LayoutSlotEditor slots_{context_, *this};
     LayoutTextEditor texts_{context_};
+    LayoutPageEditor pages_{context_, *this, slots_};
     // Holds the limit properties of the current slot back while a command
     // runs; the outermost hold publishes them once, after the command.
     class LimitsHold {
@@ -810,6 +834,24 @@ private:
     // ILayoutSlotEditorHost
     bool slotEditorSwitchAlignment() const override { return getSwitchAlignment(); }
     void slotEditorSlotChanged() override { changeCurrentToCustom(nullptr); }
+    // ILayoutPageEditorHost
+    bool pageEditorIsCurrentLayoutFixed() const override { return isCurrentLayoutFixed(); }
+    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override {
+        return getCurrentLayoutTypeInfo();
+    }
+    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override {
+        return createLayoutInfoCreator(nullptr);
+    }
+    std::shared_ptr<LayoutInfoCreator>
+    pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                         unsigned columns, bool flag) const override {
+        return createLayoutInfoCreator(type, rows, columns, flag);
+    }
+    bool pageEditorSwitchAlignment() const override { return getSwitchAlignment(); }
+    void pageEditorPagesChanged(const PresetLayoutType* preset) override {
+        changeCurrentToCustom(preset);
+    }
+    void pageEditorCustomPagesChanged() override;
 
     bool deserializing_ = false;
     bool registeredLayoutApplying_ = false;
