@@ -33,8 +33,14 @@ std::shared_ptr<Layout> Layout::create() {
 }
 
 void Layout::initialize() {
+    bindContext();
     setSetting(LayoutSetting::create());
     setRegisterLayoutInfo(RegisterLayoutInfo::create());
+}
+
+void Layout::bindContext() {
+    context_.pageList = [this] { return getCurrentLayoutInfo(); };
+    context_.settings = [this] { return getSetting(); };
 }
 
 // ---- start-up -----------------------------------------------------------------------------
@@ -45,8 +51,7 @@ void Layout::initializeAtStartup(const LayoutContext& context) {
     if (!context_.textSetting) {
         context_.textSetting = std::move(textSetting);
     }
-    context_.pageList = [this] { return getCurrentLayoutInfo(); };
-    context_.settings = [this] { return getSetting(); };
+    bindContext();
 
     auto setting = getSetting();
     if (setting) {

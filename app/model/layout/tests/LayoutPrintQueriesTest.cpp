@@ -96,5 +96,14 @@ TEST(LayoutPrintQueries, WithoutAnImageRootNoPageIsValid) {
     EXPECT_TRUE(f.queries.printablePageNumbers().empty());
 }
 
+TEST(LayoutPrintQueries, TheLayoutAsksItsOwnPagesAlsoBeforeItsStartUp) {
+    PrintQueriesFixture f({1, 0});
+    auto layout = Layout::create();
+    layout->setCurrentLayoutInfo(f.info);
+    EXPECT_EQ(layout->printablePageCount(), 2u);
+    EXPECT_EQ(layout->context().pages(), f.info);
+    EXPECT_EQ(layout->context().setting(), layout->getSetting());
+}
+
 } // namespace
 } // namespace qmk::model

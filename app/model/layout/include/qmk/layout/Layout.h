@@ -794,6 +794,8 @@ protected:
     void onObservingCurrentCenterAlignmentChanged() override;
 
 private:
+    // Points the context's page list and settings readers at this document.
+    void bindContext();
     // The limit and margin properties of the current slot.
     void updateLimits();
     // Builds the pages of the current layout type and fits them.
