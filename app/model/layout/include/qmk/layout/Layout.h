@@ -6,6 +6,11 @@
 // Start-up: create, setLayoutInfoCreatorFactory, initializeAtStartup, then
 // initializePresetLayout. Every query answers an empty value without a page
 // list; commands then do nothing.
+//
+// Slot edits, page edits, texts and print queries are done by editors over
+// the document's LayoutContext (LayoutSlotEditor, LayoutPageEditor,
+// LayoutTextEditor, LayoutPrintQueries); the document forwards to them and
+// publishes the current slot's limits once a slot or page command is done.
 #pragma once
 
 #include "qmk/common/ValueSaver.h"
