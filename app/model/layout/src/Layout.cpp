@@ -33,48 +33,45 @@ std::shared_ptr<Layout> Layout::create() {
 }
 
 void Layout::initialize() {
+    bindContext();
     setSetting(LayoutSetting::create());
     setRegisterLayoutInfo(RegisterLayoutInfo::create());
 }
 
+void Layout::bindContext() {
+    context_.pageList = [this] { return getCurrentLayoutInfo(); };
+    context_.settings = [this] { return getSetting(); };
+}
+
 // ---- start-up -----------------------------------------------------------------------------
 
-void Layout::initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
-                                 IRegisteredLayoutPrinterAccessor& registeredPrinter,
-                                 const IPrintSettingAccessor& printSetting,
-                                 const ILayoutCategoryAccessor& category,
-                                 const std::shared_ptr<PrinterMarks>& printerMarks,
-                                 const ISlotSizeSettingsAccessor& slotSizeSettings,
-                                 ILastSlotSizeSettingAccessor& lastSlotAccessor,
-                                 ILastSlotSizeSettingModifier& lastSlotModifier,
-                                 const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
-                                 std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts) {
-    imageRoot_ = &imageRoot;
-    imageModifier_ = &imageModifier;
-    registeredPrinter_ = &registeredPrinter;
-    initMode_ = initMode;
-    printSetting_ = &printSetting;
-    slotSizeSettings_ = &slotSizeSettings;
-    lastSlotAccessor_ = &lastSlotAccessor;
-    lastSlotModifier_ = &lastSlotModifier;
-    rotate90_ = &rotate90;
+void Layout::initializeAtStartup(const LayoutContext& context) {
+    auto textSetting = context_.textSetting;
+    context_ = context;
+    if (!context_.textSetting) {
+        context_.textSetting = std::move(textSetting);
+    }
+    bindContext();
 
     auto setting = getSetting();
     if (setting) {
-        setting->initializeAtStartup(&imageRoot, &printSetting, &category, printerMarks);
-        if (printerMarks) {
-            printerMarks->registerObserver(setting);
+        setting->initializeAtStartup(context_.imageRoot, context_.printSetting, context_.category,
+                                     context_.printerMarks);
+        if (context_.printerMarks) {
+            context_.printerMarks->registerObserver(setting);
         }
-        if (textSetting_) {
-            textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(),
-                                                 setting->getLayoutCategoryType());
+        if (context_.textSetting) {
+            context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(),
+                                                         setting->getLayoutCategoryType());
         }
     }
-    registeredLayouts_ = registeredLayouts ? std::move(registeredLayouts)
-                                           : std::make_shared<RegisteredLayoutSettingList>();
-    registeredLayouts_->initializeAtStartup();
+    if (!context_.registeredLayouts) {
+        context_.registeredLayouts = std::make_shared<RegisteredLayoutSettingList>();
+    }
+    context_.registeredLayouts->initializeAtStartup();
     if (auto registered = getRegisterLayoutInfo(); registered && setting) {
-        registered->initializeAtStartup(registeredLayouts_, setting->getLayoutCategoryType(),
+        registered->initializeAtStartup(context_.registeredLayouts,
+                                        setting->getLayoutCategoryType(),
                                         setting->getIsBorderlessLayout());
     }
     initialized_ = true;
@@ -133,16 +130,16 @@ Layout::callFactory(LayoutType type, PresetLayoutType preset, unsigned long regi
                     const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
                     const ImageSizes& sizes, const ImageIDSets& sets,
                     const PaperSizeInfo& paper) const {
-    if (!factory_ || !rotate90_) {
+    if (!factory_ || !context_.rotate90) {
         return nullptr;
     }
     auto setting = getSetting();
     return factory_->createLayoutInfo(
-        registeredLayouts_.get(), type, preset, registeredIndex, customSetting, sizes, sets, paper,
-        isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
-        setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, printSetting_,
-        slotSizeSettings_, imageRoot_, *rotate90_, textSettingOrNone(getTextSettingAccessor()),
-        lastSlotAccessor_);
+        context_.registeredLayouts.get(), type, preset, registeredIndex, customSetting, sizes, sets,
+        paper, isApplyBorderlessPrint(), setting && setting->getIsRollFit(),
+        setting ? setting->getLayoutCategoryType() : kCategoryStandard, this, context_.printSetting,
+        context_.slotSizeSettings, context_.imageRoot, *context_.rotate90,
+        textSettingOrNone(getTextSettingAccessor()), context_.lastSlotAccessor);
 }
 
 std::shared_ptr<LayoutInfoCreator>
@@ -155,9 +152,9 @@ Layout::createLayoutInfoCreator(const LayoutTypePair* pair) const {
     const ImageIDSets sets = getCurrentImageIDSets();
     auto paper =
         setting->getPaperSizeInfo() ? setting->getPaperSizeInfo() : PaperSizeInfo::create();
-    if (delegate_ && rotate90_) {
+    if (delegate_ && context_.rotate90) {
         if (auto creator = delegate_->layoutCreateLayoutInfoCreator(
-                *this, sizes, sets, *paper, *rotate90_,
+                *this, sizes, sets, *paper, *context_.rotate90,
                 textSettingOrNone(getTextSettingAccessor()))) {
             return creator;
         }
@@ -204,11 +201,11 @@ Layout::createLayoutInfoCreator(const std::shared_ptr<LayoutTypeInfo>& type, uns
         auto custom = type->isCustomizingLayout() ? customLayoutSetting_ : nullptr;
         return callFactory(type->getType(), preset, index, custom, sizes, {}, *paper);
     }
-    if (!factory_ || !rotate90_ || !printSetting_) {
+    if (!factory_ || !context_.rotate90 || !context_.printSetting) {
         return nullptr;
     }
-    return factory_->createIndexLayoutInfo(sizes, {}, *paper, *rotate90_, *printSetting_, rows,
-                                           columns, flag, orientation,
+    return factory_->createIndexLayoutInfo(sizes, {}, *paper, *context_.rotate90,
+                                           *context_.printSetting, rows, columns, flag, orientation,
                                            textSettingOrNone(getTextSettingAccessor()));
 }
 
@@ -245,12 +242,6 @@ ImageIDSets Layout::getResetedImageIDSets() const {
     return getSetting() ? getSetting()->getAllImageIDSets() : ImageIDSets{};
 }
 
-bool Layout::isBasedOnImageSize() const {
-    auto setting = getSetting();
-    return setting && setting->getLayoutCategoryType() == kCategoryStandard &&
-           setting->getIsRollFit();
-}
-
 void Layout::applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                                   bool squareImages, const LayoutTypePair* type) {
     auto creator = createLayoutInfoCreator(type);
@@ -260,7 +251,7 @@ void Layout::applyPrototypeLayout(bool applyInscribed, const std::pair<bool, boo
     }
     if (auto prototype = creator->getPrototypeLayout()) {
         info->applyPrototypeLayout(*prototype, applyInscribed, reinitialize, squareImages,
-                                   imageRoot_, isBasedOnImageSize());
+                                   context_.imageRoot, isBasedOnImageSize());
     }
 }
 
@@ -285,12 +276,14 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
     if (!current || current->isCustomizingLayout()) {
         return;
     }
-    const std::string paperSizeID =
-        registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string();
+    const std::string paperSizeID = context_.registeredPrinter
+                                        ? context_.registeredPrinter->getCurrentPaperSizeID()
+                                        : std::string();
     if (paperSizeID.empty()) {
         return;
     }
-    customLayoutApplying_ = true;
+    // Whoever hears of the custom layout changes no layout type meanwhile.
+    common::ValueSaver<bool> guard(customLayoutApplying_, true);
     auto info = getCurrentLayoutInfo();
     auto pages = info ? info->createRegisteredPageSetting()
                       : std::vector<std::shared_ptr<RegisteredPageSetting>>{};
@@ -318,7 +311,6 @@ void Layout::changeCurrentToCustom(const PresetLayoutType* preset) {
         customPreset);
     setCustomLayoutTypeInfo(custom);
     setCurrentLayoutTypeInfo(custom);
-    customLayoutApplying_ = false;
 }
 
 bool Layout::validateLayout(const std::string& layoutID, std::string* paperSizeID,
@@ -334,7 +326,8 @@ bool Layout::validateLayout(const std::string& layoutID, std::string* paperSizeI
     if (found && isRollFit) {
         *isRollFit = rollFit;
     }
-    return found && registeredPrinter_ && registeredPrinter_->isAvailablePaperSize(registeredPaper);
+    return found && context_.registeredPrinter &&
+           context_.registeredPrinter->isAvailablePaperSize(registeredPaper);
 }
 
 bool Layout::maintainOutsideImageSlots() {
@@ -359,9 +352,9 @@ void Layout::fitImageSlotToImageSizeAllPage() {
         !isCurrentLayoutFixed() || setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
         return;
     }
-    info->fitImageSlotToImageSizeAllPage(imageRoot_, setting->getSlotSizeMax_100mm(),
-                                         textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
-                                         paperRect_100mm());
+    info->fitImageSlotToImageSizeAllPage(
+        context_.imageRoot, setting->getSlotSizeMax_100mm(),
+        context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo(), paperRect_100mm());
 }
 
 void Layout::updateLastSlotSettingIfNeeds() {
@@ -373,15 +366,44 @@ void Layout::updateLastSlotSettingIfNeeds() {
     if (!deserializing_ && !isCurrentLayoutFixed() && !isCurrentLayoutUserSetting()) {
         return;
     }
-    if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !lastSlotModifier_) {
+    if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !context_.lastSlotModifier) {
         return;
     }
     auto slot = info->getCurrentImageSlotInfo();
     if (!slot || !slot->getRect_100mm()) {
         return;
     }
-    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(),
-                                          Size100mm(slot->getRect_100mm()->getSize()));
+    context_.lastSlotModifier->setSlotSizeSetting(slot->getIsInscribed(),
+                                                  Size100mm(slot->getRect_100mm()->getSize()));
+}
+
+void Layout::setIsBorderlessLayout(bool borderless) {
+    auto setting = getSetting();
+    if (!setting || setting->getIsBorderlessLayout() == borderless) {
+        return;
+    }
+    setting->setIsBorderlessLayout(borderless);
+    if (!setting->getCanBorderlessLayout()) {
+        return;
+    }
+    if (!isCurrentLayoutFixed()) {
+        auto info = getCurrentLayoutInfo();
+        const unsigned page = info ? info->getCurrentPageNum() : 1;
+        setCurrentLayoutTypeInfo(setting->getDefaultPresetLayoutTypeInfo());
+        if (auto rebuilt = getCurrentLayoutInfo()) {
+            rebuilt->gotoPageAt(page);
+        }
+        return;
+    }
+    applyPrototypeLayout(true, {false, false}, false, nullptr);
+    fitImageSlotToImageSizeAllPage();
+    updateLastSlotSettingIfNeeds();
+}
+
+void Layout::setIsApplyingAllPages(bool all) {
+    if (auto setting = getSetting()) {
+        setting->setIsApplyingAllPages(all);
+    }
 }
 
 // ---- selection and sorting --------------------------------------------------------------------
@@ -621,19 +643,6 @@ LayoutBase::ImageSlots Layout::getCurrentImageSlots() const {
     return page ? page->getImageSlots() : ImageSlots{};
 }
 
-uint32_t Layout::currentLayoutPageIndex() const {
-    auto info = getCurrentLayoutInfo();
-    if (!info || !info->getCurrentLayoutPageInfo()) {
-        return 0xFFFFFFFFu;
-    }
-    return static_cast<uint32_t>(info->getCurrentPageIndex());
-}
-
-uint32_t Layout::getTotalPageCount() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? static_cast<uint32_t>(info->getLayoutPages().size()) : 0;
-}
-
 uint32_t Layout::currentLayoutImageSlotIndex() const {
     auto info = getCurrentLayoutInfo();
     if (!info || !info->getCurrentImageSlotInfo()) {
@@ -685,10 +694,10 @@ std::vector<Rect> Layout::currentLayoutPageImageSlotRects_100mm() const {
 }
 
 std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayoutTypes() const {
-    if (!getRegisterLayoutInfo() || !registeredLayouts_) {
+    if (!getRegisterLayoutInfo() || !context_.registeredLayouts) {
         return {};
     }
-    return registeredLayouts_->getRegisteredLayoutTypeInfos();
+    return context_.registeredLayouts->getRegisteredLayoutTypeInfos();
 }
 
 void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
@@ -697,29 +706,13 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
     auto registered = getRegisterLayoutInfo();
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
-    if (!registered || !info || !setting || !rotate90_ || !imageRoot_ || !result) {
+    if (!registered || !info || !setting || !context_.rotate90 || !context_.imageRoot || !result) {
         return;
     }
     *result = registered->updateRegisteredLayouts(
         idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
-        setting->getIsBorderlessLayout(), setting->getIsRollFit(), *rotate90_, *imageRoot_);
-}
-
-// ---- printing ----------------------------------------------------------------------------------
-
-bool Layout::isValidPage(int pageIndex) const {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return false;
-    }
-    const IImageRootAccessor* root = imageRoot_;
-    return info->isPrintablePage(pageIndex, [root](const ImageID& id, int itemID) {
-        if (!id.isValid() || !root) {
-            return false;
-        }
-        auto image = root->getImage(id);
-        return image && image->isExistImageItemID(itemID);
-    });
+        setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
+        *context_.imageRoot);
 }
 
 // ---- accessors and enablement -----------------------------------------------------------------
@@ -823,7 +816,7 @@ void Layout::updateAlignmentEnable() {
 }
 
 void Layout::adjustImageItems() {
-    if (!imageRoot_) {
+    if (!context_.imageRoot) {
         return;
     }
     size_t capacity = 0;
@@ -834,9 +827,9 @@ void Layout::adjustImageItems() {
         capacity = 100 * getCurrentImageSlots().size();
     }
     size_t items = 0;
-    const auto ids = imageRoot_->getImageIDs();
+    const auto ids = context_.imageRoot->getImageIDs();
     for (const auto& id : ids) {
-        items += imageRoot_->getImageItemIDs(id).size();
+        items += context_.imageRoot->getImageItemIDs(id).size();
     }
     auto info = getCurrentLayoutInfo();
     if (items <= capacity || !info) {
@@ -844,13 +837,13 @@ void Layout::adjustImageItems() {
     }
     const ImageIDSets placed = info->getAllImageIDSets();
     for (const auto& id : ids) {
-        for (int item : imageRoot_->getImageItemIDs(id)) {
+        for (int item : context_.imageRoot->getImageItemIDs(id)) {
             const bool shown = std::any_of(placed.begin(), placed.end(), [&](const auto& set) {
                 return set->getImageID() == id && set->getImageItemID() == item;
             });
             if (!shown) {
                 // Showing the changed image list follows with the image updates.
-                imageRoot_->removeImageCount(id, item);
+                context_.imageRoot->removeImageCount(id, item);
             }
         }
     }
@@ -867,10 +860,25 @@ void Layout::updateRegisteredLayoutInfo() {
 
 // ---- hooks ------------------------------------------------------------------------------------
 
+// Setting the layout type is the command that rebuilds the pages; a type only
+// recorded goes through the stored property alone.
 void Layout::setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                                   Observer* originator) {
     previousLayoutType_ = getCurrentLayoutTypeInfo();
     LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), originator);
+    applyCurrentLayoutType();
+}
+
+void Layout::recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type) {
+    LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), qmkSelfObserver());
+}
+
+void Layout::forgetCustomLayoutTypeUnless(const std::shared_ptr<LayoutTypeInfo>& type) {
+    if (auto custom = getCustomLayoutTypeInfo(); custom && custom != type) {
+        // Whoever hears of it changes no layout type meanwhile.
+        common::ValueSaver<bool> guard(customLayoutApplying_, true);
+        setCustomLayoutTypeInfo(nullptr);
+    }
 }
 
 void Layout::setFromObserverCurrentLayoutInfo(std::shared_ptr<LayoutInfo> info,
@@ -902,18 +910,13 @@ void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
     }
 }
 
-void Layout::onCurrentLayoutTypeInfoChanged() {
+void Layout::applyCurrentLayoutType() {
     auto current = getCurrentLayoutTypeInfo();
     if (!current) {
         setCurrentLayoutInfo(nullptr);
         return;
     }
-    if (auto custom = getCustomLayoutTypeInfo(); custom && custom != current) {
-        const bool applying = customLayoutApplying_;
-        customLayoutApplying_ = true;
-        setCustomLayoutTypeInfo(nullptr);
-        customLayoutApplying_ = applying;
-    }
+    forgetCustomLayoutTypeUnless(current);
     const bool fromNesting = previousLayoutType_ &&
                              previousLayoutType_->getPresetLayoutType() == PresetLayoutNesting &&
                              layoutCategoryType() == kCategoryNesting;
@@ -947,9 +950,65 @@ void Layout::onObservingCustomPaperSizeMax_100mmChanged() {
 }
 
 void Layout::updateLimits() {
+    if (holdingLimits_) {
+        limitsPending_ = true;
+        return;
+    }
     updateRectLimit();
     updateMarginLimit();
     updateCurrentImageMargin();
+}
+
+Layout::LimitsHold::LimitsHold(Layout& layout)
+    : layout_(layout)
+    , holding_(layout.holdingLimits_, true) {}
+
+Layout::LimitsHold::~LimitsHold() {
+    if (holding_.savedValue()) {
+        return;
+    }
+    holding_.restore();
+    if (layout_.limitsPending_) {
+        layout_.limitsPending_ = false;
+        layout_.updateLimits();
+    }
+}
+
+// ---- the limit properties ---------------------------------------------------------------------
+
+void Layout::updateRectLimit() {
+    const SlotLimits limits = slots_.limits();
+    setMinImageRect_100mm(Rect::create(limits.minImageRect));
+    setMaxImageRect_100mm(Rect::create(limits.maxImageRect));
+}
+
+void Layout::clearRectLimit() {
+    setMinImageRect_100mm(Rect::create());
+    setMaxImageRect_100mm(Rect::create());
+}
+
+// A new object each time, so the panel hears of every update.
+void Layout::updateMarginLimit() {
+    const SlotLimits limits = slots_.limits();
+    setMinImageMargin_100mm(std::make_shared<Margin>(limits.minImageMargin));
+    setMaxImageMargin_100mm(std::make_shared<Margin>(limits.maxImageMargin));
+    setMinImageMarginPosition_100mm(std::make_shared<Margin>(limits.minImageMarginPosition));
+    setMaxImageMarginPosition_100mm(std::make_shared<Margin>(limits.maxImageMarginPosition));
+}
+
+void Layout::clearMarginLimit() {
+    setMinImageMargin_100mm(std::make_shared<Margin>());
+    setMaxImageMargin_100mm(std::make_shared<Margin>());
+    setMinImageMarginPosition_100mm(std::make_shared<Margin>());
+    setMaxImageMarginPosition_100mm(std::make_shared<Margin>());
+}
+
+void Layout::updateCurrentImageMargin() {
+    setCurrentImageMargin_100mm(std::make_shared<Margin>(slots_.limits().currentImageMargin));
+}
+
+void Layout::clearCurrentImageMargin() {
+    setCurrentImageMargin_100mm(std::make_shared<Margin>());
 }
 
 void Layout::onObservingCurrentImageSlotsChanged() {
@@ -996,8 +1055,9 @@ void Layout::onObservingCurrentCenterAlignmentChanged() {
     const CenterAlignmentID id = center->getId();
     if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
         info->changeCenterAlignment(id, getPaperRect(),
-                                    textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
-                                    centeringMode_);
+                                    context_.textSetting &&
+                                        context_.textSetting->isDisplayPrintPhotoInfo(),
+                                    slots_.centeringMode());
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }
     setting->setCurrentMarginAlignmentById(margin);

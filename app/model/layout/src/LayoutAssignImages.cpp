@@ -41,13 +41,13 @@ void Layout::resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& image
     auto slot = info ? info->getCurrentImageSlotInfo() : nullptr;
     auto type = getCurrentLayoutTypeInfo();
     auto setting = getSetting();
-    if (!slot || !type || !setting || !imageIDSet || !imageRoot_ ||
+    if (!slot || !type || !setting || !imageIDSet || !context_.imageRoot ||
         setting->getLayoutCategoryType() != kCategoryStandard || !type->isFixedLayout() ||
         setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
         return;
     }
     auto record = getCalcInfo(false, slot->getAspectRatio());
-    auto imageSize = imageRoot_->originalImageSize_100mm(imageIDSet->getImageID());
+    auto imageSize = context_.imageRoot->originalImageSize_100mm(imageIDSet->getImageID());
     const Size100mm size = imageSize ? Size100mm(*imageSize) : Size100mm(0, 0);
     info->fitCurrentImageSlotToImageSize(size, *record, ImageSlotApplyingCurrent,
                                          paperRect_100mm());
@@ -243,12 +243,12 @@ MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
                          : assignThumbnailCountupImageToEmptySlot(image, size, completion);
         } else {
             Size slotSize(0, 0);
-            if (printSetting_ && printSetting_->isBasedOnImageSize()) {
-                if (slotSizeSettings_) {
+            if (context_.printSetting && context_.printSetting->isBasedOnImageSize()) {
+                if (context_.slotSizeSettings) {
                     const Size100mm pixels =
                         size ? Size100mm(size->width, size->height) : Size100mm(0, 0);
-                    auto calculated = slotSizeSettings_->calcSlotSize(
-                        category, *this, *printSetting_, rotate90_, &pixels);
+                    auto calculated = context_.slotSizeSettings->calcSlotSize(
+                        category, *this, *context_.printSetting, context_.rotate90, &pixels);
                     if (calculated) {
                         slotSize = calculated->toSize();
                     }
@@ -283,7 +283,8 @@ bool Layout::canAssignOutsideImages(size_t count) const {
 // ---- the initial rotation of an assigned image
 
 bool Layout::useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const {
-    if (!rotate90_ || !rotate90_->isActualRotate90Angle() || !isBasedOnImageSize()) {
+    if (!context_.rotate90 || !context_.rotate90->isActualRotate90Angle() ||
+        !isBasedOnImageSize()) {
         return false;
     }
     const int32_t w = imageSize.getWidth();

@@ -37,7 +37,7 @@ void Layout::copyCurrentImageSlot() {
         return;
     }
     auto info = getCurrentLayoutInfo();
-    const bool turned = rotate90_ && rotate90_->isActualRotate90Angle();
+    const bool turned = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
     const Rect paper = paperRect_100mm();
     if (!isSelectMultiCurrentImageSlot()) {
         pasteboard_.write(turned, paper, getCurrentImageSlot());
@@ -110,8 +110,8 @@ MQTResult Layout::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& po
     // Exactly the copies end selected, and a further paste cascades from them.
     info->removeImageSlotInfoAll();
     setCurrentImageSlotInfoAtIndexes(indexes);
-    pasteboard_.writeItems(rotate90_ && rotate90_->isActualRotate90Angle(), paperRect_100mm(),
-                           pasted, indexes);
+    pasteboard_.writeItems(context_.rotate90 && context_.rotate90->isActualRotate90Angle(),
+                           paperRect_100mm(), pasted, indexes);
     return MQTResultSuccess;
 }
 
@@ -129,10 +129,10 @@ Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Poin
     RelativeImageRotate turn = 0;
 
     Rect r = rectOf(copied);
-    const bool turnedNow = rotate90_ && rotate90_->isActualRotate90Angle();
-    if (rotate90_ && turnedNow != copiedRotate90Angle) {
+    const bool turnedNow = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
+    if (context_.rotate90 && turnedNow != copiedRotate90Angle) {
         // Carried over from the paper of the copy time; the image turns along.
-        r = rotate90_->rotateRectOnPaper(!copiedRotate90Angle, copiedPaperRect, r, &turn);
+        r = context_.rotate90->rotateRectOnPaper(!copiedRotate90Angle, copiedPaperRect, r, &turn);
     }
     r = LayoutCalc::limitRect(r, paper, maxSize);
     r = LayoutCalc::limitRect(r.moveCenterToPoint(center), paper, maxSize);
@@ -150,9 +150,9 @@ Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Poin
 }
 
 bool Layout::canPasteImageSlotOnCurrentPage(bool includingCurrent) const {
-    if (imageModifier_) {
+    if (context_.imageModifier) {
         for (const auto& id : getCopiedImageIDs()) {
-            if (id && imageModifier_->isMaxCount(*id, includingCurrent)) {
+            if (id && context_.imageModifier->isMaxCount(*id, includingCurrent)) {
                 return false;
             }
         }

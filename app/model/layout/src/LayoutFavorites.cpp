@@ -49,8 +49,8 @@ int Layout::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento
     if (auto setting = getSetting()) {
         setting->serializeFavorite(layout.setting, getSwitchAlignment());
     }
-    if (textSetting_) {
-        textSetting_->serializeFavorite(layout.setting.text);
+    if (context_.textSetting) {
+        context_.textSetting->serializeFavorite(layout.setting.text);
     }
     const auto info = getCurrentLayoutInfo();
     if (!info) {
@@ -64,16 +64,16 @@ int Layout::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento
             snapshot->setCustomLayoutSetting(copyOf(customLayoutSetting_));
         }
         info->serializeFavorite(layout.currentLayoutInfo, &snapshot->currentLayoutInfoMemento(),
-                                imageRoot_);
+                                context_.imageRoot);
     } else if (!data.isCustomFavorite()) {
-        info->serializeFavorite(layout.currentLayoutInfo, nullptr, imageRoot_);
+        info->serializeFavorite(layout.currentLayoutInfo, nullptr, context_.imageRoot);
     } else {
         info->serializeFavoriteOnCurrentPage(false, layout.currentLayoutInfo);
     }
 
     // The print history shows the first image of the layout.
-    if (const auto first = info->getFirstImageIDOfAllPages(); first && imageRoot_) {
-        imageRoot_->imageName(*first, &data.printHistory.imageFileName);
+    if (const auto first = info->getFirstImageIDOfAllPages(); first && context_.imageRoot) {
+        context_.imageRoot->imageName(*first, &data.printHistory.imageFileName);
     }
     return MQTResultSuccess;
 }
@@ -133,14 +133,14 @@ void Layout::deserializeToDefault() {
     setting->synchronizeAll();
     initializePresetLayout();
     setting->deserializeToDefault();
-    if (textSetting_) {
-        textSetting_->deserializeToDefault(setting->getIsBorderlessLayout(),
-                                           setting->getLayoutCategoryType(),
-                                           setting->getDefaultPresetLayoutType());
+    if (context_.textSetting) {
+        context_.textSetting->deserializeToDefault(setting->getIsBorderlessLayout(),
+                                                   setting->getLayoutCategoryType(),
+                                                   setting->getDefaultPresetLayoutType());
     }
     setCurrentLayoutTypeInfo(setting->getDefaultPresetLayoutTypeInfo());
-    if (auto info = getCurrentLayoutInfo(); info && imageModifier_) {
-        info->deserializeToDefault(*imageModifier_, images, isBasedOnImageSize());
+    if (auto info = getCurrentLayoutInfo(); info && context_.imageModifier) {
+        info->deserializeToDefault(*context_.imageModifier, images, isBasedOnImageSize());
     }
     updateLayoutInfoOnTextSettingChanged();
 }
@@ -185,10 +185,10 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
     const ImageIDSets images = getCurrentImageIDSets();
     setting->toDefault();
     const bool settingOk = setting->deserializeFavorite(record.setting, !older120);
-    const bool textOk =
-        !textSetting_ || textSetting_->deserializeFavorite(
-                             record.setting.text, setting->getIsBorderlessLayout(),
-                             setting->getLayoutCategoryType(), !older110, !older120, !older136);
+    const bool textOk = !context_.textSetting ||
+                        context_.textSetting->deserializeFavorite(
+                            record.setting.text, setting->getIsBorderlessLayout(),
+                            setting->getLayoutCategoryType(), !older110, !older120, !older136);
     MQTResult result = settingOk && textOk ? MQTResultSuccess : MQTResultFavoriteSubstituted;
     if (older136) {
         favoriteHeaderFooter_ = true;
@@ -222,8 +222,8 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
             chosen = registered ? registered->getLayoutTypeInfo(typeRecord.layoutID, &paperSizeID,
                                                                 nullptr, nullptr)
                                 : nullptr;
-            if (!chosen || !registeredPrinter_ ||
-                !registeredPrinter_->isAvailablePaperSize(paperSizeID)) {
+            if (!chosen || !context_.registeredPrinter ||
+                !context_.registeredPrinter->isAvailablePaperSize(paperSizeID)) {
                 return MQTResultFavoriteNotApplied;
             }
             break;
@@ -260,10 +260,11 @@ MQTResult Layout::applyFavorite(const favorite::FavoriteInfoData& data, const Me
             result = MQTResultFavoriteSubstituted;
         } else if (category != kCategoryNesting) {
             bool pageCountChanged = false;
-            const bool restored = imageModifier_ && info->deserializeFavorite(
-                                                        *imageModifier_, record.currentLayoutInfo,
-                                                        images, isBasedOnImageSize(),
-                                                        isCurrentLayoutFixed(), &pageCountChanged);
+            const bool restored =
+                context_.imageModifier &&
+                info->deserializeFavorite(*context_.imageModifier, record.currentLayoutInfo, images,
+                                          isBasedOnImageSize(), isCurrentLayoutFixed(),
+                                          &pageCountChanged);
             if (!restored) {
                 result = MQTResultFavoriteSubstituted;
             }
@@ -326,17 +327,11 @@ MQTResult Layout::deserializeFavorite(const favorite::LayoutData& data, const Me
     // The pages come from the snapshot, so the type changes without the hook
     // that would rebuild them.
     if (found != current) {
-        setForSelfCurrentLayoutTypeInfo(found);
-        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, qmkSelfObserver());
+        recordCurrentLayoutType(found);
     }
-    if (const auto custom = getCustomLayoutTypeInfo(); custom && custom != found) {
-        const bool applying = customLayoutApplying_;
-        customLayoutApplying_ = true;
-        setCustomLayoutTypeInfo(nullptr);
-        customLayoutApplying_ = applying;
-    }
+    forgetCustomLayoutTypeUnless(found);
     return info->deserializeFavorite(data.currentLayoutInfo, snapshot->currentLayoutInfoMemento(),
-                                     imageModifier_)
+                                     context_.imageModifier)
                ? MQTResultSuccess
                : MQTResultFavoriteNotApplied;
 }
@@ -380,7 +375,7 @@ void Layout::updateImagePositionIfNeeds() {
                                    setting->getCurrentPreviewTypeID() == 1 &&
                                    setting->getIsRotate90Angle();
     if (turnedGalleryWrap || isPageDirectionEnableIntialized) {
-        centeringMode_ = true;
+        slots_.setCenteringMode(true);
         repositionImageOnCenteringMode(getSwitchAlignment());
     }
     isPageDirectionEnableIntialized = true;

@@ -47,8 +47,8 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
         // Free layouts start a slot at the paper's top-left corner, as the
         // unturned paper sees it.
         Rect rect(0, 0, slotSize.getWidth(), slotSize.getHeight());
-        if (rotate90_ && rotate90_->isActualRotate90Angle()) {
-            rect = rotate90_->rotateRectOnCurrentPaper(true, rect);
+        if (context_.rotate90 && context_.rotate90->isActualRotate90Angle()) {
+            rect = context_.rotate90->rotateRectOnCurrentPaper(true, rect);
         }
         slot = addImageSlot(imageIDSet, rect, imageSize, inscribed, false);
     } else {
@@ -95,8 +95,9 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
                                                     const Point& center,
                                                     const std::shared_ptr<ImageSize>& imageSize,
                                                     const Size& slotSize, bool inscribed) {
-    const Size size = rotate90_ ? rotate90_->rotateSizeIfNeeds(slotSize, imageSize.get())
-                                : Size(slotSize.getWidth(), slotSize.getHeight());
+    const Size size = context_.rotate90
+                          ? context_.rotate90->rotateSizeIfNeeds(slotSize, imageSize.get())
+                          : Size(slotSize.getWidth(), slotSize.getHeight());
     const Rect rect = Rect(Point(0, 0), size).moveCenterToPoint(center);
     return addImageSlot(imageIDSet, rect, imageSize, inscribed, true);
 }
@@ -124,7 +125,7 @@ Size Layout::newSlotMaxSize_100mm() const {
     auto setting = getSetting();
     const Size settingMax =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    return rotate90_ ? rotate90_->rotateSizeIfNeeds(settingMax) : settingMax;
+    return context_.rotate90 ? context_.rotate90->rotateSizeIfNeeds(settingMax) : settingMax;
 }
 
 void Layout::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {

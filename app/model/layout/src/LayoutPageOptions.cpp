@@ -71,22 +71,24 @@ std::shared_ptr<IndexLayout> Layout::createDefaultIndexLayout() const {
 void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
-    if (!info || !setting || !factory_ || !rotate90_ || !printSetting_) {
+    if (!info || !setting || !factory_ || !context_.rotate90 || !context_.printSetting) {
         return;
     }
     const LayoutOrientation orientation = info->getPaperOrient();
     auto paper = setting->getPaperSizeInfo() ? PaperSizeInfo::create(*setting->getPaperSizeInfo())
                                              : PaperSizeInfo::create();
     auto creator = factory_->createIndexLayoutInfo(
-        createImageSizes(), getCurrentImageIDSets(), *paper, *rotate90_, *printSetting_, rows,
-        columns, flag, orientation, textSettingOrNone(getTextSettingAccessor()));
+        createImageSizes(), getCurrentImageIDSets(), *paper, *context_.rotate90,
+        *context_.printSetting, rows, columns, flag, orientation,
+        textSettingOrNone(getTextSettingAccessor()));
     auto built = creator ? creator->layoutInfo() : nullptr;
     if (!built) {
         return;
     }
     setCurrentLayoutInfo(built);
     createCustomRegisteredLayoutSetting(
-        registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string(),
+        context_.registeredPrinter ? context_.registeredPrinter->getCurrentPaperSizeID()
+                                   : std::string(),
         setting->getCanBorderlessLayout() && setting->getIsBorderlessLayout(),
         setting->getIsRollFit(), setting->getLayoutCategoryType(), orientation,
         built->createRegisteredPageSetting());

@@ -1,5 +1,5 @@
-// Moving between pages, adding and deleting pages and adding the pages of
-// another layout type after the current page.
+// Whether the pages of a layout type can be added, and changing the current
+// layout type.
 #include "qmk/layout/Layout.h"
 
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
@@ -7,166 +7,12 @@
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 
+#include <optional>
+
 namespace qmk::model {
 
-namespace {
-
-void leaveMultiSelection(Layout& layout) {
-    if (layout.isSelectMultiCurrentImageSlot()) {
-        layout.setIsMultiImageSlotSelectMode(false);
-    }
-}
-
-} // namespace
-
-void Layout::updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion) {
-    auto setting = getSetting();
-    if (!isBasedOnImageSize() || !completion || !setting) {
-        return;
-    }
-    completion();
-    setting->synchronizePrintSetting();
-    auto paper = setting->getPaperSizeInfo();
-    if (paper && paper->getPrintableRect()) {
-        updateCurrentImageSlotRect(*paper->getPrintableRect(), true, setting->getApplyingMode());
-    }
-}
-
-void Layout::updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(
-    const Completion& completion) {
-    if (!isApplyBorderlessPrint() && slotSizeSettings_ &&
-        slotSizeSettings_->getDefaultSlotSizeType() == DefaultSlotSizeFromSetting) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    }
-}
-
-void Layout::changePage(bool next, const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return;
-    }
-    leaveMultiSelection(*this);
-    if (next ? info->gotoNextPage() : info->gotoPreviousPage()) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    }
-}
-
-void Layout::addPageAtNext(const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return;
-    }
-    leaveMultiSelection(*this);
-    if (!isCurrentLayoutFixed()) {
-        if (info->addPage(paperRect_100mm())) {
-            updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-            changeCurrentToCustom(nullptr);
-        }
-        return;
-    }
-    auto creator = createLayoutInfoCreator(nullptr);
-    auto prototype = creator ? creator->getPrototypeLayout() : nullptr;
-    if (prototype && info->addPageWithPrototypeLayout(1, *prototype, {}, false, nullptr, false)) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    }
-}
-
-void Layout::addLastPage(const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
-    if (info && info->addLastPage(paperRect_100mm())) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    }
-}
-
-void Layout::deletePage() {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return;
-    }
-    leaveMultiSelection(*this);
-    info->deletePage();
-    if (!isCurrentLayoutFixed()) {
-        changeCurrentToCustom(nullptr);
-        return;
-    }
-    if (auto setting = getSetting()) {
-        setting->synchronizePrintSetting();
-    }
-    if (isBasedOnImageSize()) {
-        fitCurrentSlotToPrintableRect();
-    }
-}
-
-MQTResult Layout::addPageLayout(const Completion& completion,
-                                const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                                unsigned columns, bool flag) {
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
-    auto creator = createLayoutInfoCreator(type, rows, columns, flag);
-    if (!info || !setting || !creator) {
-        return MQTResultNothing;
-    }
-    const LayoutInfo::Pages pages = creator->getPages();
-    const MQTResult result =
-        info->canAddPage(pages.size()) ? MQTResultSuccess : MQTResultPagesPartlyAdded;
-    const bool standard = layoutCategoryType() == kCategoryStandard;
-    auto center = setting->getCurrentCenterAlignment();
-    const CenterAlignmentID centerId = standard && center ? center->getId() : 0;
-    const bool photoInfo = standard && textSetting_ && textSetting_->isDisplayPrintPhotoInfo();
-    const auto current = info->getCurrentLayoutPageInfo();
-    const size_t countBefore = info->getLayoutPages().size();
-    if (!info->addLayoutPages(pages, standard, centerId, getPaperRect(), photoInfo,
-                              getSwitchAlignment(), setting->getSlotSizeMax_100mm())) {
-        return MQTResultNothing;
-    }
-    // The first inserted page follows the page that was current; a full
-    // layout took none and keeps its current page.
-    const auto all = info->getLayoutPages();
-    for (size_t i = 0; all.size() > countBefore && i + 1 < all.size(); ++i) {
-        if (all[i] == current) {
-            info->setCurrentLayoutPageInfo(all[i + 1]);
-            break;
-        }
-    }
-    updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    if (standard && setting->getIsApplyingAllPages()) {
-        setting->setIsApplyingAllPages(false);
-    }
-    auto currentType = getCurrentLayoutTypeInfo();
-    if (!currentType || !currentType->isCustomizingLayout()) {
-        const PresetLayoutType none = PresetLayoutNone;
-        changeCurrentToCustom(&none);
-    } else {
-        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this,
-                              static_cast<Observer*>(this));
-    }
-    return result;
-}
-
-bool Layout::needToCreateNewPageAndSlotToAssignImage() const {
-    auto info = getCurrentLayoutInfo();
-    auto type = getCurrentLayoutTypeInfo();
-    const TypeID category = layoutCategoryType();
-    return info && type && info->canAddPage(1) &&
-           (category == kCategoryStandard || category == kCategoryArrange) &&
-           type->isFixedLayout() && !info->isExistEmptySlotOnCurrentPage() &&
-           !isApplyBorderlessPrint();
-}
-
-bool Layout::addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                            const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return true;
-    }
-    auto creator = createLayoutInfoCreator(nullptr);
-    auto prototype = creator ? creator->getPrototypeLayout() : nullptr;
-    if (!prototype || !info->addPageWithPrototypeLayout(0, *prototype, imageIDSets, true,
-                                                        imageRoot_, isBasedOnImageSize())) {
-        return true;
-    }
-    updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    return false;
+void Layout::pageEditorCustomPagesChanged() {
+    notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, static_cast<Observer*>(this));
 }
 
 bool Layout::canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const {
@@ -205,22 +51,20 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
     if (deserializing_ || customLayoutApplying_ || type == getCurrentLayoutTypeInfo()) {
         return true;
     }
+    std::optional<common::ValueSaver<bool>> registeredGuard;
     if (type && type->isUserSettingLayout()) {
         if (!setupRegisteredLayout(type->getLayoutID())) {
             return false;
         }
-        registeredLayoutApplying_ = true;
+        // The printer now has the layout's paper: the print-setting changes
+        // that follow are the layout's own.
+        registeredGuard.emplace(registeredLayoutApplying_, true);
     }
     if (!apply) {
-        // Only recorded: the change hook would rebuild the pages.
-        setForSelfCurrentLayoutTypeInfo(type);
-        notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this,
-                              static_cast<Observer*>(this));
-        if (type && type != getCustomLayoutTypeInfo()) {
-            const bool applying = customLayoutApplying_;
-            customLayoutApplying_ = true;
-            setCustomLayoutTypeInfo(nullptr);
-            customLayoutApplying_ = applying;
+        // Only recorded: the pages stay.
+        recordCurrentLayoutType(type);
+        if (type) {
+            forgetCustomLayoutTypeUnless(type);
         }
     } else {
         setCurrentLayoutTypeInfo(type);
@@ -228,28 +72,27 @@ bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type
             fitCurrentSlotToPrintableRect();
         }
     }
-    registeredLayoutApplying_ = false;
     return true;
 }
 
 bool Layout::setupRegisteredLayout(const std::string& layoutID) {
     std::string paperSizeID;
     bool rollFit = false;
-    if (!registeredPrinter_ || !validateLayout(layoutID, &paperSizeID, &rollFit)) {
+    if (!context_.registeredPrinter || !validateLayout(layoutID, &paperSizeID, &rollFit)) {
         return false;
     }
-    const std::string remembered = registeredPrinter_->getCurrentPaperSizeID();
-    registeredPrinter_->setRegisteredPaperSize(paperSizeID);
+    const std::string remembered = context_.registeredPrinter->getCurrentPaperSizeID();
+    context_.registeredPrinter->setRegisteredPaperSize(paperSizeID);
     bool ok = true;
     if (!isApplyBorderlessPrint()) {
-        if (registeredPrinter_->isRollFitSupported() &&
-            registeredPrinter_->isCurrentInputBinRollPaper()) {
-            ok = registeredPrinter_->setIsRollFit(rollFit);
+        if (context_.registeredPrinter->isRollFitSupported() &&
+            context_.registeredPrinter->isCurrentInputBinRollPaper()) {
+            ok = context_.registeredPrinter->setIsRollFit(rollFit);
         } else {
             ok = !rollFit;
         }
         if (!ok) {
-            registeredPrinter_->setRegisteredPaperSize(remembered);
+            context_.registeredPrinter->setRegisteredPaperSize(remembered);
         }
     }
     if (auto setting = getSetting()) {

@@ -19,10 +19,11 @@ std::shared_ptr<Rect> Layout::calcPaperRect(bool preview, unsigned paperWidth) c
         return nullptr;
     }
     // The shortest custom paper the printer takes.
-    const int minLength =
-        printSetting_ ? printSetting_->customPaperSizeRanges_100mm().second.getMin() : 0;
+    const int minLength = context_.printSetting
+                              ? context_.printSetting->customPaperSizeRanges_100mm().second.getMin()
+                              : 0;
     return calculator->calcPaperRect(*setting, textSettingOrNone(getTextSettingAccessor()), *info,
-                                     paperWidth, false, minLength, imageRoot_);
+                                     paperWidth, false, minLength, context_.imageRoot);
 }
 
 } // namespace qmk::model

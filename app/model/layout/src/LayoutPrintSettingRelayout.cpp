@@ -208,11 +208,13 @@ bool Layout::updateLayoutWithCurrentSetting() {
     }
 
     if (auto type = getCurrentLayoutTypeInfo(); type && type->isUserSettingLayout()) {
-        const std::string currentPaperID =
-            registeredPrinter_ ? registeredPrinter_->getCurrentPaperSizeID() : std::string();
-        const bool printerRollFit = registeredPrinter_ && registeredPrinter_->isRollFitSupported()
-                                        ? registeredPrinter_->isRollFit()
-                                        : false;
+        const std::string currentPaperID = context_.registeredPrinter
+                                               ? context_.registeredPrinter->getCurrentPaperSizeID()
+                                               : std::string();
+        const bool printerRollFit =
+            context_.registeredPrinter && context_.registeredPrinter->isRollFitSupported()
+                ? context_.registeredPrinter->isRollFit()
+                : false;
         std::string paperID;
         bool registeredRollFit = false;
         const bool valid = validateLayout(type->getLayoutID(), &paperID, &registeredRollFit);
@@ -370,7 +372,8 @@ void Layout::rotate90AngleAllPages(const Rect& paperRect) {
     if (!info || (category != kCategoryStandard && category != kCategoryArrange)) {
         return;
     }
-    info->rotate90AngleAllPages(paperRect, textSetting_ && textSetting_->isDisplayPrintPhotoInfo());
+    info->rotate90AngleAllPages(paperRect, context_.textSetting &&
+                                               context_.textSetting->isDisplayPrintPhotoInfo());
 }
 
 bool Layout::needRotate90AnglePagesWithScaleAllSlots() const {
@@ -378,7 +381,7 @@ bool Layout::needRotate90AnglePagesWithScaleAllSlots() const {
     if (!info || layoutCategoryType() != kCategoryStandard) {
         return false;
     }
-    return info->needRotate90AnglePagesWithScaleAllSlots(imageRoot_);
+    return info->needRotate90AnglePagesWithScaleAllSlots(context_.imageRoot);
 }
 
 void Layout::rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
@@ -388,8 +391,8 @@ void Layout::rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& pap
         return;
     }
     info->rotate90AngleAllPagesWithScaleAllSlots(
-        paperRect, textSetting_ && textSetting_->isDisplayPrintPhotoInfo(), rollFit, onPage,
-        imageRoot_);
+        paperRect, context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo(), rollFit,
+        onPage, context_.imageRoot);
 }
 
 bool Layout::isTypeNesting() const {

@@ -22,14 +22,6 @@ bool samePaper(const std::shared_ptr<PaperSizeInfo>& a, const std::shared_ptr<Pa
 
 } // namespace
 
-void Layout::fitCurrentSlotToPrintableRect() {
-    auto setting = getSetting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    if (paper && paper->getPrintableRect()) {
-        updateCurrentImageSlotRect(*paper->getPrintableRect(), true, setting->getApplyingMode());
-    }
-}
-
 void Layout::updateLayoutByFitRollPaperSizeChanged() {
     auto setting = getSetting();
     if (!setting) {
@@ -86,24 +78,18 @@ void Layout::updateLayoutByLayoutCategoryChanged() {
     if (before == kCategoryGalleryWrap || now == kCategoryGalleryWrap) {
         clearAtGalleryWrap();
     }
-    if (!textSetting_) {
+    if (!context_.textSetting) {
         return;
     }
     // Nesting runs header and footer along the other edge of the roll.
     if (before == kCategoryNesting || now == kCategoryNesting) {
-        textSetting_->swapHeaderAndFooterSetting();
-        if (!textSetting_->getIsAlignPhotoInfoWithHFPosition()) {
-            textSetting_->setIsAlignPhotoInfoWithHFPosition(true);
+        context_.textSetting->swapHeaderAndFooterSetting();
+        if (!context_.textSetting->getIsAlignPhotoInfoWithHFPosition()) {
+            context_.textSetting->setIsAlignPhotoInfoWithHFPosition(true);
         }
     }
-    textSetting_->updateTextInputSetting(setting->getIsBorderlessLayout(), now);
+    context_.textSetting->updateTextInputSetting(setting->getIsBorderlessLayout(), now);
     updateLayoutInfoOnTextSettingChanged();
-}
-
-void Layout::updateLayoutInfoOnTextSettingChanged() {
-    updatePrintHeaderSettingsLayout();
-    updatePrintFooterSettingsLayout();
-    updatePhotoInfoLayout();
 }
 
 void Layout::updateLayoutByImageChanged() {
@@ -114,11 +100,6 @@ void Layout::updateLayoutByImageChanged() {
     setting->synchronizeImageRoot();
     // A paste never brings back an image that is gone.
     clearPasteboardIfNeeds(setting->getImages());
-}
-
-void Layout::setDefaultHeaderFooterPositionBasedOnLayout() {
-    setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
-    setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
 }
 
 std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlotInfo() const {

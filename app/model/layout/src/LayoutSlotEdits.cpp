@@ -1,9 +1,11 @@
 // Slot rectangle updates through calculation records, moving and centring the
 // current slot (and the selection in multiple-selection mode).
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,24 +22,70 @@ constexpr int32_t kGroupLimitStart = 1800000;
 
 } // namespace
 
+// ---- what the edits read of the context ------------------------------------------------------
+
+std::shared_ptr<ImageSlotInfo> LayoutSlotEditor::currentSlot() const {
+    auto info = pages();
+    return info ? info->getCurrentImageSlotInfo() : nullptr;
+}
+
+LayoutSlotEditor::ImageSlots LayoutSlotEditor::currentPageSlots() const {
+    auto info = pages();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    return page ? page->getImageSlots() : ImageSlots{};
+}
+
+bool LayoutSlotEditor::isSelectMulti() const {
+    auto info = pages();
+    return info && info->getIsMultiImageSlotSelectMode();
+}
+
+std::shared_ptr<Rect> LayoutSlotEditor::paperRect() const {
+    auto setting = context_.setting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    return paper ? paper->getPaperRect() : nullptr;
+}
+
+Rect LayoutSlotEditor::paperRect_100mm() const {
+    auto paper = paperRect();
+    return paper ? Rect(*paper) : Rect();
+}
+
+MarginAlignmentID LayoutSlotEditor::marginAlignmentId() const {
+    auto setting = context_.setting();
+    auto alignment = setting ? setting->getCurrentMarginAlignment() : nullptr;
+    return alignment ? alignment->getId() : 0;
+}
+
+ImageSlotApplyingMode LayoutSlotEditor::applyingMode() const {
+    auto setting = context_.setting();
+    return setting ? setting->getApplyingMode() : ImageSlotApplyingCurrent;
+}
+
+std::shared_ptr<LayoutCalcInfo>
+LayoutSlotEditor::recordFor(const std::shared_ptr<ImageSlotInfo>& slot, bool ignoreAspect) const {
+    return getCalcInfo(!ignoreAspect && slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+}
+
 // ---- calculation records ----------------------------------------------------------------------
 
-std::shared_ptr<LayoutCalcInfo> Layout::getCalcInfo(bool keepAspectRatio,
-                                                    double aspectRatio) const {
-    auto setting = getSetting();
-    auto info = getCurrentLayoutInfo();
+std::shared_ptr<LayoutCalcInfo> LayoutSlotEditor::getCalcInfo(bool keepAspectRatio,
+                                                              double aspectRatio) const {
+    auto setting = context_.setting();
+    auto info = pages();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    return std::make_shared<LayoutCalcInfo>(marginAlignmentId(), getSwitchAlignment(),
+    return std::make_shared<LayoutCalcInfo>(marginAlignmentId(), host_.slotEditorSwitchAlignment(),
                                             info ? info->getPaperOrient() : LayoutOrientationNone,
                                             keepAspectRatio, aspectRatio, paperRect_100mm(),
                                             maxSize, false);
 }
 
-std::shared_ptr<LayoutCalcInfo> Layout::getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                    bool limitToAreaOrigin) const {
-    auto setting = getSetting();
-    auto info = getCurrentLayoutInfo();
+std::shared_ptr<LayoutCalcInfo> LayoutSlotEditor::getCalcInfo(bool keepAspectRatio,
+                                                              double aspectRatio,
+                                                              bool limitToAreaOrigin) const {
+    auto setting = context_.setting();
+    auto info = pages();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
     int32_t minBottom = kGroupLimitStart;
@@ -60,7 +108,7 @@ std::shared_ptr<LayoutCalcInfo> Layout::getCalcInfo(bool keepAspectRatio, double
     const Rect area(current.getLeft() - minRight, current.getTop() - minBottom,
                     paper.getWidth() - maxLeft + current.getLeft(),
                     paper.getHeight() - maxTop + current.getTop());
-    return std::make_shared<LayoutCalcInfo>(marginAlignmentId(), getSwitchAlignment(),
+    return std::make_shared<LayoutCalcInfo>(marginAlignmentId(), host_.slotEditorSwitchAlignment(),
                                             info ? info->getPaperOrient() : LayoutOrientationNone,
                                             keepAspectRatio, aspectRatio, area, maxSize,
                                             limitToAreaOrigin);
@@ -78,15 +126,15 @@ LayoutInfo::RectLimiter limiterFor(const std::shared_ptr<LayoutCalcInfo>& record
 
 } // namespace
 
-bool Layout::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio) {
-    auto setting = getSetting();
+bool LayoutSlotEditor::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio) {
+    auto setting = context_.setting();
     return updateCurrentImageSlotRect(
         rect, updateAspectRatio, setting ? setting->getApplyingMode() : ImageSlotApplyingCurrent);
 }
 
-bool Layout::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                        ImageSlotApplyingMode mode) {
-    auto info = getCurrentLayoutInfo();
+bool LayoutSlotEditor::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                                  ImageSlotApplyingMode mode) {
+    auto info = pages();
     auto slot = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!slot) {
         return false;
@@ -95,13 +143,13 @@ bool Layout::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio
     return info->updateCurrentImageSlotRect(rect, mode, limiterFor(record), updateAspectRatio);
 }
 
-bool Layout::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                        ImageSlotApplyingMode mode, size_t index) {
-    auto info = getCurrentLayoutInfo();
+bool LayoutSlotEditor::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                                  ImageSlotApplyingMode mode, size_t index) {
+    auto info = pages();
     if (!info || !info->getCurrentImageSlotInfo()) {
         return false;
     }
-    const ImageSlots slots = getCurrentImageSlots();
+    const ImageSlots slots = currentPageSlots();
     if (index >= slots.size()) {
         throw std::out_of_range("slot index beyond the current page");
     }
@@ -111,10 +159,10 @@ bool Layout::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio
                                             index, true);
 }
 
-bool Layout::updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                 const std::shared_ptr<ImageSlotInfo>& slot) {
-    auto info = getCurrentLayoutInfo();
+bool LayoutSlotEditor::updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
+                                           const std::shared_ptr<LayoutPageInfo>& page,
+                                           const std::shared_ptr<ImageSlotInfo>& slot) {
+    auto info = pages();
     if (!info || !page || !slot) {
         return false;
     }
@@ -123,19 +171,19 @@ bool Layout::updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
 
 // ---- moving -----------------------------------------------------------------------------------
 
-void Layout::moveCurrentImageSlot(const Point& point) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveCurrentImageSlot(const Point& point) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
-    const bool selected = isSelectMultiCurrentImageSlot();
+    const bool selected = isSelectMulti();
     auto record =
         getCalcInfo(current->getIsAspectRatioFixed(), current->getAspectRatio(), selected);
     const Rect moved = LayoutCalc::moveRect(rectOf(current), point, *record);
     const Point before = current->point();
     if (updateCurrentImageSlotRect(moved, false)) {
-        changeCurrentToCustom(nullptr);
+        host_.slotEditorSlotChanged();
     }
     if (!selected) {
         return;
@@ -159,17 +207,17 @@ void Layout::moveCurrentImageSlot(const Point& point) {
     }
 }
 
-void Layout::moveCurrentImageSlot(int32_t value, RectOriginType type) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveCurrentImageSlot(int32_t value, RectOriginType type) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
-    if (!isSelectMultiCurrentImageSlot()) {
+    if (!isSelectMulti()) {
         auto record = getCalcInfo(current->getIsAspectRatioFixed(), current->getAspectRatio());
         if (updateCurrentImageSlotRect(LayoutCalc::moveRect(rectOf(current), value, type, *record),
                                        false)) {
-            changeCurrentToCustom(nullptr);
+            host_.slotEditorSlotChanged();
         }
         return;
     }
@@ -183,103 +231,96 @@ void Layout::moveCurrentImageSlot(int32_t value, RectOriginType type) {
                                        false, page, slot);
     }
     if (changed) {
-        changeCurrentToCustom(nullptr);
+        host_.slotEditorSlotChanged();
     }
 }
 
-namespace {
-
-// Applies one calculation to the current slot, or to every selected slot; the
-// layout turns custom when any slot changed.
-template <typename Calc> void moveEach(Layout& layout, const Calc& calc) {
-    auto info = layout.getCurrentLayoutInfo();
+template <typename Calc> void LayoutSlotEditor::moveEach(const Calc& calc) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
     bool changed = false;
-    if (!layout.isSelectMultiCurrentImageSlot()) {
-        auto record =
-            layout.getCalcInfo(current->getIsAspectRatioFixed(), current->getAspectRatio());
-        changed = layout.updateCurrentImageSlotRect(calc(rectOf(current), *record), false);
+    if (!isSelectMulti()) {
+        auto record = getCalcInfo(current->getIsAspectRatioFixed(), current->getAspectRatio());
+        changed = updateCurrentImageSlotRect(calc(rectOf(current), *record), false);
     } else {
         auto page = info->getCurrentLayoutPageInfo();
         for (const auto& slot : info->getCurrentImageSlotInfos()) {
-            auto record = layout.getCalcInfo(slot->getIsAspectRatioFixed(), slot->getAspectRatio());
-            changed |= layout.updateImageSlotRect(calc(rectOf(slot), *record), false, page, slot);
+            auto record = getCalcInfo(slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+            changed |= updateImageSlotRect(calc(rectOf(slot), *record), false, page, slot);
         }
     }
     if (changed) {
-        layout.changeCurrentToCustom(nullptr);
+        host_.slotEditorSlotChanged();
     }
 }
 
-} // namespace
-
-void Layout::moveCurrentImageSlotByRightMargin(int32_t margin) {
-    moveEach(*this, [margin](const Rect& r, const LayoutCalcInfo& record) {
+void LayoutSlotEditor::moveCurrentImageSlotByRightMargin(int32_t margin) {
+    moveEach([margin](const Rect& r, const LayoutCalcInfo& record) {
         return LayoutCalc::moveRectByRightMargin(r, margin, record);
     });
 }
 
-void Layout::moveCurrentImageSlotByBottomMargin(int32_t margin) {
-    moveEach(*this, [margin](const Rect& r, const LayoutCalcInfo& record) {
+void LayoutSlotEditor::moveCurrentImageSlotByBottomMargin(int32_t margin) {
+    moveEach([margin](const Rect& r, const LayoutCalcInfo& record) {
         return LayoutCalc::moveRectByBottomMargin(r, margin, record);
     });
 }
 
-void Layout::moveCurrentImageSlotToCenter() {
-    moveEach(*this, [](const Rect& r, const LayoutCalcInfo& record) {
+void LayoutSlotEditor::moveCurrentImageSlotToCenter() {
+    moveEach([](const Rect& r, const LayoutCalcInfo& record) {
         return LayoutCalc::moveRectToCenter(r, record);
     });
 }
 
-void Layout::moveCurrentImageSlotToHorizontalCenter() {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveCurrentImageSlotToHorizontalCenter() {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
     const Rect paper = paperRect_100mm();
-    if (!isSelectMultiCurrentImageSlot()) {
+    if (!isSelectMulti()) {
         const Rect r = rectOf(current);
         moveCurrentImageSlot(Point(paper.getWidth() / 2 - r.getWidth() / 2, r.getTop()));
         return;
     }
-    moveEach(*this, [&paper](const Rect& r, const LayoutCalcInfo& record) {
+    moveEach([&paper](const Rect& r, const LayoutCalcInfo& record) {
         return LayoutCalc::moveRect(r, Point(paper.getWidth() / 2 - r.getWidth() / 2, r.getTop()),
                                     record);
     });
 }
 
-void Layout::moveCurrentImageSlotToVerticalCenter() {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveCurrentImageSlotToVerticalCenter() {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
     const Rect paper = paperRect_100mm();
-    if (!isSelectMultiCurrentImageSlot()) {
+    if (!isSelectMulti()) {
         const Rect r = rectOf(current);
         moveCurrentImageSlot(Point(r.getLeft(), paper.getHeight() / 2 - r.getHeight() / 2));
         return;
     }
-    moveEach(*this, [&paper](const Rect& r, const LayoutCalcInfo& record) {
+    moveEach([&paper](const Rect& r, const LayoutCalcInfo& record) {
         return LayoutCalc::moveRect(
             r, Point(r.getLeft(), paper.getHeight() / 2 - r.getHeight() / 2), record);
     });
 }
 
-void Layout::alignHorizontalCenter() {
-    if (getSwitchAlignment()) {
+void LayoutSlotEditor::alignHorizontalCenter() {
+    if (host_.slotEditorSwitchAlignment()) {
         moveCurrentImageSlotToVerticalCenter();
     } else {
         moveCurrentImageSlotToHorizontalCenter();
     }
 }
 
-void Layout::alignVerticalCenter() {
-    if (getSwitchAlignment()) {
+void LayoutSlotEditor::alignVerticalCenter() {
+    if (host_.slotEditorSwitchAlignment()) {
         moveCurrentImageSlotToHorizontalCenter();
     } else {
         moveCurrentImageSlotToVerticalCenter();

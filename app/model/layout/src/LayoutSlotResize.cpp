@@ -1,10 +1,15 @@
 // Resizing the current slot (and the selection) by typed and chosen sizes and
 // by dragging a corner or an edge; the last slot size follows every resize.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include "qmk/common/Size100mm.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
 
@@ -16,17 +21,6 @@ namespace {
 
 Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
     return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
-
-std::shared_ptr<LayoutCalcInfo>
-recordFor(const Layout& layout, const std::shared_ptr<ImageSlotInfo>& slot, bool ignoreAspect) {
-    return layout.getCalcInfo(!ignoreAspect && slot->getIsAspectRatioFixed(),
-                              slot->getAspectRatio());
-}
-
-ImageSlotApplyingMode applyingMode(const Layout& layout) {
-    auto setting = layout.getSetting();
-    return setting ? setting->getApplyingMode() : ImageSlotApplyingCurrent;
 }
 
 // Grows a length by the factor the current slot grew by.
@@ -42,10 +36,10 @@ int32_t scaled(int32_t length, int32_t before, int32_t delta) {
 
 // ---- centring after an edit --------------------------------------------------------------------
 
-void Layout::repositionImageOnCenteringMode(bool centeringMode) {
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
-    const TypeID category = layoutCategoryType();
+void LayoutSlotEditor::repositionImageOnCenteringMode(bool centeringMode) {
+    auto info = pages();
+    auto setting = context_.setting();
+    const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
     if ((!info && category != kCategoryGalleryWrap) || !setting) {
         return;
     }
@@ -58,15 +52,16 @@ void Layout::repositionImageOnCenteringMode(bool centeringMode) {
             if (category == kCategoryGalleryWrap) {
                 return;
             }
-            info->changeCenterAlignment(id, getPaperRect(),
-                                        textSetting_ && textSetting_->isDisplayPrintPhotoInfo(),
+            info->changeCenterAlignment(id, paperRect(),
+                                        context_.textSetting &&
+                                            context_.textSetting->isDisplayPrintPhotoInfo(),
                                         centeringMode);
         } else if (id == 2 || id == 3) {
             // The one-axis centrings trade places with the switched alignment.
             setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);
         }
         if (id != 0 && !setting->getIsBorderlessLayout()) {
-            changeCurrentToCustom(nullptr);
+            host_.slotEditorSlotChanged();
         }
         return;
     }
@@ -77,65 +72,66 @@ void Layout::repositionImageOnCenteringMode(bool centeringMode) {
 
 // ---- resizing ---------------------------------------------------------------------------------
 
-void Layout::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect,
+                                              Corner corner) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
     const Size target = size.toSize();
     bool changed = false;
-    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
-        auto record = recordFor(*this, current, ignoreAspect);
+    if (!isSelectMulti() || applyingMode() == ImageSlotApplyingAllImages) {
+        auto record = recordFor(current, ignoreAspect);
         changed = updateCurrentImageSlotRect(
             LayoutCalc::resizeRect(rectOf(current), target, *record, RectSizeWidth, corner), true);
     } else {
         // Every selected slot takes the size, also after one that already had it.
         auto page = info->getCurrentLayoutPageInfo();
         for (const auto& slot : info->getCurrentImageSlotInfos()) {
-            auto record = recordFor(*this, slot, ignoreAspect);
+            auto record = recordFor(slot, ignoreAspect);
             changed |= updateImageSlotRect(
                 LayoutCalc::resizeRect(rectOf(slot), target, *record, RectSizeWidth, corner), true,
                 page, slot);
         }
     }
     if (changed) {
-        repositionImageOnCenteringMode(getSwitchAlignment());
-        changeCurrentToCustom(nullptr);
+        repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+        host_.slotEditorSlotChanged();
     }
     updateLastSlotSetting();
 }
 
-void Layout::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                    size_t index) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect,
+                                              Corner corner, size_t index) {
+    auto info = pages();
     if (!info || !info->getCurrentImageSlotInfo()) {
         return;
     }
-    const ImageSlots slots = getCurrentImageSlots();
+    const ImageSlots slots = currentPageSlots();
     if (index >= slots.size()) {
         throw std::out_of_range("slot index beyond the current page");
     }
     const auto& slot = slots[index];
-    auto record = recordFor(*this, slot, ignoreAspect);
+    auto record = recordFor(slot, ignoreAspect);
     const Rect r =
         LayoutCalc::resizeRect(rectOf(slot), size.toSize(), *record, RectSizeWidth, corner);
     bool changed = false;
-    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
+    if (!isSelectMulti() || applyingMode() == ImageSlotApplyingAllImages) {
         changed = updateCurrentImageSlotRect(r, true);
     } else {
         changed = updateImageSlotRect(r, true, info->getCurrentLayoutPageInfo(), slot);
     }
     if (changed) {
-        repositionImageOnCenteringMode(getSwitchAlignment());
-        changeCurrentToCustom(nullptr);
+        repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+        host_.slotEditorSlotChanged();
     }
     updateLastSlotSetting();
 }
 
-void Layout::resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                    Corner corner) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
+                                              Corner corner) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
@@ -143,33 +139,33 @@ void Layout::resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignor
     // A free resize recomputes the stored ratio, a ratio-keeping one does not.
     const bool updateAspect = ignoreAspect;
     bool changed = false;
-    if (!isSelectMultiCurrentImageSlot() || applyingMode(*this) == ImageSlotApplyingAllImages) {
-        auto record = recordFor(*this, current, ignoreAspect);
+    if (!isSelectMulti() || applyingMode() == ImageSlotApplyingAllImages) {
+        auto record = recordFor(current, ignoreAspect);
         changed = updateCurrentImageSlotRect(
             LayoutCalc::resizeRect(rectOf(current), value, type, *record, corner), updateAspect);
     } else {
         auto page = info->getCurrentLayoutPageInfo();
         for (const auto& slot : info->getCurrentImageSlotInfos()) {
-            auto record = recordFor(*this, slot, ignoreAspect);
+            auto record = recordFor(slot, ignoreAspect);
             changed |= updateImageSlotRect(
                 LayoutCalc::resizeRect(rectOf(slot), value, type, *record, corner), updateAspect,
                 page, slot);
         }
     }
     if (changed) {
-        repositionImageOnCenteringMode(getSwitchAlignment());
-        changeCurrentToCustom(nullptr);
+        repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+        host_.slotEditorSlotChanged();
     }
     updateLastSlotSetting();
 }
 
-void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                    const std::vector<Size100mm>& sizes, Corner corner) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
+                                              const std::vector<Size100mm>& sizes, Corner corner) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (current) {
-        const std::vector<size_t> selected = currentLayoutImageSlotIndexes();
-        const ImageSlots slots = getCurrentImageSlots();
+        const std::vector<size_t> selected = info->getCurrentSlotIndexes();
+        const ImageSlots slots = currentPageSlots();
         switch (type) {
         case 0:
             for (size_t i = 0; i < sizes.size() && i < selected.size(); ++i) {
@@ -184,7 +180,7 @@ void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
             }
             break;
         case 1: {
-            auto record = recordFor(*this, current, false);
+            auto record = recordFor(current, false);
             resizeCurrentImageSlot(Size100mm(record->limitArea.getSize()), true, corner);
             break;
         }
@@ -207,9 +203,9 @@ void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
                     continue;
                 }
                 auto record = getCalcInfo(false, slots[selected[i]]->getAspectRatio());
-                if (info->fitTargetImageSlotToImageSize(sizes[i], *record, applyingMode(*this),
+                if (info->fitTargetImageSlotToImageSize(sizes[i], *record, applyingMode(),
                                                         paperRect_100mm(), selected[i])) {
-                    changeCurrentToCustom(nullptr);
+                    host_.slotEditorSlotChanged();
                 }
                 updateLastSlotSetting();
             }
@@ -218,40 +214,40 @@ void Layout::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
             break;
         }
     }
-    setCurrentImageSlotType(type);
+    currentImageSlotType_ = type;
 }
 
-void Layout::updateLastSlotSetting() {
-    auto slot = getCurrentImageSlot();
-    if (!slot || !lastSlotModifier_) {
+void LayoutSlotEditor::updateLastSlotSetting() {
+    auto slot = currentSlot();
+    if (!slot || !context_.lastSlotModifier) {
         return;
     }
     Size size = rectOf(slot).getSize();
     // Stored in the orientation of the unturned paper.
-    if (rotate90_ && rotate90_->isActualRotate90Angle()) {
+    if (context_.rotate90 && context_.rotate90->isActualRotate90Angle()) {
         size = Size(size.getHeight(), size.getWidth());
     }
-    lastSlotModifier_->setSlotSizeSetting(slot->getIsInscribed(), Size100mm(size));
+    context_.lastSlotModifier->setSlotSizeSetting(slot->getIsInscribed(), Size100mm(size));
 }
 
 // ---- dragging a corner or an edge -------------------------------------------------------------
 
-void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                           bool ignoreAspect) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect,
+                                                     Corner dragged, bool ignoreAspect) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
-    auto record = recordFor(*this, current, ignoreAspect);
+    auto record = recordFor(current, ignoreAspect);
     const Rect r = LayoutCalc::moveAndResizeRect(oldRect, newRect, *record, dragged);
     const Size before = rectOf(current).getSize();
     if (updateCurrentImageSlotRect(r, ignoreAspect)) {
-        repositionImageOnCenteringMode(getSwitchAlignment());
-        changeCurrentToCustom(nullptr);
+        repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+        host_.slotEditorSlotChanged();
     }
     const Size after = rectOf(current).getSize();
-    if (isSelectMultiCurrentImageSlot() && applyingMode(*this) != ImageSlotApplyingAllImages) {
+    if (isSelectMulti() && applyingMode() != ImageSlotApplyingAllImages) {
         const int32_t dw = after.getWidth() - before.getWidth();
         const int32_t dh = after.getHeight() - before.getHeight();
         auto page = info->getCurrentLayoutPageInfo();
@@ -262,32 +258,32 @@ void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newR
             const Rect s = rectOf(slot);
             const Rect target(s.getLeft(), s.getTop(), scaled(s.getWidth(), before.getWidth(), dw),
                               scaled(s.getHeight(), before.getHeight(), dh));
-            auto own = recordFor(*this, slot, ignoreAspect);
+            auto own = recordFor(slot, ignoreAspect);
             if (updateImageSlotRect(LayoutCalc::moveAndResizeRect(s, target, *own, dragged),
                                     ignoreAspect, page, slot)) {
-                repositionImageOnCenteringMode(getSwitchAlignment());
+                repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
             }
         }
     }
     updateLastSlotSetting();
 }
 
-void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                           Corner anchor, bool ignoreAspect) {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotEditor::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect,
+                                                     Edge edge, Corner anchor, bool ignoreAspect) {
+    auto info = pages();
     auto current = info ? info->getCurrentImageSlotInfo() : nullptr;
     if (!current) {
         return;
     }
-    auto record = recordFor(*this, current, ignoreAspect);
+    auto record = recordFor(current, ignoreAspect);
     const Rect r = LayoutCalc::moveAndResizeRect(oldRect, newRect, *record, edge, anchor);
     const Size before = rectOf(current).getSize();
     if (updateCurrentImageSlotRect(r, ignoreAspect)) {
-        repositionImageOnCenteringMode(getSwitchAlignment());
-        changeCurrentToCustom(nullptr);
+        repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+        host_.slotEditorSlotChanged();
     }
     const Size after = rectOf(current).getSize();
-    if (isSelectMultiCurrentImageSlot() && applyingMode(*this) != ImageSlotApplyingAllImages) {
+    if (isSelectMulti() && applyingMode() != ImageSlotApplyingAllImages) {
         const bool horizontal = edge == EdgeLeft || edge == EdgeRight;
         const bool vertical = edge == EdgeTop || edge == EdgeBottom;
         const int32_t dw = horizontal ? after.getWidth() - before.getWidth() : 0;
@@ -300,12 +296,12 @@ void Layout::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newR
             const Rect s = rectOf(slot);
             const Rect target(s.getLeft(), s.getTop(), scaled(s.getWidth(), before.getWidth(), dw),
                               scaled(s.getHeight(), before.getHeight(), dh));
-            auto own = recordFor(*this, slot, ignoreAspect);
+            auto own = recordFor(slot, ignoreAspect);
             if (!updateImageSlotRect(LayoutCalc::moveAndResizeRect(s, target, *own, edge, anchor),
                                      ignoreAspect, page, slot)) {
                 break;
             }
-            repositionImageOnCenteringMode(getSwitchAlignment());
+            repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
         }
     }
     updateLastSlotSetting();

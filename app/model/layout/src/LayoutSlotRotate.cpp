@@ -1,20 +1,25 @@
 // Turning the current slot, or every selected slot, by a quarter turn.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 
 #include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {
 
-bool Layout::canRotateCurrentImageSlot() const {
-    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation();
+bool LayoutSlotEditor::canRotateCurrentImageSlot() const {
+    auto setting = context_.setting();
+    return pages() && currentSlot() && setting && setting->isAvailableSlotOperation();
 }
 
-void Layout::rotateCurrentImageSlot(RotateOperation operation) {
+void LayoutSlotEditor::rotateCurrentImageSlot(RotateOperation operation) {
     if (!canRotateCurrentImageSlot()) {
         return;
     }
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
+    auto info = pages();
+    auto setting = context_.setting();
     const Rect paper = paperRect_100mm();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
@@ -22,18 +27,18 @@ void Layout::rotateCurrentImageSlot(RotateOperation operation) {
         const Rect r = slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
         return LayoutCalc::rotateRect(r, paper, maxSize);
     };
-    if (isSelectMultiCurrentImageSlot()) {
+    if (isSelectMulti()) {
         auto page = info->getCurrentLayoutPageInfo();
         for (const auto& slot : info->getCurrentImageSlotInfos()) {
             updateImageSlotRect(turned(slot), true, page, slot);
         }
     } else {
-        updateCurrentImageSlotRect(turned(getCurrentImageSlot()), true);
+        updateCurrentImageSlotRect(turned(currentSlot()), true);
     }
-    repositionImageOnCenteringMode(getSwitchAlignment());
+    repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
     // The images turn with their slots.
     info->rotateCurrentImage(operation);
-    changeCurrentToCustom(nullptr);
+    host_.slotEditorSlotChanged();
     updateLastSlotSetting();
 }
 

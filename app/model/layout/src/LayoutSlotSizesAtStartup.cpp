@@ -63,14 +63,15 @@ void Layout::updateAllImageSlotWithSlotSizeSettingsAtStartup() {
 
 void Layout::updateImageSlotWithSlotSizeSettingsAtStartup(
     const std::shared_ptr<LayoutPageInfo>& page, const std::shared_ptr<ImageSlotInfo>& slot) {
-    if (!hasValidImage(slot) || !slotSizeSettings_) {
+    if (!hasValidImage(slot) || !context_.slotSizeSettings) {
         return;
     }
-    const DefaultSlotSizeType type = slotSizeSettings_->getDefaultSlotSizeType();
-    const SlotSizeItemType item = slotSizeSettings_->getSlotSizeItemType();
-    bool inscribed = slotSizeSettings_->isInscribed();
+    const DefaultSlotSizeType type = context_.slotSizeSettings->getDefaultSlotSizeType();
+    const SlotSizeItemType item = context_.slotSizeSettings->getSlotSizeItemType();
+    bool inscribed = context_.slotSizeSettings->isInscribed();
     if (type == DefaultSlotSizeFromSetting && item == kItemRollWidth) {
-        const int32_t width = printSetting_ ? printSetting_->getRollPaperWidth() : 0;
+        const int32_t width =
+            context_.printSetting ? context_.printSetting->getRollPaperWidth() : 0;
         RotateOperation operation = kRotateCounterClockwise;
         if (needImageRotateWithSlotSizeSettingsAtStartup(slot, nullptr, &operation)) {
             rotateImageSlot(operation, page, slot);
@@ -103,7 +104,7 @@ bool Layout::needImageRotateWithSlotSizeSettingsAtStartup(
     if (!hasValidImage(slot)) {
         return false;
     }
-    const bool turned = rotate90_ && rotate90_->isActualRotate90Angle();
+    const bool turned = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
     const ImageRotate rotation = slot->getRotate();
     ImageRotate aim = 0;
     RotateOperation turn = kRotateCounterClockwise;
@@ -133,25 +134,25 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
         return;
     }
     *rotate = false;
-    if (!slot || !slotSizeSettings_) {
+    if (!slot || !context_.slotSizeSettings) {
         return;
     }
-    const bool turned = rotate90_ && rotate90_->isActualRotate90Angle();
+    const bool turned = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
     auto setting = getSetting();
     const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
 
-    if (slotSizeSettings_->getDefaultSlotSizeType() != DefaultSlotSizeFromSetting) {
+    if (context_.slotSizeSettings->getDefaultSlotSizeType() != DefaultSlotSizeFromSetting) {
         // The last slot size, recorded on the unturned paper.
         Size100mm last(0, 0);
-        if (lastSlotAccessor_) {
-            lastSlotAccessor_->getSlotSizeSetting(inscribed, &last);
+        if (context_.lastSlotAccessor) {
+            context_.lastSlotAccessor->getSlotSizeSetting(inscribed, &last);
         }
         if (turned) {
             last = Size100mm(last.height(), last.width());
         }
-        if (last.isEmpty() && printSetting_) {
-            auto fallback =
-                slotSizeSettings_->defaultSlotSize(category, *this, *printSetting_, rotate90_);
+        if (last.isEmpty() && context_.printSetting) {
+            auto fallback = context_.slotSizeSettings->defaultSlotSize(
+                category, *this, *context_.printSetting, context_.rotate90);
             last = fallback ? Size100mm(*fallback) : Size100mm(0, 0);
         }
         *size = last.toSize();
@@ -159,20 +160,20 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
     }
 
     Size result(0, 0);
-    switch (slotSizeSettings_->getSlotSizeItemType()) {
+    switch (context_.slotSizeSettings->getSlotSizeItemType()) {
     case kItemPaperSizeData: {
         std::string id;
         std::string name;
         bool isCustom = false;
         Size100mm paper(0, 0);
-        slotSizeSettings_->getPaperSizeData(&id, &name, &isCustom, &paper);
+        context_.slotSizeSettings->getPaperSizeData(&id, &name, &isCustom, &paper);
         result = turned ? Size::swap(paper.toSize()) : paper.toSize();
         break;
     }
     case kItemImageSize: {
         auto id = slot->getImageID();
-        if (id && id->isValid() && imageRoot_) {
-            auto original = imageRoot_->originalImageSize_100mm(*id);
+        if (id && id->isValid() && context_.imageRoot) {
+            auto original = context_.imageRoot->originalImageSize_100mm(*id);
             const Size image = original ? original->toSize() : Size(0, 0);
             ImageRotate target = 0;
             RotateOperation turn = kRotateCounterClockwise;
@@ -189,9 +190,9 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
     case kItemPaperSize:
         if (category != kCategoryNesting) {
             result = getCalcInfo(false, slot->getAspectRatio())->limitArea.getSize();
-        } else if (printSetting_) {
+        } else if (context_.printSetting) {
             // Nesting lays images out on the printer's default paper.
-            auto paper = printSetting_->getDefaultPaperSize();
+            auto paper = context_.printSetting->getDefaultPaperSize();
             result = paper ? paper->toSize() : Size(0, 0);
         }
         break;
@@ -199,7 +200,7 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
         break;
     }
     *size = result;
-    *inscribed = slotSizeSettings_->isInscribed();
+    *inscribed = context_.slotSizeSettings->isInscribed();
 }
 
 void Layout::rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,

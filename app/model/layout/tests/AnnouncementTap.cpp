@@ -18,9 +18,16 @@ AnnouncementTap::~AnnouncementTap() {
     active = nullptr;
 }
 
-void AnnouncementTap::record(PropertyId id) {
+void AnnouncementTap::enter(PropertyId id) {
     if (active) {
         active->ids_.push_back(id);
+        active->depths_.push_back(active->depth_++);
+    }
+}
+
+void AnnouncementTap::leave() {
+    if (active) {
+        --active->depth_;
     }
 }
 
@@ -36,8 +43,9 @@ void __real__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS
 void __wrap__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS1_PNS0_8ObserverE(
     qmk::model::Observable* self, qmk::model::PropertyId id, qmk::model::Observable* source,
     qmk::model::Observer* originator) {
-    qmk::model::AnnouncementTap::record(id);
+    qmk::model::AnnouncementTap::enter(id);
     __real__ZN3qmk5model10Observable21notifyPropertyChangedENS0_10PropertyIdEPS1_PNS0_8ObserverE(
         self, id, source, originator);
+    qmk::model::AnnouncementTap::leave();
 }
 }

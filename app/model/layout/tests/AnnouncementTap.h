@@ -17,12 +17,18 @@ public:
     AnnouncementTap& operator=(const AnnouncementTap&) = delete;
 
     const std::vector<PropertyId>& ids() const { return ids_; }
+    // How deep inside other announcements each one was made: 0 for one the
+    // edit made itself, 1 for one made while an observer heard another.
+    const std::vector<int>& depths() const { return depths_; }
 
-    // Called by the wrapper for each announcement.
-    static void record(PropertyId id);
+    // Called by the wrapper around each announcement.
+    static void enter(PropertyId id);
+    static void leave();
 
 private:
     std::vector<PropertyId> ids_;
+    std::vector<int> depths_;
+    int depth_ = 0;
 };
 
 } // namespace qmk::model

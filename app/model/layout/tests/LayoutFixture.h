@@ -149,9 +149,24 @@ struct LayoutStartupParts {
     // The same with an image root, image modifier or printer of the test's own.
     void startUp(Layout& layout, IImageRootAccessor& root, IImageRootModifier& images,
                  IRegisteredLayoutPrinterAccessor& registered) {
-        layout.initializeAtStartup(root, images, registered, *printSetting, *category, marks,
-                                   slotSizes, lastSlot, lastSlot, rotate90, 0);
+        layout.initializeAtStartup(context(root, images, registered));
         layout.initializePresetLayout();
+    }
+    // The record the layout is started up with.
+    LayoutContext context(IImageRootAccessor& root, IImageRootModifier& images,
+                          IRegisteredLayoutPrinterAccessor& registered) {
+        LayoutContext c;
+        c.imageRoot = &root;
+        c.imageModifier = &images;
+        c.registeredPrinter = &registered;
+        c.printSetting = printSetting.get();
+        c.category = category.get();
+        c.printerMarks = marks;
+        c.slotSizeSettings = &slotSizes;
+        c.lastSlotAccessor = &lastSlot;
+        c.lastSlotModifier = &lastSlot;
+        c.rotate90 = &rotate90;
+        return c;
     }
 };
 

@@ -223,6 +223,40 @@ TEST(LayoutPages, WhileTheCustomLayoutIsAppliedTypeChangesDoNothing) {
     EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), type);
 }
 
+// Hearing the custom layout type, asks for another layout type.
+struct TypeChangerOnCustom : Observer {
+    Layout* layout = nullptr;
+    std::vector<bool> answers;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
+        if (id == pid::Layout_CustomLayoutTypeInfo && layout->getCustomLayoutTypeInfo()) {
+            answers.push_back(layout->changeCurrentLayoutType(
+                LayoutTypeInfo::createFixedLayout("four", PresetLayoutFour), true));
+        }
+    }
+};
+
+TEST(LayoutPages, TypeChangesHeardWhileTheCustomLayoutIsMadeDoNothingAndOnlyThen) {
+    Fixture f;
+    TypeChangerOnCustom changer;
+    changer.layout = f.layout.get();
+    f.layout->addObserver(&changer);
+    f.layout->changeCurrentToCustom(nullptr);
+    f.layout->removeObserver(&changer);
+    EXPECT_EQ(changer.answers, std::vector<bool>{true});
+    EXPECT_TRUE(f.layout->isCurrentLayoutCustomizing());
+    // Afterwards a type change applies again.
+    EXPECT_TRUE(f.layout->changeCurrentLayoutType(
+        LayoutTypeInfo::createFixedLayout("four", PresetLayoutFour), true));
+    EXPECT_FALSE(f.layout->isCurrentLayoutCustomizing());
+    // A caller's own hold outlasts a command that holds type changes too.
+    f.layout->setCustomLayoutApplying(true);
+    f.layout->moveCurrentImageSlot(Point(3000, 3000));
+    const auto type = f.layout->getCurrentLayoutTypeInfo();
+    EXPECT_TRUE(f.layout->changeCurrentLayoutType(
+        LayoutTypeInfo::createFixedLayout("two", PresetLayoutTwo), true));
+    EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), type);
+}
+
 TEST(LayoutPages, ARegisteredLayoutSetsItsPaperOnThePrinter) {
     PagesRegisteredFixture f("A3");
     EXPECT_TRUE(f.layout->changeCurrentLayoutType(f.registeredType(), true));

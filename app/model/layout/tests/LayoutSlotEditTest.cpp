@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace qmk::model {
@@ -405,6 +406,70 @@ TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
               LayoutCalc::getMaxImageSlotRect(Size(21000, 29700),
                                               f.layout->getSetting()->getSlotSizeMax_100mm()));
     f.layout->removeObserver(&recorder);
+}
+
+// What one announcement was and how deep inside another it was made.
+using Announced = std::pair<PropertyId, int>;
+
+std::vector<Announced> announcedDuring(const std::function<void()>& edit) {
+    AnnouncementTap tap;
+    edit();
+    std::vector<Announced> result;
+    for (size_t i = 0; i < tap.ids().size(); ++i) {
+        result.emplace_back(tap.ids()[i], tap.depths()[i]);
+    }
+    return result;
+}
+
+const std::vector<PropertyId> kSlotLimitIds{
+    pid::Layout_MinImageRect_100mm,           pid::Layout_MaxImageRect_100mm,
+    pid::Layout_MinImageMargin_100mm,         pid::Layout_MaxImageMargin_100mm,
+    pid::Layout_MinImageMarginPosition_100mm, pid::Layout_MaxImageMarginPosition_100mm,
+    pid::Layout_CurrentImageMargin_100mm};
+
+TEST(LayoutSlotLimits, ADragAnnouncesTheSlotThenTheLayoutTypeThenTheLimitsOnce) {
+    Fixture f;
+    const auto announced =
+        announcedDuring([&] { f.layout->moveCurrentImageSlot(Point(3000, 2000)); });
+    // The slot's rectangle with the layout's mirror of it, the layout turning
+    // custom, and the limits once the drag is done, not inside the slot's
+    // announcement.
+    std::vector<Announced> expected{{pid::ImageSlotInfo_Rect_100mm, 0},
+                                    {pid::Layout_ObservingCurrentImageSlotInfoRect, 1},
+                                    {pid::LayoutTypeInfo_Name, 0},
+                                    {pid::Layout_CustomLayoutTypeInfo, 0},
+                                    {pid::Layout_CurrentLayoutTypeInfo, 0}};
+    for (PropertyId id : kSlotLimitIds) {
+        expected.emplace_back(id, 0);
+    }
+    EXPECT_EQ(announced, expected);
+    EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()),
+              (MarginValues{3000, 2000, 21000 - 8000, 29700 - 6000}));
+}
+
+TEST(LayoutSlotLimits, ADragOfASelectionPublishesTheLimitsOnceAfterEverySlotMoved) {
+    FourSlots f;
+    f.place(0, Rect(1000, 1000, 5000, 4000));
+    f.place(1, Rect(8000, 3000, 2000, 2000));
+    f.select({0, 1});
+    const auto announced =
+        announcedDuring([&] { f.layout->moveCurrentImageSlot(Point(9000, 4000)); });
+    size_t lastSlotMove = 0;
+    std::vector<PropertyId> limits;
+    for (size_t i = 0; i < announced.size(); ++i) {
+        if (announced[i].first == pid::ImageSlotInfo_Rect_100mm) {
+            lastSlotMove = i;
+        }
+        if (std::find(kSlotLimitIds.begin(), kSlotLimitIds.end(), announced[i].first) !=
+            kSlotLimitIds.end()) {
+            EXPECT_GT(i, lastSlotMove);
+            EXPECT_EQ(announced[i].second, 0);
+            limits.push_back(announced[i].first);
+        }
+    }
+    EXPECT_EQ(limits, kSlotLimitIds);
+    // The smallest selected slot bounds the position fields.
+    EXPECT_EQ(*f.layout->getMinImageRect_100mm(), Rect(-2000, -2000, 254, 254));
 }
 
 TEST(LayoutSlotLimits, WithoutACurrentSlotEveryLimitIsEmpty) {

@@ -370,8 +370,7 @@ TEST(Layout, RemovesTheCountsOfUnplacedItemsBeyondTheCapacity) {
         Fixture f;
         ItemsImageRoot root;
         root.images = images;
-        f.layout->initializeAtStartup(root, f.modifier, f.printer, *f.printSetting, *f.category,
-                                      f.marks, f.slotSizes, f.lastSlot, f.lastSlot, f.rotate90, 0);
+        f.layout->initializeAtStartup(f.context(root, f.modifier, f.printer));
         f.usePreset(PresetLayoutFour); // three slots
         ASSERT_EQ(f.layout->getCurrentImageSlots().size(), 3u);
         f.layout->getCurrentImageSlots()[0]->setImageIDSet(

@@ -45,12 +45,11 @@ LayoutInfoCreatorFrame::Prototype IndexLayoutCreator::getPrototypeLayoutCore() c
     std::shared_ptr<LayoutSeed> current = std::make_shared<PrintableRectLayoutSeed>(
         seed, isRotate90Angle(), printableRect(), false, fitRoll_);
     const LayoutMargin margin = calcTextInputInfoMargin();
-    auto header = createTextInputCalculator(orientation_, kLayoutPositionHeader, margin);
-    auto footer = createTextInputCalculator(orientation_, kLayoutPositionFooter, margin);
+    auto header = createHeaderFooterTextSlotCalculator(orientation_, kLayoutPositionHeader, margin);
+    auto footer = createHeaderFooterTextSlotCalculator(orientation_, kLayoutPositionFooter, margin);
     GeneratedLayoutPrototypeInfo::TextInputCalcs calcs;
-    for (const auto& calc : {footer, header}) {
-        const auto* band = dynamic_cast<const HeaderFooterTextSlotCalculator*>(calc.get());
-        if (band == nullptr) {
+    for (const auto& band : {footer, header}) {
+        if (!band) {
             continue;
         }
         current = TextRectLayoutSeedFactory::createPrintSettingsRectLayoutSeed(

@@ -103,6 +103,13 @@ LayoutInfoCreatorFrame::createLayoutInfo(size_t maxSlotCount, const Prototype& p
 
 std::shared_ptr<FixedLayoutTextSlotCalculator> LayoutInfoCreatorFrame::createTextInputCalculator(
     LayoutOrientation orientation, LayoutPosition position, const LayoutMargin& margin) const {
+    return createHeaderFooterTextSlotCalculator(orientation, position, margin);
+}
+
+std::shared_ptr<HeaderFooterTextSlotCalculator>
+LayoutInfoCreatorFrame::createHeaderFooterTextSlotCalculator(LayoutOrientation orientation,
+                                                             LayoutPosition position,
+                                                             const LayoutMargin& margin) const {
     if (text_ == nullptr) {
         return nullptr;
     }

@@ -79,6 +79,10 @@ public:
     virtual std::shared_ptr<FixedLayoutTextSlotCalculator>
     createTextInputCalculator(LayoutOrientation orientation, LayoutPosition position,
                               const LayoutMargin& margin) const;
+    // The header or footer band of the text settings; none without them.
+    std::shared_ptr<HeaderFooterTextSlotCalculator>
+    createHeaderFooterTextSlotCalculator(LayoutOrientation orientation, LayoutPosition position,
+                                         const LayoutMargin& margin) const;
 
     ImageIDSets getImageIDSets() const { return imageIDSets_; }
     // ceil(images / slots), between 1 and 100.

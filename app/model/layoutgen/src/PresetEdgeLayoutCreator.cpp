@@ -36,24 +36,25 @@ LayoutInfoCreatorFrame::Prototype PresetEdgeLayoutCreator::onGetPrototypeLayout(
         preset.scaled(paperSize_), isRotate90Angle(), printableRect(), false, rollFit_);
     const LayoutMargin textMargin = calcTextInputInfoMargin();
     auto photo = createPhotoInfoRectCalculator(createPhotoInfoSizeCalculator(orientation));
+    std::vector<std::shared_ptr<HeaderFooterTextSlotCalculator>> bands;
     GeneratedLayoutPrototypeInfo::TextInputCalcs calcs;
     for (const LayoutPosition position : {kLayoutPositionHeader, kLayoutPositionFooter}) {
-        if (auto calc = createTextInputCalculator(orientation, position, textMargin)) {
-            calcs.push_back(calc);
+        if (auto band = createHeaderFooterTextSlotCalculator(orientation, position, textMargin)) {
+            bands.push_back(band);
+            calcs.push_back(band);
         }
     }
-    auto rects = getPrototypeSlotRects(type_, calcs, *photo, printable);
+    auto rects = getPrototypeSlotRects(type_, bands, *photo, printable);
     return std::make_shared<GeneratedLayoutPrototypeInfo>(std::move(rects), true, false,
                                                           orientation, &calcs, photo);
 }
 
 std::vector<std::shared_ptr<Rect>> PresetEdgeLayoutCreator::getPrototypeSlotRects(
     PresetLayoutType type,
-    const std::vector<std::shared_ptr<FixedLayoutTextSlotCalculator>>& textCalcs,
+    const std::vector<std::shared_ptr<HeaderFooterTextSlotCalculator>>& textCalcs,
     const PhotoInfoTextSlotRectCalculator& photoCalc, std::shared_ptr<LayoutSeed> seed) const {
-    for (const auto& calc : textCalcs) {
-        const auto* band = dynamic_cast<const HeaderFooterTextSlotCalculator*>(calc.get());
-        if (band == nullptr) {
+    for (const auto& band : textCalcs) {
+        if (!band) {
             continue;
         }
         seed = TextRectLayoutSeedFactory::createPrintSettingsRectLayoutSeed(

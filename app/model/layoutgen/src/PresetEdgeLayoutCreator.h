@@ -23,7 +23,7 @@ public:
 
     std::vector<std::shared_ptr<Rect>> getPrototypeSlotRects(
         PresetLayoutType type,
-        const std::vector<std::shared_ptr<FixedLayoutTextSlotCalculator>>& textCalcs,
+        const std::vector<std::shared_ptr<HeaderFooterTextSlotCalculator>>& textCalcs,
         const PhotoInfoTextSlotRectCalculator& photoCalc, std::shared_ptr<LayoutSeed> seed) const;
 
 protected:

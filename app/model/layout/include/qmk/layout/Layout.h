@@ -6,8 +6,14 @@
 // Start-up: create, setLayoutInfoCreatorFactory, initializeAtStartup, then
 // initializePresetLayout. Every query answers an empty value without a page
 // list; commands then do nothing.
+//
+// Slot edits, page edits, texts and print queries are done by editors over
+// the document's LayoutContext (LayoutSlotEditor, LayoutPageEditor,
+// LayoutTextEditor, LayoutPrintQueries); the document forwards to them and
+// publishes the current slot's limits once a slot or page command is done.
 #pragma once
 
+#include "qmk/common/ValueSaver.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
@@ -21,9 +27,14 @@
 #include "qmk/layout/IRegistrationMarksModifier.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutBase.h"
+#include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPasteboard.h"
+#include "qmk/layout/LayoutPrintQueries.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutTextEditor.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
@@ -54,9 +65,6 @@ class PrinterMarks;
 struct LayoutCalcInfo;
 class RegisterLayoutItem;
 
-// 1 when the application runs as the layout plug-in host, else 0.
-using LayoutInitMode = int32_t;
-
 // Lets the pattern print take over building and the fixed-layout question.
 class ILayoutDelegate {
 public:
@@ -83,7 +91,9 @@ class Layout : public LayoutBase,
                public ILayoutPrintValidator,
                public IPrintValidationUpdater,
                public IRegistrationMarksModifier,
-               public IPrintable {
+               public IPrintable,
+               private ILayoutSlotEditorHost,
+               private ILayoutPageEditorHost {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -95,18 +105,11 @@ public:
         factory_ = factory;
     }
     void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
-    // The accessors are not owned.
-    void
-    initializeAtStartup(IImageRootAccessor& imageRoot, IImageRootModifier& imageModifier,
-                        IRegisteredLayoutPrinterAccessor& registeredPrinter,
-                        const IPrintSettingAccessor& printSetting,
-                        const ILayoutCategoryAccessor& category,
-                        const std::shared_ptr<PrinterMarks>& printerMarks,
-                        const ISlotSizeSettingsAccessor& slotSizeSettings,
-                        ILastSlotSizeSettingAccessor& lastSlotAccessor,
-                        ILastSlotSizeSettingModifier& lastSlotModifier,
-                        const IRotate90AngleCalculator& rotate90, LayoutInitMode initMode,
-                        std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts = nullptr);
+    // Takes the neighbours of the record; its page list and settings readers
+    // are the document's own.
+    void initializeAtStartup(const LayoutContext& context);
+    // What the editors share.
+    const LayoutContext& context() const { return context_; }
     bool isInitialized() const { return initialized_; }
     void initializePresetLayout();
     void toDefaultPresetLayout();
@@ -123,7 +126,7 @@ public:
     ImageIDSets getCurrentImageIDSets() const;
     ImageIDSets getResetedImageIDSets() const;
     void setDoResetImages(bool reset) { doResetImages_ = reset; }
-    bool isBasedOnImageSize() const;
+    bool isBasedOnImageSize() const { return printQueries_.isBasedOnImageSize(); }
     void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                               bool squareImages, const LayoutTypePair* type);
     void resetToCurrentPresetLayout(bool keepPage);
@@ -182,8 +185,8 @@ public:
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
     ImageSlots getCurrentImageSlotInfos() const override;
     ImageSlots getCurrentImageSlots() const override;
-    uint32_t currentLayoutPageIndex() const override;
-    uint32_t getTotalPageCount() const override;
+    uint32_t currentLayoutPageIndex() const override { return printQueries_.currentPageIndex(); }
+    uint32_t getTotalPageCount() const override { return printQueries_.printablePageCount(); }
     uint32_t currentLayoutImageSlotIndex() const override;
     std::vector<size_t> currentLayoutImageSlotIndexes() const override;
     Rect currentImageSlotRect_100mm() const override;
@@ -197,7 +200,7 @@ public:
 
     // ---- printing
     // The page holds a print target showing an image item the image root has.
-    bool isValidPage(int pageIndex) const override;
+    bool isValidPage(int pageIndex) const override { return printQueries_.isValidPage(pageIndex); }
 
     // ---- accessors and enablement
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override {
@@ -224,82 +227,188 @@ public:
     void updateAlignmentEnable();
     void adjustImageItems();
 
-    // ---- slot rectangle updates
-    // The record of one slot edit: the paper as limit area.
-    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
-    // The record of a move of the whole selection: limiting the current slot
-    // keeps every selected slot touching the paper.
+    // ---- slot edits (LayoutSlotEditor); each command publishes the current
+    // slot's limits once it is done
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const {
+        return slots_.getCalcInfo(keepAspectRatio, aspectRatio);
+    }
     std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                bool limitToAreaOrigin) const;
-    // Each answers whether the slot's rectangle changed; none turns the layout
-    // custom.
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
+                                                bool limitToAreaOrigin) const {
+        return slots_.getCalcInfo(keepAspectRatio, aspectRatio, limitToAreaOrigin);
+    }
+    // None of these turns the layout custom.
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio);
+    }
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode);
-    // The slot at an index of the current page; throws std::out_of_range past
-    // the slot count.
+                                    ImageSlotApplyingMode mode) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode);
+    }
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode, size_t index);
+                                    ImageSlotApplyingMode mode, size_t index) {
+        LimitsHold hold(*this);
+        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode, index);
+    }
     bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
                              const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot);
-
-    // ---- moving and centring
-    // A drag: the other selected slots follow by the displacement made.
-    void moveCurrentImageSlot(const Point& point) override;
-    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
-    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
-    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
+                             const std::shared_ptr<ImageSlotInfo>& slot) {
+        LimitsHold hold(*this);
+        return slots_.updateImageSlotRect(rect, updateAspectRatio, page, slot);
+    }
+    void moveCurrentImageSlot(const Point& point) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlot(point);
+    }
+    void moveCurrentImageSlot(int32_t value, RectOriginType type) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlot(value, type);
+    }
+    void moveCurrentImageSlotByRightMargin(int32_t margin) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotByRightMargin(margin);
+    }
+    void moveCurrentImageSlotByBottomMargin(int32_t margin) override {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotByBottomMargin(margin);
+    }
     void alignCenter() override { moveCurrentImageSlotToCenter(); }
-    void alignVerticalCenter() override;
-    void alignHorizontalCenter() override;
-    void moveCurrentImageSlotToCenter();
-    void moveCurrentImageSlotToHorizontalCenter();
-    void moveCurrentImageSlotToVerticalCenter();
+    void alignVerticalCenter() override {
+        LimitsHold hold(*this);
+        slots_.alignVerticalCenter();
+    }
+    void alignHorizontalCenter() override {
+        LimitsHold hold(*this);
+        slots_.alignHorizontalCenter();
+    }
+    void moveCurrentImageSlotToCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToCenter();
+    }
+    void moveCurrentImageSlotToHorizontalCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToHorizontalCenter();
+    }
+    void moveCurrentImageSlotToVerticalCenter() {
+        LimitsHold hold(*this);
+        slots_.moveCurrentImageSlotToVerticalCenter();
+    }
     bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
-
-    // ---- resizing
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner);
+    }
     void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                size_t index) override;
+                                size_t index) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner, index);
+    }
     void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                Corner corner) override;
+                                Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(value, type, ignoreAspect, corner);
+    }
     void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                const std::vector<Size100mm>& sizes, Corner corner) override;
-    void setCurrentImageSlotType(ImageSlotResizeType type) { currentImageSlotType_ = type; }
-    ImageSlotResizeType currentImageSlotType() const { return currentImageSlotType_; }
-    void updateLastSlotSetting();
-    // Re-applies the centre alignment; the mode is the switched alignment.
-    void repositionImageOnCenteringMode(bool centeringMode);
-    // A corner drag keeps the edges opposite the dragged corner.
+                                const std::vector<Size100mm>& sizes, Corner corner) override {
+        LimitsHold hold(*this);
+        slots_.resizeCurrentImageSlot(type, value, sizes, corner);
+    }
+    void setCurrentImageSlotType(ImageSlotResizeType type) { slots_.setCurrentImageSlotType(type); }
+    ImageSlotResizeType currentImageSlotType() const { return slots_.currentImageSlotType(); }
+    void updateLastSlotSetting() { slots_.updateLastSlotSetting(); }
+    void repositionImageOnCenteringMode(bool centeringMode) {
+        LimitsHold hold(*this);
+        slots_.repositionImageOnCenteringMode(centeringMode);
+    }
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                       bool ignoreAspect) override;
+                                       bool ignoreAspect) override {
+        LimitsHold hold(*this);
+        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, dragged, ignoreAspect);
+    }
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                       Corner anchor, bool ignoreAspect) override;
+                                       Corner anchor, bool ignoreAspect) override {
+        LimitsHold hold(*this);
+        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, edge, anchor, ignoreAspect);
+    }
+    bool canRotateCurrentImageSlot() const { return slots_.canRotateCurrentImageSlot(); }
+    void rotateCurrentImageSlot(RotateOperation operation) override {
+        LimitsHold hold(*this);
+        slots_.rotateCurrentImageSlot(operation);
+    }
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentMarginAlignment(alignment);
+    }
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentImagePositionType(type);
+    }
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override {
+        LimitsHold hold(*this);
+        return slots_.changeCurrentCenterAlignment(alignment);
+    }
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override {
+        LimitsHold hold(*this);
+        return slots_.changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
+    }
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override {
+        LimitsHold hold(*this);
+        slots_.changeCurrentImageSlotMargin(margin, type);
+    }
+    Size100mm getMinWidthAndHeightInfo() const { return slots_.getMinWidthAndHeightInfo(); }
+    void updateRectLimit();
+    void clearRectLimit();
+    void updateMarginLimit();
+    void clearMarginLimit();
+    void updateCurrentImageMargin();
+    void clearCurrentImageMargin();
 
-    // ---- pages
+    // ---- page edits (LayoutPageEditor)
     // Called before the print settings follow a page change; may be empty.
     using Completion = LayoutCompletion;
-    void changePage(bool next, const Completion& completion) override;
-    void addPageAtNext(const Completion& completion) override;
-    void addLastPage(const Completion& completion);
-    void deletePage() override;
-    // The pages of the type go after the current page, as many as the page
-    // limit leaves room for; the first of them becomes current.
+    void changePage(bool next, const Completion& completion) override {
+        LimitsHold hold(*this);
+        pages_.changePage(next, completion);
+    }
+    void addPageAtNext(const Completion& completion) override {
+        LimitsHold hold(*this);
+        pages_.addPageAtNext(completion);
+    }
+    void addLastPage(const Completion& completion) {
+        LimitsHold hold(*this);
+        pages_.addLastPage(completion);
+    }
+    void deletePage() override {
+        LimitsHold hold(*this);
+        pages_.deletePage();
+    }
     MQTResult addPageLayout(const Completion& completion,
                             const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                            unsigned columns, bool flag);
+                            unsigned columns, bool flag) {
+        LimitsHold hold(*this);
+        return pages_.addPageLayout(completion, type, rows, columns, flag);
+    }
     MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
                                     const Completion& completion) override {
         return addPageLayout(completion, type, 0, 0, false);
     }
-    bool needToCreateNewPageAndSlotToAssignImage() const;
-    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
-    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
-    // Appends a page built from the current layout's prototype and fills it
-    // with the images; true when no page was added.
+    bool needToCreateNewPageAndSlotToAssignImage() const {
+        return pages_.needToCreateNewPageAndSlotToAssignImage();
+    }
+    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion) {
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
+    }
+    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion) {
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+    }
     bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                        const Completion& completion);
+                                        const Completion& completion) {
+        return pages_.addLastPageWithPrototypeLayout(imageIDSets, completion);
+    }
+    void fitCurrentSlotToPrintableRect() { pages_.fitCurrentSlotToPrintableRect(); }
+
+    // ---- layout types
     // With apply false the type is only recorded and the pages stay. False
     // when a registered layout cannot be set up on the printer.
     bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
@@ -312,7 +421,6 @@ public:
     void setRegisteredLayoutApplying(bool applying) { registeredLayoutApplying_ = applying; }
 
     // ---- placing the current slot after paper and image changes
-    void fitCurrentSlotToPrintableRect();
     // Fits the current slot to the printable area when the roll paper changed.
     void updateLayoutByFitRollPaperSizeChanged();
     void updateLayoutByDisplayedImageChanged() override;
@@ -323,8 +431,10 @@ public:
     void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
-    void updateLayoutInfoOnTextSettingChanged();
-    void setDefaultHeaderFooterPositionBasedOnLayout();
+    void updateLayoutInfoOnTextSettingChanged() { texts_.updateLayoutInfoOnTextSettingChanged(); }
+    void setDefaultHeaderFooterPositionBasedOnLayout() {
+        texts_.setDefaultHeaderFooterPositionBasedOnLayout();
+    }
     // The current image slot of the current page; may be none.
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
@@ -413,65 +523,47 @@ public:
                                                const LayoutInfo::PageCallback& onPage);
     bool isTypeNesting() const;
 
-    // ---- rotating
-    bool canRotateCurrentImageSlot() const;
-    // Turns the slots by a quarter turn on the page, and their images with them.
-    void rotateCurrentImageSlot(RotateOperation operation) override;
-
-    // ---- margins, alignment and limits
-    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
-    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
-    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
-    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
     void setIsBorderlessLayout(bool borderless) override;
     void setIsApplyingAllPages(bool all);
-    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
-    Size100mm getMinWidthAndHeightInfo() const;
-    void updateRectLimit();
-    void clearRectLimit();
-    void updateMarginLimit();
-    void clearMarginLimit();
-    void updateCurrentImageMargin();
-    void clearCurrentImageMargin();
 
     // ---- text settings: header, footer and photo information
     // The text settings model; none until the main model hands it over.
     void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting) {
-        textSetting_ = std::move(textSetting);
+        context_.textSetting = std::move(textSetting);
     }
-    std::shared_ptr<ITextSettingModel> getTextSetting() const { return textSetting_; }
+    std::shared_ptr<ITextSettingModel> getTextSetting() const { return context_.textSetting; }
     const ITextSettingAccessor* getTextSettingAccessor() const override {
-        return textSetting_.get();
+        return context_.textSetting.get();
     }
-    // Each does nothing without text settings; a changed choice brings the
-    // text slots of the pages in step.
-    void setIsPrintPrintSettings(bool print) override;
-    // Also makes aligning the photo information with the header/footer edge
-    // available exactly when photo information is printed.
-    void setIsPrintPhotoInfo(bool print) override;
-    // Recomputes the header/footer availability even when the value is
-    // unchanged.
-    void setIsPrintHeaderSettings(bool print) override;
-    void setIsPrintFooterSettings(bool print) override;
-    void setHeaderText(const std::string& text) override;
-    void setFooterText(const std::string& text) override;
-    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
-    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
-    // The edge the paper and its orientation suggest; long edge without a
-    // page list or settings.
-    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
-    // The page direction the paper, its orientation and the header/footer
-    // edge suggest; 0 without a page list, settings or text settings.
-    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
-    void setCurrentPageDirection(PreviewOrientID direction) override;
-    // Attach or detach the header, footer and photo-information slots of the
-    // pages as the text settings say.
-    void updatePrintHeaderSettingsLayout();
-    void updatePrintFooterSettingsLayout();
-    void updatePhotoInfoLayout();
-    // The text slots of the current page, or of the page at an index.
-    LayoutPageInfoBase::TextSlots getTextSlots() const override;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
+    // Texts (LayoutTextEditor)
+    void setIsPrintPrintSettings(bool print) override { texts_.setIsPrintPrintSettings(print); }
+    void setIsPrintPhotoInfo(bool print) override { texts_.setIsPrintPhotoInfo(print); }
+    void setIsPrintHeaderSettings(bool print) override { texts_.setIsPrintHeaderSettings(print); }
+    void setIsPrintFooterSettings(bool print) override { texts_.setIsPrintFooterSettings(print); }
+    void setHeaderText(const std::string& text) override { texts_.setHeaderText(text); }
+    void setFooterText(const std::string& text) override { texts_.setFooterText(text); }
+    void setHeaderFooterPosition(HeaderFooterPositionID position) override {
+        texts_.setHeaderFooterPosition(position);
+    }
+    void setIsAlignPhotoInfoWithHFPosition(bool align) override {
+        texts_.setIsAlignPhotoInfoWithHFPosition(align);
+    }
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override {
+        return texts_.headerFooterPositionBasedOnPaperSizeAndOrientation();
+    }
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override {
+        return texts_.pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition();
+    }
+    void setCurrentPageDirection(PreviewOrientID direction) override {
+        texts_.setCurrentPageDirection(direction);
+    }
+    void updatePrintHeaderSettingsLayout() { texts_.updatePrintHeaderSettingsLayout(); }
+    void updatePrintFooterSettingsLayout() { texts_.updatePrintFooterSettingsLayout(); }
+    void updatePhotoInfoLayout() { texts_.updatePhotoInfoLayout(); }
+    LayoutPageInfoBase::TextSlots getTextSlots() const override { return texts_.getTextSlots(); }
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override {
+        return texts_.getTextSlots(pageIndex);
+    }
 
     // ---- assigning images to slots
     using ImageSizeRule = std::function<bool(const Size&)>;
@@ -625,24 +717,39 @@ public:
                                              const std::shared_ptr<LayoutPageInfo>& page,
                                              const std::shared_ptr<ImageSlotInfo>& slot);
 
-    // ---- printable pages and print checks
-    uint32_t currentPageIndex() const override;
-    // Every page, valid or not.
-    uint32_t printablePageCount() const override;
-    // Roll fit in the standard category prints the current page only.
-    bool isPrintOnlyCurrentPageSetting() const override;
-    // 1-based numbers of the valid pages that would be printed.
-    std::vector<uint32_t> printablePageNumbers() const override;
-    bool isPrintable() const override;
-    bool isBlackBlankArea() const override;
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
-    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
-    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
-    void updateIsExistEffectivePage(const PrintValidator& validator) override;
-    void synchronizePrintSetting() override;
+    // ---- printable pages and print checks (LayoutPrintQueries)
+    uint32_t currentPageIndex() const override { return printQueries_.currentPageIndex(); }
+    uint32_t printablePageCount() const override { return printQueries_.printablePageCount(); }
+    bool isPrintOnlyCurrentPageSetting() const override {
+        return printQueries_.isPrintOnlyCurrentPageSetting();
+    }
+    std::vector<uint32_t> printablePageNumbers() const override {
+        return printQueries_.printablePageNumbers();
+    }
+    bool isPrintable() const override { return printQueries_.isPrintable(); }
+    bool isBlackBlankArea() const override { return printQueries_.isBlackBlankArea(); }
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override {
+        return printQueries_.firstImageIDOfAllPages();
+    }
+    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const {
+        return printQueries_.firstImageIDOfAllPages();
+    }
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override {
+        return printQueries_.isNecessaryToProcessWith16Bits(imageRoot);
+    }
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
+        return printQueries_.registrationMarks();
+    }
+    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override {
+        return printQueries_.hasUseCRPImage(imageRoot);
+    }
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override {
+        return printQueries_.imageIDSetsOnCurrentPage();
+    }
+    void updateIsExistEffectivePage(const PrintValidator& validator) override {
+        printQueries_.updateIsExistEffectivePage(validator);
+    }
+    void synchronizePrintSetting() override { printQueries_.synchronizePrintSetting(); }
 
     // ---- favourites, print history and undo
     // Writes the layout type, the settings with their texts and the pages (in
@@ -680,7 +787,6 @@ protected:
     void initialize() override;
     void onRegisterToStatusManager(IModelStatusManager* manager) override;
     void onUnregisterToStatusManager(IModelStatusManager* manager) override;
-    void onCurrentLayoutTypeInfoChanged() override;
     void onObservingPaperSizeInfoChanged() override;
     void onObservingCurrentImageSlotInfoChanged() override;
     void onObservingCurrentImageSlotInfoRectChanged() override;
@@ -693,8 +799,15 @@ protected:
     void onObservingCurrentCenterAlignmentChanged() override;
 
 private:
+    // Points the context's page list and settings readers at this document.
+    void bindContext();
     // The limit and margin properties of the current slot.
     void updateLimits();
+    // Builds the pages of the current layout type and fits them.
+    void applyCurrentLayoutType();
+    // Sets the current layout type without building pages.
+    void recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type);
+    void forgetCustomLayoutTypeUnless(const std::shared_ptr<LayoutTypeInfo>& type);
     ImageSizes createImageSizes() const;
     void updateRegisteredLayoutInfo();
     MarginAlignmentID marginAlignmentId() const;
@@ -705,36 +818,58 @@ private:
 
     const LayoutInfoCreatorFactory* factory_ = nullptr;
     ILayoutDelegate* delegate_ = nullptr;
-    IImageRootAccessor* imageRoot_ = nullptr;
-    IImageRootModifier* imageModifier_ = nullptr;
-    IRegisteredLayoutPrinterAccessor* registeredPrinter_ = nullptr;
-    const IPrintSettingAccessor* printSetting_ = nullptr;
-    const ISlotSizeSettingsAccessor* slotSizeSettings_ = nullptr;
-    ILastSlotSizeSettingAccessor* lastSlotAccessor_ = nullptr;
-    ILastSlotSizeSettingModifier* lastSlotModifier_ = nullptr;
-    const IRotate90AngleCalculator* rotate90_ = nullptr;
-    LayoutInitMode initMode_ = 0;
+    LayoutContext context_;
+    LayoutPrintQueries printQueries_{context_};
+    LayoutSlotEditor slots_{context_, *this};
+    LayoutTextEditor texts_{context_};
+    LayoutPageEditor pages_{context_, *this, slots_};
+    // Holds the limit properties of the current slot back while a command
+    // runs; the outermost hold publishes them once, after the command.
+    class LimitsHold {
+    public:
+        explicit LimitsHold(Layout& layout);
+        ~LimitsHold();
+        LimitsHold(const LimitsHold&) = delete;
+        LimitsHold& operator=(const LimitsHold&) = delete;
+
+    private:
+        Layout& layout_;
+        common::ValueSaver<bool> holding_;
+    };
+    bool holdingLimits_ = false;
+    bool limitsPending_ = false;
+    // ILayoutSlotEditorHost
+    bool slotEditorSwitchAlignment() const override { return getSwitchAlignment(); }
+    void slotEditorSlotChanged() override { changeCurrentToCustom(nullptr); }
+    // ILayoutPageEditorHost
+    bool pageEditorIsCurrentLayoutFixed() const override { return isCurrentLayoutFixed(); }
+    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override {
+        return getCurrentLayoutTypeInfo();
+    }
+    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override {
+        return createLayoutInfoCreator(nullptr);
+    }
+    std::shared_ptr<LayoutInfoCreator>
+    pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
+                         unsigned columns, bool flag) const override {
+        return createLayoutInfoCreator(type, rows, columns, flag);
+    }
+    bool pageEditorSwitchAlignment() const override { return getSwitchAlignment(); }
+    void pageEditorPagesChanged(const PresetLayoutType* preset) override {
+        changeCurrentToCustom(preset);
+    }
+    void pageEditorCustomPagesChanged() override;
 
     bool deserializing_ = false;
     bool registeredLayoutApplying_ = false;
     bool customLayoutApplying_ = false;
     bool doResetImages_ = true;
     bool initialized_ = false;
-    bool centeringMode_ = true;
     bool needArrangeAfterFavorite_ = true;
     bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
-    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts_;
     std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
-    ImageSlotResizeType currentImageSlotType_ = 0;
-    std::shared_ptr<ITextSettingModel> textSetting_;
-
-    // -- text settings
-    // Stores a header or footer choice, recomputes the availability and
-    // refreshes the text slots when either changed.
-    void setTextInputSlotChoice(bool (ITextSettingModel::*get)() const,
-                                void (ITextSettingModel::*set)(bool), bool print);
 
     // -- assigning images and new slots
     // The largest slot the settings allow, turned with the current paper.

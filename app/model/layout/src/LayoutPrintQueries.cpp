@@ -1,10 +1,9 @@
-// What printing and the preview's print checks ask of the layout: the pages,
-// which of them can be printed, and what the image pipeline must prepare.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutPrintQueries.h"
 
 #include "PrintValidator.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/RegistrationMarks.h"
 
 namespace qmk::model {
@@ -28,21 +27,43 @@ bool hasUseCRPImageOnPage(const LayoutPageInfo& page, const IImageRootAccessor& 
 
 } // namespace
 
-uint32_t Layout::currentPageIndex() const {
-    return currentLayoutPageIndex();
+uint32_t LayoutPrintQueries::currentPageIndex() const {
+    auto info = context_.pages();
+    if (!info || !info->getCurrentLayoutPageInfo()) {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<uint32_t>(info->getCurrentPageIndex());
 }
 
-uint32_t Layout::printablePageCount() const {
-    return getTotalPageCount();
+uint32_t LayoutPrintQueries::printablePageCount() const {
+    auto info = context_.pages();
+    return info ? static_cast<uint32_t>(info->getLayoutPages().size()) : 0;
 }
 
-bool Layout::isPrintOnlyCurrentPageSetting() const {
-    return isBasedOnImageSize();
+bool LayoutPrintQueries::isBasedOnImageSize() const {
+    auto setting = context_.setting();
+    return setting && setting->getLayoutCategoryType() == kCategoryStandard &&
+           setting->getIsRollFit();
 }
 
-std::vector<uint32_t> Layout::printablePageNumbers() const {
+bool LayoutPrintQueries::isValidPage(int pageIndex) const {
+    auto info = context_.pages();
+    if (!info) {
+        return false;
+    }
+    const IImageRootAccessor* root = context_.imageRoot;
+    return info->isPrintablePage(pageIndex, [root](const ImageID& id, int itemID) {
+        if (!id.isValid() || !root) {
+            return false;
+        }
+        auto image = root->getImage(id);
+        return image && image->isExistImageItemID(itemID);
+    });
+}
+
+std::vector<uint32_t> LayoutPrintQueries::printablePageNumbers() const {
     std::vector<uint32_t> numbers;
-    if (!getCurrentLayoutInfo()) {
+    if (!context_.pages()) {
         return numbers;
     }
     // Without a current page the current index is all ones; it reads as the
@@ -63,8 +84,8 @@ std::vector<uint32_t> Layout::printablePageNumbers() const {
     return numbers;
 }
 
-bool Layout::isPrintable() const {
-    if (!getCurrentLayoutInfo()) {
+bool LayoutPrintQueries::isPrintable() const {
+    if (!context_.pages()) {
         return false;
     }
     if (isPrintOnlyCurrentPageSetting()) {
@@ -79,27 +100,24 @@ bool Layout::isPrintable() const {
     return false;
 }
 
-bool Layout::isBlackBlankArea() const {
-    return getIsBlackBlankArea();
+bool LayoutPrintQueries::isBlackBlankArea() const {
+    auto setting = context_.setting();
+    return setting && setting->getIsBlackBlankArea();
 }
 
-std::shared_ptr<ImageID> Layout::firstImageIDOfAllPages() const {
-    return getFirstImageIDOfAllPages();
-}
-
-std::shared_ptr<ImageID> Layout::getFirstImageIDOfAllPages() const {
-    auto info = getCurrentLayoutInfo();
+std::shared_ptr<ImageID> LayoutPrintQueries::firstImageIDOfAllPages() const {
+    auto info = context_.pages();
     return info ? info->getFirstImageIDOfAllPages() : nullptr;
 }
 
-LayoutInfo::ImageIDSets Layout::getImageIDSetsOnCurrentPage() const {
-    auto info = getCurrentLayoutInfo();
+LayoutInfo::ImageIDSets LayoutPrintQueries::imageIDSetsOnCurrentPage() const {
+    auto info = context_.pages();
     return info ? info->getImageIDSetsOnCurrentPage() : LayoutInfo::ImageIDSets{};
 }
 
-bool Layout::isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const {
+bool LayoutPrintQueries::isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const {
     if (isPrintOnlyCurrentPageSetting()) {
-        const auto sets = getImageIDSetsOnCurrentPage();
+        const auto sets = imageIDSetsOnCurrentPage();
         if (sets.empty() || !sets.front()) {
             return false;
         }
@@ -117,12 +135,13 @@ bool Layout::isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot)
     return false;
 }
 
-std::shared_ptr<const RegistrationMarks> Layout::getRegistrationMarksAccessor() const {
-    return getRegistrationMarks();
+std::shared_ptr<const RegistrationMarks> LayoutPrintQueries::registrationMarks() const {
+    auto setting = context_.setting();
+    return setting ? setting->getRegistrationMarks() : nullptr;
 }
 
-bool Layout::hasUseCRPImage(const IImageRootAccessor& imageRoot) const {
-    auto info = getCurrentLayoutInfo();
+bool LayoutPrintQueries::hasUseCRPImage(const IImageRootAccessor& imageRoot) const {
+    auto info = context_.pages();
     if (!info) {
         return false;
     }
@@ -143,14 +162,14 @@ bool Layout::hasUseCRPImage(const IImageRootAccessor& imageRoot) const {
     return false;
 }
 
-void Layout::updateIsExistEffectivePage(const PrintValidator& validator) {
-    if (auto info = getCurrentLayoutInfo()) {
+void LayoutPrintQueries::updateIsExistEffectivePage(const PrintValidator& validator) const {
+    if (auto info = context_.pages()) {
         info->setIsExistEffectivePage(validator.isAnyPrintablePage());
     }
 }
 
-void Layout::synchronizePrintSetting() {
-    if (auto setting = getSetting()) {
+void LayoutPrintQueries::synchronizePrintSetting() const {
+    if (auto setting = context_.setting()) {
         setting->synchronizePrintSetting();
     }
 }

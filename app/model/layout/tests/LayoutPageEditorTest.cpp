@@ -1,0 +1,117 @@
+// The page editor on a context of its own: one page of one slot on an A4
+// paper, and a host whose creator makes pages of two slots.
+#include "qmk/layout/LayoutPageEditor.h"
+
+#include "LayoutFixture.h"
+
+#include "qmk/layout/LayoutSlotEditor.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model {
+namespace {
+
+struct RecordingPageHost : ILayoutPageEditorHost, ILayoutSlotEditorHost {
+    bool fixed = false;
+    std::shared_ptr<LayoutTypeInfo> type = LayoutTypeInfo::createFixedLayout("p", PresetLayoutOne);
+    std::shared_ptr<FakeCreator> creator = std::make_shared<FakeCreator>();
+    // The preset each change kept (-1 for none given).
+    std::vector<int> changes;
+    int customChanges = 0;
+
+    bool pageEditorIsCurrentLayoutFixed() const override { return fixed; }
+    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override { return type; }
+    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override { return creator; }
+    std::shared_ptr<LayoutInfoCreator> pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>&,
+                                                            unsigned, unsigned,
+                                                            bool) const override {
+        return creator;
+    }
+    bool pageEditorSwitchAlignment() const override { return false; }
+    void pageEditorPagesChanged(const PresetLayoutType* preset) override {
+        changes.push_back(preset ? static_cast<int>(*preset) : -1);
+    }
+    void pageEditorCustomPagesChanged() override { ++customChanges; }
+    bool slotEditorSwitchAlignment() const override { return false; }
+    void slotEditorSlotChanged() override {}
+};
+
+struct PageEditorFixture {
+    std::shared_ptr<LayoutSetting> setting = LayoutSetting::create();
+    std::shared_ptr<LayoutInfo> info;
+    RecordingPageHost host;
+    LayoutContext context;
+    LayoutSlotEditor slots{context, host};
+    LayoutPageEditor editor{context, host, slots};
+
+    PageEditorFixture() {
+        auto paper = PaperSizeInfo::create();
+        paper->setPaperRect(Rect::create(0, 0, 21000, 29700));
+        paper->setPrintableRect(Rect::create(300, 300, 20400, 29100));
+        setting->setPaperSizeInfo(paper);
+        info = host.creator->layoutInfo();
+        host.creator->slots = 2;
+        context.pageList = [this] { return info; };
+        context.settings = [this] { return setting; };
+    }
+    size_t pageCount() const { return info->getLayoutPages().size(); }
+    size_t currentIndex() const { return info->getCurrentPageIndex(); }
+};
+
+TEST(LayoutPageEditor, AddingAndDeletingPagesOfAFreeLayoutTurnsItCustom) {
+    PageEditorFixture f;
+    int completions = 0;
+    f.editor.addPageAtNext([&] { ++completions; });
+    EXPECT_EQ(f.pageCount(), 2u);
+    EXPECT_EQ(f.currentIndex(), 1u);
+    f.editor.deletePage();
+    EXPECT_EQ(f.pageCount(), 1u);
+    EXPECT_EQ(f.host.changes, (std::vector<int>{-1, -1}));
+    // Slots follow their images only with roll fit: no print-setting hook.
+    EXPECT_EQ(completions, 0);
+}
+
+TEST(LayoutPageEditor, AFixedLayoutStaysFixedAndAddsNoPageWithoutAPrototype) {
+    PageEditorFixture f;
+    f.host.fixed = true;
+    ASSERT_TRUE(f.info->addLastPage(Rect(1000, 1000, 5000, 4000)));
+    f.editor.deletePage();
+    EXPECT_EQ(f.pageCount(), 1u);
+    EXPECT_TRUE(f.host.changes.empty());
+    f.editor.addPageAtNext({});
+    EXPECT_EQ(f.pageCount(), 1u);
+    EXPECT_TRUE(f.editor.addLastPageWithPrototypeLayout({}, {}));
+}
+
+TEST(LayoutPageEditor, ThePagesOfAnotherTypeFollowTheCurrentPage) {
+    PageEditorFixture f;
+    f.host.creator->pages = 2;
+    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResultSuccess);
+    EXPECT_EQ(f.pageCount(), 3u);
+    EXPECT_EQ(f.currentIndex(), 1u);
+    EXPECT_EQ(f.info->getCurrentLayoutPageInfo()->numOfImageSlots(), 2u);
+    EXPECT_EQ(f.host.changes, std::vector<int>{PresetLayoutNone});
+
+    // Already custom: the custom layout's pages are announced again.
+    f.host.type = LayoutTypeInfo::createCustomizingLayout("c", "Custom", PresetLayoutNone);
+    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResultSuccess);
+    EXPECT_EQ(f.host.customChanges, 1);
+    EXPECT_EQ(f.host.changes.size(), 1u);
+}
+
+TEST(LayoutPageEditor, AnEmptyContextChangesNothing) {
+    LayoutContext empty;
+    RecordingPageHost host;
+    LayoutSlotEditor slots(empty, host);
+    LayoutPageEditor editor(empty, host, slots);
+    editor.changePage(true, {});
+    editor.addPageAtNext({});
+    editor.deletePage();
+    EXPECT_EQ(editor.addPageLayout({}, host.type, 0, 0, false), MQTResultNothing);
+    EXPECT_FALSE(editor.needToCreateNewPageAndSlotToAssignImage());
+    EXPECT_TRUE(editor.addLastPageWithPrototypeLayout({}, {}));
+    EXPECT_TRUE(host.changes.empty());
+}
+
+} // namespace
+} // namespace qmk::model
