@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -135,6 +136,7 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         std::lock_guard guard(mutex_);
         monitor = monitor_;
         jobs_.clear();
+        canceled_.clear();
         jobDirectory_ = spool;
     }
     if (monitor) {
@@ -196,6 +198,32 @@ void SendJobList::updateSendJobInfo(const std::string& jobDirectory, const SendJ
     std::lock_guard guard(mutex_);
     jobs_[jobDirectory] = info;
     callback();
+}
+
+SendJobList::Change SendJobList::changeListedJob(const std::string& jobDirectory,
+                                                 const std::function<bool(SendJobInfo&)>& change) {
+    std::shared_ptr<SendJobList> list;
+    {
+        std::lock_guard guard(g_instanceMutex);
+        list = g_instance;
+    }
+    if (!list) {
+        return Change::NotListed;
+    }
+    std::lock_guard guard(list->mutex_);
+    const auto found = list->jobs_.find(jobDirectory);
+    if (found == list->jobs_.end()) {
+        return Change::NotListed;
+    }
+    SendJobInfo edited = found->second;
+    if (!change(edited)) {
+        return Change::Refused;
+    }
+    if (!(edited == found->second)) {
+        found->second = edited;
+        list->callback();
+    }
+    return Change::Kept;
 }
 
 bool SendJobList::insertInOrder(const std::string& jobDirectory, const SendJobInfo& info,
@@ -296,18 +324,27 @@ void SendJobList::notifyJobDirectoryChanged(const std::string& path) {
     SendJobInfo info;
     const bool read = itemName == PrintJobFileManager::kPrintJobFileName &&
                       getSendJobInfoFromFile(info, jobDirectory);
-    bool listed = false;
     {
         std::lock_guard guard(mutex_);
-        listed = jobs_.count(jobDirectory) != 0;
-        if (listed) {
-            struct stat status {};
-            const std::string printJob =
-                jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
-            const bool gone = ::lstat(printJob.c_str(), &status) != 0;
+        struct stat status {};
+        const std::string printJob = jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
+        const bool gone = ::lstat(printJob.c_str(), &status) != 0;
+        if (jobs_.count(jobDirectory) != 0) {
             if ((read && info.status() == SendJobTaskStatus::CANCELING) || gone) {
                 jobs_.erase(jobDirectory);
+                if (!gone) {
+                    canceled_.insert(jobDirectory);
+                }
                 callback();
+            }
+            return;
+        }
+        // Reports are handled side by side, so one of a write before the
+        // cancel may come after the job was dropped for it; a cancel is
+        // final, and the job is not listed again while its file is there.
+        if (canceled_.count(jobDirectory) != 0) {
+            if (gone) {
+                canceled_.erase(jobDirectory);
             }
             return;
         }

@@ -111,18 +111,21 @@ SJ_RESULT SendJobTask::getJobInfo(const std::string& path, SendJobInfo* info) {
 
 SJ_RESULT SendJobTask::updateStatus(SendJobTaskStatus status) {
     std::lock_guard guard(statusMutex_);
-    SendJobInfo info;
-    if (getJobInfo(jobDirectory_, &info) != SJ_SUCCESS) {
-        return SJ_FAILED;
-    }
-    if (!canStatusChange(info.status(), status)) {
-        return SJ_STATUS_REFUSED;
-    }
-    if (info.status() != status) {
+    switch (SendJobList::changeListedJob(jobDirectory_, [status](SendJobInfo& info) {
+        if (!canStatusChange(info.status(), status)) {
+            return false;
+        }
         info.setStatus(status);
-        SendJobList::getInstance()->updateSendJobInfo(jobDirectory_, info);
+        return true;
+    })) {
+    case SendJobList::Change::Kept:
+        return SJ_SUCCESS;
+    case SendJobList::Change::Refused:
+        return SJ_STATUS_REFUSED;
+    case SendJobList::Change::NotListed:
+        break;
     }
-    return SJ_SUCCESS;
+    return SJ_FAILED;
 }
 
 SJ_RESULT SendJobTask::updateStatus(SendStatus status) {
@@ -168,9 +171,14 @@ void SendJobTask::notifyJobFileChanged(const std::string&) {
 }
 
 void SendJobTask::cancel() {
-    canceled_ = true;
-    updateStatus(Status::CANCELING);
-    updateStatus(SendStatus::CANCEL);
+    {
+        // One hold with the run's last statuses: the cancel comes wholly
+        // before them (and the run ends as cancelled) or wholly after.
+        std::lock_guard guard(statusMutex_);
+        canceled_ = true;
+        updateStatus(Status::CANCELING);
+        updateStatus(SendStatus::CANCEL);
+    }
     SendClock::instance()->notify();
 }
 
@@ -245,8 +253,14 @@ SJ_RESULT SendJobTask::run() {
     if (!fileManager_ || !fileMonitor_) {
         return SJ_NOT_INITIALIZED;
     }
-    const SJ_RESULT result = runMain();
+    SJ_RESULT result = runMain();
     operation_.reset(); // closes the connections and stops the workers
+    std::lock_guard guard(statusMutex_);
+    // A cancel that met the end of a run that failed or stopped wins: the
+    // run's last status would overwrite it.
+    if (canceled_ && result != SJ_SUCCESS) {
+        result = SJ_CANCELED;
+    }
     switch (result) {
     case SJ_PRINTER_BUSY:
         updateStatus(Status::PRINTER_BUSY);
@@ -324,12 +338,13 @@ SJ_RESULT SendJobTask::startSendJob() {
     for (std::uint32_t copy = 0; copy < info.copies(); ++copy) {
         {
             std::lock_guard guard(statusMutex_);
-            SendJobInfo entry;
-            if (getJobInfo(jobDirectory_, &entry) != SJ_SUCCESS) {
+            const auto steps = static_cast<std::uint16_t>(copy + 1);
+            if (SendJobList::changeListedJob(jobDirectory_, [steps](SendJobInfo& entry) {
+                    entry.setSteps(steps);
+                    return true;
+                }) != SendJobList::Change::Kept) {
                 return SJ_FAILED;
             }
-            entry.setSteps(static_cast<std::uint16_t>(copy + 1));
-            SendJobList::getInstance()->updateSendJobInfo(jobDirectory_, entry);
         }
         result = sendJobData();
         if (result != SJ_SUCCESS) {

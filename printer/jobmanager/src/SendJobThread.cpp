@@ -65,24 +65,23 @@ bool SendJobTaskQueue::enqueue(const std::string& jobDirectory) {
     return true;
 }
 
+bool SendJobTaskQueue::waitForWaiting() {
+    clock_->waitUntil(SendClock::TimePoint::max(), [this] {
+        std::lock_guard guard(mutex_);
+        return disposed_ || !waiting_.empty();
+    });
+    std::lock_guard guard(mutex_);
+    return !disposed_;
+}
+
 std::unique_ptr<SendJobTask> SendJobTaskQueue::dequeue() {
-    for (;;) {
-        {
-            std::lock_guard guard(mutex_);
-            if (disposed_) {
-                return nullptr;
-            }
-            if (!waiting_.empty()) {
-                std::unique_ptr<SendJobTask> task = std::move(waiting_.front());
-                waiting_.pop_front();
-                return task;
-            }
-        }
-        clock_->waitUntil(SendClock::TimePoint::max(), [this] {
-            std::lock_guard guard(mutex_);
-            return disposed_ || !waiting_.empty();
-        });
+    std::lock_guard guard(mutex_);
+    if (disposed_ || waiting_.empty()) {
+        return nullptr;
     }
+    std::unique_ptr<SendJobTask> task = std::move(waiting_.front());
+    waiting_.pop_front();
+    return task;
 }
 
 std::size_t SendJobTaskQueue::size() const {
@@ -193,11 +192,11 @@ void SendJobThread::resetLastSendTimes() {
 }
 
 bool SendJobThread::add(const std::string& jobDirectory) {
-    {
-        std::lock_guard guard(mutex_);
-        if (current_ != nullptr && current_->isEqual(jobDirectory)) {
-            return false;
-        }
+    // One hold from the look at the current job to the queueing: the worker
+    // takes a job from the queue and makes it current under the same lock.
+    std::lock_guard guard(mutex_);
+    if (current_ != nullptr && current_->isEqual(jobDirectory)) {
+        return false;
     }
     // A job sent a moment ago has gone with its folder; a list change that
     // was under way while it ran still names it.
@@ -209,10 +208,9 @@ bool SendJobThread::add(const std::string& jobDirectory) {
     if (!queue_->enqueue(jobDirectory)) {
         return false;
     }
-    std::lock_guard guard(mutex_);
     if (!workerRunning_) {
         if (worker_.joinable()) {
-            worker_.join(); // its loop has ended
+            worker_.join(); // its loop has ended and it takes this lock no more
         }
         workerRunning_ = true;
         clock_->enterThread();
@@ -247,25 +245,49 @@ bool SendJobThread::resume(const std::string& jobDirectory) {
 }
 
 bool SendJobThread::hasJob() const {
-    {
-        std::lock_guard guard(mutex_);
-        if (current_ != nullptr) {
-            return true;
-        }
+    std::lock_guard guard(mutex_);
+    return current_ != nullptr || queue_->size() != 0;
+}
+
+bool SendJobThread::finishLocked(std::unique_ptr<SendJobTask> task, SJ_RESULT result,
+                                 std::unique_ptr<SendJobTask>* dropped) {
+    current_ = nullptr;
+    if (result == SJ_SUCCESS || result == SJ_CANCELED) {
+        *dropped = std::move(task);
+    } else if (task->isCanceled()) {
+        // A cancel that came after the run had filed its last status: the
+        // job goes as a cancel of an idle job does, and holds nothing.
+        task->cleanupJobData();
+        *dropped = std::move(task);
+    } else if (result == SJ_SUSPENDED) {
+        queue_->addSuspend(std::move(task));
+    } else {
+        queue_->addError(std::move(task));
     }
-    return queue_->size() != 0;
+    if (queue_->size() == 0) {
+        workerRunning_ = false;
+        return false;
+    }
+    return true;
 }
 
 void SendJobThread::run() {
-    for (;;) {
-        std::unique_ptr<SendJobTask> task = queue_->dequeue();
-        if (!task) {
+    bool more = true;
+    while (more) {
+        if (!queue_->waitForWaiting()) {
+            std::lock_guard guard(mutex_);
+            workerRunning_ = false;
             break;
         }
-        // The job is current from here: through the pause it still holds
-        // its sender thread, and a cancel or suspend reaches it.
+        std::unique_ptr<SendJobTask> task;
         {
+            // The job is current from here: through the pause it still holds
+            // its sender thread, and a cancel or suspend reaches it.
             std::lock_guard guard(mutex_);
+            task = queue_->dequeue();
+            if (!task) {
+                continue; // suspended or cancelled meanwhile
+            }
             current_ = task.get();
         }
         std::optional<SendClock::TimePoint> last;
@@ -288,32 +310,24 @@ void SendJobThread::run() {
             std::lock_guard guard(g_lastSendMutex);
             g_lastSend[printerId_] = clock_->now();
         }
+        std::unique_ptr<SendJobTask> dropped;
         {
             std::lock_guard guard(mutex_);
-            current_ = nullptr;
+            more = finishLocked(std::move(task), result, &dropped);
         }
-        if (result == SJ_SUSPENDED) {
-            queue_->addSuspend(std::move(task));
-        } else if (result != SJ_SUCCESS && result != SJ_CANCELED) {
-            queue_->addError(std::move(task));
-        }
-        task.reset();
-        std::lock_guard guard(mutex_);
-        if (queue_->size() == 0) {
-            workerRunning_ = false;
-            break;
-        }
+        dropped.reset(); // stops its watcher, outside the lock
     }
-    {
-        std::lock_guard guard(mutex_);
-        workerRunning_ = false;
-    }
+    // From here on the worker takes mutex_ no more: add may join it under it.
     clock_->leaveThread();
 }
 
 // ----------------------------------------------------------------- manager
 
 SendJobThreadManager::~SendJobThreadManager() {
+    if (list_) {
+        list_->setJobListChangedCallback(nullptr); // changes still posted find no listener
+        list_.reset();
+    }
     SendJobList::deleteInstance();
     threads_.clear();
 }
@@ -321,6 +335,15 @@ SendJobThreadManager::~SendJobThreadManager() {
 void SendJobThreadManager::setJobListCallback(JobListCallback callback, void* context) {
     callback_ = std::move(callback);
     context_ = context;
+}
+
+bool SendJobThreadManager::setup(const std::string& spoolFolder, JobListCallback callback,
+                                 void* context) {
+    setJobListCallback(std::move(callback), context);
+    list_ = SendJobList::getInstance();
+    list_->setJobListChangedCallback(
+        [this](const SendJobList::JobMap& jobs) { jobListChanged(jobs); });
+    return list_->setJobDirectoryPath(spoolFolder);
 }
 
 SendJobThread* SendJobThreadManager::find(const std::string& printerId) const {

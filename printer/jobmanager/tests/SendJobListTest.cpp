@@ -159,7 +159,8 @@ TEST_F(SendJobListTest, ListsTheJobsOfOnePrintInTheirOrderWhateverOrderTheyAppea
     ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 5; }));
 }
 
-TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextChange) {
+TEST_F(SendJobListTest,
+       ListsAJobCanceledOnArrivalAsCanceledDropsItAtItsNextChangeAndNeverListsItAgain) {
     ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
     writeJob("canceled", jobFile("c", OrderInfo("C", 1, 1), SendStatus::CANCEL));
     ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 1; }));
@@ -169,13 +170,19 @@ TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextC
                     .writePrintJobInfo(jobFile("c", OrderInfo("C", 1, 1), SendStatus::CANCEL)));
     ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.empty(); }));
 
+    // A cancel is final: reports that come after the drop (reports are
+    // handled side by side, so one of an earlier write may come late) do
+    // not list the job again while its file is there.
+    ASSERT_TRUE(PrintJobFileManager(jobFolder("canceled"))
+                    .writePrintJobInfo(jobFile("c", OrderInfo("C", 1, 1), SendStatus::CANCEL)));
+
     // A listed job whose file turns to CANCEL leaves the list; a status the
     // sender reported is kept over the file's.
-    // (A late second report of the canceled job may list it once more until
-    // the list's next change, so the wait is for the new job itself.)
     writeJob("listed", jobFile("l", OrderInfo("L", 1, 1)));
     ASSERT_TRUE(
         waitForList([&](const auto& jobs) { return jobs.count(jobFolder("listed")) == 1; }));
+    serveFor(300ms);
+    EXPECT_EQ(current().count(jobFolder("canceled")), 0u);
     SendJobInfo info;
     ASSERT_TRUE(SendJobList::getJobInfo(jobFolder("listed"), info));
     info.setStatus(SendJobTaskStatus::SENDING);
@@ -188,6 +195,17 @@ TEST_F(SendJobListTest, ListsAJobCanceledOnArrivalAsCanceledAndDropsItAtItsNextC
     ASSERT_TRUE(PrintJobFileManager(jobFolder("listed"))
                     .writePrintJobInfo(jobFile("l", OrderInfo("L", 1, 1), SendStatus::CANCEL)));
     ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.empty(); }));
+    // Gone and made anew, a folder of that name is a new job.
+    // (A reader of its "print.job" may put the lock file back meanwhile.)
+    for (int i = 0; i < 50 && fs::exists(jobFolder("canceled")); ++i) {
+        std::error_code ignored;
+        fs::remove_all(jobFolder("canceled"), ignored);
+    }
+    ASSERT_FALSE(fs::exists(jobFolder("canceled")));
+    serveFor(300ms);
+    writeJob("canceled", jobFile("c2", OrderInfo("C2", 1, 1)));
+    ASSERT_TRUE(
+        waitForList([&](const auto& jobs) { return jobs.count(jobFolder("canceled")) == 1; }));
 }
 
 TEST_F(SendJobListTest, HiddenNamesAndTheMarkerChangeNothingAndOtherItemsDeleteTheMarker) {

@@ -237,7 +237,8 @@ TEST_F(SendJobThreadTest, AFailedJobKeepsItsPrinterThreadUntilItIsDeleted) {
     EXPECT_EQ(manager_->threadCount(), 1u);
     ASSERT_TRUE(manager_->cancelJob("SN-127.0.0.3", failed));
     // The list drops the job once its file says CANCEL; the thread goes with it.
-    EXPECT_TRUE(pump([&] { return jobs_.count(failed) == 0 && manager_->threadCount() == 0; }));
+    EXPECT_TRUE(pump([&] { return jobs_.count(failed) == 0 && manager_->threadCount() == 0; }))
+        << dump() << "listed " << jobs_.count(failed) << ", threads " << manager_->threadCount();
 }
 
 } // namespace

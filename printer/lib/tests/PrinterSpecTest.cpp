@@ -2,6 +2,7 @@
 #include "PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
+#include "dp/discovery/MediaInfo.h"
 #include "dp/print/PrintSettingUtility.h"
 #include "dp/print/RollWidthMap.h"
 
@@ -52,9 +53,51 @@ TEST_F(PrinterSpecTest, AnEmptyFolderGivesEmptyRecords) {
     spec->getCustomSizeRangeCapability(width, height);
     EXPECT_EQ(width, geometry::Range<unsigned int>(4294967295U, 0));
     EXPECT_EQ(height, geometry::Range<unsigned int>(4294967295U, 0));
-    // The library's own reader: no media plug-in, nothing read.
+    // The library's own reader finds no files either.
     const PrinterSpec standard(entry, "EN");
     EXPECT_TRUE(standard.popHeaderInfo().paperInfos.empty());
+    EXPECT_TRUE(standard.mediaCategories().empty());
+}
+
+TEST_F(PrinterSpecTest, ReadsTheStoredMediaFilesThroughTheMediaPlugIn) {
+    const std::string gloss = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000101";
+    const std::string matte = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000102";
+    const std::string media = settingtest::profile(ROLL_PRINTER, "media/");
+    settingtest::writeText(entry.popHeaderFilePath(), settingtest::readText(settingtest::profile(
+                                                          ROLL_PRINTER, "popheader.xml")));
+    for (const std::string& id : {gloss, matte}) {
+        settingtest::writeText(entry.hmiFilePath(id),
+                               settingtest::readText(media + id + "/HMI1.xml"));
+        settingtest::writeText(entry.hmnFilePath(id),
+                               settingtest::readText(media + id + "/HMN.xml"));
+    }
+    std::filesystem::create_directories(entry.mediaInfoDirectory());
+    dp::discovery::MediaInfo categories;
+    categories.setMediaCategoryInfos({{gloss, "03"}, {matte, "05"}, {"gone", "01"}});
+    ASSERT_EQ(categories.save(entry.mediaInfoFilePath()), 0);
+
+    PrinterSpec spec(entry, "EN");
+    EXPECT_EQ(spec.popHeaderInfo().visiblePaperTypes(), (std::vector<std::string>{gloss, matte}));
+    EXPECT_EQ(spec.hmnInfo(gloss).mediaName, "Gloss");
+    EXPECT_EQ(spec.hmnInfo(matte).mediaName, "Matte");
+    const PrinterSpec::MediaCategories expected{{"03", {gloss}}, {"05", {matte}}};
+    EXPECT_EQ(spec.mediaCategories(), expected);
+
+    // A, B, A: the table of A is read twice; the first pointer keeps the
+    // table it was given.
+    const auto first = spec.hmiInfo(gloss);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->mediumCategory, "01");
+    EXPECT_EQ(first->inputBinSet.defaultInputBinId, "ROLL_01");
+    settingtest::writeText(entry.hmiFilePath(gloss),
+                           settingtest::edited(settingtest::readText(entry.hmiFilePath(gloss)),
+                                               {{"<medium_category>01<", "<medium_category>04<"}}));
+    EXPECT_EQ(spec.hmiInfo(gloss), first); // the same media: no read
+    EXPECT_EQ(spec.hmiInfo(matte)->mediumCategory, "03");
+    const auto again = spec.hmiInfo(gloss);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->mediumCategory, "04");
+    EXPECT_EQ(first->mediumCategory, "01");
 }
 
 TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes) {

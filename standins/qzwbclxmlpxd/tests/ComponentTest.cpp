@@ -225,7 +225,7 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
     ASSERT_EQ(medium.size(), 1u);
     auto inside = selectAll(selectIn, medium[0], "medium_category", &result);
     ASSERT_EQ(inside.size(), 1u);
-    EXPECT_EQ(text(value, inside[0]), "1");
+    EXPECT_EQ(text(value, inside[0]), "01");
 
     // Names are written as CDATA after a clear.
     ASSERT_EQ(setValue(inside[0], "", 0), 0u);

@@ -17,6 +17,11 @@ GWEffectImageCreator::PreviewImageMaker& previewMaker() {
     return maker;
 }
 
+GWEffectImageCreator::PrintImageMaker& printMaker() {
+    static GWEffectImageCreator::PrintImageMaker maker;
+    return maker;
+}
+
 } // namespace
 
 std::shared_ptr<ImageData>
@@ -33,6 +38,22 @@ GWEffectImageCreator::createPreviewImage(const std::shared_ptr<ImageData>& image
 void GWEffectImageCreator::setPreviewImageMaker(PreviewImageMaker maker) {
     const std::lock_guard lock(makerMutex());
     previewMaker() = std::move(maker);
+}
+
+std::shared_ptr<ImageData>
+GWEffectImageCreator::createPrintImage(const std::shared_ptr<ImageData>& image,
+                                       const ImageSize& size, const GWPrintImageDataParam& param) {
+    PrintImageMaker maker;
+    {
+        const std::lock_guard lock(makerMutex());
+        maker = printMaker();
+    }
+    return maker ? maker(image, size, param) : image;
+}
+
+void GWEffectImageCreator::setPrintImageMaker(PrintImageMaker maker) {
+    const std::lock_guard lock(makerMutex());
+    printMaker() = std::move(maker);
 }
 
 } // namespace qmk::model

@@ -1,8 +1,8 @@
 // One item of the photo information and whether it is printed.
 #pragma once
 
-#include "ImagePhotoInfo.h"
 #include "PrintPhotoInfoBase.h"
+#include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <memory>
 #include <string>

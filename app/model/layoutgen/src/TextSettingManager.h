@@ -9,9 +9,9 @@
 #include "IPrintSettingInfoReader.h"
 #include "ITextSettingManagerDelegate.h"
 #include "ITextSizeGetter.h"
-#include "ImagePhotoInfo.h"
 #include "PrintPhotoInfo.h"
 #include "TextSlotContentCreator.h"
+#include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <cstdint>
 #include <memory>

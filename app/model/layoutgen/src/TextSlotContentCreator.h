@@ -3,9 +3,9 @@
 #pragma once
 
 #include "IPrintSettingInfoReader.h"
-#include "ImagePhotoInfo.h"
 #include "PrintPhotoInfo.h"
 #include "TextSlotContent.h"
+#include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <memory>
 #include <string>

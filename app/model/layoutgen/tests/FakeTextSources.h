@@ -2,7 +2,7 @@
 #pragma once
 
 #include "IPrintSettingInfoReader.h"
-#include "ImagePhotoInfo.h"
+#include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <map>
 

@@ -1,7 +1,8 @@
 // The print job manager's one record of the jobs in the spool folder. It
 // resets the spool folder and watches it; every job folder whose "print.job"
 // can be read is listed, the jobs of a split print in their order; a job
-// leaves the list when its "print.job" goes or says CANCEL. The listener
+// leaves the list when its "print.job" goes or says CANCEL (and then does
+// not come back while that file is there). The listener
 // hears every change on the main thread, each time with a copy of the list.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace dp {
@@ -54,6 +56,14 @@ public:
     void addSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info);
     // Lists or replaces the job at once, then tells the listener.
     void updateSendJobInfo(const std::string& jobDirectory, const SendJobInfo& info);
+    // Changes the job only while it is listed, in one hold with the look:
+    // a job the watcher drops meanwhile is never listed again. change edits
+    // the entry and answers whether to keep the edit (then the listener is
+    // told when the entry changed). Nothing is listed:
+    // NotListed (change not called).
+    enum class Change { Kept, Refused, NotListed };
+    static Change changeListedJob(const std::string& jobDirectory,
+                                  const std::function<bool(SendJobInfo&)>& change);
 
     // The spool folder this user's list takes: <private temporary folder>/VuriraZovov;
     // empty when there is no private temporary folder.
@@ -79,6 +89,9 @@ private:
     std::map<std::string, std::map<std::string, OrderInfo>> orders_;
     std::shared_ptr<FileMonitor> monitor_;
     JobMap jobs_;
+    // Job folders dropped because their file said CANCEL, until their
+    // "print.job" goes: never listed again.
+    std::set<std::string> canceled_;
     JobListChangedCallback callback_;
     std::atomic<bool> stopping_{false};
     std::weak_ptr<SendJobList> self_;

@@ -44,7 +44,10 @@ public:
     // The file manager and the watcher; SJ_NOT_INITIALIZED without them.
     SJ_RESULT initialize();
     // Sends the job; the result files the task (SJ_SUSPENDED: suspended;
-    // anything but SJ_SUCCESS and SJ_CANCELED: failed).
+    // anything but SJ_SUCCESS and SJ_CANCELED: failed). A cancel that comes
+    // before the run writes its last status ends it SJ_CANCELED, whatever
+    // the run met; one that comes after leaves the run's result, and the
+    // task isCanceled.
     SJ_RESULT run();
     // From any thread: ends the run at its next step, the job CANCELING and
     // "print.job" CANCEL.

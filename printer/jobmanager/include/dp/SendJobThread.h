@@ -39,8 +39,13 @@ public:
     // A new task for the job at the end of the waiting list; false when the
     // job is queued already or its task cannot be initialised.
     bool enqueue(const std::string& jobDirectory);
-    // The first waiting task, waiting on the send clock while there is none;
-    // null once disposed.
+    // Waits on the send clock until a task waits (true) or the queue is
+    // disposed (false).
+    bool waitForWaiting();
+    // Takes the first waiting task; null when none waits or once disposed.
+    // The sender thread takes it under its own lock, the one its add
+    // checks the current job under, so that a job is never in neither
+    // place while a list change looks.
     std::unique_ptr<SendJobTask> dequeue();
     std::size_t size() const;
     bool exists(const std::string& jobDirectory) const;
@@ -67,6 +72,10 @@ private:
     bool disposed_ = false;
 };
 
+// One printer's sender thread. Lock order: the sender thread's lock, then
+// the send clock's, then the queue's (the clock's waits ask the queue); the
+// queue's lock is never held while the clock or the sender thread's lock is
+// taken.
 class SendJobThread {
 public:
     // The least time between two runs to one printer.
@@ -98,12 +107,16 @@ public:
 
 private:
     void run();
+    // Files the task the run ended with, or lets it go; false when nothing
+    // is left and the worker ends. Under mutex_.
+    bool finishLocked(std::unique_ptr<SendJobTask> task, SJ_RESULT result,
+                      std::unique_ptr<SendJobTask>* dropped);
 
     const std::string printerId_;
     const std::shared_ptr<SendClock> clock_;
     std::unique_ptr<SendJobTaskQueue> queue_;
-    // Guards current_ (set and cleared by the worker, used by the callers)
-    // and the worker's start and end.
+    // Guards current_ (set and cleared by the worker, used by the callers),
+    // the moves between current and the queue, and the worker's start and end.
     mutable std::mutex mutex_;
     SendJobTask* current_ = nullptr;
     std::thread worker_;
@@ -124,6 +137,11 @@ public:
 
     // Told every change after the sender threads have taken it.
     void setJobListCallback(JobListCallback callback, void* context);
+    // Stores the callback, listens to the send job list and resets and
+    // watches the spool folder there (SendJobList::setJobDirectoryPath:
+    // false for any folder but the spool folder, or when it cannot be made,
+    // watched or marked ready).
+    bool setup(const std::string& spoolFolder, JobListCallback callback, void* context);
     // Drops the printers without jobs, then queues every listed job that is
     // not canceling, canceled or failed on its printer's sender thread.
     void jobListChanged(const SendJobList::JobMap& jobs);
@@ -144,6 +162,7 @@ private:
     SendJobThread* find(const std::string& printerId) const;
 
     std::vector<std::unique_ptr<SendJobThread>> threads_;
+    std::shared_ptr<SendJobList> list_; // the list setup listens to
     JobListCallback callback_;
     void* context_ = nullptr;
 };

@@ -1,4 +1,4 @@
-// Where the printer library finds itself and the plug-ins it loads.
+// Where the printer library finds itself, the plug-ins it loads and its resources.
 #pragma once
 
 #include "dp/Export.h"
@@ -17,5 +17,9 @@ DP_EXPORT std::string dplBundle();
 // else <library folder>/plugins: <prefix>/lib/marquetta/plugins installed,
 // <build>/lib/marquetta/plugins in the build tree.
 DP_EXPORT std::string dplBuiltInPlugInsPath();
+// The library's own resources (string tables, the common printer profile):
+// VuriraZovov in the application's resource folder (MQT_RESOURCE_DIR, else
+// <prefix>/share/marquetta); empty when that folder cannot be told.
+DP_EXPORT std::string dplResourcesPath();
 
 } // namespace dp

@@ -15,7 +15,6 @@ namespace dp::print {
 
 namespace {
 
-constexpr const char* kCommonIccProfile = "QZ_IJPrinter_Profile2015.icc";
 // No configuration, or none could be made.
 constexpr Result kNoConfiguration = 100005;
 
@@ -46,6 +45,24 @@ PrinterManager::PrinterManager(std::shared_ptr<printer_entry::EntryPrinterManage
     , mediaReader_(mediaReader ? std::move(mediaReader) : PrinterMediaReader::standard()) {}
 
 PrinterManager::~PrinterManager() = default;
+
+std::shared_ptr<printer_entry::AdditionalPrinterInfo>
+PrinterManager::createAdditionalPrinterInfo(const discovery::PrinterInfo& printerInfo,
+                                            const discovery::CommunicationOption& option,
+                                            const discovery::PrinterAddProgress& progress) {
+    return store_->createAdditionalPrinterInfo(printerInfo, option, progress);
+}
+
+Result PrinterManager::needUpdatePrinter(unsigned int index,
+                                         const discovery::CommunicationOption& option,
+                                         bool& needUpdate) {
+    return store_->needUpdatePrinter(index, option, needUpdate);
+}
+
+Result PrinterManager::updatePrinter(unsigned int index,
+                                     const discovery::CommunicationOption& option) {
+    return store_->update(index, option);
+}
 
 Result
 PrinterManager::addPrinter(const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info) {
@@ -320,8 +337,30 @@ FitRollMode PrinterManager::getFitRollMode() const {
 }
 
 bool PrinterManager::isCommonICCProfile(const std::string& name) const {
-    return name == kCommonIccProfile;
+    return name == printer_entry::COMMON_ICCPROFILE;
 }
+
+// The status queries go to the current configuration, made when needed.
+#define DP_FORWARD_STATUS_QUERY(NAME, QUERY, ITEM)                                                 \
+    Result PrinterManager::NAME(const discovery::CommunicationOption& option,                      \
+                                std::vector<discovery::ITEM>* list) {                              \
+        const auto configuration = currentPrinter();                                               \
+        return configuration ? configuration->QUERY(option, list) : ResultFailure;                 \
+    }
+
+DP_FORWARD_STATUS_QUERY(fetchInputbinStatusOfCurrentPrinter, fetchInputbinStatus, InputBinStatus)
+DP_FORWARD_STATUS_QUERY(fetchCurrentPaperInfoOfCurrentPrinter, fetchCurrentPaperInfo,
+                        CurrentPaperInfo)
+DP_FORWARD_STATUS_QUERY(fetchCurrentCustomPapertypeOfCurrentPrinter, fetchCurrentCustomPapertype,
+                        CurrentCustomPaperTypeInfo)
+DP_FORWARD_STATUS_QUERY(fetchCurrentPaperSizeOfCurrentPrinter, fetchCurrentPaperSize,
+                        CurrentPaperSizeInfo)
+DP_FORWARD_STATUS_QUERY(fetchStatusDetailListOfCurrentPrinter, fetchStatusDetailList,
+                        PrinterDetailStatus)
+DP_FORWARD_STATUS_QUERY(fetchInkStatusOfCurrentPrinter, fetchInkStatus, InkStatus)
+DP_FORWARD_STATUS_QUERY(fetchWasteInkStatusOfCurrentPrinter, fetchWasteInkStatus, WasteInkStatus)
+
+#undef DP_FORWARD_STATUS_QUERY
 
 double PrinterManager::aspectRatioValue() const {
     return ratioOf(aspectRatio_);

@@ -1,5 +1,9 @@
-// The library's media reader.
+// The library's media reader: the media files through the media plug-in,
+// the category file through MediaInfo.
 #include "dp/print/PrinterMediaReader.h"
+
+#include "dp/discovery/ComLibMediaWrapper.h"
+#include "dp/discovery/MediaInfo.h"
 
 namespace dp::print {
 
@@ -7,22 +11,29 @@ PrinterMediaReader::~PrinterMediaReader() = default;
 
 namespace {
 
-// The media files are parsed by the media plug-in; without it nothing can be
-// read, which is what this reader answers, the plug-in's own "not found".
 class PlugInMediaReader final : public PrinterMediaReader {
 public:
-    Result readPopHeader(const std::string&, discovery::PopHeaderInfo*) override {
-        return ResultPlugInNotFound;
+    Result readPopHeader(const std::string& path, discovery::PopHeaderInfo* popHeader) override {
+        return discovery::ComLibMediaWrapper::instance().readPOPHeader(path, popHeader);
     }
-    Result readHmi(const std::string&, discovery::HMIInfo*) override {
-        return ResultPlugInNotFound;
+    Result readHmi(const std::string& path, discovery::HMIInfo* hmi) override {
+        return discovery::ComLibMediaWrapper::instance().readHMI(path, hmi);
     }
-    Result readHmn(const std::string&, const std::string&, discovery::HMNInfo*) override {
-        return ResultPlugInNotFound;
+    Result readHmn(const std::string& path, const std::string& languageId,
+                   discovery::HMNInfo* hmn) override {
+        return discovery::ComLibMediaWrapper::instance().readHMN(path, languageId, hmn);
     }
-    Result readMediaCategories(const std::string&,
-                               std::vector<discovery::MediaCategoryInfo>*) override {
-        return ResultFailure;
+    Result readMediaCategories(const std::string& path,
+                               std::vector<discovery::MediaCategoryInfo>* categories) override {
+        if (categories == nullptr) {
+            return ResultMissingArgument;
+        }
+        discovery::MediaInfo file;
+        if (file.load(path) != 0) {
+            return ResultFailure;
+        }
+        *categories = file.mediaCategoryInfos();
+        return ResultSuccess;
     }
 };
 

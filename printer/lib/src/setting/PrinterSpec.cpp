@@ -363,3 +363,71 @@ bool PrinterSpec::updateCustomRollPaperWidthList(const std::string& inputBinId) 
 }
 
 } // namespace dp::print
+
+namespace dp::print {
+
+std::unique_ptr<discovery::PrintServiceAccessor> PrinterSpec::printServiceAccessor() const {
+    return std::make_unique<discovery::PrintServiceAccessor>(entryPrinterData.printerInfo());
+}
+
+Result PrinterSpec::fetchStatus(const discovery::CommunicationOption& option) {
+    // Received into a record of its own: a document that does not parse
+    // must not empty the stored status.
+    discovery::PrintStatusInfo received;
+    const Result result = printServiceAccessor()->fetchStatus(
+        option, &received, entryPrinterData.printStatusFilePath());
+    if (result == ResultSuccess) {
+        statusRecord = std::move(received);
+    }
+    return result;
+}
+
+template <typename Item>
+Result PrinterSpec::fetchFromStatus(const discovery::CommunicationOption& option,
+                                    std::vector<Item>* list,
+                                    Result (discovery::PrintServiceAccessor::*receive)(
+                                        const discovery::CommunicationOption&, std::vector<Item>*,
+                                        discovery::PrintStatusInfo*, const std::string&)) {
+    // The service writes the status only once it was received whole.
+    return (printServiceAccessor().get()->*receive)(option, list, &statusRecord,
+                                                    entryPrinterData.printStatusFilePath());
+}
+
+Result PrinterSpec::fetchInputbinStatus(const discovery::CommunicationOption& option,
+                                        std::vector<discovery::InputBinStatus>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveInputbinStatus);
+}
+
+Result PrinterSpec::fetchCurrentPaperInfo(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::CurrentPaperInfo>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveCurrentPaperInfo);
+}
+
+Result
+PrinterSpec::fetchCurrentCustomPapertype(const discovery::CommunicationOption& option,
+                                         std::vector<discovery::CurrentCustomPaperTypeInfo>* list) {
+    return fetchFromStatus(option, list,
+                           &discovery::PrintServiceAccessor::receiveCurrentCustomPapertype);
+}
+
+Result PrinterSpec::fetchCurrentPaperSize(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::CurrentPaperSizeInfo>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveCurrentPaperSize);
+}
+
+Result PrinterSpec::fetchStatusDetailList(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::PrinterDetailStatus>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveStatusDetailList);
+}
+
+Result PrinterSpec::fetchInkStatus(const discovery::CommunicationOption& option,
+                                   std::vector<discovery::InkStatus>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveInkStatus);
+}
+
+Result PrinterSpec::fetchWasteInkStatus(const discovery::CommunicationOption& option,
+                                        std::vector<discovery::WasteInkStatus>* list) {
+    return fetchFromStatus(option, list, &discovery::PrintServiceAccessor::receiveWasteInkStatus);
+}
+
+} // namespace dp::print

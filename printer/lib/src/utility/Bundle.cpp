@@ -1,7 +1,8 @@
-// The library's own folder, found from its own address, and its plug-ins folder.
+// The library's own folder, found from its own address, its plug-ins folder and its resources.
 #include "dp/Bundle.h"
 
 #include "dp/utility/Path.h"
+#include "utility/CommonServices.h"
 
 #include <dlfcn.h>
 
@@ -34,6 +35,12 @@ std::string dplBuiltInPlugInsPath() {
         return {};
     }
     return utility::Path::AppendPathComponent(folder, "plugins");
+}
+
+std::string dplResourcesPath() {
+    const std::string resources = internal::resourceDirectory();
+    return resources.empty() ? std::string()
+                             : utility::Path::AppendPathComponent(resources, "VuriraZovov");
 }
 
 } // namespace dp

@@ -54,7 +54,7 @@ TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
         0u);
     EXPECT_EQ(PACKED(data.operationFlags), 1u);
     EXPECT_STREQ(data.formatVersion, "1.00");
-    EXPECT_STREQ(data.mediumCategory, "1");
+    EXPECT_STREQ(data.mediumCategory, "01");
     ASSERT_EQ(PACKED(data.inputBins.count), 3u);
     EXPECT_EQ(PACKED(data.inputBins.defaultItem), PACKED(data.inputBins.items[1]));
     EXPECT_STREQ(data.inputBins.defaultItem, "ROLL_01");
@@ -67,7 +67,7 @@ TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
     EXPECT_EQ(PACKED(data.defaultColorMode), 1);
     ASSERT_EQ(PACKED(data.colorModeCount), 1u);
     const _tagPRINT_COLOR_MODE_EX& mode = data.colorModes[0];
-    EXPECT_EQ(PACKED(mode.colorMode), 3);
+    EXPECT_EQ(PACKED(mode.colorMode), 0xFFFF); // "all"
     EXPECT_EQ(PACKED(mode.availableBorderless), 3);
     EXPECT_EQ(PACKED(mode.defaultBorderless), 1);
     ASSERT_EQ(PACKED(mode.borderlessCount), 1u);

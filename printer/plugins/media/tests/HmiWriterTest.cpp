@@ -51,7 +51,7 @@ TEST_F(MediaHmiBasic, ReadsTheRgbPathOfEveryLevel) {
     EXPECT_NE(PACKED(data.defaultInputBinId), PACKED(data.inputBinIds[1])); // a copy of its own
     EXPECT_EQ(PACKED(data.availableColorModes), 3);
     const printColorMode& mode = data.colorModes[0];
-    EXPECT_EQ(PACKED(mode.colorMode), 3);
+    EXPECT_EQ(PACKED(mode.colorMode), 0xFFFF); // "all"
     EXPECT_EQ(PACKED(mode.availableBorderless), 3);
     ASSERT_EQ(PACKED(mode.borderlessCount), 1u);
     ASSERT_EQ(PACKED(mode.borderless[0].purposeCount), 2u);

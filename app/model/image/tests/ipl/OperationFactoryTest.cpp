@@ -211,7 +211,6 @@ TEST_F(OperationFactory, AnUnreadablePrinterProfileFailsWithThree) {
 }
 
 TEST_F(OperationFactory, ColourAdjustmentRunsOnAPrintBand) {
-    colorManagement->getCurrentColorMode();
     corrections->setBrightness(20);
     const auto setting = print(BitDepth::Bits16);
     const auto band = factoryPhoto(64, 32);
@@ -258,6 +257,30 @@ TEST_F(OperationFactory, ContrastBandsJoinIntoTheWholeImage) {
             << trim.left;
     }
     EXPECT_EQ(processor.handleIdItems().size(), 1u);
+}
+
+// An image enlarged for print: the band is read from the source and the
+// engine scales it to the widened trim.
+TEST_F(OperationFactory, AnEnlargedContrastBandIsReadFromTheSource) {
+    const auto source = factoryPhoto(500, 400);
+    const auto calc =
+        ImageDataCalc::create(processor, pre, print(BitDepth::Bits16, true), 7, 0, 1, {1000, 800},
+                              {100, 100, 300, 200}, {500, 400}, {300, 300}, nullptr, 0);
+    const ImageRect& from = *calc->getSrcTrim_px();
+    ASSERT_EQ(from, (ImageRect{45, 45, 265, 137}));
+    const auto band = source->cropImage(from);
+    const auto operation = factory.createCrpPrintOperation(calc, *band);
+    ASSERT_TRUE(operation);
+    const ipl::IplCRPParam& crp = operation->crpParam();
+    EXPECT_EQ(crp.sourceSize.width, 500u);
+    EXPECT_EQ(crp.scaledSize.width, 1000u);
+    EXPECT_EQ(crp.bandScaledSize.width, 526u);
+    EXPECT_EQ(crp.sourceRect.x, 45u);
+    EXPECT_EQ(crp.scaledRect.x, 93u);
+    const Ran ran = runOperations({operation}, *band);
+    ASSERT_EQ(ran.code, 0);
+    EXPECT_EQ(ran.image->imageSize(), (ImageSize{526, 270}));
+    EXPECT_EQ(calc->getImageValidRect(ran.image->imageSize()), (ImageRect{7, 7, 300, 200}));
 }
 
 // The depth-analysis mask of a reduced image, then depth bands of the print

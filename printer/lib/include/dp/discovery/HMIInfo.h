@@ -4,8 +4,14 @@
 // profile and application filter; the input bins the media may be fed from
 // and the media's flags. An entry of type "all" (isAllType) matches every
 // value of its level; a value that did not convert is -1.
+//
+// Each level is built from the media plug-in's record of that level
+// (dp/media/MediaRecords.h); the record stays the caller's, every value kept
+// is copied out of it.
 #pragma once
 
+#include "dp/Export.h"
+#include "dp/MediaPlugIn.h"
 #include "dp/PrintSettingEnums.h"
 #include "dp/discovery/ResolutionSet.h"
 
@@ -13,6 +19,13 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct _tagHMI_DATA_EX;
+struct _tagPRINT_COLOR_MODE_EX;
+struct _tagBORDERLESS_PRINT_EX;
+struct _tagPRINT_PURPOSE_EX;
+struct _tagPM_PRINTQUALITY_LIST;
+struct _tagPM_STRING_LIST;
 
 namespace dp::discovery {
 
@@ -52,13 +65,25 @@ public:
     }
 };
 
-class ClearCoatSet {
+// The library's clear coat of a plug-in bit (2 auto, 4 all, 8 off, 16
+// exception_white); -1 for any other bit, 1 ("none") included.
+DP_EXPORT ClearCoat ConvertClearCoat(std::uint16_t bit);
+
+class DP_EXPORT ClearCoatSet {
 public:
+    ClearCoatSet() = default;
+    // Empty when the record allows "none"; otherwise auto, all,
+    // exception_white, off, as far as allowed.
+    explicit ClearCoatSet(const _tagPRINT_QUALITY_EX* quality);
+
     std::vector<ClearCoat> types;
 };
 
-class PrintQualityInfo {
+class DP_EXPORT PrintQualityInfo {
 public:
+    PrintQualityInfo() = default;
+    explicit PrintQualityInfo(const _tagPRINT_QUALITY_EX* quality);
+
     PrintQuality type = noValue<PrintQuality>();
     ClearCoatSet clearCoatSet;
     ResolutionSet resolutionSet;
@@ -71,10 +96,18 @@ public:
     bool isEqualType(PrintQuality value) const { return type == value; }
 };
 
-using PrintQualitySet = HMILevelSet<PrintQuality, PrintQualityInfo>;
-
-class PrintPurposeInfo {
+class DP_EXPORT PrintQualitySet : public HMILevelSet<PrintQuality, PrintQualityInfo> {
 public:
+    PrintQualitySet() = default;
+    explicit PrintQualitySet(const _tagPM_PRINTQUALITY_LIST& list);
+};
+
+class DP_EXPORT PrintPurposeInfo {
+public:
+    PrintPurposeInfo() = default;
+    // The qualities come from the record's RGB list alone.
+    explicit PrintPurposeInfo(const _tagPRINT_PURPOSE_EX& purpose);
+
     PrintPurpose type = noValue<PrintPurpose>();
     bool isAllType = false;
     PrintQualitySet printQualitySet;
@@ -94,10 +127,17 @@ public:
     }
 };
 
-using PrintPurposeSet = HMILevelSet<PrintPurpose, PrintPurposeInfo>;
-
-class BorderlessPrintInfo {
+class DP_EXPORT PrintPurposeSet : public HMILevelSet<PrintPurpose, PrintPurposeInfo> {
 public:
+    PrintPurposeSet() = default;
+    explicit PrintPurposeSet(const _tagBORDERLESS_PRINT_EX& borderless);
+};
+
+class DP_EXPORT BorderlessPrintInfo {
+public:
+    BorderlessPrintInfo() = default;
+    explicit BorderlessPrintInfo(const _tagBORDERLESS_PRINT_EX& borderless);
+
     BorderlessPrint type = noValue<BorderlessPrint>();
     bool isAllType = false;
     PrintPurposeSet printPurposeSet;
@@ -116,10 +156,17 @@ public:
     }
 };
 
-using BorderlessPrintSet = HMILevelSet<BorderlessPrint, BorderlessPrintInfo>;
-
-class PrintColorModeInfo {
+class DP_EXPORT BorderlessPrintSet : public HMILevelSet<BorderlessPrint, BorderlessPrintInfo> {
 public:
+    BorderlessPrintSet() = default;
+    explicit BorderlessPrintSet(const _tagPRINT_COLOR_MODE_EX& colorMode);
+};
+
+class DP_EXPORT PrintColorModeInfo {
+public:
+    PrintColorModeInfo() = default;
+    explicit PrintColorModeInfo(const _tagPRINT_COLOR_MODE_EX& colorMode);
+
     PrintColorMode type = noValue<PrintColorMode>();
     bool isAllType = false;
     BorderlessPrintSet borderlessPrintSet;
@@ -138,17 +185,27 @@ public:
     }
 };
 
-using PrintColorModeSet = HMILevelSet<PrintColorMode, PrintColorModeInfo>;
-
-class InputBinSet {
+class DP_EXPORT PrintColorModeSet : public HMILevelSet<PrintColorMode, PrintColorModeInfo> {
 public:
+    PrintColorModeSet() = default;
+    explicit PrintColorModeSet(const _tagHMI_DATA_EX& hmi);
+};
+
+class DP_EXPORT InputBinSet {
+public:
+    InputBinSet() = default;
+    explicit InputBinSet(const _tagPM_STRING_LIST& list);
+
     std::vector<std::string> inputBinIds;
     // "" when the media names no default bin.
     std::string defaultInputBinId;
 };
 
-class HMIInfo {
+class DP_EXPORT HMIInfo {
 public:
+    HMIInfo() = default;
+    explicit HMIInfo(const _tagHMI_DATA_EX& hmi);
+
     std::vector<std::string> unsupportedPaperSizes;
     PrintColorModeSet printColorModeSet;
     InputBinSet inputBinSet;

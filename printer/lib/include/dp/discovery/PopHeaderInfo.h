@@ -1,6 +1,10 @@
 // The media types a printer's media database holds, in the order of its
-// pop header, each with its visibility and checksum.
+// pop header, each with its visibility and checksum. Built from the media
+// plug-in's pop header record (dp/media/MediaRecords.h), whose paper entries
+// are copied.
 #pragma once
+
+#include "dp/Export.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,11 +12,16 @@
 #include <string>
 #include <vector>
 
+struct paperData;
+struct popHeader;
+
 namespace dp::discovery {
 
-class PaperInfo {
+class DP_EXPORT PaperInfo {
 public:
     PaperInfo() = default;
+    // A null id reads as "".
+    explicit PaperInfo(const paperData& paper);
     PaperInfo(std::string paperType, bool visible, std::uint32_t checksum)
         : paperType_(std::move(paperType))
         , visible_(visible)
@@ -29,8 +38,12 @@ private:
     std::uint32_t checksum_ = 0;
 };
 
-class PopHeaderInfo {
+class DP_EXPORT PopHeaderInfo {
 public:
+    PopHeaderInfo() = default;
+    // Only the paper entries of the record are read.
+    explicit PopHeaderInfo(const popHeader& header);
+
     std::vector<PaperInfo> paperInfos;
 
     std::vector<std::string> paperTypes() const {

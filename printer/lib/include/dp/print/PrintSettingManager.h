@@ -9,8 +9,14 @@
 #include "dp/PrintSettingEnums.h"
 #include "dp/PrintSettingStatus.h"
 #include "dp/Result.h"
+#include "dp/discovery/CommunicationOption.h"
+#include "dp/discovery/CurrentPaperInfo.h"
 #include "dp/discovery/HMIInfo.h"
+#include "dp/discovery/InkStatus.h"
+#include "dp/discovery/InputBinStatus.h"
+#include "dp/discovery/PrinterDetailStatus.h"
 #include "dp/discovery/PrinterInfo.h"
+#include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Size.h"
 #include "dp/geometry/SizeRange.h"
 #include "dp/print/AllPrintSetting.h"
@@ -185,6 +191,24 @@ public:
     bool isRecommended25mmMarginCurrentPapersize() const;
     bool isRecommendedMonochromeMedia() const;
     bool isMonochromeToneEnabled() const;
+
+    // The printer's live status, asked through the printer spec (which
+    // keeps the status received).
+    Result fetchStatus(const discovery::CommunicationOption& option);
+    Result fetchInputbinStatus(const discovery::CommunicationOption& option,
+                               std::vector<discovery::InputBinStatus>* list);
+    Result fetchCurrentPaperInfo(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::CurrentPaperInfo>* list);
+    Result fetchCurrentCustomPapertype(const discovery::CommunicationOption& option,
+                                       std::vector<discovery::CurrentCustomPaperTypeInfo>* list);
+    Result fetchCurrentPaperSize(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::CurrentPaperSizeInfo>* list);
+    Result fetchStatusDetailList(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::PrinterDetailStatus>* list);
+    Result fetchInkStatus(const discovery::CommunicationOption& option,
+                          std::vector<discovery::InkStatus>* list);
+    Result fetchWasteInkStatus(const discovery::CommunicationOption& option,
+                               std::vector<discovery::WasteInkStatus>* list);
 
 private:
     struct Impl;

@@ -7,7 +7,14 @@
 #include "dp/Export.h"
 #include "dp/PrintSettingEnums.h"
 #include "dp/Result.h"
+#include "dp/discovery/CommunicationOption.h"
+#include "dp/discovery/CurrentPaperInfo.h"
+#include "dp/discovery/InkStatus.h"
+#include "dp/discovery/InputBinStatus.h"
+#include "dp/discovery/PrinterAddProgress.h"
+#include "dp/discovery/PrinterDetailStatus.h"
 #include "dp/discovery/PrinterInfo.h"
+#include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Size.h"
 #include "dp/print/MarginBorderlessLevelSettingData.h"
 
@@ -40,6 +47,18 @@ public:
     PrinterManager(const PrinterManager&) = delete;
     PrinterManager& operator=(const PrinterManager&) = delete;
     ~PrinterManager();
+
+    // Receives everything of a printer to be added; empty on failure.
+    std::shared_ptr<printer_entry::AdditionalPrinterInfo>
+    createAdditionalPrinterInfo(const discovery::PrinterInfo& printerInfo,
+                                const discovery::CommunicationOption& option,
+                                const discovery::PrinterAddProgress& progress);
+    // Whether the printer's paper types changed since it was stored, and
+    // the refresh of its stored files (the configuration is not touched).
+    // An index beyond the list throws std::out_of_range.
+    Result needUpdatePrinter(unsigned int index, const discovery::CommunicationOption& option,
+                             bool& needUpdate);
+    Result updatePrinter(unsigned int index, const discovery::CommunicationOption& option);
 
     // Registered printers. Adding leaves the current index alone; inserting
     // at or before it moves it up by one; removing the current printer leaves
@@ -125,6 +144,25 @@ public:
     FitRollMode getFitRollMode() const;
     MarginBorderlessLevelSettingData getMarginBorderlessLevel() const { return marginLevel_; }
     bool isCommonICCProfile(const std::string& name) const;
+
+    // The current printer's live status (its configuration made when
+    // needed); 1 without a current printer, else the printer's answer.
+    Result fetchInputbinStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                               std::vector<discovery::InputBinStatus>* list);
+    Result fetchCurrentPaperInfoOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                                 std::vector<discovery::CurrentPaperInfo>* list);
+    Result fetchCurrentCustomPapertypeOfCurrentPrinter(
+        const discovery::CommunicationOption& option,
+        std::vector<discovery::CurrentCustomPaperTypeInfo>* list);
+    Result
+    fetchCurrentPaperSizeOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::CurrentPaperSizeInfo>* list);
+    Result fetchStatusDetailListOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                                 std::vector<discovery::PrinterDetailStatus>* list);
+    Result fetchInkStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                          std::vector<discovery::InkStatus>* list);
+    Result fetchWasteInkStatusOfCurrentPrinter(const discovery::CommunicationOption& option,
+                                               std::vector<discovery::WasteInkStatus>* list);
 
 private:
     double aspectRatioValue() const;

@@ -3,20 +3,30 @@
 // last status, the pop header with the media names and categories, the
 // custom roll width; and, on demand, the media table of one media at a time.
 // Missing or unreadable files leave their record empty; every query then
-// answers from the empty record. Used on one thread at a time.
+// answers from the empty record. The live status queries ask the printer
+// through the print service and keep the status they receive, in the record
+// and in the printer's status file. Used on one thread at a time.
 #pragma once
 
 #include "dp/Export.h"
 #include "dp/InputBinType.h"
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
+#include "dp/discovery/CommunicationOption.h"
+#include "dp/discovery/CurrentPaperInfo.h"
 #include "dp/discovery/CustomRollPaperInfo.h"
 #include "dp/discovery/HMIInfo.h"
 #include "dp/discovery/HMNInfo.h"
+#include "dp/discovery/InkStatus.h"
+#include "dp/discovery/InputBinStatus.h"
 #include "dp/discovery/MediaCategoryInfo.h"
 #include "dp/discovery/PopHeaderInfo.h"
 #include "dp/discovery/PrintCapabilityInfo.h"
+#include "dp/discovery/PrintServiceAccessor.h"
 #include "dp/discovery/PrintStatusInfo.h"
+#include "dp/discovery/PrinterDetailStatus.h"
 #include "dp/discovery/PrinterInfo.h"
+#include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Range.h"
 #include "dp/geometry/Size.h"
 #include "dp/geometry/SizeRange.h"
@@ -97,7 +107,36 @@ public:
     // is no number counts as no custom width.
     bool updateCustomRollPaperWidthList(const std::string& inputBinId);
 
+    // Live status queries: the print service's result, 0 on success. A
+    // status received whole replaces the stored record and the printer's
+    // status file; a failed query leaves both as they were. The lists are
+    // written only on success (6 for a null list).
+    Result fetchStatus(const discovery::CommunicationOption& option);
+    Result fetchInputbinStatus(const discovery::CommunicationOption& option,
+                               std::vector<discovery::InputBinStatus>* list);
+    Result fetchCurrentPaperInfo(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::CurrentPaperInfo>* list);
+    Result fetchCurrentCustomPapertype(const discovery::CommunicationOption& option,
+                                       std::vector<discovery::CurrentCustomPaperTypeInfo>* list);
+    Result fetchCurrentPaperSize(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::CurrentPaperSizeInfo>* list);
+    Result fetchStatusDetailList(const discovery::CommunicationOption& option,
+                                 std::vector<discovery::PrinterDetailStatus>* list);
+    Result fetchInkStatus(const discovery::CommunicationOption& option,
+                          std::vector<discovery::InkStatus>* list);
+    Result fetchWasteInkStatus(const discovery::CommunicationOption& option,
+                               std::vector<discovery::WasteInkStatus>* list);
+    // A new print service for the printer, one per query.
+    std::unique_ptr<discovery::PrintServiceAccessor> printServiceAccessor() const;
+
 private:
+    // One status-based query of the print service, its status kept.
+    template <typename Item>
+    Result fetchFromStatus(const discovery::CommunicationOption& option, std::vector<Item>* list,
+                           Result (discovery::PrintServiceAccessor::*receive)(
+                               const discovery::CommunicationOption&, std::vector<Item>*,
+                               discovery::PrintStatusInfo*, const std::string&));
+
     void initializeCustomRollPaperWidth();
     void loadHMN(const std::string& languageId);
     void createVisibleMediaCategoryInfos();

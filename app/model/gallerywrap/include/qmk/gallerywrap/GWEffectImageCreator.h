@@ -1,7 +1,7 @@
 // Makes the images of a gallery-wrap frame's sides from the delivered
 // pixels. The side-effect routines (mirror, blur, colour) come with the
-// frame drawing; until then a preview is made by the installed maker, and
-// without one the preview stays the plain image.
+// frame drawing; until then a preview or print image is made by the
+// installed maker, and without one it stays the plain image.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,9 @@
 namespace qmk::model {
 
 class GWImageDataParam;
+class GWPrintImageDataParam;
 class ImageData;
+struct ImageSize;
 
 class GWEffectImageCreator {
 public:
@@ -22,6 +24,15 @@ public:
                                                          const GWImageDataParam& param);
     // Installs the routine behind createPreviewImage (empty: none).
     static void setPreviewImageMaker(PreviewImageMaker maker);
+
+    using PrintImageMaker = std::function<std::shared_ptr<ImageData>(
+        const std::shared_ptr<ImageData>&, const ImageSize&, const GWPrintImageDataParam&)>;
+    // The print image of a part of size with the side effect applied; the
+    // plain image until a maker is installed.
+    static std::shared_ptr<ImageData> createPrintImage(const std::shared_ptr<ImageData>& image,
+                                                       const ImageSize& size,
+                                                       const GWPrintImageDataParam& param);
+    static void setPrintImageMaker(PrintImageMaker maker);
 };
 
 } // namespace qmk::model

@@ -58,6 +58,8 @@ public:
     // Deeper than 8 bits, or the contrast or HDR switch on.
     bool isNecessaryToProcessWith16Bits() const;
 
+    // The image came with photo information (an EXIF block).
+    bool hasExifInfo() const { return spec_.exifInfo != nullptr; }
     // The ten photo-information texts; empty without photo information.
     std::string getDate() const;
     std::string getModel() const;

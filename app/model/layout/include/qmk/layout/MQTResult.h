@@ -11,8 +11,14 @@ enum MQTResult : int32_t {
     MQTResultNothing = 1,
     // The current page is full and no page can be added.
     MQTResultPageFull = 2,
+    // An import would take the image root beyond 100 images.
+    MQTResultTooManyImages = 2,
+    // The image already has its 100 items.
+    MQTResultImageCountLimit = 3,
     // The copies to paste do not fit on the current page.
     MQTResultPasteNotFit = 4,
+    // No files, an unknown image, or more items than an image may have.
+    MQTResultInvalidParameter = 5,
     MQTResultFavoriteNotApplied = 10,
     MQTResultFavoriteSubstituted = 11,
     MQTResultNoPageAdded = 19,

@@ -1,0 +1,24 @@
+// The manager's one window: the job list view and a menu whose Quit goes
+// through the quit rules. Closing the window only hides it.
+#pragma once
+
+#include "PrintJobViewController.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class PrintJobWindowController : public QMainWindow {
+public:
+    // quit: the user's quit (refused while the main application runs or a
+    // job is listed).
+    PrintJobWindowController(PrintJobModel& model, std::function<void()> quit,
+                             QWidget* parent = nullptr);
+
+    PrintJobViewController* viewController() const { return viewController_; }
+    // Shows the window in front (a later start, or the reopen).
+    void showInFront();
+
+private:
+    PrintJobViewController* viewController_ = nullptr;
+};

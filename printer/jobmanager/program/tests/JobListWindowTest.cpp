@@ -1,0 +1,221 @@
+// The job list window offscreen: the count and the buttons as the selected
+// job's state allows, the printer's page, the sort and its end at the next
+// rebuild, and the rows the model keeps.
+#include "PrintJobViewController.h"
+#include "PrintJobWindowController.h"
+
+#include "ManagerProcess.h"
+#include "dp/SendJobList.h"
+#include "qmk/platform/MainLoop.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Status = dp::SendJobTaskStatus;
+
+QApplication& windowTestApplication() {
+    static int argc = 1;
+    static char name[] = "dp_jobmanager_program_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+dp::SendJobInfo listedJob(const std::string& name, Status status, std::uint16_t pages = 1,
+                          const std::string& port = "127.0.0.1", bool isUsb = false,
+                          const std::string& timeStamp = "20240102030405") {
+    return dp::SendJobInfo(name, status, "SN-" + port, 1, 0, "LX-K1", port, port, timeStamp, isUsb,
+                           pages, dp::OrderInfo("c-" + name, 1, 1));
+}
+
+// A private cache folder (the send job list lives there) and a window on a
+// model of the test's own, whose rows are put into the list directly.
+class JobListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        windowTestApplication();
+        savedCache_ = std::getenv("XDG_CACHE_HOME");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fs::path(savedCache_) / "pjm-window-tests" / info->name();
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        fs::permissions(home_, fs::perms::owner_all);
+        ::setenv("XDG_CACHE_HOME", home_.c_str(), 1);
+        window_ = std::make_unique<PrintJobWindowController>(model_, nullptr);
+        view_ = window_->viewController();
+        view_->setAlert([this](const std::string& text) { alerts_.push_back(text); });
+        window_->show();
+    }
+    void TearDown() override {
+        window_.reset();
+        dp::SendJobList::deleteInstance();
+        qmk::platform::MainLoop::instance().runPending();
+        ::setenv("XDG_CACHE_HOME", savedCache_.c_str(), 1);
+        fs::remove_all(home_);
+    }
+
+    // Lists the jobs and rebuilds the rows from them.
+    void list(const std::map<std::string, dp::SendJobInfo>& jobs) {
+        for (const auto& [folder, info] : jobs) {
+            dp::SendJobList::getInstance()->updateSendJobInfo(folder, info);
+            jobs_[folder] = info;
+        }
+        model_.updatePrintJobInfos(jobs_);
+    }
+    void select(int row) { view_->printJobTableView()->selectRow(row); }
+    std::string cell(int row, int column) const {
+        return view_->printJobTableView()
+            ->model()
+            ->index(row, column)
+            .data()
+            .toString()
+            .toStdString();
+    }
+    // The four buttons: suspend, resume, delete, the printer's page.
+    std::array<bool, 4> buttons() const {
+        return {view_->suspendButton()->isEnabled(), view_->resumeButton()->isEnabled(),
+                view_->cancelButton()->isEnabled(), view_->remoteUIButton()->isEnabled()};
+    }
+
+    std::string savedCache_;
+    fs::path home_;
+    PrintJobModel model_;
+    std::unique_ptr<PrintJobWindowController> window_;
+    PrintJobViewController* view_ = nullptr;
+    dp::SendJobList::JobMap jobs_;
+    std::vector<std::string> alerts_;
+};
+
+TEST_F(JobListWindowTest, NoJobGivesACountOfZeroAndFourDisabledButtons) {
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Print Job Manager");
+    EXPECT_EQ(view_->printJobTableView()->model()->rowCount(), 0);
+    EXPECT_EQ(view_->statusTextField()->text().toStdString(), "Documents waiting: 0");
+    EXPECT_EQ(buttons(), (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_FALSE(model_.cancelPrintJobAtIndex(0));
+    EXPECT_FALSE(model_.cancelPrintJobAtIndex(-1));
+    dp::ExecutableJobFunctionState state{true, true, true};
+    EXPECT_FALSE(model_.getExecutableJobFunctionState(0, &state));
+    EXPECT_FALSE(state.canSuspend || state.canResume || state.canCancel);
+}
+
+TEST_F(JobListWindowTest, TheButtonsFollowTheSelectedJobsStatus) {
+    struct Case {
+        Status status;
+        bool isUsb;
+        std::array<bool, 4> buttons; // suspend, resume, delete, printer's page
+    };
+    const std::vector<Case> cases = {
+        {Status::WAITING, false, {true, false, true, true}},
+        {Status::SUSPENDED, false, {false, true, true, true}},
+        {Status::PRINTER_BUSY, false, {false, true, true, true}},
+        {Status::SENDING, false, {false, false, true, true}},
+        {Status::ERROR, false, {false, false, true, true}},
+        {Status::WAITING, true, {true, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        jobs_.clear();
+        list({{home_.string() + "/job", listedJob("job", c.status, 1, "127.0.0.1", c.isUsb)}});
+        ASSERT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
+        EXPECT_EQ(view_->statusTextField()->text().toStdString(), "Documents waiting: 1");
+        view_->printJobTableView()->clearSelection();
+        EXPECT_EQ(buttons(), (std::array<bool, 4>{false, false, false, false}));
+        select(0);
+        EXPECT_EQ(buttons(), c.buttons) << static_cast<int>(c.status) << " usb " << c.isUsb;
+        // A rebuild keeps the selected row.
+        model_.updatePrintJobInfos(jobs_);
+        EXPECT_EQ(buttons(), c.buttons) << static_cast<int>(c.status);
+    }
+}
+
+TEST_F(JobListWindowTest, ThePrintersPageOpensForAnIPv4AddressAndAnIPv6OneShowsTheAlert) {
+    // A recording stand-in for xdg-open first on the PATH.
+    const fs::path bin = home_ / "bin";
+    fs::create_directories(bin);
+    const fs::path record = home_ / "opened.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << record.string() << ".part'\nmv '"
+               << record.string() << ".part' '" << record.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH");
+    ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+
+    list({{home_.string() + "/a", listedJob("a", Status::WAITING, 1, "192.0.2.7")},
+          {home_.string() + "/b", listedJob("b", Status::WAITING, 1, "fe80::1")}});
+    select(0);
+    view_->remoteUIButton()->click();
+    EXPECT_TRUE(pjmtest::waitUntil([&] { return fs::exists(record); }, 20s));
+    std::ifstream in(record);
+    std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(opened, "http://192.0.2.7\n");
+    EXPECT_TRUE(alerts_.empty());
+
+    fs::remove(record);
+    select(1);
+    view_->remoteUIButton()->click();
+    ASSERT_EQ(alerts_.size(), 1u);
+    EXPECT_EQ(alerts_[0], "The printer's page cannot be opened for a printer connected over IPv6.");
+    // Nothing but an address literal reaches the opener.
+    EXPECT_FALSE(PrintJobViewController::openRemoteUI("--help"));
+    EXPECT_FALSE(PrintJobViewController::openRemoteUI("printer.local/../x"));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_FALSE(fs::exists(record));
+}
+
+TEST_F(JobListWindowTest, AHeaderClickSortsAndTheNextRebuildRestoresFolderOrder) {
+    list({{home_.string() + "/1", listedJob("one", Status::WAITING, 3)},
+          {home_.string() + "/2", listedJob("two", Status::WAITING, 12)},
+          {home_.string() + "/3", listedJob("three", Status::WAITING, 7)}});
+    QHeaderView* header = view_->printJobTableView()->horizontalHeader();
+    header->setSortIndicator(2, Qt::DescendingOrder); // the page count
+    EXPECT_EQ(cell(0, 2) + " " + cell(1, 2) + " " + cell(2, 2), "12 7 3");
+    EXPECT_EQ(cell(0, 0), "two");
+    list({{home_.string() + "/4", listedJob("four", Status::WAITING, 1)}});
+    EXPECT_EQ(cell(0, 0) + " " + cell(1, 0) + " " + cell(2, 0) + " " + cell(3, 0),
+              "one two three four");
+}
+
+TEST_F(JobListWindowTest, RowsLeaveOutCanceledAndIncompleteJobsAndShowTheirCells) {
+    list({{home_.string() + "/1", listedJob("sent", Status::SENDING, 2)},
+          {home_.string() + "/2", listedJob("canceling", Status::CANCELING)},
+          {home_.string() + "/3", listedJob("canceled", Status::CANCELED)},
+          {home_.string() + "/4", listedJob("incomplete", Status::ERROR_INCOMPLETE)},
+          {home_.string() + "/5",
+           listedJob("no date", Status::SUSPENDING, 1, "127.0.0.1", false, "2024010203")}});
+    ASSERT_EQ(model_.printJobs().size(), 2u);
+    EXPECT_EQ(cell(0, 0), "sent");
+    EXPECT_EQ(cell(0, 1), "Sending");
+    EXPECT_EQ(cell(0, 2), "2");
+    EXPECT_FALSE(cell(0, 3).empty());
+    EXPECT_EQ(cell(0, 4), "LX-K1");
+    EXPECT_EQ(cell(0, 5), "127.0.0.1");
+    EXPECT_EQ(cell(1, 1), "Suspended");
+    EXPECT_EQ(cell(1, 3), ""); // a time stamp that is not 14 digits
+    EXPECT_EQ(view_->printJobTableView()->model()->headerData(2, Qt::Horizontal).toString(),
+              "Pages");
+
+    // Row statuses of the job statuses (beyond 8: none).
+    const std::vector<std::pair<int, int>> statuses = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
+                                                       {5, 6}, {6, 7}, {7, 7}, {8, 8}, {9, 0}};
+    for (const auto& [job, row] : statuses) {
+        EXPECT_EQ(PrintJob::convertStatus(job), row) << job;
+    }
+    EXPECT_FALSE(PrintJob::dateFromJobTimestamp("20240230120000")); // 30 February
+    EXPECT_FALSE(PrintJob::dateFromJobTimestamp("2024010203040x"));
+    EXPECT_TRUE(PrintJob::dateFromJobTimestamp("20240229120000"));
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The manager program run as a process by the tests: started with
+// posix_spawn in folders of the test's own (its cache and runtime folders),
+// waited for with deadlines, killed when the test ends.
+#pragma once
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace pjmtest {
+
+// Polls the check every 20 ms until it holds or the time-out passes.
+inline bool waitUntil(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+class ManagerProcess {
+public:
+    ManagerProcess() = default;
+    ManagerProcess(const ManagerProcess&) = delete;
+    ManagerProcess& operator=(const ManagerProcess&) = delete;
+    ~ManagerProcess() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Starts the program with the arguments; home is the test's folder, whose
+    // cache/ and run/ become the program's cache and runtime folders.
+    bool start(const std::vector<std::string>& arguments, const std::filesystem::path& home) {
+        std::vector<std::string> texts{MQT_JOBMANAGER_PROGRAM};
+        texts.insert(texts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& text : texts) {
+            argv.push_back(text.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> variables;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            if (variable.rfind("XDG_CACHE_HOME=", 0) != 0 &&
+                variable.rfind("XDG_RUNTIME_DIR=", 0) != 0) {
+                variables.push_back(variable);
+            }
+        }
+        variables.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+        variables.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
+        std::vector<char*> envp;
+        for (auto& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        status_.reset();
+        return ::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+    }
+
+    pid_t pid() const { return pid_; }
+    // The exit code once the program ended within the time-out (-1 when a
+    // signal ended it); nothing while it runs.
+    std::optional<int> waitExit(std::chrono::milliseconds timeout) {
+        waitUntil([this] { return reap(); }, timeout);
+        return status_;
+    }
+    bool running() { return !reap(); }
+    void kill(int signal) { ::kill(pid_, signal); }
+
+private:
+    bool reap() {
+        if (status_) {
+            return true;
+        }
+        int status = 0;
+        if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) {
+            return false;
+        }
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+} // namespace pjmtest

@@ -1,0 +1,214 @@
+// The manager as a process on the spool folder, sending to emulators: a job
+// folder the job file writer filled with a command builder stream reaches
+// the printer byte for byte in order, over the network and over the virtual
+// USB bus; a leftover spool folder's jobs are never sent; and with the main
+// application gone the manager sends what is queued and then quits.
+#include "InstanceLock.h"
+#include "JobManagerProgram.h"
+#include "ManagerProcess.h"
+#include "UsbSupport.h"
+#include "dp/PrintJobFileManager.h"
+#include "dp/print/ClassFactor.h"
+#include "dp/print/Command.h"
+#include "dp/print/test/PrintJobSupport.h"
+#include "printeremu/PrinterEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using pjmtest::ManagerProcess;
+using pjmtest::waitUntil;
+using SendStatus = dp::PrintJobInfo::SendStatus;
+
+// What the print pipeline writes for a one-page print: the command stream
+// of the builder, over a raster of a few lines.
+std::vector<std::uint8_t> builderStream(const char* description) {
+    using namespace dp::print;
+    auto command = ClassFactor::createCommandInstance(COMMAND_TYPE_RAVO_SGRASTER);
+    test::Spool spool;
+    EXPECT_TRUE(command && command->Initialize(&spool, test::Spool::write) == 0u);
+    ComdmpInfoJob job = test::makeJob();
+    std::strcpy(job.jobDescription, description);
+    const ComdmpInfoDoc doc = test::makeDoc(0, 0, 0, DumpSize{16, 4});
+    EXPECT_EQ(command->StartJob(job), 0u);
+    EXPECT_EQ(command->StartDoc(doc), 0u);
+    EXPECT_EQ(command->StartPage(), 0u);
+    EXPECT_EQ(command->StartRaster(DumpPoint{0, 0}), 0u);
+    std::vector<std::uint8_t> bytes(2048);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    for (int row = 0; row < 4; ++row) {
+        RasterLine line{};
+        for (auto& plane : line.planes) {
+            plane = {512, bytes.data() + 512 * row};
+        }
+        EXPECT_EQ(command->TransferRaster(line, row == 3), 0u);
+    }
+    EXPECT_EQ(command->EndRaster(), 0u);
+    EXPECT_EQ(command->EndPage(), 0u);
+    EXPECT_EQ(command->EndDoc(), 0u);
+    EXPECT_EQ(command->EndJob(), 0u);
+    return spool.bytes;
+}
+
+class SpoolToEmulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "pjm-spool-tests" / info->name();
+        fs::remove_all(home_);
+        for (const auto& folder :
+             {home_ / "cache" / "marquetta" / "tmp", home_ / "run" / "marquetta"}) {
+            fs::create_directories(folder);
+        }
+        for (const auto& folder :
+             {home_, home_ / "cache", home_ / "cache" / "marquetta",
+              home_ / "cache" / "marquetta" / "tmp", home_ / "run", home_ / "run" / "marquetta"}) {
+            fs::permissions(folder, fs::perms::owner_all);
+        }
+        spool_ = home_ / "cache" / "marquetta" / "tmp" / "VuriraZovov";
+        ASSERT_EQ(application_.take((home_ / "run" / "marquetta" / "Marquetta.lock").string()),
+                  dp::InstanceLock::Result::Taken);
+    }
+    void TearDown() override {
+        manager_.reset();
+        emulator_.reset();
+        bus_.reset();
+        fs::remove_all(home_);
+    }
+
+    void startManager() {
+        manager_ = std::make_unique<ManagerProcess>();
+        ASSERT_TRUE(manager_->start({spool_.string()}, home_));
+        ASSERT_TRUE(waitUntil([&] { return fs::exists(spool_ / "empty"); }, 30s));
+    }
+    void startNetworkPrinter() {
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-k1", &error);
+        ASSERT_TRUE(profile) << error;
+        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(emulator_->start(&error)) << error;
+        ::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1);
+    }
+    void startUsbPrinter() {
+        bus_ = std::make_unique<printeremu::test::UsbBusFolder>();
+        location_ = printeremu::test::location(20, {1, 3});
+        emulator_ = printeremu::test::attachEmulator("lx-q4", *bus_, location_);
+        ASSERT_TRUE(emulator_);
+    }
+
+    // Writes the job as the print pipeline does: "print.job" saying WAIT,
+    // the stream in data files of 700 bytes (the last one marked), then START.
+    fs::path spoolJob(const std::string& name, const std::vector<std::uint8_t>& stream,
+                      const fs::path& spool, bool usb = false) {
+        const fs::path folder = spool / name;
+        fs::create_directories(folder);
+        dp::PrintJobFileManager files(folder.string());
+        const std::string description =
+            "6f1c2a9e-0d41-4f7b-9a55-" + std::string(12 - name.size(), '0') + name;
+        dp::PrintJobInfo info(
+            SendStatus::WAIT,
+            usb ? dp::discovery::PrinterPortType::Usb : dp::discovery::PrinterPortType::IPv4,
+            usb ? "TZQ4000001" : "SN-K1", usb ? "LX-Q4 series" : "LX-K1",
+            usb ? std::to_string(location_) : "", usb ? "USB001" : "", usb ? "" : "127.0.0.1", "",
+            "job " + name, 1, description, "20240102030405", dp::OrderInfo("c-" + name, 1, 1), 1);
+        EXPECT_TRUE(files.writePrintJobInfo(info));
+        const std::size_t piece = 700;
+        for (std::size_t at = 0, index = 0; at < stream.size(); at += piece, ++index) {
+            const std::size_t end = std::min(stream.size(), at + piece);
+            EXPECT_TRUE(files.writePrintJobData(
+                static_cast<std::uint32_t>(index), end == stream.size(),
+                std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                                          stream.begin() + static_cast<std::ptrdiff_t>(end))));
+        }
+        info.setSendStatus(SendStatus::START);
+        EXPECT_TRUE(files.writePrintJobInfo(info));
+        return folder;
+    }
+    bool recorded(std::size_t jobs) {
+        return emulator_->waitFor(
+            [jobs](const auto& record) {
+                std::size_t completed = 0;
+                for (const auto& job : record.jobs) {
+                    completed += job.state == printeremu::JobState::Completed ? 1 : 0;
+                }
+                return completed >= jobs;
+            },
+            60000ms);
+    }
+
+    fs::path home_;
+    fs::path spool_;
+    dp::InstanceLock application_;
+    std::unique_ptr<ManagerProcess> manager_;
+    std::unique_ptr<printeremu::test::UsbBusFolder> bus_;
+    std::uint32_t location_ = 0;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+};
+
+TEST_F(SpoolToEmulatorTest, SendsASpooledJobOverTheNetworkAndNoneOfALeftoverFolder) {
+    startNetworkPrinter();
+    // A complete job left by an earlier run: the reset deletes it unsent.
+    const auto old = builderStream("6f1c2a9e-0d41-4f7b-9a55-000000000old");
+    spoolJob("old", old, spool_);
+    startManager();
+    EXPECT_FALSE(fs::exists(spool_ / "old"));
+
+    const auto stream = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000n1");
+    ASSERT_GT(stream.size(), 1400u); // three data files at least
+    const fs::path folder = spoolJob("n1", stream, spool_);
+    ASSERT_TRUE(recorded(1));
+    EXPECT_TRUE(waitUntil([&] { return !fs::exists(folder); }, 30s));
+    const auto record = emulator_->record();
+    ASSERT_EQ(record.jobs.size(), 1u);
+    EXPECT_EQ(record.jobs[0].bytes, stream);
+}
+
+TEST_F(SpoolToEmulatorTest, SendsASpooledJobOverTheVirtualUsbBus) {
+    startUsbPrinter();
+    startManager();
+    const auto stream = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000u1");
+    const fs::path folder = spoolJob("u1", stream, spool_, true);
+    ASSERT_TRUE(recorded(1));
+    EXPECT_TRUE(waitUntil([&] { return !fs::exists(folder); }, 30s));
+    const auto record = emulator_->record();
+    ASSERT_EQ(record.jobs.size(), 1u);
+    EXPECT_EQ(record.jobs[0].bytes, stream);
+    EXPECT_EQ(record.jobs[0].channel, printeremu::kUsbChannel);
+}
+
+TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAfterTheLast) {
+    startNetworkPrinter();
+    startManager();
+    const auto first = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000q1");
+    const auto second = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000q2");
+    const fs::path one = spoolJob("q1", first, spool_);
+    const fs::path two = spoolJob("q2", second, spool_);
+    // Both are listed (the marker went with the first) before the application goes.
+    ASSERT_FALSE(fs::exists(spool_ / "empty"));
+    application_.release();
+    // The second waits out the 4 s pause behind the first; the manager stays.
+    std::chrono::steady_clock::time_point lastGone;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!fs::exists(one) && !fs::exists(two)) {
+                lastGone = std::chrono::steady_clock::now();
+                return true;
+            }
+            return false;
+        },
+        90s));
+    EXPECT_TRUE(recorded(2));
+    const auto exit = manager_->waitExit(30s);
+    ASSERT_EQ(exit, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - lastGone, 10s);
+    EXPECT_EQ(emulator_->record().jobs.size(), 2u);
+}
+
+} // namespace

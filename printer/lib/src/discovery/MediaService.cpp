@@ -1,0 +1,362 @@
+// The media service through the media plug-in's exports.
+#include "dp/discovery/ComLibMediaWrapper.h"
+#include "dp/discovery/ComLibParamConverter.h"
+#include "dp/discovery/MediaServiceAccessor.h"
+#include "dp/media/MediaExchangeRecords.h"
+#include "dp/media/MediaRecords.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace dp::discovery {
+
+namespace {
+
+constexpr char kMediaPlugInFile[] = "qzwbclMedia.plugin";
+
+using ReceivePopHeaderFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*, bool);
+using ReceiveHmiFileFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*, const char*,
+                                                 std::uint32_t);
+using ReceiveHmnFileFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*, const char*);
+using ReceiveIccProfileFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*, const char*,
+                                                    const char*);
+using ReceiveMediaQualityParamFilesFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*,
+                                                                MINIPOP_INFO_EX**, std::uint32_t*);
+using ReceiveCalibrationInfoFunction = std::uint32_t (*)(const _tagPipsConfig*, calibrationInfo**,
+                                                         std::uint32_t*);
+using ReleaseCalibrationInfoFunction = std::uint32_t (*)(calibrationInfo*, std::uint32_t);
+using GetAvailableOperationFormatFunction = std::uint32_t (*)(const _tagPipsConfig*,
+                                                              _tagOPERATION_FORMAT_CAP**,
+                                                              std::uint32_t*);
+using ReleaseAvailableOperationFormatFunction = void (*)(_tagOPERATION_FORMAT_CAP*, std::uint32_t);
+using ReadPopHeaderFileFunction = std::uint32_t (*)(const char*, popHeader**);
+using ReleasePopHeaderDataFunction = std::uint32_t (*)(popHeader*);
+using ReadHmiFileExFunction = std::uint32_t (*)(const char*, _tagHMI_DATA_EX**);
+using ReleaseHmiDataExFunction = std::uint32_t (*)(_tagHMI_DATA_EX*);
+using ReadMediaNamesFunction = std::uint32_t (*)(const char*, sMediaNames**);
+using ReleaseMediaNamesFunction = void (*)(sMediaNames*);
+
+template <typename Function> Function function(const PlugInBundle& bundle, const char* name) {
+    return reinterpret_cast<Function>(ComLibWrapperBase::lookUpFunction(bundle, name));
+}
+
+CalibrationInfo::CalibrationType calibrationType(std::uint32_t kind) {
+    // A type without a row is a calibration for a custom paper type.
+    CalibrationInfo::CalibrationType type = CalibrationInfo::CalibrationType::CustomPaper;
+    const auto in = static_cast<CALIBRATION_TYPE>(kind);
+    ComLibParamToDPParam(in, &type);
+    return type;
+}
+
+std::string textOf(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+} // namespace
+
+ComLibMediaWrapper& ComLibMediaWrapper::instance() {
+    static ComLibMediaWrapper wrapper;
+    return wrapper;
+}
+
+Result ComLibMediaWrapper::loadLibrary() {
+    return ComLibWrapperBase::loadLibrary(kMediaPlugInFile, bundle_);
+}
+
+void ComLibMediaWrapper::freeLibrary() {
+    ComLibWrapperBase::freeLibrary(bundle_);
+}
+
+namespace {
+
+// One exchange with the printer: the connection record is built, handed to
+// the call and released before the call's result is looked at.
+template <typename Call>
+Result exchange(ComLibWrapperBase& wrapper, const PrinterInfo& printerInfo,
+                const CommunicationOption& option, Call call) {
+    _tagPipsConfig config{};
+    if (const Result made = wrapper.makePipsCommunicationConfig(printerInfo, option, config);
+        made != ResultSuccess) {
+        wrapper.releasePipsCommunicationConfig(config);
+        return made;
+    }
+    const std::uint32_t result = call(&config);
+    wrapper.releasePipsCommunicationConfig(config);
+    return ComLibWrapperBase::convertResultPipsToDpl(result);
+}
+
+} // namespace
+
+Result ComLibMediaWrapper::receivePopHeader(const PrinterInfo& printerInfo,
+                                            const CommunicationOption& option,
+                                            const std::string& path) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive = function<ReceivePopHeaderFunction>(bundle_, "ReceivePopHeader");
+    if (receive == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return receive(config, path.c_str(), false);
+    });
+}
+
+Result ComLibMediaWrapper::receiveHmiFile(const PrinterInfo& printerInfo,
+                                          const CommunicationOption& option,
+                                          const std::string& mediaTypeId, const std::string& path,
+                                          unsigned int hmiIndex) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive = function<ReceiveHmiFileFunction>(bundle_, "ReceiveHMIFile");
+    if (receive == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return receive(config, path.c_str(), mediaTypeId.c_str(), hmiIndex);
+    });
+}
+
+Result ComLibMediaWrapper::receiveHmnFile(const PrinterInfo& printerInfo,
+                                          const CommunicationOption& option,
+                                          const std::string& mediaTypeId, const std::string& path) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive = function<ReceiveHmnFileFunction>(bundle_, "ReceiveHMNFile");
+    if (receive == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return receive(config, path.c_str(), mediaTypeId.c_str());
+    });
+}
+
+Result ComLibMediaWrapper::receiveICCProfile(const PrinterInfo& printerInfo,
+                                             const CommunicationOption& option,
+                                             const std::string& mediaTypeId,
+                                             const std::string& iccProfileName,
+                                             const std::string& path) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive = function<ReceiveIccProfileFunction>(bundle_, "ReceiveIccProfile");
+    if (receive == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return receive(config, path.c_str(), mediaTypeId.c_str(), iccProfileName.c_str());
+    });
+}
+
+Result ComLibMediaWrapper::recieveMediaQualityParamFiles(const PrinterInfo& printerInfo,
+                                                         const CommunicationOption& option,
+                                                         const std::string& folderPath) {
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive =
+        function<ReceiveMediaQualityParamFilesFunction>(bundle_, "ReceiveMediaQualityParamFiles");
+    if (receive == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return receive(config, folderPath.c_str(), nullptr, nullptr);
+    });
+}
+
+Result ComLibMediaWrapper::receiveCalibrationInfo(const PrinterInfo& printerInfo,
+                                                  const CommunicationOption& option,
+                                                  std::vector<CalibrationInfo>* list) {
+    if (list == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto receive =
+        function<ReceiveCalibrationInfoFunction>(bundle_, "ReceiveCalibrationInfo");
+    const auto release =
+        function<ReleaseCalibrationInfoFunction>(bundle_, "ReleaseCalibrationInfo");
+    if (receive == nullptr || release == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    _tagPipsConfig config{};
+    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
+        made != ResultSuccess) {
+        releasePipsCommunicationConfig(config);
+        return made;
+    }
+    calibrationInfo* records = nullptr;
+    std::uint32_t count = 0;
+    const std::uint32_t received = receive(&config, &records, &count);
+    releasePipsCommunicationConfig(config);
+    const Result result = convertResultPipsToDpl(received);
+    list->clear();
+    if (received != 0 || records == nullptr) {
+        return result;
+    }
+    list->reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const calibrationInfo& record = records[i];
+        list->emplace_back(calibrationType(record.kind), record.level,
+                           textOf(record.customMediaType), textOf(record.executedMedia),
+                           textOf(record.appliedMedia), textOf(record.latestDateTime));
+    }
+    release(records, count);
+    return result;
+}
+
+Result ComLibMediaWrapper::receiveAvailableOperationFormat(const PrinterInfo& printerInfo,
+                                                           const CommunicationOption& option,
+                                                           std::vector<OperationFormatInfo>* list) {
+    if (list == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto get =
+        function<GetAvailableOperationFormatFunction>(bundle_, "GetAvailableOperationFormat");
+    const auto release = function<ReleaseAvailableOperationFormatFunction>(
+        bundle_, "ReleaseAvailableOperationFormat");
+    if (get == nullptr || release == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    _tagOPERATION_FORMAT_CAP* records = nullptr;
+    std::uint32_t count = 0;
+    if (const Result result =
+            exchange(*this, printerInfo, option,
+                     [&](const _tagPipsConfig* config) { return get(config, &records, &count); });
+        result != ResultSuccess) {
+        return result;
+    }
+    if (records == nullptr) {
+        return ResultSuccess;
+    }
+    list->reserve(list->size() + count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        list->emplace_back(records[i]);
+    }
+    release(records, count);
+    return ResultSuccess;
+}
+
+Result ComLibMediaWrapper::readPOPHeader(const std::string& path, PopHeaderInfo* popHeaderInfo) {
+    if (popHeaderInfo == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto read = function<ReadPopHeaderFileFunction>(bundle_, "ReadPopHeaderFile");
+    const auto release = function<ReleasePopHeaderDataFunction>(bundle_, "ReleasePopHeaderData");
+    if (read == nullptr || release == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    popHeader* record = nullptr;
+    const std::uint32_t result = read(path.c_str(), &record);
+    // 10 (something absent) and 11 (something empty) are reads with data: a
+    // pop header lacking an optional element, or listing no paper types, is
+    // read as it stands.
+    if (result != 0 && result != 10 && result != 11) {
+        // The reader hands a record back for some of its failures.
+        if (record != nullptr) {
+            release(record);
+        }
+        return convertResultPipsToDpl(result);
+    }
+    if (record == nullptr) {
+        return ResultFailure;
+    }
+    *popHeaderInfo = PopHeaderInfo(*record);
+    return convertResultPipsToDpl(release(record));
+}
+
+Result ComLibMediaWrapper::readHMI(const std::string& path, HMIInfo* hmi) {
+    if (hmi == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto read = function<ReadHmiFileExFunction>(bundle_, "ReadHmiFileEx");
+    const auto release = function<ReleaseHmiDataExFunction>(bundle_, "ReleaseHmiDataEx");
+    if (read == nullptr || release == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    _tagHMI_DATA_EX* record = nullptr;
+    const std::uint32_t result = read(path.c_str(), &record);
+    if (result != 0) {
+        if (record != nullptr) {
+            release(record);
+        }
+        return convertResultPipsToDpl(result);
+    }
+    if (record == nullptr) {
+        return ResultFailure;
+    }
+    *hmi = HMIInfo(*record);
+    return convertResultPipsToDpl(release(record));
+}
+
+Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& languageCode,
+                                   HMNInfo* hmn) {
+    if (hmn == nullptr) {
+        return ResultMissingArgument;
+    }
+    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
+        return loaded;
+    }
+    const auto read = function<ReadMediaNamesFunction>(bundle_, "pmdReadMediaNames");
+    const auto release = function<ReleaseMediaNamesFunction>(bundle_, "pmdReleaseMediaNames");
+    if (read == nullptr || release == nullptr) {
+        return ResultPlugInNotFound;
+    }
+    sMediaNames* record = nullptr;
+    const std::uint32_t result = read(path.c_str(), &record);
+    if (result != 0) {
+        if (record != nullptr) {
+            release(record);
+        }
+        return convertResultPipsToDpl(result);
+    }
+    if (record == nullptr) {
+        return ResultFailure;
+    }
+    *hmn = HMNInfo(*record, languageCode);
+    release(record);
+    return ResultSuccess;
+}
+
+// ---------------------------------------------------------------- MediaServiceAccessor
+
+MediaServiceAccessor::~MediaServiceAccessor() = default;
+
+Result MediaServiceAccessor::receiveCalibrationInfo(const CommunicationOption& option,
+                                                    std::vector<CalibrationInfo>* list) {
+    return ComLibMediaWrapper::instance().receiveCalibrationInfo(printerInfo(), option, list);
+}
+
+Result MediaServiceAccessor::receiveIsAvailableMediaBlockFormat(const CommunicationOption& option,
+                                                                bool* available) {
+    if (available == nullptr) {
+        return ResultMissingArgument;
+    }
+    std::vector<OperationFormatInfo> operations;
+    if (const Result result = ComLibMediaWrapper::instance().receiveAvailableOperationFormat(
+            printerInfo(), option, &operations);
+        result != ResultSuccess) {
+        return result;
+    }
+    *available = std::any_of(operations.begin(), operations.end(), [](const auto& operation) {
+        return operation.operationName == RECEIVEDATA_OPERATION &&
+               std::find(operation.formats.begin(), operation.formats.end(), MEDIA_BLOCK_FORMAT) !=
+                   operation.formats.end();
+    });
+    return ResultSuccess;
+}
+
+} // namespace dp::discovery
