@@ -63,32 +63,39 @@ bool ImageManager::registerImageLoader(IImageLoader* loader) {
 }
 
 bool ImageManager::getImageCount(unsigned int* count) const {
-    return loader_.load()->getImageCount(count) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader && loader->getImageCount(count) == ILResult::Success;
 }
 
 bool ImageManager::createImageName(unsigned int index, std::string* name) {
-    return loader_.load()->createImageName(index, name) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader && loader->createImageName(index, name) == ILResult::Success;
 }
 
 bool ImageManager::createImageDataSpec(unsigned int index, std::shared_ptr<ImageDataSpec>* spec,
                                        std::shared_ptr<ExifData>* exif,
                                        std::shared_ptr<Resolution>* resolution) {
-    return loader_.load()->createImageDataSpec(index, spec, exif, resolution) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader &&
+           loader->createImageDataSpec(index, spec, exif, resolution) == ILResult::Success;
 }
 
 bool ImageManager::createImageDataSpec(const std::string& path,
                                        std::shared_ptr<ImageDataSpec>* spec,
                                        std::shared_ptr<ExifData>* exif,
                                        std::shared_ptr<Resolution>* resolution) {
-    return loader_.load()->createImageDataSpec(path, spec, exif, resolution) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader && loader->createImageDataSpec(path, spec, exif, resolution) == ILResult::Success;
 }
 
 bool ImageManager::getImageProcMode(unsigned int index, unsigned int* mode) const {
-    return loader_.load()->getImageProcMode(index, mode) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader && loader->getImageProcMode(index, mode) == ILResult::Success;
 }
 
 bool ImageManager::getCurrentIndex(unsigned int* index) const {
-    return loader_.load()->getCurrentIndex(index) == ILResult::Success;
+    IImageLoader* loader = loader_.load();
+    return loader && loader->getCurrentIndex(index) == ILResult::Success;
 }
 
 bool ImageManager::imageProcessingCallback(void*) {

@@ -157,6 +157,8 @@ TEST_F(ManagerRequests, TheLoadersQueriesAreForwarded) {
     EXPECT_EQ(spec->width, 4000u);
     EXPECT_FALSE(manager.createImageDataSpec("/no/such.jpg", &spec, &exif, &resolution));
     EXPECT_FALSE(manager.registerImageLoader(nullptr));
+    EXPECT_FALSE(manager.getImageCount(&count)); // no loader: no answer, no crash
+    EXPECT_FALSE(manager.createImageName(0, &name));
 }
 
 } // namespace

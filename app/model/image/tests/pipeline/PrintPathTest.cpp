@@ -350,6 +350,22 @@ TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) 
     manager.registerImageLoader(&loader);
 }
 
+TEST_F(PrintPath, AHighResolutionPreviewOfAFileIsLoadedWholeAndReduced) {
+    const auto jpeg = files.cjpeg("large.jpg", model::testing::patternPicture(1200, 800, 3, 8), {});
+    const auto large = pipelinetest::fileImage(loader, jpeg);
+    otherSettings->getOtherSettings()->setIsShowUsingHightDefinition(true);
+    const auto setting = recipe(RenderingMode::MainPreview);
+    ASSERT_EQ(setting->imageMode(), 2u);
+    std::shared_ptr<ImageData> out;
+    ASSERT_EQ(manager.getImageData(ImageCacheSystemID::Main, *large->getId(), {600, 400}, setting,
+                                   large, &out, {}, {}, 0, 0),
+              ImResult::Success);
+    ASSERT_EQ(loader.loads(), 1u);
+    EXPECT_EQ(loader.requests()[0].size.width, 1200u); // the whole file
+    EXPECT_EQ(loader.requests()[0].mode, ILImageMode::HighResolutionPreview);
+    EXPECT_EQ(out->imageSize(), (ImageSize{600, 400})); // the level's load size
+}
+
 TEST_F(PrintPath, TheProcessingNameListsTheStepsInOrder) {
     auto pre = preSetting();
     NamedPrintRecipe s(adjust());

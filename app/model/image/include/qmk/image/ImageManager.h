@@ -55,7 +55,7 @@ public:
     // Replaces any earlier loader; false for null. The caller keeps it alive.
     bool registerImageLoader(IImageLoader* loader);
 
-    // The loader's queries; true when it answered 0. A loader is registered.
+    // The loader's queries; true when it answered 0, false without a loader.
     bool getImageCount(unsigned int* count) const;
     bool createImageName(unsigned int index, std::string* name);
     bool createImageDataSpec(unsigned int index, std::shared_ptr<ImageDataSpec>* spec,

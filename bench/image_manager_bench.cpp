@@ -1,0 +1,483 @@
+// The image manager, each beside its anchor in the same run:
+//  - the print path: a 24-megapixel JPEG (6000 x 4000, cjpeg -quality 90,
+//    sRGB embedded) read by the file source, brought to a 4800 x 3200 print
+//    and colour-matched in ICC mode into colord's AdobeRGB1998 at 16 bits,
+//    in 512-row bands through the image manager, against one libjpeg-turbo
+//    decode of the file plus one lcms2 transform of the decoded pixels (same
+//    profiles and intent, 8 bits in, 16 out). The peak memory of each side is
+//    measured in a child process of its own (this program run again), beside
+//    a child that only sets up;
+//  - a level-2 preview (1000 x 667 asked, loaded at 1199 x 800) cold and from
+//    the finished stage, against the file source's load at that size;
+//  - the memory the caches hold after 100 previews at level 3 (2400 x 1600,
+//    100 images of one file): nothing evicts by design.
+// The files live in a private folder of the user's cache folder and go when
+// the program ends. The colour module and the engine resources are taken
+// from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
+#include "PreProcessSettingDouble.h"
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/ImageManager.h"
+#include "qmk/image/ImageProcessSetting.h"
+#include "qmk/image/PrintPreProcessedImages.h"
+#include "qmk/image/PrintPreProcessingRequestParam.h"
+#include "qmk/imagesource/SingleConnectionProvider.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/OtherSettings.h"
+#include "qmk/platform/LinuxPlatformServices.h"
+
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+#include <lcms2.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace qmk::model;
+namespace fs = std::filesystem;
+
+constexpr uint32_t kWidth = 6000;
+constexpr uint32_t kHeight = 4000;
+constexpr ImageSize kPrint{4800, 3200};
+constexpr int32_t kBandRows = 512;
+constexpr ImageSize kLevel3{2400, 1600};
+constexpr int kPreviews = 100;
+const std::string kSRGB = "/usr/share/color/icc/colord/sRGB.icc";
+const std::string kAdobeRGB = "/usr/share/color/icc/colord/AdobeRGB1998.icc";
+
+void pointAtBuildTree() {
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    setenv("MQT_CMM_DIR", (build / "standins" / "cmm").c_str(), 0);
+    setenv("MQT_RESOURCE_DIR", (build / "share" / "marquetta").c_str(), 0);
+}
+
+void run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error(args[0] + " cannot be started");
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(args[0] + " failed");
+    }
+}
+
+// A photograph-like picture: smooth ramps, soft edges and a little grain.
+std::vector<uint8_t> picture(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> samples(size_t{width} * height * 3);
+    uint32_t state = 12345;
+    size_t i = 0;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            for (uint32_t c = 0; c < 3; ++c) {
+                state = state * 1664525u + 1013904223u;
+                const double ramp = c == 0   ? double(x) / width
+                                    : c == 1 ? double(y) / height
+                                             : 0.5 + 0.4 * ((x / 300 + y / 200) % 2);
+                const double grain = double(state >> 28) / 16.0 * 0.04;
+                samples[i++] = uint8_t((ramp * 0.9 + grain) * 255);
+            }
+        }
+    }
+    return samples;
+}
+
+fs::path benchFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base =
+        cache && *cache ? fs::path(cache) : fs::path(home ? home : ".") / ".cache";
+    return base / ("marquetta-manager-bench-" + std::to_string(::getpid()));
+}
+
+std::string writeJpeg(const fs::path& folder, const std::string& name, uint32_t width,
+                      uint32_t height) {
+    const auto rgb = picture(width, height);
+    const std::string ppm = (folder / (name + ".ppm")).string();
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n" << width << " " << height << "\n255\n";
+        out.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
+    }
+    const std::string jpeg = (folder / (name + ".jpg")).string();
+    run({"cjpeg", "-quality", "90", "-icc", kSRGB, "-outfile", jpeg, ppm});
+    fs::remove(ppm);
+    return jpeg;
+}
+
+class Files {
+public:
+    Files() {
+        folder_ = benchFolder();
+        fs::create_directories(folder_);
+        ::chmod(folder_.c_str(), 0700);
+        photo_ = writeJpeg(folder_, "photo", kWidth, kHeight);
+        level3_ = writeJpeg(folder_, "level3", kLevel3.width, kLevel3.height);
+    }
+    ~Files() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    const std::string& photo() const { return photo_; }
+    const std::string& level3() const { return level3_; }
+
+private:
+    fs::path folder_;
+    std::string photo_;
+    std::string level3_;
+};
+
+// The models a recipe is made from: ICC mode into colord's Adobe RGB.
+struct Models {
+    std::shared_ptr<ColorManagement> colorManagement = ColorManagement::create();
+    std::shared_ptr<OtherSettingData> otherSettings = OtherSettingData::create();
+    std::shared_ptr<CorrectionSettings> corrections = CorrectionSettings::create();
+    EmptyImageRoot root;
+
+    Models() {
+        colorManagement->initializeAtStartup(nullptr);
+        colorManagement->setProfiles(
+            {ProfileData::create("AdobeRGB1998.icc", kAdobeRGB, "Adobe RGB (1998)", false)});
+        colorManagement->setCurrentProfileIndex(0);
+        colorManagement->setMatchingMethods({RenderingIntent::Perceptual});
+        colorManagement->setCurrentMatchingMethodIndex(0);
+        for (const auto& mode : colorManagement->getColorModes()) {
+            if (mode->getId() == ColorModeID::ICCProfile) {
+                colorManagement->setCurrentColorMode(mode);
+            }
+        }
+        otherSettings->getOtherSettings()->initializeAtStartup();
+    }
+    std::shared_ptr<ImageProcessSetting> recipe(RenderingMode mode) const {
+        return ImageProcessSettingFactory::createSetting(
+            mode, {colorManagement, otherSettings, corrections}, ImageSetting(), nullptr, false,
+            BitDepth::Bits16);
+    }
+};
+
+std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path) {
+    std::shared_ptr<ImageDataSpec> dataSpec;
+    std::shared_ptr<ExifData> exif;
+    std::shared_ptr<Resolution> resolution;
+    if (loader.createImageDataSpec(path, &dataSpec, &exif, &resolution) != 0) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    ImageSpec spec;
+    spec.name = path;
+    spec.source = ImageSourceInfo(ImageSourceType::File, path);
+    spec.dataSpec = *dataSpec;
+    return Image::create(*ImageID::create(0), spec, false);
+}
+
+// The print through the manager, band by band; returns the bytes made.
+uint64_t printInBands(ImageManager& manager, const Models& models, const std::string& path) {
+    SingleConnectionProvider source;
+    manager.registerImageLoader(&source);
+    const auto image = fileImage(source, path);
+    const auto setting = models.recipe(RenderingMode::Print);
+    const auto pre = std::make_shared<PreProcessSettingDouble>(models.root, image->getId(),
+                                                               *models.colorManagement);
+    const auto images =
+        std::make_shared<PrintPreProcessedImages>(std::make_shared<PrintPreProcessingRequestParam>(
+            *image->getId(), 0, Size(int32_t(kPrint.width), int32_t(kPrint.height)),
+            Resolution{300, 300}, 0, BitDepth::Bits16, pre));
+    uint64_t made = 0;
+    for (int32_t top = 0; top < int32_t(kPrint.height); top += kBandRows) {
+        const int32_t rows = std::min(kBandRows, int32_t(kPrint.height) - top);
+        std::shared_ptr<ImageData> band;
+        if (manager.getPrintImageData(images, *image->getId(), kPrint, setting, *image, &band,
+                                      {0, top, int32_t(kPrint.width), rows}, {300, 300}, 0, 0, 0)) {
+            throw std::runtime_error("a band failed");
+        }
+        made += band->dataSize();
+    }
+    manager.registerImageLoader(nullptr);
+    return made;
+}
+
+// One libjpeg-turbo decode of the whole file.
+std::vector<uint8_t> decodeJpeg(const std::string& path, uint32_t* width, uint32_t* height) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *width = info.output_width;
+    *height = info.output_height;
+    std::vector<uint8_t> pixels(size_t{*width} * *height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + size_t{info.output_scanline} * *width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return pixels;
+}
+
+// The anchor: the decode plus one lcms2 transform into Adobe RGB at 16 bits.
+uint64_t decodeAndTransform(const std::string& path) {
+    uint32_t width = 0, height = 0;
+    const auto pixels = decodeJpeg(path, &width, &height);
+    cmsHPROFILE in = cmsOpenProfileFromFile(kSRGB.c_str(), "r");
+    cmsHPROFILE out = cmsOpenProfileFromFile(kAdobeRGB.c_str(), "r");
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(in, TYPE_RGB_8, out, TYPE_RGB_16, INTENT_PERCEPTUAL, 0);
+    std::vector<uint16_t> matched(size_t{width} * height * 3);
+    cmsDoTransform(transform, pixels.data(), matched.data(), width * height);
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(in);
+    cmsCloseProfile(out);
+    benchmark::DoNotOptimize(matched.data());
+    return matched.size() * 2;
+}
+
+const Files& files() {
+    static const Files f;
+    return f;
+}
+
+const Models& models() {
+    static const Models m;
+    return m;
+}
+
+void BM_PrintPathInBands(benchmark::State& state) {
+    ImageManager manager;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(printInBands(manager, models(), files().photo()));
+    }
+    state.counters["bands"] = double((kPrint.height + kBandRows - 1) / kBandRows);
+}
+
+void BM_DecodePlusLcms2Anchor(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeAndTransform(files().photo()));
+    }
+}
+
+// The peak resident memory of a child running one of the works once. The
+// child reads its own high-water mark: the one the kernel reports for a
+// finished child keeps the parent's across the exec.
+double childPeakMegabytes(const std::string& work) {
+    const std::string report = (benchFolder() / ("peak-" + work)).string();
+    std::vector<std::string> args = {"/proc/self/exe", "--child=" + work, files().photo(), report};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("the child cannot be started");
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the child failed");
+    }
+    std::ifstream in(report);
+    double kilobytes = 0;
+    in >> kilobytes;
+    return kilobytes / 1024.0;
+}
+
+// This process's peak resident memory in kilobytes (VmHWM).
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+void BM_PrintPathPeakMemory(benchmark::State& state) {
+    double baseline = 0, print = 0, anchor = 0;
+    for (auto _ : state) {
+        baseline = childPeakMegabytes("setup");
+        print = childPeakMegabytes("print");
+        anchor = childPeakMegabytes("anchor");
+    }
+    state.counters["setup_MB"] = baseline;
+    state.counters["print_bands_MB"] = print;
+    state.counters["anchor_MB"] = anchor;
+    state.counters["print_over_setup_MB"] = print - baseline;
+    state.counters["decoded_image_MB"] = double(kWidth) * kHeight * 3 / (1024.0 * 1024.0);
+}
+
+void preview(ImageManager& manager, const std::shared_ptr<Image>& image,
+             const std::shared_ptr<ImageProcessSetting>& setting, ImageSize size) {
+    std::shared_ptr<ImageData> out;
+    if (manager.getImageData(ImageCacheSystemID::Main, *image->getId(), size, setting, image, &out,
+                             {}, {}, 0, 0) != ImResult::Success) {
+        throw std::runtime_error("the preview failed");
+    }
+    benchmark::DoNotOptimize(out->data());
+}
+
+void BM_Level2PreviewCold(benchmark::State& state) {
+    SingleConnectionProvider source;
+    ImageManager manager;
+    manager.registerImageLoader(&source);
+    const auto image = fileImage(source, files().photo());
+    const auto setting = models().recipe(RenderingMode::MainPreview);
+    for (auto _ : state) {
+        manager.clearCache(ImageCacheSystemID::Main, *image->getId());
+        preview(manager, image, setting, {1000, 667});
+    }
+}
+
+void BM_Level2PreviewFromFinishedStage(benchmark::State& state) {
+    SingleConnectionProvider source;
+    ImageManager manager;
+    manager.registerImageLoader(&source);
+    const auto image = fileImage(source, files().photo());
+    const auto setting = models().recipe(RenderingMode::MainPreview);
+    preview(manager, image, setting, {1000, 667});
+    for (auto _ : state) {
+        preview(manager, image, setting, {1000, 667});
+    }
+}
+
+void BM_Level2LoadAnchor(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<DataStore> pixels;
+        unsigned int rowBytes = 0;
+        BitDepth depth = BitDepth::None;
+        ILImageSize delivered;
+        if (SingleConnectionProvider::createImageDataSub(files().photo(), {1199, 800}, {}, &pixels,
+                                                         &rowBytes, &depth, &delivered) != 0) {
+            throw std::runtime_error("the load failed");
+        }
+        benchmark::DoNotOptimize(pixels->data());
+    }
+}
+
+long residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+void BM_CacheMemoryAfter100Level3Previews(benchmark::State& state) {
+    SingleConnectionProvider source;
+    const auto setting = models().recipe(RenderingMode::MainPreview);
+    double held = 0, resident = 0, perPreview = 0;
+    for (auto _ : state) {
+        ImageManager manager;
+        manager.registerImageLoader(&source);
+        const long before = residentMegabytes();
+        std::vector<std::shared_ptr<Image>> images;
+        for (int i = 0; i < kPreviews; ++i) {
+            images.push_back(fileImage(source, files().level3()));
+            preview(manager, images.back(), setting, kLevel3);
+        }
+        resident = double(residentMegabytes() - before);
+        // Every buffer the caches hold, once.
+        std::set<const ImageData*> buffers;
+        uint64_t bytes = 0;
+        for (const auto& cache :
+             manager.cacheManager().previewCacheManager(ImageCacheSystemID::Main).caches()) {
+            for (const CacheSizeTable level : cache->levels()) {
+                for (const auto& entry : cache->getCacheList(level)->entries()) {
+                    if (entry->imageData() && buffers.insert(entry->imageData().get()).second) {
+                        bytes += entry->imageData()->dataSize();
+                    }
+                }
+            }
+        }
+        held = bytes / (1024.0 * 1024.0);
+        perPreview = held / kPreviews;
+        state.counters["buffers"] = double(buffers.size());
+    }
+    state.counters["held_MB"] = held;
+    state.counters["resident_growth_MB"] = resident;
+    state.counters["per_preview_MB"] = perPreview;
+}
+
+BENCHMARK(BM_PrintPathInBands)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_DecodePlusLcms2Anchor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_PrintPathPeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Level2PreviewCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Level2PreviewFromFinishedStage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Level2LoadAnchor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CacheMemoryAfter100Level3Previews)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// A child measured for its peak memory: sets up, then runs one work once
+// and writes its peak into the report file.
+int runChild(const std::string& work, const std::string& path, const std::string& report) {
+    pointAtBuildTree();
+    qmk::platform::installLinuxPlatformServices();
+    ImageProcessorBase::initialize();
+    const Models childModels;
+    if (work == "print") {
+        ImageManager manager;
+        printInBands(manager, childModels, path);
+    } else if (work == "anchor") {
+        decodeAndTransform(path);
+    }
+    std::ofstream(report) << peakKilobytes() << "\n";
+    return 0;
+}
+
+} // namespace
+
+// The engines silence the standard output stream when they start; the
+// report is written to it, so it is given back once they have started.
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strncmp(argv[1], "--child=", 8) == 0) {
+        std::cout.setstate(std::ios::failbit);
+        return runChild(argv[1] + 8, argv[2], argv[3]);
+    }
+    pointAtBuildTree();
+    qmk::platform::installLinuxPlatformServices();
+    std::streambuf* console = std::cout.rdbuf();
+    ImageProcessorBase::initialize();
+    {
+        ImageManager manager;
+        printInBands(manager, models(), files().photo());
+    }
+    std::cout.rdbuf(console);
+    std::cout.clear();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ImageProcessorBase::terminate();
+    return 0;
+}
