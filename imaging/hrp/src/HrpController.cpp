@@ -528,9 +528,10 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         linear.Release();
         GammaEncode(result, result);
         const auto transform = setup.PrintTransform();
-        vrl::Matrix output;
-        RunDPG(result, output, setup.hdr, fullPixels, *transform);
-        CopyOut(output, *dst);
+        // In place: the band's buffer goes as soon as the compensation has
+        // read it.
+        RunDPG(result, result, setup.hdr, fullPixels, *transform);
+        CopyOut(result, *dst);
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';
         return HRP_FAILED;
