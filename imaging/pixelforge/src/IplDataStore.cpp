@@ -70,6 +70,13 @@ struct KeptBlocks {
         blocks.erase(blocks.begin(), blocks.begin() + std::ptrdiff_t(idle));
         return found;
     }
+    void releaseAll() noexcept {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const KeptBlock& b : blocks)
+            munmap(b.block, b.length);
+        blocks.clear();
+        bytes = 0;
+    }
     // False when the block is not kept (the caller unmaps it).
     bool keep(void* block, size_t length) noexcept {
         if (length > kMaxKeptBytes)
@@ -147,6 +154,10 @@ void* allocateUncleared(size_t bytes) {
         return std::malloc(bytes == 0 ? 1 : bytes);
     bool fresh = false;
     return mapBlock(bytes, fresh);
+}
+
+void releaseKeptBlocks() noexcept {
+    kept().releaseAll();
 }
 
 void freeZeroed(void* block, size_t bytes) noexcept {

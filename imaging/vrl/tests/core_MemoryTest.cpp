@@ -56,6 +56,7 @@ TEST(VrlAllocator, AllocatesWritableBlocks) {
     vrl::FreeAligned(q);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // True while the page holding p is mapped (msync fails with ENOMEM on an
 // unmapped range).
 bool PageIsMapped(const void* p) {
@@ -63,6 +64,7 @@ bool PageIsMapped(const void* p) {
     void* start = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(p) / page * page);
     return msync(start, page, MS_ASYNC) == 0 || errno != ENOMEM;
 }
+#endif
 
 // A let-go large block serves the next request of its size; one that no
 // later request takes goes back to the system after a few hundred large
