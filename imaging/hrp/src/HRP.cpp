@@ -127,11 +127,15 @@ int HRP_Analysis(void* handle, const XIP_IMAGEINFO* src, const void* hdrInfo, ui
         return HRP_INVALID;
     }
     const tagHRP_PROCESS_INFO info = FromHdrInfo(hdrInfo, param);
+    int result = HRP_FAILED;
     try {
-        return Controller(handle)->RunAnalyze(src, &info, param);
+        result = Controller(handle)->RunAnalyze(src, &info, param);
     } catch (...) {
-        return HRP_FAILED;
     }
+    // The analysis' working buffers (of the reduced image) fit no band: they
+    // go back to the system instead of being kept for the bands.
+    vrl::ReleaseKeptBlocks();
+    return result;
 }
 
 int HRP_CorrectionForPrint(void* handle, const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src,

@@ -523,14 +523,16 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         const vrl::HtrColorCorrection correction(setup.hdr);
         correction(linear, linear);
         const vrl::Htr htr(setup.hdr, params);
-        vrl::Matrix result;
+        // In place, as the compensation below: each step lets the band's
+        // previous buffer go as soon as it has read it.
+        vrl::Matrix& result = linear;
         htr.Correct(linear, result, &buffer_, &band);
-        linear.Release();
         GammaEncode(result, result);
         const auto transform = setup.PrintTransform();
-        vrl::Matrix output;
-        RunDPG(result, output, setup.hdr, fullPixels, *transform);
-        CopyOut(output, *dst);
+        // In place: the band's buffer goes as soon as the compensation has
+        // read it.
+        RunDPG(result, result, setup.hdr, fullPixels, *transform);
+        CopyOut(result, *dst);
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';
         return HRP_FAILED;

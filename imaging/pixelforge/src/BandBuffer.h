@@ -14,6 +14,9 @@ namespace ipl {
 
 // Storage of bytes that are not cleared; released with freeZeroed.
 void* allocateUncleared(size_t bytes);
+// Gives every kept large block back to the system (the bands they were kept
+// for have ended).
+void releaseKeptBlocks() noexcept;
 
 template <class T> struct UnclearedStorage {
     using value_type = T;

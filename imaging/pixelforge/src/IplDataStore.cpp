@@ -28,27 +28,54 @@ constexpr size_t kMapFrom = size_t{4} << 20;
 // block is cleared in place, far cheaper than faulting fresh pages in.
 constexpr size_t kMaxKeptBlocks = 8;
 constexpr size_t kMaxKeptBytes = size_t{320} << 20;
+// A kept block that none of this many later large requests took belongs
+// to no band that is still running (an earlier band of another height, an
+// earlier run): it goes back to the system.
+constexpr uint64_t kMaxIdleRequests = 8;
 
 size_t mappedLength(size_t bytes) {
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
 
+struct KeptBlock {
+    void* block;
+    size_t length;   // mapped length
+    uint64_t keptAt; // large requests made before it was let go
+};
+
 struct KeptBlocks {
     std::mutex mutex;
-    std::vector<std::pair<void*, size_t>> blocks; // block, mapped length; oldest first
+    std::vector<KeptBlock> blocks; // oldest first
     size_t bytes = 0;
+    uint64_t requests = 0;
 
     void* take(size_t length) {
         std::lock_guard<std::mutex> lock(mutex);
+        ++requests;
+        void* found = nullptr;
         for (size_t i = blocks.size(); i-- > 0;) {
-            if (blocks[i].second == length) {
-                void* block = blocks[i].first;
+            if (blocks[i].length == length) {
+                found = blocks[i].block;
                 blocks.erase(blocks.begin() + std::ptrdiff_t(i));
                 bytes -= length;
-                return block;
+                break;
             }
         }
-        return nullptr;
+        size_t idle = 0;
+        while (idle < blocks.size() && requests - blocks[idle].keptAt > kMaxIdleRequests) {
+            munmap(blocks[idle].block, blocks[idle].length);
+            bytes -= blocks[idle].length;
+            ++idle;
+        }
+        blocks.erase(blocks.begin(), blocks.begin() + std::ptrdiff_t(idle));
+        return found;
+    }
+    void releaseAll() noexcept {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const KeptBlock& b : blocks)
+            munmap(b.block, b.length);
+        blocks.clear();
+        bytes = 0;
     }
     // False when the block is not kept (the caller unmaps it).
     bool keep(void* block, size_t length) noexcept {
@@ -57,12 +84,12 @@ struct KeptBlocks {
         std::lock_guard<std::mutex> lock(mutex);
         while (!blocks.empty() &&
                (blocks.size() >= kMaxKeptBlocks || bytes + length > kMaxKeptBytes)) {
-            munmap(blocks.front().first, blocks.front().second);
-            bytes -= blocks.front().second;
+            munmap(blocks.front().block, blocks.front().length);
+            bytes -= blocks.front().length;
             blocks.erase(blocks.begin());
         }
         try {
-            blocks.emplace_back(block, length);
+            blocks.push_back(KeptBlock{block, length, requests});
         } catch (...) {
             return false;
         }
@@ -127,6 +154,10 @@ void* allocateUncleared(size_t bytes) {
         return std::malloc(bytes == 0 ? 1 : bytes);
     bool fresh = false;
     return mapBlock(bytes, fresh);
+}
+
+void releaseKeptBlocks() noexcept {
+    kept().releaseAll();
 }
 
 void freeZeroed(void* block, size_t bytes) noexcept {

@@ -2,6 +2,7 @@
 // library object or the scenario.
 #include "ipl/PixelforgeApi.h"
 
+#include "BandBuffer.h"
 #include "CRPProcessor.h"
 #include "DRPProcessor.h"
 #include "ExternalLibraryHandleManager.h"
@@ -162,6 +163,9 @@ int32_t iplReleaseHandleId(void* handle, int32_t id) {
     if (handle == nullptr)
         return kIplNullLibrary;
     ExternalLibraryHandleManager::instance().deleteHandle(id);
+    // The bands of the handle have ended: the buffers kept for them go back
+    // to the system rather than waiting for requests of another shape.
+    releaseKeptBlocks();
     return kIplSuccess;
 }
 

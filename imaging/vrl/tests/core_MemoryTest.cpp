@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,6 +54,48 @@ TEST(VrlAllocator, AllocatesWritableBlocks) {
     void* q = vrl::AllocAligned(64);
     ASSERT_NE(q, nullptr);
     vrl::FreeAligned(q);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// True while the page holding p is mapped (msync fails with ENOMEM on an
+// unmapped range).
+bool PageIsMapped(const void* p) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    void* start = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(p) / page * page);
+    return msync(start, page, MS_ASYNC) == 0 || errno != ENOMEM;
+}
+#endif
+
+// A let-go large block serves the next request of its size; one that no
+// later request takes goes back to the system after a few hundred large
+// requests, while a block in use is never touched.
+TEST(VrlAllocator, KeepsLargeBlocksForReuseAndGivesBackIdleOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "blocks come from malloc under AddressSanitizer";
+#else
+    vrl::ReleaseKeptBlocks();
+    constexpr std::size_t kSmall = std::size_t{1} << 20;
+    constexpr std::size_t kLarge = std::size_t{3} << 20;
+    void* first = vrl::AllocAligned(kSmall);
+    std::memset(first, 1, kSmall);
+    vrl::FreeAligned(first);
+    void* again = vrl::AllocAligned(kSmall);
+    EXPECT_EQ(again, first);
+    auto* inUse = static_cast<unsigned char*>(vrl::AllocAligned(kSmall));
+    std::memset(inUse, 7, kSmall);
+    vrl::FreeAligned(again);
+    ASSERT_TRUE(PageIsMapped(again));
+    for (int i = 0; i < 400; ++i) {
+        void* other = vrl::AllocAligned(kLarge);
+        static_cast<unsigned char*>(other)[kLarge - 1] = 1;
+        vrl::FreeAligned(other);
+    }
+    EXPECT_FALSE(PageIsMapped(again));
+    EXPECT_EQ(inUse[0], 7);
+    EXPECT_EQ(inUse[kSmall - 1], 7);
+    vrl::FreeAligned(inUse);
+    vrl::ReleaseKeptBlocks();
+#endif
 }
 
 TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {

@@ -4,6 +4,7 @@
 
 #include "vrl/hdr/Dpg.h"
 #include "vrl/image_processing/FastWlsFilter.h"
+#include "vrl/image_processing/Lut3D.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,75 @@ TEST(DetailCompensation, WholeImageWithAFlatPrintRaisesLocalContrast) {
     const int a = out.at<uint16_t>(22, 25, 1) - out.at<uint16_t>(22, 24, 1);
     const int b = image.at<uint16_t>(22, 25, 1) - image.at<uint16_t>(22, 24, 1);
     EXPECT_GE(std::abs(a), std::abs(b));
+}
+
+// A print model on a 3-D table, seen by the compensation either as the
+// table itself or only through the converter interface.
+class TableBehindInterface : public vrl::ImageConverterInterface {
+public:
+    explicit TableBehindInterface(std::shared_ptr<const vrl::Lut3D> table)
+        : table_(std::move(table)) {}
+    void operator()(const double* in, double* out, uint64_t n) const override {
+        (*table_)(in, out, n);
+    }
+
+private:
+    std::shared_ptr<const vrl::Lut3D> table_;
+};
+
+vrl::Dpg DpgOnModel(std::shared_ptr<const vrl::ImageConverterInterface> model) {
+    vrl::HDR_INFO info;
+    info.input = {65535.0, 100.0, 0.0, 0.0, vrl::CS_BT2020};
+    info.output = info.input;
+    vrl::Dpg::PARAMS p;
+    p.printModel = std::move(model);
+    p.smoothingSigma = 0.03f;
+    p.smoothingLambda = 200.0f;
+    return vrl::Dpg(info, p);
+}
+
+// The table's code path and the interface give the same pixels, and the
+// compensation in place (destination = source) the same as into a new image.
+TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
+    constexpr int kGrid = 9;
+    vrl::Vector<double> nodes;
+    nodes.Create(3 * kGrid * kGrid * kGrid);
+    std::size_t n = 0;
+    for (int i = 0; i < kGrid; ++i) {
+        for (int j = 0; j < kGrid; ++j) {
+            for (int k = 0; k < kGrid; ++k) {
+                // A print that compresses towards a dim paper white.
+                const double r = i / 8.0, g = j / 8.0, b = k / 8.0;
+                nodes[n++] = 0.02 + 0.7 * std::pow(0.4 * r + 0.4 * g + 0.2 * b, 2.0);
+                nodes[n++] = 0.02 + 0.75 * std::pow(0.3 * r + 0.6 * g + 0.1 * b, 2.1);
+                nodes[n++] = 0.02 + 0.6 * std::pow(0.1 * r + 0.2 * g + 0.7 * b, 1.9);
+            }
+        }
+    }
+    const auto table = std::make_shared<vrl::Lut3D>(nodes, kGrid, 65535.0);
+    ASSERT_TRUE(table->interpolation().hasCodeTables());
+    const vrl::Matrix image = hdr_test::Scene(40, 56);
+    vrl::Matrix direct;
+    DpgOnModel(table)(image, direct);
+    vrl::Matrix through;
+    DpgOnModel(std::make_shared<TableBehindInterface>(table))(image, through);
+    vrl::Matrix inPlace;
+    image.CloneTo(inPlace);
+    DpgOnModel(table)(inPlace, inPlace);
+    ASSERT_EQ(direct.type(), vrl::D16UC3);
+    ASSERT_EQ(through.type(), vrl::D16UC3);
+    ASSERT_EQ(inPlace.type(), vrl::D16UC3);
+    int differing = 0;
+    for (int r = 0; r < image.rows(); ++r) {
+        for (int c = 0; c < image.cols(); ++c) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const uint16_t v = direct.at<uint16_t>(r, c, ch);
+                differing += v != through.at<uint16_t>(r, c, ch);
+                differing += v != inPlace.at<uint16_t>(r, c, ch);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(DetailCompensation, RefusesOtherImagesAndWorkSpaces) {

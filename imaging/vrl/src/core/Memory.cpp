@@ -3,6 +3,7 @@
 
 #include "vrl/core/Exception.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -49,6 +50,7 @@ namespace {
 struct BlockHeader {
     std::size_t capacity; // bytes after the header; 0 for a block from malloc
     std::size_t mapped;   // length of the mapping
+    std::uint64_t keptAt; // large requests made before it was let go
 };
 constexpr std::size_t kHeaderBytes = 64;
 static_assert(sizeof(BlockHeader) <= kHeaderBytes);
@@ -66,6 +68,11 @@ constexpr std::size_t kLargeFrom = std::size_t{4} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kMaxKeptBytes = std::size_t{768} << 20;
 constexpr std::size_t kMaxKeptBlocks = 48;
+// A kept block that none of this many later large requests took is no
+// longer part of the band's working set (an earlier band of another
+// shape, the analysis before the bands): it goes back to the system, so
+// the pool holds about what one band uses at once.
+constexpr std::uint64_t kMaxIdleRequests = 256;
 
 // Let-go large blocks, under g_mtx.
 std::vector<BlockHeader*>& Kept() {
@@ -73,6 +80,7 @@ std::vector<BlockHeader*>& Kept() {
     return blocks;
 }
 std::size_t g_keptBytes = 0;
+std::uint64_t g_largeRequests = 0;
 
 void Unmap(BlockHeader* h) noexcept {
     munmap(h, h->mapped);
@@ -101,9 +109,11 @@ BlockHeader* MapBlock(std::size_t size) {
 BlockHeader* TakeKept(std::size_t size) {
     std::vector<BlockHeader*>& kept = Kept();
     std::size_t best = kept.size();
+    // Of equal fits the one let go last, so that spare blocks of a size
+    // stay idle and go back instead of taking turns.
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::size_t c = kept[i]->capacity;
-        if (c >= size && c / 2 <= size && (best == kept.size() || c < kept[best]->capacity)) {
+        if (c >= size && c / 8 <= size && (best == kept.size() || c <= kept[best]->capacity)) {
             best = i;
         }
     }
@@ -114,6 +124,19 @@ BlockHeader* TakeKept(std::size_t size) {
     kept.erase(kept.begin() + std::ptrdiff_t(best));
     g_keptBytes -= h->mapped;
     return h;
+}
+
+// Gives back the kept blocks no request took for kMaxIdleRequests large
+// requests (they are in the order they were let go). Under g_mtx.
+void ReleaseIdleKept() noexcept {
+    std::vector<BlockHeader*>& kept = Kept();
+    std::size_t idle = 0;
+    while (idle < kept.size() && g_largeRequests - kept[idle]->keptAt > kMaxIdleRequests) {
+        g_keptBytes -= kept[idle]->mapped;
+        Unmap(kept[idle]);
+        ++idle;
+    }
+    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
 }
 
 } // namespace
@@ -127,7 +150,9 @@ void* AllocAligned(std::size_t size) {
     {
         std::lock_guard<std::recursive_mutex> lock(g_mtx);
         if (kKeepBlocks && size >= kKeepFrom) {
+            ++g_largeRequests;
             h = TakeKept(size);
+            ReleaseIdleKept();
             if (h == nullptr) {
                 h = MapBlock(size);
             }
@@ -136,6 +161,7 @@ void* AllocAligned(std::size_t size) {
             if (h != nullptr) {
                 h->capacity = 0;
                 h->mapped = 0;
+                h->keptAt = 0;
             }
         }
     }
@@ -167,6 +193,7 @@ void FreeAligned(void* p) noexcept {
         Unmap(h);
         return;
     }
+    h->keptAt = g_largeRequests;
     try {
         kept.push_back(h);
         g_keptBytes += h->mapped;

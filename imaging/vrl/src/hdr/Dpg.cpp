@@ -10,30 +10,55 @@
 #include "vrl/image_processing/Gamma.h"
 #include "vrl/image_processing/ImageConverter.h"
 #include "vrl/image_processing/Lut1D.h"
+#include "vrl/image_processing/Lut3D.h"
 #include "vrl/image_processing/LutResults.h"
 #include "vrl/image_processing/PQ.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace vrl {
 
 namespace {
 
+// The print model of 16-bit codes straight from the 3-D table's code
+// tables when it is one (the same values as through its interface, without
+// a virtual call and three divisions per pixel).
+const TetrahedralInterpolation<double>* CodeTablesOf(const ImageConverterInterface& model) {
+    const auto* table = dynamic_cast<const Lut3D*>(&model);
+    if (table == nullptr || !table->interpolation().isInitialized() ||
+        !table->interpolation().hasCodeTables()) {
+        return nullptr;
+    }
+    return &table->interpolation();
+}
+
 template <typename T>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
               const ConvertxRGB2ICtCp& toWork) {
     simulated.Create(source.rows(), source.cols(), MakeType(source.depth(), 1));
+    const TetrahedralInterpolation<double>* codes =
+        std::is_same_v<T, unsigned short> ? CodeTablesOf(model) : nullptr;
     ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const T* in = source.ptr<T>(r);
             T* out = simulated.ptr<T>(r);
             for (int x = 0; x < source.cols(); ++x) {
-                const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
-                                       double(in[3 * x + 2])};
                 double printed[3] = {0.0, 0.0, 0.0};
-                model(rgb, printed, 3);
+                bool done = false;
+                if constexpr (std::is_same_v<T, unsigned short>) {
+                    if (codes != nullptr) {
+                        codes->InterpolateCodes(in + 3 * x, printed);
+                        done = true;
+                    }
+                }
+                if (!done) {
+                    const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                           double(in[3 * x + 2])};
+                    model(rgb, printed, 3);
+                }
                 double ictcp[3] = {0.0, 0.0, 0.0};
                 toWork(printed, ictcp, 3);
                 out[x] = static_cast<T>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
@@ -211,14 +236,25 @@ void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     const double offset = range_.maxCode * 0.5;
     Matrix work;
     Convert2WorkColorSpace(source, work, offset);
-    Matrix simulated;
-    SimulatePrintLInWorkColorSpace(source, simulated);
-    Matrix l;
-    ExtractMatrixChannel(work, 0, l);
-    Matrix newL;
-    ReconstructDetail(l, simulated, newL);
-    SetNewLuminance(work, newL);
-    Convert2DstColorSpace(work, destination, offset);
+    {
+        Matrix simulated;
+        SimulatePrintLInWorkColorSpace(source, simulated);
+        // The source is not read again: when it is also the destination,
+        // its buffer goes now rather than at the end.
+        if (&destination == &source) {
+            destination.Release();
+        }
+        Matrix l;
+        ExtractMatrixChannel(work, 0, l);
+        Matrix newL;
+        ReconstructDetail(l, simulated, newL);
+        l.Release();
+        simulated.Release();
+        SetNewLuminance(work, newL);
+    }
+    // Back to the output colour space in the work buffer itself.
+    Convert2DstColorSpace(work, work, offset);
+    destination = work;
 }
 
 } // namespace vrl

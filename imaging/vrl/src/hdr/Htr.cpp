@@ -492,16 +492,24 @@ void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* bu
     const double offset = inRange_.maxCode * 0.5;
     Matrix work;
     Convert2WorkColorSpace(src, work, offset);
+    // The source is not read again: when it is also the destination, its
+    // buffer goes now rather than at the end.
+    if (&dst == &src) {
+        dst.Release();
+    }
     Matrix l, c1, c2;
     SplitMatrixTo3ch(work, l, c1, c2);
     work.Release();
     Matrix base;
     Matrix detail;
     if (params_.detailSeparation) {
-        Matrix guide;
-        MakeGuide(l, guide);
-        ExtractBase(l, guide, base);
+        {
+            Matrix guide;
+            MakeGuide(l, guide);
+            ExtractBase(l, guide, base);
+        }
         ExtractDetail<unsigned short>(l, base, detail, offset);
+        l.Release();
     } else {
         base = l;
     }
@@ -514,8 +522,10 @@ void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* bu
         mapping.ApplyToneMapping_LR(base, toned, full, analysis, buffer->toneCurves,
                                     buffer->weights, band->left);
     }
+    base.Release();
     if (params_.detailSeparation) {
         SynthesisBaseAndDetail<unsigned short>(toned, detail, offset);
+        detail.Release();
     }
     Matrix out;
     MergeChannels(toned, c1, c2, out);

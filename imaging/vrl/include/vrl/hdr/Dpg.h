@@ -35,6 +35,7 @@ public:
     ~Dpg() = default;
 
     // source: three channels, 16U or 32F; destination re-created alike.
+    // The destination may be the source.
     void operator()(const Matrix& source, Matrix& destination) const;
 
     // Gamma curve y = c ((x - b) / (a - b))^exponent + d through a 16-bit

@@ -91,7 +91,8 @@ public:
     void operator()(const Matrix& src, Matrix& dst) const;
     // Analysis of a reduced image (3 channels, 16U, the buffer's analysis size).
     void Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const;
-    // One band of the full image (3 channels, 16U) with a filled buffer.
+    // One band of the full image (3 channels, 16U) with a filled buffer; dst
+    // may be src.
     void Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
                  const BAND_INFO* band) const;
 

@@ -21,9 +21,10 @@ public:
                       double luminanceLow, double outputHigh, double outputLow, double offset,
                       COLOR_SPACE colorSpace);
 
-    void operator()(const double* in, double* out, uint64_t count) const override;
+    // Final, so that loops holding the converter itself call it directly.
+    void operator()(const double* in, double* out, uint64_t count) const final;
     // Every pixel of a 3-channel image (ImageConverter rules), through the
-    // overridable per-colour operator.
+    // per-colour operator.
     void operator()(const Matrix& source, Matrix& target) const;
 
 private:
