@@ -1,5 +1,6 @@
 // The print service: the print plug-in's raw documents fetched into the
 // library's work folders, and the status turned into the application's records.
+#include "discovery/PlugInCalls.h"
 #include "dp/NamedLock.h"
 #include "dp/discovery/ComLibPrintWrapper.h"
 #include "dp/discovery/CustomRollPaperInfo.h"
@@ -120,22 +121,8 @@ void ComLibPrintWrapper::freeLibrary() {
 
 Result ComLibPrintWrapper::callRaw(const char* function, const PrinterInfo& printerInfo,
                                    const CommunicationOption& option, const std::string& path) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    auto raw = reinterpret_cast<RawFunction>(lookUpFunction(bundle_, function));
-    if (raw == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
-    const std::uint32_t result = raw(&config, path.c_str());
-    releasePipsCommunicationConfig(config);
-    return convertResultPipsToDpl(result);
+    return internal::callWithRecord<RawFunction>(*this, bundle_, function, printerInfo, option,
+                                                 path.c_str());
 }
 
 Result ComLibPrintWrapper::receiveCapabilityRaw(const PrinterInfo& printerInfo,
