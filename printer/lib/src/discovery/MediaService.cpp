@@ -15,6 +15,7 @@ namespace dp::discovery {
 using internal::callWithRecord;
 using internal::exchange;
 using internal::lookUp;
+using internal::readAndRelease;
 
 namespace {
 
@@ -191,23 +192,12 @@ Result ComLibMediaWrapper::readPOPHeader(const std::string& path, PopHeaderInfo*
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    popHeader* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
     // 10 (something absent) and 11 (something empty) are reads with data: a
     // pop header lacking an optional element, or listing no paper types, is
     // read as it stands.
-    if (result != 0 && result != 10 && result != 11) {
-        // The reader hands a record back for some of its failures.
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *popHeaderInfo = PopHeaderInfo(*record);
-    return convertResultPipsToDpl(release(record));
+    return readAndRelease<popHeader>(
+        read, release, path,
+        [&](const popHeader& record) { *popHeaderInfo = PopHeaderInfo(record); }, {10, 11});
 }
 
 Result ComLibMediaWrapper::readHMI(const std::string& path, HMIInfo* hmi) {
@@ -222,19 +212,8 @@ Result ComLibMediaWrapper::readHMI(const std::string& path, HMIInfo* hmi) {
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagHMI_DATA_EX* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
-    if (result != 0) {
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *hmi = HMIInfo(*record);
-    return convertResultPipsToDpl(release(record));
+    return readAndRelease<_tagHMI_DATA_EX>(
+        read, release, path, [&](const _tagHMI_DATA_EX& record) { *hmi = HMIInfo(record); });
 }
 
 Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& languageCode,
@@ -250,20 +229,9 @@ Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& l
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    sMediaNames* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
-    if (result != 0) {
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *hmn = HMNInfo(*record, languageCode);
-    release(record);
-    return ResultSuccess;
+    return readAndRelease<sMediaNames>(read, release, path, [&](const sMediaNames& record) {
+        *hmn = HMNInfo(record, languageCode);
+    });
 }
 
 // ---------------------------------------------------------------- MediaServiceAccessor

@@ -1,15 +1,19 @@
 // The steps the service wrappers take around a plug-in function: the look-up
-// by name and the connection record built for one call and released after it.
+// by name, the connection record built for one call and released after it,
+// and the read-then-release of a record the plug-in reads from a file.
 #pragma once
 
 #include "dp/discovery/ComLibWrapperBase.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
 
 namespace dp::discovery::internal {
 
-template <typename Function>
-Function lookUp(const PlugInBundle& bundle, const char* name) {
+template <typename Function> Function lookUp(const PlugInBundle& bundle, const char* name) {
     return reinterpret_cast<Function>(ComLibWrapperBase::lookUpFunction(bundle, name));
 }
 
@@ -44,6 +48,33 @@ Result callWithRecord(Wrapper& wrapper, const PlugInBundle& bundle, const char* 
     }
     return exchange(wrapper, printerInfo, option,
                     [&](const _tagPipsConfig* config) { return function(config, args...); });
+}
+
+// A record the plug-in reads from the file: handed to take, then released.
+// The read succeeds with 0 or one of alsoRead; a failed read releases
+// whatever record the reader handed back; a read without a record gives 1.
+// The release's result is returned when it has one.
+template <typename Record, typename Read, typename Release, typename Take>
+Result readAndRelease(Read read, Release release, const std::string& path, Take take,
+                      std::initializer_list<std::uint32_t> alsoRead = {}) {
+    Record* record = nullptr;
+    const std::uint32_t result = read(path.c_str(), &record);
+    if (result != 0 && std::find(alsoRead.begin(), alsoRead.end(), result) == alsoRead.end()) {
+        if (record != nullptr) {
+            release(record);
+        }
+        return ComLibWrapperBase::convertResultPipsToDpl(result);
+    }
+    if (record == nullptr) {
+        return ResultFailure;
+    }
+    take(*record);
+    if constexpr (std::is_void_v<decltype(release(record))>) {
+        release(record);
+        return ResultSuccess;
+    } else {
+        return ComLibWrapperBase::convertResultPipsToDpl(release(record));
+    }
 }
 
 } // namespace dp::discovery::internal
