@@ -11,9 +11,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
+#include <span>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +120,30 @@ uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* t
     *list = out;
     *flags = delivered;
     *count = n;
+    return 0;
+}
+
+// One part of a decoded record: parsed when its output class's flag is asked
+// for; the output class maps the parse result and sets the flag delivered.
+template <typename Filter, typename Info> struct RecordPart {
+    std::function<uint32_t(Filter&, Info*)> parse;
+    std::unique_ptr<COutputInfoFilter> output;
+    const char* failure;
+};
+
+// The asked-for parts in order; the first failure is logged and returned.
+template <typename Filter, typename Info>
+uint32_t fillRecord(Filter& filter, Info* info, uint32_t requested, uint32_t* flags,
+                    std::type_identity_t<std::span<RecordPart<Filter, Info>>> parts) {
+    for (RecordPart<Filter, Info>& part : parts) {
+        if ((requested & part.output->get_flag()) == 0)
+            continue;
+        if (const uint32_t result = part.output->get_error(part.parse(filter, info), flags);
+            result != 0) {
+            LOG(kLogError, result, "%s", part.failure);
+            return result;
+        }
+    }
     return 0;
 }
 
@@ -230,40 +257,23 @@ uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, u
         LOG(kLogInfo, 0, "PPGetStatusInfo sequence start success (RequestFlag = %#x)", *flags);
         const uint32_t requested = *flags;
         *flags = 0;
-        _tagPPStatusInfo* info = *out;
-        struct Step {
-            uint32_t flag;
-            uint32_t (CResponsePrintGetStatusFilter::*get)(_tagPPStatusInfo*);
-            std::unique_ptr<COutputInfoFilter> output;
-            const char* failure;
-        };
-        Step steps[] = {
-            {PP_GET_STATUS_STATUS, &CResponsePrintGetStatusFilter::get_status,
-             std::make_unique<CStatusOutputInfo>(), "fail PP_GET_STATUS_STATUS"},
-            {PP_GET_STATUS_STATUSDETAILLIST, &CResponsePrintGetStatusFilter::get_status_detail_list,
-             std::make_unique<CStatusDetailListOutputInfo>(),
+        using Filter = CResponsePrintGetStatusFilter;
+        RecordPart<Filter, _tagPPStatusInfo> parts[] = {
+            {&Filter::get_status, std::make_unique<CStatusOutputInfo>(),
+             "fail PP_GET_STATUS_STATUS"},
+            {&Filter::get_status_detail_list, std::make_unique<CStatusDetailListOutputInfo>(),
              "fail PP_GET_STATUS_STATUSDETAILLIST"},
-            {PP_GET_STATUS_MARKERINFO, &CResponsePrintGetStatusFilter::get_marker_info,
-             std::make_unique<CMarkerInfoOutputInfo>(), "fail PP_GET_STATUS_MARKERINFO"},
-            {PP_GET_STATUS_CURRENTPAPERTYPE, &CResponsePrintGetStatusFilter::get_current_paper_type,
-             std::make_unique<CCurrentPaperTypeOutputInfo>(),
+            {&Filter::get_marker_info, std::make_unique<CMarkerInfoOutputInfo>(),
+             "fail PP_GET_STATUS_MARKERINFO"},
+            {&Filter::get_current_paper_type, std::make_unique<CCurrentPaperTypeOutputInfo>(),
              "fail PP_GET_STATUS_CURRENTPAPERTYPE"},
-            {PP_GET_STATUS_INPUTBINSTATUS, &CResponsePrintGetStatusFilter::get_inputbin_status,
-             std::make_unique<CInputBinStatusOutputInfo>(), "fail PP_GET_STATUS_INPUTBINSTATUS"},
-            {PP_GET_STATUS_CURRENT_CUSTOM_PAPERTYPE,
-             &CResponsePrintGetStatusFilter::get_current_custom_paper_type,
+            {&Filter::get_inputbin_status, std::make_unique<CInputBinStatusOutputInfo>(),
+             "fail PP_GET_STATUS_INPUTBINSTATUS"},
+            {&Filter::get_current_custom_paper_type,
              std::make_unique<CCurrentCustomPaperTypeOutputInfo>(),
              "fail PP_GET_STATUS_CURRENT_CUSTOM_PAPERTYPE"},
         };
-        for (Step& step : steps) {
-            if ((requested & step.flag) == 0)
-                continue;
-            result = step.output->get_error((filter.*step.get)(info), flags);
-            if (result != 0) {
-                LOG(kLogError, result, "%s", step.failure);
-                break;
-            }
-        }
+        result = fillRecord(filter, *out, requested, flags, parts);
     }
     if (result != 0) {
         PPReleaseStatusInfo(*out);
@@ -321,53 +331,31 @@ uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo*
         LOG(kLogInfo, 0, "PPGetCapabilityInfo sequence start success (RequestFlag = %#x)", *flags);
         const uint32_t requested = *flags;
         *flags = 0;
-        _tagPPCapabilityInfo* info = *out;
         using Filter = CResponsePrintGetCapabilityFilter;
-        struct Step {
-            uint32_t flag;
-            uint32_t (Filter::*get)(_tagPPCapabilityInfo*);
-            std::unique_ptr<COutputInfoFilter> output;
-            const char* failure;
-        };
-        Step steps[] = {
-            {PP_GET_CAPABILITY_BINCAP_INPUTBIN, &Filter::get_inputbin,
-             std::make_unique<CInputbinOutputInfo>(), "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN, &Filter::get_physical_inputbin,
-             std::make_unique<CPhysicalInputbinOutputInfo>(),
+        const bool filterPapersizes = (requested & PP_GET_CAPABILITY_FILTER_PAPERSIZE) != 0;
+        RecordPart<Filter, _tagPPCapabilityInfo> parts[] = {
+            {&Filter::get_inputbin, std::make_unique<CInputbinOutputInfo>(),
+             "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN"},
+            {&Filter::get_physical_inputbin, std::make_unique<CPhysicalInputbinOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN"},
-            {PP_GET_CAPABILITY_BINCAP_INPUTBIN_LOGICALNAME, &Filter::get_inputbin_logicalname,
-             std::make_unique<CInputbinLogicalNameOutputInfo>(),
+            {&Filter::get_inputbin_logicalname, std::make_unique<CInputbinLogicalNameOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN_LOGICALNAME"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN_LOGICALNAME,
-             &Filter::get_physical_inputbin_logicalname,
+            {&Filter::get_physical_inputbin_logicalname,
              std::make_unique<CPhysicalInputbinLogicalNameOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN_LOGICALNAME"},
-            {PP_GET_CAPABILITY_BINCAP_INPUTBINID, &Filter::get_inputbin_id,
-             std::make_unique<CInputbinIdOutputInfo>(), "fail PP_GET_CAPABILITY_BINCAP_INPUTBINID"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBINID, &Filter::get_physical_inputbin_id,
-             std::make_unique<CPhysicalInputbinIdOutputInfo>(),
+            {&Filter::get_inputbin_id, std::make_unique<CInputbinIdOutputInfo>(),
+             "fail PP_GET_CAPABILITY_BINCAP_INPUTBINID"},
+            {&Filter::get_physical_inputbin_id, std::make_unique<CPhysicalInputbinIdOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBINID"},
-            {PP_GET_CAPABILITY_MEDIACAP_SUPPORTROLLMEDIA, &Filter::get_roll_media_width,
-             std::make_unique<CRollMediaWidthOutputInfo>(),
+            {&Filter::get_roll_media_width, std::make_unique<CRollMediaWidthOutputInfo>(),
              "fail PP_GET_CAPABILITY_MEDIACAP_SUPPORTROLLMEDIA"},
-            {PP_GET_CAPABILITY_MEDIACAP_SUPPORTPAPERSIZE, nullptr,
+            {[filterPapersizes](Filter& f, _tagPPCapabilityInfo* info) {
+                 return f.get_papersize(info, filterPapersizes);
+             },
              std::make_unique<CPaperSizeOutputInfo>(),
              "fail PP_GET_CAPABILITY_MEDIACAP_SUPPORTPAPERSIZE"},
         };
-        for (Step& step : steps) {
-            if ((requested & step.flag) == 0)
-                continue;
-            const uint32_t parsed =
-                step.get != nullptr
-                    ? (filter.*step.get)(info)
-                    : filter.get_papersize(info,
-                                           (requested & PP_GET_CAPABILITY_FILTER_PAPERSIZE) != 0);
-            result = step.output->get_error(parsed, flags);
-            if (result != 0) {
-                LOG(kLogError, result, "%s", step.failure);
-                break;
-            }
-        }
+        result = fillRecord(filter, *out, requested, flags, parts);
     }
     if (result != 0) {
         PPReleaseCapabilityInfo(*out);
