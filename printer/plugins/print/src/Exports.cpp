@@ -39,24 +39,29 @@ const SFlagsAndNames CAPABILITY_FLAGS_AND_NAMES[4] = {
 
 constexpr uint32_t kDefaultFirmwareMemory = 0xA00000;
 
+// Runs one simple request of the operation with the printer; the responses
+// (and the session) stay in the filter. 1 when no sequence can be made.
+uint32_t startSimple(const _tagPipsConfig* record, uint32_t operation, CResponseFilter* filter) {
+    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
+    if (!sequence) {
+        LOG(kLogError, 1, "failed to generate sequence.");
+        return 1;
+    }
+    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
+    return sequence->startAll(&request, record, filter);
+}
+
 uint32_t rawDocument(const _tagPipsConfig* record, const char* path, uint32_t operation) {
     if (record == nullptr || path == nullptr) {
         LOG(kLogError, 6, "parameter error:%p %p", static_cast<const void*>(record),
             static_cast<const void*>(path));
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "CSequenceGenerator::generate failed.");
-        return 1;
-    }
-    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
     CRawFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, operation, &filter); result != 0) {
         LOG(kLogError, result, "RAVO sequence startAll() failed.");
         return result;
     }
-    sequence.reset();
     if (const uint32_t result = filter.setup(); result != 0) {
         LOG(kLogError, result, "RawFilter setup() failed.");
         return result;
@@ -74,13 +79,7 @@ uint32_t doCommunication(const _tagPipsConfig* record, uint32_t operation,
         LOG(kLogDebug, 1, "this method supports only GetStatus and GetCapability.");
         return 1;
     }
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "failed to generate sequence.");
-        return 1;
-    }
-    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
-    return sequence->startAll(&request, record, filter);
+    return startSimple(record, operation, filter);
 }
 
 uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* table, size_t size,
@@ -309,22 +308,13 @@ uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo*
         LOG(kLogError, 6, "parameter error");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "fail generate sequence");
-        return 1;
-    }
     *out = new (std::nothrow) _tagPPCapabilityInfo();
     if (*out == nullptr) {
         LOG(kLogError, 7, "fail memory allocation");
         return 7;
     }
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    uint32_t result = sequence->startAll(&request, record, &filter);
-    sequence.reset();
+    uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter);
     if (result != 0) {
         LOG(kLogError, result, "fail sequence start");
     } else {
@@ -374,20 +364,11 @@ uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "Failted to generate sequence");
-        return 1;
-    }
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter); result != 0) {
         LOG(kLogError, result, "fail sequence start");
         return result;
     }
-    sequence.reset();
     std::memset(out, 0, sizeof *out);
     using Filter = CResponsePrintGetCapabilityFilter;
     bool stored = false;
@@ -446,18 +427,11 @@ uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inp
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence)
-        return 1;
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter); result != 0) {
         LOG(kLogError, result, "fail sequence start");
         return result;
     }
-    sequence.reset();
     _t_papercap p;
     const uint32_t width = filter.get_papersize_custom_width(inputbin, &p);
     if (width != 0 && width != 10) {
@@ -614,17 +588,8 @@ uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* 
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_JOB_ID_LIST, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "failed to generate sequence.");
-        return 1;
-    }
-    CSimpleRequest request("print", RAVOOP_GET_JOB_ID_LIST, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CJobIdListFilter filter;
-    const uint32_t result = sequence->startAll(&request, record, &filter);
-    sequence.reset();
+    const uint32_t result = startSimple(record, RAVOOP_GET_JOB_ID_LIST, &filter);
     if (result == 2) {
         CJobIdListFilter fallback;
         const uint32_t status = doCommunication(record, RAVOOP_GET_STATUS, &fallback);
