@@ -144,12 +144,8 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
         logging(kUnit, __LINE__, kLogError, 0, "failed to resolve xmlpxd path.");
         return nullptr;
     }
-    char_t lockPath[1024];
     void* lock = nullptr;
-    if (admbase::create_standard_mutex_name(admbase::kLockXmlpxd, lockPath, sizeof lockPath) ==
-            nullptr ||
-        admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) !=
-            admbase::kLockTaken) {
+    if (!admbase::takeStandardLock(admbase::kLockXmlpxd, &lock)) {
         logging(kUnit, __LINE__, kLogError, 0, "failed to lock for xmlpxd.");
         return nullptr;
     }
