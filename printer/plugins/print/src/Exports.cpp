@@ -82,12 +82,9 @@ uint32_t doCommunication(const _tagPipsConfig* record, uint32_t operation,
     return startSimple(record, operation, filter);
 }
 
+// The flags, list and count are not null.
 uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* table, size_t size,
                                 uint64_t* flags, _tagPipsIString** list, uint32_t* count) {
-    if (flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 1, "invalid parameter.");
-        return 1;
-    }
     std::map<uint64_t, std::string> collected;
     for (size_t i = 0; i < size; ++i)
         if ((table[i].flag & *flags) != 0)
@@ -120,6 +117,23 @@ uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* t
     *flags = delivered;
     *count = n;
     return 0;
+}
+
+// The export's strings of the operation's answer, by the table of flags and
+// element names.
+uint32_t receiveStrings(const char* exportName, const _tagPipsConfig* record, uint32_t operation,
+                        const SFlagsAndNames* table, size_t size, uint64_t* flags,
+                        _tagPipsIString** list, uint32_t* count) {
+    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
+        LOG(kLogError, 6, "%s: invalid parameter.", exportName);
+        return 6;
+    }
+    CResponseFilter filter;
+    if (const uint32_t result = doCommunication(record, operation, &filter); result != 0) {
+        LOG(kLogError, result, "failed to communicate with printer.");
+        return result;
+    }
+    return extractResponseStrings(&filter, table, size, flags, list, count);
 }
 
 // One part of a decoded record: parsed when its output class's flag is asked
@@ -664,32 +678,15 @@ uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
 uint32_t PPGetStatuses(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                        uint32_t* count) {
     ExportTrace trace(kUnit, "PPGetStatuses");
-    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 6, "PPGetStatuses: invalid parameter.");
-        return 6;
-    }
-    CResponseFilter filter;
-    if (const uint32_t result = doCommunication(record, RAVOOP_GET_STATUS, &filter); result != 0) {
-        LOG(kLogError, result, "failed to communicate with printer.");
-        return result;
-    }
-    return extractResponseStrings(&filter, STATUS_FLAGS_AND_NAMES, 3, flags, list, count);
+    return receiveStrings("PPGetStatuses", record, RAVOOP_GET_STATUS, STATUS_FLAGS_AND_NAMES, 3,
+                          flags, list, count);
 }
 
 uint32_t PPGetCapabilities(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                            uint32_t* count) {
     ExportTrace trace(kUnit, "PPGetCapabilities");
-    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 6, "PPGetCapabilities: invalid parameter.");
-        return 6;
-    }
-    CResponseFilter filter;
-    if (const uint32_t result = doCommunication(record, RAVOOP_GET_CAPABILITY, &filter);
-        result != 0) {
-        LOG(kLogError, result, "failed to communicate with printer.");
-        return result;
-    }
-    return extractResponseStrings(&filter, CAPABILITY_FLAGS_AND_NAMES, 4, flags, list, count);
+    return receiveStrings("PPGetCapabilities", record, RAVOOP_GET_CAPABILITY,
+                          CAPABILITY_FLAGS_AND_NAMES, 4, flags, list, count);
 }
 
 void PPReleaseIString(_tagPipsIString* list, uint32_t count) {
