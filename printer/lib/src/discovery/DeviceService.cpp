@@ -1,10 +1,14 @@
 // The device service through the device plug-in's exports.
+#include "discovery/PlugInCalls.h"
 #include "dp/DevicePlugIn.h"
 #include "dp/discovery/DeviceServiceAccessor.h"
 
 #include <algorithm>
 
 namespace dp::discovery {
+
+using internal::exchange;
+using internal::lookUp;
 
 namespace {
 
@@ -34,26 +38,19 @@ Result ComLibDeviceWrapper::pdGetMacAddress(const PrinterInfo& printerInfo,
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    auto get =
-        reinterpret_cast<PDGetMacAddressFunction>(lookUpFunction(bundle_, "PDGetMacAddress"));
-    auto release = reinterpret_cast<PDReleaseMacAddressFunction>(
-        lookUpFunction(bundle_, "PDReleaseMacAddress"));
+    const auto get = lookUp<PDGetMacAddressFunction>(bundle_, "PDGetMacAddress");
+    const auto release = lookUp<PDReleaseMacAddressFunction>(bundle_, "PDReleaseMacAddress");
     if (get == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
     _tagPDMacAddress* entries = nullptr;
     std::uint32_t count = 0;
-    const std::uint32_t result = get(&config, &entries, &count);
-    releasePipsCommunicationConfig(config);
-    list->clear();
-    if (result != 0 || entries == nullptr) {
-        return convertResultPipsToDpl(result);
+    const Result result = exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        list->clear();
+        return get(config, &entries, &count);
+    });
+    if (result != ResultSuccess || entries == nullptr) {
+        return result;
     }
     list->reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -72,24 +69,18 @@ Result ComLibDeviceWrapper::pdGetAdjustCalibration(const PrinterInfo& printerInf
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    auto get = reinterpret_cast<PDGetAdjustCalibrationFunction>(
-        lookUpFunction(bundle_, "PDGetAdjustCalibration"));
+    const auto get = lookUp<PDGetAdjustCalibrationFunction>(bundle_, "PDGetAdjustCalibration");
     if (get == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
     std::uint32_t value = 0;
-    const std::uint32_t result = get(&config, &value);
-    releasePipsCommunicationConfig(config);
-    if (result == 0) {
+    const Result result = exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        return get(config, &value);
+    });
+    if (result == ResultSuccess) {
         *adjust = value != 0;
     }
-    return convertResultPipsToDpl(result);
+    return result;
 }
 
 Result ComLibDeviceWrapper::pdQuerySupportService(const PrinterInfo& printerInfo,
@@ -101,35 +92,26 @@ Result ComLibDeviceWrapper::pdQuerySupportService(const PrinterInfo& printerInfo
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    auto query = reinterpret_cast<PDQuerySupportServiceFunction>(
-        lookUpFunction(bundle_, "PDQuerySupportService"));
+    const auto query = lookUp<PDQuerySupportServiceFunction>(bundle_, "PDQuerySupportService");
     if (query == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
     _tagPDSupportService record{};
-    const std::uint32_t result = query(&config, &record);
-    if (result != 0) {
-        releasePipsCommunicationConfig(config);
-        return convertResultPipsToDpl(result);
+    if (const Result result =
+            exchange(*this, printerInfo, option,
+                     [&](const _tagPipsConfig* config) { return query(config, &record); });
+        result != ResultSuccess) {
+        return result;
     }
     for (std::uint32_t i = 0; record.names != nullptr && i < record.count; ++i) {
         services->emplace_back(record.names[i] != nullptr ? record.names[i] : "");
     }
-    auto release = reinterpret_cast<PDReleaseSupportServiceFunction>(
-        lookUpFunction(bundle_, "PDReleaseSupportService"));
+    const auto release =
+        lookUp<PDReleaseSupportServiceFunction>(bundle_, "PDReleaseSupportService");
     if (release == nullptr) {
-        releasePipsCommunicationConfig(config);
         return ResultPlugInNotFound;
     }
-    const std::uint32_t released = release(&record);
-    releasePipsCommunicationConfig(config);
-    return convertResultPipsToDpl(released);
+    return convertResultPipsToDpl(release(&record));
 }
 
 DeviceServiceAccessor::~DeviceServiceAccessor() = default;

@@ -1,4 +1,5 @@
 // The media service through the media plug-in's exports.
+#include "discovery/PlugInCalls.h"
 #include "dp/discovery/ComLibMediaWrapper.h"
 #include "dp/discovery/ComLibParamConverter.h"
 #include "dp/discovery/MediaServiceAccessor.h"
@@ -10,6 +11,11 @@
 #include <cstring>
 
 namespace dp::discovery {
+
+using internal::callWithRecord;
+using internal::exchange;
+using internal::lookUp;
+using internal::readAndRelease;
 
 namespace {
 
@@ -36,10 +42,6 @@ using ReadHmiFileExFunction = std::uint32_t (*)(const char*, _tagHMI_DATA_EX**);
 using ReleaseHmiDataExFunction = std::uint32_t (*)(_tagHMI_DATA_EX*);
 using ReadMediaNamesFunction = std::uint32_t (*)(const char*, sMediaNames**);
 using ReleaseMediaNamesFunction = void (*)(sMediaNames*);
-
-template <typename Function> Function function(const PlugInBundle& bundle, const char* name) {
-    return reinterpret_cast<Function>(ComLibWrapperBase::lookUpFunction(bundle, name));
-}
 
 CalibrationInfo::CalibrationType calibrationType(std::uint32_t kind) {
     // A type without a row is a calibration for a custom paper type.
@@ -68,70 +70,27 @@ void ComLibMediaWrapper::freeLibrary() {
     ComLibWrapperBase::freeLibrary(bundle_);
 }
 
-namespace {
-
-// One exchange with the printer: the connection record is built, handed to
-// the call and released before the call's result is looked at.
-template <typename Call>
-Result exchange(ComLibWrapperBase& wrapper, const PrinterInfo& printerInfo,
-                const CommunicationOption& option, Call call) {
-    _tagPipsConfig config{};
-    if (const Result made = wrapper.makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        wrapper.releasePipsCommunicationConfig(config);
-        return made;
-    }
-    const std::uint32_t result = call(&config);
-    wrapper.releasePipsCommunicationConfig(config);
-    return ComLibWrapperBase::convertResultPipsToDpl(result);
-}
-
-} // namespace
-
 Result ComLibMediaWrapper::receivePopHeader(const PrinterInfo& printerInfo,
                                             const CommunicationOption& option,
                                             const std::string& path) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    const auto receive = function<ReceivePopHeaderFunction>(bundle_, "ReceivePopHeader");
-    if (receive == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
-        return receive(config, path.c_str(), false);
-    });
+    return callWithRecord<ReceivePopHeaderFunction>(*this, bundle_, "ReceivePopHeader", printerInfo,
+                                                    option, path.c_str(), false);
 }
 
 Result ComLibMediaWrapper::receiveHmiFile(const PrinterInfo& printerInfo,
                                           const CommunicationOption& option,
                                           const std::string& mediaTypeId, const std::string& path,
                                           unsigned int hmiIndex) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    const auto receive = function<ReceiveHmiFileFunction>(bundle_, "ReceiveHMIFile");
-    if (receive == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
-        return receive(config, path.c_str(), mediaTypeId.c_str(), hmiIndex);
-    });
+    return callWithRecord<ReceiveHmiFileFunction>(*this, bundle_, "ReceiveHMIFile", printerInfo,
+                                                  option, path.c_str(), mediaTypeId.c_str(),
+                                                  hmiIndex);
 }
 
 Result ComLibMediaWrapper::receiveHmnFile(const PrinterInfo& printerInfo,
                                           const CommunicationOption& option,
                                           const std::string& mediaTypeId, const std::string& path) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    const auto receive = function<ReceiveHmnFileFunction>(bundle_, "ReceiveHMNFile");
-    if (receive == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
-        return receive(config, path.c_str(), mediaTypeId.c_str());
-    });
+    return callWithRecord<ReceiveHmnFileFunction>(*this, bundle_, "ReceiveHMNFile", printerInfo,
+                                                  option, path.c_str(), mediaTypeId.c_str());
 }
 
 Result ComLibMediaWrapper::receiveICCProfile(const PrinterInfo& printerInfo,
@@ -139,32 +98,17 @@ Result ComLibMediaWrapper::receiveICCProfile(const PrinterInfo& printerInfo,
                                              const std::string& mediaTypeId,
                                              const std::string& iccProfileName,
                                              const std::string& path) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    const auto receive = function<ReceiveIccProfileFunction>(bundle_, "ReceiveIccProfile");
-    if (receive == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
-        return receive(config, path.c_str(), mediaTypeId.c_str(), iccProfileName.c_str());
-    });
+    return callWithRecord<ReceiveIccProfileFunction>(*this, bundle_, "ReceiveIccProfile",
+                                                     printerInfo, option, path.c_str(),
+                                                     mediaTypeId.c_str(), iccProfileName.c_str());
 }
 
 Result ComLibMediaWrapper::recieveMediaQualityParamFiles(const PrinterInfo& printerInfo,
                                                          const CommunicationOption& option,
                                                          const std::string& folderPath) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    const auto receive =
-        function<ReceiveMediaQualityParamFilesFunction>(bundle_, "ReceiveMediaQualityParamFiles");
-    if (receive == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    return exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
-        return receive(config, folderPath.c_str(), nullptr, nullptr);
-    });
+    return callWithRecord<ReceiveMediaQualityParamFilesFunction>(
+        *this, bundle_, "ReceiveMediaQualityParamFiles", printerInfo, option, folderPath.c_str(),
+        nullptr, nullptr);
 }
 
 Result ComLibMediaWrapper::receiveCalibrationInfo(const PrinterInfo& printerInfo,
@@ -176,26 +120,18 @@ Result ComLibMediaWrapper::receiveCalibrationInfo(const PrinterInfo& printerInfo
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    const auto receive =
-        function<ReceiveCalibrationInfoFunction>(bundle_, "ReceiveCalibrationInfo");
-    const auto release =
-        function<ReleaseCalibrationInfoFunction>(bundle_, "ReleaseCalibrationInfo");
+    const auto receive = lookUp<ReceiveCalibrationInfoFunction>(bundle_, "ReceiveCalibrationInfo");
+    const auto release = lookUp<ReleaseCalibrationInfoFunction>(bundle_, "ReleaseCalibrationInfo");
     if (receive == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
     calibrationInfo* records = nullptr;
     std::uint32_t count = 0;
-    const std::uint32_t received = receive(&config, &records, &count);
-    releasePipsCommunicationConfig(config);
-    const Result result = convertResultPipsToDpl(received);
-    list->clear();
-    if (received != 0 || records == nullptr) {
+    const Result result = exchange(*this, printerInfo, option, [&](const _tagPipsConfig* config) {
+        list->clear();
+        return receive(config, &records, &count);
+    });
+    if (result != ResultSuccess || records == nullptr) {
         return result;
     }
     list->reserve(count);
@@ -219,9 +155,9 @@ Result ComLibMediaWrapper::receiveAvailableOperationFormat(const PrinterInfo& pr
         return loaded;
     }
     const auto get =
-        function<GetAvailableOperationFormatFunction>(bundle_, "GetAvailableOperationFormat");
-    const auto release = function<ReleaseAvailableOperationFormatFunction>(
-        bundle_, "ReleaseAvailableOperationFormat");
+        lookUp<GetAvailableOperationFormatFunction>(bundle_, "GetAvailableOperationFormat");
+    const auto release =
+        lookUp<ReleaseAvailableOperationFormatFunction>(bundle_, "ReleaseAvailableOperationFormat");
     if (get == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
@@ -251,28 +187,17 @@ Result ComLibMediaWrapper::readPOPHeader(const std::string& path, PopHeaderInfo*
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    const auto read = function<ReadPopHeaderFileFunction>(bundle_, "ReadPopHeaderFile");
-    const auto release = function<ReleasePopHeaderDataFunction>(bundle_, "ReleasePopHeaderData");
+    const auto read = lookUp<ReadPopHeaderFileFunction>(bundle_, "ReadPopHeaderFile");
+    const auto release = lookUp<ReleasePopHeaderDataFunction>(bundle_, "ReleasePopHeaderData");
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    popHeader* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
     // 10 (something absent) and 11 (something empty) are reads with data: a
     // pop header lacking an optional element, or listing no paper types, is
     // read as it stands.
-    if (result != 0 && result != 10 && result != 11) {
-        // The reader hands a record back for some of its failures.
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *popHeaderInfo = PopHeaderInfo(*record);
-    return convertResultPipsToDpl(release(record));
+    return readAndRelease<popHeader>(
+        read, release, path,
+        [&](const popHeader& record) { *popHeaderInfo = PopHeaderInfo(record); }, {10, 11});
 }
 
 Result ComLibMediaWrapper::readHMI(const std::string& path, HMIInfo* hmi) {
@@ -282,24 +207,13 @@ Result ComLibMediaWrapper::readHMI(const std::string& path, HMIInfo* hmi) {
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    const auto read = function<ReadHmiFileExFunction>(bundle_, "ReadHmiFileEx");
-    const auto release = function<ReleaseHmiDataExFunction>(bundle_, "ReleaseHmiDataEx");
+    const auto read = lookUp<ReadHmiFileExFunction>(bundle_, "ReadHmiFileEx");
+    const auto release = lookUp<ReleaseHmiDataExFunction>(bundle_, "ReleaseHmiDataEx");
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    _tagHMI_DATA_EX* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
-    if (result != 0) {
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *hmi = HMIInfo(*record);
-    return convertResultPipsToDpl(release(record));
+    return readAndRelease<_tagHMI_DATA_EX>(
+        read, release, path, [&](const _tagHMI_DATA_EX& record) { *hmi = HMIInfo(record); });
 }
 
 Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& languageCode,
@@ -310,25 +224,14 @@ Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& l
     if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
         return loaded;
     }
-    const auto read = function<ReadMediaNamesFunction>(bundle_, "pmdReadMediaNames");
-    const auto release = function<ReleaseMediaNamesFunction>(bundle_, "pmdReleaseMediaNames");
+    const auto read = lookUp<ReadMediaNamesFunction>(bundle_, "pmdReadMediaNames");
+    const auto release = lookUp<ReleaseMediaNamesFunction>(bundle_, "pmdReleaseMediaNames");
     if (read == nullptr || release == nullptr) {
         return ResultPlugInNotFound;
     }
-    sMediaNames* record = nullptr;
-    const std::uint32_t result = read(path.c_str(), &record);
-    if (result != 0) {
-        if (record != nullptr) {
-            release(record);
-        }
-        return convertResultPipsToDpl(result);
-    }
-    if (record == nullptr) {
-        return ResultFailure;
-    }
-    *hmn = HMNInfo(*record, languageCode);
-    release(record);
-    return ResultSuccess;
+    return readAndRelease<sMediaNames>(read, release, path, [&](const sMediaNames& record) {
+        *hmn = HMNInfo(record, languageCode);
+    });
 }
 
 // ---------------------------------------------------------------- MediaServiceAccessor

@@ -1,5 +1,6 @@
 // The print service: the print plug-in's raw documents fetched into the
 // library's work folders, and the status turned into the application's records.
+#include "discovery/PlugInCalls.h"
 #include "dp/NamedLock.h"
 #include "dp/discovery/ComLibPrintWrapper.h"
 #include "dp/discovery/CustomRollPaperInfo.h"
@@ -120,22 +121,8 @@ void ComLibPrintWrapper::freeLibrary() {
 
 Result ComLibPrintWrapper::callRaw(const char* function, const PrinterInfo& printerInfo,
                                    const CommunicationOption& option, const std::string& path) {
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    auto raw = reinterpret_cast<RawFunction>(lookUpFunction(bundle_, function));
-    if (raw == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    _tagPipsConfig config{};
-    if (const Result made = makePipsCommunicationConfig(printerInfo, option, config);
-        made != ResultSuccess) {
-        releasePipsCommunicationConfig(config);
-        return made;
-    }
-    const std::uint32_t result = raw(&config, path.c_str());
-    releasePipsCommunicationConfig(config);
-    return convertResultPipsToDpl(result);
+    return internal::callWithRecord<RawFunction>(*this, bundle_, function, printerInfo, option,
+                                                 path.c_str());
 }
 
 Result ComLibPrintWrapper::receiveCapabilityRaw(const PrinterInfo& printerInfo,
@@ -263,6 +250,20 @@ Result fetchCapabilityPart(const PrinterInfo& printer, const CommunicationOption
     return result;
 }
 
+// The (text, physical input bin) entries whose bin the capability knows, as
+// (input bin id, text) items.
+template <typename Item>
+void byInputBinId(const std::vector<PrintStatusInfo::TextPair>& entries,
+                  const PrintCapabilityInfo& capability, std::vector<Item>& out) {
+    out.reserve(entries.size());
+    for (const auto& entry : entries) {
+        std::string id;
+        if (capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
+            out.emplace_back(id, entry.element);
+        }
+    }
+}
+
 } // namespace
 
 Result PrintServiceAccessor::getPrintCapabilityInfo(const CommunicationOption& option,
@@ -337,36 +338,22 @@ Result PrintServiceAccessor::receiveInputbinStatus(const CommunicationOption& op
 Result PrintServiceAccessor::receiveCurrentCustomPapertype(
     const CommunicationOption& option, std::vector<CurrentCustomPaperTypeInfo>* list,
     PrintStatusInfo* status, const std::string& keepPath) {
-    return receiveFromStatus(
-        option, list, status, keepPath, true, false,
-        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
-           std::vector<CurrentCustomPaperTypeInfo>& out) {
-            out.reserve(info.currentCustomPaperTypes.size());
-            for (const auto& entry : info.currentCustomPaperTypes) {
-                std::string id;
-                if (capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
-                    out.emplace_back(id, entry.element);
-                }
-            }
-        });
+    return receiveFromStatus(option, list, status, keepPath, true, false,
+                             [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+                                std::vector<CurrentCustomPaperTypeInfo>& out) {
+                                 byInputBinId(info.currentCustomPaperTypes, capability, out);
+                             });
 }
 
 Result PrintServiceAccessor::receiveCurrentPaperSize(const CommunicationOption& option,
                                                      std::vector<CurrentPaperSizeInfo>* list,
                                                      PrintStatusInfo* status,
                                                      const std::string& keepPath) {
-    return receiveFromStatus(
-        option, list, status, keepPath, true, false,
-        [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
-           std::vector<CurrentPaperSizeInfo>& out) {
-            out.reserve(info.currentPaperSizes.size());
-            for (const auto& entry : info.currentPaperSizes) {
-                std::string id;
-                if (capability.inputBinCapability.findPhysicalInputBinId(entry.attribute, &id)) {
-                    out.emplace_back(id, entry.element);
-                }
-            }
-        });
+    return receiveFromStatus(option, list, status, keepPath, true, false,
+                             [](const PrintStatusInfo& info, const PrintCapabilityInfo& capability,
+                                std::vector<CurrentPaperSizeInfo>& out) {
+                                 byInputBinId(info.currentPaperSizes, capability, out);
+                             });
 }
 
 Result PrintServiceAccessor::receiveCurrentPaperInfo(const CommunicationOption& option,

@@ -35,13 +35,8 @@ public:
         char path[1024] = {};
         if (!admbase::getLibPath(DP_SNMP_SEARCH_PLUGIN_FILE, path, sizeof path))
             return false;
-        char lockPath[1024] = {};
-        if (admbase::create_standard_mutex_name(admbase::kLockQzwidsd, lockPath, sizeof lockPath) ==
-            nullptr)
-            return false;
         void* lock = nullptr;
-        if (admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) !=
-            admbase::kLockTaken)
+        if (!admbase::takeStandardLock(admbase::kLockQzwidsd, &lock))
             return false;
         module_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
         void* instance = nullptr;

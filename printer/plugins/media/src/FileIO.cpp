@@ -1,6 +1,5 @@
 #include "FileIO.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,17 +26,10 @@ bool CFileIO::ReadBinaryData(const char* path, uint8_t* buffer, uint32_t* size) 
         ::close(fd);
         return false;
     }
-    uint32_t done = 0;
-    while (done < fileSize) {
-        const ssize_t n = ::read(fd, buffer + done, fileSize - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<uint32_t>(n);
-    }
+    const bool read = transferAll(
+        fileSize, [&](uint64_t done) { return ::read(fd, buffer + done, fileSize - done); });
     ::close(fd);
-    return done == fileSize;
+    return read;
 }
 
 bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t size) {
@@ -49,17 +41,10 @@ bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t si
     // Only a plain file is removed again after a failed write.
     struct stat status {};
     const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    uint64_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<uint64_t>(n);
-    }
+    const bool written =
+        transferAll(size, [&](uint64_t done) { return ::write(fd, data + done, size - done); });
     const bool closed = ::close(fd) == 0;
-    if (done != size || !closed) {
+    if (!written || !closed) {
         if (plain)
             ::unlink(path);
         return false;

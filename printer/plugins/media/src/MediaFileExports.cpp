@@ -53,6 +53,35 @@ bool hmiTreeAgrees(const hmiData* data) {
     return true;
 }
 
+// Reads the file into a new record handed out in *out: a parse result of 0,
+// or 4 (an item left empty) where the record takes it, keeps the record; any
+// other result releases it and gives 8.
+template <typename Parser, typename Record>
+uint32_t readNewRecord(const char* path, Record** out,
+                       unsigned int (Parser::*parse)(const char*, Record*) const,
+                       void (*release)(Record*), bool keepsEmptyItem, const char* allocationFailure,
+                       const char* parseFailure) {
+    if (path == nullptr || out == nullptr)
+        return parameterError();
+    CXmlpxdWrapper xmlpxd;
+    if (!initialized(xmlpxd))
+        return 1;
+    auto* record = new (std::nothrow) Record();
+    if (record == nullptr) {
+        LOG(kLogError, 7, "%s", allocationFailure);
+        return 7;
+    }
+    const unsigned int result = (Parser(&xmlpxd).*parse)(path, record);
+    if (result != 0 && !(keepsEmptyItem && result == 4)) {
+        LOG(kLogError, 8, "%s", parseFailure);
+        release(record);
+        delete record;
+        return 8;
+    }
+    *out = record;
+    return 0;
+}
+
 } // namespace
 
 #pragma GCC visibility push(default)
@@ -103,25 +132,8 @@ uint32_t WritePopHeaderFile(const char* path, const popHeader* data) {
 }
 
 uint32_t ReadHmiFile(const char* path, hmiData** out) {
-    if (path == nullptr || out == nullptr)
-        return parameterError();
-    CXmlpxdWrapper xmlpxd;
-    if (!initialized(xmlpxd))
-        return 1;
-    auto* record = new (std::nothrow) hmiData();
-    if (record == nullptr) {
-        LOG(kLogError, 7, "fail memory allocation hmi");
-        return 7;
-    }
-    const uint32_t result = CHmiParser(&xmlpxd).GetDataFromFile(path, record);
-    if (result != 0 && result != 4) {
-        LOG(kLogError, 8, "fail get HmiFile");
-        ReleaseHmiDataContents(record);
-        delete record;
-        return 8;
-    }
-    *out = record;
-    return 0;
+    return readNewRecord(path, out, &CHmiParser::GetDataFromFile, ReleaseHmiDataContents, true,
+                         "fail memory allocation hmi", "fail get HmiFile");
 }
 
 uint32_t ReleaseHmiData(hmiData* data) {
@@ -203,25 +215,8 @@ uint32_t ReadDefaultPrintQuality(const char* path, uint32_t colorMode, uint32_t 
 }
 
 uint32_t ReadHmnFile(const char* path, hmnData** out) {
-    if (path == nullptr || out == nullptr)
-        return parameterError();
-    CXmlpxdWrapper xmlpxd;
-    if (!initialized(xmlpxd))
-        return 1;
-    auto* record = new (std::nothrow) hmnData();
-    if (record == nullptr) {
-        LOG(kLogError, 7, "fail memory allocation hmn");
-        return 7;
-    }
-    const uint32_t result = CHmnParser(&xmlpxd).GetDataFromFile(path, record);
-    if (result != 0 && result != 4) {
-        LOG(kLogError, 8, "fail get HmnFile");
-        ReleaseHmnDataContents(record);
-        delete record;
-        return 8;
-    }
-    *out = record;
-    return 0;
+    return readNewRecord(path, out, &CHmnParser::GetDataFromFile, ReleaseHmnDataContents, true,
+                         "fail memory allocation hmn", "fail get HmnFile");
 }
 
 uint32_t ReleaseHmnData(hmnData* data) {
@@ -246,24 +241,8 @@ uint32_t WriteHmnFile(const char* path, const hmnData* data, uint32_t* languages
 }
 
 uint32_t ReadHmnFile2(const char* path, hmnData2** out) {
-    if (path == nullptr || out == nullptr)
-        return parameterError();
-    CXmlpxdWrapper xmlpxd;
-    if (!initialized(xmlpxd))
-        return 1;
-    auto* record = new (std::nothrow) hmnData2();
-    if (record == nullptr) {
-        LOG(kLogError, 7, "fail memory allocation hmn");
-        return 7;
-    }
-    if (CHmnParser(&xmlpxd).GetDataFromFile2(path, record) != 0) {
-        LOG(kLogError, 8, "fail get HmnFile2");
-        ReleaseHmnData2Contents(record);
-        delete record;
-        return 8;
-    }
-    *out = record;
-    return 0;
+    return readNewRecord(path, out, &CHmnParser::GetDataFromFile2, ReleaseHmnData2Contents, false,
+                         "fail memory allocation hmn", "fail get HmnFile2");
 }
 
 uint32_t ReleaseHmnData2(hmnData2* data) {

@@ -27,14 +27,10 @@ struct FreeDeleter {
 };
 using Bytes = std::unique_ptr<uint8_t, FreeDeleter>;
 
-// A ReceiveData exchange whose joined application data is written whole to
-// the path with the plain writer.
-uint32_t receiveToFile(const _tagPipsConfig* config, const char* path, const ParamList& params,
-                       const char* filterMessage, const char* writeMessage) {
-    CMediaApplicationDataFilter filter;
-    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter);
-        result != 0)
-        return result;
+// The exchange's joined application data written whole to the path with the
+// plain writer.
+uint32_t writeAppData(CMediaApplicationDataFilter& filter, const char* path,
+                      const char* filterMessage, const char* writeMessage) {
     uint8_t* raw = nullptr;
     uint64_t size = 0;
     if (const uint32_t result = filter.get(&raw, &size); result != 0) {
@@ -47,6 +43,16 @@ uint32_t receiveToFile(const _tagPipsConfig* config, const char* path, const Par
         return 3001;
     }
     return 0;
+}
+
+// A ReceiveData exchange whose data is written to the path.
+uint32_t receiveToFile(const _tagPipsConfig* config, const char* path, const ParamList& params,
+                       const char* filterMessage, const char* writeMessage) {
+    CMediaApplicationDataFilter filter;
+    if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA, params, &filter);
+        result != 0)
+        return result;
+    return writeAppData(filter, path, filterMessage, writeMessage);
 }
 
 bool missing(const void* a) {
@@ -86,17 +92,7 @@ uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const ch
                 detail != nullptr ? detail : "");
             break;
         }
-        uint8_t* raw = nullptr;
-        uint64_t size = 0;
-        if ((result = filter.get(&raw, &size)) != 0) {
-            LOG(kLogError, result, "fail filter HMIFile");
-            break;
-        }
-        const Bytes data(raw);
-        if (!CFileIO::WriteBinaryData(path, data.get(), size)) {
-            LOG(kLogError, 3001, "fail write HMIFile");
-            result = 3001;
-        }
+        result = writeAppData(filter, path, "fail filter HMIFile", "fail write HMIFile");
         break;
     }
     LOG(kLogDebug, 0, "ReceiveHMIFile end (result = %lu)", static_cast<unsigned long>(result));

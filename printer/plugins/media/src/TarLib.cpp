@@ -1,4 +1,5 @@
 #include "TarLib.h"
+#include "FileIO.h"
 
 #include "dp/plugin/Logging.h"
 
@@ -62,30 +63,14 @@ struct Fd {
 };
 
 bool writeAll(int fd, const uint8_t* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return transferAll(size, [&](uint64_t done) { return ::write(fd, data + done, size - done); });
 }
 
 // Reads exactly size bytes at offset; false on a short read.
 bool readAt(int fd, uint8_t* data, size_t size, uint64_t offset) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return transferAll(size, [&](uint64_t done) {
+        return ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    });
 }
 
 uint32_t checkTarFile(const char* path) {

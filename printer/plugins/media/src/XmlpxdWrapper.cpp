@@ -51,12 +51,8 @@ bool CXmlpxdWrapper::Initialize() {
         logging(kUnit, __LINE__, kLogError, 0, "GetLibraryPath() failed.");
         return false;
     }
-    char_t lockName[1024];
     void* lock = nullptr;
-    if (admbase::create_standard_mutex_name(admbase::kLockXmlpxd, lockName, sizeof lockName) ==
-            nullptr ||
-        admbase::multi_thread_lock(lockName, &lock, admbase::kLockTimeoutMs) !=
-            admbase::kLockTaken) {
+    if (!admbase::takeStandardLock(admbase::kLockXmlpxd, &lock)) {
         logging(kUnit, __LINE__, kLogError, 0, "multi_thread_lock() failed.");
         return false;
     }

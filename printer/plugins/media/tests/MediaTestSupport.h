@@ -4,14 +4,14 @@
 
 #include "XmlpxdWrapper.h"
 
+#include "Support.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // A copy of a value, so a field of a packed record, which may lie at any
 // address, is compared by value rather than bound to a reference.
@@ -19,36 +19,14 @@
 
 namespace media::test {
 
+using dpplugin::test::profilesDir;
+using dpplugin::test::readFile;
+using dpplugin::test::sourceDir;
+using dpplugin::test::writeFile;
+
 // A new, empty folder for the running test under $XDG_CACHE_HOME.
 inline std::filesystem::path freshFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") /
-                                   "media-tests" /
-                                   (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-inline void writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::filesystem::path sourceDir() {
-    const char* source = std::getenv("MQT_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".");
-}
-
-inline std::filesystem::path profilesDir() {
-    return sourceDir() / "standins/printer-emulator/profiles";
+    return dpplugin::test::freshFolder("media-tests");
 }
 
 // A hand-written fixture of tests/data/.

@@ -11,9 +11,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
+#include <span>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -36,24 +39,29 @@ const SFlagsAndNames CAPABILITY_FLAGS_AND_NAMES[4] = {
 
 constexpr uint32_t kDefaultFirmwareMemory = 0xA00000;
 
+// Runs one simple request of the operation with the printer; the responses
+// (and the session) stay in the filter. 1 when no sequence can be made.
+uint32_t startSimple(const _tagPipsConfig* record, uint32_t operation, CResponseFilter* filter) {
+    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
+    if (!sequence) {
+        LOG(kLogError, 1, "failed to generate sequence.");
+        return 1;
+    }
+    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
+    return sequence->startAll(&request, record, filter);
+}
+
 uint32_t rawDocument(const _tagPipsConfig* record, const char* path, uint32_t operation) {
     if (record == nullptr || path == nullptr) {
         LOG(kLogError, 6, "parameter error:%p %p", static_cast<const void*>(record),
             static_cast<const void*>(path));
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "CSequenceGenerator::generate failed.");
-        return 1;
-    }
-    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
     CRawFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, operation, &filter); result != 0) {
         LOG(kLogError, result, "RAVO sequence startAll() failed.");
         return result;
     }
-    sequence.reset();
     if (const uint32_t result = filter.setup(); result != 0) {
         LOG(kLogError, result, "RawFilter setup() failed.");
         return result;
@@ -71,21 +79,12 @@ uint32_t doCommunication(const _tagPipsConfig* record, uint32_t operation,
         LOG(kLogDebug, 1, "this method supports only GetStatus and GetCapability.");
         return 1;
     }
-    std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "failed to generate sequence.");
-        return 1;
-    }
-    CSimpleRequest request("print", operation, sequence->getJobDescription(), RAVOSEQ_START);
-    return sequence->startAll(&request, record, filter);
+    return startSimple(record, operation, filter);
 }
 
+// The flags, list and count are not null.
 uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* table, size_t size,
                                 uint64_t* flags, _tagPipsIString** list, uint32_t* count) {
-    if (flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 1, "invalid parameter.");
-        return 1;
-    }
     std::map<uint64_t, std::string> collected;
     for (size_t i = 0; i < size; ++i)
         if ((table[i].flag & *flags) != 0)
@@ -117,6 +116,47 @@ uint32_t extractResponseStrings(CResponseFilter* filter, const SFlagsAndNames* t
     *list = out;
     *flags = delivered;
     *count = n;
+    return 0;
+}
+
+// The export's strings of the operation's answer, by the table of flags and
+// element names.
+uint32_t receiveStrings(const char* exportName, const _tagPipsConfig* record, uint32_t operation,
+                        const SFlagsAndNames* table, size_t size, uint64_t* flags,
+                        _tagPipsIString** list, uint32_t* count) {
+    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
+        LOG(kLogError, 6, "%s: invalid parameter.", exportName);
+        return 6;
+    }
+    CResponseFilter filter;
+    if (const uint32_t result = doCommunication(record, operation, &filter); result != 0) {
+        LOG(kLogError, result, "failed to communicate with printer.");
+        return result;
+    }
+    return extractResponseStrings(&filter, table, size, flags, list, count);
+}
+
+// One part of a decoded record: parsed when its output class's flag is asked
+// for; the output class maps the parse result and sets the flag delivered.
+template <typename Filter, typename Info> struct RecordPart {
+    std::function<uint32_t(Filter&, Info*)> parse;
+    std::unique_ptr<COutputInfoFilter> output;
+    const char* failure;
+};
+
+// The asked-for parts in order; the first failure is logged and returned.
+template <typename Filter, typename Info>
+uint32_t fillRecord(Filter& filter, Info* info, uint32_t requested, uint32_t* flags,
+                    std::type_identity_t<std::span<RecordPart<Filter, Info>>> parts) {
+    for (RecordPart<Filter, Info>& part : parts) {
+        if ((requested & part.output->get_flag()) == 0)
+            continue;
+        if (const uint32_t result = part.output->get_error(part.parse(filter, info), flags);
+            result != 0) {
+            LOG(kLogError, result, "%s", part.failure);
+            return result;
+        }
+    }
     return 0;
 }
 
@@ -230,40 +270,23 @@ uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, u
         LOG(kLogInfo, 0, "PPGetStatusInfo sequence start success (RequestFlag = %#x)", *flags);
         const uint32_t requested = *flags;
         *flags = 0;
-        _tagPPStatusInfo* info = *out;
-        struct Step {
-            uint32_t flag;
-            uint32_t (CResponsePrintGetStatusFilter::*get)(_tagPPStatusInfo*);
-            std::unique_ptr<COutputInfoFilter> output;
-            const char* failure;
-        };
-        Step steps[] = {
-            {PP_GET_STATUS_STATUS, &CResponsePrintGetStatusFilter::get_status,
-             std::make_unique<CStatusOutputInfo>(), "fail PP_GET_STATUS_STATUS"},
-            {PP_GET_STATUS_STATUSDETAILLIST, &CResponsePrintGetStatusFilter::get_status_detail_list,
-             std::make_unique<CStatusDetailListOutputInfo>(),
+        using Filter = CResponsePrintGetStatusFilter;
+        RecordPart<Filter, _tagPPStatusInfo> parts[] = {
+            {&Filter::get_status, std::make_unique<CStatusOutputInfo>(),
+             "fail PP_GET_STATUS_STATUS"},
+            {&Filter::get_status_detail_list, std::make_unique<CStatusDetailListOutputInfo>(),
              "fail PP_GET_STATUS_STATUSDETAILLIST"},
-            {PP_GET_STATUS_MARKERINFO, &CResponsePrintGetStatusFilter::get_marker_info,
-             std::make_unique<CMarkerInfoOutputInfo>(), "fail PP_GET_STATUS_MARKERINFO"},
-            {PP_GET_STATUS_CURRENTPAPERTYPE, &CResponsePrintGetStatusFilter::get_current_paper_type,
-             std::make_unique<CCurrentPaperTypeOutputInfo>(),
+            {&Filter::get_marker_info, std::make_unique<CMarkerInfoOutputInfo>(),
+             "fail PP_GET_STATUS_MARKERINFO"},
+            {&Filter::get_current_paper_type, std::make_unique<CCurrentPaperTypeOutputInfo>(),
              "fail PP_GET_STATUS_CURRENTPAPERTYPE"},
-            {PP_GET_STATUS_INPUTBINSTATUS, &CResponsePrintGetStatusFilter::get_inputbin_status,
-             std::make_unique<CInputBinStatusOutputInfo>(), "fail PP_GET_STATUS_INPUTBINSTATUS"},
-            {PP_GET_STATUS_CURRENT_CUSTOM_PAPERTYPE,
-             &CResponsePrintGetStatusFilter::get_current_custom_paper_type,
+            {&Filter::get_inputbin_status, std::make_unique<CInputBinStatusOutputInfo>(),
+             "fail PP_GET_STATUS_INPUTBINSTATUS"},
+            {&Filter::get_current_custom_paper_type,
              std::make_unique<CCurrentCustomPaperTypeOutputInfo>(),
              "fail PP_GET_STATUS_CURRENT_CUSTOM_PAPERTYPE"},
         };
-        for (Step& step : steps) {
-            if ((requested & step.flag) == 0)
-                continue;
-            result = step.output->get_error((filter.*step.get)(info), flags);
-            if (result != 0) {
-                LOG(kLogError, result, "%s", step.failure);
-                break;
-            }
-        }
+        result = fillRecord(filter, *out, requested, flags, parts);
     }
     if (result != 0) {
         PPReleaseStatusInfo(*out);
@@ -299,75 +322,44 @@ uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo*
         LOG(kLogError, 6, "parameter error");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "fail generate sequence");
-        return 1;
-    }
     *out = new (std::nothrow) _tagPPCapabilityInfo();
     if (*out == nullptr) {
         LOG(kLogError, 7, "fail memory allocation");
         return 7;
     }
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    uint32_t result = sequence->startAll(&request, record, &filter);
-    sequence.reset();
+    uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter);
     if (result != 0) {
         LOG(kLogError, result, "fail sequence start");
     } else {
         LOG(kLogInfo, 0, "PPGetCapabilityInfo sequence start success (RequestFlag = %#x)", *flags);
         const uint32_t requested = *flags;
         *flags = 0;
-        _tagPPCapabilityInfo* info = *out;
         using Filter = CResponsePrintGetCapabilityFilter;
-        struct Step {
-            uint32_t flag;
-            uint32_t (Filter::*get)(_tagPPCapabilityInfo*);
-            std::unique_ptr<COutputInfoFilter> output;
-            const char* failure;
-        };
-        Step steps[] = {
-            {PP_GET_CAPABILITY_BINCAP_INPUTBIN, &Filter::get_inputbin,
-             std::make_unique<CInputbinOutputInfo>(), "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN, &Filter::get_physical_inputbin,
-             std::make_unique<CPhysicalInputbinOutputInfo>(),
+        const bool filterPapersizes = (requested & PP_GET_CAPABILITY_FILTER_PAPERSIZE) != 0;
+        RecordPart<Filter, _tagPPCapabilityInfo> parts[] = {
+            {&Filter::get_inputbin, std::make_unique<CInputbinOutputInfo>(),
+             "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN"},
+            {&Filter::get_physical_inputbin, std::make_unique<CPhysicalInputbinOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN"},
-            {PP_GET_CAPABILITY_BINCAP_INPUTBIN_LOGICALNAME, &Filter::get_inputbin_logicalname,
-             std::make_unique<CInputbinLogicalNameOutputInfo>(),
+            {&Filter::get_inputbin_logicalname, std::make_unique<CInputbinLogicalNameOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_INPUTBIN_LOGICALNAME"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN_LOGICALNAME,
-             &Filter::get_physical_inputbin_logicalname,
+            {&Filter::get_physical_inputbin_logicalname,
              std::make_unique<CPhysicalInputbinLogicalNameOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBIN_LOGICALNAME"},
-            {PP_GET_CAPABILITY_BINCAP_INPUTBINID, &Filter::get_inputbin_id,
-             std::make_unique<CInputbinIdOutputInfo>(), "fail PP_GET_CAPABILITY_BINCAP_INPUTBINID"},
-            {PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBINID, &Filter::get_physical_inputbin_id,
-             std::make_unique<CPhysicalInputbinIdOutputInfo>(),
+            {&Filter::get_inputbin_id, std::make_unique<CInputbinIdOutputInfo>(),
+             "fail PP_GET_CAPABILITY_BINCAP_INPUTBINID"},
+            {&Filter::get_physical_inputbin_id, std::make_unique<CPhysicalInputbinIdOutputInfo>(),
              "fail PP_GET_CAPABILITY_BINCAP_PHYSICALINPUTBINID"},
-            {PP_GET_CAPABILITY_MEDIACAP_SUPPORTROLLMEDIA, &Filter::get_roll_media_width,
-             std::make_unique<CRollMediaWidthOutputInfo>(),
+            {&Filter::get_roll_media_width, std::make_unique<CRollMediaWidthOutputInfo>(),
              "fail PP_GET_CAPABILITY_MEDIACAP_SUPPORTROLLMEDIA"},
-            {PP_GET_CAPABILITY_MEDIACAP_SUPPORTPAPERSIZE, nullptr,
+            {[filterPapersizes](Filter& f, _tagPPCapabilityInfo* info) {
+                 return f.get_papersize(info, filterPapersizes);
+             },
              std::make_unique<CPaperSizeOutputInfo>(),
              "fail PP_GET_CAPABILITY_MEDIACAP_SUPPORTPAPERSIZE"},
         };
-        for (Step& step : steps) {
-            if ((requested & step.flag) == 0)
-                continue;
-            const uint32_t parsed =
-                step.get != nullptr
-                    ? (filter.*step.get)(info)
-                    : filter.get_papersize(info,
-                                           (requested & PP_GET_CAPABILITY_FILTER_PAPERSIZE) != 0);
-            result = step.output->get_error(parsed, flags);
-            if (result != 0) {
-                LOG(kLogError, result, "%s", step.failure);
-                break;
-            }
-        }
+        result = fillRecord(filter, *out, requested, flags, parts);
     }
     if (result != 0) {
         PPReleaseCapabilityInfo(*out);
@@ -386,20 +378,11 @@ uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "Failted to generate sequence");
-        return 1;
-    }
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter); result != 0) {
         LOG(kLogError, result, "fail sequence start");
         return result;
     }
-    sequence.reset();
     std::memset(out, 0, sizeof *out);
     using Filter = CResponsePrintGetCapabilityFilter;
     bool stored = false;
@@ -458,18 +441,11 @@ uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inp
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_CAPABILITY, nullptr, false));
-    if (!sequence)
-        return 1;
-    CSimpleRequest request("print", RAVOOP_GET_CAPABILITY, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CResponsePrintGetCapabilityFilter filter;
-    if (const uint32_t result = sequence->startAll(&request, record, &filter); result != 0) {
+    if (const uint32_t result = startSimple(record, RAVOOP_GET_CAPABILITY, &filter); result != 0) {
         LOG(kLogError, result, "fail sequence start");
         return result;
     }
-    sequence.reset();
     _t_papercap p;
     const uint32_t width = filter.get_papersize_custom_width(inputbin, &p);
     if (width != 0 && width != 10) {
@@ -626,17 +602,8 @@ uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* 
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
     }
-    std::unique_ptr<CSequence> sequence(
-        CSequenceGenerator::generate(RAVOOP_GET_JOB_ID_LIST, nullptr, false));
-    if (!sequence) {
-        LOG(kLogError, 1, "failed to generate sequence.");
-        return 1;
-    }
-    CSimpleRequest request("print", RAVOOP_GET_JOB_ID_LIST, sequence->getJobDescription(),
-                           RAVOSEQ_START);
     CJobIdListFilter filter;
-    const uint32_t result = sequence->startAll(&request, record, &filter);
-    sequence.reset();
+    const uint32_t result = startSimple(record, RAVOOP_GET_JOB_ID_LIST, &filter);
     if (result == 2) {
         CJobIdListFilter fallback;
         const uint32_t status = doCommunication(record, RAVOOP_GET_STATUS, &fallback);
@@ -711,32 +678,15 @@ uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
 uint32_t PPGetStatuses(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                        uint32_t* count) {
     ExportTrace trace(kUnit, "PPGetStatuses");
-    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 6, "PPGetStatuses: invalid parameter.");
-        return 6;
-    }
-    CResponseFilter filter;
-    if (const uint32_t result = doCommunication(record, RAVOOP_GET_STATUS, &filter); result != 0) {
-        LOG(kLogError, result, "failed to communicate with printer.");
-        return result;
-    }
-    return extractResponseStrings(&filter, STATUS_FLAGS_AND_NAMES, 3, flags, list, count);
+    return receiveStrings("PPGetStatuses", record, RAVOOP_GET_STATUS, STATUS_FLAGS_AND_NAMES, 3,
+                          flags, list, count);
 }
 
 uint32_t PPGetCapabilities(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                            uint32_t* count) {
     ExportTrace trace(kUnit, "PPGetCapabilities");
-    if (record == nullptr || flags == nullptr || list == nullptr || count == nullptr) {
-        LOG(kLogError, 6, "PPGetCapabilities: invalid parameter.");
-        return 6;
-    }
-    CResponseFilter filter;
-    if (const uint32_t result = doCommunication(record, RAVOOP_GET_CAPABILITY, &filter);
-        result != 0) {
-        LOG(kLogError, result, "failed to communicate with printer.");
-        return result;
-    }
-    return extractResponseStrings(&filter, CAPABILITY_FLAGS_AND_NAMES, 4, flags, list, count);
+    return receiveStrings("PPGetCapabilities", record, RAVOOP_GET_CAPABILITY,
+                          CAPABILITY_FLAGS_AND_NAMES, 4, flags, list, count);
 }
 
 void PPReleaseIString(_tagPipsIString* list, uint32_t count) {

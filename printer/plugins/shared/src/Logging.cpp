@@ -184,12 +184,8 @@ void logging_by_AppLogger(const char_t* unit, int line, const tagAPPLOGGER_INFO_
     if (write == nullptr) {
         std::lock_guard guard(logger.loading);
         write = logger.write.load();
-        char_t lockPath[1024];
         void* lock = nullptr;
-        if (write == nullptr &&
-            admbase::create_standard_mutex_name(admbase::kLockComlog, lockPath, sizeof lockPath) &&
-            admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) ==
-                admbase::kLockTaken) {
+        if (write == nullptr && admbase::takeStandardLock(admbase::kLockComlog, &lock)) {
             if (logger.module == nullptr)
                 logger.module = ::dlopen(loggerPath, RTLD_NOW | RTLD_LOCAL);
             if (logger.module != nullptr) {

@@ -117,6 +117,12 @@ int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs) {
     return kLockTimedOut;
 }
 
+bool takeStandardLock(const char_t* name, void** handle) {
+    char_t path[1024];
+    return create_standard_mutex_name(name, path, sizeof path) != nullptr &&
+           multi_thread_lock(path, handle, kLockTimeoutMs) == kLockTaken;
+}
+
 bool multi_thread_unlock(void* handle) {
     auto* held = static_cast<LockHandle*>(handle);
     if (held != nullptr) {

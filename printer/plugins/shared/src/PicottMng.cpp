@@ -27,11 +27,8 @@ void* CPicottMng::loadComponent() {
         logging(kUnit, __LINE__, kLogError, 0, "getLibPath() failed.");
         return nullptr;
     }
-    char_t lockPath[1024];
     void* lock = nullptr;
-    if (admbase::create_standard_mutex_name(admbase::kLockPicott, lockPath, sizeof lockPath) ==
-            nullptr ||
-        admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) != admbase::kLockTaken)
+    if (!admbase::takeStandardLock(admbase::kLockPicott, &lock))
         return nullptr;
     void* module = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)

@@ -76,6 +76,19 @@ struct XmlLib {
     ~XmlLib() { unloadXmlLib(handle); }
 };
 
+// Loads the reading functions into lib and reads the file as a document,
+// its root node in *root; null when either fails.
+void* openFile(XmlLib& lib, const char* path, void** root) {
+    lib.handle = loadXmlLib(&lib.createDoc, &lib.selectNodes, &lib.readNode, &lib.closeDoc, nullptr,
+                            nullptr, &lib.listGetNext);
+    if (lib.handle == nullptr)
+        return nullptr;
+    void* doc = lib.createDoc(path, xp::kXpSourceFile, root);
+    if (doc == nullptr)
+        logging(kUnit, __LINE__, kLogError, 0, "failed to read file %s.", path);
+    return doc;
+}
+
 // The first node an XPath selects, read; null when nothing matches or the
 // read fails (*readFailed then tells which).
 const xpnodeinfo_t* firstSelected(const XmlLib& lib, void* root, const char* xpath,
@@ -131,12 +144,8 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
         logging(kUnit, __LINE__, kLogError, 0, "failed to resolve xmlpxd path.");
         return nullptr;
     }
-    char_t lockPath[1024];
     void* lock = nullptr;
-    if (admbase::create_standard_mutex_name(admbase::kLockXmlpxd, lockPath, sizeof lockPath) ==
-            nullptr ||
-        admbase::multi_thread_lock(lockPath, &lock, admbase::kLockTimeoutMs) !=
-            admbase::kLockTaken) {
+    if (!admbase::takeStandardLock(admbase::kLockXmlpxd, &lock)) {
         logging(kUnit, __LINE__, kLogError, 0, "failed to lock for xmlpxd.");
         return nullptr;
     }
@@ -176,16 +185,10 @@ uint32_t readRavoXml(const char* path, node_list* list) {
         return 1;
     }
     XmlLib lib;
-    lib.handle = loadXmlLib(&lib.createDoc, &lib.selectNodes, &lib.readNode, &lib.closeDoc, nullptr,
-                            nullptr, &lib.listGetNext);
-    if (lib.handle == nullptr)
-        return 1;
     void* root = nullptr;
-    void* doc = lib.createDoc(path, xp::kXpSourceFile, &root);
-    if (doc == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to read file %s.", path);
+    void* doc = openFile(lib, path, &root);
+    if (doc == nullptr)
         return 1;
-    }
     uint32_t result = 0;
     void* selection = nullptr;
     if (lib.selectNodes(root, "ravo:contents/ravo:param_set/*", kNameSpaces, 2, &selection) != 0 ||
@@ -213,16 +216,10 @@ uint32_t readServiceOperation(const char* path, std::string* service, std::strin
         return 1;
     }
     XmlLib lib;
-    lib.handle = loadXmlLib(&lib.createDoc, &lib.selectNodes, &lib.readNode, &lib.closeDoc, nullptr,
-                            nullptr, &lib.listGetNext);
-    if (lib.handle == nullptr)
-        return 1;
     void* root = nullptr;
-    void* doc = lib.createDoc(path, xp::kXpSourceFile, &root);
-    if (doc == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to read file %s.", path);
+    void* doc = openFile(lib, path, &root);
+    if (doc == nullptr)
         return 1;
-    }
     bool readFailed = false;
     const xpnodeinfo_t* serviceNode =
         firstSelected(lib, root, "ravo:contents/ravo:param_set/@servicetype", &readFailed);

@@ -12,12 +12,11 @@
 
 namespace dpplugin::test {
 
-// A new, empty folder for the running test under $XDG_CACHE_HOME.
-inline std::filesystem::path freshFolder() {
+// A new, empty folder for the running test under $XDG_CACHE_HOME/<area>.
+inline std::filesystem::path freshFolder(const std::string& area = "plugin-tests") {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") /
-                                   "plugin-tests" /
+    std::filesystem::path folder = std::filesystem::path(cache != nullptr ? cache : ".") / area /
                                    (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -35,10 +34,17 @@ inline std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-inline std::filesystem::path profileFile(const std::string& profile, const std::string& name) {
+inline std::filesystem::path sourceDir() {
     const char* source = std::getenv("MQT_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") /
-           "standins/printer-emulator/profiles" / profile / name;
+    return std::filesystem::path(source != nullptr ? source : ".");
+}
+
+inline std::filesystem::path profilesDir() {
+    return sourceDir() / "standins/printer-emulator/profiles";
+}
+
+inline std::filesystem::path profileFile(const std::string& profile, const std::string& name) {
+    return profilesDir() / profile / name;
 }
 
 } // namespace dpplugin::test

@@ -1,12 +1,12 @@
 // Commands built by the requests go through CPicottMng and the transport
 // component to the emulator; the answers are read through response filters.
-#include "dp/RavoNamespace.h"
 #include "dp/plugin/PicottMng.h"
 #include "dp/plugin/RavoRequest.h"
 #include "dp/plugin/ResponseFilter.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"
+#include "TransportSupport.h"
 
 #include <chrono>
 #include <cstring>
@@ -29,33 +29,19 @@ protected:
         std::memset(&connect_, 0, sizeof connect_);
         connect_.kind = 1;
         std::strcpy(connect_.address, "127.0.0.1");
-        nameSpace_ = {prefix_, uri_};
     }
 
     // Sends the request's command; the responses go into filter.
     uint32_t send(CPicottMng& manager, CRequest& request, CResponseFilter& filter,
                   uint32_t timeout = 5, uint32_t usbWord0 = 0,
                   const std::vector<tagPICOTT_CALLBACK_INFO>& callbacks = {}) {
-        cmdspec_autoptr spec;
-        if (request.get(spec) == nullptr)
-            return 99;
-        const _tagCommRetry connectRetry{1, 100};
-        const _tagCommRetry usbRetry{usbWord0, 0};
-        _tagCmdSpec* responses = nullptr;
-        uint32_t count = 0;
-        const uint32_t code = manager.SendCommand(
-            &connect_, &connectRetry, &usbRetry, 0, timeout, spec.subst(), &nameSpace_, 1,
-            &responses, &count, callbacks.data(), static_cast<uint32_t>(callbacks.size()));
-        if (code == 0)
-            filter.linkResponse(responses, count, &manager);
-        return code;
+        return sendCommand(manager, connect_, nameSpace_, request, filter, timeout, {1, 100},
+                           {usbWord0, 0}, callbacks);
     }
 
     std::unique_ptr<printeremu::PrinterEmulator> printer_;
     _tagConnectInfo connect_{};
-    char prefix_[4] = "vqz";
-    char uri_[64] = DP_RAVO_NAMESPACE_BASE "/ns/cmd/2008/07/tenzo/";
-    _tagXmlNameSpace nameSpace_{};
+    CommandNameSpace nameSpace_;
 };
 
 TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead) {
@@ -109,11 +95,7 @@ TEST_F(Transport, ASilentPrinterTimesOutWithinTheCommandsTimeOut) {
     CSimpleRequest request("print", RAVOOP_GET_STATUS, "", RAVOSEQ_START);
     CResponseFilter filter;
     int waits = 0;
-    const tagPICOTT_CALLBACK_INFO counting{[](_tagCmdSpec*, void* first, void*) -> uint32_t {
-                                               ++*static_cast<int*>(first);
-                                               return 0;
-                                           },
-                                           &waits, nullptr, dp::picott::kCallbackWait};
+    const tagPICOTT_CALLBACK_INFO counting = countingCallback(&waits, dp::picott::kCallbackWait);
     // The low half of the caller's word would say 1023 seconds: it is dropped.
     const auto start = Clock::now();
     const uint32_t code = send(manager, request, filter, 1, 0xFFFF, {counting});
@@ -173,11 +155,8 @@ TEST_F(Transport, AJobSendsItsFileInPortionsOnOneLink) {
     ASSERT_TRUE(body.addParam("ravo:datasize", std::to_string(data.size()).c_str()));
     ASSERT_TRUE(body.setAppDataPath((folder / "firmware.bin").c_str(), 1000));
     int portions = 0;
-    const tagPICOTT_CALLBACK_INFO progress{[](_tagCmdSpec*, void* first, void*) -> uint32_t {
-                                               ++*static_cast<int*>(first);
-                                               return 0;
-                                           },
-                                           &portions, nullptr, dp::picott::kCallbackSendProgress};
+    const tagPICOTT_CALLBACK_INFO progress =
+        countingCallback(&portions, dp::picott::kCallbackSendProgress);
     CResponseFilter sent;
     ASSERT_EQ(send(manager, body, sent, 5, 0, {progress}), 0u);
     EXPECT_EQ(sent.getResult(), 0u);

@@ -2,7 +2,6 @@
 // component to an emulator on the virtual USB bus: answers with and without
 // application data, job operations the printer takes without an answer, a
 // silent printer, and devices that are held or missing.
-#include "dp/RavoNamespace.h"
 #include "dp/plugin/PicottMng.h"
 #include "dp/plugin/RavoRequest.h"
 #include "dp/plugin/ResponseFilter.h"
@@ -10,6 +9,7 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"
+#include "TransportSupport.h"
 #include "UsbSupport.h"
 
 #include <chrono>
@@ -33,7 +33,6 @@ protected:
         connect_.kind = dp::picott::kPortTypeUsb;
         std::strcpy(connect_.address, "USB001");
         connect_.locationId = kUsbAt;
-        nameSpace_ = {prefix_, uri_};
     }
     void TearDown() override {
         if (printer_)
@@ -43,26 +42,14 @@ protected:
     uint32_t send(CPicottMng& manager, CRequest& request, CResponseFilter& filter,
                   uint32_t timeout = 5, const std::vector<tagPICOTT_CALLBACK_INFO>& callbacks = {},
                   _tagCommRetry connectRetry = {1, 100}) {
-        cmdspec_autoptr spec;
-        if (request.get(spec) == nullptr)
-            return 99;
-        const _tagCommRetry usbRetry{0, 0};
-        _tagCmdSpec* responses = nullptr;
-        uint32_t count = 0;
-        const uint32_t code = manager.SendCommand(
-            &connect_, &connectRetry, &usbRetry, 0, timeout, spec.subst(), &nameSpace_, 1,
-            &responses, &count, callbacks.data(), static_cast<uint32_t>(callbacks.size()));
-        if (code == 0)
-            filter.linkResponse(responses, count, &manager);
-        return code;
+        return sendCommand(manager, connect_, nameSpace_, request, filter, timeout, connectRetry,
+                           {0, 0}, callbacks);
     }
 
     UsbBusFolder bus_;
     std::unique_ptr<printeremu::PrinterEmulator> printer_;
     _tagConnectInfo connect_{};
-    char prefix_[4] = "vqz";
-    char uri_[64] = DP_RAVO_NAMESPACE_BASE "/ns/cmd/2008/07/tenzo/";
-    _tagXmlNameSpace nameSpace_{};
+    CommandNameSpace nameSpace_;
 };
 
 TEST_F(UsbTransport, GetStatusAndAnAnswerWithDataComeBackOnOneClaim) {
@@ -122,11 +109,8 @@ TEST_F(UsbTransport, AJobIsTakenWithoutAnswersAndTheNextCommandGetsItsOwn) {
     ASSERT_TRUE(body.addParam("ravo:datasize", std::to_string(data.size()).c_str()));
     ASSERT_TRUE(body.setAppDataPath((folder / "firmware.bin").c_str(), 1000));
     int portions = 0;
-    const tagPICOTT_CALLBACK_INFO progress{[](_tagCmdSpec*, void* first, void*) -> uint32_t {
-                                               ++*static_cast<int*>(first);
-                                               return 0;
-                                           },
-                                           &portions, nullptr, dp::picott::kCallbackSendProgress};
+    const tagPICOTT_CALLBACK_INFO progress =
+        countingCallback(&portions, dp::picott::kCallbackSendProgress);
     CResponseFilter sent;
     ASSERT_EQ(send(manager, body, sent, 5, {progress}), 0u);
     EXPECT_EQ(portions, 3);
@@ -163,11 +147,7 @@ TEST_F(UsbTransport, ASilentPrinterTimesOutAndTheWaitCallbacksRun) {
     CSimpleRequest request("print", RAVOOP_GET_STATUS, "", RAVOSEQ_START);
     CResponseFilter filter;
     int waits = 0;
-    const tagPICOTT_CALLBACK_INFO counting{[](_tagCmdSpec*, void* first, void*) -> uint32_t {
-                                               ++*static_cast<int*>(first);
-                                               return 0;
-                                           },
-                                           &waits, nullptr, dp::picott::kCallbackWait};
+    const tagPICOTT_CALLBACK_INFO counting = countingCallback(&waits, dp::picott::kCallbackWait);
     const auto start = Clock::now();
     const uint32_t code = send(manager, request, filter, 1, {counting});
     const auto waited = Clock::now() - start;

@@ -110,5 +110,8 @@ inline constexpr char kLockComlog[] = "comlog";
 inline constexpr char kLockPicott[] = "picott";
 inline constexpr char kLockXmlpxd[] = "xmlpxd";
 inline constexpr uint32_t kLockTimeoutMs = 3000;
+// Takes the lock of that name (one of the above) in the standard folder,
+// waiting at most kLockTimeoutMs; false when it cannot be had.
+bool takeStandardLock(const char_t* name, void** handle);
 
 } // namespace admbase
