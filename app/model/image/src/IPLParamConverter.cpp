@@ -97,8 +97,8 @@ std::unique_ptr<ipl::IplImage> IPLParamConverter::convertImageData(const ImageDa
     const ipl::IplSize size{image->imageSize().width, image->imageSize().height};
     const auto length = static_cast<size_t>(image->dataSize());
     // Fewer bytes than the pixel size needs: the framework would read past them.
-    const uint64_t needed = uint64_t{size.width} * size.height *
-                            samplesPerPixel(spec.colorFormat) * bytesPerSample(spec.bitDepth);
+    const uint64_t needed = uint64_t{size.width} * size.height * samplesPerPixel(spec.colorFormat) *
+                            bytesPerSample(spec.bitDepth);
     if (length < needed) {
         return nullptr;
     }
