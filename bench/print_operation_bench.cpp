@@ -167,15 +167,9 @@ struct PrintBench {
         ::setenv("MQT_RESOURCE_DIR", MQT_BENCH_RESOURCE_DIR, 1);
         ::setenv("MQT_PLUGIN_DIR", MQT_BENCH_PLUGIN_DIR, 1);
 
-        // The profile names its first roll "roll1", which the job parameters
-        // do not know: here it is "inputbin_p2".
-        std::string capability = readAll(std::string(MQT_BENCH_PROFILES) + "/lx-q4/capability.xml");
-        for (std::size_t at = capability.find("roll1"); at != std::string::npos;
-             at = capability.find("roll1", at)) {
-            capability.replace(at, 5, "inputbin_p2");
-        }
         const fs::path received = home / "received";
-        std::ofstream(received / "PrintCapability.xml") << capability;
+        std::ofstream(received / "PrintCapability.xml")
+            << readAll(std::string(MQT_BENCH_PROFILES) + "/lx-q4/capability.xml");
         std::ofstream(received / "PrintStatus.xml")
             << readAll(std::string(MQT_BENCH_PROFILES) + "/lx-q4/status.xml");
         std::ofstream(received / "PopHeader.xml") << "<pop/>";

@@ -43,7 +43,8 @@ PrintCapabilityInfo read(const std::string& path, Result expected = 0) {
 
 TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
     const PrintCapabilityInfo info = read(profileFile("lx-q4", "capability.xml"));
-    EXPECT_EQ(info.inputBinCapability.inputBins, (Names{"sheet", "roll1", "roll2", "roll_auto"}));
+    EXPECT_EQ(info.inputBinCapability.inputBins,
+              (Names{"inputbin_p1", "inputbin_p2", "inputbin_p3", "roll_auto"}));
     ASSERT_EQ(info.inputBinCapability.inputBinIds.size(), 4u);
     EXPECT_EQ(info.inputBinCapability.inputBinIds[3].element, "ROLL_AUTO");
     EXPECT_EQ(info.inputBinCapability.physicalInputBinIds.size(), 3u);
@@ -59,7 +60,7 @@ TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
     // "300,300,1400,300" is top, left, bottom, right.
     EXPECT_EQ(sizes.marginBorderByInputBin.values[0].element,
               geometry::Margin<int>(300, 300, 300, 1400));
-    EXPECT_TRUE(sizes.isEnabledPapersizeCustomWidth("roll1", 43180));
+    EXPECT_TRUE(sizes.isEnabledPapersizeCustomWidth("inputbin_p2", 43180));
     EXPECT_TRUE(sizes.customHeightRecommendedRanges.exists);
     EXPECT_EQ(sizes.customHeightRecommendedRanges.values[1].element.max, 1100000u);
 
@@ -83,8 +84,9 @@ TEST(CapabilityDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
                 info.hasHostEnvironment);
     EXPECT_TRUE(info.printPreparationInputBins.empty());
 
+    // The bins come in the order of their names, here the physical order.
     EXPECT_EQ(info.availableInputBinIDs("iso_a4_210x297mm"),
-              (Names{"ROLL_01", "ROLL_02", "CUT_SHEET"}));
+              (Names{"CUT_SHEET", "ROLL_01", "ROLL_02"}));
     EXPECT_EQ(info.filterToAvailablePaperSizes({"iso_a3_297x420mm", "custom", "iso_a4_210x297mm"},
                                                {"ROLL_02"}),
               (Names{"iso_a3_297x420mm", "iso_a4_210x297mm"}));
@@ -97,7 +99,7 @@ TEST(CapabilityDocument, EmulatorCutSheetPrinterHasNoRollParts) {
     EXPECT_FALSE(info.rollFits.exists);
     EXPECT_FALSE(info.rollPaperTopMargins.exists);
     EXPECT_EQ(info.printPreparationInputBins, (Names{"manualfeed"}));
-    EXPECT_EQ(info.availableInputBinIDs("UserDefinitionSize"), (Names{"MANUAL03", "CUT_SHEET"}));
+    EXPECT_EQ(info.availableInputBinIDs("UserDefinitionSize"), (Names{"CUT_SHEET", "MANUAL03"}));
 }
 
 TEST(CapabilityDocument, EdgeValuesOfTheElementRules) {

@@ -167,6 +167,10 @@ TEST_F(JobRecords, FixedFieldsAndTheStatusRuleOnTheRollPrinter) {
         EXPECT_FALSE(hasBit(doc.configMask, bit)) << bit;
     }
     EXPECT_STREQ(doc.mediaName, "custom-media-type-tenzo-custom");
+    // The printer names its first roll "inputbin_p2": the job sends that bin's row.
+    ASSERT_EQ(settings->inputBin().currentValue(), "ROLL_01");
+    EXPECT_EQ(settings->inputBin().currentValueStr(), "inputbin_p2");
+    EXPECT_EQ(doc.inputBin, 5);
     EXPECT_EQ(doc.whiteLine, 1u);
     EXPECT_EQ(doc.compressType, 1u);
     expectStatusRule(*settings, creator);

@@ -57,10 +57,11 @@ protected:
             "status",
             settingtest::edited(
                 statusDocument,
-                {{"<ravo:currentpapersize physicalinputbin=\"roll1\">custom_tenzo_24in",
-                  "<ravo:currentpapersize physicalinputbin=\"roll1\">UserDefinitionSize"},
-                 {"<ravo:current_papersize_width physicalinputbin=\"roll1\">60960<",
-                  "<ravo:current_papersize_width physicalinputbin=\"roll1\">" + width + "<"}}));
+                {{"<ravo:currentpapersize physicalinputbin=\"inputbin_p2\">custom_tenzo_24in",
+                  "<ravo:currentpapersize physicalinputbin=\"inputbin_p2\">UserDefinitionSize"},
+                 {"<ravo:current_papersize_width physicalinputbin=\"inputbin_p2\">60960<",
+                  "<ravo:current_papersize_width physicalinputbin=\"inputbin_p2\">" + width +
+                      "<"}}));
     }
 
     std::string statusDocument;

@@ -192,15 +192,16 @@ TEST_F(PaperSettingsTest, PaperSizesWithoutARollBinHaveNoTurnedSizes) {
 TEST_F(PaperSettingsTest, InputBinsAreTheOfferedOnesOrElseAllTheMediaLists) {
     const std::string trayId =
         "<ravo:inputbinid inputbin=\"roll_auto\">ROLL_AUTO</ravo:inputbinid>";
-    const std::string a4Bins =
-        "<ravo:availableinputbin papersize=\"iso_a4_210x297mm\">sheet,roll1,roll2";
+    const std::string a4Bins = "<ravo:availableinputbin "
+                               "papersize=\"iso_a4_210x297mm\">inputbin_p1,inputbin_p2,inputbin_p3";
     addMedia("A", mediaTable({"ROLL_01", "CUT_SHEET", "MULTITRAY"}, "MULTITRAY"));
     struct Case {
         std::string offered;
         Strings values;
     };
-    for (const Case& c : {Case{"sheet,roll1,roll2,tray", {"ROLL_01", "CUT_SHEET"}},
-                          Case{"roll_auto", {"ROLL_01", "CUT_SHEET", "MULTITRAY"}}}) {
+    for (const Case& c :
+         {Case{"inputbin_p1,inputbin_p2,inputbin_p3,tray", {"ROLL_01", "CUT_SHEET"}},
+          Case{"roll_auto", {"ROLL_01", "CUT_SHEET", "MULTITRAY"}}}) {
         useCapability(
             ROLL_PRINTER,
             {{trayId, trayId + "<ravo:inputbinid inputbin=\"tray\">MULTITRAY</ravo:inputbinid>"},
@@ -219,15 +220,16 @@ TEST_F(PaperSettingsTest, InputBinsAreTheOfferedOnesOrElseAllTheMediaLists) {
 }
 
 TEST_F(PaperSettingsTest, InputBinsForAFixedSizeNeedARangeThatHoldsIt) {
-    useCapability(ROLL_PRINTER, {{"<ravo:papersize_custom_width inputbin=\"roll2\">20300:43180",
-                                  "<ravo:papersize_custom_width inputbin=\"roll2\">20300:20999"}});
+    useCapability(ROLL_PRINTER,
+                  {{"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180",
+                    "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:20999"}});
     addMedia("A", mediaTable({"CUT_SHEET", "ROLL_01", "ROLL_02"}, "ROLL_01"));
     const auto spec = makeSpec();
     InputBinSettingData inputBin(spec);
     inputBin.initialize("A", A4, nullptr);
     // The sheet bin has no range and stays; ROLL_02 ends below A4's width.
     EXPECT_EQ(inputBin.values(), (Strings{"CUT_SHEET", "ROLL_01"}));
-    EXPECT_EQ(inputBin.currentValueStr(), "roll1");
+    EXPECT_EQ(inputBin.currentValueStr(), "inputbin_p2");
     EXPECT_TRUE(PrintSettingUtility::IsRollPaperBin(inputBin));
     inputBin.initialize("A", CUSTOM, nullptr);
     EXPECT_EQ(inputBin.values(), (Strings{"CUT_SHEET", "ROLL_01", "ROLL_02"}));
@@ -241,7 +243,7 @@ TEST_F(PaperSettingsTest, InputBinsForAFixedSizeNeedARangeThatHoldsIt) {
 }
 
 TEST_F(PaperSettingsTest, BorderlessMarginsScaleByTheOverhangLevel) {
-    const std::string roll1 = "<ravo:margin_borderless inputbin=\"roll1\">0,0,0,0";
+    const std::string firstRoll = "<ravo:margin_borderless inputbin=\"inputbin_p2\">0,0,0,0";
     struct Case {
         std::string text; // top, left, bottom, right
         MarginBorderlessLevel level;
@@ -258,7 +260,7 @@ TEST_F(PaperSettingsTest, BorderlessMarginsScaleByTheOverhangLevel) {
     };
     for (const Case& c : cases) {
         useCapability(ROLL_PRINTER,
-                      {{roll1, "<ravo:margin_borderless inputbin=\"roll1\">" + c.text}});
+                      {{firstRoll, "<ravo:margin_borderless inputbin=\"inputbin_p2\">" + c.text}});
         const auto spec = makeSpec();
         const geometry::Margin<int> m =
             MarginSettingData::marginBorderless(A4, "ROLL_01", c.level, *spec);
@@ -341,8 +343,8 @@ TEST_F(PaperSettingsTest, RollWidthsAddTheCustomWidthOfTheBin) {
     useCapability(ROLL_PRINTER,
                   {{"custom_tenzo_10in,custom_tenzo_17in,custom_tenzo_24in,custom_tenzo_iso_a2_a3",
                     "custom_tenzo_24in,custom_tenzo_44in"},
-                   {"<ravo:papersize_custom_width inputbin=\"roll1\">20300:43180",
-                    "<ravo:papersize_custom_width inputbin=\"roll1\">20300:111760"}});
+                   {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+                    "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:111760"}});
     writeCustomRollWidths({62345});
     addMedia("A", mediaTable({"ROLL_01", "ROLL_02", "CUT_SHEET"}, "ROLL_01"));
     const auto spec = makeSpec();
@@ -430,15 +432,16 @@ TEST_F(PaperSettingsTest, RotationKeepsItsChoiceBetweenRollBins) {
 }
 
 TEST_F(PaperSettingsTest, CustomSizeStartsAtTheRangeMinimumAndKeepsWhatStillFits) {
-    useCapability(ROLL_PRINTER,
-                  {{"<ravo:papersize_custom_width inputbin=\"roll1\">20300:43180",
-                    "<ravo:papersize_custom_width inputbin=\"roll1\">100:900"},
-                   {"<ravo:papersize_custom_height_recommended inputbin=\"roll1\">8900:1100000",
-                    "<ravo:papersize_custom_height_recommended inputbin=\"roll1\">200:900"},
-                   {"<ravo:papersize_custom_width inputbin=\"roll2\">20300:43180",
-                    "<ravo:papersize_custom_width inputbin=\"roll2\">250:900"},
-                   {"<ravo:papersize_custom_height_recommended inputbin=\"roll2\">8900:1100000",
-                    "<ravo:papersize_custom_height_recommended inputbin=\"roll2\">200:900"}});
+    useCapability(
+        ROLL_PRINTER,
+        {{"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+          "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">100:900"},
+         {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">8900:1100000",
+          "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">200:900"},
+         {"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180",
+          "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">250:900"},
+         {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">8900:1100000",
+          "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">200:900"}});
     const auto spec = makeSpec();
     PaperSizeCustomSizeSettingData custom(spec);
     custom.initialize(CUSTOM, "ROLL_01", nullptr);
@@ -457,13 +460,14 @@ TEST_F(PaperSettingsTest, CustomSizeStartsAtTheRangeMinimumAndKeepsWhatStillFits
 }
 
 TEST_F(PaperSettingsTest, FitToRollByPaperComputesTheLengthFromTheRollWidth) {
-    useCapability(ROLL_PRINTER,
-                  {{"<ravo:margin_border inputbin=\"roll1\">300,300,300,300",
-                    "<ravo:margin_border inputbin=\"roll1\">5,5,5,5"},
-                   {"<ravo:papersize_custom_width inputbin=\"roll1\">20300:43180",
-                    "<ravo:papersize_custom_width inputbin=\"roll1\">100:43180"},
-                   {"<ravo:papersize_custom_height_recommended inputbin=\"roll1\">8900:1100000",
-                    "<ravo:papersize_custom_height_recommended inputbin=\"roll1\">200:1100000"}});
+    useCapability(
+        ROLL_PRINTER,
+        {{"<ravo:margin_border inputbin=\"inputbin_p2\">300,300,300,300",
+          "<ravo:margin_border inputbin=\"inputbin_p2\">5,5,5,5"},
+         {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+          "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">100:43180"},
+         {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">8900:1100000",
+          "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">200:1100000"}});
     writeCustomRollWidths({610});
     addMedia("A", mediaTable({"ROLL_01"}, "ROLL_01"));
     const auto spec = makeSpec();

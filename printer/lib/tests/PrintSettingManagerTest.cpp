@@ -453,10 +453,11 @@ TEST_F(PrintSettingManagerTest, DerivedParametersFollowTheQualityEntry) {
 }
 
 TEST_F(PrintSettingManagerTest, PaperSettingsTakeTheRollWidthsTheStatusReports) {
-    const std::string width = "<ravo:current_papersize_width physicalinputbin=\"roll1\">60960";
+    const std::string width =
+        "<ravo:current_papersize_width physicalinputbin=\"inputbin_p2\">60960";
     useCapability(ROLL_PRINTER);
     useStatus(ROLL_PRINTER,
-              {{width, "<ravo:current_papersize_width physicalinputbin=\"roll1\">wide"}});
+              {{width, "<ravo:current_papersize_width physicalinputbin=\"inputbin_p2\">wide"}});
     addMedia("A", fullTable({"CUT_SHEET", "ROLL_01", "ROLL_02"}, {PrintPurpose::Photo}, QUALITIES));
     addMedia("SheetOnly", fullTable({"CUT_SHEET"}, {PrintPurpose::Photo}, QUALITIES));
     writeCustomRollWidths({41000});

@@ -193,14 +193,15 @@ TEST_F(PrinterSpecTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMedia
 }
 
 TEST_F(PrinterSpecTest, TakesACustomRollWidthFromTheStoredStatus) {
-    const std::string widthLine = "<ravo:current_papersize_width "
-                                  "physicalinputbin=\"roll1\">60960</ravo:current_papersize_width>";
+    const std::string widthLine =
+        "<ravo:current_papersize_width "
+        "physicalinputbin=\"inputbin_p2\">60960</ravo:current_papersize_width>";
     const std::string sizeLine =
         "<ravo:currentpapersize "
-        "physicalinputbin=\"roll1\">custom_tenzo_24in</ravo:currentpapersize>";
+        "physicalinputbin=\"inputbin_p2\">custom_tenzo_24in</ravo:currentpapersize>";
     const std::string customSize =
         "<ravo:currentpapersize "
-        "physicalinputbin=\"roll1\">UserDefinitionSize</ravo:currentpapersize>";
+        "physicalinputbin=\"inputbin_p2\">UserDefinitionSize</ravo:currentpapersize>";
     useCapability(ROLL_PRINTER);
 
     struct Case {
@@ -213,7 +214,7 @@ TEST_F(PrinterSpecTest, TakesACustomRollWidthFromTheStoredStatus) {
         std::filesystem::remove(entry.customRollPaperFilePath());
         useStatus(ROLL_PRINTER,
                   {{sizeLine, customSize},
-                   {widthLine, "<ravo:current_papersize_width physicalinputbin=\"roll1\">" +
+                   {widthLine, "<ravo:current_papersize_width physicalinputbin=\"inputbin_p2\">" +
                                    c.width + "</ravo:current_papersize_width>"}});
         const auto spec = makeSpec();
         // A width that is no number counts as no custom width; nothing throws.
@@ -234,7 +235,7 @@ TEST_F(PrinterSpecTest, TakesACustomRollWidthFromTheStoredStatus) {
 
 TEST_F(PrinterSpecTest, CustomRollWidthUpdateIgnoresBinsItCannotUse) {
     useCapability(ROLL_PRINTER,
-                  {{"<ravo:inputbinid inputbin=\"roll2\">ROLL_02</ravo:inputbinid>", ""}});
+                  {{"<ravo:inputbinid inputbin=\"inputbin_p3\">ROLL_02</ravo:inputbinid>", ""}});
     useStatus(ROLL_PRINTER);
     const auto spec = makeSpec();
     EXPECT_FALSE(spec->updateCustomRollPaperWidthList("CUT_SHEET"));

@@ -33,11 +33,11 @@ TEST(StatusDocument, EmulatorRollPrinterReadsIntoACompleteRecord) {
 
     ASSERT_TRUE(info.inputBinStatuses.exists);
     ASSERT_EQ(info.inputBinStatuses.values.size(), 3u);
-    EXPECT_EQ(info.inputBinStatuses.values[0].physicalInputBinId, "sheet");
+    EXPECT_EQ(info.inputBinStatuses.values[0].physicalInputBinId, "inputbin_p1");
     EXPECT_EQ(info.inputBinStatuses.values[0].detection, Detection::NotDetected);
     EXPECT_EQ(info.inputBinStatuses.values[1].lingerLength, 2400000);
     ASSERT_EQ(info.currentPaperTypes.size(), 2u);
-    EXPECT_EQ(info.currentPaperTypes[1].attribute, "roll2");
+    EXPECT_EQ(info.currentPaperTypes[1].attribute, "inputbin_p3");
     ASSERT_EQ(info.currentCustomPaperTypes.size(), 2u);
     ASSERT_EQ(info.currentPaperSizes.size(), 2u);
     EXPECT_EQ(info.currentPaperSizes[0].element, "custom_tenzo_24in");

@@ -106,8 +106,10 @@ TEST(NetworkPlugIn, RefusedReadsAndSendsGiveTheirResults) {
             EXPECT_EQ(channel.read(&ignored, 512, &more), c.onRead);
         std::string answer;
         ASSERT_TRUE(channel.readAnswer(&answer));
-        EXPECT_NE(answer.find("<ravo:inputbin>sheet,roll1,roll2,roll_auto</ravo:inputbin>"),
-                  std::string::npos);
+        EXPECT_NE(
+            answer.find(
+                "<ravo:inputbin>inputbin_p1,inputbin_p2,inputbin_p3,roll_auto</ravo:inputbin>"),
+            std::string::npos);
 
         // A refused write was not taken: the same command again is answered once.
         emulator->refuseSends(1, c.refusal);

@@ -151,7 +151,7 @@ TEST(XmlComponent, ReadsAStatusDocumentAsThePrinterLibraryDoes) {
     });
     ASSERT_EQ(attrs.size(), 1u);
     EXPECT_EQ(text(attributeName, attrs[0]), "physicalinputbin");
-    EXPECT_EQ(text(attributeValue, attrs[0]), "roll2");
+    EXPECT_EQ(text(attributeValue, attrs[0]), "inputbin_p3");
     // An empty text is one call: length 0 and status 0.
     const auto borders = list([&](void** h, unsigned long c, unsigned long* w) {
         return byName(cmd, "ravo:operation", h, c, w, &status);

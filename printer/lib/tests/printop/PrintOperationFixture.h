@@ -185,15 +185,9 @@ protected:
         PrintFolders::SetUp();
         const std::string received = path("received");
         settingtest::writeText(received + "/PopHeader.xml", "<pop/>");
-        // The profile's first roll is "roll1", a bin name the job parameters
-        // do not know; here it carries the name of the parameter table.
-        std::string capability =
-            settingtest::readText(settingtest::profile(ROLL_PRINTER, "capability.xml"));
-        for (std::size_t at = capability.find("roll1"); at != std::string::npos;
-             at = capability.find("roll1", at)) {
-            capability.replace(at, 5, "inputbin_p2");
-        }
-        settingtest::writeText(received + "/PrintCapability.xml", capability);
+        settingtest::writeText(
+            received + "/PrintCapability.xml",
+            settingtest::readText(settingtest::profile(ROLL_PRINTER, "capability.xml")));
         settingtest::writeText(
             received + "/PrintStatus.xml",
             settingtest::readText(settingtest::profile(ROLL_PRINTER, "status.xml")));

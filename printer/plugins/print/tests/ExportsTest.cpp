@@ -139,7 +139,7 @@ TEST_F(PrintPlugIn, PaperSizes) {
     ASSERT_EQ(cap(&config_, "iso_a4_210x297mm", &paper), 0u);
     EXPECT_EQ(paper.size.width, 21000u);
     EXPECT_EQ(paper.size.height, 29700u);
-    EXPECT_STREQ(paper.availableInputbin, "sheet,roll1,roll2");
+    EXPECT_STREQ(paper.availableInputbin, "inputbin_p1,inputbin_p2,inputbin_p3");
     std::memset(&paper, 0x5A, sizeof paper);
     EXPECT_EQ(cap(&config_, "iso_a0", &paper), 10u);
     const _tagPP_PAPERSIZE_CAP zero{};
@@ -148,7 +148,7 @@ TEST_F(PrintPlugIn, PaperSizes) {
 
     auto range = exported<PPGetCustomPapersizeRangeFunction>("PPGetCustomPapersizeRange");
     tagpipsSize minimum{}, maximum{};
-    ASSERT_EQ(range(&config_, "roll1", &minimum, &maximum), 0u);
+    ASSERT_EQ(range(&config_, "inputbin_p2", &minimum, &maximum), 0u);
     EXPECT_EQ(minimum.width, 20300u);
     EXPECT_EQ(maximum.width, 43180u);
     EXPECT_EQ(minimum.height, 8900u);
@@ -157,11 +157,11 @@ TEST_F(PrintPlugIn, PaperSizes) {
 
     auto current = exported<PPGetCurrentPapersizeInfoFunction>("PPGetCurrentPapersizeInfo");
     _tagPP_PAPERSIZE_INFO info{};
-    ASSERT_EQ(current(&config_, "roll2", &info), 0u);
+    ASSERT_EQ(current(&config_, "inputbin_p3", &info), 0u);
     EXPECT_STREQ(info.name, "custom_tenzo_17in");
     EXPECT_EQ(info.width, 43180u);
     EXPECT_EQ(info.height, 0u);
-    EXPECT_EQ(current(&config_, "sheet", &info), 10u);
+    EXPECT_EQ(current(&config_, "inputbin_p1", &info), 10u);
 }
 
 TEST_F(PrintPlugIn, FirmwareStreamsInTenMebibytePortionsAndItsJobsAreDetailed) {

@@ -220,7 +220,7 @@ TEST(RavoFiles, WritesAndReadsRavoFilesThroughTheComponent) {
         return n.getName() == "ravo:currentpapersize";
     });
     ASSERT_NE(size, params.end());
-    EXPECT_EQ(size->getAttr(0), (RavoNameValue{"physicalinputbin", "roll1"}));
+    EXPECT_EQ(size->getAttr(0), (RavoNameValue{"physicalinputbin", "inputbin_p2"}));
     const auto ink = std::find_if(params.begin(), params.end(), [](const node_t& n) {
         return n.getName() == "ravo:marker_info";
     });

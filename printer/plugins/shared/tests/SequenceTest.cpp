@@ -68,7 +68,7 @@ TEST_F(NetworkSequence, ACapabilityQuerySendsOneCommandAndARefusalEndsWithItsCod
     CResponseFilter filter;
     ASSERT_EQ(run(RAVOOP_GET_CAPABILITY, record, &filter), 0u);
     EXPECT_STREQ(filter.getValueOf("ravo:inputbin", nullptr, nullptr),
-                 "sheet,roll1,roll2,roll_auto");
+                 "inputbin_p1,inputbin_p2,inputbin_p3,roll_auto");
     auto commands = printer_->record().commands;
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].command.operation, "GetCapability");

@@ -56,9 +56,10 @@ TEST_F(Transport, GetStatusReachesThePrinterAndItsAnswerIsRead) {
     EXPECT_EQ(filter.getResult(), 0u);
     EXPECT_STREQ(filter.getValueOf("ravo:status", nullptr, nullptr), "idle");
     // Not the first "ravo:currentpapersize", the one of that bin.
-    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "roll2"),
+    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "inputbin_p3"),
                  "custom_tenzo_17in");
-    EXPECT_EQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "sheet"), nullptr);
+    EXPECT_EQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "inputbin_p1"),
+              nullptr);
     EXPECT_STREQ(CPicottMng::GetFirstElementValue(filter.getResponse(0), "vqz:tca", nullptr), "C1");
     EXPECT_EQ(CPicottMng::GetXmlElemKeyValueList(filter.getResponse(0), "ravo:ink").size(), 4u);
 
@@ -193,8 +194,9 @@ TEST_F(Transport, TheRawFilterWritesTheAnswerBackAsXml) {
     EXPECT_EQ(written.find('\0'), std::string::npos);
     EXPECT_NE(written.find("<ravo:operation>GetStatusResponse</ravo:operation>"),
               std::string::npos);
-    EXPECT_NE(written.find("<ravo:currentpapersize physicalinputbin=\"roll2\">custom_tenzo_17in<"),
-              std::string::npos);
+    EXPECT_NE(
+        written.find("<ravo:currentpapersize physicalinputbin=\"inputbin_p3\">custom_tenzo_17in<"),
+        std::string::npos);
     EXPECT_NE(written.find("<vqz:tca>C1</vqz:tca>"), std::string::npos);
     // It reads back as a RAVO file.
     node_list params;

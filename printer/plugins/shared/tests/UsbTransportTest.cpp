@@ -61,7 +61,7 @@ TEST_F(UsbTransport, GetStatusAndAnAnswerWithDataComeBackOnOneClaim) {
     EXPECT_EQ(manager.IsBidiOn(), 1);
     EXPECT_EQ(filter.getResult(), 0u);
     EXPECT_STREQ(filter.getValueOf("ravo:status", nullptr, nullptr), "idle");
-    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "roll2"),
+    EXPECT_STREQ(filter.getValueOf("ravo:currentpapersize", "physicalinputbin", "inputbin_p3"),
                  "custom_tenzo_17in");
 
     // An answer that carries a file: exactly the bytes its document announces.
