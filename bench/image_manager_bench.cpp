@@ -14,6 +14,7 @@
 // The files live in a private folder of the user's cache folder and go when
 // the program ends. The colour module and the engine resources are taken
 // from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
+#include "ImageBenchSupport.h"
 #include "PreProcessSettingDouble.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -39,15 +40,9 @@
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -69,73 +64,17 @@ void pointAtBuildTree() {
     setenv("MQT_RESOURCE_DIR", (build / "share" / "marquetta").c_str(), 0);
 }
 
-void run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error(args[0] + " cannot be started");
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(args[0] + " failed");
-    }
-}
-
-// A photograph-like picture: smooth ramps, soft edges and a little grain.
-std::vector<uint8_t> picture(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> samples(size_t{width} * height * 3);
-    uint32_t state = 12345;
-    size_t i = 0;
-    for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-            for (uint32_t c = 0; c < 3; ++c) {
-                state = state * 1664525u + 1013904223u;
-                const double ramp = c == 0   ? double(x) / width
-                                    : c == 1 ? double(y) / height
-                                             : 0.5 + 0.4 * ((x / 300 + y / 200) % 2);
-                const double grain = double(state >> 28) / 16.0 * 0.04;
-                samples[i++] = uint8_t((ramp * 0.9 + grain) * 255);
-            }
-        }
-    }
-    return samples;
-}
-
 fs::path benchFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    const fs::path base =
-        cache && *cache ? fs::path(cache) : fs::path(home ? home : ".") / ".cache";
-    return base / ("marquetta-manager-bench-" + std::to_string(::getpid()));
-}
-
-std::string writeJpeg(const fs::path& folder, const std::string& name, uint32_t width,
-                      uint32_t height) {
-    const auto rgb = picture(width, height);
-    const std::string ppm = (folder / (name + ".ppm")).string();
-    {
-        std::ofstream out(ppm, std::ios::binary);
-        out << "P6\n" << width << " " << height << "\n255\n";
-        out.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
-    }
-    const std::string jpeg = (folder / (name + ".jpg")).string();
-    run({"cjpeg", "-quality", "90", "-icc", kSRGB, "-outfile", jpeg, ppm});
-    fs::remove(ppm);
-    return jpeg;
+    return mqt_bench::cacheFolder("marquetta-manager-bench");
 }
 
 class Files {
 public:
     Files() {
         folder_ = benchFolder();
-        fs::create_directories(folder_);
-        ::chmod(folder_.c_str(), 0700);
-        photo_ = writeJpeg(folder_, "photo", kWidth, kHeight);
-        level3_ = writeJpeg(folder_, "level3", kLevel3.width, kLevel3.height);
+        mqt_bench::makePrivateFolder(folder_);
+        photo_ = mqt_bench::writeJpeg(folder_, "photo", kWidth, kHeight, kSRGB);
+        level3_ = mqt_bench::writeJpeg(folder_, "level3", kLevel3.width, kLevel3.height, kSRGB);
     }
     ~Files() {
         std::error_code ignored;
@@ -291,20 +230,7 @@ void BM_DecodePlusLcms2Anchor(benchmark::State& state) {
 // finished child keeps the parent's across the exec.
 double childPeakMegabytes(const std::string& work) {
     const std::string report = (benchFolder() / ("peak-" + work)).string();
-    std::vector<std::string> args = {"/proc/self/exe", "--child=" + work, files().photo(), report};
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("the child cannot be started");
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("the child failed");
-    }
+    mqt_bench::run({"/proc/self/exe", "--child=" + work, files().photo(), report}, "the child");
     std::ifstream in(report);
     double kilobytes = 0;
     in >> kilobytes;

@@ -11,6 +11,8 @@
 // live in a private folder of the user's cache folder and go when the
 // program ends. vipsthumbnail comes from libvips-tools, which
 // scripts/bench installs.
+#include "ImageBenchSupport.h"
+
 #include "qmk/image/PixelThreads.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/platform/LinuxPlatformServices.h"
@@ -18,24 +20,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <tiffio.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 using namespace qmk::model;
+using mqt_bench::cpuMilliseconds;
+using mqt_bench::run;
 
 constexpr uint32_t kWidth = 6000;
 constexpr uint32_t kHeight = 4000;
@@ -44,70 +40,20 @@ constexpr ILImageSize kThumbnail{241, 160};
 constexpr uint32_t kBandTop = 1700;
 constexpr uint32_t kBandRows = 512;
 
-void run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error(args[0] + " cannot be started");
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(args[0] + " failed");
-    }
-}
-
-// A photograph-like picture: smooth ramps, soft edges and a little grain.
-template <typename Sample> std::vector<Sample> picture(uint32_t max) {
-    std::vector<Sample> samples(size_t{kWidth} * kHeight * 3);
-    uint32_t state = 12345;
-    size_t i = 0;
-    for (uint32_t y = 0; y < kHeight; ++y) {
-        for (uint32_t x = 0; x < kWidth; ++x) {
-            for (uint32_t c = 0; c < 3; ++c) {
-                state = state * 1664525u + 1013904223u;
-                const double ramp = c == 0   ? double(x) / kWidth
-                                    : c == 1 ? double(y) / kHeight
-                                             : 0.5 + 0.4 * ((x / 300 + y / 200) % 2);
-                const double grain = double(state >> 28) / 16.0 * 0.04;
-                samples[i++] = Sample((ramp * 0.9 + grain) * max);
-            }
-        }
-    }
-    return samples;
-}
-
 class Files {
 public:
-    Files() {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        const char* home = std::getenv("HOME");
-        const std::filesystem::path base =
-            cache && *cache ? std::filesystem::path(cache)
-                            : std::filesystem::path(home ? home : ".") / ".cache";
-        folder_ = base / ("marquetta-bench-" + std::to_string(::getpid()));
+    Files()
+        : folder_(mqt_bench::cacheFolder("marquetta-bench")) {
+        mqt_bench::makePrivateFolder(folder_);
         std::filesystem::create_directories(folder_ / "out");
-        ::chmod(folder_.c_str(), 0700);
 
         // One JPEG by cjpeg, linked under 50 names: the same bytes, which stay
         // in the page cache, so neither side measures the disk.
-        const auto rgb = picture<uint8_t>(255);
-        const std::string ppm = (folder_ / "photo.ppm").string();
-        {
-            std::ofstream out(ppm, std::ios::binary);
-            out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-            out.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
-        }
-        const std::string jpeg = (folder_ / "photo0.jpg").string();
-        run({"cjpeg", "-quality", "90", "-outfile", jpeg, ppm});
-        std::filesystem::remove(ppm);
-        jpegs_.push_back(jpeg);
+        jpegs_ =
+            mqt_bench::hardLinked(mqt_bench::writeJpeg(folder_, "photo0", kWidth, kHeight), kFiles);
 
         // One 16-bit TIFF through libtiff, linked likewise.
-        const auto deep = picture<uint16_t>(65535);
+        const auto deep = mqt_bench::picture<uint16_t>(kWidth, kHeight, 65535);
         const std::string tiff = (folder_ / "photo0.tif").string();
         TIFF* t = TIFFOpen(tiff.c_str(), "w");
         TIFFSetField(t, TIFFTAG_IMAGEWIDTH, kWidth);
@@ -121,17 +67,7 @@ public:
             TIFFWriteScanline(t, const_cast<uint16_t*>(deep.data() + size_t{y} * kWidth * 3), y, 0);
         }
         TIFFClose(t);
-        tiffs_.push_back(tiff);
-
-        for (int i = 1; i < kFiles; ++i) {
-            for (auto* list : {&jpegs_, &tiffs_}) {
-                const std::filesystem::path from = list->front();
-                const std::filesystem::path to =
-                    folder_ / ("photo" + std::to_string(i) + from.extension().string());
-                std::filesystem::create_hard_link(from, to);
-                list->push_back(to.string());
-            }
-        }
+        tiffs_ = mqt_bench::hardLinked(tiff, kFiles);
     }
     ~Files() {
         std::error_code ignored;
@@ -163,16 +99,6 @@ void load(const std::string& path, const ILImageSize& size, const ILTrimRect& tr
         throw std::runtime_error("cannot load " + path);
     }
     benchmark::DoNotOptimize(pixels->data());
-}
-
-// Processor time (user and system) of this process or of its finished
-// children, in milliseconds: on a busy machine a steadier yardstick than the
-// wall clock.
-double cpuMilliseconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 void thumbnails(benchmark::State& state, const std::vector<std::string>& paths) {

@@ -13,6 +13,7 @@
 // live in a private folder of the user's cache folder and go when the
 // program ends. vipsthumbnail comes from libvips-tools, which scripts/bench
 // installs.
+#include "ImageBenchSupport.h"
 #include "RecipeFixture.h"
 
 #include "qmk/image/ImageDataCreator.h"
@@ -27,92 +28,30 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 using namespace qmk::model;
+using mqt_bench::cpuMilliseconds;
+using mqt_bench::run;
 
 constexpr uint32_t kWidth = 6000;
 constexpr uint32_t kHeight = 4000;
 constexpr int kFiles = 100;
 
-void run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error(args[0] + " cannot be started");
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(args[0] + " failed");
-    }
-}
-
-// A photograph-like picture: smooth ramps, soft edges and a little grain.
-std::vector<uint8_t> picture() {
-    std::vector<uint8_t> samples(size_t{kWidth} * kHeight * 3);
-    uint32_t state = 12345;
-    size_t i = 0;
-    for (uint32_t y = 0; y < kHeight; ++y) {
-        for (uint32_t x = 0; x < kWidth; ++x) {
-            for (uint32_t c = 0; c < 3; ++c) {
-                state = state * 1664525u + 1013904223u;
-                const double ramp = c == 0   ? double(x) / kWidth
-                                    : c == 1 ? double(y) / kHeight
-                                             : 0.5 + 0.4 * ((x / 300 + y / 200) % 2);
-                const double grain = double(state >> 28) / 16.0 * 0.04;
-                samples[i++] = uint8_t((ramp * 0.9 + grain) * 255);
-            }
-        }
-    }
-    return samples;
-}
-
 class Files {
 public:
-    Files() {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        const char* home = std::getenv("HOME");
-        const std::filesystem::path base =
-            cache && *cache ? std::filesystem::path(cache)
-                            : std::filesystem::path(home ? home : ".") / ".cache";
-        folder_ = base / ("marquetta-strip-bench-" + std::to_string(::getpid()));
+    Files()
+        : folder_(mqt_bench::cacheFolder("marquetta-strip-bench")) {
+        mqt_bench::makePrivateFolder(folder_);
         std::filesystem::create_directories(folder_ / "out");
-        ::chmod(folder_.c_str(), 0700);
-
-        const auto rgb = picture();
-        const std::string ppm = (folder_ / "photo.ppm").string();
-        {
-            std::ofstream out(ppm, std::ios::binary);
-            out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-            out.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
-        }
-        const std::string jpeg = (folder_ / "photo0.jpg").string();
-        run({"cjpeg", "-quality", "90", "-outfile", jpeg, ppm});
-        std::filesystem::remove(ppm);
-        jpegs_.push_back(jpeg);
-        for (int i = 1; i < kFiles; ++i) {
-            const std::filesystem::path to = folder_ / ("photo" + std::to_string(i) + ".jpg");
-            std::filesystem::create_hard_link(jpeg, to);
-            jpegs_.push_back(to.string());
-        }
+        jpegs_ =
+            mqt_bench::hardLinked(mqt_bench::writeJpeg(folder_, "photo0", kWidth, kHeight), kFiles);
     }
     ~Files() {
         std::error_code ignored;
@@ -130,13 +69,6 @@ private:
 const Files& files() {
     static const Files f;
     return f;
-}
-
-double cpuMilliseconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // The 100 files imported into an image root over the file source.

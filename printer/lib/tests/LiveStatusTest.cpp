@@ -1,6 +1,7 @@
 // The live status of a registered printer, asked of the emulator's roll
 // printer through the print plug-in: by the printer spec, which keeps what it
 // receives, and through the facade for the current printer.
+#include "EmulatorPrinter.h"
 #include "PrinterFolderFixture.h"
 
 #include "dp/print/PrintSettingManager.h"
@@ -20,6 +21,8 @@ namespace {
 
 using namespace dp;
 using namespace dp::discovery;
+using emulatortest::emulatorRollPrinter;
+using emulatortest::quickOption;
 
 class LiveStatus : public settingtest::PrinterFolderTest {
 protected:
@@ -33,22 +36,9 @@ protected:
         ASSERT_TRUE(printer->start(&error)) << error;
         ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer->port()).c_str(), 1), 0);
 
-        entry = printer_entry::EntryFilePrinterData(1, emulatorPrinter());
+        entry = printer_entry::EntryFilePrinterData(1, emulatorRollPrinter());
         useCapability(ROLL_PRINTER);
         useStatus(ROLL_PRINTER);
-    }
-
-    static PrinterInfo emulatorPrinter() {
-        return PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1", "", 0, 0, 1,
-                           PrinterPortType::IPv4, 0, 0, {});
-    }
-
-    // No retries, five seconds a command.
-    static CommunicationOption quickOption() {
-        CommunicationOption option;
-        option.setConnectRetry(RetrySetting(0, 0));
-        option.addOptionalRetryList(OptionalRetrySetting(0, 0, 5));
-        return option;
     }
 
     // The emulator's status with the first roll bin holding a custom width.
@@ -148,7 +138,7 @@ TEST_F(LiveStatus, TheFacadeAsksTheCurrentPrinter) {
     settingtest::writeText(work + "/PrintStatus.xml",
                            settingtest::readText(entry.printStatusFilePath()));
     settingtest::writeText(work + "/MediaInfo.xml", "<media/>");
-    ASSERT_EQ(store->add(emulatorPrinter(), work + "/PopHeader.xml", {},
+    ASSERT_EQ(store->add(emulatorRollPrinter(), work + "/PopHeader.xml", {},
                          work + "/PrintCapability.xml", work + "/PrintStatus.xml",
                          work + "/MediaInfo.xml"),
               0u);

@@ -9,6 +9,7 @@
 #include "dp/media/MediaRecords.h"
 #include "printeremu/PrinterEmulator.h"
 
+#include "EmulatorPrinter.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ namespace {
 
 using namespace dp;
 using namespace dp::discovery;
+using emulatortest::emulatorRollPrinter;
+using emulatortest::quickOption;
 using printeremu::PrinterEmulator;
 
 constexpr char kGloss[] = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000101";
@@ -219,18 +222,6 @@ protected:
         ::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1);
     }
 
-    static PrinterInfo printer() {
-        return PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1", "", 0, 0, 1,
-                           PrinterPortType::IPv4, 0, 0, {});
-    }
-
-    static CommunicationOption option() {
-        CommunicationOption option;
-        option.setConnectRetry(RetrySetting(0, 0));
-        option.addOptionalRetryList(OptionalRetrySetting(0, 0, 5));
-        return option;
-    }
-
     // The media capability with the "ravo:ReceiveData" line replaced.
     void receiveDataLine(const std::string& line) {
         std::string document = profile_.documents.at("media_capability");
@@ -251,14 +242,14 @@ protected:
 
 TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     const std::string header = path("popheader.xml");
-    ASSERT_EQ(media_.receivePopHeader(printer(), option(), header), 0u);
+    ASSERT_EQ(media_.receivePopHeader(emulatorRollPrinter(), quickOption(), header), 0u);
     PopHeaderInfo popHeader;
     ASSERT_EQ(media_.readPOPHeader(header, &popHeader), 0u);
     EXPECT_EQ(popHeader.paperTypes(), (std::vector<std::string>{kGloss, kMatte}));
     EXPECT_TRUE(popHeader.paperInfos[0].isVisible());
 
     const std::string hmiPath = path("HMI1.xml");
-    ASSERT_EQ(media_.receiveHmiFile(printer(), option(), kGloss, hmiPath, 0), 0u);
+    ASSERT_EQ(media_.receiveHmiFile(emulatorRollPrinter(), quickOption(), kGloss, hmiPath, 0), 0u);
     HMIInfo hmi;
     ASSERT_EQ(media_.readHMI(hmiPath, &hmi), 0u);
     EXPECT_EQ(hmi.mediumCategory, "01");
@@ -277,7 +268,7 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     }
 
     const std::string hmnPath = path("HMN.xml");
-    ASSERT_EQ(media_.receiveHmnFile(printer(), option(), kGloss, hmnPath), 0u);
+    ASSERT_EQ(media_.receiveHmnFile(emulatorRollPrinter(), quickOption(), kGloss, hmnPath), 0u);
     HMNInfo names;
     // The plug-in gives a language's short name where the file has one.
     ASSERT_EQ(media_.readHMN(hmnPath, "EN", &names), 0u);
@@ -288,17 +279,18 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     EXPECT_EQ(names.mediaName, "");
 
     const std::string icc = path("profile.icc");
-    ASSERT_EQ(
-        media_.receiveICCProfile(printer(), option(), kGloss, "LXQ4_PhotoGloss_Photo.icc", icc),
-        0u);
+    ASSERT_EQ(media_.receiveICCProfile(emulatorRollPrinter(), quickOption(), kGloss,
+                                       "LXQ4_PhotoGloss_Photo.icc", icc),
+              0u);
     EXPECT_TRUE(std::filesystem::exists(icc));
-    EXPECT_NE(
-        media_.receiveICCProfile(printer(), option(), kGloss, "LXQ4_PhotoGloss_Photo.icc", icc),
-        0u); // never over a file
+    EXPECT_NE(media_.receiveICCProfile(emulatorRollPrinter(), quickOption(), kGloss,
+                                       "LXQ4_PhotoGloss_Photo.icc", icc),
+              0u); // never over a file
 
     const std::string folder = path("quality");
     std::filesystem::create_directories(folder);
-    ASSERT_EQ(media_.recieveMediaQualityParamFiles(printer(), option(), folder), 0u);
+    ASSERT_EQ(media_.recieveMediaQualityParamFiles(emulatorRollPrinter(), quickOption(), folder),
+              0u);
     EXPECT_FALSE(std::filesystem::is_empty(folder));
     EXPECT_FALSE(std::filesystem::exists(folder + "/mediaQualityParamData.tar"));
 }
@@ -324,9 +316,9 @@ TEST_F(MediaService, AFileThatDoesNotParseLeavesTheTarget) {
 }
 
 TEST_F(MediaService, CalibrationRecordsOfThePrinter) {
-    MediaServiceAccessor service(printer());
+    MediaServiceAccessor service(emulatorRollPrinter());
     std::vector<CalibrationInfo> records;
-    ASSERT_EQ(service.receiveCalibrationInfo(option(), &records), 0u);
+    ASSERT_EQ(service.receiveCalibrationInfo(quickOption(), &records), 0u);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].calibrationType(), CalibrationInfo::CalibrationType::Common);
     EXPECT_EQ(records[0].recommendation(), 0u);
@@ -340,15 +332,15 @@ TEST_F(MediaService, CalibrationRecordsOfThePrinter) {
 
     // A failed exchange empties the list.
     printer_->stop();
-    EXPECT_NE(service.receiveCalibrationInfo(option(), &records), 0u);
+    EXPECT_NE(service.receiveCalibrationInfo(quickOption(), &records), 0u);
     EXPECT_TRUE(records.empty());
-    EXPECT_EQ(service.receiveCalibrationInfo(option(), nullptr), 6u);
+    EXPECT_EQ(service.receiveCalibrationInfo(quickOption(), nullptr), 6u);
 }
 
 TEST_F(MediaService, TheMediaBlockFormatCountsOnlyUnderReceiveData) {
-    MediaServiceAccessor service(printer());
+    MediaServiceAccessor service(emulatorRollPrinter());
     bool available = false;
-    ASSERT_EQ(service.receiveIsAvailableMediaBlockFormat(option(), &available), 0u);
+    ASSERT_EQ(service.receiveIsAvailableMediaBlockFormat(quickOption(), &available), 0u);
     EXPECT_TRUE(available);
 
     const struct {
@@ -367,7 +359,7 @@ TEST_F(MediaService, TheMediaBlockFormatCountsOnlyUnderReceiveData) {
     for (const auto& c : cases) {
         receiveDataLine(c.line);
         available = !c.available;
-        ASSERT_EQ(service.receiveIsAvailableMediaBlockFormat(option(), &available), 0u);
+        ASSERT_EQ(service.receiveIsAvailableMediaBlockFormat(quickOption(), &available), 0u);
         EXPECT_EQ(available, c.available) << c.line;
     }
 
@@ -376,7 +368,9 @@ TEST_F(MediaService, TheMediaBlockFormatCountsOnlyUnderReceiveData) {
     std::vector<OperationFormatInfo> operations;
     operations.emplace_back(_tagOPERATION_FORMAT_CAP{name, nullptr, 0});
     operations.emplace_back(_tagOPERATION_FORMAT_CAP{name, nullptr, 0});
-    ASSERT_EQ(media_.receiveAvailableOperationFormat(printer(), option(), &operations), 0u);
+    ASSERT_EQ(
+        media_.receiveAvailableOperationFormat(emulatorRollPrinter(), quickOption(), &operations),
+        0u);
     ASSERT_EQ(operations.size(), 5u);
     EXPECT_EQ(operations[1].operationName, "earlier");
     EXPECT_EQ(operations[2].operationName, "ravo:ReceiveData");
@@ -386,9 +380,9 @@ TEST_F(MediaService, TheMediaBlockFormatCountsOnlyUnderReceiveData) {
 
     printer_->stop();
     available = true;
-    EXPECT_NE(service.receiveIsAvailableMediaBlockFormat(option(), &available), 0u);
+    EXPECT_NE(service.receiveIsAvailableMediaBlockFormat(quickOption(), &available), 0u);
     EXPECT_TRUE(available); // not written on failure
-    EXPECT_EQ(service.receiveIsAvailableMediaBlockFormat(option(), nullptr), 6u);
+    EXPECT_EQ(service.receiveIsAvailableMediaBlockFormat(quickOption(), nullptr), 6u);
 }
 
 // ---------------------------------------------------------------- the binding

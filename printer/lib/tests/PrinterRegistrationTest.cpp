@@ -11,6 +11,7 @@
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "printeremu/PrinterEmulator.h"
 
+#include "EmulatorPrinter.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ using namespace dp;
 using namespace dp::discovery;
 using dp::printer_entry::AdditionalPrinterInfo;
 using dp::printer_entry::EntryPrinterManager;
+using emulatortest::emulatorRollPrinter;
+using emulatortest::quickOption;
 namespace fs = std::filesystem;
 
 constexpr char kGlossPaper[] = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000101";
@@ -72,19 +75,6 @@ protected:
         printer = std::make_unique<printeremu::PrinterEmulator>(profile, "127.0.0.1");
         ASSERT_TRUE(printer->start(&error)) << error;
         ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer->port()).c_str(), 1), 0);
-    }
-
-    static PrinterInfo rollPrinter() {
-        return PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1", "", 0, 0, 1,
-                           PrinterPortType::IPv4, 0, 0, {});
-    }
-
-    // No retries, five seconds a command.
-    static CommunicationOption quickOption() {
-        CommunicationOption option;
-        option.setConnectRetry(RetrySetting(0, 0));
-        option.addOptionalRetryList(OptionalRetrySetting(0, 0, 5));
-        return option;
     }
 
     // A pop header listing these paper types (id, checksum), all visible.
@@ -181,7 +171,7 @@ protected:
     Registered registerPrinter(EntryPrinterManager& manager) {
         Registered registered;
         registered.info = manager.createAdditionalPrinterInfo(
-            rollPrinter(), quickOption(),
+            emulatorRollPrinter(), quickOption(),
             PrinterAddProgress([&registered](unsigned char done, unsigned char total) {
                 registered.progress.emplace_back(done, total);
             }));
@@ -387,8 +377,8 @@ TEST_F(Registration, TheCommonProfileComesFromTheLibrary) {
         std::ofstream(hmiFile, std::ios::trunc) << text;
         fs::remove_all(work + "/ICCProfiles");
         fs::create_directories(work + "/ICCProfiles");
-        EXPECT_EQ(manager.receiveICCProfiles(rollPrinter(), quickOption(), kGlossPaper, hmiFile,
-                                             work + "/ICCProfiles"),
+        EXPECT_EQ(manager.receiveICCProfiles(emulatorRollPrinter(), quickOption(), kGlossPaper,
+                                             hmiFile, work + "/ICCProfiles"),
                   c.result)
             << c.named;
         EXPECT_EQ(entriesOf(profileFolder()), c.installed) << c.named;

@@ -7,6 +7,7 @@
 #include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"
 
+#include "EmulatorPrinter.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ namespace {
 
 using namespace dp;
 using namespace dp::discovery;
+using emulatortest::emulatorRollPrinter;
+using emulatortest::quickOption;
 using printeremu::PrinterEmulator;
 
 std::string without(std::string text, const std::string& open, const std::string& close) {
@@ -59,19 +62,6 @@ protected:
         ::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1);
     }
 
-    static PrinterInfo printer() {
-        return PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1", "", 0, 0, 1,
-                           PrinterPortType::IPv4, 0, 0, {});
-    }
-
-    // No retries, five seconds a command.
-    static CommunicationOption option() {
-        CommunicationOption option;
-        option.setConnectRetry(RetrySetting(0, 0));
-        option.addOptionalRetryList(OptionalRetrySetting(0, 0, 5));
-        return option;
-    }
-
     printeremu::Profile profile_;
     std::unique_ptr<PrinterEmulator> printer_;
 };
@@ -79,10 +69,10 @@ protected:
 // ---------------------------------------------------------------- print service
 
 TEST_F(PrinterServices, InputBinStatesMapToPhysicalBinIds) {
-    PrintServiceAccessor service(printer());
+    PrintServiceAccessor service(emulatorRollPrinter());
     std::vector<InputBinStatus> bins;
     PrintStatusInfo status;
-    ASSERT_EQ(service.receiveInputbinStatus(option(), &bins, &status, ""), 0u);
+    ASSERT_EQ(service.receiveInputbinStatus(quickOption(), &bins, &status, ""), 0u);
     ASSERT_FALSE(bins.empty());
     EXPECT_TRUE(status.inputBinStatuses.exists);
     EXPECT_EQ(bins.size(), status.inputBinStatuses.values.size());
@@ -91,31 +81,31 @@ TEST_F(PrinterServices, InputBinStatesMapToPhysicalBinIds) {
     printer_->setDocument("status", without(profile_.documents.at("status"),
                                             "<ravo:inputbin_status>", "</ravo:inputbin_status>"));
     const auto before = bins.size();
-    EXPECT_EQ(service.receiveInputbinStatus(option(), &bins, nullptr, ""), 10u);
+    EXPECT_EQ(service.receiveInputbinStatus(quickOption(), &bins, nullptr, ""), 10u);
     EXPECT_EQ(bins.size(), before);
-    EXPECT_EQ(service.receiveInputbinStatus(option(), nullptr, nullptr, ""), 6u);
+    EXPECT_EQ(service.receiveInputbinStatus(quickOption(), nullptr, nullptr, ""), 6u);
 }
 
 TEST_F(PrinterServices, AKeepPathHoldsTheRawStatusAndTheWorkFolderGoes) {
-    PrintServiceAccessor service(printer());
+    PrintServiceAccessor service(emulatorRollPrinter());
     PrintStatusInfo status;
     const std::string keep = path("stored-status.xml");
     {
         std::ofstream old(keep);
         old << "old";
     }
-    ASSERT_EQ(service.fetchStatus(option(), &status, keep), 0u);
+    ASSERT_EQ(service.fetchStatus(quickOption(), &status, keep), 0u);
     EXPECT_NE(readFileText(keep).find("GetStatusResponse"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(utility::Path::GetPrintStatusDirectory()));
     // A keep path in a missing folder: the status parsed, the move failed.
-    EXPECT_EQ(service.fetchStatus(option(), &status, path("missing/status.xml")), 3003u);
+    EXPECT_EQ(service.fetchStatus(quickOption(), &status, path("missing/status.xml")), 3003u);
     EXPECT_FALSE(std::filesystem::exists(utility::Path::GetPrintStatusDirectory()));
 }
 
 TEST_F(PrinterServices, StatusListsOfTheRollPrinter) {
-    PrintServiceAccessor service(printer());
+    PrintServiceAccessor service(emulatorRollPrinter());
     std::vector<CurrentPaperInfo> papers;
-    ASSERT_EQ(service.receiveCurrentPaperInfo(option(), &papers, nullptr, ""), 0u);
+    ASSERT_EQ(service.receiveCurrentPaperInfo(quickOption(), &papers, nullptr, ""), 0u);
     // Only the two roll bins report a width.
     ASSERT_EQ(papers.size(), 2u);
     EXPECT_EQ(papers[0].rollPaperWidth(), 60960u);
@@ -125,20 +115,20 @@ TEST_F(PrinterServices, StatusListsOfTheRollPrinter) {
     EXPECT_NE(papers[0].rollPaperID(), RollMediaWidth::Custom);
 
     std::vector<CurrentCustomPaperTypeInfo> types;
-    ASSERT_EQ(service.receiveCurrentCustomPapertype(option(), &types, nullptr, ""), 0u);
+    ASSERT_EQ(service.receiveCurrentCustomPapertype(quickOption(), &types, nullptr, ""), 0u);
     EXPECT_EQ(types.size(), 2u);
     std::vector<InkStatus> inks;
-    ASSERT_EQ(service.receiveInkStatus(option(), &inks, nullptr, ""), 0u);
+    ASSERT_EQ(service.receiveInkStatus(quickOption(), &inks, nullptr, ""), 0u);
     EXPECT_FALSE(inks.empty());
     bool sgRaster = false;
-    EXPECT_EQ(service.receiveSupportSGRasterFormat(option(), &sgRaster), 0u);
+    EXPECT_EQ(service.receiveSupportSGRasterFormat(quickOption(), &sgRaster), 0u);
     EXPECT_TRUE(sgRaster);
 }
 
 TEST_F(PrinterServices, ACadPrinterIsOneWithoutCalibration) {
-    PrintServiceAccessor service(printer());
+    PrintServiceAccessor service(emulatorRollPrinter());
     bool cad = true;
-    ASSERT_EQ(service.receiveIsCADPrinter(option(), &cad), 0u);
+    ASSERT_EQ(service.receiveIsCADPrinter(quickOption(), &cad), 0u);
     EXPECT_FALSE(cad); // the capability names "ravo:calibration"
 
     std::string capability = profile_.documents.at("capability");
@@ -148,12 +138,12 @@ TEST_F(PrinterServices, ACadPrinterIsOneWithoutCalibration) {
     ASSERT_NE(end, std::string::npos);
     capability.erase(at, end + std::string("</ravo:calibration>").size() - at);
     printer_->setDocument("capability", capability);
-    EXPECT_EQ(service.receiveIsCADPrinter(option(), &cad), 0u);
+    EXPECT_EQ(service.receiveIsCADPrinter(quickOption(), &cad), 0u);
     EXPECT_TRUE(cad);
 
     printer_->stop();
     cad = true;
-    EXPECT_NE(service.receiveIsCADPrinter(option(), &cad), 0u);
+    EXPECT_NE(service.receiveIsCADPrinter(quickOption(), &cad), 0u);
     EXPECT_FALSE(cad);
     EXPECT_FALSE(std::filesystem::exists(
         utility::Path::GetTemporarilySavedDirectory("PrintServiceAccessor")));
@@ -175,28 +165,29 @@ TEST_F(PrinterServices, TheMediaServiceIsNamedExactly) {
         profile.identity.services = c.services;
         start(profile);
         bool media = !c.media;
-        EXPECT_EQ(DeviceServiceAccessor(printer()).receiveSupportMediaService(option(), &media),
+        EXPECT_EQ(DeviceServiceAccessor(emulatorRollPrinter())
+                      .receiveSupportMediaService(quickOption(), &media),
                   0u);
         EXPECT_EQ(media, c.media) << c.services.back();
     }
 }
 
 TEST_F(PrinterServices, MacAddressesAndCalibrationAdjustment) {
-    DeviceServiceAccessor device(printer());
+    DeviceServiceAccessor device(emulatorRollPrinter());
     std::vector<MacAddressInfo> macs{MacAddressInfo("x", "y")};
-    ASSERT_EQ(device.receiveMacAddress(option(), &macs), 0u);
+    ASSERT_EQ(device.receiveMacAddress(quickOption(), &macs), 0u);
     ASSERT_EQ(macs.size(), profile_.identity.macs.size());
     EXPECT_EQ(macs[0].interfaceSetID(), "1");
     EXPECT_EQ(macs[0].macAddress(), profile_.identity.macs[0]);
     bool adjust = true;
-    ASSERT_EQ(device.receiveAdjustCalibration(option(), &adjust), 0u);
+    ASSERT_EQ(device.receiveAdjustCalibration(quickOption(), &adjust), 0u);
     EXPECT_FALSE(adjust); // "adjustcalibration=off"
 
     printer_->stop();
     adjust = true;
-    EXPECT_NE(device.receiveAdjustCalibration(option(), &adjust), 0u);
+    EXPECT_NE(device.receiveAdjustCalibration(quickOption(), &adjust), 0u);
     EXPECT_TRUE(adjust); // a failed query leaves the flag
-    EXPECT_EQ(device.receiveAdjustCalibration(option(), nullptr), 6u);
+    EXPECT_EQ(device.receiveAdjustCalibration(quickOption(), nullptr), 6u);
 }
 
 // ---------------------------------------------------------------- command channel

@@ -50,6 +50,22 @@ int connectInstanceSocket(const fs::path& folder, const char* name, bool bindOnl
     return fd;
 }
 
+// Asks the socket at path for "show" from another thread while the channel
+// serves it: the channel takes the message and the asker hears it was taken.
+void expectShowServed(dp::InstanceChannel& channel, const std::string& path) {
+    auto asked =
+        std::async(std::launch::async, [&] { return dp::InstanceChannel::ask(path, "show", 5s); });
+    std::optional<std::string> message;
+    for (int i = 0; i < 500 && !message; ++i) {
+        message = channel.serveOne(2s);
+        if (!message) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    EXPECT_EQ(message, "show");
+    EXPECT_TRUE(asked.get());
+}
+
 TEST(InstanceLock, IsTakenOnceAndAskingNeverTakesIt) {
     const fs::path folder = instanceTestFolder();
     const std::string path = (folder / "x.lock").string();
@@ -85,17 +101,7 @@ TEST(InstanceChannel, AnswersAShowAndGivesUpOnASilentOrOversizedPeer) {
     ASSERT_TRUE(channel.listen(path));
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
-    auto asked =
-        std::async(std::launch::async, [&] { return dp::InstanceChannel::ask(path, "show", 5s); });
-    std::optional<std::string> message;
-    for (int i = 0; i < 500 && !message; ++i) {
-        message = channel.serveOne(2s);
-        if (!message) {
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-    EXPECT_EQ(message, "show");
-    EXPECT_TRUE(asked.get());
+    expectShowServed(channel, path);
 
     // A peer that says nothing is let go after the time-out; one announcing
     // more than a message holds is refused unread.
@@ -121,18 +127,7 @@ TEST(InstanceChannel, ReplacesTheSocketALostManagerLeft) {
     ASSERT_TRUE(fs::is_socket(folder / "m.socket"));
     dp::InstanceChannel channel;
     ASSERT_TRUE(channel.listen((folder / "m.socket").string()));
-    auto asked = std::async(std::launch::async, [&] {
-        return dp::InstanceChannel::ask((folder / "m.socket").string(), "show", 5s);
-    });
-    std::optional<std::string> message;
-    for (int i = 0; i < 500 && !message; ++i) {
-        message = channel.serveOne(2s);
-        if (!message) {
-            std::this_thread::sleep_for(10ms);
-        }
-    }
-    EXPECT_EQ(message, "show");
-    EXPECT_TRUE(asked.get());
+    expectShowServed(channel, (folder / "m.socket").string());
 }
 
 TEST(InstanceChannel, RefusesAPeerOfAnotherUser) {

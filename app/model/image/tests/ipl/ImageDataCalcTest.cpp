@@ -1,9 +1,7 @@
 // The band geometry of print images, with the band layouts the real engines
 // report through Pixelforge (contrast bands 256 x 256 with overlaps 7).
 #include "qmk/image/ImageDataCalc.h"
-#include "../PreProcessSettingDouble.h"
-#include "../RecipeFixture.h"
-#include "PrinterAppFilter.h"
+#include "IplFixture.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessor.h"
 #include "qmk/image/IplOperationFactory.h"
@@ -20,20 +18,7 @@ std::string rectText(const ImageRect& r) {
 
 constexpr uint32_t kAllOverlapBits = 0x01010101u;
 
-struct BandGeometry : ::testing::Test, RecipeModels {
-    EmptyImageRoot root;
-    PreProcessSettingDouble pre{root, ImageID::create(0), *colorManagement};
-    ImageProcessor processor;
-
-    void SetUp() override {
-        ImageProcessorBase::initialize();
-        ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        PrinterAppFilter::setQueryForTesting([] { return true; });
-    }
-    void TearDown() override {
-        processor.releaseAllHandle();
-        PrinterAppFilter::setQueryForTesting(nullptr);
-    }
+struct BandGeometry : IplFixture {
     std::shared_ptr<ImageProcessSetting> print(bool crp, bool drp) {
         ImageSetting image;
         image.setFilterState(kImageFilterContrastReproduction, crp);

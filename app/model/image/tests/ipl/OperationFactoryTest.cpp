@@ -1,8 +1,6 @@
 // The operations of the pre-print and print paths, built by the factory and
 // run through the real Pixelforge and its engines.
-#include "../PreProcessSettingDouble.h"
-#include "../RecipeFixture.h"
-#include "PrinterAppFilter.h"
+#include "IplFixture.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageDataCalc.h"
@@ -110,21 +108,8 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-struct OperationFactory : ::testing::Test, RecipeModels {
-    EmptyImageRoot root;
-    PreProcessSettingDouble pre{root, ImageID::create(0), *colorManagement};
-    ImageProcessor processor;
+struct OperationFactory : IplFixture {
     IplOperationFactory factory{processor};
-
-    void SetUp() override {
-        ImageProcessorBase::initialize();
-        ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        PrinterAppFilter::setQueryForTesting([] { return true; });
-    }
-    void TearDown() override {
-        processor.releaseAllHandle();
-        PrinterAppFilter::setQueryForTesting(nullptr);
-    }
     // A printer profile the HDR engine can read, with an intent it takes.
     void useReadablePrinterProfile() {
         colorManagement->setProfiles({ProfileData::create(

@@ -1,0 +1,31 @@
+// The fixture the print-path tests of this folder share: the recipe models,
+// a pre-process setting double and an image processor over the real colour
+// module, with the printer-application filter answering yes.
+#pragma once
+
+#include "../PreProcessSettingDouble.h"
+#include "../RecipeFixture.h"
+#include "PrinterAppFilter.h"
+#include "qmk/image/ImageProcessor.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model {
+
+struct IplFixture : ::testing::Test, RecipeModels {
+    EmptyImageRoot root;
+    PreProcessSettingDouble pre{root, ImageID::create(0), *colorManagement};
+    ImageProcessor processor;
+
+    void SetUp() override {
+        ImageProcessorBase::initialize();
+        ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
+        PrinterAppFilter::setQueryForTesting([] { return true; });
+    }
+    void TearDown() override {
+        processor.releaseAllHandle();
+        PrinterAppFilter::setQueryForTesting(nullptr);
+    }
+};
+
+} // namespace qmk::model
