@@ -8,8 +8,8 @@
 namespace emulatortest {
 
 inline dp::discovery::PrinterInfo emulatorRollPrinter() {
-    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1",
-                                      "", 0, 0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1", "",
+                                      0, 0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
 }
 
 // No retries, five seconds a command.
