@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qmk::model {
 namespace {
@@ -56,21 +57,34 @@ protected:
         common::PlatformServices services = saved_;
         services.display = display_;
         common::installPlatformServices(services);
-        // Copies another run left behind.
-        const std::string folder = PathUtil::getTemporaryDirectory();
-        ASSERT_FALSE(folder.empty());
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().rfind("MQTDisplayProfile", 0) == 0) {
-                fs::remove(entry.path());
-            }
+        // A cache folder of this test's own: tests run side by side, and the
+        // copies are numbered within the temporary folder.
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        ASSERT_NE(cache, nullptr);
+        savedCache_ = cache;
+        cache_ = fs::path(savedCache_) /
+                 ("display-profile-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(cache_);
+        ASSERT_TRUE(fs::create_directories(cache_));
+        ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+        ASSERT_FALSE(PathUtil::getTemporaryDirectory().empty());
+    }
+    void TearDown() override {
+        common::installPlatformServices(saved_);
+        if (!savedCache_.empty()) {
+            ::setenv("XDG_CACHE_HOME", savedCache_.c_str(), 1);
+            std::error_code ignored;
+            fs::remove_all(cache_, ignored);
         }
     }
-    void TearDown() override { common::installPlatformServices(saved_); }
 
     std::shared_ptr<ScriptedDisplay> display_ = std::make_shared<ScriptedDisplay>();
 
 private:
     common::PlatformServices saved_;
+    std::string savedCache_;
+    fs::path cache_;
 };
 
 TEST(ColorProfileUtils, BuiltInProfilesLieInTheResourceFolderAndOpen) {
