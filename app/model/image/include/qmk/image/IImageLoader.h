@@ -15,8 +15,8 @@
 #include "qmk/image/DataStore.h"
 #include "qmk/image/ExifData.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageLoaderTypes.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <memory>
 #include <string>

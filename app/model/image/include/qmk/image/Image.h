@@ -9,9 +9,9 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/ImageBase.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/image/ImageSetting.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>

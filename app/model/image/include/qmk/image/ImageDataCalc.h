@@ -15,9 +15,9 @@
 #include "ipl/IplTypes.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/PointValue.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageItemSetting.h"
 #include "qmk/image/ImageRect.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>

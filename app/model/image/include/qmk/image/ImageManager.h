@@ -18,12 +18,12 @@
 #include "qmk/image/ImageCache.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageItemSetting.h"
 #include "qmk/image/ImageLoaderTypes.h"
 #include "qmk/image/ImageProcessor.h"
 #include "qmk/image/ImageRect.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <atomic>
 #include <memory>

@@ -22,10 +22,10 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageRect.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <functional>

@@ -16,9 +16,9 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/ImageData.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageRect.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,8 +6,8 @@
 
 #include "qmk/common/Size.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "qmk/image/ExifData.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <memory>
 #include <string>

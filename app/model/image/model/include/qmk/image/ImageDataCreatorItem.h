@@ -13,12 +13,12 @@
 #include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
+#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageItemSetting.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageRect.h"
-#include "qmk/image/ImageSpec.h"
 
 #include <cstdint>
 #include <memory>

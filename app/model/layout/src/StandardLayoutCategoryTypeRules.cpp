@@ -1,4 +1,4 @@
-#include "StandardLayoutCategoryTypeSpec.h"
+#include "StandardLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

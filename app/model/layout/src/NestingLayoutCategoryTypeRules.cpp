@@ -1,4 +1,4 @@
-#include "NestingLayoutCategoryTypeSpec.h"
+#include "NestingLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

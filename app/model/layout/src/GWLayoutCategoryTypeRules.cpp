@@ -1,4 +1,4 @@
-#include "GWLayoutCategoryTypeSpec.h"
+#include "GWLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

@@ -1,4 +1,4 @@
-#include "ArrangeLayoutCategoryTypeSpec.h"
+#include "ArrangeLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

@@ -1,9 +1,9 @@
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 
-#include "ArrangeLayoutCategoryTypeSpec.h"
-#include "GWLayoutCategoryTypeSpec.h"
-#include "NestingLayoutCategoryTypeSpec.h"
-#include "StandardLayoutCategoryTypeSpec.h"
+#include "ArrangeLayoutCategoryTypeRules.h"
+#include "GWLayoutCategoryTypeRules.h"
+#include "NestingLayoutCategoryTypeRules.h"
+#include "StandardLayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 
