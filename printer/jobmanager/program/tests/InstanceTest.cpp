@@ -56,11 +56,10 @@ void expectShowServed(dp::InstanceChannel& channel, const std::string& path) {
     auto asked =
         std::async(std::launch::async, [&] { return dp::InstanceChannel::ask(path, "show", 5s); });
     std::optional<std::string> message;
-    for (int i = 0; i < 500 && !message; ++i) {
+    // Served once the asker's connection is there to take.
+    pollfd listening{channel.fd(), POLLIN, 0};
+    if (::poll(&listening, 1, 10000) == 1) {
         message = channel.serveOne(2s);
-        if (!message) {
-            std::this_thread::sleep_for(10ms);
-        }
     }
     EXPECT_EQ(message, "show");
     EXPECT_TRUE(asked.get());

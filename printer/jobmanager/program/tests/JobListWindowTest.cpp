@@ -157,7 +157,8 @@ TEST_F(JobListWindowTest, ThePrintersPageOpensForAnIPv4AddressAndAnIPv6OneShowsT
           {home_.string() + "/b", listedJob("b", Status::WAITING, 1, "fe80::1")}});
     select(0);
     view_->remoteUIButton()->click();
-    EXPECT_TRUE(pjmtest::waitUntil([&] { return fs::exists(record); }, 20s));
+    EXPECT_TRUE(
+        dptest::waitForChange([&] { return fs::exists(record); }, {record.parent_path()}, 20s));
     std::ifstream in(record);
     std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(opened, "http://192.0.2.7\n");

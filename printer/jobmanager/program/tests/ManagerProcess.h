@@ -3,6 +3,8 @@
 // waited for with deadlines, killed when the test ends.
 #pragma once
 
+#include "FileSystemWait.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,27 +12,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace pjmtest {
-
-// Polls the check every 20 ms until it holds or the time-out passes.
-inline bool waitUntil(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 class ManagerProcess {
 public:
@@ -77,7 +65,7 @@ public:
     // The exit code once the program ended within the time-out (-1 when a
     // signal ended it); nothing while it runs.
     std::optional<int> waitExit(std::chrono::milliseconds timeout) {
-        waitUntil([this] { return reap(); }, timeout);
+        dptest::waitForChange([this] { return reap(); }, {}, timeout, {pid_});
         return status_;
     }
     bool running() { return !reap(); }

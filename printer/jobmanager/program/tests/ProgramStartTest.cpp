@@ -14,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using pjmtest::ManagerProcess;
-using pjmtest::waitUntil;
 
 class ProgramStartTest : public ::testing::Test {
 protected:
@@ -40,6 +39,11 @@ protected:
 
     fs::path lockPath() const { return runtime_ / dp::kJobManagerLockName; }
     bool ready() const { return fs::exists(fs::path(spool_) / "empty"); }
+    // Waits for the marker; the spool folder may not exist yet.
+    bool waitReady() const {
+        return dptest::waitForChange([this] { return ready(); },
+                                     {spool_, fs::path(spool_).parent_path()}, 30s);
+    }
     // A job folder left by an earlier run, with a file the reset must delete.
     void leaveOldJob() {
         fs::create_directories(fs::path(spool_) / "old");
@@ -77,14 +81,14 @@ TEST_F(ProgramStartTest, ATildeIsTheHomeFolder) {
     ASSERT_NE(relative.string().rfind("..", 0), 0u) << "the test folder lies in the home folder";
     ManagerProcess manager;
     ASSERT_TRUE(manager.start({"~/" + relative.string()}, home_));
-    EXPECT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    EXPECT_TRUE(waitReady());
 }
 
 TEST_F(ProgramStartTest, EmptiesALeftoverSpoolFolderTakesItsLockAndWritesTheMarkerLast) {
     leaveOldJob();
     ManagerProcess manager;
     ASSERT_TRUE(manager.start({spool_ + "/"}, home_));
-    ASSERT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    ASSERT_TRUE(waitReady());
     EXPECT_FALSE(fs::exists(fs::path(spool_) / "old"));
     EXPECT_TRUE(dp::InstanceLock::isHeld(lockPath().string()));
     EXPECT_TRUE(manager.running());
@@ -96,11 +100,12 @@ TEST_F(ProgramStartTest, TwoStartsAtOnceLeaveOneManager) {
     ASSERT_TRUE(first.start({spool_}, home_));
     ASSERT_TRUE(second.start({spool_}, home_));
     // One of them hands over to the other and ends.
-    ASSERT_TRUE(waitUntil([&] { return !first.running() || !second.running(); }, 30s));
+    ASSERT_TRUE(dptest::waitForChange([&] { return !first.running() || !second.running(); }, {},
+                                      30s, {first.pid(), second.pid()}));
     ManagerProcess& stays = first.running() ? first : second;
     ManagerProcess& ended = first.running() ? second : first;
     EXPECT_EQ(ended.waitExit(1s), 0);
-    EXPECT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    EXPECT_TRUE(waitReady());
     EXPECT_TRUE(stays.running());
 
     // A start while it runs leaves the spool folder and its marker alone.
@@ -117,7 +122,7 @@ TEST_F(ProgramStartTest, TwoStartsAtOnceLeaveOneManager) {
 TEST_F(ProgramStartTest, AKilledManagerIsFollowedByANewOneAtOnce) {
     ManagerProcess first;
     ASSERT_TRUE(first.start({spool_}, home_));
-    ASSERT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    ASSERT_TRUE(waitReady());
     first.kill(SIGKILL);
     ASSERT_EQ(first.waitExit(10s), -1);
     EXPECT_TRUE(fs::exists(runtime_ / dp::kJobManagerSocketName)); // left behind
@@ -126,7 +131,7 @@ TEST_F(ProgramStartTest, AKilledManagerIsFollowedByANewOneAtOnce) {
     fs::remove(fs::path(spool_) / "empty");
     ManagerProcess second;
     ASSERT_TRUE(second.start({spool_}, home_));
-    ASSERT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    ASSERT_TRUE(waitReady());
     EXPECT_TRUE(second.running());
     // Its socket answers: a further start hands over to it.
     ManagerProcess third;
@@ -138,7 +143,7 @@ TEST_F(ProgramStartTest, AKilledManagerIsFollowedByANewOneAtOnce) {
 TEST_F(ProgramStartTest, QuitsOnceTheMainApplicationIsGoneAndNoJobIsListed) {
     ManagerProcess manager;
     ASSERT_TRUE(manager.start({spool_}, home_));
-    ASSERT_TRUE(waitUntil([&] { return ready(); }, 30s));
+    ASSERT_TRUE(waitReady());
     // Its checks come once a second; three of them pass and it stays.
     EXPECT_FALSE(manager.waitExit(3s));
     application_.release();

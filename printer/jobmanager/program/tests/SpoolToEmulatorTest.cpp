@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using pjmtest::ManagerProcess;
-using pjmtest::waitUntil;
 using SendStatus = dp::PrintJobInfo::SendStatus;
 
 // What the print pipeline writes for a one-page print: the command stream
@@ -86,7 +85,8 @@ protected:
     void startManager() {
         manager_ = std::make_unique<ManagerProcess>();
         ASSERT_TRUE(manager_->start({spool_.string()}, home_));
-        ASSERT_TRUE(waitUntil([&] { return fs::exists(spool_ / "empty"); }, 30s));
+        ASSERT_TRUE(dptest::waitForChange([&] { return fs::exists(spool_ / "empty"); },
+                                          {spool_, spool_.parent_path()}, 30s));
     }
     void startNetworkPrinter() {
         std::string error;
@@ -164,7 +164,7 @@ TEST_F(SpoolToEmulatorTest, SendsASpooledJobOverTheNetworkAndNoneOfALeftoverFold
     ASSERT_GT(stream.size(), 1400u); // three data files at least
     const fs::path folder = spoolJob("n1", stream, spool_);
     ASSERT_TRUE(recorded(1));
-    EXPECT_TRUE(waitUntil([&] { return !fs::exists(folder); }, 30s));
+    EXPECT_TRUE(dptest::waitForChange([&] { return !fs::exists(folder); }, {spool_}, 30s));
     const auto record = emulator_->record();
     ASSERT_EQ(record.jobs.size(), 1u);
     EXPECT_EQ(record.jobs[0].bytes, stream);
@@ -176,7 +176,7 @@ TEST_F(SpoolToEmulatorTest, SendsASpooledJobOverTheVirtualUsbBus) {
     const auto stream = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000u1");
     const fs::path folder = spoolJob("u1", stream, spool_, true);
     ASSERT_TRUE(recorded(1));
-    EXPECT_TRUE(waitUntil([&] { return !fs::exists(folder); }, 30s));
+    EXPECT_TRUE(dptest::waitForChange([&] { return !fs::exists(folder); }, {spool_}, 30s));
     const auto record = emulator_->record();
     ASSERT_EQ(record.jobs.size(), 1u);
     EXPECT_EQ(record.jobs[0].bytes, stream);
@@ -195,7 +195,7 @@ TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAf
     application_.release();
     // The second waits out the 4 s pause behind the first; the manager stays.
     std::chrono::steady_clock::time_point lastGone;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(dptest::waitForChange(
         [&] {
             if (!fs::exists(one) && !fs::exists(two)) {
                 lastGone = std::chrono::steady_clock::now();
@@ -203,7 +203,7 @@ TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAf
             }
             return false;
         },
-        90s));
+        {spool_}, 90s));
     EXPECT_TRUE(recorded(2));
     const auto exit = manager_->waitExit(30s);
     ASSERT_EQ(exit, 0);

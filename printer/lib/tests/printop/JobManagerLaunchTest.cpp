@@ -84,7 +84,8 @@ TEST_F(ManagerLaunch, AManagerThatNeverGetsReadyFailsAfterThirtySeconds) {
     EXPECT_EQ(clock->sleeps, 31);
     EXPECT_FALSE(markerExists());
     // The manager did start (and is stopped by the fixture).
-    EXPECT_TRUE(printop::eventually([&] { return managerStarts().size() == 1; }));
+    EXPECT_TRUE(dptest::waitForChange([&] { return managerStarts().size() == 1; }, {path("")},
+                                      std::chrono::seconds(20)));
 }
 
 TEST_F(ManagerLaunch, NoProgramNoStart) {

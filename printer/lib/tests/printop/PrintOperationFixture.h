@@ -4,6 +4,7 @@
 // afterwards; every manager a test started is stopped by its process id.
 #pragma once
 
+#include "FileSystemWait.h"
 #include "PrinterFolderFixture.h"
 
 #include "dp/print/PrintOperationController.h"
@@ -84,19 +85,6 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-// Waits for the condition, polling, at most the time given.
-template <typename Condition>
-bool eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 class PrintFolders : public settingtest::PrinterFolderTest {
 protected:
     void SetUp() override {
@@ -140,7 +128,7 @@ protected:
     void stopManagers() {
         for (const pid_t pid : managerStarts()) {
             if (::kill(pid, SIGTERM) == 0) {
-                EXPECT_TRUE(eventually([pid] { return ::kill(pid, 0) != 0 && errno == ESRCH; }))
+                EXPECT_TRUE(dptest::waitForProcessEnd(pid, std::chrono::seconds(20)))
                     << "manager " << pid << " still runs";
             }
         }

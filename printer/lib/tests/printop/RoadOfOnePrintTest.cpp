@@ -69,8 +69,10 @@ protected:
         if (mainLockFd >= 0) {
             ::close(mainLockFd);
         }
-        EXPECT_TRUE(printop::eventually([] { return !PrintJobManagerLauncher::isRunning(); },
-                                        std::chrono::seconds(30)));
+        // It lets its lock go as it ends.
+        const std::filesystem::path lock = PrintJobManagerLauncher::instanceLockPath();
+        EXPECT_TRUE(dptest::waitForChange([] { return !PrintJobManagerLauncher::isRunning(); },
+                                          {lock.parent_path()}, std::chrono::seconds(30)));
         emulator.reset();
         PrintOnRollPrinter::TearDown();
     }
@@ -143,7 +145,8 @@ protected:
     void expectNothingSent() {
         const std::string folder = jobFolder();
         ASSERT_FALSE(folder.empty());
-        EXPECT_TRUE(printop::eventually([&] { return !markerExists(); }));
+        EXPECT_TRUE(dptest::waitForChange([&] { return !markerExists(); }, {spool},
+                                          std::chrono::seconds(20)));
         EXPECT_FALSE(
             emulator->waitFor([](const printeremu::Record& record) { return !record.jobs.empty(); },
                               std::chrono::seconds(3)));
@@ -182,7 +185,8 @@ TEST_F(RoadOfOnePrint, TwoPagesReachThePrinterAsDrawn) {
                        record.jobs.back().state == printeremu::JobState::Completed;
             },
             std::chrono::seconds(60)));
-        EXPECT_TRUE(printop::eventually([&] { return spoolIsEmpty(); }));
+        EXPECT_TRUE(dptest::waitForChange([&] { return spoolIsEmpty(); }, {spool},
+                                          std::chrono::seconds(20)));
         const printeremu::JobRecord job = emulator->record().jobs.back();
         ASSERT_TRUE(job.stream.ok) << job.stream.failure << " at " << job.stream.failOffset;
         EXPECT_EQ(job.impressions, 2u);

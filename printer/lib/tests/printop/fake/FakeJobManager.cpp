@@ -11,22 +11,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-
-namespace {
-
-volatile sig_atomic_t g_stop = 0;
-
-void onTerm(int) {
-    g_stop = 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -41,7 +30,11 @@ int main(int argc, char** argv) {
     if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &request) != 0) {
         return 0; // another manager runs
     }
-    ::signal(SIGTERM, onTerm);
+    // SIGTERM is taken as it comes, below, not by a handler.
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &term, nullptr);
     if (const char* log = std::getenv("MQT_FAKE_JOB_MANAGER_LOG"); log != nullptr) {
         std::ofstream(log, std::ios::app) << "start " << ::getpid() << "\n";
     }
@@ -50,9 +43,7 @@ int main(int argc, char** argv) {
     if (std::getenv("MQT_FAKE_JOB_MANAGER_SILENT") == nullptr) {
         std::ofstream(spool + "/" + dp::print::PrintOperationController::kReadyMarkerName);
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (g_stop == 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const timespec limit{120, 0};
+    ::sigtimedwait(&term, nullptr, &limit);
     return 0;
 }
