@@ -191,11 +191,8 @@ bool SendJobTask::requestSuspend() {
 }
 
 bool SendJobTask::suspend() {
-    if (!suspendRequested_) {
-        if (updateStatus(Status::SUSPENDING) != SJ_SUCCESS) {
-            return false;
-        }
-        suspendRequested_ = true;
+    if (!suspendRequested_ && !requestSuspend()) {
+        return false;
     }
     return updateStatus(Status::SUSPENDED) == SJ_SUCCESS;
 }
