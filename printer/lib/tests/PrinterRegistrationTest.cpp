@@ -9,6 +9,7 @@
 #include "dp/print/PrinterManager.h"
 #include "dp/print/PrinterSpec.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "EmulatorPrinter.h"
@@ -429,11 +430,21 @@ TEST_F(Registration, UpdatesFollowThePrinterPaperTypes) {
     EXPECT_EQ(categorisedIn(stored.mediaInfoFilePath()), std::vector<std::string>{kGlossPaper});
     EXPECT_THROW(facade.needUpdatePrinter(1, quickOption(), needUpdate), std::out_of_range);
 
-    // A printer that does not answer: the result, and the store as it was.
+    // A printer that does not answer: the result, the store as it was, and
+    // no work folder left behind.
+    const fs::path workFolders =
+        dp::utility::Path::GetTemporarilySavedDirectory("EntryPrinterManager");
+    const auto workFolderCount = [&] {
+        std::error_code ec;
+        return std::distance(fs::directory_iterator(workFolders, ec), fs::directory_iterator());
+    };
+    const auto workFoldersBefore = workFolderCount();
     const std::string popHeader = readAll(stored.popHeaderFilePath());
     printer->stop();
     EXPECT_NE(facade.updatePrinter(0, quickOption()), 0u);
+    EXPECT_NE(facade.needUpdatePrinter(0, quickOption(), needUpdate), 0u);
     EXPECT_EQ(readAll(stored.popHeaderFilePath()), popHeader);
+    EXPECT_EQ(workFolderCount(), workFoldersBefore);
 }
 
 TEST_F(Registration, APrinterStoredWithoutCategoriesGetsThemAtTheNextStart) {

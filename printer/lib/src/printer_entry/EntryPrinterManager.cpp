@@ -29,6 +29,24 @@ using dp::utility::Path;
 
 constexpr const char* kWorkFolderName = "EntryPrinterManager";
 
+// A check's or an update's work folder, removed however the step ends.
+class ScopedWorkFolder {
+public:
+    explicit ScopedWorkFolder(std::string path)
+        : path_(std::move(path)) {}
+    ScopedWorkFolder(const ScopedWorkFolder&) = delete;
+    ScopedWorkFolder& operator=(const ScopedWorkFolder&) = delete;
+    ~ScopedWorkFolder() {
+        if (!path_.empty()) {
+            File::RemoveItem(path_);
+        }
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // A name from the printer that may name one file or folder: not empty, not
 // "." or "..", no "/" and no control character.
 bool isPlainName(const std::string& name) {
@@ -373,8 +391,9 @@ dp::Result EntryPrinterManager::needUpdatePrinter(unsigned int index,
                                                   const CommunicationOption& option,
                                                   bool& needUpdate) {
     needUpdate = false;
-    getPrinter(index);
-    const std::string work = createWorkDirectory();
+    getPrinter(index); // an unknown index throws
+    const ScopedWorkFolder folder(createWorkDirectory());
+    const std::string& work = folder.path();
     if (work.empty()) {
         return ResultOperationFailed;
     }
@@ -388,14 +407,14 @@ dp::Result EntryPrinterManager::needUpdatePrinter(unsigned int index,
     const auto updated =
         dp::discovery::PopHeaderInfo::updatedPaperTypes(stored, current, &orderChanged);
     const auto deleted = dp::discovery::PopHeaderInfo::deletedPaperTypes(stored, current);
-    File::RemoveItem(work);
     needUpdate = !updated.empty() || !deleted.empty() || orderChanged;
     return ResultSuccess;
 }
 
 dp::Result EntryPrinterManager::update(unsigned int index, const CommunicationOption& option) {
     const EntryFilePrinterData printer = getPrinter(index);
-    const std::string work = createWorkDirectory();
+    const ScopedWorkFolder folder(createWorkDirectory());
+    const std::string& work = folder.path();
     if (work.empty()) {
         return ResultOperationFailed;
     }
@@ -434,7 +453,6 @@ dp::Result EntryPrinterManager::update(unsigned int index, const CommunicationOp
         result != ResultSuccess) {
         return result;
     }
-    File::RemoveItem(work);
     return ResultSuccess;
 }
 
