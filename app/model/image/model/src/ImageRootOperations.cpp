@@ -11,12 +11,7 @@
 namespace qmk::model {
 
 Image* ImageRoot::findImage(const ImageID& id) const {
-    for (const auto& image : m_MasterImages) {
-        if (image && image->hasImageID(id)) {
-            return image.get();
-        }
-    }
-    return nullptr;
+    return getImage(id).get();
 }
 
 std::shared_ptr<Image> ImageRoot::getImage(const ImageID& id) const {
