@@ -105,7 +105,7 @@ void Layout::initializeLayoutInfo() {
         info->setCurrentPageDirection(direction);
     }
     // A favourite keeps its own header/footer edge unless it predates it.
-    if (!deserializing_ || favoriteHeaderFooter_) {
+    if (favorites_.headerFooterEdge() == HeaderFooterEdge::FromPaper) {
         setHeaderFooterPosition(headerFooterPositionBasedOnPaperSizeAndOrientation());
         setCurrentPageDirection(pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
     }
@@ -363,7 +363,7 @@ void Layout::updateLastSlotSettingIfNeeds() {
     if (!setting || !info || setting->getLayoutCategoryType() != kCategoryStandard) {
         return;
     }
-    if (!deserializing_ && !isCurrentLayoutFixed() && !isCurrentLayoutUserSetting()) {
+    if (!favorites_.isApplying() && !isCurrentLayoutFixed() && !isCurrentLayoutUserSetting()) {
         return;
     }
     if (setting->getIsBorderlessLayout() || setting->getIsRollFit() || !context_.lastSlotModifier) {
@@ -864,9 +864,9 @@ void Layout::updateRegisteredLayoutInfo() {
 // recorded goes through the stored property alone.
 void Layout::setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
                                                   Observer* originator) {
-    previousLayoutType_ = getCurrentLayoutTypeInfo();
+    const auto previous = getCurrentLayoutTypeInfo();
     LayoutBase::setFromObserverCurrentLayoutTypeInfo(std::move(type), originator);
-    applyCurrentLayoutType();
+    applyCurrentLayoutType(previous);
 }
 
 void Layout::recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type) {
@@ -910,15 +910,14 @@ void Layout::onUnregisterToStatusManager(IModelStatusManager* manager) {
     }
 }
 
-void Layout::applyCurrentLayoutType() {
+void Layout::applyCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& previous) {
     auto current = getCurrentLayoutTypeInfo();
     if (!current) {
         setCurrentLayoutInfo(nullptr);
         return;
     }
     forgetCustomLayoutTypeUnless(current);
-    const bool fromNesting = previousLayoutType_ &&
-                             previousLayoutType_->getPresetLayoutType() == PresetLayoutNesting &&
+    const bool fromNesting = previous && previous->getPresetLayoutType() == PresetLayoutNesting &&
                              layoutCategoryType() == kCategoryNesting;
     const bool fixedOrRegistered = isCurrentLayoutFixed() || current->isUserSettingLayout();
     if (!fromNesting && fixedOrRegistered) {
@@ -1044,20 +1043,17 @@ void Layout::onObservingCurrentMarginAlignmentChanged() {
     updateAlignmentEnable();
 }
 
+// The margin alignment follows the centre alignment in the standard category;
+// the commands that change the centre alignment place the slots.
 void Layout::onObservingCurrentCenterAlignmentChanged() {
     auto center = getObservingCurrentCenterAlignment();
-    auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
-    if (!center || !info || !setting) {
+    if (!center || !getCurrentLayoutInfo() || !setting) {
         return;
     }
     MarginAlignmentID margin = 0;
-    const CenterAlignmentID id = center->getId();
-    if (id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
-        info->changeCenterAlignment(id, getPaperRect(),
-                                    context_.textSetting &&
-                                        context_.textSetting->isDisplayPrintPhotoInfo(),
-                                    slots_.centeringMode());
+    if (const CenterAlignmentID id = center->getId();
+        id != 0 && getObservingLayoutCategoryType() == kCategoryStandard) {
         margin = id == 1 ? 1 : id == 2 ? 3 : id == 3 ? 2 : 0;
     }
     setting->setCurrentMarginAlignmentById(margin);

@@ -11,6 +11,14 @@
 
 namespace qmk::model {
 
+void Layout::setCustomLayoutApplying(bool applying) {
+    customLayoutApplying_ = applying;
+}
+
+void Layout::setRegisteredLayoutApplying(bool applying) {
+    registeredLayoutApplying_ = applying;
+}
+
 void Layout::pageEditorCustomPagesChanged() {
     notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, static_cast<Observer*>(this));
 }
@@ -48,7 +56,7 @@ bool Layout::isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) cons
 }
 
 bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) {
-    if (deserializing_ || customLayoutApplying_ || type == getCurrentLayoutTypeInfo()) {
+    if (favorites_.isApplying() || customLayoutApplying_ || type == getCurrentLayoutTypeInfo()) {
         return true;
     }
     std::optional<common::ValueSaver<bool>> registeredGuard;

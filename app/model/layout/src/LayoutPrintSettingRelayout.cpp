@@ -138,7 +138,7 @@ Layout::PrintSettingRelayoutPlan Layout::planWhenPaperChanged(const PrintSetting
 }
 
 bool Layout::updateLayoutByPrintSettingChanged() {
-    if (deserializing_ || registeredLayoutApplying_) {
+    if (favorites_.isApplying() || registeredLayoutApplying_) {
         return false;
     }
     if (!updateLayoutWithCurrentSetting()) {
@@ -204,6 +204,7 @@ bool Layout::updateLayoutWithCurrentSetting() {
         const CenterAlignmentID id = center ? center->getId() : 0;
         if (id == 2 || id == 3) {
             setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);
+            slots_.centreSlotsOnCenterAlignment();
         }
     }
 

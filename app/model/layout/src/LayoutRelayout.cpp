@@ -94,7 +94,7 @@ void Layout::updateLayoutByLayoutCategoryChanged() {
 
 void Layout::updateLayoutByImageChanged() {
     auto setting = getSetting();
-    if (!setting || !getCurrentLayoutTypeInfo() || deserializing_) {
+    if (!setting || !getCurrentLayoutTypeInfo() || favorites_.isApplying()) {
         return;
     }
     setting->synchronizeImageRoot();

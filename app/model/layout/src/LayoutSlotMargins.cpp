@@ -7,6 +7,8 @@
 #include "qmk/layout/LayoutSetting.h"
 
 #include "qmk/common/Size100mm.h"
+#include "qmk/layout/CenterAlignment.h"
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
 #include "qmk/layout/PositionType.h"
@@ -53,8 +55,23 @@ bool LayoutSlotEditor::changeCurrentCenterAlignment(
         return false;
     }
     setting->setCurrentCenterAlignment(alignment);
+    centreSlotsOnCenterAlignment();
     host_.slotEditorSlotChanged();
     return true;
+}
+
+void LayoutSlotEditor::centreSlotsOnCenterAlignment() {
+    auto info = pages();
+    auto setting = context_.setting();
+    auto center = setting ? setting->getCurrentCenterAlignment() : nullptr;
+    if (!info || !center || center->getId() == 0 ||
+        setting->getLayoutCategoryType() != kCategoryStandard) {
+        return;
+    }
+    info->changeCenterAlignment(center->getId(), paperRect(),
+                                context_.textSetting &&
+                                    context_.textSetting->isDisplayPrintPhotoInfo(),
+                                centeringMode_);
 }
 
 bool LayoutSlotEditor::changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) {

@@ -59,6 +59,7 @@ void LayoutSlotEditor::repositionImageOnCenteringMode(bool centeringMode) {
         } else if (id == 2 || id == 3) {
             // The one-axis centrings trade places with the switched alignment.
             setting->setCurrentCenterAlignmentById(id == 2 ? 3 : 2);
+            centreSlotsOnCenterAlignment();
         }
         if (id != 0 && !setting->getIsBorderlessLayout()) {
             host_.slotEditorSlotChanged();

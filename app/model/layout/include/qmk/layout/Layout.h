@@ -28,6 +28,7 @@
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutBase.h"
 #include "qmk/layout/LayoutContext.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPageEditor.h"
@@ -141,7 +142,8 @@ public:
     std::shared_ptr<RegisteredLayoutSetting> getCustomLayoutSetting() const {
         return customLayoutSetting_;
     }
-    void setCustomLayoutApplying(bool applying) { customLayoutApplying_ = applying; }
+    // While set, changeCurrentLayoutType does nothing.
+    void setCustomLayoutApplying(bool applying);
     bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
 
     // ---- selection and sorting
@@ -418,7 +420,8 @@ public:
     // Sets the printer's paper and roll-fit state for the registered layout;
     // the paper size is restored when that fails.
     bool setupRegisteredLayout(const std::string& layoutID);
-    void setRegisteredLayoutApplying(bool applying) { registeredLayoutApplying_ = applying; }
+    // While set, the print-setting re-layout does nothing.
+    void setRegisteredLayoutApplying(bool applying);
 
     // ---- placing the current slot after paper and image changes
     // Fits the current slot to the printable area when the roll paper changed.
@@ -751,7 +754,7 @@ public:
     }
     void synchronizePrintSetting() override { printQueries_.synchronizePrintSetting(); }
 
-    // ---- favourites, print history and undo
+    // ---- favourites, print history and undo (LayoutFavoriteEditor)
     // Writes the layout type, the settings with their texts and the pages (in
     // nesting and for the custom favourite only the current page; with a
     // snapshot also the exact slots and selection); always 0.
@@ -803,8 +806,9 @@ private:
     void bindContext();
     // The limit and margin properties of the current slot.
     void updateLimits();
-    // Builds the pages of the current layout type and fits them.
-    void applyCurrentLayoutType();
+    // Builds the pages of the current layout type and fits them; previous is
+    // the type current before.
+    void applyCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& previous);
     // Sets the current layout type without building pages.
     void recordCurrentLayoutType(std::shared_ptr<LayoutTypeInfo> type);
     void forgetCustomLayoutTypeUnless(const std::shared_ptr<LayoutTypeInfo>& type);
@@ -860,7 +864,9 @@ private:
     }
     void pageEditorCustomPagesChanged() override;
 
-    bool deserializing_ = false;
+    // Re-entry guards: the print-setting re-layout and changeCurrentLayoutType
+    // do nothing while set (scoped inside the commands; callers may set them
+    // too).
     bool registeredLayoutApplying_ = false;
     bool customLayoutApplying_ = false;
     bool doResetImages_ = true;
@@ -869,7 +875,6 @@ private:
     bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
-    std::shared_ptr<LayoutTypeInfo> previousLayoutType_;
 
     // -- assigning images and new slots
     // The largest slot the settings allow, turned with the current paper.
@@ -884,13 +889,12 @@ private:
     // -- copy and paste
     LayoutPasteboard pasteboard_;
 
-    // -- favourites
-    MQTResult applyFavorite(const favorite::FavoriteInfoData& data, const Memento* memento);
-    std::shared_ptr<LayoutTypeInfo>
-    createCustomLayoutFromFavorite(const favorite::FavoriteInfoData& data);
-    // Set while a record older than the header/footer edge is rebuilt: the
-    // edge and page direction are then derived from paper and orientation.
-    bool favoriteHeaderFooter_ = false;
+    // -- favourites, print history and undo
+    // The editor reaches back into the document through the host.
+    class FavoriteHost;
+    std::unique_ptr<ILayoutFavoriteEditorHost> makeFavoriteHost();
+    std::unique_ptr<ILayoutFavoriteEditorHost> favoriteHost_ = makeFavoriteHost();
+    LayoutFavoriteEditor favorites_{context_, *favoriteHost_};
 };
 
 } // namespace qmk::model

@@ -114,7 +114,12 @@ public:
     // ---- margins, alignment and limits
     bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment);
     bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type);
+    // Also places the slots on the new centre alignment.
     bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment);
+    // Places the slots of the pages on the current centre alignment (standard
+    // category only, with the centring mode); what every change of the centre
+    // alignment is followed by.
+    void centreSlotsOnCenterAlignment();
     bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed);
     void changeCurrentImageSlotMargin(int32_t margin, MarginType type);
     // The smallest width and height among the selection and the current slot.
