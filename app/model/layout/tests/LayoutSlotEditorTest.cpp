@@ -5,6 +5,7 @@
 
 #include "LayoutTestUtil.h"
 
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutInfo.h"
@@ -92,6 +93,25 @@ TEST(LayoutSlotEditor, TheHostsSwitchedAlignmentTradesTheCentringAxes) {
         f.editor.alignHorizontalCenter();
         EXPECT_EQ(f.rect(0),
                   switched ? Rect(1000, 12850, 5000, 4000) : Rect(8000, 1000, 5000, 4000));
+    }
+}
+
+TEST(LayoutSlotEditor, ChangingTheCentreAlignmentPlacesTheSlotsOnlyInTheStandardCategory) {
+    for (const TypeID category : {kCategoryStandard, kCategoryArrange}) {
+        SCOPED_TRACE(category);
+        SlotEditorFixture f;
+        f.setting->setLayoutCategoryType(category);
+        const std::vector<Rect> before{f.rect(0), f.rect(1)};
+        EXPECT_TRUE(f.editor.changeCurrentCenterAlignment(f.setting->getCenterAlignment(1)));
+        EXPECT_EQ(f.setting->getCurrentCenterAlignment()->getId(), 1u);
+        const std::vector<Rect> after{f.rect(0), f.rect(1)};
+        if (category == kCategoryStandard) {
+            // The current slot is centred on the paper.
+            EXPECT_EQ(after, (std::vector<Rect>{Rect(8000, 12850, 5000, 4000), before[1]}));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(f.host.changes, 1);
     }
 }
 

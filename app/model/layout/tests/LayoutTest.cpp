@@ -172,6 +172,35 @@ TEST(Layout, VerticalCentreMakesTheMatchingMarginAlignmentCurrentOnlyInStandard)
     EXPECT_EQ(*arrange.info()->getCurrentImageSlotInfo()->getRect_100mm(), before);
 }
 
+TEST(Layout, TheCommandsThatChangeTheCentreAlignmentPlaceTheSlotsWhileTheHookOnlyDerives) {
+    const auto slotRect = [](const Fixture& f) {
+        return Rect(*f.info()->getCurrentImageSlotInfo()->getRect_100mm());
+    };
+    // Set on the settings directly, only the margin alignment follows.
+    Fixture direct;
+    const Rect before = slotRect(direct);
+    direct.layout->getSetting()->setCurrentCenterAlignmentById(1);
+    EXPECT_EQ(direct.layout->getSetting()->getCurrentMarginAlignment()->getId(), 1);
+    EXPECT_EQ(slotRect(direct), before);
+
+    // The command places the slots.
+    Fixture f;
+    auto setting = f.layout->getSetting();
+    EXPECT_TRUE(f.layout->changeCurrentCenterAlignment(setting->getCenterAlignment(2)));
+    EXPECT_EQ(setting->getCurrentMarginAlignment()->getId(), 3);
+    EXPECT_NE(slotRect(f), before);
+
+    // Turning the print trades the one-axis centrings and places the slots
+    // on the new one: centring them once more moves nothing.
+    f.printSetting->rotate90 = true;
+    EXPECT_TRUE(f.layout->updateLayoutWithCurrentSetting());
+    ASSERT_EQ(setting->getCurrentCenterAlignment()->getId(), 3);
+    EXPECT_EQ(setting->getCurrentMarginAlignment()->getId(), 2);
+    const Rect turned = slotRect(f);
+    f.layout->repositionImageOnCenteringMode(f.layout->getSwitchAlignment());
+    EXPECT_EQ(slotRect(f), turned);
+}
+
 // ---- selection -----------------------------------------------------------------------------
 
 struct SixSlots : Fixture {
