@@ -68,10 +68,9 @@ void LayoutSlotEditor::centreSlotsOnCenterAlignment() {
         setting->getLayoutCategoryType() != kCategoryStandard) {
         return;
     }
-    info->changeCenterAlignment(center->getId(), paperRect(),
-                                context_.textSetting &&
-                                    context_.textSetting->isDisplayPrintPhotoInfo(),
-                                centeringMode_);
+    info->changeCenterAlignment(
+        center->getId(), paperRect(),
+        context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo(), centeringMode_);
 }
 
 bool LayoutSlotEditor::changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) {
