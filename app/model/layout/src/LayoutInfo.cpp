@@ -1,5 +1,7 @@
 #include "qmk/layout/LayoutInfo.h"
 
+#include "LayoutInfoComponents.h"
+
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
@@ -14,32 +16,18 @@
 
 namespace qmk::model {
 
-namespace {
-
-bool isSquare(const Size& s) {
-    return s.getWidth() == s.getHeight() && !(s.getWidth() == 0 && s.getHeight() == 0);
-}
-
-Size sizeOf(const std::shared_ptr<Size100mm>& s) {
-    return s ? Size(s->width(), s->height()) : Size(0, 0);
-}
-
-Size rectSize(const ImageSlotInfo& slot) {
-    auto r = slot.getRect_100mm();
-    return r ? r->getSize() : Size(0, 0);
-}
-
-} // namespace
+LayoutInfo::LayoutInfo()
+    : LayoutInfo(0, nullptr, {}, nullptr, nullptr) {}
 
 LayoutInfo::LayoutInfo(size_t maxSlotCount, const IRotate90AngleCalculator* rotate90,
                        TextInputCalcs textInputCalcs,
                        std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc,
                        ILayoutInfoDelegate* delegate)
-    : maxSlotCount_(maxSlotCount)
-    , rotate90_(rotate90)
-    , textInputCalcs_(std::move(textInputCalcs))
-    , photoInfoCalc_(std::move(photoInfoCalc))
+    : c_(std::make_unique<Components>(*this, maxSlotCount, rotate90, std::move(textInputCalcs),
+                                      std::move(photoInfoCalc)))
     , delegate_(delegate) {}
+
+LayoutInfo::~LayoutInfo() = default;
 
 std::shared_ptr<LayoutInfo> LayoutInfo::create() {
     return qmk::createInstance<LayoutInfo, LayoutInfoBase>();
@@ -52,627 +40,315 @@ std::shared_ptr<LayoutInfo> LayoutInfo::create(
         maxSlotCount, rotate90, std::move(textInputCalcs), std::move(photoInfoCalc), delegate);
 }
 
-// ---- helpers ------------------------------------------------------------------------
-
-bool LayoutInfo::currentPagePosition(size_t* index) const {
-    if (!m_CurrentLayoutPageInfo) {
-        return false;
-    }
-    auto it = std::find(m_LayoutPages.begin(), m_LayoutPages.end(), m_CurrentLayoutPageInfo);
-    if (it == m_LayoutPages.end()) {
-        return false;
-    }
-    if (index) {
-        *index = static_cast<size_t>(it - m_LayoutPages.begin());
-    }
-    return true;
+size_t LayoutInfo::getMaxSlotCount() const {
+    return c_->pages.getMaxSlotCount();
 }
 
-std::shared_ptr<ImageSlotInfo> LayoutInfo::makeDefaultSlot(const Rect& rect) const {
-    return ImageSlotInfo::create(Rect::create(rect), true, 0, true, nullptr,
-                                 ImageSlotInfo::createPhotoInfoSlot(rect, photoInfoCalc_.get()));
-}
-
-void LayoutInfo::insertAfterCurrentAndSelect(const std::shared_ptr<LayoutPageInfo>& page) {
-    if (insertPageAtCurrentPage(page)) {
-        setCurrentLayoutPageInfo(page);
-    }
+ILayoutInfoDelegate* LayoutInfo::getDelegate() const {
+    return delegate_;
 }
 
 // ---- page list ------------------------------------------------------------------------
 
 bool LayoutInfo::addPage(const Rect& slotRect) {
-    if (getIsExistImageSlotInFirstpage()) {
-        return addPageAtFirstPageCopied();
-    }
-    return addPageWithOneSlot(slotRect);
+    return c_->pages.addPage(slotRect);
 }
 
 bool LayoutInfo::addPageAtFirstPageCopied() {
-    auto first = getFirstPage();
-    if (!first) {
-        return false;
-    }
-    auto page = createNewPage(first->getEmptyCopyImageSlots());
-    if (!insertPageAtCurrentPage(page)) {
-        return false;
-    }
-    setCurrentLayoutPageInfo(page);
-    return true;
+    return c_->pages.addPageAtFirstPageCopied();
 }
 
 bool LayoutInfo::addPageWithOneSlot(const Rect& rect) {
-    auto page = createNewPage(ImageSlots{makeDefaultSlot(rect)});
-    if (m_CurrentLayoutPageInfo) {
-        if (!insertPageAtCurrentPage(page)) {
-            return false;
-        }
-    } else {
-        addPage(page);
-    }
-    setCurrentLayoutPageInfo(page);
-    return true;
+    return c_->pages.addPageWithOneSlot(rect);
 }
 
 bool LayoutInfo::addLastPage(const Rect& rect) {
-    std::shared_ptr<LayoutPageInfo> page;
-    if (getIsExistImageSlotInFirstpage()) {
-        page = createNewPage(getFirstPage()->getEmptyCopyImageSlots());
-    } else {
-        page = createNewPage(ImageSlots{makeDefaultSlot(rect)});
-    }
-    addPage(page);
-    setCurrentLayoutPageInfo(page);
-    return true;
+    return c_->pages.addLastPage(rect);
 }
 
 void LayoutInfo::addEmptyPage() {
-    insertAfterCurrentAndSelect(createNewPage());
+    c_->pages.addEmptyPage();
 }
 
 void LayoutInfo::addLastEmptyPage() {
-    auto page = createNewPage();
-    addPage(page);
-    setCurrentLayoutPageInfo(page);
+    c_->pages.addLastEmptyPage();
 }
 
 void LayoutInfo::addPage(const std::shared_ptr<LayoutPageInfo>& page) {
-    Pages pages = m_LayoutPages;
-    pages.push_back(page);
-    setLayoutPages(std::move(pages));
+    c_->pages.addPage(page);
 }
 
 bool LayoutInfo::insertPageAtCurrentPage(const std::shared_ptr<LayoutPageInfo>& page) {
-    size_t index = 0;
-    if (!currentPagePosition(&index)) {
-        return false;
-    }
-    Pages pages = m_LayoutPages;
-    pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(index + 1), page);
-    setLayoutPages(std::move(pages));
-    return true;
+    return c_->pages.insertPageAtCurrentPage(page);
 }
 
-bool LayoutInfo::insertPagesAtCurrentPage(const Pages& newPages, bool changeCenter,
+bool LayoutInfo::insertPagesAtCurrentPage(const Pages& pages, bool changeCenter,
                                           CenterAlignmentID center,
                                           const std::shared_ptr<Rect>& paperRect,
                                           bool reattachPhotoInfo, bool centerFlag,
                                           const Size& maxSize) {
-    size_t index = 0;
-    if (!currentPagePosition(&index)) {
-        return false;
-    }
-    size_t n = newPages.size();
-    if (m_LayoutPages.size() + n > kMaxPageCount) {
-        n = kMaxPageCount - std::min(kMaxPageCount, m_LayoutPages.size());
-    }
-    Pages pages = m_LayoutPages;
-    auto at = pages.begin() + static_cast<std::ptrdiff_t>(index + 1);
-    const Rect paper = paperRect ? Rect(*paperRect) : Rect();
-    for (size_t i = 0; i < n; ++i) {
-        const auto& page = newPages[i];
-        if (!page) {
-            continue;
-        }
-        if (changeCenter) {
-            page->changeCenterAlignment(center, centerFlag, paperRect);
-            if (reattachPhotoInfo) {
-                page->detachPhotoInfoSlots();
-                page->attachPhotoInfoSlots(photoInfoCalc_.get());
-            }
-        }
-        page->maintainOutsideImageSlots(paper, maxSize, photoInfoCalc_.get(), rotate90_);
-        at = pages.insert(at, page) + 1;
-    }
-    setLayoutPages(std::move(pages));
-    return true;
+    return c_->pages.insertPagesAtCurrentPage(pages, changeCenter, center, paperRect,
+                                              reattachPhotoInfo, centerFlag, maxSize);
 }
 
 bool LayoutInfo::addLayoutPages(const Pages& pages, bool changeCenter, CenterAlignmentID center,
                                 const std::shared_ptr<Rect>& paperRect, bool reattachPhotoInfo,
                                 bool centerFlag, const Size& maxSize) {
-    return insertPagesAtCurrentPage(pages, changeCenter, center, paperRect, reattachPhotoInfo,
-                                    centerFlag, maxSize);
+    return c_->pages.insertPagesAtCurrentPage(pages, changeCenter, center, paperRect,
+                                              reattachPhotoInfo, centerFlag, maxSize);
 }
 
 bool LayoutInfo::addPageWithPrototypeLayout(int position, const LayoutPrototypeInfo& prototype,
                                             const ImageIDSets& imageIDSets, bool initializeRotation,
                                             const IImageRootAccessor* imageRoot,
                                             bool squareUsesImageSize) {
-    LayoutPageInfo::SlotFunction initializer;
-    if (imageRoot && initializeRotation) {
-        initializer = makeRotationInitializer(imageRoot, squareUsesImageSize, false, false);
-    }
-    auto page = createNewPage();
-    static const ImageTextSlotRectCalculator noPhotoInfo;
-    page->createImageSlotsWithPrototypeLayout(
-        prototype, imageIDSets, true, photoInfoCalc_ ? *photoInfoCalc_ : noPhotoInfo, initializer);
-    if (position == 0 || !m_CurrentLayoutPageInfo) {
-        addPage(page);
-    } else if (!insertPageAtCurrentPage(page)) {
-        addPage(page);
-    }
-    setCurrentLayoutPageInfo(page);
-    return true;
+    return c_->pages.addPageWithPrototypeLayout(position, prototype, imageIDSets,
+                                                initializeRotation, imageRoot, squareUsesImageSize);
 }
 
 void LayoutInfo::deletePage() {
-    size_t index = 0;
-    if (!currentPagePosition(&index)) {
-        return;
-    }
-    auto old = m_CurrentLayoutPageInfo;
-    std::shared_ptr<LayoutPageInfo> next;
-    if (index + 1 < m_LayoutPages.size()) {
-        next = m_LayoutPages[index + 1];
-    } else if (m_LayoutPages.size() >= 2) {
-        next = m_LayoutPages[index - 1];
-    }
-    setCurrentLayoutPageInfo(next);
-    deletePage(*old);
+    c_->pages.deletePage();
 }
 
 void LayoutInfo::deletePage(const LayoutPageInfo& page) {
-    Pages pages = m_LayoutPages;
-    auto end =
-        std::remove_if(pages.begin(), pages.end(),
-                       [&](const std::shared_ptr<LayoutPageInfo>& p) { return p.get() == &page; });
-    if (end == pages.end()) {
-        return;
-    }
-    pages.erase(end, pages.end());
-    setLayoutPages(std::move(pages));
+    c_->pages.deletePage(page);
 }
 
 bool LayoutInfo::gotoPreviousPage() {
-    size_t index = 0;
-    if (m_LayoutPages.empty() || !currentPagePosition(&index) || index == 0) {
-        return false;
-    }
-    setCurrentLayoutPageInfo(m_LayoutPages[index - 1]);
-    return true;
+    return c_->pages.gotoPreviousPage();
 }
 
 bool LayoutInfo::gotoNextPage() {
-    size_t index = 0;
-    if (m_LayoutPages.empty() || !currentPagePosition(&index) ||
-        index + 1 >= m_LayoutPages.size()) {
-        return false;
-    }
-    setCurrentLayoutPageInfo(m_LayoutPages[index + 1]);
-    return true;
+    return c_->pages.gotoNextPage();
 }
 
 bool LayoutInfo::gotoPageAt(unsigned pageNumber) {
-    if (pageNumber == 0 || pageNumber > m_LayoutPages.size()) {
-        return false;
-    }
-    setCurrentLayoutPageInfo(m_LayoutPages[pageNumber - 1]);
-    return true;
+    return c_->pages.gotoPageAt(pageNumber);
 }
 
 std::shared_ptr<LayoutPageInfo> LayoutInfo::createNewPage() const {
-    return createNewPage(ImageSlots{});
+    return c_->pages.createNewPage({}, {});
 }
 
 std::shared_ptr<LayoutPageInfo> LayoutInfo::createNewPage(const ImageSlots& imageSlots) const {
-    return createNewPage(imageSlots, {});
+    return c_->pages.createNewPage(imageSlots, {});
 }
 
 std::shared_ptr<LayoutPageInfo>
 LayoutInfo::createNewPage(const ImageSlots& imageSlots,
                           LayoutPageInfoBase::TextSlots textSlots) const {
-    for (TextSlotTypeID type : {kTextSlotHeader, kTextSlotFooter}) {
-        auto calc = getTextInputCalc(type);
-        Rect rect;
-        if (calc && calc->calculateIfNeeded(rect)) {
-            textSlots.push_back(TextSlotInfo::create(rect, calc->getSlotContentRotate(), type));
-        }
-    }
-    return LayoutPageInfo::create(maxSlotCount_, imageSlots, textSlots);
+    return c_->pages.createNewPage(imageSlots, std::move(textSlots));
 }
 
-// ---- limits and state ---------------------------------------------------------------
+// ---- limits and state -----------------------------------------------------------------
 
 bool LayoutInfo::canAddPage(size_t count) const {
-    return m_LayoutPages.size() + count <= kMaxPageCount;
+    return c_->pages.canAddPage(count);
 }
 
 bool LayoutInfo::canAddPageAtSlotCount(size_t slots) const {
-    if (maxSlotCount_ == 0) {
-        return false;
-    }
-    const size_t pages = (slots + maxSlotCount_ - 1) / maxSlotCount_;
-    return m_LayoutPages.size() + pages <= kMaxPageCount;
+    return c_->pages.canAddPageAtSlotCount(slots);
 }
 
 void LayoutInfo::updatePageAddAndDeleteEnable() {
-    setIsPageDeleteEnable(m_LayoutPages.size() >= 2);
-    setIsPageAddEnable(m_LayoutPages.size() < kMaxPageCount);
+    c_->pages.updatePageAddAndDeleteEnable();
 }
 
 void LayoutInfo::updatePageTransitionEnable() {
-    size_t index = 0;
-    if (!currentPagePosition(&index)) {
-        setIsGotoPreviousPageEnable(false);
-        setIsGotoNextPageEnable(false);
-        return;
-    }
-    setIsGotoPreviousPageEnable(index > 0);
-    setIsGotoNextPageEnable(index + 1 < m_LayoutPages.size());
+    c_->pages.updatePageTransitionEnable();
 }
 
 size_t LayoutInfo::getCurrentPageIndex() const {
-    size_t index = 0;
-    return currentPagePosition(&index) ? index : 0;
+    return c_->pages.getCurrentPageIndex();
 }
 
 bool LayoutInfo::isPrintablePage(int index,
                                  const std::function<bool(const ImageID&, int)>& valid) const {
-    if (!m_CurrentLayoutPageInfo || !valid || index < 0 ||
-        static_cast<size_t>(index) >= m_LayoutPages.size()) {
-        return false;
-    }
-    return m_LayoutPages[static_cast<size_t>(index)]->isPrintable(valid);
-}
-
-void LayoutInfo::updateCurrentPageNum() {
-    size_t index = 0;
-    setCurrentPageNum(currentPagePosition(&index) ? static_cast<uint32_t>(index + 1) : 1u);
+    return c_->pages.isPrintablePage(index, valid);
 }
 
 void LayoutInfo::onLayoutPagesChanged() {
-    updatePageAddAndDeleteEnable();
-    updatePageTransitionEnable();
-    updateCurrentPageNum();
-    setTotalPageCount(static_cast<uint32_t>(m_LayoutPages.size()));
+    c_->pages.onLayoutPagesChanged();
 }
 
 void LayoutInfo::onCurrentLayoutPageInfoChanged() {
-    validateCurrentImageSlot();
-    updatePageTransitionEnable();
-    updateCurrentPageNum();
+    c_->selection.validateCurrentImageSlot();
+    c_->pages.onCurrentLayoutPageInfoChanged();
 }
 
 void LayoutInfo::onObservingCurrentImageSlotsChanged() {
-    validateCurrentImageSlot();
+    c_->selection.validateCurrentImageSlot();
 }
 
 // ---- page queries -----------------------------------------------------------------------
 
 std::shared_ptr<LayoutPageInfo> LayoutInfo::getFirstPage() const {
-    return m_LayoutPages.empty() ? nullptr : m_LayoutPages.front();
+    return c_->pages.getFirstPage();
 }
 
 bool LayoutInfo::getIsExistImageSlotInFirstpage() const {
-    auto first = getFirstPage();
-    return first && first->hasImageSlot();
+    return c_->pages.getIsExistImageSlotInFirstpage();
 }
 
 LayoutInfo::ImageSlots LayoutInfo::getImageSlotsAtPageIndex(size_t index) const {
-    return index < m_LayoutPages.size() && m_LayoutPages[index]
-               ? m_LayoutPages[index]->getImageSlots()
-               : ImageSlots{};
+    return c_->pages.getImageSlotsAtPageIndex(index);
 }
 
 LayoutPageInfoBase::TextSlots LayoutInfo::getTextSlots() const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getTextSlots()
-                                   : LayoutPageInfoBase::TextSlots{};
+    return c_->pages.getTextSlots();
 }
 
 LayoutPageInfoBase::TextSlots LayoutInfo::getTextSlots(size_t index) const {
-    return index < m_LayoutPages.size() && m_LayoutPages[index]
-               ? m_LayoutPages[index]->getTextSlots()
-               : LayoutPageInfoBase::TextSlots{};
+    return c_->pages.getTextSlots(index);
 }
 
 LayoutInfo::ImageIDSets LayoutInfo::getImageIDSetsOnCurrentPage() const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getImageIDSets() : ImageIDSets{};
+    return c_->pages.getImageIDSetsOnCurrentPage();
 }
 
 LayoutInfo::ImageIDSets LayoutInfo::getAllImageIDSets() const {
-    ImageIDSets sets;
-    sets.reserve(m_LayoutPages.size() * maxSlotCount_);
-    for (const auto& page : m_LayoutPages) {
-        for (const auto& slot : page->getImageSlots()) {
-            if (slot && slot->hasImage()) {
-                sets.push_back(std::make_shared<ImageIDSet>(*slot->getImageIDSet()));
-            }
-        }
-    }
-    sets.shrink_to_fit();
-    return sets;
+    return c_->pages.getAllImageIDSets();
 }
 
 std::shared_ptr<ImageID> LayoutInfo::getFirstImageIDOfAllPages() const {
-    for (const auto& page : m_LayoutPages) {
-        if (auto id = page->getFirstImageID()) {
-            return id;
-        }
-    }
-    return nullptr;
+    return c_->pages.getFirstImageIDOfAllPages();
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::findFirstEmptyImageSlot(const Pages& pages,
                                                                    int& pageIndex) {
-    for (size_t i = static_cast<size_t>(std::max(0, pageIndex)); i < pages.size(); ++i) {
-        if (auto slot = pages[i]->getFirstEmptyImageSlot()) {
-            pageIndex = static_cast<int>(i);
-            return slot;
-        }
-    }
-    return nullptr;
+    return LayoutInfoPageList::findFirstEmptyImageSlot(pages, pageIndex);
 }
 
 std::vector<std::shared_ptr<RegisteredPageSetting>>
 LayoutInfo::createRegisteredPageSetting() const {
-    std::vector<std::shared_ptr<RegisteredPageSetting>> result;
-    for (const auto& page : m_LayoutPages) {
-        auto setting = RegisteredPageSetting::create();
-        RegisteredPageSetting::Slots slots;
-        for (const auto& slot : page->getImageSlots()) {
-            slots.push_back(RegisteredSlotSetting::create(
-                slot->getIsAspectRatioFixed(), slot->getRelativeRotate(), slot->getIsInscribed(),
-                slot->getRect_100mm()));
-        }
-        setting->setImageSlots(std::move(slots));
-        result.push_back(setting);
-    }
-    return result;
+    return c_->pages.createRegisteredPageSetting();
 }
 
 // ---- fixed text slots -------------------------------------------------------------------
 
 std::shared_ptr<FixedLayoutTextSlotCalculator>
 LayoutInfo::getTextInputCalc(TextSlotTypeID type) const {
-    LayoutPosition wanted;
-    if (type == kTextSlotHeader) {
-        wanted = kLayoutPositionHeader;
-    } else if (type == kTextSlotFooter) {
-        wanted = kLayoutPositionFooter;
-    } else {
-        return nullptr;
-    }
-    for (const auto& calc : textInputCalcs_) {
-        if (calc && calc->position() == wanted) {
-            return calc;
-        }
-    }
-    return nullptr;
+    return c_->texts.getTextInputCalc(type);
 }
 
 void LayoutInfo::attachTextInputSlot(TextSlotTypeID type) {
-    auto calc = getTextInputCalc(type);
-    Rect rect;
-    if (!calc || !calc->calculateIfNeeded(rect)) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->attachTextInputSlot(type, rect, calc->getSlotContentRotate());
-    }
+    c_->texts.attachTextInputSlot(type);
 }
 
 void LayoutInfo::detachTextInputSlot(TextSlotTypeID type) {
-    for (const auto& page : m_LayoutPages) {
-        page->detachTextInputSlot(type);
-    }
+    c_->texts.detachTextInputSlot(type);
 }
 
 void LayoutInfo::updateTextInputSlotSlot(TextSlotTypeID type) {
-    auto calc = getTextInputCalc(type);
-    Rect rect;
-    if (!calc || !calc->calculateIfNeeded(rect)) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->setTextInputSlotRect(type, rect);
-        page->setTextInputSlotRotate(type, calc->getSlotContentRotate());
-    }
-}
-
-void LayoutInfo::rebuildTextInputSlots() {
-    detachTextInputSlot(kTextSlotHeader);
-    detachTextInputSlot(kTextSlotFooter);
-    attachTextInputSlot(kTextSlotHeader);
-    attachTextInputSlot(kTextSlotFooter);
+    c_->texts.updateTextInputSlotSlot(type);
 }
 
 void LayoutInfo::setTextInputCalcs(TextInputCalcs calcs) {
-    textInputCalcs_ = std::move(calcs);
-    rebuildTextInputSlots();
+    c_->texts.setTextInputCalcs(std::move(calcs));
 }
 
 void LayoutInfo::attachPhotoInfoSlot() {
-    if (!photoInfoCalc_) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->attachPhotoInfoSlots(photoInfoCalc_.get());
-    }
+    c_->texts.attachPhotoInfoSlot();
 }
 
 void LayoutInfo::detachPhotoInfoSlot() {
-    if (!photoInfoCalc_) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->detachPhotoInfoSlots();
-    }
+    c_->texts.detachPhotoInfoSlot();
+}
+
+std::shared_ptr<ImageTextSlotRectCalculator> LayoutInfo::getPhotoInfoCalc() const {
+    return c_->texts.getPhotoInfoCalc();
 }
 
 void LayoutInfo::onPaperSizeInfoChanged(const PaperSizeInfo& info) {
-    for (TextSlotTypeID type : {kTextSlotHeader, kTextSlotFooter}) {
-        auto calc = getTextInputCalc(type);
-        if (!calc) {
-            continue;
-        }
-        calc->setPaperSize(info.getPaperRect() ? Rect(*info.getPaperRect()) : Rect());
-        calc->setPrintableRect(info.getPrintableRect() ? Rect(*info.getPrintableRect()) : Rect());
-        updateTextInputSlotSlot(type);
-    }
+    c_->texts.onPaperSizeInfoChanged(info);
 }
 
 Rect LayoutInfo::calcSlotLayoutRect_100mm(const Rect& area) const {
-    TextInputCalcs calcs;
-    for (const auto& slot : getTextSlots()) {
-        if (auto calc = slot ? getTextInputCalc(slot->getTextSlotType()) : nullptr) {
-            calcs.push_back(calc);
-        }
-    }
-    return FixedLayoutTextSlotCalculator::calcAvailableArea(calcs, area);
+    return c_->texts.calcSlotLayoutRect_100mm(area);
 }
 
-// ---- selection and lookup ---------------------------------------------------------------
+// ---- selection --------------------------------------------------------------------------
 
 size_t LayoutInfo::getCurrentSlotIndex() const {
-    if (!m_CurrentLayoutPageInfo || !m_CurrentImageSlotInfo) {
-        return 0;
-    }
-    const int index = m_CurrentLayoutPageInfo->getImageSlotIndex(m_CurrentImageSlotInfo);
-    return index < 0 ? m_CurrentLayoutPageInfo->numOfImageSlots() : static_cast<size_t>(index);
+    return c_->selection.getCurrentSlotIndex();
 }
 
 std::vector<size_t> LayoutInfo::getCurrentSlotIndexes() const {
-    if (!m_CurrentLayoutPageInfo) {
-        return {};
-    }
-    if (!getIsMultiImageSlotSelectMode()) {
-        return {getCurrentSlotIndex()};
-    }
-    std::vector<size_t> indexes;
-    for (const auto& slot : getCurrentImageSlotInfos()) {
-        const int index = m_CurrentLayoutPageInfo->getImageSlotIndex(slot);
-        indexes.push_back(index < 0 ? m_CurrentLayoutPageInfo->numOfImageSlots()
-                                    : static_cast<size_t>(index));
-    }
-    return indexes;
+    return c_->selection.getCurrentSlotIndexes();
 }
 
 int LayoutInfo::getTargetSlotIndex(const std::shared_ptr<ImageSlotInfo>& slot) const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getImageSlotIndex(slot) : -1;
+    return c_->selection.getTargetSlotIndex(slot);
 }
 
 void LayoutInfo::setCurrentImageSlotAtIndex(size_t index, bool makeCurrent) {
-    if (!m_CurrentLayoutPageInfo || index >= m_CurrentLayoutPageInfo->numOfImageSlots()) {
-        return;
-    }
-    auto slot = m_CurrentLayoutPageInfo->getImageSlot(index);
-    if (!getIsMultiImageSlotSelectMode() && slot == m_CurrentImageSlotInfo) {
-        return;
-    }
-    setCurrentImageSlotInfo(slot, makeCurrent);
+    c_->selection.setCurrentImageSlotAtIndex(index, makeCurrent);
 }
 
 void LayoutInfo::removeImageSlotInfoAtIndex(size_t index) {
-    if (!m_CurrentLayoutPageInfo || index >= m_CurrentLayoutPageInfo->numOfImageSlots()) {
-        return;
-    }
-    removeImageSlotInfo(m_CurrentLayoutPageInfo->getImageSlot(index));
+    c_->selection.removeImageSlotInfoAtIndex(index);
 }
 
 void LayoutInfo::removeImageSlotInfoAll() {
-    setCurrentImageSlotInfo(nullptr, true);
+    c_->selection.removeImageSlotInfoAll();
 }
 
 void LayoutInfo::validateCurrentImageSlot() {
-    if (!m_CurrentLayoutPageInfo) {
-        if (m_CurrentImageSlotInfo || !getCurrentImageSlotInfos().empty()) {
-            setCurrentImageSlotInfo(nullptr, true);
-        }
-        return;
-    }
-    if (m_CurrentImageSlotInfo &&
-        m_CurrentLayoutPageInfo->isExistImageSlot(*m_CurrentImageSlotInfo)) {
-        return;
-    }
-    setCurrentImageSlotInfo(m_CurrentLayoutPageInfo->getFirstImageSlot(), true);
+    c_->selection.validateCurrentImageSlot();
 }
 
+// ---- slot look-ups ----------------------------------------------------------------------
+
 std::shared_ptr<ImageSlotInfo> LayoutInfo::imageSlotAtPosition(const Point& point) const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->imageSlotAtPosition(point) : nullptr;
+    return c_->lookup.imageSlotAtPosition(point);
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::getImageSlotInfoAtIndex(size_t index) const {
-    if (!m_CurrentLayoutPageInfo) {
-        return nullptr;
-    }
-    if (index >= m_CurrentLayoutPageInfo->numOfImageSlots()) {
-        throw std::out_of_range("LayoutInfo::getImageSlotInfoAtIndex");
-    }
-    return m_CurrentLayoutPageInfo->getImageSlot(index);
+    return c_->lookup.getImageSlotInfoAtIndex(index);
 }
 
 std::shared_ptr<Rect> LayoutInfo::getImageSlotRectAtIndex_100mm(size_t index) const {
-    if (!m_CurrentLayoutPageInfo) {
-        return Rect::create();
-    }
-    return m_CurrentLayoutPageInfo->getImageSlotRectAtIndex_100mm(index);
+    return c_->lookup.getImageSlotRectAtIndex_100mm(index);
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::searchImageSlotInfo(const ImageID& id,
                                                                int itemID) const {
-    for (const auto& slot : getObservingCurrentImageSlots()) {
-        if (slot && slot->hasImage() && slot->getImageIDSet()->getImageID().getId() == id.getId() &&
-            slot->getImageItemID() == itemID) {
-            return slot;
-        }
-    }
-    return nullptr;
+    return c_->lookup.searchImageSlotInfo(id, itemID);
 }
 
 bool LayoutInfo::isExistEmptySlotOnCurrentPage() const {
-    return m_CurrentLayoutPageInfo && m_CurrentLayoutPageInfo->isExistEmptyImageSlot();
+    return c_->lookup.isExistEmptySlotOnCurrentPage();
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::getFirstEmptyImageSlotOnCurrentPage() const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getFirstEmptyImageSlot() : nullptr;
+    return c_->lookup.getFirstEmptyImageSlotOnCurrentPage();
 }
 
 size_t LayoutInfo::getEmptySlotCountOnCurrentPage() const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getEmptySlotCount() : 0;
+    return c_->lookup.getEmptySlotCountOnCurrentPage();
 }
 
 size_t LayoutInfo::getCanAddImageSlotCountOnCurrentPage() const {
-    return m_CurrentLayoutPageInfo ? m_CurrentLayoutPageInfo->getCanAddImageSlotCount() : 0;
+    return c_->lookup.getCanAddImageSlotCountOnCurrentPage();
 }
 
 bool LayoutInfo::canAddImageSlotOnCurrentPage(size_t n) const {
-    return m_CurrentLayoutPageInfo && m_CurrentLayoutPageInfo->canAddImageSlot(n);
+    return c_->lookup.canAddImageSlotOnCurrentPage(n);
 }
+
+// ---- slot edits -------------------------------------------------------------------------
 
 bool LayoutInfo::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
                                         const Point& outOfRange) {
     return m_CurrentLayoutPageInfo &&
-           m_CurrentLayoutPageInfo->sortSlots(sorter, area, outOfRange, photoInfoCalc_.get());
+           m_CurrentLayoutPageInfo->sortSlots(sorter, area, outOfRange, c_->texts.photoInfo());
 }
 
 bool LayoutInfo::sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
                                                   const Point& outOfRange) {
     return m_CurrentLayoutPageInfo && m_CurrentLayoutPageInfo->sortAdditionalSlots(
-                                          sorter, area, outOfRange, photoInfoCalc_.get());
+                                          sorter, area, outOfRange, c_->texts.photoInfo());
 }
-
-// ---- slot edits -------------------------------------------------------------------------
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::addImageSlot(const SlotMaker& maker, bool select) {
     if (!m_CurrentLayoutPageInfo) {
@@ -693,7 +369,7 @@ LayoutInfo::addImageSlot(const Rect& rect, const Size& imageSize,
         [&](std::shared_ptr<ImageSlotInfo>* out) {
             const RotatePair r = getInitialISlotImageRotates(rect.getSize(), imageSize, nullptr);
             m_CurrentLayoutPageInfo->addImageSlot(rect, r.first, r.second, imageIDSet, out,
-                                                  isInscribed, photoInfoCalc_.get());
+                                                  isInscribed, c_->texts.photoInfo());
         },
         true);
 }
@@ -705,7 +381,7 @@ LayoutInfo::addImageSlot(const Rect& rect, bool isAspectRatioFixed, ImageRotate 
     return addImageSlot(
         [&](std::shared_ptr<ImageSlotInfo>* out) {
             m_CurrentLayoutPageInfo->addImageSlot(rect, isAspectRatioFixed, rotate, relative,
-                                                  isInscribed, imageIDSet, photoInfoCalc_.get(),
+                                                  isInscribed, imageIDSet, c_->texts.photoInfo(),
                                                   out);
         },
         select);
@@ -787,7 +463,7 @@ void LayoutInfo::assignFirstEmptyImageSlotOnCurrentPage(
     }
     setCurrentImageSlotInfo(nullptr, true);
     auto slot = m_CurrentLayoutPageInfo->assignFirstEmptyImageSlotOnCurrentPage(
-        imageSize, imageIDSet, createGetInitialISlotImageRotatesFunction(), photoInfoCalc_.get());
+        imageSize, imageIDSet, createGetInitialISlotImageRotatesFunction(), c_->texts.photoInfo());
     setCurrentImageSlotInfo(slot, true);
 }
 
@@ -801,7 +477,7 @@ void LayoutInfo::assignSlotInfoAtPosition(const Point& point,
     setCurrentImageSlotInfo(nullptr, true);
     auto slot = m_CurrentLayoutPageInfo->assignSlotInfoAtPosition(
         point, imageSize, imageIDSet, createGetInitialISlotImageRotatesFunction(), useImageSize,
-        photoInfoCalc_.get());
+        c_->texts.photoInfo());
     setCurrentImageSlotInfo(slot, true);
 }
 
@@ -811,25 +487,18 @@ void LayoutInfo::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
         return;
     }
     setCurrentImageSlotInfo(nullptr, true);
-    m_CurrentLayoutPageInfo->assignImage(slot, imageIDSet, photoInfoCalc_.get());
+    m_CurrentLayoutPageInfo->assignImage(slot, imageIDSet, c_->texts.photoInfo());
     setCurrentImageSlotInfo(slot, true);
 }
 
 LayoutPageInfo::RotationFunction LayoutInfo::createGetInitialISlotImageRotatesFunction() const {
-    return [this](const Size& slotSize, const Size& imageSize, const ImageRotate* fixed) {
-        return getInitialISlotImageRotates(slotSize, imageSize, fixed);
-    };
+    return c_->rotations.rotationFunction();
 }
 
 LayoutInfo::RotatePair LayoutInfo::getInitialISlotImageRotates(const Size& slotSize,
                                                                const Size& imageSize,
                                                                const ImageRotate* fixed) const {
-    if (rotate90_) {
-        return rotate90_->getInitialIImageRotates(getPaperOrient(), slotSize, imageSize, fixed);
-    }
-    const ImageRotate rotate =
-        fixed ? *fixed : LayoutCalc::getDefaultRotate(getPaperOrient(), imageSize, slotSize);
-    return {rotate, 0};
+    return c_->rotations.getInitialISlotImageRotates(slotSize, imageSize, fixed);
 }
 
 // ---- slot geometry ------------------------------------------------------------------------
@@ -852,7 +521,7 @@ bool LayoutInfo::updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingM
     }
     auto before = page->getImageSlot(index)->getRect_100mm();
     const Rect old = before ? Rect(*before) : Rect();
-    if (!page->updateImageSlotRect(rect, index, photoInfoCalc_.get(), flag)) {
+    if (!page->updateImageSlotRect(rect, index, c_->texts.photoInfo(), flag)) {
         return false;
     }
     if (mode == ImageSlotApplyingAllPages) {
@@ -875,7 +544,7 @@ bool LayoutInfo::updateImageSlotRect(const Rect& rect, bool flag,
     if (index < 0) {
         return false;
     }
-    return page->updateImageSlotRect(rect, static_cast<size_t>(index), photoInfoCalc_.get(), flag);
+    return page->updateImageSlotRect(rect, static_cast<size_t>(index), c_->texts.photoInfo(), flag);
 }
 
 void LayoutInfo::applyCurrentImageSlotRectToAll() {
@@ -884,7 +553,7 @@ void LayoutInfo::applyCurrentImageSlotRectToAll() {
     }
     const Rect rect(*m_CurrentImageSlotInfo->getRect_100mm());
     for (const auto& page : m_LayoutPages) {
-        page->updateImageSlotRectAll(rect, m_CurrentImageSlotInfo, photoInfoCalc_.get());
+        page->updateImageSlotRectAll(rect, m_CurrentImageSlotInfo, c_->texts.photoInfo());
     }
 }
 
@@ -893,8 +562,8 @@ void LayoutInfo::applyCurrentImageSlotSizeToCurrentPage(const RectLimiter& limit
     if (!m_CurrentImageSlotInfo || !m_CurrentLayoutPageInfo) {
         return;
     }
-    m_CurrentLayoutPageInfo->updateImageSlotSizeAll(rectSize(*m_CurrentImageSlotInfo), limit,
-                                                    m_CurrentImageSlotInfo, photoInfoCalc_.get(),
+    m_CurrentLayoutPageInfo->updateImageSlotSizeAll(slotRectSize(*m_CurrentImageSlotInfo), limit,
+                                                    m_CurrentImageSlotInfo, c_->texts.photoInfo(),
                                                     anchor);
 }
 
@@ -956,21 +625,21 @@ bool LayoutInfo::fitTargetImageSlotToImageSize(const Size100mm& imageSize,
 void LayoutInfo::fitImageSlotToImageSizeAllPage(const IImageRootAccessor* imageRoot,
                                                 const Size& maxSize, bool reattachPhotoInfo,
                                                 const Rect& area) {
-    if (!imageRoot || !rotate90_) {
+    if (!imageRoot || !c_->rotations.rotate90()) {
         return;
     }
     for (const auto& page : m_LayoutPages) {
-        page->fitTopImageSlotToImageSize(imageRoot, maxSize, *rotate90_, area);
+        page->fitTopImageSlotToImageSize(imageRoot, maxSize, *c_->rotations.rotate90(), area);
         if (reattachPhotoInfo) {
             page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(photoInfoCalc_.get());
+            page->attachPhotoInfoSlots(c_->texts.photoInfo());
         }
     }
 }
 
 void LayoutInfo::scaleAllSlotsBySimilarity(double sx, double sy, const RectLimiter& limit) {
     for (const auto& page : m_LayoutPages) {
-        page->scaleAllSlotsBySimilarity(sx, sy, limit, photoInfoCalc_.get());
+        page->scaleAllSlotsBySimilarity(sx, sy, limit, c_->texts.photoInfo());
     }
 }
 
@@ -980,13 +649,14 @@ void LayoutInfo::scaleAllSlotsOnPageBySimilarity(int page, double sx, double sy,
         return;
     }
     m_LayoutPages[static_cast<size_t>(page)]->scaleAllSlotsBySimilarity(sx, sy, limit,
-                                                                        photoInfoCalc_.get());
+                                                                        c_->texts.photoInfo());
 }
 
 bool LayoutInfo::maintainOutsideImageSlots(const Rect& paperRect, const Size& maxSize) {
     bool changed = false;
     for (const auto& page : m_LayoutPages) {
-        if (page->maintainOutsideImageSlots(paperRect, maxSize, photoInfoCalc_.get(), rotate90_)) {
+        if (page->maintainOutsideImageSlots(paperRect, maxSize, c_->texts.photoInfo(),
+                                            c_->rotations.rotate90())) {
             changed = true;
         }
     }
@@ -999,23 +669,23 @@ void LayoutInfo::changeCenterAlignment(CenterAlignmentID id, const std::shared_p
         page->changeCenterAlignment(id, flag, paperRect);
         if (reattachPhotoInfo) {
             page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(photoInfoCalc_.get());
+            page->attachPhotoInfoSlots(c_->texts.photoInfo());
         }
     }
 }
 
 void LayoutInfo::rotate90AngleAllPages(const Rect& paperRect, bool reattachPhotoInfo) {
-    if (!rotate90_) {
+    if (!c_->rotations.rotate90()) {
         return;
     }
     for (const auto& page : m_LayoutPages) {
-        page->rotate90AngleAllSlots(*rotate90_, paperRect);
+        page->rotate90AngleAllSlots(*c_->rotations.rotate90(), paperRect);
         if (reattachPhotoInfo) {
             page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(photoInfoCalc_.get());
+            page->attachPhotoInfoSlots(c_->texts.photoInfo());
         }
     }
-    rebuildTextInputSlots();
+    c_->texts.rebuildTextInputSlots();
 }
 
 void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
@@ -1023,7 +693,7 @@ void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
                                                         bool rotateBeforeCallback,
                                                         const PageCallback& onPage,
                                                         const IImageRootAccessor* imageRoot) {
-    if (!rotate90_) {
+    if (!c_->rotations.rotate90()) {
         return;
     }
     for (size_t i = 0; i < m_LayoutPages.size(); ++i) {
@@ -1034,7 +704,7 @@ void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
                 onPage(false, index);
             }
         } else if (rotateBeforeCallback) {
-            page->rotate90AngleAllSlots(false, *rotate90_, paperRect);
+            page->rotate90AngleAllSlots(false, *c_->rotations.rotate90(), paperRect);
             if (onPage) {
                 onPage(true, index);
             }
@@ -1042,14 +712,14 @@ void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
             if (onPage) {
                 onPage(true, index);
             }
-            page->rotate90AngleAllSlots(true, *rotate90_, paperRect);
+            page->rotate90AngleAllSlots(true, *c_->rotations.rotate90(), paperRect);
         }
         if (reattachPhotoInfo) {
             page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(photoInfoCalc_.get());
+            page->attachPhotoInfoSlots(c_->texts.photoInfo());
         }
     }
-    rebuildTextInputSlots();
+    c_->texts.rebuildTextInputSlots();
 }
 
 bool LayoutInfo::needRotate90AnglePagesWithScaleAllSlots(
@@ -1080,28 +750,6 @@ bool LayoutInfo::needRotate90AnglePageWithScaleAllSlots(const LayoutPageInfo& pa
     return size.getWidth() == size.getHeight();
 }
 
-std::function<void(const std::shared_ptr<ImageSlotInfo>&)>
-LayoutInfo::makeRotationInitializer(const IImageRootAccessor* imageRoot, bool squareUsesImageSize,
-                                    bool onlySquare, bool useFixed) const {
-    return [this, imageRoot, squareUsesImageSize, onlySquare,
-            useFixed](const std::shared_ptr<ImageSlotInfo>& slot) {
-        if (!slot || !slot->hasImage() || !slot->getImageIDSet()->getImageID().isValid()) {
-            return;
-        }
-        const Size imageSize =
-            sizeOf(imageRoot->originalImageSize_100mm(slot->getImageIDSet()->getImageID()));
-        const bool square = isSquare(imageSize);
-        if (onlySquare && !square) {
-            return;
-        }
-        const Size slotSize = square && squareUsesImageSize ? imageSize : rectSize(*slot);
-        const ImageRotate present = slot->getRotate();
-        const RotatePair r =
-            getInitialISlotImageRotates(slotSize, imageSize, useFixed ? &present : nullptr);
-        slot->initializeRotate(r.first, r.second);
-    };
-}
-
 void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool flag,
                                       const std::pair<bool, bool>& reinitialize,
                                       bool reinitializeSquare, const IImageRootAccessor* imageRoot,
@@ -1109,16 +757,16 @@ void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool
     LayoutPageInfo::SlotFunction initializer;
     if (imageRoot && (reinitialize.first || reinitializeSquare)) {
         if (reinitialize.first) {
-            initializer =
-                makeRotationInitializer(imageRoot, squareUsesImageSize, false, reinitialize.second);
+            initializer = c_->rotations.initializer(imageRoot, squareUsesImageSize, false,
+                                                    reinitialize.second);
         } else {
-            initializer = makeRotationInitializer(imageRoot, squareUsesImageSize, true, false);
+            initializer = c_->rotations.initializer(imageRoot, squareUsesImageSize, true, false);
         }
     }
     for (const auto& page : m_LayoutPages) {
-        page->applyPrototypeLayout(prototype, flag, photoInfoCalc_.get(), initializer);
+        page->applyPrototypeLayout(prototype, flag, c_->texts.photoInfo(), initializer);
     }
-    rebuildTextInputSlots();
+    c_->texts.rebuildTextInputSlots();
 }
 
 // ---- favourites -------------------------------------------------------------------------
@@ -1173,7 +821,7 @@ bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
 void LayoutInfo::serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
                                    const IImageRootAccessor*) const {
     size_t index = 0;
-    const bool found = currentPagePosition(&index);
+    const bool found = c_->pages.currentPagePosition(&index);
     data.currentLayoutPageIndex = found ? static_cast<uint32_t>(index) : 0;
     data.orientation = static_cast<uint32_t>(getPaperOrient());
     if (memento) {
@@ -1257,8 +905,8 @@ LayoutInfo::createPageByFavorite(const std::vector<favorite::ImageSlotInfoData>&
             LayoutCalc::getDefaultRotate(getPaperOrient(), Size(0, 0), rect.getSize());
         slots.push_back(ImageSlotInfo::create(
             Rect::create(rect), record.isAspectRatioFixed, rotate, record.isInscribed, nullptr,
-            ImageSlotInfo::createPhotoInfoSlot(rect, photoInfoCalc_.get())));
-        if (slots.size() == maxSlotCount_) {
+            ImageSlotInfo::createPhotoInfoSlot(rect, c_->texts.photoInfo())));
+        if (slots.size() == c_->pages.getMaxSlotCount()) {
             break;
         }
     }
@@ -1350,13 +998,14 @@ bool LayoutInfo::deserializeFavoriteImages(IImageRootModifier& root, const Image
         slot->setImageIDSet(counted);
         const ImageSize pixels = root.getImageSize(id);
         const Size imageSize(pixels.width, pixels.height);
-        const bool squareFit = fitSquareImages && isSquare(imageSize) && rotate90_ &&
-                               rotate90_->isActualRotate90Angle();
-        const Size slotSize = squareFit ? imageSize : rectSize(*slot);
-        const RotatePair r =
-            rotate90_
-                ? rotate90_->getInitialIImageRotates(getPaperOrient(), slotSize, imageSize, nullptr)
-                : getInitialISlotImageRotates(slotSize, imageSize, nullptr);
+        const bool squareFit = fitSquareImages && isSquareSize(imageSize) &&
+                               c_->rotations.rotate90() &&
+                               c_->rotations.rotate90()->isActualRotate90Angle();
+        const Size slotSize = squareFit ? imageSize : slotRectSize(*slot);
+        const RotatePair r = c_->rotations.rotate90()
+                                 ? c_->rotations.rotate90()->getInitialIImageRotates(
+                                       getPaperOrient(), slotSize, imageSize, nullptr)
+                                 : getInitialISlotImageRotates(slotSize, imageSize, nullptr);
         slot->initializeRotate(r.first, r.second);
     }
     if (pages.size() > m_LayoutPages.size()) {

@@ -4,6 +4,11 @@
 //
 // Page indexes are 0-based except in gotoPageAt and CurrentPageNum. Slot
 // indexes are positions in the current page's slot list (drawing order).
+//
+// The work is done by objects of its own, one per group below (the page list,
+// the text slots, the selection, the slot look-ups, the slot edits, the slot
+// geometry, the favourites and undo snapshots, the initial slot rotation);
+// this class forwards to them and keeps the status-manager hooks.
 #pragma once
 
 #include "qmk/common/ImageSize.h"
@@ -57,14 +62,15 @@ public:
            std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc,
            ILayoutInfoDelegate* delegate);
 
-    LayoutInfo() = default;
+    LayoutInfo();
     LayoutInfo(size_t maxSlotCount, const IRotate90AngleCalculator* rotate90,
                TextInputCalcs textInputCalcs,
                std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc,
                ILayoutInfoDelegate* delegate);
+    ~LayoutInfo() override;
 
-    size_t getMaxSlotCount() const { return maxSlotCount_; }
-    ILayoutInfoDelegate* getDelegate() const { return delegate_; }
+    size_t getMaxSlotCount() const;
+    ILayoutInfoDelegate* getDelegate() const;
 
     // ---- page list --------------------------------------------------------------
     bool addPage(const Rect& slotRect);
@@ -131,7 +137,7 @@ public:
     void setTextInputCalcs(TextInputCalcs calcs);
     void attachPhotoInfoSlot();
     void detachPhotoInfoSlot();
-    std::shared_ptr<ImageTextSlotRectCalculator> getPhotoInfoCalc() const { return photoInfoCalc_; }
+    std::shared_ptr<ImageTextSlotRectCalculator> getPhotoInfoCalc() const;
     void onPaperSizeInfoChanged(const PaperSizeInfo& info);
     Rect calcSlotLayoutRect_100mm(const Rect& area) const;
 
@@ -256,19 +262,9 @@ protected:
     void onObservingCurrentImageSlotsChanged() override;
 
 private:
-    bool currentPagePosition(size_t* index) const;
-    std::shared_ptr<ImageSlotInfo> makeDefaultSlot(const Rect& rect) const;
-    void insertAfterCurrentAndSelect(const std::shared_ptr<LayoutPageInfo>& page);
-    void updateCurrentPageNum();
-    void rebuildTextInputSlots();
-    std::function<void(const std::shared_ptr<ImageSlotInfo>&)>
-    makeRotationInitializer(const IImageRootAccessor* imageRoot, bool squareUsesImageSize,
-                            bool onlySquare, bool useFixed) const;
+    struct Components;
 
-    size_t maxSlotCount_ = 0;
-    const IRotate90AngleCalculator* rotate90_ = nullptr;
-    TextInputCalcs textInputCalcs_;
-    std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc_;
+    std::unique_ptr<Components> c_;
     ILayoutInfoDelegate* delegate_ = nullptr;
 };
 
