@@ -340,155 +340,67 @@ bool LayoutInfo::canAddImageSlotOnCurrentPage(size_t n) const {
 
 bool LayoutInfo::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
                                         const Point& outOfRange) {
-    return m_CurrentLayoutPageInfo &&
-           m_CurrentLayoutPageInfo->sortSlots(sorter, area, outOfRange, c_->texts.photoInfo());
+    return c_->edits.sortSlotsOnCurrentPage(sorter, area, outOfRange);
 }
 
 bool LayoutInfo::sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
                                                   const Point& outOfRange) {
-    return m_CurrentLayoutPageInfo && m_CurrentLayoutPageInfo->sortAdditionalSlots(
-                                          sorter, area, outOfRange, c_->texts.photoInfo());
+    return c_->edits.sortAdditionalSlotsOnCurrentPage(sorter, area, outOfRange);
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutInfo::addImageSlot(const SlotMaker& maker, bool select) {
-    if (!m_CurrentLayoutPageInfo) {
-        return nullptr;
-    }
-    std::shared_ptr<ImageSlotInfo> slot;
-    maker(&slot);
-    if (slot) {
-        setCurrentImageSlotInfo(slot, select);
-    }
-    return slot;
+    return c_->edits.addImageSlot(maker, select);
 }
 
 std::shared_ptr<ImageSlotInfo>
 LayoutInfo::addImageSlot(const Rect& rect, const Size& imageSize,
                          const std::shared_ptr<ImageIDSet>& imageIDSet, bool isInscribed) {
-    return addImageSlot(
-        [&](std::shared_ptr<ImageSlotInfo>* out) {
-            const RotatePair r = getInitialISlotImageRotates(rect.getSize(), imageSize, nullptr);
-            m_CurrentLayoutPageInfo->addImageSlot(rect, r.first, r.second, imageIDSet, out,
-                                                  isInscribed, c_->texts.photoInfo());
-        },
-        true);
+    return c_->edits.addImageSlot(rect, imageSize, imageIDSet, isInscribed);
 }
 
 std::shared_ptr<ImageSlotInfo>
 LayoutInfo::addImageSlot(const Rect& rect, bool isAspectRatioFixed, ImageRotate rotate,
                          RelativeImageRotate relative, bool isInscribed,
                          const std::shared_ptr<ImageIDSet>& imageIDSet, bool select) {
-    return addImageSlot(
-        [&](std::shared_ptr<ImageSlotInfo>* out) {
-            m_CurrentLayoutPageInfo->addImageSlot(rect, isAspectRatioFixed, rotate, relative,
-                                                  isInscribed, imageIDSet, c_->texts.photoInfo(),
-                                                  out);
-        },
-        select);
+    return c_->edits.addImageSlot(rect, isAspectRatioFixed, rotate, relative, isInscribed,
+                                  imageIDSet, select);
 }
 
 void LayoutInfo::deleteCurrentImageSlot() {
-    if (!m_CurrentImageSlotInfo || !m_CurrentLayoutPageInfo) {
-        return;
-    }
-    auto page = m_CurrentLayoutPageInfo;
-    if (getIsMultiImageSlotSelectMode()) {
-        const ImageSlots selected = getCurrentImageSlotInfos();
-        setIsMultiImageSlotSelectMode(false);
-        for (const auto& slot : selected) {
-            page->deleteImageSlot(slot);
-        }
-    } else {
-        page->deleteImageSlot(m_CurrentImageSlotInfo);
-    }
+    c_->edits.deleteCurrentImageSlot();
 }
 
 void LayoutInfo::removeSlotImageRelation(const std::vector<std::shared_ptr<Image>>& images) {
-    for (const auto& page : m_LayoutPages) {
-        page->removeSlotImageRelation(images);
-    }
-    notifyCurrentImageSlotInfoChanged(nullptr);
+    c_->edits.removeSlotImageRelation(images);
 }
 
 void LayoutInfo::rotateCurrentImage(RotateOperation operation) {
-    if (!m_CurrentLayoutPageInfo || !m_CurrentImageSlotInfo) {
-        return;
-    }
-    if (getIsMultiImageSlotSelectMode()) {
-        for (size_t index : getCurrentSlotIndexes()) {
-            m_CurrentLayoutPageInfo->rotateImageAtIndex(operation, index);
-        }
-    } else {
-        m_CurrentLayoutPageInfo->rotateImageAtIndex(operation, getCurrentSlotIndex());
-    }
+    c_->edits.rotateCurrentImage(operation);
 }
 
 void LayoutInfo::changeCurrentImageSlotZOrder(ZOrderOperation operation) {
-    if (!m_CurrentLayoutPageInfo || !m_CurrentImageSlotInfo) {
-        return;
-    }
-    if (!getIsMultiImageSlotSelectMode()) {
-        m_CurrentLayoutPageInfo->changeImageSlotZOrderAtIndex(operation, getCurrentSlotIndex());
-        return;
-    }
-    std::vector<size_t> sorted = getCurrentSlotIndexes();
-    std::sort(sorted.begin(), sorted.end());
-    const size_t n = sorted.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (operation == ZOrderBringToFront) {
-            m_CurrentLayoutPageInfo->changeImageSlotZOrderAtIndex(operation, sorted[i] - i);
-        } else {
-            m_CurrentLayoutPageInfo->changeImageSlotZOrderAtIndex(operation, sorted[n - 1 - i] + i);
-        }
-    }
+    c_->edits.changeCurrentImageSlotZOrder(operation);
 }
 
 bool LayoutInfo::changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) {
-    if (!getIsMultiImageSlotSelectMode()) {
-        return m_CurrentImageSlotInfo && m_CurrentImageSlotInfo->changeIsAspectRatioFixed(fixed);
-    }
-    bool changed = false;
-    for (const auto& slot : getCurrentImageSlotInfos()) {
-        if (slot && slot->changeIsAspectRatioFixed(fixed)) {
-            changed = true;
-        }
-    }
-    return changed;
+    return c_->edits.changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
 }
 
 void LayoutInfo::assignFirstEmptyImageSlotOnCurrentPage(
     const std::shared_ptr<ImageSize>& imageSize, const std::shared_ptr<ImageIDSet>& imageIDSet) {
-    if (!m_CurrentLayoutPageInfo) {
-        return;
-    }
-    setCurrentImageSlotInfo(nullptr, true);
-    auto slot = m_CurrentLayoutPageInfo->assignFirstEmptyImageSlotOnCurrentPage(
-        imageSize, imageIDSet, createGetInitialISlotImageRotatesFunction(), c_->texts.photoInfo());
-    setCurrentImageSlotInfo(slot, true);
+    c_->edits.assignFirstEmptyImageSlotOnCurrentPage(imageSize, imageIDSet);
 }
 
 void LayoutInfo::assignSlotInfoAtPosition(const Point& point,
                                           const std::shared_ptr<ImageSize>& imageSize,
                                           const std::shared_ptr<ImageIDSet>& imageIDSet,
                                           const std::function<bool(const Size&)>& useImageSize) {
-    if (!m_CurrentLayoutPageInfo) {
-        return;
-    }
-    setCurrentImageSlotInfo(nullptr, true);
-    auto slot = m_CurrentLayoutPageInfo->assignSlotInfoAtPosition(
-        point, imageSize, imageIDSet, createGetInitialISlotImageRotatesFunction(), useImageSize,
-        c_->texts.photoInfo());
-    setCurrentImageSlotInfo(slot, true);
+    c_->edits.assignSlotInfoAtPosition(point, imageSize, imageIDSet, useImageSize);
 }
 
 void LayoutInfo::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                              const std::shared_ptr<ImageIDSet>& imageIDSet) {
-    if (!m_CurrentLayoutPageInfo) {
-        return;
-    }
-    setCurrentImageSlotInfo(nullptr, true);
-    m_CurrentLayoutPageInfo->assignImage(slot, imageIDSet, c_->texts.photoInfo());
-    setCurrentImageSlotInfo(slot, true);
+    c_->edits.assignImage(slot, imageIDSet);
 }
 
 LayoutPageInfo::RotationFunction LayoutInfo::createGetInitialISlotImageRotatesFunction() const {
@@ -505,187 +417,70 @@ LayoutInfo::RotatePair LayoutInfo::getInitialISlotImageRotates(const Size& slotS
 
 bool LayoutInfo::updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingMode mode,
                                             const RectLimiter& limit, bool flag) {
-    return updateCurrentImageSlotRect(rect, mode, limit, flag, 0, false);
+    return c_->geometry.updateCurrentImageSlotRect(rect, mode, limit, flag, 0, false);
 }
 
 bool LayoutInfo::updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingMode mode,
                                             const RectLimiter& limit, bool flag, size_t slotIndex,
                                             bool useSlotIndex) {
-    if (!m_CurrentLayoutPageInfo || !m_CurrentImageSlotInfo) {
-        return false;
-    }
-    auto page = m_CurrentLayoutPageInfo;
-    const size_t index = useSlotIndex ? slotIndex : getCurrentSlotIndex();
-    if (index >= page->numOfImageSlots()) {
-        throw std::out_of_range("LayoutInfo::updateCurrentImageSlotRect");
-    }
-    auto before = page->getImageSlot(index)->getRect_100mm();
-    const Rect old = before ? Rect(*before) : Rect();
-    if (!page->updateImageSlotRect(rect, index, c_->texts.photoInfo(), flag)) {
-        return false;
-    }
-    if (mode == ImageSlotApplyingAllPages) {
-        applyCurrentImageSlotRectToAll();
-    } else if (mode == ImageSlotApplyingAllImages) {
-        if (old.getSize() != rect.getSize()) {
-            applyCurrentImageSlotSizeToCurrentPage(limit, old.getOrigin());
-        }
-    }
-    return true;
+    return c_->geometry.updateCurrentImageSlotRect(rect, mode, limit, flag, slotIndex,
+                                                   useSlotIndex);
 }
 
 bool LayoutInfo::updateImageSlotRect(const Rect& rect, bool flag,
                                      const std::shared_ptr<LayoutPageInfo>& page,
                                      const std::shared_ptr<ImageSlotInfo>& slot) {
-    if (!page || !slot) {
-        return false;
-    }
-    const int index = page->getImageSlotIndex(slot);
-    if (index < 0) {
-        return false;
-    }
-    return page->updateImageSlotRect(rect, static_cast<size_t>(index), c_->texts.photoInfo(), flag);
+    return c_->geometry.updateImageSlotRect(rect, flag, page, slot);
 }
 
 void LayoutInfo::applyCurrentImageSlotRectToAll() {
-    if (!m_CurrentImageSlotInfo || !m_CurrentImageSlotInfo->getRect_100mm()) {
-        return;
-    }
-    const Rect rect(*m_CurrentImageSlotInfo->getRect_100mm());
-    for (const auto& page : m_LayoutPages) {
-        page->updateImageSlotRectAll(rect, m_CurrentImageSlotInfo, c_->texts.photoInfo());
-    }
+    c_->geometry.applyCurrentImageSlotRectToAll();
 }
 
 void LayoutInfo::applyCurrentImageSlotSizeToCurrentPage(const RectLimiter& limit,
                                                         const Point& anchor) {
-    if (!m_CurrentImageSlotInfo || !m_CurrentLayoutPageInfo) {
-        return;
-    }
-    m_CurrentLayoutPageInfo->updateImageSlotSizeAll(slotRectSize(*m_CurrentImageSlotInfo), limit,
-                                                    m_CurrentImageSlotInfo, c_->texts.photoInfo(),
-                                                    anchor);
+    c_->geometry.applyCurrentImageSlotSizeToCurrentPage(limit, anchor);
 }
-
-namespace {
-
-// The slot resized to the image's proportions around its centre, parked at
-// the bounds' bottom-right corner when it lies wholly outside them.
-Rect fittedRect(const ImageSlotInfo& slot, const Size100mm& imageSize, const LayoutCalcInfo& info,
-                const Rect& bounds) {
-    const Rect rect = slot.getRect_100mm() ? Rect(*slot.getRect_100mm()) : Rect();
-    const Size turned =
-        LayoutCalc::rotatedImageSize(Size(imageSize.width(), imageSize.height()), slot.getRotate());
-    const Size size = LayoutCalc::calculateSlotSizeWithImageSize(
-        turned, rect, slot.getIsInscribed(), info.maxSize);
-    Rect result = rect.createWithCenterOfSize(size);
-    const bool outside =
-        result.getLeft() > bounds.getRight() || result.getTop() > bounds.getBottom() ||
-        result.getRight() < bounds.getLeft() || result.getBottom() < bounds.getTop();
-    if (outside) {
-        result.setLeft(bounds.getRight());
-        result.setTop(bounds.getBottom());
-    }
-    return result;
-}
-
-} // namespace
 
 bool LayoutInfo::fitCurrentImageSlotToImageSize(const Size100mm& imageSize,
                                                 const LayoutCalcInfo& info,
                                                 ImageSlotApplyingMode mode, const Rect& bounds) {
-    if (!m_CurrentLayoutPageInfo || !m_CurrentImageSlotInfo) {
-        return false;
-    }
-    const Rect rect = fittedRect(*m_CurrentImageSlotInfo, imageSize, info, bounds);
-    const Rect area = info.limitArea;
-    const Size maxSize = info.maxSize;
-    auto limit = [area, maxSize](const Rect& r) { return LayoutCalc::limitRect(r, area, maxSize); };
-    return updateCurrentImageSlotRect(rect, mode, limit, true);
+    return c_->geometry.fitCurrentImageSlotToImageSize(imageSize, info, mode, bounds);
 }
 
 bool LayoutInfo::fitTargetImageSlotToImageSize(const Size100mm& imageSize,
                                                const LayoutCalcInfo& info,
                                                ImageSlotApplyingMode mode, const Rect& bounds,
                                                size_t slotIndex) {
-    if (!m_CurrentLayoutPageInfo) {
-        return false;
-    }
-    if (slotIndex >= m_CurrentLayoutPageInfo->numOfImageSlots()) {
-        throw std::out_of_range("LayoutInfo::fitTargetImageSlotToImageSize");
-    }
-    auto slot = m_CurrentLayoutPageInfo->getImageSlot(slotIndex);
-    const Rect rect = fittedRect(*slot, imageSize, info, bounds);
-    const Rect area = info.limitArea;
-    const Size maxSize = info.maxSize;
-    auto limit = [area, maxSize](const Rect& r) { return LayoutCalc::limitRect(r, area, maxSize); };
-    return updateCurrentImageSlotRect(rect, mode, limit, true, slotIndex, true);
+    return c_->geometry.fitTargetImageSlotToImageSize(imageSize, info, mode, bounds, slotIndex);
 }
 
 void LayoutInfo::fitImageSlotToImageSizeAllPage(const IImageRootAccessor* imageRoot,
                                                 const Size& maxSize, bool reattachPhotoInfo,
                                                 const Rect& area) {
-    if (!imageRoot || !c_->rotations.rotate90()) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->fitTopImageSlotToImageSize(imageRoot, maxSize, *c_->rotations.rotate90(), area);
-        if (reattachPhotoInfo) {
-            page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(c_->texts.photoInfo());
-        }
-    }
+    c_->geometry.fitImageSlotToImageSizeAllPage(imageRoot, maxSize, reattachPhotoInfo, area);
 }
 
 void LayoutInfo::scaleAllSlotsBySimilarity(double sx, double sy, const RectLimiter& limit) {
-    for (const auto& page : m_LayoutPages) {
-        page->scaleAllSlotsBySimilarity(sx, sy, limit, c_->texts.photoInfo());
-    }
+    c_->geometry.scaleAllSlotsBySimilarity(sx, sy, limit);
 }
 
 void LayoutInfo::scaleAllSlotsOnPageBySimilarity(int page, double sx, double sy,
                                                  const RectLimiter& limit) {
-    if (page < 0 || static_cast<size_t>(page) >= m_LayoutPages.size()) {
-        return;
-    }
-    m_LayoutPages[static_cast<size_t>(page)]->scaleAllSlotsBySimilarity(sx, sy, limit,
-                                                                        c_->texts.photoInfo());
+    c_->geometry.scaleAllSlotsOnPageBySimilarity(page, sx, sy, limit);
 }
 
 bool LayoutInfo::maintainOutsideImageSlots(const Rect& paperRect, const Size& maxSize) {
-    bool changed = false;
-    for (const auto& page : m_LayoutPages) {
-        if (page->maintainOutsideImageSlots(paperRect, maxSize, c_->texts.photoInfo(),
-                                            c_->rotations.rotate90())) {
-            changed = true;
-        }
-    }
-    return changed;
+    return c_->geometry.maintainOutsideImageSlots(paperRect, maxSize);
 }
 
 void LayoutInfo::changeCenterAlignment(CenterAlignmentID id, const std::shared_ptr<Rect>& paperRect,
                                        bool reattachPhotoInfo, bool flag) {
-    for (const auto& page : m_LayoutPages) {
-        page->changeCenterAlignment(id, flag, paperRect);
-        if (reattachPhotoInfo) {
-            page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(c_->texts.photoInfo());
-        }
-    }
+    c_->geometry.changeCenterAlignment(id, paperRect, reattachPhotoInfo, flag);
 }
 
 void LayoutInfo::rotate90AngleAllPages(const Rect& paperRect, bool reattachPhotoInfo) {
-    if (!c_->rotations.rotate90()) {
-        return;
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->rotate90AngleAllSlots(*c_->rotations.rotate90(), paperRect);
-        if (reattachPhotoInfo) {
-            page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(c_->texts.photoInfo());
-        }
-    }
-    c_->texts.rebuildTextInputSlots();
+    c_->geometry.rotate90AngleAllPages(paperRect, reattachPhotoInfo);
 }
 
 void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
@@ -693,80 +488,26 @@ void LayoutInfo::rotate90AngleAllPagesWithScaleAllSlots(const Rect& paperRect,
                                                         bool rotateBeforeCallback,
                                                         const PageCallback& onPage,
                                                         const IImageRootAccessor* imageRoot) {
-    if (!c_->rotations.rotate90()) {
-        return;
-    }
-    for (size_t i = 0; i < m_LayoutPages.size(); ++i) {
-        const auto& page = m_LayoutPages[i];
-        const int index = static_cast<int>(i);
-        if (!needRotate90AnglePageWithScaleAllSlots(*page, imageRoot)) {
-            if (onPage) {
-                onPage(false, index);
-            }
-        } else if (rotateBeforeCallback) {
-            page->rotate90AngleAllSlots(false, *c_->rotations.rotate90(), paperRect);
-            if (onPage) {
-                onPage(true, index);
-            }
-        } else {
-            if (onPage) {
-                onPage(true, index);
-            }
-            page->rotate90AngleAllSlots(true, *c_->rotations.rotate90(), paperRect);
-        }
-        if (reattachPhotoInfo) {
-            page->detachPhotoInfoSlots();
-            page->attachPhotoInfoSlots(c_->texts.photoInfo());
-        }
-    }
-    c_->texts.rebuildTextInputSlots();
+    c_->geometry.rotate90AngleAllPagesWithScaleAllSlots(paperRect, reattachPhotoInfo,
+                                                        rotateBeforeCallback, onPage, imageRoot);
 }
 
 bool LayoutInfo::needRotate90AnglePagesWithScaleAllSlots(
     const IImageRootAccessor* imageRoot) const {
-    return std::any_of(m_LayoutPages.begin(), m_LayoutPages.end(),
-                       [&](const std::shared_ptr<LayoutPageInfo>& page) {
-                           return needRotate90AnglePageWithScaleAllSlots(*page, imageRoot);
-                       });
+    return c_->geometry.needRotate90AnglePagesWithScaleAllSlots(imageRoot);
 }
 
 bool LayoutInfo::needRotate90AnglePageWithScaleAllSlots(const LayoutPageInfo& page,
                                                         const IImageRootAccessor* imageRoot) {
-    if (page.numOfImageSlots() != 1) {
-        return false;
-    }
-    auto slot = page.getImageSlot(0);
-    if (!slot) {
-        return false;
-    }
-    if (!slot->hasImage()) {
-        return true;
-    }
-    if (!imageRoot) {
-        return false;
-    }
-    const Size size =
-        sizeOf(imageRoot->originalImageSize_100mm(slot->getImageIDSet()->getImageID()));
-    return size.getWidth() == size.getHeight();
+    return LayoutInfoGeometry::needRotate90AnglePageWithScaleAllSlots(page, imageRoot);
 }
 
 void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool flag,
                                       const std::pair<bool, bool>& reinitialize,
                                       bool reinitializeSquare, const IImageRootAccessor* imageRoot,
                                       bool squareUsesImageSize) {
-    LayoutPageInfo::SlotFunction initializer;
-    if (imageRoot && (reinitialize.first || reinitializeSquare)) {
-        if (reinitialize.first) {
-            initializer = c_->rotations.initializer(imageRoot, squareUsesImageSize, false,
-                                                    reinitialize.second);
-        } else {
-            initializer = c_->rotations.initializer(imageRoot, squareUsesImageSize, true, false);
-        }
-    }
-    for (const auto& page : m_LayoutPages) {
-        page->applyPrototypeLayout(prototype, flag, c_->texts.photoInfo(), initializer);
-    }
-    c_->texts.rebuildTextInputSlots();
+    c_->geometry.applyPrototypeLayout(prototype, flag, reinitialize, reinitializeSquare, imageRoot,
+                                      squareUsesImageSize);
 }
 
 // ---- favourites -------------------------------------------------------------------------

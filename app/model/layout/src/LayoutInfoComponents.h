@@ -2,9 +2,11 @@
 // they work on; each one reaches the others it needs by reference.
 #pragma once
 
+#include "LayoutInfoGeometry.h"
 #include "LayoutInfoPageList.h"
 #include "LayoutInfoRotations.h"
 #include "LayoutInfoSelection.h"
+#include "LayoutInfoSlotEdits.h"
 #include "LayoutInfoSlotLookup.h"
 #include "LayoutInfoTextSlots.h"
 
@@ -20,13 +22,17 @@ struct LayoutInfo::Components {
         , rotations(info, rotate90)
         , pages(info, maxSlotCount, texts, rotations)
         , selection(info)
-        , lookup(info) {}
+        , lookup(info)
+        , edits(info, selection, texts, rotations)
+        , geometry(info, selection, texts, rotations) {}
 
     LayoutInfoTextSlots texts;
     LayoutInfoRotations rotations;
     LayoutInfoPageList pages;
     LayoutInfoSelection selection;
     LayoutInfoSlotLookup lookup;
+    LayoutInfoSlotEdits edits;
+    LayoutInfoGeometry geometry;
 };
 
 } // namespace qmk::model
