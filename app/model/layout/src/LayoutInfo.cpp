@@ -2,18 +2,6 @@
 
 #include "LayoutInfoComponents.h"
 
-#include "qmk/image/IImageRootAccessor.h"
-#include "qmk/image/IImageRootModifier.h"
-#include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/ImageTextSlotRectCalculator.h"
-#include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/layout/LayoutPrototypeInfo.h"
-#include "qmk/layout/PaperSizeInfo.h"
-
-#include <algorithm>
-#include <stdexcept>
-
 namespace qmk::model {
 
 LayoutInfo::LayoutInfo()
@@ -512,254 +500,48 @@ void LayoutInfo::applyPrototypeLayout(const LayoutPrototypeInfo& prototype, bool
 
 // ---- favourites -------------------------------------------------------------------------
 
-namespace {
-
-favorite::LayoutPageInfoData pageRecord(const LayoutPageInfo& page, LayoutPageMemento* memento) {
-    favorite::LayoutPageInfoData record;
-    for (const auto& slot : page.getImageSlots()) {
-        favorite::ImageSlotInfoData data;
-        auto rect = slot->getRect_100mm();
-        data.isAspectRatioFixed = slot->getIsAspectRatioFixed();
-        data.rect = rect ? rect->getValue() : common::RectValue<int32_t>{};
-        data.isInscribed = slot->getIsInscribed();
-        data.relativeRotate = slot->getRelativeRotate();
-        record.imageSlots.push_back(data);
-        if (memento) {
-            ImageSlotMemento m;
-            m.hasRect = static_cast<bool>(rect);
-            m.rect = rect ? Rect(*rect) : Rect();
-            m.isAspectRatioFixed = slot->getIsAspectRatioFixed();
-            m.isInscribed = slot->getIsInscribed();
-            m.initialRotate = slot->getInitialRotate();
-            m.rotate = slot->getRotate();
-            m.imageIDSet = slot->getImageIDSet();
-            memento->slots.push_back(m);
-        }
-    }
-    return record;
-}
-
-// False when the snapshot holds another number of slots.
-bool restorePage(LayoutPageInfo& page, const LayoutPageMemento& memento) {
-    const auto slots = page.getImageSlots();
-    if (slots.size() != memento.slots.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const ImageSlotMemento& m = memento.slots[i];
-        auto& slot = *slots[i];
-        slot.placeRect_100mm(m.hasRect ? Rect::create(m.rect) : nullptr, false);
-        slot.setIsAspectRatioFixed(m.isAspectRatioFixed);
-        slot.setIsInscribed(m.isInscribed);
-        slot.initializeRotate(m.initialRotate, ((m.rotate - m.initialRotate) % 4 + 4) % 4);
-        slot.setImageIDSet(m.imageIDSet);
-    }
-    return true;
-}
-
-} // namespace
-
 void LayoutInfo::serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
                                    const IImageRootAccessor*) const {
-    size_t index = 0;
-    const bool found = c_->pages.currentPagePosition(&index);
-    data.currentLayoutPageIndex = found ? static_cast<uint32_t>(index) : 0;
-    data.orientation = static_cast<uint32_t>(getPaperOrient());
-    if (memento) {
-        memento->currentPageIndex = found ? static_cast<int>(index) : -1;
-        memento->currentSlotIndexes.clear();
-        if (found) {
-            if (getIsMultiImageSlotSelectMode()) {
-                memento->currentSlotIndexes = getCurrentSlotIndexes();
-            } else if (m_CurrentImageSlotInfo) {
-                const int slot = m_CurrentLayoutPageInfo->getImageSlotIndex(m_CurrentImageSlotInfo);
-                if (slot >= 0) {
-                    memento->currentSlotIndexes.push_back(static_cast<size_t>(slot));
-                }
-            }
-        }
-        memento->isMultiImageSlotSelectMode = getIsMultiImageSlotSelectMode();
-    }
-    data.pages.clear();
-    for (const auto& page : m_LayoutPages) {
-        LayoutPageMemento* pageMemento = memento ? &memento->addPageMemento() : nullptr;
-        data.pages.push_back(pageRecord(*page, pageMemento));
-    }
+    c_->favorites.serializeFavorite(data, memento);
 }
 
 void LayoutInfo::serializeFavoriteOnCurrentPage(bool, favorite::LayoutInfoData& data) const {
-    data.orientation = static_cast<uint32_t>(getPaperOrient());
-    data.pages.clear();
-    if (!m_CurrentLayoutPageInfo) {
-        data.currentLayoutPageIndex = 0;
-        return;
-    }
-    data.currentLayoutPageIndex = static_cast<uint32_t>(getCurrentPageIndex());
-    data.pages.push_back(pageRecord(*m_CurrentLayoutPageInfo, nullptr));
-}
-
-bool LayoutInfo::deserializeFavorite(const favorite::LayoutInfoData& data,
-                                     const LayoutInfoMemento& memento, IImageRootModifier*) {
-    if (data.orientation > 1 || m_LayoutPages.size() != memento.numOfPages()) {
-        return false;
-    }
-    setPaperOrient(static_cast<LayoutOrientation>(data.orientation));
-    if (m_LayoutPages.empty()) {
-        return true;
-    }
-    bool result = true;
-    for (size_t i = 0; i < memento.numOfPages(); ++i) {
-        if (!restorePage(*m_LayoutPages[i], memento.getPageMemento(i))) {
-            result = false;
-        }
-    }
-    const bool valid = memento.currentPageIndex >= 0 &&
-                       static_cast<size_t>(memento.currentPageIndex) < m_LayoutPages.size();
-    auto page = m_LayoutPages[valid ? static_cast<size_t>(memento.currentPageIndex) : 0];
-    const std::vector<size_t> indexes = valid ? memento.currentSlotIndexes : std::vector<size_t>{};
-    setCurrentLayoutPageInfo(page);
-    removeImageSlotInfoAll();
-    setIsMultiImageSlotSelectMode(memento.isMultiImageSlotSelectMode);
-    if (indexes.empty()) {
-        setCurrentImageSlotAtIndex(0, true);
-    } else {
-        for (size_t index : indexes) {
-            setCurrentImageSlotAtIndex(index < page->numOfImageSlots() ? index : 0, true);
-        }
-    }
-    return result;
+    c_->favorites.serializeFavoriteOnCurrentPage(data);
 }
 
 bool LayoutInfo::canDeserializeFavorite(const favorite::LayoutInfoData& data) const {
-    return data.orientation < 2 && data.hasOnlyPlaceableSlots();
-}
-
-std::shared_ptr<LayoutPageInfo>
-LayoutInfo::createPageByFavorite(const std::vector<favorite::ImageSlotInfoData>& records) const {
-    if (records.empty()) {
-        return createNewPage();
-    }
-    ImageSlots slots;
-    for (const auto& record : records) {
-        const Rect rect(record.rect);
-        const ImageRotate rotate =
-            LayoutCalc::getDefaultRotate(getPaperOrient(), Size(0, 0), rect.getSize());
-        slots.push_back(ImageSlotInfo::create(
-            Rect::create(rect), record.isAspectRatioFixed, rotate, record.isInscribed, nullptr,
-            ImageSlotInfo::createPhotoInfoSlot(rect, c_->texts.photoInfo())));
-        if (slots.size() == c_->pages.getMaxSlotCount()) {
-            break;
-        }
-    }
-    return createNewPage(slots);
+    return c_->favorites.canDeserializeFavorite(data);
 }
 
 bool LayoutInfo::deserializeFavorite(IImageRootModifier& root, const favorite::LayoutInfoData& data,
                                      const ImageIDSets& imageIDSets, bool fitSquareImages,
                                      bool ignorePageCountChange, bool* pageCountChanged) {
-    if (pageCountChanged) {
-        *pageCountChanged = false;
-    }
-    if (data.orientation > 1 || !data.hasOnlyPlaceableSlots()) {
-        return false;
-    }
-    setPaperOrient(static_cast<LayoutOrientation>(data.orientation));
-    root.clearAllImageCount();
+    return c_->favorites.deserializeFavorite(root, data, imageIDSets, fitSquareImages,
+                                             ignorePageCountChange, pageCountChanged);
+}
 
-    Pages pages;
-    bool result = true;
-    if (data.pages.empty()) {
-        if (auto first = getFirstPage()) {
-            first->removeAllSlotImageRelations();
-            pages.push_back(first);
-        }
-        result = false;
-    } else {
-        for (const auto& record : data.pages) {
-            if (pages.size() == kMaxPageCount) {
-                result = false;
-                break;
-            }
-            pages.push_back(createPageByFavorite(record.imageSlots));
-        }
-    }
-    if (!ignorePageCountChange && pageCountChanged && pages.size() != m_LayoutPages.size()) {
-        *pageCountChanged = true;
-    }
-    auto first = pages.empty() ? nullptr : pages.front();
-    setLayoutPages(std::move(pages));
-    setCurrentLayoutPageInfo(first);
-    const bool images = deserializeFavoriteImages(root, imageIDSets, fitSquareImages);
-    return result && images;
+bool LayoutInfo::deserializeFavorite(const favorite::LayoutInfoData& data,
+                                     const LayoutInfoMemento& memento, IImageRootModifier*) {
+    return c_->favorites.deserializeFavorite(data, memento);
 }
 
 void LayoutInfo::deserializeToDefault(IImageRootModifier& root, const ImageIDSets& imageIDSets,
                                       bool fitSquareImages) {
-    setPaperOrient(LayoutOrientationLandscape);
-    root.clearAllImageCount();
-    removeAllSlotImageRelations();
-    deserializeFavoriteImages(root, imageIDSets, fitSquareImages);
+    c_->favorites.deserializeToDefault(root, imageIDSets, fitSquareImages);
 }
 
 bool LayoutInfo::deserializeFavoriteImages(IImageRootModifier& root, const ImageIDSets& imageIDSets,
                                            bool fitSquareImages) {
-    if (m_LayoutPages.empty()) {
-        return false;
-    }
-    if (imageIDSets.empty()) {
-        return true;
-    }
-    Pages pages = m_LayoutPages;
-    int cursor = 0;
-    const bool firstHasSlots = pages.front()->hasImageSlot();
-    for (const auto& set : imageIDSets) {
-        if (!set) {
-            continue;
-        }
-        const ImageID id = set->getImageID();
-        if (!root.isInMainImages(id)) {
-            continue;
-        }
-        auto slot = findFirstEmptyImageSlot(pages, cursor);
-        if (!slot) {
-            if (!firstHasSlots || pages.size() >= kMaxPageCount) {
-                break;
-            }
-            pages.push_back(createNewPage(pages.front()->getEmptyCopyImageSlots()));
-            cursor = static_cast<int>(pages.size() - 1);
-            slot = pages.back()->getFirstEmptyImageSlot();
-            if (!slot) {
-                break;
-            }
-        }
-        std::shared_ptr<ImageIDSet> counted;
-        if (root.countUpImage(id, &counted) != 0 || !counted) {
-            break;
-        }
-        slot->setImageIDSet(counted);
-        const ImageSize pixels = root.getImageSize(id);
-        const Size imageSize(pixels.width, pixels.height);
-        const bool squareFit = fitSquareImages && isSquareSize(imageSize) &&
-                               c_->rotations.rotate90() &&
-                               c_->rotations.rotate90()->isActualRotate90Angle();
-        const Size slotSize = squareFit ? imageSize : slotRectSize(*slot);
-        const RotatePair r = c_->rotations.rotate90()
-                                 ? c_->rotations.rotate90()->getInitialIImageRotates(
-                                       getPaperOrient(), slotSize, imageSize, nullptr)
-                                 : getInitialISlotImageRotates(slotSize, imageSize, nullptr);
-        slot->initializeRotate(r.first, r.second);
-    }
-    if (pages.size() > m_LayoutPages.size()) {
-        setLayoutPages(std::move(pages));
-    }
-    setCurrentImageSlotAtIndex(0, true);
-    return true;
+    return c_->favorites.deserializeFavoriteImages(root, imageIDSets, fitSquareImages);
+}
+
+std::shared_ptr<LayoutPageInfo>
+LayoutInfo::createPageByFavorite(const std::vector<favorite::ImageSlotInfoData>& slots) const {
+    return c_->favorites.createPageByFavorite(slots);
 }
 
 void LayoutInfo::removeAllSlotImageRelations() {
-    for (const auto& page : m_LayoutPages) {
-        page->removeAllSlotImageRelations();
-    }
+    c_->favorites.removeAllSlotImageRelations();
 }
 
 // ---- status manager -------------------------------------------------------------------------

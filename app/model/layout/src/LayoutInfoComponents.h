@@ -2,6 +2,7 @@
 // they work on; each one reaches the others it needs by reference.
 #pragma once
 
+#include "LayoutInfoFavorites.h"
 #include "LayoutInfoGeometry.h"
 #include "LayoutInfoPageList.h"
 #include "LayoutInfoRotations.h"
@@ -24,7 +25,8 @@ struct LayoutInfo::Components {
         , selection(info)
         , lookup(info)
         , edits(info, selection, texts, rotations)
-        , geometry(info, selection, texts, rotations) {}
+        , geometry(info, selection, texts, rotations)
+        , favorites(info, pages, selection, texts, rotations) {}
 
     LayoutInfoTextSlots texts;
     LayoutInfoRotations rotations;
@@ -33,6 +35,7 @@ struct LayoutInfo::Components {
     LayoutInfoSlotLookup lookup;
     LayoutInfoSlotEdits edits;
     LayoutInfoGeometry geometry;
+    LayoutInfoFavorites favorites;
 };
 
 } // namespace qmk::model
