@@ -5,10 +5,9 @@
 // Page indexes are 0-based except in gotoPageAt and CurrentPageNum. Slot
 // indexes are positions in the current page's slot list (drawing order).
 //
-// The work is done by objects of its own, one per group below (the page list,
-// the text slots, the selection, the slot look-ups, the slot edits, the slot
-// geometry, the favourites and undo snapshots, the initial slot rotation);
-// this class forwards to them and keeps the status-manager hooks.
+// Each group of members below is done by an object of its own, named in the
+// group's heading (private to this library); this class forwards to them,
+// runs their change hooks and keeps the status-manager registration.
 #pragma once
 
 #include "qmk/common/ImageSize.h"
@@ -72,7 +71,7 @@ public:
     size_t getMaxSlotCount() const;
     ILayoutInfoDelegate* getDelegate() const;
 
-    // ---- page list --------------------------------------------------------------
+    // ---- page list (LayoutInfoPageList) ------------------------------------------
     bool addPage(const Rect& slotRect);
     bool addPageAtFirstPageCopied();
     bool addPageWithOneSlot(const Rect& rect);
@@ -106,7 +105,7 @@ public:
     std::shared_ptr<LayoutPageInfo> createNewPage(const ImageSlots& imageSlots,
                                                   LayoutPageInfoBase::TextSlots textSlots) const;
 
-    // ---- limits and state
+    // ---- limits, counters and enablement (LayoutInfoPageList)
     bool canAddPage(size_t count) const;
     bool canAddPageAtSlotCount(size_t slots) const;
     void updatePageAddAndDeleteEnable();
@@ -115,7 +114,7 @@ public:
     size_t getCurrentPageIndex() const;
     bool isPrintablePage(int index, const std::function<bool(const ImageID&, int)>& valid) const;
 
-    // ---- page queries
+    // ---- page queries (LayoutInfoPageList)
     std::shared_ptr<LayoutPageInfo> getFirstPage() const;
     bool getIsExistImageSlotInFirstpage() const;
     ImageSlots getImageSlotsAtPageIndex(size_t index) const;
@@ -129,7 +128,7 @@ public:
                                                                   int& pageIndex);
     std::vector<std::shared_ptr<RegisteredPageSetting>> createRegisteredPageSetting() const;
 
-    // ---- fixed text slots
+    // ---- header, footer and photo-information slots (LayoutInfoTextSlots)
     std::shared_ptr<FixedLayoutTextSlotCalculator> getTextInputCalc(TextSlotTypeID type) const;
     void attachTextInputSlot(TextSlotTypeID type);
     void detachTextInputSlot(TextSlotTypeID type);
@@ -141,7 +140,7 @@ public:
     void onPaperSizeInfoChanged(const PaperSizeInfo& info);
     Rect calcSlotLayoutRect_100mm(const Rect& area) const;
 
-    // ---- selection and lookup
+    // ---- selection by index (LayoutInfoSelection)
     // 0 without a current page or slot; the slot count for a slot not on the page.
     size_t getCurrentSlotIndex() const;
     std::vector<size_t> getCurrentSlotIndexes() const;
@@ -150,6 +149,8 @@ public:
     void removeImageSlotInfoAtIndex(size_t index);
     void removeImageSlotInfoAll();
     void validateCurrentImageSlot();
+
+    // ---- slot look-ups on the current page (LayoutInfoSlotLookup)
     std::shared_ptr<ImageSlotInfo> imageSlotAtPosition(const Point& point) const;
     // Throws std::out_of_range for an index beyond the current page's slots.
     std::shared_ptr<ImageSlotInfo> getImageSlotInfoAtIndex(size_t index) const;
@@ -160,12 +161,8 @@ public:
     size_t getEmptySlotCountOnCurrentPage() const;
     size_t getCanAddImageSlotCountOnCurrentPage() const;
     bool canAddImageSlotOnCurrentPage(size_t n) const;
-    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
-                                const Point& outOfRange);
-    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
-                                          const Point& outOfRange);
 
-    // ---- slot edits
+    // ---- slot edits on the current page and selection (LayoutInfoSlotEdits)
     std::shared_ptr<ImageSlotInfo> addImageSlot(const SlotMaker& maker, bool select);
     std::shared_ptr<ImageSlotInfo> addImageSlot(const Rect& rect, const Size& imageSize,
                                                 const std::shared_ptr<ImageIDSet>& imageIDSet,
@@ -187,11 +184,17 @@ public:
                                   const std::function<bool(const Size&)>& useImageSize);
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                      const std::shared_ptr<ImageIDSet>& imageIDSet);
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
+                                const Point& outOfRange);
+    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
+                                          const Point& outOfRange);
+
+    // ---- initial slot rotation (LayoutInfoRotations)
     LayoutPageInfo::RotationFunction createGetInitialISlotImageRotatesFunction() const;
     RotatePair getInitialISlotImageRotates(const Size& slotSize, const Size& imageSize,
                                            const ImageRotate* fixed) const;
 
-    // ---- slot geometry
+    // ---- slot geometry across pages (LayoutInfoGeometry)
     bool updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingMode mode,
                                     const RectLimiter& limit, bool flag);
     // Throws std::out_of_range for a slot index beyond the current page.
@@ -229,7 +232,7 @@ public:
                               const std::pair<bool, bool>& reinitialize, bool reinitializeSquare,
                               const IImageRootAccessor* imageRoot, bool squareUsesImageSize);
 
-    // ---- favourites
+    // ---- favourites and undo snapshots (LayoutInfoFavorites)
     void serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
                            const IImageRootAccessor* accessor) const;
     void serializeFavoriteOnCurrentPage(bool flag, favorite::LayoutInfoData& data) const;
