@@ -391,6 +391,8 @@ void LayoutInfo::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
     c_->edits.assignImage(slot, imageIDSet);
 }
 
+// ---- initial slot rotation ---------------------------------------------------------------
+
 LayoutPageInfo::RotationFunction LayoutInfo::createGetInitialISlotImageRotatesFunction() const {
     return c_->rotations.rotationFunction();
 }

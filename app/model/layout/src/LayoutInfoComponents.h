@@ -27,6 +27,9 @@ struct LayoutInfo::Components {
         , edits(info, selection, texts, rotations)
         , geometry(info, selection, texts, rotations)
         , favorites(info, pages, selection, texts, rotations) {}
+    // The members refer to one another.
+    Components(const Components&) = delete;
+    Components& operator=(const Components&) = delete;
 
     LayoutInfoTextSlots texts;
     LayoutInfoRotations rotations;
