@@ -21,7 +21,7 @@ class LayoutInfoFavorites {
 public:
     using ImageIDSets = LayoutInfo::ImageIDSets;
 
-    // The page list and the other parts outlive this object.
+    // The page list and the other objects outlive this one.
     LayoutInfoFavorites(LayoutInfoBase& info, const LayoutInfoPageList& pages,
                         LayoutInfoSelection& selection, const LayoutInfoTextSlots& texts,
                         const LayoutInfoRotations& rotations);

@@ -17,7 +17,7 @@ public:
     using RectLimiter = LayoutInfo::RectLimiter;
     using PageCallback = LayoutInfo::PageCallback;
 
-    // The page list and the other parts outlive this object.
+    // The page list and the other objects outlive this one.
     LayoutInfoGeometry(LayoutInfoBase& info, const LayoutInfoSelection& selection,
                        LayoutInfoTextSlots& texts, const LayoutInfoRotations& rotations);
 

@@ -17,7 +17,7 @@ class LayoutInfoSlotEdits {
 public:
     using SlotMaker = LayoutInfo::SlotMaker;
 
-    // The page list and the other parts outlive this object.
+    // The page list and the other objects outlive this one.
     LayoutInfoSlotEdits(LayoutInfoBase& info, const LayoutInfoSelection& selection,
                         const LayoutInfoTextSlots& texts, const LayoutInfoRotations& rotations);
 

@@ -1,4 +1,4 @@
-// The page list part of the layout info on a bare page list: page counters and
+// The page list of the layout info on a bare page list: page counters and
 // enablement, adding next to the current page, and the queries over pages.
 #include "LayoutInfoPageList.h"
 

@@ -1,4 +1,4 @@
-// The selection part of the layout info on a bare page list: indexes of the
+// The selection of the layout info on a bare page list: indexes of the
 // selected slots, selecting by index, and keeping the current slot on the page.
 #include "LayoutInfoSelection.h"
 

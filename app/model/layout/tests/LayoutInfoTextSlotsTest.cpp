@@ -1,4 +1,4 @@
-// The header, footer and photo-information part of the layout info on a bare
+// The header, footer and photo-information slots of the layout info on a bare
 // page list.
 #include "LayoutInfoTextSlots.h"
 
