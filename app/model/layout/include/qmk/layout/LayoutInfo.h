@@ -4,6 +4,10 @@
 //
 // Page indexes are 0-based except in gotoPageAt and CurrentPageNum. Slot
 // indexes are positions in the current page's slot list (drawing order).
+//
+// Each group of members below is done by an object of its own, named in the
+// group's heading (private to this library); this class forwards to them,
+// runs their change hooks and keeps the status-manager registration.
 #pragma once
 
 #include "qmk/common/ImageSize.h"
@@ -57,16 +61,17 @@ public:
            std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc,
            ILayoutInfoDelegate* delegate);
 
-    LayoutInfo() = default;
+    LayoutInfo();
     LayoutInfo(size_t maxSlotCount, const IRotate90AngleCalculator* rotate90,
                TextInputCalcs textInputCalcs,
                std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc,
                ILayoutInfoDelegate* delegate);
+    ~LayoutInfo() override;
 
-    size_t getMaxSlotCount() const { return maxSlotCount_; }
-    ILayoutInfoDelegate* getDelegate() const { return delegate_; }
+    size_t getMaxSlotCount() const;
+    ILayoutInfoDelegate* getDelegate() const;
 
-    // ---- page list --------------------------------------------------------------
+    // ---- page list (LayoutInfoPageList) ------------------------------------------
     bool addPage(const Rect& slotRect);
     bool addPageAtFirstPageCopied();
     bool addPageWithOneSlot(const Rect& rect);
@@ -100,7 +105,7 @@ public:
     std::shared_ptr<LayoutPageInfo> createNewPage(const ImageSlots& imageSlots,
                                                   LayoutPageInfoBase::TextSlots textSlots) const;
 
-    // ---- limits and state
+    // ---- limits, counters and enablement (LayoutInfoPageList)
     bool canAddPage(size_t count) const;
     bool canAddPageAtSlotCount(size_t slots) const;
     void updatePageAddAndDeleteEnable();
@@ -109,7 +114,7 @@ public:
     size_t getCurrentPageIndex() const;
     bool isPrintablePage(int index, const std::function<bool(const ImageID&, int)>& valid) const;
 
-    // ---- page queries
+    // ---- page queries (LayoutInfoPageList)
     std::shared_ptr<LayoutPageInfo> getFirstPage() const;
     bool getIsExistImageSlotInFirstpage() const;
     ImageSlots getImageSlotsAtPageIndex(size_t index) const;
@@ -123,7 +128,7 @@ public:
                                                                   int& pageIndex);
     std::vector<std::shared_ptr<RegisteredPageSetting>> createRegisteredPageSetting() const;
 
-    // ---- fixed text slots
+    // ---- header, footer and photo-information slots (LayoutInfoTextSlots)
     std::shared_ptr<FixedLayoutTextSlotCalculator> getTextInputCalc(TextSlotTypeID type) const;
     void attachTextInputSlot(TextSlotTypeID type);
     void detachTextInputSlot(TextSlotTypeID type);
@@ -131,11 +136,11 @@ public:
     void setTextInputCalcs(TextInputCalcs calcs);
     void attachPhotoInfoSlot();
     void detachPhotoInfoSlot();
-    std::shared_ptr<ImageTextSlotRectCalculator> getPhotoInfoCalc() const { return photoInfoCalc_; }
+    std::shared_ptr<ImageTextSlotRectCalculator> getPhotoInfoCalc() const;
     void onPaperSizeInfoChanged(const PaperSizeInfo& info);
     Rect calcSlotLayoutRect_100mm(const Rect& area) const;
 
-    // ---- selection and lookup
+    // ---- selection by index (LayoutInfoSelection)
     // 0 without a current page or slot; the slot count for a slot not on the page.
     size_t getCurrentSlotIndex() const;
     std::vector<size_t> getCurrentSlotIndexes() const;
@@ -144,6 +149,8 @@ public:
     void removeImageSlotInfoAtIndex(size_t index);
     void removeImageSlotInfoAll();
     void validateCurrentImageSlot();
+
+    // ---- slot look-ups on the current page (LayoutInfoSlotLookup)
     std::shared_ptr<ImageSlotInfo> imageSlotAtPosition(const Point& point) const;
     // Throws std::out_of_range for an index beyond the current page's slots.
     std::shared_ptr<ImageSlotInfo> getImageSlotInfoAtIndex(size_t index) const;
@@ -154,12 +161,8 @@ public:
     size_t getEmptySlotCountOnCurrentPage() const;
     size_t getCanAddImageSlotCountOnCurrentPage() const;
     bool canAddImageSlotOnCurrentPage(size_t n) const;
-    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
-                                const Point& outOfRange);
-    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
-                                          const Point& outOfRange);
 
-    // ---- slot edits
+    // ---- slot edits on the current page and selection (LayoutInfoSlotEdits)
     std::shared_ptr<ImageSlotInfo> addImageSlot(const SlotMaker& maker, bool select);
     std::shared_ptr<ImageSlotInfo> addImageSlot(const Rect& rect, const Size& imageSize,
                                                 const std::shared_ptr<ImageIDSet>& imageIDSet,
@@ -181,11 +184,17 @@ public:
                                   const std::function<bool(const Size&)>& useImageSize);
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                      const std::shared_ptr<ImageIDSet>& imageIDSet);
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
+                                const Point& outOfRange);
+    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter, const Rect& area,
+                                          const Point& outOfRange);
+
+    // ---- initial slot rotation (LayoutInfoRotations)
     LayoutPageInfo::RotationFunction createGetInitialISlotImageRotatesFunction() const;
     RotatePair getInitialISlotImageRotates(const Size& slotSize, const Size& imageSize,
                                            const ImageRotate* fixed) const;
 
-    // ---- slot geometry
+    // ---- slot geometry across pages (LayoutInfoGeometry)
     bool updateCurrentImageSlotRect(const Rect& rect, ImageSlotApplyingMode mode,
                                     const RectLimiter& limit, bool flag);
     // Throws std::out_of_range for a slot index beyond the current page.
@@ -223,7 +232,7 @@ public:
                               const std::pair<bool, bool>& reinitialize, bool reinitializeSquare,
                               const IImageRootAccessor* imageRoot, bool squareUsesImageSize);
 
-    // ---- favourites
+    // ---- favourites and undo snapshots (LayoutInfoFavorites)
     void serializeFavorite(favorite::LayoutInfoData& data, LayoutInfoMemento* memento,
                            const IImageRootAccessor* accessor) const;
     void serializeFavoriteOnCurrentPage(bool flag, favorite::LayoutInfoData& data) const;
@@ -256,19 +265,9 @@ protected:
     void onObservingCurrentImageSlotsChanged() override;
 
 private:
-    bool currentPagePosition(size_t* index) const;
-    std::shared_ptr<ImageSlotInfo> makeDefaultSlot(const Rect& rect) const;
-    void insertAfterCurrentAndSelect(const std::shared_ptr<LayoutPageInfo>& page);
-    void updateCurrentPageNum();
-    void rebuildTextInputSlots();
-    std::function<void(const std::shared_ptr<ImageSlotInfo>&)>
-    makeRotationInitializer(const IImageRootAccessor* imageRoot, bool squareUsesImageSize,
-                            bool onlySquare, bool useFixed) const;
+    struct Components;
 
-    size_t maxSlotCount_ = 0;
-    const IRotate90AngleCalculator* rotate90_ = nullptr;
-    TextInputCalcs textInputCalcs_;
-    std::shared_ptr<ImageTextSlotRectCalculator> photoInfoCalc_;
+    std::unique_ptr<Components> c_;
     ILayoutInfoDelegate* delegate_ = nullptr;
 };
 
