@@ -11,10 +11,6 @@
 
 namespace qmk::model {
 
-void Layout::pageEditorCustomPagesChanged() {
-    notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, static_cast<Observer*>(this));
-}
-
 bool Layout::canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const {
     auto setting = getSetting();
     auto info = getCurrentLayoutInfo();

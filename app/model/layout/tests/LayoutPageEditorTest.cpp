@@ -2,6 +2,7 @@
 // paper, and a host whose creator makes pages of two slots.
 #include "qmk/layout/LayoutPageEditor.h"
 
+#include "LayoutAccessorStub.h"
 #include "LayoutFixture.h"
 
 #include "qmk/layout/LayoutSlotEditor.h"
@@ -18,6 +19,7 @@ struct RecordingPageHost : ILayoutPageEditorHost, ILayoutSlotEditorHost {
     // The preset each change kept (-1 for none given).
     std::vector<int> changes;
     int customChanges = 0;
+    LayoutAccessorStub reader;
 
     bool pageEditorIsCurrentLayoutFixed() const override { return fixed; }
     std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override { return type; }
@@ -32,6 +34,10 @@ struct RecordingPageHost : ILayoutPageEditorHost, ILayoutSlotEditorHost {
         changes.push_back(preset ? static_cast<int>(*preset) : -1);
     }
     void pageEditorCustomPagesChanged() override { ++customChanges; }
+    const ILayoutAccessor& pageEditorLayout() const override { return reader; }
+    bool pageEditorAppliesToAllSelected() const override { return false; }
+    void pageEditorSortAddedSlots(const ILayoutSlotSorter&) override {}
+    void pageEditorSelectSlots(const std::vector<size_t>&) override {}
     bool slotEditorSwitchAlignment() const override { return false; }
     void slotEditorSlotChanged() override {}
 };
