@@ -311,8 +311,10 @@ void Layout::pageEditorPagesChanged(const PresetLayoutType* preset) {
     changeCurrentToCustom(preset);
 }
 
+// The custom layout stays the current type; set again, it announces its
+// changed pages.
 void Layout::pageEditorCustomPagesChanged() {
-    notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, static_cast<Observer*>(this));
+    recordCurrentLayoutType(getCurrentLayoutTypeInfo());
 }
 
 const ILayoutAccessor& Layout::pageEditorLayout() const {

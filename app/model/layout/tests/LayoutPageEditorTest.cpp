@@ -2,12 +2,18 @@
 // paper, and a host whose creator makes pages of two slots.
 #include "qmk/layout/LayoutPageEditor.h"
 
+#include "AnnouncementTap.h"
 #include "LayoutAccessorStub.h"
 #include "LayoutFixture.h"
 
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace qmk::model {
 namespace {
@@ -117,6 +123,59 @@ TEST(LayoutPageEditor, AnEmptyContextChangesNothing) {
     EXPECT_FALSE(editor.needToCreateNewPageAndSlotToAssignImage());
     EXPECT_TRUE(editor.addLastPageWithPrototypeLayout({}, {}));
     EXPECT_TRUE(host.changes.empty());
+}
+
+// What one announcement was and how deep inside another it was made.
+using PageAnnouncement = std::pair<PropertyId, int>;
+
+std::vector<PageAnnouncement> announcedByPageEdit(const std::function<void()>& edit) {
+    AnnouncementTap tap;
+    edit();
+    std::vector<PageAnnouncement> result;
+    for (size_t i = 0; i < tap.ids().size(); ++i) {
+        result.emplace_back(tap.ids()[i], tap.depths()[i]);
+    }
+    return result;
+}
+
+TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePages) {
+    Fixture f;
+    f.layout->changeCurrentToCustom(nullptr);
+    const auto custom = f.layout->getCurrentLayoutTypeInfo();
+    ASSERT_TRUE(custom && custom->isCustomizingLayout());
+    const auto announced = announcedByPageEdit([&] {
+        EXPECT_EQ(f.layout->addSelectedLayoutType(
+                      LayoutTypeInfo::createFixedLayout("two", PresetLayoutTwo), nullptr),
+                  MQTResultSuccess);
+    });
+    // The custom type is announced once, by the command itself, after the
+    // page list took the new pages; only the limits follow it.
+    std::vector<size_t> typeAt;
+    size_t lastPages = 0;
+    for (size_t i = 0; i < announced.size(); ++i) {
+        if (announced[i].first == pid::Layout_CurrentLayoutTypeInfo) {
+            typeAt.push_back(i);
+            EXPECT_EQ(announced[i].second, 0);
+        }
+        if (announced[i].first == pid::LayoutInfo_LayoutPages) {
+            lastPages = i;
+        }
+        EXPECT_NE(announced[i].first, pid::Layout_CustomLayoutTypeInfo);
+    }
+    ASSERT_EQ(typeAt.size(), 1u);
+    EXPECT_GT(typeAt[0], lastPages);
+    const std::vector<PageAnnouncement> after(
+        announced.begin() + static_cast<std::ptrdiff_t>(typeAt[0]) + 1, announced.end());
+    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
+                                               {pid::Layout_MaxImageRect_100mm, 0},
+                                               {pid::Layout_MinImageMargin_100mm, 0},
+                                               {pid::Layout_MaxImageMargin_100mm, 0},
+                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
+                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
+                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    EXPECT_EQ(after, limits);
+    EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), custom);
+    EXPECT_EQ(f.info()->getLayoutPages().size(), 2u);
 }
 
 } // namespace
