@@ -5,7 +5,9 @@
 #include "AnnouncementTap.h"
 #include "LayoutAccessorStub.h"
 #include "LayoutFixture.h"
+#include "OwnPageFixture.h"
 
+#include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
@@ -176,6 +178,60 @@ TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePage
     EXPECT_EQ(after, limits);
     EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), custom);
     EXPECT_EQ(f.info()->getLayoutPages().size(), 2u);
+}
+
+TEST(LayoutPageEdits, SlotAddingCommandsPublishTheLimitsOnceWhenDone) {
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&, const ILayoutSlotSorter&)> command;
+    };
+    const Case cases[] = {
+        {"paste",
+         [](Fixture& f, const ILayoutSlotSorter& sorter) {
+             f.layout->copyCurrentImageSlot();
+             f.layout->pasteImageSlot({}, Point(9000, 9000), sorter);
+         }},
+        {"count-up into a new slot",
+         [](Fixture& f, const ILayoutSlotSorter& sorter) {
+             f.layout->assignThumbnailCountupImage(std::make_shared<ImageIDSet>(ImageID(5, 0), -1),
+                                                   nullptr, {}, Size(4000, 3000), false, sorter);
+         }},
+        {"empty slot",
+         [](Fixture& f, const ILayoutSlotSorter&) {
+             f.layout->addEmptyImageSlot(Point(9000, 9000), Size(4000, 3000), false);
+         }},
+    };
+    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
+                                               {pid::Layout_MaxImageRect_100mm, 0},
+                                               {pid::Layout_MinImageMargin_100mm, 0},
+                                               {pid::Layout_MaxImageMargin_100mm, 0},
+                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
+                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
+                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        // A free layout whose one slot holds an image: a counted-up image
+        // gets a new slot.
+        installPage(f, 4, {slotAt(Rect(1000, 1000, 5000, 4000), 3)});
+        f.layout->changeCurrentToCustom(nullptr);
+        NoSorter sorter;
+        const auto announced = announcedByPageEdit([&] { c.command(f, sorter); });
+        ASSERT_EQ(f.info()->getCurrentLayoutPageInfo()->numOfImageSlots(), 2u);
+        // The new slot became current inside the page list's announcements;
+        // the limits follow once, after everything else.
+        ASSERT_GE(announced.size(), limits.size());
+        const std::vector<PageAnnouncement> tail(
+            announced.end() - static_cast<std::ptrdiff_t>(limits.size()), announced.end());
+        EXPECT_EQ(tail, limits);
+        size_t heard = 0;
+        for (const auto& [id, depth] : announced) {
+            heard += id == pid::Layout_MinImageRect_100mm;
+        }
+        EXPECT_EQ(heard, 1u);
+        EXPECT_EQ(*f.layout->getMinImageRect_100mm(),
+                  LayoutCalc::getMinImageSlotRect(f.layout->currentImageSlotRect_100mm()));
+    }
 }
 
 } // namespace
