@@ -36,8 +36,8 @@ public:
     pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
                          unsigned columns, bool flag) const = 0;
     virtual bool pageEditorSwitchAlignment() const = 0;
-    // The pages were edited: the layout turns custom, keeping the preset
-    // given (or the current fixed preset without one).
+    // The pages or their slots were edited: the layout turns custom,
+    // keeping the preset given (or the current fixed preset without one).
     virtual void pageEditorPagesChanged(const PresetLayoutType* preset) = 0;
     // The pages of the custom layout changed again.
     virtual void pageEditorCustomPagesChanged() = 0;
