@@ -3,32 +3,42 @@
 // fitting a fixed standard slot to its image afterwards; the rule that decides
 // which size sets an image's initial rotation; the inscribed flag and the
 // image rotation of the current slot.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
 
+#include "LayoutEditorGeometry.h"
+
+#include "qmk/common/ImageSize.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {
 
-namespace {
-
-void leaveMultiSelection(Layout& layout) {
-    if (layout.isSelectMultiCurrentImageSlot()) {
-        layout.setIsMultiImageSlotSelectMode(false);
-    }
+bool LayoutNewSlotEditor::isBasedOnImageSize() const {
+    auto setting = context_.setting();
+    return setting && setting->getLayoutCategoryType() == kCategoryStandard &&
+           setting->getIsRollFit();
 }
 
-} // namespace
+bool LayoutNewSlotEditor::isAddEmptyPageByAddSlotWithImage() const {
+    auto spec = LayoutCategoryTypeSpecFactory::factory(layoutCategory());
+    return spec && spec->isAddEmptyPageByAddSlotWithImage();
+}
 
 // ---- a known slot and the fit to the image
 
-void Layout::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
-                         const std::shared_ptr<ImageIDSet>& imageIDSet) {
-    auto info = getCurrentLayoutInfo();
+void LayoutNewSlotEditor::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
+                                      const std::shared_ptr<ImageIDSet>& imageIDSet) {
+    auto info = context_.pages();
     if (!info) {
         return;
     }
@@ -36,40 +46,41 @@ void Layout::assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
     resizeImageWithAspectRatio(imageIDSet);
 }
 
-void Layout::resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& imageIDSet) {
-    auto info = getCurrentLayoutInfo();
+void LayoutNewSlotEditor::resizeImageWithAspectRatio(
+    const std::shared_ptr<ImageIDSet>& imageIDSet) {
+    auto info = context_.pages();
     auto slot = info ? info->getCurrentImageSlotInfo() : nullptr;
-    auto type = getCurrentLayoutTypeInfo();
-    auto setting = getSetting();
+    auto type = host_.pageEditorCurrentLayoutType();
+    auto setting = context_.setting();
     if (!slot || !type || !setting || !imageIDSet || !context_.imageRoot ||
         setting->getLayoutCategoryType() != kCategoryStandard || !type->isFixedLayout() ||
         setting->getIsBorderlessLayout() || setting->getIsRollFit()) {
         return;
     }
-    auto record = getCalcInfo(false, slot->getAspectRatio());
+    auto record = slots_.getCalcInfo(false, slot->getAspectRatio());
     auto imageSize = context_.imageRoot->originalImageSize_100mm(imageIDSet->getImageID());
     const Size100mm size = imageSize ? Size100mm(*imageSize) : Size100mm(0, 0);
     info->fitCurrentImageSlotToImageSize(size, *record, ImageSlotApplyingCurrent,
-                                         paperRect_100mm());
-    updateLastSlotSetting();
+                                         paperRect_100mm(context_));
+    slots_.updateLastSlotSetting();
 }
 
 // ---- a thumbnail dropped at a point
 
-void Layout::assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                      const std::shared_ptr<ImageSize>& imageSize,
-                                      const Completion& completion, const Point& point,
-                                      const Size& slotSize, bool inscribed,
-                                      const ILayoutSlotSorter& sorter) {
+void LayoutNewSlotEditor::assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                   const std::shared_ptr<ImageSize>& imageSize,
+                                                   const Completion& completion, const Point& point,
+                                                   const Size& slotSize, bool inscribed,
+                                                   const ILayoutSlotSorter& sorter) {
     auto assignToSlot = [&] {
-        if (auto info = getCurrentLayoutInfo()) {
+        if (auto info = context_.pages()) {
             info->assignSlotInfoAtPosition(point, imageSize, imageIDSet,
                                            basedOnImageSizeAtInitializeRotateFunction());
         }
         resizeImageWithAspectRatio(imageIDSet);
     };
     auto addSlot = [&](bool addEmptyPage) {
-        auto info = getCurrentLayoutInfo();
+        auto info = context_.pages();
         if (!info) {
             return false;
         }
@@ -89,23 +100,24 @@ void Layout::assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageID
     bool slotAdded = false;
     executeAssignThumbnailDropImage(point, assignToSlot, addSlot, &slotAdded);
     if (slotAdded) {
-        changeCurrentToCustom(nullptr);
-        sortAdditionalSlotsOnCurrentPage(sorter);
+        host_.pageEditorPagesChanged(nullptr);
+        host_.pageEditorSortAddedSlots(sorter);
     }
 }
 
-bool Layout::canAssignThumbnailDropImage(const Point& point) const {
+bool LayoutNewSlotEditor::canAssignThumbnailDropImage(const Point& point) const {
     return executeAssignThumbnailDropImage(point, nullptr, nullptr, nullptr);
 }
 
-bool Layout::executeAssignThumbnailDropImage(const Point& point,
-                                             const std::function<void()>& assignToSlot,
-                                             const std::function<bool(bool)>& addSlot,
-                                             bool* slotAdded) const {
+bool LayoutNewSlotEditor::executeAssignThumbnailDropImage(const Point& point,
+                                                          const std::function<void()>& assignToSlot,
+                                                          const std::function<bool(bool)>& addSlot,
+                                                          bool* slotAdded) const {
     if (slotAdded) {
         *slotAdded = false;
     }
-    if (slotInfoAtPosition(point)) {
+    auto info = context_.pages();
+    if (info && info->imageSlotAtPosition(point)) {
         if (assignToSlot) {
             assignToSlot();
         }
@@ -121,8 +133,8 @@ bool Layout::executeAssignThumbnailDropImage(const Point& point,
     return true;
 }
 
-bool Layout::canAddImageSlots(size_t count, bool onNewPages) const {
-    auto info = getCurrentLayoutInfo();
+bool LayoutNewSlotEditor::canAddImageSlots(size_t count, bool onNewPages) const {
+    auto info = context_.pages();
     if (!info) {
         return false;
     }
@@ -132,18 +144,19 @@ bool Layout::canAddImageSlots(size_t count, bool onNewPages) const {
 
 // ---- counting up
 
-MQTResult Layout::assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                              const std::shared_ptr<ImageSize>& imageSize,
-                                              const Completion& completion, const Size& slotSize,
-                                              bool inscribed, const ILayoutSlotSorter& sorter) {
-    auto info = getCurrentLayoutInfo();
+MQTResult
+LayoutNewSlotEditor::assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                 const std::shared_ptr<ImageSize>& imageSize,
+                                                 const Completion& completion, const Size& slotSize,
+                                                 bool inscribed, const ILayoutSlotSorter& sorter) {
+    auto info = context_.pages();
     if (!info) {
         return MQTResultNothing;
     }
-    leaveMultiSelection(*this);
+    leaveMultiSelection();
     MQTResult result = MQTResultSuccess;
-    if (needToCreateNewPageAndSlotToAssignImage()) {
-        const bool nothingAdded = addLastPageWithPrototypeLayout({imageIDSet}, completion);
+    if (pages_.needToCreateNewPageAndSlotToAssignImage()) {
+        const bool nothingAdded = pages_.addLastPageWithPrototypeLayout({imageIDSet}, completion);
         result = nothingAdded ? MQTResultNothing : MQTResultSuccess;
     } else if (info->isExistEmptySlotOnCurrentPage() || !isAvailableSlotOperation()) {
         result = assignThumbnailCountupImageToEmptySlot(imageIDSet, imageSize, completion);
@@ -156,11 +169,10 @@ MQTResult Layout::assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>&
     return result;
 }
 
-MQTResult
-Layout::assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                               const std::shared_ptr<ImageSize>& imageSize,
-                                               const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
+MQTResult LayoutNewSlotEditor::assignThumbnailCountupImageToEmptySlot(
+    const std::shared_ptr<ImageIDSet>& imageIDSet, const std::shared_ptr<ImageSize>& imageSize,
+    const Completion& completion) {
+    auto info = context_.pages();
     if (!info) {
         return MQTResultNothing;
     }
@@ -168,30 +180,30 @@ Layout::assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>
         if (!info->canAddPage(1)) {
             return MQTResultNoPageAdded;
         }
-        addLastPage(completion);
+        pages_.addLastPage(completion);
     }
     info->assignFirstEmptyImageSlotOnCurrentPage(imageSize, imageIDSet);
     return MQTResultSuccess;
 }
 
-MQTResult Layout::assignThumbnailCountupImageToNewPage(
+MQTResult LayoutNewSlotEditor::assignThumbnailCountupImageToNewPage(
     const std::shared_ptr<ImageIDSet>& imageIDSet, const std::shared_ptr<ImageSize>& imageSize,
-    const std::shared_ptr<Point>&, const Completion& completion) {
-    auto info = getCurrentLayoutInfo();
+    const Completion& completion) {
+    auto info = context_.pages();
     if (!info) {
         return MQTResultNothing;
     }
     if (!info->canAddPage(1)) {
         return MQTResultNoPageAdded;
     }
-    addLastPage(completion);
+    pages_.addLastPage(completion);
     info->assignFirstEmptyImageSlotOnCurrentPage(imageSize, imageIDSet);
     return MQTResultSuccess;
 }
 
-bool Layout::canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const {
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
+bool LayoutNewSlotEditor::canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const {
+    auto info = context_.pages();
+    auto setting = context_.setting();
     if (!info) {
         return false;
     }
@@ -219,15 +231,16 @@ bool Layout::canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) c
 
 // ---- images imported from outside
 
-MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
-                                      const ImageSizeList& imageSizes, const Point& start,
-                                      const Completion& completion,
-                                      const std::vector<Size>& slotSizes, bool inscribed,
-                                      const ILayoutSlotSorter& sorter, ImageIDSets* notAssigned) {
-    if (!getCurrentLayoutInfo() || imageIDSets.empty()) {
+MQTResult LayoutNewSlotEditor::assignOutsideImages(const ImageIDSets& imageIDSets,
+                                                   const ImageSizeList& imageSizes,
+                                                   const Point& start, const Completion& completion,
+                                                   const std::vector<Size>& slotSizes,
+                                                   bool inscribed, const ILayoutSlotSorter& sorter,
+                                                   ImageIDSets* notAssigned) {
+    if (!context_.pages() || imageIDSets.empty()) {
         return MQTResultNothing;
     }
-    leaveMultiSelection(*this);
+    leaveMultiSelection();
     Point place(start.getX(), start.getY());
     // A caller that shows one message per batch must learn of any image left
     // out, not only of the last one.
@@ -235,11 +248,11 @@ MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
     for (size_t i = 0; i < imageIDSets.size(); ++i) {
         const auto& image = imageIDSets[i];
         const std::shared_ptr<ImageSize> size = i < imageSizes.size() ? imageSizes[i] : nullptr;
-        const TypeID category = layoutCategoryType();
+        const TypeID category = layoutCategory();
         MQTResult result = MQTResultSuccess;
         if (!isAvailableSlotOperation()) {
             result = category == kCategoryStandard
-                         ? assignThumbnailCountupImageToNewPage(image, size, nullptr, completion)
+                         ? assignThumbnailCountupImageToNewPage(image, size, completion)
                          : assignThumbnailCountupImageToEmptySlot(image, size, completion);
         } else {
             Size slotSize(0, 0);
@@ -248,7 +261,8 @@ MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
                     const Size100mm pixels =
                         size ? Size100mm(size->width, size->height) : Size100mm(0, 0);
                     auto calculated = context_.slotSizeSettings->calcSlotSize(
-                        category, *this, *context_.printSetting, context_.rotate90, &pixels);
+                        category, host_.pageEditorLayout(), *context_.printSetting,
+                        context_.rotate90, &pixels);
                     if (calculated) {
                         slotSize = calculated->toSize();
                     }
@@ -276,13 +290,14 @@ MQTResult Layout::assignOutsideImages(const ImageIDSets& imageIDSets,
     return firstFailure;
 }
 
-bool Layout::canAssignOutsideImages(size_t count) const {
+bool LayoutNewSlotEditor::canAssignOutsideImages(size_t count) const {
     return canAssignThumbnailCountupImages(count, false);
 }
 
 // ---- the initial rotation of an assigned image
 
-bool Layout::useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const {
+bool LayoutNewSlotEditor::useImageSizeInsteadOfSlotSizeAtInitializeRotate(
+    const Size& imageSize) const {
     if (!context_.rotate90 || !context_.rotate90->isActualRotate90Angle() ||
         !isBasedOnImageSize()) {
         return false;
@@ -292,7 +307,7 @@ bool Layout::useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSi
     if (w != h || (w == 0 && h == 0)) {
         return false;
     }
-    auto setting = getSetting();
+    auto setting = context_.setting();
     auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
     auto printable = paper ? paper->getPrintableRect() : nullptr;
     if (!printable) {
@@ -304,7 +319,8 @@ bool Layout::useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSi
     return printableRatio != imageRatio;
 }
 
-Layout::ImageSizeRule Layout::basedOnImageSizeAtInitializeRotateFunction() const {
+LayoutNewSlotEditor::ImageSizeRule
+LayoutNewSlotEditor::basedOnImageSizeAtInitializeRotateFunction() const {
     return [this](const Size& imageSize) {
         return useImageSizeInsteadOfSlotSizeAtInitializeRotate(imageSize);
     };
@@ -312,17 +328,18 @@ Layout::ImageSizeRule Layout::basedOnImageSizeAtInitializeRotateFunction() const
 
 // ---- the current slot's inscribed flag and image rotation
 
-bool Layout::getCurrentImageSlotIsInscribed() const {
-    auto slot = getCurrentImageSlot();
+bool LayoutNewSlotEditor::getCurrentImageSlotIsInscribed() const {
+    auto info = context_.pages();
+    auto slot = info ? info->getCurrentImageSlotInfo() : nullptr;
     return slot && slot->getIsInscribed();
 }
 
-void Layout::setCurrentImageSlotInscribed(bool inscribed) {
-    auto info = getCurrentLayoutInfo();
+void LayoutNewSlotEditor::setCurrentImageSlotInscribed(bool inscribed) {
+    auto info = context_.pages();
     if (!info) {
         return;
     }
-    if (getIsApplyAllSelectedImageSlot() && isSelectMultiCurrentImageSlot()) {
+    if (host_.pageEditorAppliesToAllSelected() && isSelectMulti()) {
         for (const auto& slot : info->getCurrentImageSlotInfos()) {
             if (!slot) {
                 break;
@@ -331,22 +348,22 @@ void Layout::setCurrentImageSlotInscribed(bool inscribed) {
                 slot->setIsInscribed(inscribed);
             }
         }
-        changeCurrentToCustom(nullptr);
-        updateLastSlotSetting();
+        host_.pageEditorPagesChanged(nullptr);
+        slots_.updateLastSlotSetting();
         return;
     }
     auto slot = info->getCurrentImageSlotInfo();
     if (slot && slot->getIsInscribed() != inscribed) {
         slot->setIsInscribed(inscribed);
-        changeCurrentToCustom(nullptr);
-        updateLastSlotSetting();
+        host_.pageEditorPagesChanged(nullptr);
+        slots_.updateLastSlotSetting();
     }
 }
 
-void Layout::rotateCurrentImage(RotateOperation operation) {
-    if (auto info = getCurrentLayoutInfo()) {
+void LayoutNewSlotEditor::rotateCurrentImage(RotateOperation operation) {
+    if (auto info = context_.pages()) {
         info->rotateCurrentImage(operation);
-        changeCurrentToCustom(nullptr);
+        host_.pageEditorPagesChanged(nullptr);
     }
 }
 

@@ -2,11 +2,17 @@
 // pasteboard and pasting the copies on the current page, also after the
 // paper or its 90-degree rotation changed; the pasteboard forgets copies
 // whose images are gone.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCopyPasteEditor.h"
+
+#include "LayoutEditorGeometry.h"
 
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
+#include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 
 #include <algorithm>
 
@@ -22,25 +28,26 @@ bool holdsImageSlots(const LayoutPasteboard& board) {
     return type == LayoutPasteboardItem::kImageSlotType;
 }
 
-Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
-
 } // namespace
 
-bool Layout::canCopyCurrentImageSlot() const {
-    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation();
+bool LayoutCopyPasteEditor::isTurned() const {
+    return context_.rotate90 && context_.rotate90->isActualRotate90Angle();
 }
 
-void Layout::copyCurrentImageSlot() {
+bool LayoutCopyPasteEditor::canCopyCurrentImageSlot() const {
+    auto info = context_.pages();
+    return info && info->getCurrentImageSlotInfo() && newSlots_.isAvailableSlotOperation();
+}
+
+void LayoutCopyPasteEditor::copyCurrentImageSlot() {
     if (!canCopyCurrentImageSlot()) {
         return;
     }
-    auto info = getCurrentLayoutInfo();
-    const bool turned = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
-    const Rect paper = paperRect_100mm();
-    if (!isSelectMultiCurrentImageSlot()) {
-        pasteboard_.write(turned, paper, getCurrentImageSlot());
+    auto info = context_.pages();
+    const bool turned = isTurned();
+    const Rect paper = paperRect_100mm(context_);
+    if (!newSlots_.isSelectMulti()) {
+        pasteboard_.write(turned, paper, info->getCurrentImageSlotInfo());
         pasteboard_.setPasteboardState(LayoutPasteboardStateSingle);
         return;
     }
@@ -62,12 +69,12 @@ void Layout::copyCurrentImageSlot() {
     pasteboard_.setPasteboardState(LayoutPasteboardStateMultiple);
 }
 
-MQTResult Layout::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
-                                 const ILayoutSlotSorter& sorter) {
+MQTResult LayoutCopyPasteEditor::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
+                                                const ILayoutSlotSorter& sorter) {
     if (!canPasteImageSlotOnCurrentPage(true)) {
         return MQTResultNothing;
     }
-    auto info = getCurrentLayoutInfo();
+    auto info = context_.pages();
     auto imageAt = [&](size_t i) -> std::shared_ptr<ImageIDSet> {
         // A list shorter than the copies leaves the rest without images.
         return i < imageIDSets.size() ? imageIDSets[i] : nullptr;
@@ -75,9 +82,7 @@ MQTResult Layout::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& po
 
     if (pasteboard_.getPasteboardState() == LayoutPasteboardStateSingle) {
         auto item = pasteboard_.getItem();
-        if (isSelectMultiCurrentImageSlot()) {
-            setIsMultiImageSlotSelectMode(false);
-        }
+        newSlots_.leaveMultiSelection();
         pasteImageSlot(imageAt(0), point, sorter, item->isRotate90Angle(), item->getPaperSizeRect(),
                        item->getImageSlot(), true);
         return MQTResultSuccess;
@@ -91,8 +96,8 @@ MQTResult Layout::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& po
     std::vector<size_t> indexes;
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
-        if (!isSelectMultiCurrentImageSlot()) {
-            setIsMultiImageSlotSelectMode(true);
+        if (!newSlots_.isSelectMulti()) {
+            info->setIsMultiImageSlotSelectMode(true);
         }
         // Each copy lands a tenth of its size right of and below its original.
         const Rect r = rectOf(item->getImageSlot());
@@ -109,27 +114,25 @@ MQTResult Layout::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& po
     }
     // Exactly the copies end selected, and a further paste cascades from them.
     info->removeImageSlotInfoAll();
-    setCurrentImageSlotInfoAtIndexes(indexes);
-    pasteboard_.writeItems(context_.rotate90 && context_.rotate90->isActualRotate90Angle(),
-                           paperRect_100mm(), pasted, indexes);
+    host_.pageEditorSelectSlots(indexes);
+    pasteboard_.writeItems(isTurned(), paperRect_100mm(context_), pasted, indexes);
     return MQTResultSuccess;
 }
 
-std::shared_ptr<ImageSlotInfo>
-Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
-                       const ILayoutSlotSorter& sorter, bool copiedRotate90Angle,
-                       const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
-                       bool makeCurrent) {
-    auto info = getCurrentLayoutInfo();
+std::shared_ptr<ImageSlotInfo> LayoutCopyPasteEditor::pasteImageSlot(
+    const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
+    const ILayoutSlotSorter& sorter, bool copiedRotate90Angle, const Rect& copiedPaperRect,
+    const std::shared_ptr<ImageSlotInfo>& copied, bool makeCurrent) {
+    auto info = context_.pages();
     if (!info || !copied) {
         return nullptr;
     }
-    const Rect paper = paperRect_100mm();
-    const Size maxSize = newSlotMaxSize_100mm();
+    const Rect paper = paperRect_100mm(context_);
+    const Size maxSize = newSlots_.newSlotMaxSize_100mm();
     RelativeImageRotate turn = 0;
 
     Rect r = rectOf(copied);
-    const bool turnedNow = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
+    const bool turnedNow = isTurned();
     if (context_.rotate90 && turnedNow != copiedRotate90Angle) {
         // Carried over from the paper of the copy time; the image turns along.
         r = context_.rotate90->rotateRectOnPaper(!copiedRotate90Angle, copiedPaperRect, r, &turn);
@@ -142,14 +145,14 @@ Layout::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Poin
                                    imageIDSet, makeCurrent);
     if (slot) {
         slot->addRotate(turn);
-        sortAdditionalSlotsOnCurrentPage(sorter);
-        repositionImageOnCenteringMode(getSwitchAlignment());
+        host_.pageEditorSortAddedSlots(sorter);
+        slots_.repositionImageOnCenteringMode(host_.pageEditorSwitchAlignment());
     }
-    changeCurrentToCustom(nullptr);
+    host_.pageEditorPagesChanged(nullptr);
     return slot;
 }
 
-bool Layout::canPasteImageSlotOnCurrentPage(bool includingCurrent) const {
+bool LayoutCopyPasteEditor::canPasteImageSlotOnCurrentPage(bool includingCurrent) const {
     if (context_.imageModifier) {
         for (const auto& id : getCopiedImageIDs()) {
             if (id && context_.imageModifier->isMaxCount(*id, includingCurrent)) {
@@ -157,33 +160,33 @@ bool Layout::canPasteImageSlotOnCurrentPage(bool includingCurrent) const {
             }
         }
     }
-    auto info = getCurrentLayoutInfo();
+    auto info = context_.pages();
     if (!info) {
         return false;
     }
-    return holdsImageSlots(pasteboard_) && isAvailableSlotOperation() &&
+    return holdsImageSlots(pasteboard_) && newSlots_.isAvailableSlotOperation() &&
            info->canAddImageSlotOnCurrentPage(1);
 }
 
-bool Layout::canPasteImageSlotsOnCurrentPage() const {
-    auto info = getCurrentLayoutInfo();
+bool LayoutCopyPasteEditor::canPasteImageSlotsOnCurrentPage() const {
+    auto info = context_.pages();
     if (!info) {
         return false;
     }
     const bool multiple = pasteboard_.getPasteboardState() == LayoutPasteboardStateMultiple;
     const size_t count = multiple ? pasteboard_.getItems().size() : 1;
-    return holdsImageSlots(pasteboard_) && isAvailableSlotOperation() &&
+    return holdsImageSlots(pasteboard_) && newSlots_.isAvailableSlotOperation() &&
            info->canAddImageSlotOnCurrentPage(count);
 }
 
-bool Layout::canCreateImageSlotOnCurrentPage() const {
-    auto info = getCurrentLayoutInfo();
+bool LayoutCopyPasteEditor::canCreateImageSlotOnCurrentPage() const {
+    auto info = context_.pages();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
-    return isAvailableSlotOperation() && page &&
+    return newSlots_.isAvailableSlotOperation() && page &&
            page->numOfImageSlots() < page->getMaxImageSlotCount();
 }
 
-std::vector<std::shared_ptr<ImageID>> Layout::getCopiedImageIDs() const {
+std::vector<std::shared_ptr<ImageID>> LayoutCopyPasteEditor::getCopiedImageIDs() const {
     std::vector<std::shared_ptr<ImageID>> ids;
     if (pasteboard_.getPasteboardState() == LayoutPasteboardStateMultiple) {
         for (const auto& item : pasteboard_.getItems()) {
@@ -195,7 +198,8 @@ std::vector<std::shared_ptr<ImageID>> Layout::getCopiedImageIDs() const {
     return ids;
 }
 
-void Layout::clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images) {
+void LayoutCopyPasteEditor::clearPasteboardIfNeeds(
+    const std::vector<std::shared_ptr<Image>>& images) {
     pasteboard_.clearIfNeeds(images);
     pasteboard_.clearIfNeedsForMultiple(images);
 }

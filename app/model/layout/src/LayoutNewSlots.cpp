@@ -2,15 +2,53 @@
 // may be, room made for it by appending a page, the arranger of the nesting
 // category, the stacking order of the current slot and the copy of the
 // registration marks handed out.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
 
+#include "LayoutEditorGeometry.h"
+
+#include "qmk/common/ImageSize.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/RegistrationMarks.h"
 
 namespace qmk::model {
 
-MQTResult Layout::prepareForAssignImageToNewSlot() {
-    auto info = getCurrentLayoutInfo();
+// ---- what the slot commands read of the context
+
+TypeID LayoutNewSlotEditor::layoutCategory() const {
+    auto setting = context_.setting();
+    return setting ? setting->getLayoutCategoryType() : kCategoryStandard;
+}
+
+bool LayoutNewSlotEditor::isAvailableSlotOperation() const {
+    auto setting = context_.setting();
+    return setting && setting->isAvailableSlotOperation();
+}
+
+bool LayoutNewSlotEditor::isSelectMulti() const {
+    auto info = context_.pages();
+    return info && info->getIsMultiImageSlotSelectMode();
+}
+
+void LayoutNewSlotEditor::leaveMultiSelection() const {
+    if (isSelectMulti()) {
+        context_.pages()->setIsMultiImageSlotSelectMode(false);
+    }
+}
+
+bool LayoutNewSlotEditor::isTypeLayout() const {
+    const TypeID c = layoutCategory();
+    return c == kCategoryArrange || c == kCategoryNesting;
+}
+
+// ---- new slots
+
+MQTResult LayoutNewSlotEditor::prepareForAssignImageToNewSlot() {
+    auto info = context_.pages();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
     if (!page) {
         return MQTResultNothing;
@@ -28,16 +66,11 @@ MQTResult Layout::prepareForAssignImageToNewSlot() {
     return MQTResultSuccess;
 }
 
-bool Layout::isTypeLayout() const {
-    const TypeID category = layoutCategoryType();
-    return category == kCategoryArrange || category == kCategoryNesting;
-}
-
-MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                       const std::shared_ptr<ImageSize>& imageSize,
-                                       const Size& slotSize, bool inscribed,
-                                       const ILayoutSlotSorter& sorter,
-                                       const Completion& completion) {
+MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                    const std::shared_ptr<ImageSize>& imageSize,
+                                                    const Size& slotSize, bool inscribed,
+                                                    const ILayoutSlotSorter& sorter,
+                                                    const Completion& completion) {
     const MQTResult prepared = prepareForAssignImageToNewSlot();
     if (prepared != MQTResultSuccess) {
         return prepared;
@@ -55,46 +88,45 @@ MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageI
         slot = addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
     }
     if (slot) {
-        sortAdditionalSlotsOnCurrentPage(sorter);
+        host_.pageEditorSortAddedSlots(sorter);
     }
-    changeCurrentToCustom(nullptr);
+    host_.pageEditorPagesChanged(nullptr);
     return MQTResultSuccess;
 }
 
-MQTResult Layout::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                       const std::shared_ptr<ImageSize>& imageSize,
-                                       const Point& center, const Size& slotSize, bool inscribed,
-                                       const ILayoutSlotSorter& sorter,
-                                       const Completion& completion) {
+MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                                    const std::shared_ptr<ImageSize>& imageSize,
+                                                    const Point& center, const Size& slotSize,
+                                                    bool inscribed, const ILayoutSlotSorter& sorter,
+                                                    const Completion& completion) {
     const MQTResult prepared = prepareForAssignImageToNewSlot();
     if (prepared != MQTResultSuccess) {
         return prepared;
     }
     if (addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed)) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-        sortAdditionalSlotsOnCurrentPage(sorter);
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+        host_.pageEditorSortAddedSlots(sorter);
     }
-    changeCurrentToCustom(nullptr);
+    host_.pageEditorPagesChanged(nullptr);
     return MQTResultSuccess;
 }
 
-std::shared_ptr<ImageSlotInfo>
-Layout::addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                  const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
-                                  bool inscribed, const Completion& completion) {
-    const Rect paper = paperRect_100mm();
+std::shared_ptr<ImageSlotInfo> LayoutNewSlotEditor::addImageSlotAtPaperCenter(
+    const std::shared_ptr<ImageIDSet>& imageIDSet, const std::shared_ptr<ImageSize>& imageSize,
+    const Size& slotSize, bool inscribed, const Completion& completion) {
+    const Rect paper = paperRect_100mm(context_);
     const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
     auto slot = addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed);
     if (slot) {
-        updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
+        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
     }
     return slot;
 }
 
-std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                    const Point& center,
-                                                    const std::shared_ptr<ImageSize>& imageSize,
-                                                    const Size& slotSize, bool inscribed) {
+std::shared_ptr<ImageSlotInfo>
+LayoutNewSlotEditor::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
+                                  const Point& center, const std::shared_ptr<ImageSize>& imageSize,
+                                  const Size& slotSize, bool inscribed) {
     const Size size = context_.rotate90
                           ? context_.rotate90->rotateSizeIfNeeds(slotSize, imageSize.get())
                           : Size(slotSize.getWidth(), slotSize.getHeight());
@@ -102,15 +134,15 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     return addImageSlot(imageIDSet, rect, imageSize, inscribed, true);
 }
 
-std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                    const Rect& rect,
-                                                    const std::shared_ptr<ImageSize>& imageSize,
-                                                    bool inscribed, bool recenter) {
-    auto info = getCurrentLayoutInfo();
+std::shared_ptr<ImageSlotInfo>
+LayoutNewSlotEditor::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Rect& rect,
+                                  const std::shared_ptr<ImageSize>& imageSize, bool inscribed,
+                                  bool recenter) {
+    auto info = context_.pages();
     if (!info) {
         return nullptr;
     }
-    const Rect paper = paperRect_100mm();
+    const Rect paper = paperRect_100mm(context_);
     const Size maxSize = newSlotMaxSize_100mm();
     Rect limited = LayoutCalc::limitRect(rect, paper, maxSize);
     if (recenter) {
@@ -121,48 +153,47 @@ std::shared_ptr<ImageSlotInfo> Layout::addImageSlot(const std::shared_ptr<ImageI
     return info->addImageSlot(limited, image, imageIDSet, inscribed);
 }
 
-Size Layout::newSlotMaxSize_100mm() const {
-    auto setting = getSetting();
+Size LayoutNewSlotEditor::newSlotMaxSize_100mm() const {
+    auto setting = context_.setting();
     const Size settingMax =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
     return context_.rotate90 ? context_.rotate90->rotateSizeIfNeeds(settingMax) : settingMax;
 }
 
-void Layout::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {
-    auto info = getCurrentLayoutInfo();
+void LayoutNewSlotEditor::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {
+    auto info = context_.pages();
     if (!info || !info->canAddImageSlotOnCurrentPage(1)) {
         return;
     }
-    if (isSelectMultiCurrentImageSlot()) {
-        setIsMultiImageSlotSelectMode(false);
-    }
+    leaveMultiSelection();
     auto slot = addImageSlot(nullptr, center, nullptr, size, inscribed);
     // A slot put at a chosen place stays there when the arranger runs.
     if (slot && !(center.getX() == 0 && center.getY() == 0)) {
         slot->setIsOrdered();
     }
-    repositionImageOnCenteringMode(getSwitchAlignment());
-    changeCurrentToCustom(nullptr);
+    slots_.repositionImageOnCenteringMode(host_.pageEditorSwitchAlignment());
+    host_.pageEditorPagesChanged(nullptr);
 }
 
 // ---- stacking order
 
-bool Layout::canFrontBackCurrentImageSlot() const {
-    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation() &&
-           layoutCategoryType() != kCategoryStandard;
+bool LayoutNewSlotEditor::canFrontBackCurrentImageSlot() const {
+    auto info = context_.pages();
+    return info && info->getCurrentImageSlotInfo() && isAvailableSlotOperation() &&
+           layoutCategory() != kCategoryStandard;
 }
 
-void Layout::changeCurrentImageSlotZOrder(ZOrderOperation operation) {
-    if (auto info = getCurrentLayoutInfo()) {
+void LayoutNewSlotEditor::changeCurrentImageSlotZOrder(ZOrderOperation operation) {
+    if (auto info = context_.pages()) {
         info->changeCurrentImageSlotZOrder(operation);
-        changeCurrentToCustom(nullptr);
+        host_.pageEditorPagesChanged(nullptr);
     }
 }
 
 // ---- registration marks
 
-std::shared_ptr<RegistrationMarks> Layout::cloneRegistrationMarks() const {
-    auto setting = getSetting();
+std::shared_ptr<RegistrationMarks> LayoutNewSlotEditor::cloneRegistrationMarks() const {
+    auto setting = context_.setting();
     auto marks = setting ? setting->getRegistrationMarks() : nullptr;
     return marks ? RegistrationMarks::create(*marks) : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "qmk/layout/LayoutPageEditor.h"
 
+#include "LayoutEditorGeometry.h"
+
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutInfo.h"
@@ -10,21 +12,6 @@
 #include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {
-
-namespace {
-
-std::shared_ptr<Rect> paperRect(const LayoutContext& context) {
-    auto setting = context.setting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    return paper ? paper->getPaperRect() : nullptr;
-}
-
-Rect paperRect_100mm(const LayoutContext& context) {
-    auto paper = paperRect(context);
-    return paper ? Rect(*paper) : Rect();
-}
-
-} // namespace
 
 bool LayoutPageEditor::isBasedOnImageSize() const {
     auto setting = context_.setting();
@@ -152,7 +139,7 @@ MQTResult LayoutPageEditor::addPageLayout(const Completion& completion,
         standard && context_.textSetting && context_.textSetting->isDisplayPrintPhotoInfo();
     const auto current = info->getCurrentLayoutPageInfo();
     const size_t countBefore = info->getLayoutPages().size();
-    if (!info->addLayoutPages(pages, standard, centerId, paperRect(context_), photoInfo,
+    if (!info->addLayoutPages(pages, standard, centerId, paperRectOf(context_), photoInfo,
                               host_.pageEditorSwitchAlignment(), setting->getSlotSizeMax_100mm())) {
         return MQTResultNothing;
     }

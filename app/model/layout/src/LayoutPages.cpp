@@ -19,10 +19,6 @@ void Layout::setRegisteredLayoutApplying(bool applying) {
     registeredLayoutApplying_ = applying;
 }
 
-void Layout::pageEditorCustomPagesChanged() {
-    notifyPropertyChanged(pid::Layout_CurrentLayoutTypeInfo, this, static_cast<Observer*>(this));
-}
-
 bool Layout::canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const {
     auto setting = getSetting();
     auto info = getCurrentLayoutInfo();

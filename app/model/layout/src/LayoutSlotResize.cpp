@@ -2,6 +2,8 @@
 // by dragging a corner or an edge; the last slot size follows every resize.
 #include "qmk/layout/LayoutSlotEditor.h"
 
+#include "LayoutEditorGeometry.h"
+
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -18,10 +20,6 @@
 namespace qmk::model {
 
 namespace {
-
-Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
 
 // Grows a length by the factor the current slot grew by.
 int32_t scaled(int32_t length, int32_t before, int32_t delta) {

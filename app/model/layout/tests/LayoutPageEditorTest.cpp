@@ -2,11 +2,20 @@
 // paper, and a host whose creator makes pages of two slots.
 #include "qmk/layout/LayoutPageEditor.h"
 
+#include "AnnouncementTap.h"
+#include "LayoutAccessorStub.h"
 #include "LayoutFixture.h"
+#include "OwnPageFixture.h"
 
+#include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace qmk::model {
 namespace {
@@ -18,6 +27,7 @@ struct RecordingPageHost : ILayoutPageEditorHost, ILayoutSlotEditorHost {
     // The preset each change kept (-1 for none given).
     std::vector<int> changes;
     int customChanges = 0;
+    LayoutAccessorStub reader;
 
     bool pageEditorIsCurrentLayoutFixed() const override { return fixed; }
     std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override { return type; }
@@ -32,6 +42,10 @@ struct RecordingPageHost : ILayoutPageEditorHost, ILayoutSlotEditorHost {
         changes.push_back(preset ? static_cast<int>(*preset) : -1);
     }
     void pageEditorCustomPagesChanged() override { ++customChanges; }
+    const ILayoutAccessor& pageEditorLayout() const override { return reader; }
+    bool pageEditorAppliesToAllSelected() const override { return false; }
+    void pageEditorSortAddedSlots(const ILayoutSlotSorter&) override {}
+    void pageEditorSelectSlots(const std::vector<size_t>&) override {}
     bool slotEditorSwitchAlignment() const override { return false; }
     void slotEditorSlotChanged() override {}
 };
@@ -111,6 +125,113 @@ TEST(LayoutPageEditor, AnEmptyContextChangesNothing) {
     EXPECT_FALSE(editor.needToCreateNewPageAndSlotToAssignImage());
     EXPECT_TRUE(editor.addLastPageWithPrototypeLayout({}, {}));
     EXPECT_TRUE(host.changes.empty());
+}
+
+// What one announcement was and how deep inside another it was made.
+using PageAnnouncement = std::pair<PropertyId, int>;
+
+std::vector<PageAnnouncement> announcedByPageEdit(const std::function<void()>& edit) {
+    AnnouncementTap tap;
+    edit();
+    std::vector<PageAnnouncement> result;
+    for (size_t i = 0; i < tap.ids().size(); ++i) {
+        result.emplace_back(tap.ids()[i], tap.depths()[i]);
+    }
+    return result;
+}
+
+TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePages) {
+    Fixture f;
+    f.layout->changeCurrentToCustom(nullptr);
+    const auto custom = f.layout->getCurrentLayoutTypeInfo();
+    ASSERT_TRUE(custom && custom->isCustomizingLayout());
+    const auto announced = announcedByPageEdit([&] {
+        EXPECT_EQ(f.layout->addSelectedLayoutType(
+                      LayoutTypeInfo::createFixedLayout("two", PresetLayoutTwo), nullptr),
+                  MQTResultSuccess);
+    });
+    // The custom type is announced once, by the command itself, after the
+    // page list took the new pages; only the limits follow it.
+    std::vector<size_t> typeAt;
+    size_t lastPages = 0;
+    for (size_t i = 0; i < announced.size(); ++i) {
+        if (announced[i].first == pid::Layout_CurrentLayoutTypeInfo) {
+            typeAt.push_back(i);
+            EXPECT_EQ(announced[i].second, 0);
+        }
+        if (announced[i].first == pid::LayoutInfo_LayoutPages) {
+            lastPages = i;
+        }
+        EXPECT_NE(announced[i].first, pid::Layout_CustomLayoutTypeInfo);
+    }
+    ASSERT_EQ(typeAt.size(), 1u);
+    EXPECT_GT(typeAt[0], lastPages);
+    const std::vector<PageAnnouncement> after(
+        announced.begin() + static_cast<std::ptrdiff_t>(typeAt[0]) + 1, announced.end());
+    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
+                                               {pid::Layout_MaxImageRect_100mm, 0},
+                                               {pid::Layout_MinImageMargin_100mm, 0},
+                                               {pid::Layout_MaxImageMargin_100mm, 0},
+                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
+                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
+                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    EXPECT_EQ(after, limits);
+    EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), custom);
+    EXPECT_EQ(f.info()->getLayoutPages().size(), 2u);
+}
+
+TEST(LayoutPageEdits, SlotAddingCommandsPublishTheLimitsOnceWhenDone) {
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&, const ILayoutSlotSorter&)> command;
+    };
+    const Case cases[] = {
+        {"paste",
+         [](Fixture& f, const ILayoutSlotSorter& sorter) {
+             f.layout->copyCurrentImageSlot();
+             f.layout->pasteImageSlot({}, Point(9000, 9000), sorter);
+         }},
+        {"count-up into a new slot",
+         [](Fixture& f, const ILayoutSlotSorter& sorter) {
+             f.layout->assignThumbnailCountupImage(std::make_shared<ImageIDSet>(ImageID(5, 0), -1),
+                                                   nullptr, {}, Size(4000, 3000), false, sorter);
+         }},
+        {"empty slot",
+         [](Fixture& f, const ILayoutSlotSorter&) {
+             f.layout->addEmptyImageSlot(Point(9000, 9000), Size(4000, 3000), false);
+         }},
+    };
+    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
+                                               {pid::Layout_MaxImageRect_100mm, 0},
+                                               {pid::Layout_MinImageMargin_100mm, 0},
+                                               {pid::Layout_MaxImageMargin_100mm, 0},
+                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
+                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
+                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        // A free layout whose one slot holds an image: a counted-up image
+        // gets a new slot.
+        installPage(f, 4, {slotAt(Rect(1000, 1000, 5000, 4000), 3)});
+        f.layout->changeCurrentToCustom(nullptr);
+        NoSorter sorter;
+        const auto announced = announcedByPageEdit([&] { c.command(f, sorter); });
+        ASSERT_EQ(f.info()->getCurrentLayoutPageInfo()->numOfImageSlots(), 2u);
+        // The new slot became current inside the page list's announcements;
+        // the limits follow once, after everything else.
+        ASSERT_GE(announced.size(), limits.size());
+        const std::vector<PageAnnouncement> tail(
+            announced.end() - static_cast<std::ptrdiff_t>(limits.size()), announced.end());
+        EXPECT_EQ(tail, limits);
+        size_t heard = 0;
+        for (const auto& [id, depth] : announced) {
+            heard += id == pid::Layout_MinImageRect_100mm;
+        }
+        EXPECT_EQ(heard, 1u);
+        EXPECT_EQ(*f.layout->getMinImageRect_100mm(),
+                  LayoutCalc::getMinImageSlotRect(f.layout->currentImageSlotRect_100mm()));
+    }
 }
 
 } // namespace

@@ -28,11 +28,12 @@
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutBase.h"
 #include "qmk/layout/LayoutContext.h"
+#include "qmk/layout/LayoutCopyPasteEditor.h"
 #include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/layout/LayoutPageEditor.h"
-#include "qmk/layout/LayoutPasteboard.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutTextEditor.h"
@@ -366,49 +367,25 @@ public:
     void updateCurrentImageMargin();
     void clearCurrentImageMargin();
 
-    // ---- page edits (LayoutPageEditor)
+    // ---- page edits (LayoutPageEditor); each command publishes the current
+    // slot's limits once it is done
     // Called before the print settings follow a page change; may be empty.
     using Completion = LayoutCompletion;
-    void changePage(bool next, const Completion& completion) override {
-        LimitsHold hold(*this);
-        pages_.changePage(next, completion);
-    }
-    void addPageAtNext(const Completion& completion) override {
-        LimitsHold hold(*this);
-        pages_.addPageAtNext(completion);
-    }
-    void addLastPage(const Completion& completion) {
-        LimitsHold hold(*this);
-        pages_.addLastPage(completion);
-    }
-    void deletePage() override {
-        LimitsHold hold(*this);
-        pages_.deletePage();
-    }
+    void changePage(bool next, const Completion& completion) override;
+    void addPageAtNext(const Completion& completion) override;
+    void addLastPage(const Completion& completion);
+    void deletePage() override;
     MQTResult addPageLayout(const Completion& completion,
                             const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                            unsigned columns, bool flag) {
-        LimitsHold hold(*this);
-        return pages_.addPageLayout(completion, type, rows, columns, flag);
-    }
+                            unsigned columns, bool flag);
     MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
-                                    const Completion& completion) override {
-        return addPageLayout(completion, type, 0, 0, false);
-    }
-    bool needToCreateNewPageAndSlotToAssignImage() const {
-        return pages_.needToCreateNewPageAndSlotToAssignImage();
-    }
-    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion) {
-        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
-    }
-    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion) {
-        pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
-    }
+                                    const Completion& completion) override;
+    bool needToCreateNewPageAndSlotToAssignImage() const;
+    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
+    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
     bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                        const Completion& completion) {
-        return pages_.addLastPageWithPrototypeLayout(imageIDSets, completion);
-    }
-    void fitCurrentSlotToPrintableRect() { pages_.fitCurrentSlotToPrintableRect(); }
+                                        const Completion& completion);
+    void fitCurrentSlotToPrintableRect();
 
     // ---- layout types
     // With apply false the type is only recorded and the pages stay. False
@@ -568,8 +545,9 @@ public:
         return texts_.getTextSlots(pageIndex);
     }
 
-    // ---- assigning images to slots
-    using ImageSizeRule = std::function<bool(const Size&)>;
+    // ---- assigning images to slots (LayoutNewSlotEditor); each command
+    // publishes the current slot's limits once it is done
+    using ImageSizeRule = LayoutNewSlotEditor::ImageSizeRule;
     void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                      const std::shared_ptr<ImageIDSet>& imageIDSet) override;
     // Fits the current slot of a fixed standard layout to the image's shape.
@@ -614,16 +592,14 @@ public:
     // Whether the image's own size, not the slot's, sets the image's initial
     // rotation while it is assigned.
     bool useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const;
-    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const override {
-        return useImageSizeInsteadOfSlotSizeAtInitializeRotate(imageSize);
-    }
+    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const override;
     ImageSizeRule basedOnImageSizeAtInitializeRotateFunction() const;
     bool getCurrentImageSlotIsInscribed() const override;
     void setCurrentImageSlotInscribed(bool inscribed) override;
     // Turns the images of the current slot or the selection, not the slots.
     void rotateCurrentImage(RotateOperation operation) override;
 
-    // ---- new slots and stacking order
+    // ---- new slots and stacking order (LayoutNewSlotEditor)
     // Makes room for one more slot: 0 when the current page has room or an
     // empty page was appended, 2 when no page can be added, 19 when the page
     // of a free layout is full, 1 without a current page.
@@ -656,7 +632,7 @@ public:
     // layout settings or marks.
     std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const override;
 
-    // ---- copy and paste of slots
+    // ---- copy and paste of slots (LayoutCopyPasteEditor)
     // A page list and a current slot, and slot operations available.
     bool canCopyCurrentImageSlot() const;
     // Copies the current slot, or every selected slot in multiple selection.
@@ -846,23 +822,19 @@ private:
     bool slotEditorSwitchAlignment() const override { return getSwitchAlignment(); }
     void slotEditorSlotChanged() override { changeCurrentToCustom(nullptr); }
     // ILayoutPageEditorHost
-    bool pageEditorIsCurrentLayoutFixed() const override { return isCurrentLayoutFixed(); }
-    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override {
-        return getCurrentLayoutTypeInfo();
-    }
-    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override {
-        return createLayoutInfoCreator(nullptr);
-    }
+    bool pageEditorIsCurrentLayoutFixed() const override;
+    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override;
+    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override;
     std::shared_ptr<LayoutInfoCreator>
     pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                         unsigned columns, bool flag) const override {
-        return createLayoutInfoCreator(type, rows, columns, flag);
-    }
-    bool pageEditorSwitchAlignment() const override { return getSwitchAlignment(); }
-    void pageEditorPagesChanged(const PresetLayoutType* preset) override {
-        changeCurrentToCustom(preset);
-    }
+                         unsigned columns, bool flag) const override;
+    bool pageEditorSwitchAlignment() const override;
+    void pageEditorPagesChanged(const PresetLayoutType* preset) override;
     void pageEditorCustomPagesChanged() override;
+    const ILayoutAccessor& pageEditorLayout() const override;
+    bool pageEditorAppliesToAllSelected() const override;
+    void pageEditorSortAddedSlots(const ILayoutSlotSorter& sorter) override;
+    void pageEditorSelectSlots(const std::vector<size_t>& indexes) override;
 
     // Re-entry guards: the print-setting re-layout and changeCurrentLayoutType
     // do nothing while set (scoped inside the commands; callers may set them
@@ -877,17 +849,10 @@ private:
     RegisteredLayoutIDGenerator idGenerator_;
 
     // -- assigning images and new slots
-    // The largest slot the settings allow, turned with the current paper.
-    Size newSlotMaxSize_100mm() const;
-    // A slot centred on the paper, then the print settings' hook and the fit
-    // to the printable area where slots follow their images.
-    std::shared_ptr<ImageSlotInfo>
-    addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                              const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
-                              bool inscribed, const Completion& completion);
+    LayoutNewSlotEditor newSlots_{context_, *this, slots_, pages_};
 
     // -- copy and paste
-    LayoutPasteboard pasteboard_;
+    LayoutCopyPasteEditor copyPaste_{context_, *this, newSlots_, slots_};
 
     // -- favourites, print history and undo
     // The editor reaches back into the document through the host.

@@ -10,15 +10,20 @@
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/MQTResult.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace qmk::model {
 
+class ILayoutAccessor;
+class ILayoutSlotSorter;
 class LayoutInfoCreator;
 class LayoutSlotEditor;
 class LayoutTypeInfo;
 
-// What the page edits ask of the document they belong to.
+// What the page edits (and their companions, the new-slot and the copy and
+// paste editors) ask of the document they belong to.
 class ILayoutPageEditorHost {
 public:
     virtual ~ILayoutPageEditorHost() = default;
@@ -31,11 +36,20 @@ public:
     pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
                          unsigned columns, bool flag) const = 0;
     virtual bool pageEditorSwitchAlignment() const = 0;
-    // The pages were edited: the layout turns custom, keeping the preset
-    // given (or the current fixed preset without one).
+    // The pages or their slots were edited: the layout turns custom,
+    // keeping the preset given (or the current fixed preset without one).
     virtual void pageEditorPagesChanged(const PresetLayoutType* preset) = 0;
     // The pages of the custom layout changed again.
     virtual void pageEditorCustomPagesChanged() = 0;
+    // The document as its readers see it; the slot size settings read it.
+    virtual const ILayoutAccessor& pageEditorLayout() const = 0;
+    // Choices of the current slot reach every selected slot.
+    virtual bool pageEditorAppliesToAllSelected() const = 0;
+    // Arranges the slots added to the current page (nesting only).
+    virtual void pageEditorSortAddedSlots(const ILayoutSlotSorter& sorter) = 0;
+    // The slots at the indexes of the current page become the selection, the
+    // last one current.
+    virtual void pageEditorSelectSlots(const std::vector<size_t>& indexes) = 0;
 };
 
 class LayoutPageEditor {
