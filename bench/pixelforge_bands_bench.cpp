@@ -287,7 +287,9 @@ template <class Run> void Measure(benchmark::State& state, int images, Run run) 
         unsetenv("MQT_THREADS");
     }
     const std::vector<uint16_t>& scene = Scene();
-    std::vector<std::vector<uint16_t>> held(size_t(images), std::vector<uint16_t>(scene.size()));
+    std::vector<std::vector<uint16_t>> held;
+    for (int i = 0; i < images; ++i)
+        held.emplace_back(scene.size());
     ResetPeak();
     for (auto _ : state) {
         if (!run(lib, scene, held)) {

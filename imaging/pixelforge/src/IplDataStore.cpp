@@ -61,13 +61,20 @@ struct KeptBlocks {
                 break;
             }
         }
-        size_t idle = 0;
-        while (idle < blocks.size() && requests - blocks[idle].keptAt > kMaxIdleRequests) {
-            munmap(blocks[idle].block, blocks[idle].length);
-            bytes -= blocks[idle].length;
-            ++idle;
+        // Blocks idle for kMaxIdleRequests go back; so do, when nothing
+        // kept fits, the blocks shorter than the request: a band taller than
+        // the ones before them needs blocks of its own, and within bands of
+        // one shape every request finds its block.
+        size_t left = 0;
+        for (const KeptBlock& b : blocks) {
+            if (requests - b.keptAt > kMaxIdleRequests || (found == nullptr && b.length < length)) {
+                munmap(b.block, b.length);
+                bytes -= b.length;
+            } else {
+                blocks[left++] = b;
+            }
         }
-        blocks.erase(blocks.begin(), blocks.begin() + std::ptrdiff_t(idle));
+        blocks.resize(left);
         return found;
     }
     void releaseAll() noexcept {
