@@ -193,10 +193,10 @@ void PlaceOnBand(Record& p, int32_t id, const IplFilterBandParam& band, const Ba
 }
 
 bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
-    const std::vector<uint16_t> small = Reduced(in);
+    // The reduced copy is let go once analysed, as the print road does.
     int32_t id = -1;
     if (iplExecuteHdrPrePrint(lib, HdrRecord(kIplHRPPrePrint),
-                              Rgb16(small.data(), kWidth / 5, kHeight / 5), &id) != 0)
+                              Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5), &id) != 0)
         return false;
     IplFilterBandParam band;
     void* handle = iplGetHrpHandle(lib, id);
@@ -216,16 +216,16 @@ bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
 }
 
 bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
-    // The mask by analysis of the reduced copy, in a scenario of its own.
-    const std::vector<uint16_t> small = Reduced(in);
+    // The mask by analysis of the reduced copy, in a scenario of its own;
+    // the copy is let go once analysed.
     IplDRPParam create;
     create.processType = kIplDRPMaskCreate;
     void* scenario = nullptr;
     IplImage mask;
     bool ok = iplScenarioInitialize(lib, &scenario) == 0 &&
               iplScenarioAppend(lib, scenario, IplOperation(create)) == 0 &&
-              iplScenarioExecute(lib, scenario, Rgb16(small.data(), kWidth / 5, kHeight / 5), &mask,
-                                 {}) == 0;
+              iplScenarioExecute(lib, scenario, Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5),
+                                 &mask, {}) == 0;
     iplScenarioTerminate(lib, scenario);
     int32_t id = -1;
     IplFilterBandParam band;
@@ -287,7 +287,9 @@ template <class Run> void Measure(benchmark::State& state, int images, Run run) 
         unsetenv("MQT_THREADS");
     }
     const std::vector<uint16_t>& scene = Scene();
-    std::vector<std::vector<uint16_t>> held(size_t(images), std::vector<uint16_t>(scene.size()));
+    std::vector<std::vector<uint16_t>> held;
+    for (int i = 0; i < images; ++i)
+        held.emplace_back(scene.size());
     ResetPeak();
     for (auto _ : state) {
         if (!run(lib, scene, held)) {

@@ -79,11 +79,15 @@ int DRP_PreprocessMask(const XIP_IMAGEINFO* disparity, const XIP_IMAGEINFO* mask
 
 int DRP_GenerateDRPMask(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
                         const tagHRP_PROCESS_INFO* hdr, const DRP_FOCUS_INFO*) {
+    int result = DRP_FAILED;
     try {
-        return drp::GenerateDRPMask(photo, mask, hdr);
+        result = drp::GenerateDRPMask(photo, mask, hdr);
     } catch (...) {
-        return DRP_FAILED;
     }
+    // The analysis' working buffers (of the reduced image) fit no band: they
+    // go back to the system instead of being kept beside the bands.
+    vrl::ReleaseKeptBlocks();
+    return result;
 }
 
 int DRP_GenerateDRPMask_Wrapper(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
@@ -113,11 +117,13 @@ int DRP_GenerateDRPMask_Wrapper(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO*
 int DRP_CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
                          const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
                          const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr) {
+    int result = DRP_FAILED;
     try {
-        return drp::CalculateDRPMask(sparse, dense, contrast, photo, info, hdr);
+        result = drp::CalculateDRPMask(sparse, dense, contrast, photo, info, hdr);
     } catch (...) {
-        return DRP_FAILED;
     }
+    vrl::ReleaseKeptBlocks();
+    return result;
 }
 
 } // extern "C"

@@ -46,29 +46,77 @@ struct KeptBlock {
 struct KeptBlocks {
     std::mutex mutex;
     std::vector<KeptBlock> blocks; // oldest first
+    // Kept blocks handed out for a shorter request, with their mapped
+    // length (their users know only the length they asked for).
+    std::vector<KeptBlock> lent;
     size_t bytes = 0;
     uint64_t requests = 0;
 
+    // A kept block of the length, the last let go first, else the shortest
+    // one of at most twice the length (the last band of an image is lower
+    // than the ones before it); null when none fits.
     void* take(size_t length) {
         std::lock_guard<std::mutex> lock(mutex);
         ++requests;
-        void* found = nullptr;
+        size_t pick = blocks.size();
         for (size_t i = blocks.size(); i-- > 0;) {
             if (blocks[i].length == length) {
-                found = blocks[i].block;
-                blocks.erase(blocks.begin() + std::ptrdiff_t(i));
-                bytes -= length;
+                pick = i;
                 break;
             }
         }
-        size_t idle = 0;
-        while (idle < blocks.size() && requests - blocks[idle].keptAt > kMaxIdleRequests) {
-            munmap(blocks[idle].block, blocks[idle].length);
-            bytes -= blocks[idle].length;
-            ++idle;
+        if (pick == blocks.size()) {
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                const size_t l = blocks[i].length;
+                if (l > length && l / 2 <= length &&
+                    (pick == blocks.size() || l < blocks[pick].length))
+                    pick = i;
+            }
         }
-        blocks.erase(blocks.begin(), blocks.begin() + std::ptrdiff_t(idle));
+        void* found = nullptr;
+        if (pick < blocks.size()) {
+            const KeptBlock b = blocks[pick];
+            bool usable = true;
+            if (b.length != length) {
+                try {
+                    lent.push_back(b);
+                } catch (...) {
+                    usable = false;
+                }
+            }
+            if (usable) {
+                found = b.block;
+                blocks.erase(blocks.begin() + std::ptrdiff_t(pick));
+                bytes -= b.length;
+            }
+        }
+        // Blocks idle for kMaxIdleRequests go back; so do, when nothing
+        // kept fits, the blocks shorter than the request: a band taller than
+        // the ones before them needs blocks of its own, and within bands of
+        // one shape every request finds its block.
+        size_t left = 0;
+        for (const KeptBlock& b : blocks) {
+            if (requests - b.keptAt > kMaxIdleRequests || (found == nullptr && b.length < length)) {
+                munmap(b.block, b.length);
+                bytes -= b.length;
+            } else {
+                blocks[left++] = b;
+            }
+        }
+        blocks.resize(left);
         return found;
+    }
+    // The mapped length of a block let go with the given length.
+    size_t mappedLengthOf(void* block, size_t length) noexcept {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (size_t i = 0; i < lent.size(); ++i) {
+            if (lent[i].block == block) {
+                length = lent[i].length;
+                lent.erase(lent.begin() + std::ptrdiff_t(i));
+                break;
+            }
+        }
+        return length;
     }
     void releaseAll() noexcept {
         std::lock_guard<std::mutex> lock(mutex);
@@ -167,8 +215,9 @@ void freeZeroed(void* block, size_t bytes) noexcept {
         std::free(block);
         return;
     }
-    if (!kept().keep(block, mappedLength(bytes)))
-        munmap(block, mappedLength(bytes));
+    const size_t length = kept().mappedLengthOf(block, mappedLength(bytes));
+    if (!kept().keep(block, length))
+        munmap(block, length);
 }
 
 IplDataStore::IplDataStore(const void* bytes, size_t length)

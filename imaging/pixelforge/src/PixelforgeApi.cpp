@@ -12,6 +12,7 @@
 
 #include "drp/DRP.h"
 
+#include <malloc.h>
 #include <new>
 
 namespace ipl {
@@ -164,8 +165,10 @@ int32_t iplReleaseHandleId(void* handle, int32_t id) {
         return kIplNullLibrary;
     ExternalLibraryHandleManager::instance().deleteHandle(id);
     // The bands of the handle have ended: the buffers kept for them go back
-    // to the system rather than waiting for requests of another shape.
+    // to the system rather than waiting for requests of another shape, and
+    // so do the free pages the engines' smaller buffers left in the heap.
     releaseKeptBlocks();
+    malloc_trim(0);
     return kIplSuccess;
 }
 

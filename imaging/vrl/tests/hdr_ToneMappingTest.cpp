@@ -184,6 +184,56 @@ TEST(ObjectToneMapping, BandsGiveTheWholeImageResultWhateverTheCut) {
     }
 }
 
+// Maps kept over their windows hold the full maps' values inside the
+// windows and read 0 outside (here each half's window leaves out the far
+// columns), and blend bands and the whole image to the same bytes.
+TEST(ObjectToneMapping, WindowedWeightMapsGiveTheFullMapsAndTheirResults) {
+    const Analysed a;
+    vrl::SegmentWeights windowed;
+    vrl::VectorC<vrl::Vector<double>> curves = a.curves;
+    vrl::Matrix low;
+    vrl::ImageScalingBilinear()(a.image, low, a.labels.size());
+    vrl::FastObjectAdaptiveToneMapping(6.0, 1.0)(low, 65535, 0, 30000, 0, 2000, 4000, a.labels, 2,
+                                                 curves, windowed);
+    ASSERT_EQ(windowed.size(), 2u);
+    EXPECT_EQ(windowed.gridSize(), a.labels.size());
+    for (uint64_t i = 0; i < 2; ++i) {
+        EXPECT_LT(windowed.window(i).width, a.labels.cols());
+        for (int r = 0; r < a.labels.rows(); ++r) {
+            for (int c = 0; c < a.labels.cols(); ++c) {
+                ASSERT_EQ(windowed.at(i, r, c), a.weights[i].at<float>(r, c))
+                    << "map " << i << " at " << r << ", " << c;
+            }
+        }
+    }
+    const vrl::FastObjectAdaptiveToneMapping op;
+    vrl::Matrix whole, wholeWindowed;
+    op.ApplyToneMapping(a.image, whole, a.labels.size(), a.curves, a.weights);
+    op.ApplyToneMapping(a.image, wholeWindowed, a.labels.size(), a.curves, windowed);
+    const vrl::Size full = a.image.size();
+    vrl::Matrix band(20, full.cols, vrl::D16UC1);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < full.cols; ++c) {
+            band.at<uint16_t>(r, c) = a.image.at<uint16_t>(13 + r, c);
+        }
+    }
+    vrl::Matrix strip;
+    op.ApplyToneMapping_TB(band, strip, full, a.labels.size(), a.curves, windowed, 13);
+    for (int r = 0; r < full.rows; ++r) {
+        for (int c = 0; c < full.cols; ++c) {
+            ASSERT_EQ(wholeWindowed.at<uint16_t>(r, c), whole.at<uint16_t>(r, c));
+            if (r >= 13 && r < 33) {
+                ASSERT_EQ(strip.at<uint16_t>(r - 13, c), whole.at<uint16_t>(r, c));
+            }
+        }
+    }
+    vrl::SegmentWeights otherGrid = windowed;
+    otherGrid.SetGridSize(vrl::Size(12, 15));
+    ExpectThrow(
+        [&] { op.ApplyToneMapping_TB(band, strip, full, a.labels.size(), a.curves, otherGrid, 0); },
+        vrl::Exception::ARGUMENT_ERROR, "");
+}
+
 TEST(ObjectToneMapping, BandReachingPastTheFullImageFailsWithAnEmptyMessage) {
     const Analysed a;
     const vrl::FastObjectAdaptiveToneMapping op;

@@ -139,6 +139,25 @@ void ReleaseIdleKept() noexcept {
     kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
 }
 
+// Gives back the kept blocks too small for a request that none of them
+// could serve: a band taller than the ones before them needs blocks of its
+// own, and they would otherwise sit beside its working set until they went
+// idle. Within bands of one shape every request finds a kept block, so
+// none goes. Under g_mtx.
+void ReleaseSmallerKept(std::size_t size) noexcept {
+    std::vector<BlockHeader*>& kept = Kept();
+    std::size_t left = 0;
+    for (BlockHeader* h : kept) {
+        if (h->capacity < size) {
+            g_keptBytes -= h->mapped;
+            Unmap(h);
+        } else {
+            kept[left++] = h;
+        }
+    }
+    kept.resize(left);
+}
+
 } // namespace
 
 void* AllocAligned(std::size_t size) {
@@ -154,6 +173,7 @@ void* AllocAligned(std::size_t size) {
             h = TakeKept(size);
             ReleaseIdleKept();
             if (h == nullptr) {
+                ReleaseSmallerKept(size);
                 h = MapBlock(size);
             }
         } else {

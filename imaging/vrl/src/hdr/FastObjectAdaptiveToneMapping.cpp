@@ -107,20 +107,54 @@ struct Contribution {
     int64_t last;
 };
 
+// Weight maps of the whole label grid, every map read at every position.
+struct FullMaps {
+    const VectorC<Matrix>& maps;
+    uint64_t size() const { return maps.size(); }
+    void RowMaps(int, std::vector<uint64_t>& out) const {
+        out.resize(static_cast<std::size_t>(maps.size()));
+        for (uint64_t i = 0; i < maps.size(); ++i) {
+            out[static_cast<std::size_t>(i)] = i;
+        }
+    }
+    float at(uint64_t i, int gy, int gx) const { return maps[i].at<float>(gy, gx); }
+};
+
+// Weight maps kept over their windows: on a grid row only the maps whose
+// window holds the row are read (the others are zero there).
+struct WindowedMaps {
+    const SegmentWeights& maps;
+    uint64_t size() const { return maps.size(); }
+    void RowMaps(int gy, std::vector<uint64_t>& out) const {
+        out.clear();
+        for (uint64_t i = 0; i < maps.size(); ++i) {
+            const Rect& w = maps.window(i);
+            if (gy >= w.y && gy < w.y + w.height && w.width > 0) {
+                out.push_back(i);
+            }
+        }
+    }
+    float at(uint64_t i, int gy, int gx) const { return maps.at(i, gy, gx); }
+};
+
 // The blend of every segment's curve at each pixel; grid position of pixel
 // (x, y) = (trunc((x + colOffset) * scaleX), trunc((y + rowOffset) * scaleY)),
-// limited to the grid.
-template <typename T>
+// limited to the grid. The segments are summed in their order, so either
+// weight source gives the same values.
+template <typename T, typename Maps>
 void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY, double scaleX,
            int64_t rowOffset, int64_t colOffset, const VectorC<Vector<double>>& curves,
-           const VectorC<Matrix>& weights) {
+           const Maps& weights) {
     const uint64_t n = weights.size();
     ParallelRange(0, src.rows(), int64_t(src.cols()) * 4, [&](int64_t first, int64_t last) {
         std::vector<Contribution> active;
         active.reserve(static_cast<std::size_t>(n));
+        std::vector<uint64_t> rowMaps;
+        rowMaps.reserve(static_cast<std::size_t>(n));
         for (int y = int(first); y < int(last); ++y) {
             const int64_t gy = std::min<int64_t>(
                 static_cast<int64_t>(double(y + rowOffset) * scaleY), labelSize.rows - 1);
+            weights.RowMaps(static_cast<int>(gy), rowMaps);
             const T* in = src.ptr<T>(y);
             T* out = dst.ptr<T>(y);
             int64_t lastGx = -1;
@@ -130,9 +164,8 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
                 if (gx != lastGx) {
                     lastGx = gx;
                     active.clear();
-                    for (uint64_t i = 0; i < n; ++i) {
-                        const double w =
-                            weights[i].at<float>(static_cast<int>(gy), static_cast<int>(gx));
+                    for (const uint64_t i : rowMaps) {
+                        const double w = weights.at(i, static_cast<int>(gy), static_cast<int>(gx));
                         if (w > kFloatEpsilon && curves[i].size() > 0) {
                             active.push_back(
                                 {w, curves[i].data(), static_cast<int64_t>(curves[i].size()) - 1});
@@ -169,6 +202,28 @@ void CheckTables(const Size& labelSize, const VectorC<Vector<double>>& curves,
     }
 }
 
+void CheckTables(const Size& labelSize, const VectorC<Vector<double>>& curves,
+                 const SegmentWeights& weights) {
+    if (labelSize.rows < 1 || labelSize.cols < 1) {
+        ThrowBand();
+    }
+    if (curves.size() < weights.size() || weights.gridSize() != labelSize) {
+        ThrowBand();
+    }
+    for (uint64_t i = 0; i < weights.size(); ++i) {
+        const Rect& w = weights.window(i);
+        if (w.width == 0 && w.height == 0) {
+            continue;
+        }
+        const Matrix& v = weights.values(i);
+        if (w.x < 0 || w.y < 0 || w.width < 1 || w.height < 1 ||
+            int64_t(w.x) + w.width > labelSize.cols || int64_t(w.y) + w.height > labelSize.rows ||
+            v.rows() != w.height || v.cols() != w.width || v.type() != D32FC1) {
+            ThrowBand();
+        }
+    }
+}
+
 void CheckDepth(const Matrix& src, const char* message) {
     if (src.depth() != D16U && src.depth() != D32F) {
         throw Exception(Exception::ARGUMENT_ERROR, message);
@@ -178,9 +233,10 @@ void CheckDepth(const Matrix& src, const char* message) {
 // Tone-maps a strip of a full image of fullSize: a horizontal strip starting
 // at full-image row `offset` (horizontal) or a vertical one starting at
 // column `offset`. Only D16U strips are taken.
+template <typename Weights, typename Maps>
 void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Size& labelSize,
-                const VectorC<Vector<double>>& curves, const VectorC<Matrix>& weights,
-                bool horizontal, int offset) {
+                const VectorC<Vector<double>>& curves, const Weights& weights, bool horizontal,
+                int offset) {
     if (band.rows() < 1 || band.cols() < 1 || fullSize.rows < 1 || fullSize.cols < 1 ||
         labelSize.rows < 1 || labelSize.cols < 1) {
         ThrowBand();
@@ -202,7 +258,29 @@ void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Siz
     Matrix out(band.rows(), band.cols(), band.type());
     Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
                           double(labelSize.cols) / fullSize.cols, horizontal ? offset : 0,
-                          horizontal ? 0 : offset, curves, weights);
+                          horizontal ? 0 : offset, curves, Maps{weights});
+    dst = out;
+}
+
+template <typename Maps, typename Weights>
+void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
+                const VectorC<Vector<double>>& curves, const Weights& weights) {
+    CheckDepth(src,
+               "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
+    CheckTables(labelSize, curves, weights);
+    if (src.channels() != 1) {
+        ThrowBand();
+    }
+    Matrix out(src.rows(), src.cols(), src.type());
+    if (src.rows() > 0 && src.cols() > 0) {
+        const double scaleY = double(labelSize.rows) / src.rows();
+        const double scaleX = double(labelSize.cols) / src.cols();
+        if (src.depth() == D16U) {
+            Blend<unsigned short>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{weights});
+        } else {
+            Blend<float>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{weights});
+        }
+    }
     dst = out;
 }
 
@@ -298,7 +376,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, Matrix& dst, d
         curve = Vector<double>(length, 0.0);
     }
     const double top = std::max(maxIn, outMax);
-    VectorC<Matrix> weights;
+    SegmentWeights weights;
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
     MakeCrossRegionConsistencyMask(low, top, labels, n, weights);
@@ -310,6 +388,22 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
                                                double transitionEnd, const Matrix_t<int>& labels,
                                                int n, VectorC<Vector<double>>& curves,
                                                VectorC<Matrix>& weights) const {
+    CheckDepth(src,
+               "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
+    const double maxIn = GetMax(src);
+    Matrix low;
+    ImageScalingBilinear()(src, low, labels.size());
+    const double top = std::max(maxIn, outMax);
+    CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
+                         n, curves);
+    MakeCrossRegionConsistencyMask(low, top, labels, n, weights);
+}
+
+void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, double inMin,
+                                               double outMax, double outMin, double threshold,
+                                               double transitionEnd, const Matrix_t<int>& labels,
+                                               int n, VectorC<Vector<double>>& curves,
+                                               SegmentWeights& weights) const {
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
@@ -347,13 +441,13 @@ void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, doub
     }
 }
 
-void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix& src, double top,
-                                                                   const Matrix_t<int>& labels,
-                                                                   int n,
-                                                                   VectorC<Matrix>& weights) const {
+namespace {
+
+// The analysis image scaled to the kernel's index range.
+Matrix KernelScaled(const Matrix& src, double top, uint64_t kernelSize) {
     CheckDepth(src, "Error in FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask, data "
                     "depth must be D16U");
-    const double factor = top > 0.0 ? static_cast<double>(kernel_.size() - 1) / top : 0.0;
+    const double factor = top > 0.0 ? static_cast<double>(kernelSize - 1) / top : 0.0;
     Matrix scaled(src.rows(), src.cols(), src.type());
     const std::size_t count = static_cast<std::size_t>(src.cols()) * src.channels();
     for (int r = 0; r < src.rows(); ++r) {
@@ -371,12 +465,51 @@ void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix&
             }
         }
     }
-    MakeSurroundAreaMatrix(labels, scaled, windowSize_, n, weights);
+    return scaled;
+}
+
+} // namespace
+
+void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix& src, double top,
+                                                                   const Matrix_t<int>& labels,
+                                                                   int n,
+                                                                   VectorC<Matrix>& weights) const {
+    MakeSurroundAreaMatrix(labels, KernelScaled(src, top, kernel_.size()), windowSize_, n, weights);
+}
+
+void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix& src, double top,
+                                                                   const Matrix_t<int>& labels,
+                                                                   int n,
+                                                                   SegmentWeights& weights) const {
+    MakeSurroundAreaMatrix(labels, KernelScaled(src, top, kernel_.size()), windowSize_, n, weights);
 }
 
 void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& labels,
                                                            const Matrix& src, double windowSize,
                                                            int n, VectorC<Matrix>& weights) const {
+    SegmentWeights windowed;
+    MakeSurroundAreaMatrix(labels, src, windowSize, n, windowed);
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    weights.Create(windowed.size());
+    for (uint64_t i = 0; i < windowed.size(); ++i) {
+        Matrix& w = weights[static_cast<std::size_t>(i)];
+        w.Create(rows, cols, D32FC1);
+        for (int r = 0; r < rows; ++r) {
+            std::fill(w.ptr<float>(r), w.ptr<float>(r) + cols, 0.0f);
+        }
+        const Rect& window = windowed.window(i);
+        const Matrix& values = windowed.values(i);
+        for (int r = 0; r < window.height; ++r) {
+            std::copy(values.ptr<float>(r), values.ptr<float>(r) + window.width,
+                      w.ptr<float>(window.y + r) + window.x);
+        }
+    }
+}
+
+void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& labels,
+                                                           const Matrix& src, double windowSize,
+                                                           int n, SegmentWeights& weights) const {
     const uint64_t count = n > 0 ? static_cast<uint64_t>(n) : 0;
     weights.Create(count);
     const int h = static_cast<int>(windowSize * 0.5);
@@ -384,31 +517,31 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     GetSegmentsInfo(src, labels, n, info);
     const int rows = labels.rows();
     const int cols = labels.cols();
+    weights.SetGridSize(Size(rows, cols));
     const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
     Matrix mask;
     for (int i = 0; i < n; ++i) {
-        Matrix& w = weights[static_cast<std::size_t>(i)];
-        w.Create(rows, cols, D32FC1);
-        for (int r = 0; r < rows; ++r) {
-            std::fill(w.ptr<float>(r), w.ptr<float>(r) + cols, 0.0f);
-        }
         if (info.area[i] <= 0.0 || kernel_.size() == 0) {
             continue;
         }
-        GetSegmentMask(labels, i, mask);
-        const Matrix_t<float> integral = IntegralImage(mask);
         const int x0 = std::max(info.minCol[i] - h, 0);
         const int x1 = std::min(info.maxCol[i] + h, cols - 1);
         const int y0 = std::max(info.minRow[i] - h, 0);
         const int y1 = std::min(info.maxRow[i] + h, rows - 1);
+        if (x1 < x0 || y1 < y0) {
+            continue;
+        }
+        GetSegmentMask(labels, i, mask);
+        const Matrix_t<float> integral = IntegralImage(mask);
         const double mean = info.mean[i];
         auto at = [&](int x, int y) {
             x = std::clamp(x, 0, cols - 1);
             y = std::clamp(y, 0, rows - 1);
             return static_cast<double>(integral[y][x]);
         };
+        Matrix values(y1 - y0 + 1, x1 - x0 + 1, D32FC1);
         for (int y = y0; y <= y1; ++y) {
-            float* out = w.ptr<float>(y);
+            float* out = values.ptr<float>(y - y0);
             for (int x = x0; x <= x1; ++x) {
                 const double area =
                     at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
@@ -418,9 +551,10 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
                 const double d = std::fabs(value - mean);
                 const uint64_t index =
                     d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
-                out[x] = static_cast<float>(area * kernel_[index]);
+                out[x - x0] = static_cast<float>(area * kernel_[index]);
             }
         }
+        weights.Set(static_cast<uint64_t>(i), Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), values);
     }
 }
 
@@ -428,23 +562,14 @@ void FastObjectAdaptiveToneMapping::ApplyToneMapping(const Matrix& src, Matrix& 
                                                      const Size& labelSize,
                                                      const VectorC<Vector<double>>& curves,
                                                      const VectorC<Matrix>& weights) const {
-    CheckDepth(src,
-               "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
-    CheckTables(labelSize, curves, weights);
-    if (src.channels() != 1) {
-        ThrowBand();
-    }
-    Matrix out(src.rows(), src.cols(), src.type());
-    if (src.rows() > 0 && src.cols() > 0) {
-        const double scaleY = double(labelSize.rows) / src.rows();
-        const double scaleX = double(labelSize.cols) / src.cols();
-        if (src.depth() == D16U) {
-            Blend<unsigned short>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, weights);
-        } else {
-            Blend<float>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, weights);
-        }
-    }
-    dst = out;
+    ApplyWhole<FullMaps>(src, dst, labelSize, curves, weights);
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping(const Matrix& src, Matrix& dst,
+                                                     const Size& labelSize,
+                                                     const VectorC<Vector<double>>& curves,
+                                                     const SegmentWeights& weights) const {
+    ApplyWhole<WindowedMaps>(src, dst, labelSize, curves, weights);
 }
 
 void FastObjectAdaptiveToneMapping::ApplyToneMapping_TB(const Matrix& band, Matrix& dst,
@@ -452,7 +577,17 @@ void FastObjectAdaptiveToneMapping::ApplyToneMapping_TB(const Matrix& band, Matr
                                                         const VectorC<Vector<double>>& curves,
                                                         const VectorC<Matrix>& weights,
                                                         int rowOffset) const {
-    BlendStrip(band, dst, fullSize, labelSize, curves, weights, true, rowOffset);
+    BlendStrip<VectorC<Matrix>, FullMaps>(band, dst, fullSize, labelSize, curves, weights, true,
+                                          rowOffset);
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping_TB(const Matrix& band, Matrix& dst,
+                                                        const Size& fullSize, const Size& labelSize,
+                                                        const VectorC<Vector<double>>& curves,
+                                                        const SegmentWeights& weights,
+                                                        int rowOffset) const {
+    BlendStrip<SegmentWeights, WindowedMaps>(band, dst, fullSize, labelSize, curves, weights, true,
+                                             rowOffset);
 }
 
 void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matrix& dst,
@@ -460,7 +595,17 @@ void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matr
                                                         const VectorC<Vector<double>>& curves,
                                                         const VectorC<Matrix>& weights,
                                                         int columnOffset) const {
-    BlendStrip(band, dst, fullSize, labelSize, curves, weights, false, columnOffset);
+    BlendStrip<VectorC<Matrix>, FullMaps>(band, dst, fullSize, labelSize, curves, weights, false,
+                                          columnOffset);
+}
+
+void FastObjectAdaptiveToneMapping::ApplyToneMapping_LR(const Matrix& band, Matrix& dst,
+                                                        const Size& fullSize, const Size& labelSize,
+                                                        const VectorC<Vector<double>>& curves,
+                                                        const SegmentWeights& weights,
+                                                        int columnOffset) const {
+    BlendStrip<SegmentWeights, WindowedMaps>(band, dst, fullSize, labelSize, curves, weights, false,
+                                             columnOffset);
 }
 
 } // namespace vrl

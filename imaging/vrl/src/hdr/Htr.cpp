@@ -417,7 +417,7 @@ void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chro
 }
 
 void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
-                              VectorC<Vector<double>>& curves, VectorC<Matrix>& weights) const {
+                              VectorC<Vector<double>>& curves, SegmentWeights& weights) const {
     FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
         base, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
         params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights);

@@ -7,6 +7,7 @@
 #include "vrl/core/Matrix_t.h"
 #include "vrl/core/Size.h"
 #include "vrl/core/Vector.h"
+#include "vrl/hdr/SegmentWeights.h"
 
 #include <cstdint>
 
@@ -55,26 +56,45 @@ public:
     void operator()(const Matrix& src, double inMax, double inMin, double outMax, double outMin,
                     double threshold, double transitionEnd, const Matrix_t<int>& labels, int n,
                     VectorC<Vector<double>>& curves, VectorC<Matrix>& weights) const;
+    // The same with each weight map kept over its window only.
+    void operator()(const Matrix& src, double inMax, double inMin, double outMax, double outMin,
+                    double threshold, double transitionEnd, const Matrix_t<int>& labels, int n,
+                    VectorC<Vector<double>>& curves, SegmentWeights& weights) const;
 
     void CalcToneMappingCurve(const Matrix& src, double top, double inMax, double inMin,
                               double outMax, double outMin, double threshold, double transitionEnd,
                               const Matrix_t<int>& labels, int n,
                               VectorC<Vector<double>>& curves) const;
+    // Full maps of the label grid, or maps kept over their windows (the
+    // same values, zero outside the windows).
     void MakeCrossRegionConsistencyMask(const Matrix& src, double top, const Matrix_t<int>& labels,
                                         int n, VectorC<Matrix>& weights) const;
+    void MakeCrossRegionConsistencyMask(const Matrix& src, double top, const Matrix_t<int>& labels,
+                                        int n, SegmentWeights& weights) const;
     void MakeSurroundAreaMatrix(const Matrix_t<int>& labels, const Matrix& src, double windowSize,
                                 int n, VectorC<Matrix>& weights) const;
+    void MakeSurroundAreaMatrix(const Matrix_t<int>& labels, const Matrix& src, double windowSize,
+                                int n, SegmentWeights& weights) const;
     void ApplyToneMapping(const Matrix& src, Matrix& dst, const Size& labelSize,
                           const VectorC<Vector<double>>& curves,
                           const VectorC<Matrix>& weights) const;
+    void ApplyToneMapping(const Matrix& src, Matrix& dst, const Size& labelSize,
+                          const VectorC<Vector<double>>& curves,
+                          const SegmentWeights& weights) const;
     // A horizontal strip of the full image starting at full-image row
     // rowOffset, and a vertical strip starting at column columnOffset.
     void ApplyToneMapping_TB(const Matrix& band, Matrix& dst, const Size& fullSize,
                              const Size& labelSize, const VectorC<Vector<double>>& curves,
                              const VectorC<Matrix>& weights, int rowOffset) const;
+    void ApplyToneMapping_TB(const Matrix& band, Matrix& dst, const Size& fullSize,
+                             const Size& labelSize, const VectorC<Vector<double>>& curves,
+                             const SegmentWeights& weights, int rowOffset) const;
     void ApplyToneMapping_LR(const Matrix& band, Matrix& dst, const Size& fullSize,
                              const Size& labelSize, const VectorC<Vector<double>>& curves,
                              const VectorC<Matrix>& weights, int columnOffset) const;
+    void ApplyToneMapping_LR(const Matrix& band, Matrix& dst, const Size& fullSize,
+                             const Size& labelSize, const VectorC<Vector<double>>& curves,
+                             const SegmentWeights& weights, int columnOffset) const;
 
     void InitializeBlfKernel(double sigma);
 

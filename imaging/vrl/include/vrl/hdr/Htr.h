@@ -8,6 +8,7 @@
 #include "vrl/core/Size.h"
 #include "vrl/core/Vector.h"
 #include "vrl/hdr/HdrInfo.h"
+#include "vrl/hdr/SegmentWeights.h"
 
 #include <cstdint>
 
@@ -79,7 +80,7 @@ public:
         int32_t numSegments = 0;
         Matrix_t<int> labels;
         VectorC<Vector<double>> toneCurves; // kMaxSegments curves of kCurveLength
-        VectorC<Matrix> weights;
+        SegmentWeights weights;             // one map per segment, kept over its window
     };
 
     Htr(const HDR_INFO& info, const PARAMS& params);
@@ -129,7 +130,7 @@ private:
     void CompressChroma(const Matrix& before, const Matrix& after, Matrix& chroma,
                         double offset) const;
     void ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
-                             VectorC<Vector<double>>& curves, VectorC<Matrix>& weights) const;
+                             VectorC<Vector<double>>& curves, SegmentWeights& weights) const;
 
     HDR_INFO info_;
     PARAMS params_;
