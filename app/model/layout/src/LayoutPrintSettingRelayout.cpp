@@ -35,21 +35,6 @@ void applyOneInOnePrototype(Layout& layout) {
     layout.changeCurrentToCustom(nullptr);
 }
 
-Plan action(Action a) {
-    Plan plan;
-    plan.action = a;
-    return plan;
-}
-
-Plan prototype(Action a, bool inscribed, bool first, bool second, bool square) {
-    Plan plan;
-    plan.action = a;
-    plan.applyInscribed = inscribed;
-    plan.reinitialize = {first, second};
-    plan.squareImages = square;
-    return plan;
-}
-
 // New length over old; an old length of zero or less leaves the axis alone.
 double ratio(int32_t now, int32_t before) {
     return before > 0 ? static_cast<double>(now) / static_cast<double>(before) : 1.0;
@@ -60,82 +45,6 @@ Rect turned(const Rect& paper) {
 }
 
 } // namespace
-
-Layout::PrintSettingRelayoutPlan Layout::planWhenPaperUnchanged(const PrintSettingChange& c) {
-    const bool borderlessChanged = c.borderlessBefore != c.borderlessNow;
-    const bool rotateChanged = c.rotateBefore != c.rotateNow;
-    if (c.rollFitSame) {
-        if (borderlessChanged) {
-            return c.fixed ? prototype(Action::Prototype, true, false, false, false)
-                           : action(Action::DefaultPreset);
-        }
-        if (!rotateChanged) {
-            return action(Action::Nothing);
-        }
-        if (c.fixed) {
-            return prototype(Action::Prototype, false, c.category < kCategoryNesting, false, false);
-        }
-        if (c.rollFitNow && c.category == kCategoryStandard) {
-            return action(Action::PrototypeOneInOne);
-        }
-        return action(Action::Nothing);
-    }
-    if (c.fixed) {
-        return prototype(Action::Prototype, !c.rollFitNow || borderlessChanged, false, false,
-                         false);
-    }
-    if (c.borderlessBefore && !c.borderlessNow) {
-        return action(Action::DefaultPreset);
-    }
-    return action(Action::Nothing);
-}
-
-Layout::PrintSettingRelayoutPlan Layout::planWhenPaperChanged(const PrintSettingChange& c) {
-    const bool borderlessChanged = c.borderlessBefore != c.borderlessNow;
-    const bool bothBorderless = c.borderlessBefore && c.borderlessNow;
-    const bool rotateChanged = c.rotateBefore != c.rotateNow;
-    if (c.rollFitSame) {
-        if (c.fixed) {
-            return prototype(Action::Prototype, borderlessChanged, c.category < kCategoryNesting,
-                             false, false);
-        }
-        if (!borderlessChanged && !c.borderlessNow && rotateChanged && c.rollFitNow &&
-            c.category == kCategoryStandard) {
-            return action(Action::PrototypeOneInOne);
-        }
-        if (borderlessChanged) {
-            return c.category == kCategoryNesting
-                       ? prototype(Action::Prototype, true, false, false, false)
-                       : action(Action::ResetKeepingPage);
-        }
-        if (bothBorderless) {
-            return prototype(Action::PrototypeThenCustomIfRegistered, true, rotateChanged, true,
-                             false);
-        }
-        return action(rotateChanged ? Action::TurnThenScaleIfRollFit : Action::Nothing);
-    }
-    if (c.fixed) {
-        return prototype(Action::Prototype, !c.rollFitNow || borderlessChanged, rotateChanged, true,
-                         true);
-    }
-    if (borderlessChanged) {
-        return action(Action::TurnIfRotatedThenReset);
-    }
-    if (bothBorderless) {
-        return prototype(Action::TurnIfRotatedThenPrototypeThenCustomIfRegistered, true, false,
-                         false, false);
-    }
-    if (c.rotateBefore && !c.rotateNow && !c.rollFitNow) {
-        return action(Action::ScaleThenTurnTurnedPaper);
-    }
-    if (rotateChanged) {
-        return action(Action::TurnThenScale);
-    }
-    if (c.rotateBefore && c.rotateNow && c.needTurnAndScale) {
-        return action(Action::TurnAndScalePages);
-    }
-    return action(Action::Scale);
-}
 
 bool Layout::updateLayoutByPrintSettingChanged() {
     if (favorites_.isApplying() || registeredLayoutApplying_) {

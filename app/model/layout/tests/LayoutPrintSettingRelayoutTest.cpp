@@ -35,8 +35,8 @@ Layout::PrintSettingChange change(bool rollFitSame, bool rollFitNow, bool fixed,
 void expectRows(const std::vector<Row>& rows, bool paperChanged) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto plan = paperChanged ? Layout::planWhenPaperChanged(row.change)
-                                       : Layout::planWhenPaperUnchanged(row.change);
+        const auto plan =
+            paperChanged ? planWhenPaperChanged(row.change) : planWhenPaperUnchanged(row.change);
         EXPECT_EQ(plan.action, row.action);
         if (row.action == Action::Prototype ||
             row.action == Action::PrototypeThenCustomIfRegistered ||

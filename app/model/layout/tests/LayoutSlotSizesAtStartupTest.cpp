@@ -3,9 +3,13 @@
 // lies across it.
 #include "qmk/layout/Layout.h"
 
+#include "AnnouncementTap.h"
 #include "LayoutTestUtil.h"
 #include "OwnPageFixture.h"
 
+#include "qmk/layout/LayoutPropertyIds.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace qmk::model {
@@ -215,6 +219,37 @@ TEST(LayoutSlotSizesAtStartup, TurnsTheLayoutCustomEvenWhenNoSlotChanged) {
     ASSERT_TRUE(f.layout->isCurrentLayoutFixed());
     f.layout->updateAllImageSlotWithSlotSizeSettingsAtStartup();
     EXPECT_TRUE(f.layout->isCurrentLayoutCustomizing());
+}
+
+TEST(LayoutSlotSizesAtStartup, PublishesTheCurrentSlotsLimitsOnceWhenEverySlotIsSized) {
+    SlotSizes f;
+    f.use(DefaultSlotSizeFromSetting, 1);
+    installPage(f, 2,
+                {slotAt(Rect(1000, 1000, 5000, 4000), kImage),
+                 slotAt(Rect(8000, 3000, 2000, 2000), kImage)});
+    const std::vector<PropertyId> limitIds{
+        pid::Layout_MinImageRect_100mm,           pid::Layout_MaxImageRect_100mm,
+        pid::Layout_MinImageMargin_100mm,         pid::Layout_MaxImageMargin_100mm,
+        pid::Layout_MinImageMarginPosition_100mm, pid::Layout_MaxImageMarginPosition_100mm,
+        pid::Layout_CurrentImageMargin_100mm};
+    AnnouncementTap tap;
+    f.layout->updateAllImageSlotWithSlotSizeSettingsAtStartup();
+    size_t lastEdit = 0;
+    std::vector<PropertyId> limits;
+    for (size_t i = 0; i < tap.ids().size(); ++i) {
+        const PropertyId id = tap.ids()[i];
+        if (id == pid::ImageSlotInfo_Rect_100mm || id == pid::Layout_CurrentLayoutTypeInfo) {
+            lastEdit = i;
+        }
+        if (std::find(limitIds.begin(), limitIds.end(), id) != limitIds.end()) {
+            EXPECT_GT(i, lastEdit);
+            EXPECT_EQ(tap.depths()[i], 0);
+            limits.push_back(id);
+        }
+    }
+    EXPECT_EQ(limits, limitIds);
+    EXPECT_EQ(values(*f.layout->getCurrentImageMargin_100mm()),
+              (MarginValues{7500, 12850, 7500, 12850}));
 }
 
 TEST(LayoutSlotSizesAtStartup, RotationNeedAnswersOnlyForSlotsWithValidImages) {

@@ -36,8 +36,10 @@
 #include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutSlotSizeEditor.h"
 #include "qmk/layout/LayoutTextEditor.h"
 #include "qmk/layout/MQTResult.h"
+#include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 #include <functional>
@@ -102,17 +104,15 @@ public:
     static std::shared_ptr<Layout> create();
 
     // ---- start-up
-    // The creators of the layout generation; not owned.
-    void setLayoutInfoCreatorFactory(const LayoutInfoCreatorFactory* factory) {
-        factory_ = factory;
-    }
-    void setDelegate(ILayoutDelegate* delegate) { delegate_ = delegate; }
+    // The creators of the layout generation and the delegate; not owned.
+    void setLayoutInfoCreatorFactory(const LayoutInfoCreatorFactory* factory);
+    void setDelegate(ILayoutDelegate* delegate);
     // Takes the neighbours of the record; its page list and settings readers
     // are the document's own.
     void initializeAtStartup(const LayoutContext& context);
     // What the editors share.
-    const LayoutContext& context() const { return context_; }
-    bool isInitialized() const { return initialized_; }
+    const LayoutContext& context() const;
+    bool isInitialized() const;
     void initializePresetLayout();
     void toDefaultPresetLayout();
     void initializeLayoutInfo();
@@ -152,9 +152,9 @@ public:
     void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
     void setIsMultiImageSlotSelectMode(bool on) override;
     void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) override;
-    void setIsAreaSelectMode(bool on) override { LayoutBase::setIsAreaSelectMode(on); }
-    void setIsApplyAllSelectedImageSlot(bool all) override { applyAllSelected_ = all; }
-    bool getIsApplyAllSelectedImageSlot() const { return applyAllSelected_; }
+    void setIsAreaSelectMode(bool on) override;
+    void setIsApplyAllSelectedImageSlot(bool all) override;
+    bool getIsApplyAllSelectedImageSlot() const;
     void removeImageSlotInfoAtIndex(size_t index) override;
     void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
     void removeImageSlotInfoAll() override;
@@ -173,8 +173,6 @@ public:
 
     // ---- geometry queries
     std::shared_ptr<Rect> getPaperRect() const override;
-    // The paper as the print (preview false) or preview pipeline needs it; none
-    // without settings or a page list.
     std::shared_ptr<Rect> calcPaperRect(bool preview, unsigned paperWidth) const override;
     std::shared_ptr<Rect> getPrintableRect() const override;
     Rect paperRect_100mm() const override;
@@ -188,8 +186,8 @@ public:
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
     ImageSlots getCurrentImageSlotInfos() const override;
     ImageSlots getCurrentImageSlots() const override;
-    uint32_t currentLayoutPageIndex() const override { return printQueries_.currentPageIndex(); }
-    uint32_t getTotalPageCount() const override { return printQueries_.printablePageCount(); }
+    uint32_t currentLayoutPageIndex() const override;
+    uint32_t getTotalPageCount() const override;
     uint32_t currentLayoutImageSlotIndex() const override;
     std::vector<size_t> currentLayoutImageSlotIndexes() const override;
     Rect currentImageSlotRect_100mm() const override;
@@ -201,18 +199,10 @@ public:
                                  const std::string& layoutID,
                                  std::shared_ptr<LayoutTypeInfo>* result);
 
-    // ---- printing
-    // The page holds a print target showing an image item the image root has.
-    bool isValidPage(int pageIndex) const override { return printQueries_.isValidPage(pageIndex); }
-
     // ---- accessors and enablement
-    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override {
-        return getCurrentLayoutTypeInfo();
-    }
-    std::shared_ptr<LayoutInfo> currentLayoutInfo() const override {
-        return getCurrentLayoutInfo();
-    }
-    std::shared_ptr<LayoutSetting> layoutSetting() const override { return getSetting(); }
+    std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override;
+    std::shared_ptr<LayoutInfo> currentLayoutInfo() const override;
+    std::shared_ptr<LayoutSetting> layoutSetting() const override;
     std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const override;
     ImageSlots getImageSlotsAtPageIndex(size_t index) const override;
     std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;
@@ -230,136 +220,53 @@ public:
     void updateAlignmentEnable();
     void adjustImageItems();
 
-    // ---- slot edits (LayoutSlotEditor); each command publishes the current
-    // slot's limits once it is done
-    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const {
-        return slots_.getCalcInfo(keepAspectRatio, aspectRatio);
-    }
+    // ---- slot edits (LayoutSlotEditor); commands publish the limits once
+    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
     std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                bool limitToAreaOrigin) const {
-        return slots_.getCalcInfo(keepAspectRatio, aspectRatio, limitToAreaOrigin);
-    }
+                                                bool limitToAreaOrigin) const;
     // None of these turns the layout custom.
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio) {
-        LimitsHold hold(*this);
-        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio);
-    }
+    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode) {
-        LimitsHold hold(*this);
-        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode);
-    }
+                                    ImageSlotApplyingMode mode);
     bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode, size_t index) {
-        LimitsHold hold(*this);
-        return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode, index);
-    }
+                                    ImageSlotApplyingMode mode, size_t index);
     bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
                              const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot) {
-        LimitsHold hold(*this);
-        return slots_.updateImageSlotRect(rect, updateAspectRatio, page, slot);
-    }
-    void moveCurrentImageSlot(const Point& point) override {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlot(point);
-    }
-    void moveCurrentImageSlot(int32_t value, RectOriginType type) override {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlot(value, type);
-    }
-    void moveCurrentImageSlotByRightMargin(int32_t margin) override {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlotByRightMargin(margin);
-    }
-    void moveCurrentImageSlotByBottomMargin(int32_t margin) override {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlotByBottomMargin(margin);
-    }
-    void alignCenter() override { moveCurrentImageSlotToCenter(); }
-    void alignVerticalCenter() override {
-        LimitsHold hold(*this);
-        slots_.alignVerticalCenter();
-    }
-    void alignHorizontalCenter() override {
-        LimitsHold hold(*this);
-        slots_.alignHorizontalCenter();
-    }
-    void moveCurrentImageSlotToCenter() {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlotToCenter();
-    }
-    void moveCurrentImageSlotToHorizontalCenter() {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlotToHorizontalCenter();
-    }
-    void moveCurrentImageSlotToVerticalCenter() {
-        LimitsHold hold(*this);
-        slots_.moveCurrentImageSlotToVerticalCenter();
-    }
-    bool getIsChangedAlignOrientation() const { return getSwitchAlignment(); }
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override {
-        LimitsHold hold(*this);
-        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner);
-    }
+                             const std::shared_ptr<ImageSlotInfo>& slot);
+    void moveCurrentImageSlot(const Point& point) override;
+    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
+    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
+    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
+    void alignCenter() override;
+    void alignVerticalCenter() override;
+    void alignHorizontalCenter() override;
+    void moveCurrentImageSlotToCenter();
+    void moveCurrentImageSlotToHorizontalCenter();
+    void moveCurrentImageSlotToVerticalCenter();
+    bool getIsChangedAlignOrientation() const;
+    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
     void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                size_t index) override {
-        LimitsHold hold(*this);
-        slots_.resizeCurrentImageSlot(size, ignoreAspect, corner, index);
-    }
+                                size_t index) override;
     void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                Corner corner) override {
-        LimitsHold hold(*this);
-        slots_.resizeCurrentImageSlot(value, type, ignoreAspect, corner);
-    }
+                                Corner corner) override;
     void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                const std::vector<Size100mm>& sizes, Corner corner) override {
-        LimitsHold hold(*this);
-        slots_.resizeCurrentImageSlot(type, value, sizes, corner);
-    }
-    void setCurrentImageSlotType(ImageSlotResizeType type) { slots_.setCurrentImageSlotType(type); }
-    ImageSlotResizeType currentImageSlotType() const { return slots_.currentImageSlotType(); }
-    void updateLastSlotSetting() { slots_.updateLastSlotSetting(); }
-    void repositionImageOnCenteringMode(bool centeringMode) {
-        LimitsHold hold(*this);
-        slots_.repositionImageOnCenteringMode(centeringMode);
-    }
+                                const std::vector<Size100mm>& sizes, Corner corner) override;
+    void setCurrentImageSlotType(ImageSlotResizeType type);
+    ImageSlotResizeType currentImageSlotType() const;
+    void updateLastSlotSetting();
+    void repositionImageOnCenteringMode(bool centeringMode);
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                       bool ignoreAspect) override {
-        LimitsHold hold(*this);
-        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, dragged, ignoreAspect);
-    }
+                                       bool ignoreAspect) override;
     void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                       Corner anchor, bool ignoreAspect) override {
-        LimitsHold hold(*this);
-        slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, edge, anchor, ignoreAspect);
-    }
-    bool canRotateCurrentImageSlot() const { return slots_.canRotateCurrentImageSlot(); }
-    void rotateCurrentImageSlot(RotateOperation operation) override {
-        LimitsHold hold(*this);
-        slots_.rotateCurrentImageSlot(operation);
-    }
-    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override {
-        LimitsHold hold(*this);
-        return slots_.changeCurrentMarginAlignment(alignment);
-    }
-    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override {
-        LimitsHold hold(*this);
-        return slots_.changeCurrentImagePositionType(type);
-    }
-    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override {
-        LimitsHold hold(*this);
-        return slots_.changeCurrentCenterAlignment(alignment);
-    }
-    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override {
-        LimitsHold hold(*this);
-        return slots_.changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
-    }
-    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override {
-        LimitsHold hold(*this);
-        slots_.changeCurrentImageSlotMargin(margin, type);
-    }
-    Size100mm getMinWidthAndHeightInfo() const { return slots_.getMinWidthAndHeightInfo(); }
+                                       Corner anchor, bool ignoreAspect) override;
+    bool canRotateCurrentImageSlot() const;
+    void rotateCurrentImageSlot(RotateOperation operation) override;
+    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
+    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
+    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
+    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
+    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
+    Size100mm getMinWidthAndHeightInfo() const;
     void updateRectLimit();
     void clearRectLimit();
     void updateMarginLimit();
@@ -388,8 +295,6 @@ public:
     void fitCurrentSlotToPrintableRect();
 
     // ---- layout types
-    // With apply false the type is only recorded and the pages stay. False
-    // when a registered layout cannot be set up on the printer.
     bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
     bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const override;
     // The type's paper orientation is the current one; true for no type.
@@ -411,10 +316,8 @@ public:
     void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
-    void updateLayoutInfoOnTextSettingChanged() { texts_.updateLayoutInfoOnTextSettingChanged(); }
-    void setDefaultHeaderFooterPositionBasedOnLayout() {
-        texts_.setDefaultHeaderFooterPositionBasedOnLayout();
-    }
+    void updateLayoutInfoOnTextSettingChanged();
+    void setDefaultHeaderFooterPositionBasedOnLayout();
     // The current image slot of the current page; may be none.
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
@@ -432,7 +335,6 @@ public:
     void updateIsUsingRegistrationMarks(bool using_) override;
     // 7 rows, 3 columns, upper limit 10, lower limit 1.
     std::shared_ptr<IndexLayout> createDefaultIndexLayout() const;
-    // Replaces the current layout by an index print of the images.
     void changeIndexLayout(unsigned rows, unsigned columns, bool flag) override;
     MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag) override;
     std::shared_ptr<LayoutTypeInfo> createCustomLayout(PresetLayoutType preset) const;
@@ -442,48 +344,11 @@ public:
         LayoutOrientation orientation,
         const std::vector<std::shared_ptr<RegisteredPageSetting>>& pages);
 
-    // ---- re-layout after print-setting changes
-    // What the print settings changed, read before and after the layout
-    // settings followed them.
-    struct PrintSettingChange {
-        bool rollFitSame = true;
-        bool rollFitNow = false;
-        bool fixed = false;
-        bool borderlessBefore = false;
-        bool borderlessNow = false;
-        bool rotateBefore = false;
-        bool rotateNow = false;
-        TypeID category = kCategoryStandard;
-        // Some page must be turned and rescaled (asked only when it matters).
-        bool needTurnAndScale = false;
-    };
-    enum class PrintSettingRelayout {
-        Nothing,
-        Prototype,
-        PrototypeOneInOne,
-        DefaultPreset,
-        ResetKeepingPage,
-        PrototypeThenCustomIfRegistered,
-        TurnThenScaleIfRollFit,
-        TurnIfRotatedThenReset,
-        TurnIfRotatedThenPrototypeThenCustomIfRegistered,
-        ScaleThenTurnTurnedPaper,
-        TurnThenScale,
-        TurnAndScalePages,
-        Scale,
-    };
-    struct PrintSettingRelayoutPlan {
-        PrintSettingRelayout action = PrintSettingRelayout::Nothing;
-        // The arguments of the prototype re-generation.
-        bool applyInscribed = false;
-        std::pair<bool, bool> reinitialize{false, false};
-        bool squareImages = false;
-    };
-    static PrintSettingRelayoutPlan planWhenPaperUnchanged(const PrintSettingChange& change);
-    static PrintSettingRelayoutPlan planWhenPaperChanged(const PrintSettingChange& change);
-
-    // True when the layout was updated; false while a favourite or a registered
-    // layout is being applied.
+    // ---- re-layout after print-setting changes (the plans in PrintSettingRelayoutPlan.h)
+    using PrintSettingChange = qmk::model::PrintSettingChange;
+    using PrintSettingRelayout = qmk::model::PrintSettingRelayout;
+    using PrintSettingRelayoutPlan = qmk::model::PrintSettingRelayoutPlan;
+    // False while a favourite or a registered layout is being applied.
     bool updateLayoutByPrintSettingChanged() override;
     // False before the start-up has finished.
     bool updateLayoutWithCurrentSetting();
@@ -506,44 +371,27 @@ public:
     void setIsBorderlessLayout(bool borderless) override;
     void setIsApplyingAllPages(bool all);
 
-    // ---- text settings: header, footer and photo information
+    // ---- text settings: header, footer and photo information (LayoutTextEditor)
     // The text settings model; none until the main model hands it over.
-    void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting) {
-        context_.textSetting = std::move(textSetting);
-    }
-    std::shared_ptr<ITextSettingModel> getTextSetting() const { return context_.textSetting; }
-    const ITextSettingAccessor* getTextSettingAccessor() const override {
-        return context_.textSetting.get();
-    }
-    // Texts (LayoutTextEditor)
-    void setIsPrintPrintSettings(bool print) override { texts_.setIsPrintPrintSettings(print); }
-    void setIsPrintPhotoInfo(bool print) override { texts_.setIsPrintPhotoInfo(print); }
-    void setIsPrintHeaderSettings(bool print) override { texts_.setIsPrintHeaderSettings(print); }
-    void setIsPrintFooterSettings(bool print) override { texts_.setIsPrintFooterSettings(print); }
-    void setHeaderText(const std::string& text) override { texts_.setHeaderText(text); }
-    void setFooterText(const std::string& text) override { texts_.setFooterText(text); }
-    void setHeaderFooterPosition(HeaderFooterPositionID position) override {
-        texts_.setHeaderFooterPosition(position);
-    }
-    void setIsAlignPhotoInfoWithHFPosition(bool align) override {
-        texts_.setIsAlignPhotoInfoWithHFPosition(align);
-    }
-    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override {
-        return texts_.headerFooterPositionBasedOnPaperSizeAndOrientation();
-    }
-    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override {
-        return texts_.pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition();
-    }
-    void setCurrentPageDirection(PreviewOrientID direction) override {
-        texts_.setCurrentPageDirection(direction);
-    }
-    void updatePrintHeaderSettingsLayout() { texts_.updatePrintHeaderSettingsLayout(); }
-    void updatePrintFooterSettingsLayout() { texts_.updatePrintFooterSettingsLayout(); }
-    void updatePhotoInfoLayout() { texts_.updatePhotoInfoLayout(); }
-    LayoutPageInfoBase::TextSlots getTextSlots() const override { return texts_.getTextSlots(); }
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override {
-        return texts_.getTextSlots(pageIndex);
-    }
+    void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting);
+    std::shared_ptr<ITextSettingModel> getTextSetting() const;
+    const ITextSettingAccessor* getTextSettingAccessor() const override;
+    void setIsPrintPrintSettings(bool print) override;
+    void setIsPrintPhotoInfo(bool print) override;
+    void setIsPrintHeaderSettings(bool print) override;
+    void setIsPrintFooterSettings(bool print) override;
+    void setHeaderText(const std::string& text) override;
+    void setFooterText(const std::string& text) override;
+    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
+    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
+    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
+    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
+    void setCurrentPageDirection(PreviewOrientID direction) override;
+    void updatePrintHeaderSettingsLayout();
+    void updatePrintFooterSettingsLayout();
+    void updatePhotoInfoLayout();
+    LayoutPageInfoBase::TextSlots getTextSlots() const override;
+    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
 
     // ---- assigning images to slots (LayoutNewSlotEditor); each command
     // publishes the current slot's limits once it is done
@@ -663,32 +511,18 @@ public:
     // the image list changed.
     void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
 
-    // ---- slot sizes at start-up
-    // Gives every slot that holds an image the size the slot size settings
-    // choose, centred on the paper, turning it first where the image lies
-    // across it; then applying to all pages (all images when nesting) is
-    // switched off and the layout turns custom.
+    // ---- slot sizes at start-up (LayoutSlotSizeEditor); commands publish the limits once
     void updateAllImageSlotWithSlotSizeSettingsAtStartup() override;
-    // Slots without a valid image are left alone.
     void updateImageSlotWithSlotSizeSettingsAtStartup(const std::shared_ptr<LayoutPageInfo>& page,
                                                       const std::shared_ptr<ImageSlotInfo>& slot);
-    // Whether the slot must turn by a quarter so that its image is upright on
-    // the (possibly turned) page; fills the image rotation it aims at and the
-    // turn to make, each when given.
     bool needImageRotateWithSlotSizeSettingsAtStartup(const std::shared_ptr<ImageSlotInfo>& slot,
                                                       ImageRotate* target,
                                                       RotateOperation* operation) const;
-    // The size the slot size settings give the slot (0 x 0 when none), its
-    // inscribed flag and whether it must turn first; nothing unless all four
-    // out-pointers are given.
     void getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
                                               Size* size, bool* inscribed, bool* rotate,
                                               RotateOperation* operation) const;
-    // Turns the slot by a quarter on the paper and its image with it.
     void rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
                          const std::shared_ptr<ImageSlotInfo>& slot);
-    // Resize about the paper's centre; true when the rectangle changed. A zero
-    // value or an empty size changes nothing.
     bool resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type, bool ignoreAspect,
                                              const std::shared_ptr<LayoutPageInfo>& page,
                                              const std::shared_ptr<ImageSlotInfo>& slot);
@@ -697,38 +531,22 @@ public:
                                              const std::shared_ptr<ImageSlotInfo>& slot);
 
     // ---- printable pages and print checks (LayoutPrintQueries)
-    uint32_t currentPageIndex() const override { return printQueries_.currentPageIndex(); }
-    uint32_t printablePageCount() const override { return printQueries_.printablePageCount(); }
-    bool isPrintOnlyCurrentPageSetting() const override {
-        return printQueries_.isPrintOnlyCurrentPageSetting();
-    }
-    std::vector<uint32_t> printablePageNumbers() const override {
-        return printQueries_.printablePageNumbers();
-    }
-    bool isPrintable() const override { return printQueries_.isPrintable(); }
-    bool isBlackBlankArea() const override { return printQueries_.isBlackBlankArea(); }
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override {
-        return printQueries_.firstImageIDOfAllPages();
-    }
-    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const {
-        return printQueries_.firstImageIDOfAllPages();
-    }
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override {
-        return printQueries_.isNecessaryToProcessWith16Bits(imageRoot);
-    }
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
-        return printQueries_.registrationMarks();
-    }
-    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override {
-        return printQueries_.hasUseCRPImage(imageRoot);
-    }
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override {
-        return printQueries_.imageIDSetsOnCurrentPage();
-    }
-    void updateIsExistEffectivePage(const PrintValidator& validator) override {
-        printQueries_.updateIsExistEffectivePage(validator);
-    }
-    void synchronizePrintSetting() override { printQueries_.synchronizePrintSetting(); }
+    // The page holds a print target showing an image item the image root has.
+    bool isValidPage(int pageIndex) const override;
+    uint32_t currentPageIndex() const override;
+    uint32_t printablePageCount() const override;
+    bool isPrintOnlyCurrentPageSetting() const override;
+    std::vector<uint32_t> printablePageNumbers() const override;
+    bool isPrintable() const override;
+    bool isBlackBlankArea() const override;
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
+    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
+    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
+    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
+    void updateIsExistEffectivePage(const PrintValidator& validator) override;
+    void synchronizePrintSetting() override;
 
     // ---- favourites, print history and undo (LayoutFavoriteEditor)
     // Writes the layout type, the settings with their texts and the pages (in
@@ -801,6 +619,7 @@ private:
     LayoutContext context_;
     LayoutPrintQueries printQueries_{context_};
     LayoutSlotEditor slots_{context_, *this};
+    LayoutSlotSizeEditor slotSizes_{context_, slots_, *this, *this};
     LayoutTextEditor texts_{context_};
     LayoutPageEditor pages_{context_, *this, slots_};
     // Holds the limit properties of the current slot back while a command
@@ -818,9 +637,9 @@ private:
     };
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
-    // ILayoutSlotEditorHost
-    bool slotEditorSwitchAlignment() const override { return getSwitchAlignment(); }
-    void slotEditorSlotChanged() override { changeCurrentToCustom(nullptr); }
+    // ILayoutSlotEditorHost: the slot editors' edits turn the layout custom.
+    bool slotEditorSwitchAlignment() const override;
+    void slotEditorSlotChanged() override;
     // ILayoutPageEditorHost
     bool pageEditorIsCurrentLayoutFixed() const override;
     std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override;

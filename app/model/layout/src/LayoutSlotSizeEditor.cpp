@@ -1,17 +1,18 @@
-// At start-up the slots holding handed-over images take the size the slot
-// size settings choose: a named paper size, the image's own size, the paper,
-// the roll width or the last slot size. Each slot is first turned where its
-// image lies across it, then resized about the paper's centre.
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSlotSizeEditor.h"
 
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 
 #include <string>
 
@@ -29,6 +30,12 @@ Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
     return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
 }
 
+Rect paperRectOf(const LayoutContext& context) {
+    auto setting = context.setting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    return paper && paper->getPaperRect() ? Rect(*paper->getPaperRect()) : Rect();
+}
+
 bool hasValidImage(const std::shared_ptr<ImageSlotInfo>& slot) {
     auto id = slot ? slot->getImageID() : nullptr;
     return id && id->isValid();
@@ -36,8 +43,8 @@ bool hasValidImage(const std::shared_ptr<ImageSlotInfo>& slot) {
 
 } // namespace
 
-void Layout::updateAllImageSlotWithSlotSizeSettingsAtStartup() {
-    auto info = getCurrentLayoutInfo();
+void LayoutSlotSizeEditor::updateAllImageSlotWithSlotSizeSettingsAtStartup() {
+    auto info = context_.pages();
     if (!info) {
         return;
     }
@@ -45,23 +52,23 @@ void Layout::updateAllImageSlotWithSlotSizeSettingsAtStartup() {
         if (!page) {
             continue;
         }
-        const ImageSlots slots = page->getImageSlots();
+        const auto slots = page->getImageSlots();
         for (const auto& slot : slots) {
             updateImageSlotWithSlotSizeSettingsAtStartup(page, slot);
         }
     }
-    repositionImageOnCenteringMode(getSwitchAlignment());
-    if (auto setting = getSetting()) {
+    slots_.repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
+    if (auto setting = context_.setting()) {
         if (setting->getLayoutCategoryType() == kCategoryNesting) {
             setting->setIsApplyingAllImages(false);
         } else {
             setting->setIsApplyingAllPages(false);
         }
     }
-    changeCurrentToCustom(nullptr);
+    host_.slotEditorSlotChanged();
 }
 
-void Layout::updateImageSlotWithSlotSizeSettingsAtStartup(
+void LayoutSlotSizeEditor::updateImageSlotWithSlotSizeSettingsAtStartup(
     const std::shared_ptr<LayoutPageInfo>& page, const std::shared_ptr<ImageSlotInfo>& slot) {
     if (!hasValidImage(slot) || !context_.slotSizeSettings) {
         return;
@@ -98,7 +105,7 @@ void Layout::updateImageSlotWithSlotSizeSettingsAtStartup(
     slot->setIsInscribed(inscribed);
 }
 
-bool Layout::needImageRotateWithSlotSizeSettingsAtStartup(
+bool LayoutSlotSizeEditor::needImageRotateWithSlotSizeSettingsAtStartup(
     const std::shared_ptr<ImageSlotInfo>& slot, ImageRotate* target,
     RotateOperation* operation) const {
     if (!hasValidImage(slot)) {
@@ -127,9 +134,9 @@ bool Layout::needImageRotateWithSlotSizeSettingsAtStartup(
     return true;
 }
 
-void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
-                                                  Size* size, bool* inscribed, bool* rotate,
-                                                  RotateOperation* operation) const {
+void LayoutSlotSizeEditor::getImageSlotSizeWithSlotSizeSettings(
+    const std::shared_ptr<ImageSlotInfo>& slot, Size* size, bool* inscribed, bool* rotate,
+    RotateOperation* operation) const {
     if (!size || !inscribed || !rotate || !operation) {
         return;
     }
@@ -138,7 +145,7 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
         return;
     }
     const bool turned = context_.rotate90 && context_.rotate90->isActualRotate90Angle();
-    auto setting = getSetting();
+    auto setting = context_.setting();
     const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
 
     if (context_.slotSizeSettings->getDefaultSlotSizeType() != DefaultSlotSizeFromSetting) {
@@ -152,7 +159,7 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
         }
         if (last.isEmpty() && context_.printSetting) {
             auto fallback = context_.slotSizeSettings->defaultSlotSize(
-                category, *this, *context_.printSetting, context_.rotate90);
+                category, document_, *context_.printSetting, context_.rotate90);
             last = fallback ? Size100mm(*fallback) : Size100mm(0, 0);
         }
         *size = last.toSize();
@@ -189,7 +196,7 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
     }
     case kItemPaperSize:
         if (category != kCategoryNesting) {
-            result = getCalcInfo(false, slot->getAspectRatio())->limitArea.getSize();
+            result = slots_.getCalcInfo(false, slot->getAspectRatio())->limitArea.getSize();
         } else if (context_.printSetting) {
             // Nesting lays images out on the printer's default paper.
             auto paper = context_.printSetting->getDefaultPaperSize();
@@ -203,46 +210,46 @@ void Layout::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlo
     *inscribed = context_.slotSizeSettings->isInscribed();
 }
 
-void Layout::rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot) {
+void LayoutSlotSizeEditor::rotateImageSlot(RotateOperation operation,
+                                           const std::shared_ptr<LayoutPageInfo>& page,
+                                           const std::shared_ptr<ImageSlotInfo>& slot) {
     if (!page || !slot) {
         return;
     }
-    auto setting = getSetting();
+    auto setting = context_.setting();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Rect turned = LayoutCalc::rotateRect(rectOf(slot), paperRect_100mm(), maxSize);
-    updateImageSlotRect(turned, true, page, slot);
-    repositionImageOnCenteringMode(getSwitchAlignment());
+    const Rect turned = LayoutCalc::rotateRect(rectOf(slot), paperRectOf(context_), maxSize);
+    slots_.updateImageSlotRect(turned, true, page, slot);
+    slots_.repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
     // The image turns inside by the same quarter.
     slot->rotateImage(operation);
 }
 
-bool Layout::resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type,
-                                                 bool ignoreAspect,
-                                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+bool LayoutSlotSizeEditor::resizeImageSlotWithSlotSizeSettings(
+    int32_t value, RectSizeType type, bool ignoreAspect,
+    const std::shared_ptr<LayoutPageInfo>& page, const std::shared_ptr<ImageSlotInfo>& slot) {
     if (!page || !slot || value == 0) {
         return false;
     }
-    auto record =
-        getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+    auto record = slots_.getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(),
+                                     slot->getAspectRatio());
     const Rect r =
         LayoutCalc::resizeRect(rectOf(slot), value, type, *record, record->limitArea.centerPoint());
-    return updateImageSlotRect(r, ignoreAspect, page, slot);
+    return slots_.updateImageSlotRect(r, ignoreAspect, page, slot);
 }
 
-bool Layout::resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
-                                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+bool LayoutSlotSizeEditor::resizeImageSlotWithSlotSizeSettings(
+    const Size100mm& size, bool ignoreAspect, const std::shared_ptr<LayoutPageInfo>& page,
+    const std::shared_ptr<ImageSlotInfo>& slot) {
     if (!page || !slot || size.isEmpty()) {
         return false;
     }
-    auto record =
-        getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(), slot->getAspectRatio());
+    auto record = slots_.getCalcInfo(ignoreAspect ? false : slot->getIsAspectRatioFixed(),
+                                     slot->getAspectRatio());
     const Rect r = LayoutCalc::resizeRect(rectOf(slot), size.toSize(), *record, RectSizeWidth,
                                           record->limitArea.centerPoint());
-    return updateImageSlotRect(r, ignoreAspect, page, slot);
+    return slots_.updateImageSlotRect(r, ignoreAspect, page, slot);
 }
 
 } // namespace qmk::model
