@@ -1,5 +1,6 @@
 #include "qmk/layout/Layout.h"
 
+#include "LayoutLimitsHold.h"
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
 
@@ -9,6 +10,7 @@
 #include "qmk/image/Image.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"

@@ -3,6 +3,8 @@
 // are done (LimitsHold), so the limits are published once per command.
 #include "qmk/layout/Layout.h"
 
+#include "LayoutLimitsHold.h"
+
 #include "qmk/layout/ITextSettingModel.h"
 
 namespace qmk::model {

@@ -4,6 +4,8 @@
 // their host.
 #include "qmk/layout/Layout.h"
 
+#include "LayoutLimitsHold.h"
+
 namespace qmk::model {
 
 // ---- page edits --------------------------------------------------------------------------------

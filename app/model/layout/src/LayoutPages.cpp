@@ -2,6 +2,7 @@
 // layout type.
 #include "qmk/layout/Layout.h"
 
+#include "qmk/common/ValueSaver.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutInfoCreator.h"

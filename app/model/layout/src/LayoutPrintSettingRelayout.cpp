@@ -4,6 +4,7 @@
 #include "qmk/layout/Layout.h"
 
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 
 namespace qmk::model {

@@ -2,6 +2,7 @@
 // gallery wrap leaves at their defaults.
 #include "qmk/layout/Layout.h"
 
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/PositionType.h"
 
 namespace qmk::model {

@@ -1,5 +1,6 @@
 // Slot rectangle updates through calculation records, moving and centring the
 // current slot (and the selection in multiple-selection mode).
+#include "LayoutEditorGeometry.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
 #include "qmk/layout/LayoutCalc.h"
@@ -13,10 +14,6 @@
 namespace qmk::model {
 
 namespace {
-
-Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
 
 constexpr int32_t kGroupLimitStart = 1800000;
 

@@ -1,5 +1,6 @@
 // The current slot's margin, alignment and aspect-ratio choices and the limit
 // properties the settings panel bounds its input fields with.
+#include "LayoutEditorGeometry.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
 #include "qmk/layout/ImageSlotInfo.h"
@@ -18,10 +19,6 @@
 namespace qmk::model {
 
 namespace {
-
-Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
 
 constexpr int32_t kLargestSlotSide = 1800000;
 

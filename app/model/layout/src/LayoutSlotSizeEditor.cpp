@@ -1,4 +1,5 @@
 #include "qmk/layout/LayoutSlotSizeEditor.h"
+#include "LayoutEditorGeometry.h"
 
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
@@ -25,16 +26,6 @@ constexpr SlotSizeItemType kItemPaperSizeData = 0;
 constexpr SlotSizeItemType kItemImageSize = 1;
 constexpr SlotSizeItemType kItemPaperSize = 2;
 constexpr SlotSizeItemType kItemRollWidth = 3;
-
-Rect rectOf(const std::shared_ptr<ImageSlotInfo>& slot) {
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
-
-Rect paperRectOf(const LayoutContext& context) {
-    auto setting = context.setting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    return paper && paper->getPaperRect() ? Rect(*paper->getPaperRect()) : Rect();
-}
 
 bool hasValidImage(const std::shared_ptr<ImageSlotInfo>& slot) {
     auto id = slot ? slot->getImageID() : nullptr;
@@ -219,7 +210,7 @@ void LayoutSlotSizeEditor::rotateImageSlot(RotateOperation operation,
     auto setting = context_.setting();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
-    const Rect turned = LayoutCalc::rotateRect(rectOf(slot), paperRectOf(context_), maxSize);
+    const Rect turned = LayoutCalc::rotateRect(rectOf(slot), paperRect_100mm(context_), maxSize);
     slots_.updateImageSlotRect(turned, true, page, slot);
     slots_.repositionImageOnCenteringMode(host_.slotEditorSwitchAlignment());
     // The image turns inside by the same quarter.

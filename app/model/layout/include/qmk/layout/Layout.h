@@ -13,7 +13,6 @@
 // publishes the current slot's limits once a slot or page command is done.
 #pragma once
 
-#include "qmk/common/ValueSaver.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
@@ -25,7 +24,6 @@
 #include "qmk/layout/IPrintValidationUpdater.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
-#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutBase.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutCopyPasteEditor.h"
@@ -622,19 +620,8 @@ private:
     LayoutSlotSizeEditor slotSizes_{context_, slots_, *this, *this};
     LayoutTextEditor texts_{context_};
     LayoutPageEditor pages_{context_, *this, slots_};
-    // Holds the limit properties of the current slot back while a command
-    // runs; the outermost hold publishes them once, after the command.
-    class LimitsHold {
-    public:
-        explicit LimitsHold(Layout& layout);
-        ~LimitsHold();
-        LimitsHold(const LimitsHold&) = delete;
-        LimitsHold& operator=(const LimitsHold&) = delete;
-
-    private:
-        Layout& layout_;
-        common::ValueSaver<bool> holding_;
-    };
+    // Holds the limit properties back while a command runs (LayoutLimitsHold.h).
+    class LimitsHold;
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
     // ILayoutSlotEditorHost: the slot editors' edits turn the layout custom.
