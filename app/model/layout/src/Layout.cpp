@@ -1,11 +1,11 @@
 #include "qmk/layout/Layout.h"
 
-#include "LayoutLimitsHold.h"
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/common/ValueSaver.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
@@ -29,6 +29,17 @@ bool isArrangeOrNesting(TypeID c) {
 }
 
 } // namespace
+
+// The command bases reach the editors, which are built after them.
+Layout::Layout()
+    : LayoutSlotCommands(*this, slots_)
+    , LayoutSlotSizeCommands(*this, slotSizes_)
+    , LayoutPageCommands(*this, pages_)
+    , LayoutNewSlotCommands(*this, newSlots_)
+    , LayoutCopyPasteCommands(*this, copyPaste_)
+    , LayoutTextCommands(context_, texts_)
+    , LayoutPrintCommands(printQueries_)
+    , LayoutFavoriteCommands(favorites_) {}
 
 std::shared_ptr<Layout> Layout::create() {
     return qmk::createInstance<Layout, LayoutBase>();
@@ -960,18 +971,20 @@ void Layout::updateLimits() {
     updateCurrentImageMargin();
 }
 
-Layout::LimitsHold::LimitsHold(Layout& layout)
-    : layout_(layout)
-    , holding_(layout.holdingLimits_, true) {}
-
-Layout::LimitsHold::~LimitsHold() {
-    if (holding_.savedValue()) {
-        return;
+// The outermost command holds the limits back; nested ones run inside it.
+bool Layout::layoutCommandBegins() {
+    if (holdingLimits_) {
+        return false;
     }
-    holding_.restore();
-    if (layout_.limitsPending_) {
-        layout_.limitsPending_ = false;
-        layout_.updateLimits();
+    holdingLimits_ = true;
+    return true;
+}
+
+void Layout::layoutCommandEnds() {
+    holdingLimits_ = false;
+    if (limitsPending_) {
+        limitsPending_ = false;
+        updateLimits();
     }
 }
 

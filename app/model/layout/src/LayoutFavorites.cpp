@@ -1,6 +1,5 @@
-// The layout in favourites, the print history and undo: the document hands
-// the work to its LayoutFavoriteEditor and answers the editor's questions
-// about its layout types and pages.
+// The layout document's answers to its LayoutFavoriteEditor's questions about
+// its layout types and pages.
 #include "qmk/layout/Layout.h"
 
 #include "qmk/layout/RegisteredLayoutSetting.h"
@@ -98,48 +97,6 @@ private:
 
 std::unique_ptr<ILayoutFavoriteEditorHost> Layout::makeFavoriteHost() {
     return std::make_unique<FavoriteHost>(*this);
-}
-
-int Layout::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const {
-    return favorites_.serializeFavorite(data, memento);
-}
-
-bool Layout::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
-    return favorites_.canDeserializeFavorite(data);
-}
-
-bool Layout::isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const {
-    return favorites_.isNecessaryToAcquireImages(data);
-}
-
-void Layout::preDeserializeFavorite() {
-    favorites_.preDeserializeFavorite();
-}
-
-void Layout::postDeserializeFavorite() {
-    favorites_.postDeserializeFavorite();
-}
-
-void Layout::deserializeToDefault() {
-    favorites_.deserializeToDefault();
-}
-
-int Layout::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento* memento) {
-    return favorites_.deserializeFavorite(data, memento);
-}
-
-MQTResult Layout::deserializeFavorite(const favorite::LayoutData& data, const Memento& memento) {
-    return favorites_.deserializeFavorite(data, memento);
-}
-
-std::shared_ptr<RegisteredLayoutSetting>
-Layout::createCustomRegisteredLayoutSetting(const favorite::FavoriteInfoData& data,
-                                            bool isRollFit) {
-    return favorites_.createCustomRegisteredLayoutSetting(data, isRollFit);
-}
-
-void Layout::updateImagePositionIfNeeds() {
-    favorites_.updateImagePositionIfNeeds();
 }
 
 } // namespace qmk::model

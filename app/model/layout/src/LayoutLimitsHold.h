@@ -2,21 +2,26 @@
 // the outermost hold publishes them once, after the command.
 #pragma once
 
-#include "qmk/common/ValueSaver.h"
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCommandHost.h"
 
 namespace qmk::model {
 
-class Layout::LimitsHold {
+class LayoutLimitsHold {
 public:
-    explicit LimitsHold(Layout& layout);
-    ~LimitsHold();
-    LimitsHold(const LimitsHold&) = delete;
-    LimitsHold& operator=(const LimitsHold&) = delete;
+    explicit LayoutLimitsHold(ILayoutCommandHost& host)
+        : host_(host)
+        , outermost_(host.layoutCommandBegins()) {}
+    ~LayoutLimitsHold() {
+        if (outermost_) {
+            host_.layoutCommandEnds();
+        }
+    }
+    LayoutLimitsHold(const LayoutLimitsHold&) = delete;
+    LayoutLimitsHold& operator=(const LayoutLimitsHold&) = delete;
 
 private:
-    Layout& layout_;
-    common::ValueSaver<bool> holding_;
+    ILayoutCommandHost& host_;
+    bool outermost_;
 };
 
 } // namespace qmk::model

@@ -7,34 +7,40 @@
 // initializePresetLayout. Every query answers an empty value without a page
 // list; commands then do nothing.
 //
-// Slot edits, page edits, texts and print queries are done by editors over
-// the document's LayoutContext (LayoutSlotEditor, LayoutPageEditor,
-// LayoutTextEditor, LayoutPrintQueries); the document forwards to them and
-// publishes the current slot's limits once a slot or page command is done.
+// The document's commands of each area sit in a base of their own beside its
+// editor (LayoutSlotCommands over LayoutSlotEditor, and so on); a slot or page
+// command publishes the current slot's limits once it is done. The interfaces
+// are virtual bases, so each member answers every interface that names it.
 #pragma once
 
-#include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
-#include "qmk/layout/ILayoutPageModifier.h"
 #include "qmk/layout/ILayoutPrintValidator.h"
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
 #include "qmk/layout/ILayoutTypeModifier.h"
-#include "qmk/layout/IPrintValidationUpdater.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
 #include "qmk/layout/LayoutBase.h"
+#include "qmk/layout/LayoutCommandHost.h"
 #include "qmk/layout/LayoutContext.h"
+#include "qmk/layout/LayoutCopyPasteCommands.h"
 #include "qmk/layout/LayoutCopyPasteEditor.h"
+#include "qmk/layout/LayoutFavoriteCommands.h"
 #include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/layout/LayoutNewSlotCommands.h"
 #include "qmk/layout/LayoutNewSlotEditor.h"
+#include "qmk/layout/LayoutPageCommands.h"
 #include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutPrintCommands.h"
 #include "qmk/layout/LayoutPrintQueries.h"
+#include "qmk/layout/LayoutSlotCommands.h"
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutSlotSizeCommands.h"
 #include "qmk/layout/LayoutSlotSizeEditor.h"
+#include "qmk/layout/LayoutTextCommands.h"
 #include "qmk/layout/LayoutTextEditor.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/PrintSettingRelayoutPlan.h"
@@ -82,24 +88,40 @@ public:
     virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
 };
 
-class Layout : public LayoutBase,
-               public ILayoutAccessor,
-               public IFavoriteDataSerializable,
-               public ILayoutSlotModifier,
-               public ILayoutModifier,
-               public ILayoutSettingModifier,
-               public ILayoutPageModifier,
-               public ILayoutTypeModifier,
-               public ILayoutPrintValidator,
-               public IPrintValidationUpdater,
-               public IRegistrationMarksModifier,
-               public IPrintable,
+class Layout : private ILayoutCommandHost,
+               public LayoutBase,
+               // the interfaces it is held by; the members below answer them
+               public virtual ILayoutAccessor,
+               public virtual ILayoutModifier,
+               public virtual ILayoutSlotModifier,
+               public virtual ILayoutSettingModifier,
+               public virtual ILayoutTypeModifier,
+               public virtual ILayoutPrintValidator,
+               public virtual IRegistrationMarksModifier,
+               public virtual IPrintable,
+               // moves, resizes, quarter turns, margins and alignment of slots
+               public LayoutSlotCommands,
+               // slots of handed-over images sized by the slot size settings
+               public LayoutSlotSizeCommands,
+               // moving between, adding and deleting pages
+               public LayoutPageCommands,
+               // assigning images, new slots and the stacking order
+               public LayoutNewSlotCommands,
+               // copy and paste of slots
+               public LayoutCopyPasteCommands,
+               // header, footer and photo-information texts
+               public LayoutTextCommands,
+               // printable pages and print checks
+               public LayoutPrintCommands,
+               // favourites, print history and undo
+               public LayoutFavoriteCommands,
                private ILayoutSlotEditorHost,
                private ILayoutPageEditorHost {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
     static std::shared_ptr<Layout> create();
+    Layout();
 
     // ---- start-up
     // The creators of the layout generation and the delegate; not owned.
@@ -126,7 +148,6 @@ public:
     ImageIDSets getCurrentImageIDSets() const;
     ImageIDSets getResetedImageIDSets() const;
     void setDoResetImages(bool reset) { doResetImages_ = reset; }
-    bool isBasedOnImageSize() const { return printQueries_.isBasedOnImageSize(); }
     void applyPrototypeLayout(bool applyInscribed, const std::pair<bool, bool>& reinitialize,
                               bool squareImages, const LayoutTypePair* type);
     void resetToCurrentPresetLayout(bool keepPage);
@@ -184,8 +205,6 @@ public:
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
     ImageSlots getCurrentImageSlotInfos() const override;
     ImageSlots getCurrentImageSlots() const override;
-    uint32_t currentLayoutPageIndex() const override;
-    uint32_t getTotalPageCount() const override;
     uint32_t currentLayoutImageSlotIndex() const override;
     std::vector<size_t> currentLayoutImageSlotIndexes() const override;
     Rect currentImageSlotRect_100mm() const override;
@@ -218,53 +237,8 @@ public:
     void updateAlignmentEnable();
     void adjustImageItems();
 
-    // ---- slot edits (LayoutSlotEditor); commands publish the limits once
-    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio) const;
-    std::shared_ptr<LayoutCalcInfo> getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                bool limitToAreaOrigin) const;
-    // None of these turns the layout custom.
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio);
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode);
-    bool updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                    ImageSlotApplyingMode mode, size_t index);
-    bool updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                             const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot);
-    void moveCurrentImageSlot(const Point& point) override;
-    void moveCurrentImageSlot(int32_t value, RectOriginType type) override;
-    void moveCurrentImageSlotByRightMargin(int32_t margin) override;
-    void moveCurrentImageSlotByBottomMargin(int32_t margin) override;
-    void alignCenter() override;
-    void alignVerticalCenter() override;
-    void alignHorizontalCenter() override;
-    void moveCurrentImageSlotToCenter();
-    void moveCurrentImageSlotToHorizontalCenter();
-    void moveCurrentImageSlotToVerticalCenter();
     bool getIsChangedAlignOrientation() const;
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) override;
-    void resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                size_t index) override;
-    void resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                Corner corner) override;
-    void resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                const std::vector<Size100mm>& sizes, Corner corner) override;
-    void setCurrentImageSlotType(ImageSlotResizeType type);
-    ImageSlotResizeType currentImageSlotType() const;
-    void updateLastSlotSetting();
-    void repositionImageOnCenteringMode(bool centeringMode);
-    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                       bool ignoreAspect) override;
-    void moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                       Corner anchor, bool ignoreAspect) override;
-    bool canRotateCurrentImageSlot() const;
-    void rotateCurrentImageSlot(RotateOperation operation) override;
-    bool changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) override;
-    bool changeCurrentImagePositionType(const std::shared_ptr<PositionType>& type) override;
-    bool changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) override;
-    bool changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) override;
-    void changeCurrentImageSlotMargin(int32_t margin, MarginType type) override;
-    Size100mm getMinWidthAndHeightInfo() const;
+    // ---- the current slot's limit properties
     void updateRectLimit();
     void clearRectLimit();
     void updateMarginLimit();
@@ -272,25 +246,8 @@ public:
     void updateCurrentImageMargin();
     void clearCurrentImageMargin();
 
-    // ---- page edits (LayoutPageEditor); each command publishes the current
-    // slot's limits once it is done
     // Called before the print settings follow a page change; may be empty.
     using Completion = LayoutCompletion;
-    void changePage(bool next, const Completion& completion) override;
-    void addPageAtNext(const Completion& completion) override;
-    void addLastPage(const Completion& completion);
-    void deletePage() override;
-    MQTResult addPageLayout(const Completion& completion,
-                            const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                            unsigned columns, bool flag);
-    MQTResult addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
-                                    const Completion& completion) override;
-    bool needToCreateNewPageAndSlotToAssignImage() const;
-    void updatePrintSettingAndFitCurrentSlotToPrintableRect(const Completion& completion);
-    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const Completion& completion);
-    bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                        const Completion& completion);
-    void fitCurrentSlotToPrintableRect();
 
     // ---- layout types
     bool changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) override;
@@ -314,8 +271,6 @@ public:
     void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
-    void updateLayoutInfoOnTextSettingChanged();
-    void setDefaultHeaderFooterPositionBasedOnLayout();
     // The current image slot of the current page; may be none.
     std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
@@ -369,208 +324,12 @@ public:
     void setIsBorderlessLayout(bool borderless) override;
     void setIsApplyingAllPages(bool all);
 
-    // ---- text settings: header, footer and photo information (LayoutTextEditor)
-    // The text settings model; none until the main model hands it over.
-    void setTextSetting(std::shared_ptr<ITextSettingModel> textSetting);
-    std::shared_ptr<ITextSettingModel> getTextSetting() const;
-    const ITextSettingAccessor* getTextSettingAccessor() const override;
-    void setIsPrintPrintSettings(bool print) override;
-    void setIsPrintPhotoInfo(bool print) override;
-    void setIsPrintHeaderSettings(bool print) override;
-    void setIsPrintFooterSettings(bool print) override;
-    void setHeaderText(const std::string& text) override;
-    void setFooterText(const std::string& text) override;
-    void setHeaderFooterPosition(HeaderFooterPositionID position) override;
-    void setIsAlignPhotoInfoWithHFPosition(bool align) override;
-    HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation() const override;
-    PreviewOrientID pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const override;
-    void setCurrentPageDirection(PreviewOrientID direction) override;
-    void updatePrintHeaderSettingsLayout();
-    void updatePrintFooterSettingsLayout();
-    void updatePhotoInfoLayout();
-    LayoutPageInfoBase::TextSlots getTextSlots() const override;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
-
-    // ---- assigning images to slots (LayoutNewSlotEditor); each command
-    // publishes the current slot's limits once it is done
-    using ImageSizeRule = LayoutNewSlotEditor::ImageSizeRule;
-    void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
-                     const std::shared_ptr<ImageIDSet>& imageIDSet) override;
-    // Fits the current slot of a fixed standard layout to the image's shape.
-    void resizeImageWithAspectRatio(const std::shared_ptr<ImageIDSet>& imageIDSet);
-    // Onto the slot under the point, else into a new slot.
-    void assignThumbnailDropImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                  const std::shared_ptr<ImageSize>& imageSize,
-                                  const Completion& completion, const Point& point,
-                                  const Size& slotSize, bool inscribed,
-                                  const ILayoutSlotSorter& sorter) override;
-    bool canAssignThumbnailDropImage(const Point& point) const override;
-    // Runs assignToSlot when a slot lies under the point, else addSlot (given
-    // whether an empty page comes first) when a slot may be added; either may
-    // be empty. True when one of them applied.
-    bool executeAssignThumbnailDropImage(const Point& point,
-                                         const std::function<void()>& assignToSlot,
-                                         const std::function<bool(bool)>& addSlot,
-                                         bool* slotAdded) const;
-    bool canAddImageSlots(size_t count, bool onNewPages) const;
-    // One more use of the image, without a drop point.
-    MQTResult assignThumbnailCountupImage(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                          const std::shared_ptr<ImageSize>& imageSize,
-                                          const Completion& completion, const Size& slotSize,
-                                          bool inscribed, const ILayoutSlotSorter& sorter) override;
-    MQTResult assignThumbnailCountupImageToEmptySlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                     const std::shared_ptr<ImageSize>& imageSize,
-                                                     const Completion& completion);
-    // The point is not used.
-    MQTResult assignThumbnailCountupImageToNewPage(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                   const std::shared_ptr<ImageSize>& imageSize,
-                                                   const std::shared_ptr<Point>& point,
-                                                   const Completion& completion);
-    bool canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const override;
-    // Every image is tried; those not assigned go to notAssigned (may be null).
-    // The result is the first failure, or success when every image was assigned.
-    MQTResult assignOutsideImages(const ImageIDSets& imageIDSets, const ImageSizeList& imageSizes,
-                                  const Point& start, const Completion& completion,
-                                  const std::vector<Size>& slotSizes, bool inscribed,
-                                  const ILayoutSlotSorter& sorter,
-                                  ImageIDSets* notAssigned) override;
-    bool canAssignOutsideImages(size_t count) const override;
-    // Whether the image's own size, not the slot's, sets the image's initial
-    // rotation while it is assigned.
-    bool useImageSizeInsteadOfSlotSizeAtInitializeRotate(const Size& imageSize) const;
-    bool useImageSizeForInitializeRotateAtAssignImage(const Size& imageSize) const override;
-    ImageSizeRule basedOnImageSizeAtInitializeRotateFunction() const;
-    bool getCurrentImageSlotIsInscribed() const override;
-    void setCurrentImageSlotInscribed(bool inscribed) override;
-    // Turns the images of the current slot or the selection, not the slots.
-    void rotateCurrentImage(RotateOperation operation) override;
-
-    // ---- new slots and stacking order (LayoutNewSlotEditor)
-    // Makes room for one more slot: 0 when the current page has room or an
-    // empty page was appended, 2 when no page can be added, 19 when the page
-    // of a free layout is full, 1 without a current page.
-    MQTResult prepareForAssignImageToNewSlot();
-    // The arrange and nesting categories, whose slots are placed freely.
-    bool isTypeLayout() const;
-    // At the paper's centre, or at its top-left corner in a free layout.
-    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                   const std::shared_ptr<ImageSize>& imageSize,
-                                   const Size& slotSize, bool inscribed,
-                                   const ILayoutSlotSorter& sorter, const Completion& completion);
-    MQTResult assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                   const std::shared_ptr<ImageSize>& imageSize, const Point& center,
-                                   const Size& slotSize, bool inscribed,
-                                   const ILayoutSlotSorter& sorter, const Completion& completion);
-    // A slot within the slot limits, made current; none without a page list.
-    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                const Point& center,
-                                                const std::shared_ptr<ImageSize>& imageSize,
-                                                const Size& slotSize, bool inscribed);
-    // recenter keeps the rectangle's centre when the limits shrank it.
-    std::shared_ptr<ImageSlotInfo> addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
-                                                const Rect& rect,
-                                                const std::shared_ptr<ImageSize>& imageSize,
-                                                bool inscribed, bool recenter);
-    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) override;
-    bool canFrontBackCurrentImageSlot() const;
-    void changeCurrentImageSlotZOrder(ZOrderOperation operation) override;
-    // A copy the caller may edit without touching the layout; none without
-    // layout settings or marks.
-    std::shared_ptr<RegistrationMarks> cloneRegistrationMarks() const override;
-
-    // ---- copy and paste of slots (LayoutCopyPasteEditor)
-    // A page list and a current slot, and slot operations available.
-    bool canCopyCurrentImageSlot() const;
-    // Copies the current slot, or every selected slot in multiple selection.
-    void copyCurrentImageSlot() override;
-    // Pastes the copies on the current page with the given images (one per
-    // copy in the order of the copies; an empty list pastes them without
-    // images). A single copy is centred on the point; copied selections land
-    // a tenth of their size right of and below their originals and end as the
-    // selection. 0 pasted, 1 not allowed or failed, 4 the copies do not fit.
-    MQTResult pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
-                             const ILayoutSlotSorter& sorter) override;
-    // One copy centred on the point, turned when the 90-degree rotation
-    // changed since it was copied; none when no slot was made.
-    std::shared_ptr<ImageSlotInfo>
-    pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
-                   const ILayoutSlotSorter& sorter, bool copiedRotate90Angle,
-                   const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
-                   bool makeCurrent);
-    // The flag is passed to the image root's maximum use count check.
-    bool canPasteImageSlotOnCurrentPage(bool includingCurrent) const override;
-    // Whether the current page has room for all the copies.
-    bool canPasteImageSlotsOnCurrentPage() const override;
-    bool canCreateImageSlotOnCurrentPage() const override;
-    // The image of every copy, in order (empty entries for copies without an
-    // image).
-    std::vector<std::shared_ptr<ImageID>> getCopiedImageIDs() const override;
-    // Forgets copies whose images are no longer among the images; called when
-    // the image list changed.
-    void clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images);
-
-    // ---- slot sizes at start-up (LayoutSlotSizeEditor); commands publish the limits once
-    void updateAllImageSlotWithSlotSizeSettingsAtStartup() override;
-    void updateImageSlotWithSlotSizeSettingsAtStartup(const std::shared_ptr<LayoutPageInfo>& page,
-                                                      const std::shared_ptr<ImageSlotInfo>& slot);
-    bool needImageRotateWithSlotSizeSettingsAtStartup(const std::shared_ptr<ImageSlotInfo>& slot,
-                                                      ImageRotate* target,
-                                                      RotateOperation* operation) const;
-    void getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
-                                              Size* size, bool* inscribed, bool* rotate,
-                                              RotateOperation* operation) const;
-    void rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
-                         const std::shared_ptr<ImageSlotInfo>& slot);
-    bool resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type, bool ignoreAspect,
-                                             const std::shared_ptr<LayoutPageInfo>& page,
-                                             const std::shared_ptr<ImageSlotInfo>& slot);
-    bool resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
-                                             const std::shared_ptr<LayoutPageInfo>& page,
-                                             const std::shared_ptr<ImageSlotInfo>& slot);
-
-    // ---- printable pages and print checks (LayoutPrintQueries)
-    // The page holds a print target showing an image item the image root has.
-    bool isValidPage(int pageIndex) const override;
-    uint32_t currentPageIndex() const override;
-    uint32_t printablePageCount() const override;
-    bool isPrintOnlyCurrentPageSetting() const override;
-    std::vector<uint32_t> printablePageNumbers() const override;
-    bool isPrintable() const override;
-    bool isBlackBlankArea() const override;
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
-    std::shared_ptr<ImageID> getFirstImageIDOfAllPages() const;
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
-    bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
-    void updateIsExistEffectivePage(const PrintValidator& validator) override;
-    void synchronizePrintSetting() override;
-
-    // ---- favourites, print history and undo (LayoutFavoriteEditor)
-    // Writes the layout type, the settings with their texts and the pages (in
-    // nesting and for the custom favourite only the current page; with a
-    // snapshot also the exact slots and selection); always 0.
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
-    // False before the start-up has finished, for a registered layout that no
-    // longer exists and for an unset orientation.
-    bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
-    bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
-    void preDeserializeFavorite() override;
-    void postDeserializeFavorite() override;
-    // The default preset layout with the images laid out again.
-    void deserializeToDefault() override;
-    // Rebuilds the layout from the record (of any stored version): 0, 10 when
-    // it cannot be applied, 11 when applied with substitutions.
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
-    // Undo and redo: the layout type of the record, then the pages and
-    // selection of the snapshot; 0, or 10 when they cannot be restored.
-    MQTResult deserializeFavorite(const favorite::LayoutData& data, const Memento& memento);
-    // The custom layout setting described by the record's pages.
-    std::shared_ptr<RegisteredLayoutSetting>
-    createCustomRegisteredLayoutSetting(const favorite::FavoriteInfoData& data, bool isRollFit);
-    // Re-applies the centring once the page direction is known.
-    void updateImagePositionIfNeeds();
+    // Named by two interfaces each, answered by one base.
+    using LayoutPrintCommands::currentLayoutPageIndex;
+    using LayoutPrintCommands::getTotalPageCount;
+    using LayoutTextCommands::getTextSettingAccessor;
+    // The custom layout setting from a favourite's record, or filled in.
+    using LayoutFavoriteCommands::createCustomRegisteredLayoutSetting;
 
     // ---- overridden generated members
     void setFromObserverCurrentLayoutTypeInfo(std::shared_ptr<LayoutTypeInfo> type,
@@ -620,8 +379,9 @@ private:
     LayoutSlotSizeEditor slotSizes_{context_, slots_, *this, *this};
     LayoutTextEditor texts_{context_};
     LayoutPageEditor pages_{context_, *this, slots_};
-    // Holds the limit properties back while a command runs (LayoutLimitsHold.h).
-    class LimitsHold;
+    // ILayoutCommandHost: the commands hold the limits back while they run.
+    bool layoutCommandBegins() override;
+    void layoutCommandEnds() override;
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
     // ILayoutSlotEditorHost: the slot editors' edits turn the layout custom.
