@@ -1,5 +1,6 @@
 #include "qmk/layout/Layout.h"
 
+#include "LayoutEditorHost.h"
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
 
@@ -39,7 +40,15 @@ Layout::Layout()
     , LayoutCopyPasteCommands(*this, copyPaste_)
     , LayoutTextCommands(context_, texts_)
     , LayoutPrintCommands(printQueries_)
-    , LayoutFavoriteCommands(favorites_) {}
+    , LayoutFavoriteCommands(favorites_)
+    , editorHost_(std::make_shared<EditorHost>(*this))
+    , printQueries_(context_)
+    , slots_(context_, *editorHost_)
+    , slotSizes_(context_, slots_, *editorHost_, *this)
+    , texts_(context_)
+    , pages_(context_, *editorHost_, slots_)
+    , newSlots_(context_, *editorHost_, slots_, pages_)
+    , copyPaste_(context_, *editorHost_, newSlots_, slots_) {}
 
 std::shared_ptr<Layout> Layout::create() {
     return qmk::createInstance<Layout, LayoutBase>();

@@ -15,17 +15,17 @@ void LayoutCopyPasteCommands::copyCurrentImageSlot() {
     copyPaste_.copyCurrentImageSlot();
 }
 
-MQTResult LayoutCopyPasteCommands::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
-                                 const ILayoutSlotSorter& sorter) {
+MQTResult LayoutCopyPasteCommands::pasteImageSlot(const ImageIDSets& imageIDSets,
+                                                  const Point& point,
+                                                  const ILayoutSlotSorter& sorter) {
     LayoutLimitsHold hold(host_);
     return copyPaste_.pasteImageSlot(imageIDSets, point, sorter);
 }
 
-std::shared_ptr<ImageSlotInfo>
-LayoutCopyPasteCommands::pasteImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
-                       const ILayoutSlotSorter& sorter, bool copiedRotate90Angle,
-                       const Rect& copiedPaperRect, const std::shared_ptr<ImageSlotInfo>& copied,
-                       bool makeCurrent) {
+std::shared_ptr<ImageSlotInfo> LayoutCopyPasteCommands::pasteImageSlot(
+    const std::shared_ptr<ImageIDSet>& imageIDSet, const Point& center,
+    const ILayoutSlotSorter& sorter, bool copiedRotate90Angle, const Rect& copiedPaperRect,
+    const std::shared_ptr<ImageSlotInfo>& copied, bool makeCurrent) {
     LayoutLimitsHold hold(host_);
     return copyPaste_.pasteImageSlot(imageIDSet, center, sorter, copiedRotate90Angle,
                                      copiedPaperRect, copied, makeCurrent);
@@ -47,7 +47,8 @@ std::vector<std::shared_ptr<ImageID>> LayoutCopyPasteCommands::getCopiedImageIDs
     return copyPaste_.getCopiedImageIDs();
 }
 
-void LayoutCopyPasteCommands::clearPasteboardIfNeeds(const std::vector<std::shared_ptr<Image>>& images) {
+void LayoutCopyPasteCommands::clearPasteboardIfNeeds(
+    const std::vector<std::shared_ptr<Image>>& images) {
     copyPaste_.clearPasteboardIfNeeds(images);
 }
 

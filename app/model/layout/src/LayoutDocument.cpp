@@ -1,5 +1,4 @@
-// The document's own small members and its answers to the editors as their
-// host.
+// The document's own small members.
 #include "qmk/layout/Layout.h"
 
 namespace qmk::model {
@@ -50,66 +49,6 @@ std::shared_ptr<LayoutSetting> Layout::layoutSetting() const {
 
 bool Layout::getIsChangedAlignOrientation() const {
     return getSwitchAlignment();
-}
-
-// ---- the slot editor's host ---------------------------------------------------------------------
-
-bool Layout::slotEditorSwitchAlignment() const {
-    return getSwitchAlignment();
-}
-
-void Layout::slotEditorSlotChanged() {
-    changeCurrentToCustom(nullptr);
-}
-
-// ---- the page editor's host ---------------------------------------------------------------------
-
-bool Layout::pageEditorIsCurrentLayoutFixed() const {
-    return isCurrentLayoutFixed();
-}
-
-std::shared_ptr<LayoutTypeInfo> Layout::pageEditorCurrentLayoutType() const {
-    return getCurrentLayoutTypeInfo();
-}
-
-std::shared_ptr<LayoutInfoCreator> Layout::pageEditorCurrentCreator() const {
-    return createLayoutInfoCreator(nullptr);
-}
-
-std::shared_ptr<LayoutInfoCreator>
-Layout::pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                             unsigned columns, bool flag) const {
-    return createLayoutInfoCreator(type, rows, columns, flag);
-}
-
-bool Layout::pageEditorSwitchAlignment() const {
-    return getSwitchAlignment();
-}
-
-void Layout::pageEditorPagesChanged(const PresetLayoutType* preset) {
-    changeCurrentToCustom(preset);
-}
-
-// The custom layout stays the current type; set again, it announces its
-// changed pages.
-void Layout::pageEditorCustomPagesChanged() {
-    recordCurrentLayoutType(getCurrentLayoutTypeInfo());
-}
-
-const ILayoutAccessor& Layout::pageEditorLayout() const {
-    return *this;
-}
-
-bool Layout::pageEditorAppliesToAllSelected() const {
-    return getIsApplyAllSelectedImageSlot();
-}
-
-void Layout::pageEditorSortAddedSlots(const ILayoutSlotSorter& sorter) {
-    sortAdditionalSlotsOnCurrentPage(sorter);
-}
-
-void Layout::pageEditorSelectSlots(const std::vector<size_t>& indexes) {
-    setCurrentImageSlotInfoAtIndexes(indexes);
 }
 
 } // namespace qmk::model

@@ -7,7 +7,8 @@
 
 namespace qmk::model {
 
-int LayoutFavoriteCommands::serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const {
+int LayoutFavoriteCommands::serializeFavorite(favorite::FavoriteInfoData& data,
+                                              Memento* memento) const {
     return favorites_.serializeFavorite(data, memento);
 }
 
@@ -15,7 +16,8 @@ bool LayoutFavoriteCommands::canDeserializeFavorite(const favorite::FavoriteInfo
     return favorites_.canDeserializeFavorite(data);
 }
 
-bool LayoutFavoriteCommands::isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const {
+bool LayoutFavoriteCommands::isNecessaryToAcquireImages(
+    const favorite::FavoriteInfoData* data) const {
     return favorites_.isNecessaryToAcquireImages(data);
 }
 
@@ -31,17 +33,19 @@ void LayoutFavoriteCommands::deserializeToDefault() {
     favorites_.deserializeToDefault();
 }
 
-int LayoutFavoriteCommands::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento* memento) {
+int LayoutFavoriteCommands::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                                const Memento* memento) {
     return favorites_.deserializeFavorite(data, memento);
 }
 
-MQTResult LayoutFavoriteCommands::deserializeFavorite(const favorite::LayoutData& data, const Memento& memento) {
+MQTResult LayoutFavoriteCommands::deserializeFavorite(const favorite::LayoutData& data,
+                                                      const Memento& memento) {
     return favorites_.deserializeFavorite(data, memento);
 }
 
 std::shared_ptr<RegisteredLayoutSetting>
 LayoutFavoriteCommands::createCustomRegisteredLayoutSetting(const favorite::FavoriteInfoData& data,
-                                            bool isRollFit) {
+                                                            bool isRollFit) {
     return favorites_.createCustomRegisteredLayoutSetting(data, isRollFit);
 }
 

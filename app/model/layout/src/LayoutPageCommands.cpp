@@ -28,14 +28,14 @@ void LayoutPageCommands::deletePage() {
 }
 
 MQTResult LayoutPageCommands::addPageLayout(const LayoutCompletion& completion,
-                                const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                                unsigned columns, bool flag) {
+                                            const std::shared_ptr<LayoutTypeInfo>& type,
+                                            unsigned rows, unsigned columns, bool flag) {
     LayoutLimitsHold hold(host_);
     return pages_.addPageLayout(completion, type, rows, columns, flag);
 }
 
 MQTResult LayoutPageCommands::addSelectedLayoutType(const std::shared_ptr<LayoutTypeInfo>& type,
-                                        const LayoutCompletion& completion) {
+                                                    const LayoutCompletion& completion) {
     return addPageLayout(completion, type, 0, 0, false);
 }
 
@@ -43,7 +43,8 @@ bool LayoutPageCommands::needToCreateNewPageAndSlotToAssignImage() const {
     return pages_.needToCreateNewPageAndSlotToAssignImage();
 }
 
-void LayoutPageCommands::updatePrintSettingAndFitCurrentSlotToPrintableRect(const LayoutCompletion& completion) {
+void LayoutPageCommands::updatePrintSettingAndFitCurrentSlotToPrintableRect(
+    const LayoutCompletion& completion) {
     LayoutLimitsHold hold(host_);
     pages_.updatePrintSettingAndFitCurrentSlotToPrintableRect(completion);
 }
@@ -55,7 +56,7 @@ void LayoutPageCommands::updatePrintSettingAndFitCurrentSlotToPrintableRectIfNee
 }
 
 bool LayoutPageCommands::addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
-                                            const LayoutCompletion& completion) {
+                                                        const LayoutCompletion& completion) {
     LayoutLimitsHold hold(host_);
     return pages_.addLastPageWithPrototypeLayout(imageIDSets, completion);
 }

@@ -53,7 +53,8 @@ std::shared_ptr<ImageID> LayoutPrintCommands::getFirstImageIDOfAllPages() const 
     return printQueries_.firstImageIDOfAllPages();
 }
 
-bool LayoutPrintCommands::isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const {
+bool LayoutPrintCommands::isNecessaryToProcessWith16Bits(
+    const IImageRootAccessor& imageRoot) const {
     return printQueries_.isNecessaryToProcessWith16Bits(imageRoot);
 }
 

@@ -9,12 +9,13 @@
 namespace qmk::model {
 
 std::shared_ptr<LayoutCalcInfo> LayoutSlotCommands::getCalcInfo(bool keepAspectRatio,
-                                                    double aspectRatio) const {
+                                                                double aspectRatio) const {
     return slots_.getCalcInfo(keepAspectRatio, aspectRatio);
 }
 
-std::shared_ptr<LayoutCalcInfo> LayoutSlotCommands::getCalcInfo(bool keepAspectRatio, double aspectRatio,
-                                                    bool limitToAreaOrigin) const {
+std::shared_ptr<LayoutCalcInfo> LayoutSlotCommands::getCalcInfo(bool keepAspectRatio,
+                                                                double aspectRatio,
+                                                                bool limitToAreaOrigin) const {
     return slots_.getCalcInfo(keepAspectRatio, aspectRatio, limitToAreaOrigin);
 }
 
@@ -24,20 +25,20 @@ bool LayoutSlotCommands::updateCurrentImageSlotRect(const Rect& rect, bool updat
 }
 
 bool LayoutSlotCommands::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                        ImageSlotApplyingMode mode) {
+                                                    ImageSlotApplyingMode mode) {
     LayoutLimitsHold hold(host_);
     return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode);
 }
 
 bool LayoutSlotCommands::updateCurrentImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                        ImageSlotApplyingMode mode, size_t index) {
+                                                    ImageSlotApplyingMode mode, size_t index) {
     LayoutLimitsHold hold(host_);
     return slots_.updateCurrentImageSlotRect(rect, updateAspectRatio, mode, index);
 }
 
 bool LayoutSlotCommands::updateImageSlotRect(const Rect& rect, bool updateAspectRatio,
-                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot) {
     LayoutLimitsHold hold(host_);
     return slots_.updateImageSlotRect(rect, updateAspectRatio, page, slot);
 }
@@ -91,26 +92,27 @@ void LayoutSlotCommands::moveCurrentImageSlotToVerticalCenter() {
     slots_.moveCurrentImageSlotToVerticalCenter();
 }
 
-
-void LayoutSlotCommands::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner) {
+void LayoutSlotCommands::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect,
+                                                Corner corner) {
     LayoutLimitsHold hold(host_);
     slots_.resizeCurrentImageSlot(size, ignoreAspect, corner);
 }
 
-void LayoutSlotCommands::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect, Corner corner,
-                                    size_t index) {
+void LayoutSlotCommands::resizeCurrentImageSlot(const Size100mm& size, bool ignoreAspect,
+                                                Corner corner, size_t index) {
     LayoutLimitsHold hold(host_);
     slots_.resizeCurrentImageSlot(size, ignoreAspect, corner, index);
 }
 
 void LayoutSlotCommands::resizeCurrentImageSlot(int32_t value, RectSizeType type, bool ignoreAspect,
-                                    Corner corner) {
+                                                Corner corner) {
     LayoutLimitsHold hold(host_);
     slots_.resizeCurrentImageSlot(value, type, ignoreAspect, corner);
 }
 
 void LayoutSlotCommands::resizeCurrentImageSlot(ImageSlotResizeType type, unsigned value,
-                                    const std::vector<Size100mm>& sizes, Corner corner) {
+                                                const std::vector<Size100mm>& sizes,
+                                                Corner corner) {
     LayoutLimitsHold hold(host_);
     slots_.resizeCurrentImageSlot(type, value, sizes, corner);
 }
@@ -132,14 +134,15 @@ void LayoutSlotCommands::repositionImageOnCenteringMode(bool centeringMode) {
     slots_.repositionImageOnCenteringMode(centeringMode);
 }
 
-void LayoutSlotCommands::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Corner dragged,
-                                           bool ignoreAspect) {
+void LayoutSlotCommands::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect,
+                                                       Corner dragged, bool ignoreAspect) {
     LayoutLimitsHold hold(host_);
     slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, dragged, ignoreAspect);
 }
 
-void LayoutSlotCommands::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect, Edge edge,
-                                           Corner anchor, bool ignoreAspect) {
+void LayoutSlotCommands::moveAndResizeCurrentImageSlot(const Rect& oldRect, const Rect& newRect,
+                                                       Edge edge, Corner anchor,
+                                                       bool ignoreAspect) {
     LayoutLimitsHold hold(host_);
     slots_.moveAndResizeCurrentImageSlot(oldRect, newRect, edge, anchor, ignoreAspect);
 }
@@ -153,7 +156,8 @@ void LayoutSlotCommands::rotateCurrentImageSlot(RotateOperation operation) {
     slots_.rotateCurrentImageSlot(operation);
 }
 
-bool LayoutSlotCommands::changeCurrentMarginAlignment(const std::shared_ptr<MarginAlignment>& alignment) {
+bool LayoutSlotCommands::changeCurrentMarginAlignment(
+    const std::shared_ptr<MarginAlignment>& alignment) {
     LayoutLimitsHold hold(host_);
     return slots_.changeCurrentMarginAlignment(alignment);
 }
@@ -163,7 +167,8 @@ bool LayoutSlotCommands::changeCurrentImagePositionType(const std::shared_ptr<Po
     return slots_.changeCurrentImagePositionType(type);
 }
 
-bool LayoutSlotCommands::changeCurrentCenterAlignment(const std::shared_ptr<CenterAlignment>& alignment) {
+bool LayoutSlotCommands::changeCurrentCenterAlignment(
+    const std::shared_ptr<CenterAlignment>& alignment) {
     LayoutLimitsHold hold(host_);
     return slots_.changeCurrentCenterAlignment(alignment);
 }

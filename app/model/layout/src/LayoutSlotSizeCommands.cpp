@@ -24,29 +24,29 @@ bool LayoutSlotSizeCommands::needImageRotateWithSlotSizeSettingsAtStartup(
     return slotSizes_.needImageRotateWithSlotSizeSettingsAtStartup(slot, target, operation);
 }
 
-void LayoutSlotSizeCommands::getImageSlotSizeWithSlotSizeSettings(const std::shared_ptr<ImageSlotInfo>& slot,
-                                                  Size* size, bool* inscribed, bool* rotate,
-                                                  RotateOperation* operation) const {
+void LayoutSlotSizeCommands::getImageSlotSizeWithSlotSizeSettings(
+    const std::shared_ptr<ImageSlotInfo>& slot, Size* size, bool* inscribed, bool* rotate,
+    RotateOperation* operation) const {
     slotSizes_.getImageSlotSizeWithSlotSizeSettings(slot, size, inscribed, rotate, operation);
 }
 
-void LayoutSlotSizeCommands::rotateImageSlot(RotateOperation operation, const std::shared_ptr<LayoutPageInfo>& page,
-                             const std::shared_ptr<ImageSlotInfo>& slot) {
+void LayoutSlotSizeCommands::rotateImageSlot(RotateOperation operation,
+                                             const std::shared_ptr<LayoutPageInfo>& page,
+                                             const std::shared_ptr<ImageSlotInfo>& slot) {
     LayoutLimitsHold hold(host_);
     slotSizes_.rotateImageSlot(operation, page, slot);
 }
 
-bool LayoutSlotSizeCommands::resizeImageSlotWithSlotSizeSettings(int32_t value, RectSizeType type,
-                                                 bool ignoreAspect,
-                                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+bool LayoutSlotSizeCommands::resizeImageSlotWithSlotSizeSettings(
+    int32_t value, RectSizeType type, bool ignoreAspect,
+    const std::shared_ptr<LayoutPageInfo>& page, const std::shared_ptr<ImageSlotInfo>& slot) {
     LayoutLimitsHold hold(host_);
     return slotSizes_.resizeImageSlotWithSlotSizeSettings(value, type, ignoreAspect, page, slot);
 }
 
-bool LayoutSlotSizeCommands::resizeImageSlotWithSlotSizeSettings(const Size100mm& size, bool ignoreAspect,
-                                                 const std::shared_ptr<LayoutPageInfo>& page,
-                                                 const std::shared_ptr<ImageSlotInfo>& slot) {
+bool LayoutSlotSizeCommands::resizeImageSlotWithSlotSizeSettings(
+    const Size100mm& size, bool ignoreAspect, const std::shared_ptr<LayoutPageInfo>& page,
+    const std::shared_ptr<ImageSlotInfo>& slot) {
     LayoutLimitsHold hold(host_);
     return slotSizes_.resizeImageSlotWithSlotSizeSettings(size, ignoreAspect, page, slot);
 }

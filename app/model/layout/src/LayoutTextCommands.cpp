@@ -60,11 +60,13 @@ void LayoutTextCommands::setIsAlignPhotoInfoWithHFPosition(bool align) {
     texts_.setIsAlignPhotoInfoWithHFPosition(align);
 }
 
-HeaderFooterPositionID LayoutTextCommands::headerFooterPositionBasedOnPaperSizeAndOrientation() const {
+HeaderFooterPositionID
+LayoutTextCommands::headerFooterPositionBasedOnPaperSizeAndOrientation() const {
     return texts_.headerFooterPositionBasedOnPaperSizeAndOrientation();
 }
 
-PreviewOrientID LayoutTextCommands::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const {
+PreviewOrientID
+LayoutTextCommands::pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition() const {
     return texts_.pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition();
 }
 

@@ -114,9 +114,7 @@ class Layout : private ILayoutCommandHost,
                // printable pages and print checks
                public LayoutPrintCommands,
                // favourites, print history and undo
-               public LayoutFavoriteCommands,
-               private ILayoutSlotEditorHost,
-               private ILayoutPageEditorHost {
+               public LayoutFavoriteCommands {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
@@ -371,36 +369,25 @@ private:
                 const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
                 const ImageSizes& sizes, const ImageIDSets& sets, const PaperSizeInfo& paper) const;
 
-    const LayoutInfoCreatorFactory* factory_ = nullptr;
-    ILayoutDelegate* delegate_ = nullptr;
-    LayoutContext context_;
-    LayoutPrintQueries printQueries_{context_};
-    LayoutSlotEditor slots_{context_, *this};
-    LayoutSlotSizeEditor slotSizes_{context_, slots_, *this, *this};
-    LayoutTextEditor texts_{context_};
-    LayoutPageEditor pages_{context_, *this, slots_};
     // ILayoutCommandHost: the commands hold the limits back while they run.
     bool layoutCommandBegins() override;
     void layoutCommandEnds() override;
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
-    // ILayoutSlotEditorHost: the slot editors' edits turn the layout custom.
-    bool slotEditorSwitchAlignment() const override;
-    void slotEditorSlotChanged() override;
-    // ILayoutPageEditorHost
-    bool pageEditorIsCurrentLayoutFixed() const override;
-    std::shared_ptr<LayoutTypeInfo> pageEditorCurrentLayoutType() const override;
-    std::shared_ptr<LayoutInfoCreator> pageEditorCurrentCreator() const override;
-    std::shared_ptr<LayoutInfoCreator>
-    pageEditorCreatorFor(const std::shared_ptr<LayoutTypeInfo>& type, unsigned rows,
-                         unsigned columns, bool flag) const override;
-    bool pageEditorSwitchAlignment() const override;
-    void pageEditorPagesChanged(const PresetLayoutType* preset) override;
-    void pageEditorCustomPagesChanged() override;
-    const ILayoutAccessor& pageEditorLayout() const override;
-    bool pageEditorAppliesToAllSelected() const override;
-    void pageEditorSortAddedSlots(const ILayoutSlotSorter& sorter) override;
-    void pageEditorSelectSlots(const std::vector<size_t>& indexes) override;
+
+    const LayoutInfoCreatorFactory* factory_ = nullptr;
+    ILayoutDelegate* delegate_ = nullptr;
+    LayoutContext context_;
+    // Answers the slot and page editors' questions (LayoutEditorHost.h).
+    class EditorHost;
+    std::shared_ptr<EditorHost> editorHost_;
+    LayoutPrintQueries printQueries_;
+    LayoutSlotEditor slots_;
+    LayoutSlotSizeEditor slotSizes_;
+    LayoutTextEditor texts_;
+    LayoutPageEditor pages_;
+    LayoutNewSlotEditor newSlots_;
+    LayoutCopyPasteEditor copyPaste_;
 
     // Re-entry guards: the print-setting re-layout and changeCurrentLayoutType
     // do nothing while set (scoped inside the commands; callers may set them
@@ -413,12 +400,6 @@ private:
     bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
-
-    // -- assigning images and new slots
-    LayoutNewSlotEditor newSlots_{context_, *this, slots_, pages_};
-
-    // -- copy and paste
-    LayoutCopyPasteEditor copyPaste_{context_, *this, newSlots_, slots_};
 
     // -- favourites, print history and undo
     // The editor reaches back into the document through the host.

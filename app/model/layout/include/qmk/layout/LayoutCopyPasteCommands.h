@@ -22,8 +22,7 @@ class ImageID;
 class ImageSlotInfo;
 class LayoutCopyPasteEditor;
 
-class LayoutCopyPasteCommands : public virtual ILayoutAccessor,
-                                public virtual ILayoutSlotModifier {
+class LayoutCopyPasteCommands : public virtual ILayoutAccessor, public virtual ILayoutSlotModifier {
 public:
     // Both outlive the commands; the editor may be built after them.
     LayoutCopyPasteCommands(ILayoutCommandHost& host, LayoutCopyPasteEditor& copyPaste)

@@ -36,8 +36,8 @@ public:
                                     const LayoutCompletion& completion) override;
     bool needToCreateNewPageAndSlotToAssignImage() const;
     void updatePrintSettingAndFitCurrentSlotToPrintableRect(const LayoutCompletion& completion);
-    void updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(
-        const LayoutCompletion& completion);
+    void
+    updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(const LayoutCompletion& completion);
     bool addLastPageWithPrototypeLayout(const ImageIDSets& imageIDSets,
                                         const LayoutCompletion& completion);
     void fitCurrentSlotToPrintableRect();
