@@ -39,6 +39,7 @@ Layout::Layout()
     , LayoutNewSlotCommands(*this, newSlots_)
     , LayoutCopyPasteCommands(*this, copyPaste_)
     , LayoutTextCommands(context_, texts_)
+    , LayoutQueries(context_)
     , LayoutPrintCommands(printQueries_)
     , LayoutFavoriteCommands(favorites_)
     , editorHost_(std::make_shared<EditorHost>(*this))
@@ -536,27 +537,6 @@ bool Layout::canDeleteCurrentImageSlot() const {
     return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation();
 }
 
-bool Layout::isSelectMultiCurrentImageSlot() const {
-    auto info = getCurrentLayoutInfo();
-    return info && info->getIsMultiImageSlotSelectMode();
-}
-
-bool Layout::isSelectedImageSlot(size_t index) const {
-    auto info = getCurrentLayoutInfo();
-    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
-    if (!page || index >= page->numOfImageSlots()) {
-        return false;
-    }
-    const auto slot = page->getImageSlot(index);
-    const auto selected = info->getCurrentImageSlotInfos();
-    return std::find(selected.begin(), selected.end(), slot) != selected.end();
-}
-
-std::shared_ptr<ImageSlotInfo> Layout::slotInfoAtPosition(const Point& point) const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->imageSlotAtPosition(point) : nullptr;
-}
-
 bool Layout::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
@@ -580,140 +560,7 @@ bool Layout::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
     return sorted;
 }
 
-Rect Layout::slotLayoutRect_100mm() const {
-    auto printable = getPrintableRect();
-    Rect r = printable ? Rect(*printable) : Rect();
-    const Rect paper = paperRect_100mm();
-    if (r.containsRect(paper)) {
-        r = paper;
-    }
-    if (auto info = getCurrentLayoutInfo()) {
-        r = info->calcSlotLayoutRect_100mm(r);
-    }
-    // Registration marks take their room once the print road provides them.
-    return r;
-}
-
-Point Layout::getSortOutRangePoint() const {
-    auto paper = getPaperRect();
-    return paper ? Point(paper->getWidth(), paper->getHeight()) : Point(0, 0);
-}
-
 // ---- geometry queries -----------------------------------------------------------------------
-
-std::shared_ptr<Rect> Layout::getPaperRect() const {
-    auto setting = getSetting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    return paper ? paper->getPaperRect() : nullptr;
-}
-
-std::shared_ptr<Rect> Layout::getPrintableRect() const {
-    auto setting = getSetting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    return paper ? paper->getPrintableRect() : nullptr;
-}
-
-Rect Layout::paperRect_100mm() const {
-    auto paper = getPaperRect();
-    return paper ? Rect(*paper) : Rect();
-}
-
-Rect Layout::pageRect_100mm() const {
-    return isAvailableSlotOperation() ? paperRect_100mm() : currentPageUnionRect_100mm();
-}
-
-Rect Layout::currentPageUnionRect_100mm() const {
-    return getCurrentPageUnionRect_100mm();
-}
-
-Rect Layout::getCurrentPageUnionRect_100mm() const {
-    auto info = getCurrentLayoutInfo();
-    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
-    return page ? paperRect_100mm().getUnionRect(page->getImageSlotsUnionRect_100mm()) : Rect();
-}
-
-TypeID Layout::layoutCategoryType() const {
-    return getSetting() ? getSetting()->getLayoutCategoryType() : kCategoryStandard;
-}
-
-bool Layout::isApplyBorderlessPrint() const {
-    return getSetting() && getSetting()->getIsApplyBorderlessPrint();
-}
-
-bool Layout::isAddEmptyPageByAddSlotWithImage() const {
-    auto spec = LayoutCategoryTypeSpecFactory::factory(layoutCategoryType());
-    return spec && spec->isAddEmptyPageByAddSlotWithImage();
-}
-
-bool Layout::isRollFit() const {
-    return getSetting() && getSetting()->getIsRollFit();
-}
-
-std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlot() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getCurrentImageSlotInfo() : nullptr;
-}
-
-LayoutBase::ImageSlots Layout::getCurrentImageSlotInfos() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getCurrentImageSlotInfos() : ImageSlots{};
-}
-
-LayoutBase::ImageSlots Layout::getCurrentImageSlots() const {
-    auto info = getCurrentLayoutInfo();
-    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
-    return page ? page->getImageSlots() : ImageSlots{};
-}
-
-uint32_t Layout::currentLayoutImageSlotIndex() const {
-    auto info = getCurrentLayoutInfo();
-    if (!info || !info->getCurrentImageSlotInfo()) {
-        return 0xFFFFFFFFu;
-    }
-    return static_cast<uint32_t>(info->getCurrentSlotIndex());
-}
-
-std::vector<size_t> Layout::currentLayoutImageSlotIndexes() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getCurrentSlotIndexes() : std::vector<size_t>{};
-}
-
-Rect Layout::currentImageSlotRect_100mm() const {
-    auto slot = getCurrentImageSlot();
-    return slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-}
-
-std::vector<Rect> Layout::currentImageSlotRects_100mm() const {
-    std::vector<Rect> rects;
-    auto info = getCurrentLayoutInfo();
-    if (info) {
-        if (!info->getIsMultiImageSlotSelectMode()) {
-            rects.push_back(currentImageSlotRect_100mm());
-        } else {
-            for (const auto& slot : info->getCurrentImageSlotInfos()) {
-                rects.push_back(slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm())
-                                                              : Rect());
-            }
-        }
-    }
-    if (rects.empty()) {
-        rects.push_back(Rect());
-    }
-    return rects;
-}
-
-std::shared_ptr<Rect> Layout::imageSlotRectAtIndex_100mm(size_t index) const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getImageSlotRectAtIndex_100mm(index) : Rect::create();
-}
-
-std::vector<Rect> Layout::currentLayoutPageImageSlotRects_100mm() const {
-    std::vector<Rect> rects;
-    for (const auto& slot : getCurrentImageSlots()) {
-        rects.push_back(slot && slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect());
-    }
-    return rects;
-}
 
 std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayoutTypes() const {
     if (!getRegisterLayoutInfo() || !context_.registeredLayouts) {
@@ -739,48 +586,13 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
 
 // ---- accessors and enablement -----------------------------------------------------------------
 
-std::shared_ptr<ImageSlotInfo> Layout::imageSlotInfo(const ImageID& id, int itemID) const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->searchImageSlotInfo(id, itemID) : nullptr;
-}
-
-LayoutBase::ImageSlots Layout::getImageSlotsAtPageIndex(size_t index) const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getImageSlotsAtPageIndex(index) : ImageSlots{};
-}
-
-std::shared_ptr<ImageTextSlotRectCalculator> Layout::getCurrentLayoutPhotoInfoCalc() const {
-    auto info = getCurrentLayoutInfo();
-    return info ? info->getPhotoInfoCalc() : nullptr;
-}
-
-std::shared_ptr<MarginAlignment> Layout::currentMarginAlignment() const {
-    return getSetting() ? getSetting()->getCurrentMarginAlignment() : nullptr;
-}
-
-std::shared_ptr<CenterAlignment> Layout::currentCenterAlignment() const {
-    return getSetting() ? getSetting()->getCurrentCenterAlignment() : nullptr;
-}
-
-std::shared_ptr<CenterAlignment> Layout::prevCenterAlignment() const {
-    return getSetting() ? getSetting()->getPrevCenterAlignment() : nullptr;
-}
-
 Margin Layout::currentImageMargin_100mm() const {
     auto margin = getCurrentImageMargin_100mm();
     return margin ? Margin(*margin) : Margin();
 }
 
-bool Layout::isAvailableSlotOperation() const {
-    return getSetting() && getSetting()->isAvailableSlotOperation();
-}
-
 bool Layout::isAvailableAutoArrangeSlot() const {
     return isArrangeOrNesting(getObservingLayoutCategoryType());
-}
-
-bool Layout::needToSortAfterAddingSlot() const {
-    return layoutCategoryType() == kCategoryNesting && getCurrentLayoutInfo();
 }
 
 bool Layout::sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {

@@ -39,14 +39,6 @@ std::shared_ptr<LayoutTypeInfo> Layout::currentLayoutTypeInfo() const {
     return getCurrentLayoutTypeInfo();
 }
 
-std::shared_ptr<LayoutInfo> Layout::currentLayoutInfo() const {
-    return getCurrentLayoutInfo();
-}
-
-std::shared_ptr<LayoutSetting> Layout::layoutSetting() const {
-    return getSetting();
-}
-
 bool Layout::getIsChangedAlignOrientation() const {
     return getSwitchAlignment();
 }

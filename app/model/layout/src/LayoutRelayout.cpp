@@ -103,8 +103,4 @@ void Layout::updateLayoutByImageChanged() {
     clearPasteboardIfNeeds(setting->getImages());
 }
 
-std::shared_ptr<ImageSlotInfo> Layout::getCurrentImageSlotInfo() const {
-    return getCurrentImageSlot();
-}
-
 } // namespace qmk::model

@@ -36,6 +36,7 @@
 #include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPrintCommands.h"
 #include "qmk/layout/LayoutPrintQueries.h"
+#include "qmk/layout/LayoutQueries.h"
 #include "qmk/layout/LayoutSlotCommands.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutSlotSizeCommands.h"
@@ -111,6 +112,8 @@ class Layout : private ILayoutCommandHost,
                public LayoutCopyPasteCommands,
                // header, footer and photo-information texts
                public LayoutTextCommands,
+               // its pages, slots, paper and settings as they are
+               public LayoutQueries,
                // printable pages and print checks
                public LayoutPrintCommands,
                // favourites, print history and undo
@@ -181,34 +184,9 @@ public:
     bool canDeselectAllImageSlotInCurrentPage() const;
     void deleteCurrentImageSlot();
     bool canDeleteCurrentImageSlot() const;
-    bool isSelectMultiCurrentImageSlot() const override;
-    bool isSelectedImageSlot(size_t index) const override;
-    std::shared_ptr<ImageSlotInfo> slotInfoAtPosition(const Point& point) const override;
     bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
-    Rect slotLayoutRect_100mm() const;
-    Point getSortOutRangePoint() const;
 
-    // ---- geometry queries
-    std::shared_ptr<Rect> getPaperRect() const override;
-    std::shared_ptr<Rect> calcPaperRect(bool preview, unsigned paperWidth) const override;
-    std::shared_ptr<Rect> getPrintableRect() const override;
-    Rect paperRect_100mm() const override;
-    Rect pageRect_100mm() const override;
-    Rect currentPageUnionRect_100mm() const override;
-    Rect getCurrentPageUnionRect_100mm() const override;
-    TypeID layoutCategoryType() const override;
-    bool isApplyBorderlessPrint() const override;
-    bool isAddEmptyPageByAddSlotWithImage() const;
-    bool isRollFit() const override;
-    std::shared_ptr<ImageSlotInfo> getCurrentImageSlot() const override;
-    ImageSlots getCurrentImageSlotInfos() const override;
-    ImageSlots getCurrentImageSlots() const override;
-    uint32_t currentLayoutImageSlotIndex() const override;
-    std::vector<size_t> currentLayoutImageSlotIndexes() const override;
-    Rect currentImageSlotRect_100mm() const override;
-    std::vector<Rect> currentImageSlotRects_100mm() const override;
-    std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const override;
-    std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const override;
+    // ---- registered layouts
     std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
     void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
                                  const std::string& layoutID,
@@ -216,18 +194,8 @@ public:
 
     // ---- accessors and enablement
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override;
-    std::shared_ptr<LayoutInfo> currentLayoutInfo() const override;
-    std::shared_ptr<LayoutSetting> layoutSetting() const override;
-    std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const override;
-    ImageSlots getImageSlotsAtPageIndex(size_t index) const override;
-    std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;
-    std::shared_ptr<MarginAlignment> currentMarginAlignment() const override;
-    std::shared_ptr<CenterAlignment> currentCenterAlignment() const override;
-    std::shared_ptr<CenterAlignment> prevCenterAlignment() const override;
     Margin currentImageMargin_100mm() const override;
-    bool isAvailableSlotOperation() const override;
     bool isAvailableAutoArrangeSlot() const;
-    bool needToSortAfterAddingSlot() const;
     bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
     void notifyPaperSizeInfoChanged();
     void updateAutoArrangeSlotVisibility();
@@ -269,8 +237,6 @@ public:
     void updateLayoutByLayoutCategoryChanged() override;
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
-    // The current image slot of the current page; may be none.
-    std::shared_ptr<ImageSlotInfo> getCurrentImageSlotInfo() const;
 
     // ---- page options
     void changeLayoutOrientation(LayoutOrientation orientation) override;
@@ -325,6 +291,12 @@ public:
     // Named by two interfaces each, answered by one base.
     using LayoutPrintCommands::currentLayoutPageIndex;
     using LayoutPrintCommands::getTotalPageCount;
+    using LayoutQueries::getCurrentImageSlot;
+    using LayoutQueries::getImageSlotsAtPageIndex;
+    using LayoutQueries::getPrintableRect;
+    using LayoutQueries::isApplyBorderlessPrint;
+    using LayoutQueries::layoutCategoryType;
+    using LayoutQueries::paperRect_100mm;
     using LayoutTextCommands::getTextSettingAccessor;
     // The custom layout setting from a favourite's record, or filled in.
     using LayoutFavoriteCommands::createCustomRegisteredLayoutSetting;
