@@ -40,6 +40,7 @@ Layout::Layout()
     , LayoutCopyPasteCommands(*this, copyPaste_)
     , LayoutTextCommands(context_, texts_)
     , LayoutQueries(context_)
+    , LayoutSelectionCommands(*this, context_, *this)
     , LayoutPrintCommands(printQueries_)
     , LayoutFavoriteCommands(favorites_)
     , editorHost_(std::make_shared<EditorHost>(*this))
@@ -431,135 +432,6 @@ void Layout::setIsApplyingAllPages(bool all) {
 
 // ---- selection and sorting --------------------------------------------------------------------
 
-void Layout::setCurrentImageSlotInfoAtIndex(size_t index) {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->setCurrentImageSlotAtIndex(index, true);
-    }
-}
-
-void Layout::setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) {
-    auto info = getCurrentLayoutInfo();
-    if (!info || indexes.empty()) {
-        return;
-    }
-    for (size_t i = 0; i < indexes.size(); ++i) {
-        info->setCurrentImageSlotAtIndex(indexes[i], i + 1 == indexes.size());
-    }
-}
-
-void Layout::setIsMultiImageSlotSelectMode(bool on) {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->setIsMultiImageSlotSelectMode(on);
-    }
-}
-
-void Layout::setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->setIsSkipRemoveSameSlotProcInMultiSelectedSlot(skip);
-    }
-}
-
-void Layout::removeImageSlotInfoAtIndex(size_t index) {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->removeImageSlotInfoAtIndex(index);
-    }
-}
-
-void Layout::removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) {
-    auto info = getCurrentLayoutInfo();
-    if (!info) {
-        return;
-    }
-    for (size_t index : indexes) {
-        info->removeImageSlotInfoAtIndex(index);
-        if (!info->getIsMultiImageSlotSelectMode()) {
-            info->setIsMultiImageSlotSelectMode(true);
-        }
-    }
-}
-
-void Layout::removeImageSlotInfoAll() {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->removeImageSlotInfoAll();
-    }
-}
-
-void Layout::selectAllImageSlotInCurrentPage() {
-    auto info = getCurrentLayoutInfo();
-    if (getIsAreaSelectMode() || !info) {
-        return;
-    }
-    auto page = info->getCurrentLayoutPageInfo();
-    const size_t n = page ? page->numOfImageSlots() : 0;
-    if (n != 0 && n != 1) {
-        setIsMultiImageSlotSelectMode(true);
-    }
-    removeImageSlotInfoAll();
-    if (n > 0) {
-        std::vector<size_t> indexes(n);
-        for (size_t i = 0; i < n; ++i) {
-            indexes[i] = i;
-        }
-        setCurrentImageSlotInfoAtIndexes(indexes);
-    }
-}
-
-bool Layout::canSelectAllImageSlotInCurrentPage() const {
-    auto info = getCurrentLayoutInfo();
-    return !getIsAreaSelectMode() && info && info->getCurrentImageSlotInfo();
-}
-
-void Layout::deselectAllImageSlotInCurrentPage() {
-    if (getIsAreaSelectMode() || !getCurrentLayoutInfo()) {
-        return;
-    }
-    const std::vector<size_t> indexes = currentLayoutImageSlotIndexes();
-    removeImageSlotInfoAll();
-    setIsMultiImageSlotSelectMode(false);
-    if (!indexes.empty()) {
-        setCurrentImageSlotInfoAtIndex(indexes.back());
-    }
-}
-
-bool Layout::canDeselectAllImageSlotInCurrentPage() const {
-    return canSelectAllImageSlotInCurrentPage();
-}
-
-void Layout::deleteCurrentImageSlot() {
-    if (!canDeleteCurrentImageSlot()) {
-        return;
-    }
-    getCurrentLayoutInfo()->deleteCurrentImageSlot();
-    changeCurrentToCustom(nullptr);
-}
-
-bool Layout::canDeleteCurrentImageSlot() const {
-    return getCurrentLayoutInfo() && getCurrentImageSlot() && isAvailableSlotOperation();
-}
-
-bool Layout::sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
-    if (!info) {
-        return false;
-    }
-    if (setting) {
-        setting->synchronizePrintSetting();
-    }
-    const bool sorted =
-        info->sortSlotsOnCurrentPage(sorter, slotLayoutRect_100mm(), getSortOutRangePoint());
-    if (sorted && setting) {
-        const TypeID c = setting->getLayoutCategoryType();
-        if (c == kCategoryNesting) {
-            common::GAManager::instance().setParamString("PrintSetting", "Nesting", "FreeLayout");
-        } else if (c == kCategoryArrange) {
-            common::GAManager::instance().setParamString("PrintSetting", "Nesting", "PageLayout");
-            changeCurrentToCustom(nullptr);
-        }
-    }
-    return sorted;
-}
-
 // ---- geometry queries -----------------------------------------------------------------------
 
 std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayoutTypes() const {
@@ -593,15 +465,6 @@ Margin Layout::currentImageMargin_100mm() const {
 
 bool Layout::isAvailableAutoArrangeSlot() const {
     return isArrangeOrNesting(getObservingLayoutCategoryType());
-}
-
-bool Layout::sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) {
-    auto info = getCurrentLayoutInfo();
-    if (layoutCategoryType() != kCategoryNesting || !info) {
-        return false;
-    }
-    return info->sortAdditionalSlotsOnCurrentPage(sorter, slotLayoutRect_100mm(),
-                                                  getSortOutRangePoint());
 }
 
 void Layout::notifyPaperSizeInfoChanged() {
@@ -799,6 +662,14 @@ bool Layout::layoutCommandBegins() {
     }
     holdingLimits_ = true;
     return true;
+}
+
+bool Layout::layoutIsAreaSelectMode() const {
+    return getIsAreaSelectMode();
+}
+
+void Layout::layoutEditTurnsCustom() {
+    changeCurrentToCustom(nullptr);
 }
 
 void Layout::layoutCommandEnds() {

@@ -27,14 +27,6 @@ void Layout::setIsAreaSelectMode(bool on) {
     LayoutBase::setIsAreaSelectMode(on);
 }
 
-void Layout::setIsApplyAllSelectedImageSlot(bool all) {
-    applyAllSelected_ = all;
-}
-
-bool Layout::getIsApplyAllSelectedImageSlot() const {
-    return applyAllSelected_;
-}
-
 std::shared_ptr<LayoutTypeInfo> Layout::currentLayoutTypeInfo() const {
     return getCurrentLayoutTypeInfo();
 }

@@ -37,6 +37,7 @@
 #include "qmk/layout/LayoutPrintCommands.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutQueries.h"
+#include "qmk/layout/LayoutSelectionCommands.h"
 #include "qmk/layout/LayoutSlotCommands.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutSlotSizeCommands.h"
@@ -114,6 +115,8 @@ class Layout : private ILayoutCommandHost,
                public LayoutTextCommands,
                // its pages, slots, paper and settings as they are
                public LayoutQueries,
+               // selecting, deleting and sorting the current page's slots
+               public LayoutSelectionCommands,
                // printable pages and print checks
                public LayoutPrintCommands,
                // favourites, print history and undo
@@ -167,24 +170,8 @@ public:
     void setCustomLayoutApplying(bool applying);
     bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
 
-    // ---- selection and sorting
-    void setCurrentImageSlotInfoAtIndex(size_t index) override;
-    void setCurrentImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
-    void setIsMultiImageSlotSelectMode(bool on) override;
-    void setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) override;
+    // ---- selection
     void setIsAreaSelectMode(bool on) override;
-    void setIsApplyAllSelectedImageSlot(bool all) override;
-    bool getIsApplyAllSelectedImageSlot() const;
-    void removeImageSlotInfoAtIndex(size_t index) override;
-    void removeImageSlotInfoAtIndexes(const std::vector<size_t>& indexes) override;
-    void removeImageSlotInfoAll() override;
-    void selectAllImageSlotInCurrentPage() override;
-    bool canSelectAllImageSlotInCurrentPage() const;
-    void deselectAllImageSlotInCurrentPage() override;
-    bool canDeselectAllImageSlotInCurrentPage() const;
-    void deleteCurrentImageSlot();
-    bool canDeleteCurrentImageSlot() const;
-    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
 
     // ---- registered layouts
     std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
@@ -196,7 +183,6 @@ public:
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override;
     Margin currentImageMargin_100mm() const override;
     bool isAvailableAutoArrangeSlot() const;
-    bool sortAdditionalSlotsOnCurrentPage(const ILayoutSlotSorter& sorter) override;
     void notifyPaperSizeInfoChanged();
     void updateAutoArrangeSlotVisibility();
     void updateIsAutoArrangeSlotEnable();
@@ -344,6 +330,8 @@ private:
     // ILayoutCommandHost: the commands hold the limits back while they run.
     bool layoutCommandBegins() override;
     void layoutCommandEnds() override;
+    bool layoutIsAreaSelectMode() const override;
+    void layoutEditTurnsCustom() override;
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
 
@@ -369,7 +357,6 @@ private:
     bool doResetImages_ = true;
     bool initialized_ = false;
     bool needArrangeAfterFavorite_ = true;
-    bool applyAllSelected_ = false;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
 

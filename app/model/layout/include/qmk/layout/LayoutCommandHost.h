@@ -1,6 +1,7 @@
-// What the layout document's command bases share with the document: a slot
-// or page command holds the current slot's limit properties back while it
-// runs, and the outermost command publishes them once, after it is done.
+// What the layout document's command bases ask of the document: a slot or
+// page command holds the current slot's limit properties back while it runs,
+// and the outermost command publishes them once, after it is done; the
+// selection reads the area-selection mode and turns the layout custom.
 #pragma once
 
 namespace qmk::model {
@@ -12,6 +13,9 @@ public:
     virtual bool layoutCommandBegins() = 0;
     // The outermost command is done: publishes the limits that waited for it.
     virtual void layoutCommandEnds() = 0;
+    virtual bool layoutIsAreaSelectMode() const = 0;
+    // An edit made the layout differ from its type: it becomes a custom one.
+    virtual void layoutEditTurnsCustom() = 0;
 };
 
 } // namespace qmk::model
