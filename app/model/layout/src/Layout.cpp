@@ -41,6 +41,7 @@ Layout::Layout()
     , LayoutTextCommands(context_, texts_)
     , LayoutQueries(context_)
     , LayoutSelectionCommands(*this, context_, *this)
+    , LayoutPageOptionCommands(context_)
     , LayoutPrintCommands(printQueries_)
     , LayoutFavoriteCommands(favorites_)
     , editorHost_(std::make_shared<EditorHost>(*this))
@@ -422,12 +423,6 @@ void Layout::setIsBorderlessLayout(bool borderless) {
     applyPrototypeLayout(true, {false, false}, false, nullptr);
     fitImageSlotToImageSizeAllPage();
     updateLastSlotSettingIfNeeds();
-}
-
-void Layout::setIsApplyingAllPages(bool all) {
-    if (auto setting = getSetting()) {
-        setting->setIsApplyingAllPages(all);
-    }
 }
 
 // ---- selection and sorting --------------------------------------------------------------------

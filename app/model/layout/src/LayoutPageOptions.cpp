@@ -12,62 +12,6 @@
 
 namespace qmk::model {
 
-void Layout::changeLayoutOrientation(LayoutOrientation orientation) {
-    if (auto info = getCurrentLayoutInfo()) {
-        info->setPaperOrient(orientation);
-    }
-}
-
-void Layout::updateIsBlackBlankArea(bool black) {
-    if (auto setting = getSetting()) {
-        setting->setIsBlackBlankArea(black);
-    }
-}
-
-void Layout::updateIsApplyingAllPages(bool all) {
-    if (auto setting = getSetting()) {
-        setting->setIsApplyingAllPages(all);
-    }
-}
-
-void Layout::updateIsApplyingAllImages(bool all) {
-    if (auto setting = getSetting()) {
-        setting->setIsApplyingAllImages(all);
-    }
-}
-
-bool Layout::getIsBlackBlankArea() const {
-    return getSetting() && getSetting()->getIsBlackBlankArea();
-}
-
-std::shared_ptr<RegistrationMarks> Layout::getRegistrationMarks() const {
-    return getSetting() ? getSetting()->getRegistrationMarks() : nullptr;
-}
-
-bool Layout::getIsUsingRegistrationMarks() const {
-    return isUsingRegistrationMarks();
-}
-
-bool Layout::isUsingRegistrationMarks() const {
-    return getSetting() && getSetting()->getIsUsingRegistrationMarks();
-}
-
-void Layout::updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks) {
-    if (auto setting = getSetting()) {
-        setting->setRegistrationMarks(marks);
-    }
-}
-
-void Layout::updateIsUsingRegistrationMarks(bool using_) {
-    if (auto setting = getSetting()) {
-        setting->setIsUsingRegistrationMarks(using_);
-    }
-}
-
-std::shared_ptr<IndexLayout> Layout::createDefaultIndexLayout() const {
-    return IndexLayout::create(7, 3, 10, 1);
-}
-
 void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
@@ -99,12 +43,6 @@ void Layout::changeIndexLayout(unsigned rows, unsigned columns, bool flag) {
 
 MQTResult Layout::addIndexLayout(unsigned rows, unsigned columns, bool flag) {
     return addPageLayout(nullptr, nullptr, rows, columns, flag);
-}
-
-std::shared_ptr<LayoutTypeInfo> Layout::createCustomLayout(PresetLayoutType preset) const {
-    return LayoutTypeInfo::createCustomizingLayout(UserDataPath::getLayoutCustomFileName(),
-                                                   layoutString("IDS_PRINTSETTING_LAYOUT_CUSTOM"),
-                                                   preset);
 }
 
 std::shared_ptr<RegisteredLayoutSetting> Layout::createCustomRegisteredLayoutSetting(

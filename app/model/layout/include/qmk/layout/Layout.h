@@ -34,6 +34,7 @@
 #include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/layout/LayoutPageCommands.h"
 #include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutPageOptionCommands.h"
 #include "qmk/layout/LayoutPrintCommands.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutQueries.h"
@@ -117,6 +118,8 @@ class Layout : private ILayoutCommandHost,
                public LayoutQueries,
                // selecting, deleting and sorting the current page's slots
                public LayoutSelectionCommands,
+               // orientation, registration marks and the apply-to-all switches
+               public LayoutPageOptionCommands,
                // printable pages and print checks
                public LayoutPrintCommands,
                // favourites, print history and undo
@@ -224,23 +227,9 @@ public:
     // Nothing while a favourite is being applied.
     void updateLayoutByImageChanged() override;
 
-    // ---- page options
-    void changeLayoutOrientation(LayoutOrientation orientation) override;
-    void updateIsBlackBlankArea(bool black) override;
-    void updateIsApplyingAllPages(bool all) override;
-    void updateIsApplyingAllImages(bool all) override;
-    bool getIsBlackBlankArea() const override;
-    std::shared_ptr<RegistrationMarks> getRegistrationMarks() const override;
-    bool getIsUsingRegistrationMarks() const override;
-    // False without layout settings.
-    bool isUsingRegistrationMarks() const override;
-    void updateRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks) override;
-    void updateIsUsingRegistrationMarks(bool using_) override;
-    // 7 rows, 3 columns, upper limit 10, lower limit 1.
-    std::shared_ptr<IndexLayout> createDefaultIndexLayout() const;
+    // ---- index print and the custom layout setting
     void changeIndexLayout(unsigned rows, unsigned columns, bool flag) override;
     MQTResult addIndexLayout(unsigned rows, unsigned columns, bool flag) override;
-    std::shared_ptr<LayoutTypeInfo> createCustomLayout(PresetLayoutType preset) const;
     // Created on first use, refilled afterwards.
     std::shared_ptr<RegisteredLayoutSetting> createCustomRegisteredLayoutSetting(
         const std::string& paperSizeID, bool isBorderless, bool isRollFit, TypeID category,
@@ -272,9 +261,12 @@ public:
     bool isTypeNesting() const;
 
     void setIsBorderlessLayout(bool borderless) override;
-    void setIsApplyingAllPages(bool all);
 
     // Named by two interfaces each, answered by one base.
+    using LayoutPageOptionCommands::getIsBlackBlankArea;
+    using LayoutPageOptionCommands::getIsUsingRegistrationMarks;
+    using LayoutPageOptionCommands::getRegistrationMarks;
+    using LayoutPageOptionCommands::isUsingRegistrationMarks;
     using LayoutPrintCommands::currentLayoutPageIndex;
     using LayoutPrintCommands::getTotalPageCount;
     using LayoutQueries::getCurrentImageSlot;
