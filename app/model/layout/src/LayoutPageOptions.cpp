@@ -1,5 +1,4 @@
-// Page options of the layout: orientation, index print, the custom layout,
-// registration marks, the black blank area and the apply-to-all switches.
+// The index print and the custom layout setting of the layout document.
 #include "qmk/layout/Layout.h"
 
 #include "LayoutStrings.h"

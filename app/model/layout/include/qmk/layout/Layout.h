@@ -7,10 +7,13 @@
 // initializePresetLayout. Every query answers an empty value without a page
 // list; commands then do nothing.
 //
-// The document's commands of each area sit in a base of their own beside its
-// editor (LayoutSlotCommands over LayoutSlotEditor, and so on); a slot or page
-// command publishes the current slot's limits once it is done. The interfaces
-// are virtual bases, so each member answers every interface that names it.
+// What the document can do is listed by its bases: each area's commands sit
+// in a base of their own beside the editor that does them (LayoutSlotCommands
+// over LayoutSlotEditor, ...) or over the document's LayoutContext; a slot or
+// page command publishes the current slot's limits once it is done (through
+// ILayoutCommandHost). The interfaces are virtual bases, so one member answers
+// every interface that names it. Below are the document's own members:
+// start-up, building its pages, layout types, re-layouts and its hooks.
 #pragma once
 
 #include "qmk/layout/ILayoutAccessor.h"
@@ -57,23 +60,10 @@
 
 namespace qmk::model {
 
-class IImageRootAccessor;
-class IImageRootModifier;
-class ILastSlotSizeSettingAccessor;
-class ILastSlotSizeSettingModifier;
-class ILayoutCategoryAccessor;
-class IndexLayout;
-class ILayoutSlotSorter;
-class IPrintSettingAccessor;
-class IRegisteredLayoutPrinterAccessor;
 class IRotate90AngleCalculator;
-class ISlotSizeSettingsAccessor;
 class ITextSettingAccessor;
 class Layout;
 class LayoutInfoCreator;
-class PositionType;
-class PrinterMarks;
-struct LayoutCalcInfo;
 class RegisterLayoutItem;
 
 // Lets the pattern print take over building and the fixed-layout question.
