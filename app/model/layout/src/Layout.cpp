@@ -41,6 +41,7 @@ Layout::Layout()
     , LayoutTextCommands(context_, texts_)
     , LayoutQueries(context_)
     , LayoutSelectionCommands(*this, context_, *this)
+    , LayoutPaperChangeCommands(*this, context_, *this)
     , LayoutPageOptionCommands(context_)
     , LayoutPrintCommands(printQueries_)
     , LayoutFavoriteCommands(favorites_)
@@ -665,6 +666,10 @@ bool Layout::layoutIsAreaSelectMode() const {
 
 void Layout::layoutEditTurnsCustom() {
     changeCurrentToCustom(nullptr);
+}
+
+bool Layout::layoutIsCurrentLayoutFixed() const {
+    return isCurrentLayoutFixed();
 }
 
 void Layout::layoutCommandEnds() {

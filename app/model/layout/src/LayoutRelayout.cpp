@@ -36,37 +36,6 @@ void Layout::updateLayoutByFitRollPaperSizeChanged() {
     }
 }
 
-void Layout::updateLayoutByDisplayedImageChanged() {
-    auto info = getCurrentLayoutInfo();
-    auto setting = getSetting();
-    if (!info || !setting) {
-        return;
-    }
-    setting->synchronizeImageRoot();
-    info->removeSlotImageRelation(setting->getImages());
-}
-
-void Layout::clearAtGalleryWrap() {
-    auto setting = getSetting();
-    if (!setting) {
-        return;
-    }
-    setting->synchronizeImageRoot();
-    setting->synchronizePrintSetting();
-    setting->setIsApplyingAllImages(false);
-    setting->setIsApplyingAllPages(true);
-    setting->setIsBlackBlankArea(false);
-    if (const auto list = setting->getMarginAlignments(); !list.empty()) {
-        setting->setCurrentMarginAlignment(list.front());
-    }
-    if (const auto list = setting->getCenterAlignments(); !list.empty()) {
-        setting->setCurrentCenterAlignment(list.front());
-    }
-    if (const auto list = setting->getImagePositionTypes(); !list.empty()) {
-        setting->setCurrentImagePositionType(list.front());
-    }
-}
-
 void Layout::updateLayoutByLayoutCategoryChanged() {
     auto setting = getSetting();
     if (!setting) {

@@ -38,6 +38,7 @@
 #include "qmk/layout/LayoutPageCommands.h"
 #include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPageOptionCommands.h"
+#include "qmk/layout/LayoutPaperChangeCommands.h"
 #include "qmk/layout/LayoutPrintCommands.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutQueries.h"
@@ -108,6 +109,8 @@ class Layout : private ILayoutCommandHost,
                public LayoutQueries,
                // selecting, deleting and sorting the current page's slots
                public LayoutSelectionCommands,
+               // scaling and turning the pages to a new paper
+               public LayoutPaperChangeCommands,
                // orientation, registration marks and the apply-to-all switches
                public LayoutPageOptionCommands,
                // printable pages and print checks
@@ -208,9 +211,6 @@ public:
     // ---- placing the current slot after paper and image changes
     // Fits the current slot to the printable area when the roll paper changed.
     void updateLayoutByFitRollPaperSizeChanged();
-    void updateLayoutByDisplayedImageChanged() override;
-    // Leaves the settings gallery wrap does not use at their defaults.
-    void clearAtGalleryWrap();
     // The default preset of the new category; header and footer trade places
     // when nesting is left or entered.
     void updateLayoutByLayoutCategoryChanged() override;
@@ -242,13 +242,6 @@ public:
         bool rollFitSame, bool rollFitNow, bool fixed, bool borderlessBefore, bool borderlessNow,
         bool rotateBefore, bool rotateNow, double widthScale, double heightScale,
         const Rect& oldPaper, const Rect& newPaper);
-    void scaleAllSlotsBySimilarity(double widthScale, double heightScale);
-    void scaleAllSlotsBySimilarityAtPage(int page, double widthScale, double heightScale);
-    void rotate90AngleAllPages(const Rect& paperRect);
-    bool needRotate90AnglePagesWithScaleAllSlots() const;
-    void rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
-                                               const LayoutInfo::PageCallback& onPage);
-    bool isTypeNesting() const;
 
     void setIsBorderlessLayout(bool borderless) override;
 
@@ -314,6 +307,7 @@ private:
     void layoutCommandEnds() override;
     bool layoutIsAreaSelectMode() const override;
     void layoutEditTurnsCustom() override;
+    bool layoutIsCurrentLayoutFixed() const override;
     bool holdingLimits_ = false;
     bool limitsPending_ = false;
 
