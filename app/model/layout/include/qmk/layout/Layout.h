@@ -53,7 +53,6 @@
 #include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -166,17 +165,16 @@ public:
     void setCustomLayoutApplying(bool applying);
     bool needArrangeAfterApplyFavorite() const { return needArrangeAfterFavorite_; }
 
-    // ---- selection
-    void setIsAreaSelectMode(bool on) override;
-
     // ---- registered layouts
     std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
     void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
                                  const std::string& layoutID,
                                  std::shared_ptr<LayoutTypeInfo>* result);
 
-    // ---- accessors and enablement
+    // ---- its own properties and the enablement of the slot commands
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override;
+    void setIsAreaSelectMode(bool on) override;
+    bool getIsChangedAlignOrientation() const;
     Margin currentImageMargin_100mm() const override;
     bool isAvailableAutoArrangeSlot() const;
     void notifyPaperSizeInfoChanged();
@@ -185,7 +183,6 @@ public:
     void updateAlignmentEnable();
     void adjustImageItems();
 
-    bool getIsChangedAlignOrientation() const;
     // ---- the current slot's limit properties
     void updateRectLimit();
     void clearRectLimit();
