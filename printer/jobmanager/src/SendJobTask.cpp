@@ -439,8 +439,11 @@ SJ_RESULT SendJobTask::sendJobData(const std::string& description) {
             operation_->preSendData();
             dataStarted_ = true;
         }
-        if (isEnd) {
-            pollingIfNeededPrintStart(description);
+        // The polls' other results do not stop the send; a cancel they saw
+        // has already cancelled the job on the printer, so the send ends
+        // as a cancel.
+        if (isEnd && pollingIfNeededPrintStart(description) == SJ_CANCELED) {
+            return SJ_CANCELED;
         }
         result = operation_->sendData(fileManager_->printJobData());
         if (result != SJ_SUCCESS && result != SJ_PRINTER_STOPPED) {
@@ -451,7 +454,9 @@ SJ_RESULT SendJobTask::sendJobData(const std::string& description) {
         }
     }
     operation_->postSendData();
-    pollingIfNeededPrintComp(description);
+    if (pollingIfNeededPrintComp(description) == SJ_CANCELED) {
+        return SJ_CANCELED;
+    }
     operation_->compSendData();
     return result;
 }
