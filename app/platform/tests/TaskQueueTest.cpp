@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -40,14 +41,24 @@ public:
 
 // A task that holds the worker until it is released.
 struct Gate {
-    std::atomic<bool> open{false};
     std::atomic<bool> entered{false};
     void wait() {
         entered = true;
-        while (!open) {
-            std::this_thread::sleep_for(1ms);
-        }
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return open; });
     }
+    void release() {
+        {
+            std::lock_guard guard(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
 };
 
 class CountingCallback : public ITaskCallback {
@@ -85,7 +96,7 @@ TEST(QueuingTaskController, RunsQueuedTasksInPriorityOrder) {
         tasks.push_back(task);
         controller.runAsync(&callback, task.get());
     }
-    gate.open = true;
+    gate.release();
     ASSERT_TRUE(serveUntil([&] { return callback.finished.size() == 5; }));
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 0}));
     controller.stop();
@@ -109,7 +120,7 @@ TEST(QueuingTaskController, CancelAllFinishesEachWaitingTaskOnceAsCanceled) {
     }
     controller.cancelAll();
     EXPECT_TRUE(controller.isCancelingExecutingTask());
-    gate.open = true;
+    gate.release();
     controller.stop();
     EXPECT_EQ(ran.load(), 0);
     ASSERT_EQ(callback.finished.size(), 4u);
@@ -139,7 +150,7 @@ TEST(QueuingTaskController, KeepsASharedTaskAliveWhileItRunsEvenWhenItsOwnerLets
         ASSERT_TRUE(serveUntil([&] { return gate.entered.load(); }));
     }
     EXPECT_FALSE(watch.expired());
-    gate.open = true;
+    gate.release();
     ASSERT_TRUE(serveUntil([&] { return callback.finished.size() == 1; }));
     EXPECT_TRUE(done.load());
     // The worker lets go of it on the main thread once its finish is delivered.
@@ -172,7 +183,7 @@ TEST(TaskQueue, TaskCanceledWhileQueuedNeverRunsAndIsReportedOnceAsCanceled) {
     ASSERT_TRUE(serveUntil([&] { return gate.entered.load(); }));
     queue.runAsync([&](ProgressInfo&, bool) { secondRan = true; });
     queue.cancel();
-    gate.open = true;
+    gate.release();
     ASSERT_TRUE(serveUntil([&] { return observer->finished > 0; }));
     MainLoop::instance().runFor(20ms);
     EXPECT_FALSE(secondRan.load());
@@ -288,11 +299,19 @@ TEST(TaskController, CancelReachesTheRunningTaskWhateverTheArgument) {
         std::atomic<bool> started{false};
         void onExecute() override {
             started = true;
-            while (!isCanceling()) {
-                std::this_thread::sleep_for(1ms);
-            }
+            std::unique_lock lock(mutex);
+            canceled.wait(lock, [this] { return isCanceling(); });
             *saw = true;
         }
+        void cancel() override {
+            TaskBase::cancel();
+            // Under the lock: the task either sees the request before it
+            // waits or is waiting when the notice comes.
+            std::lock_guard guard(mutex);
+            canceled.notify_all();
+        }
+        std::mutex mutex;
+        std::condition_variable canceled;
     };
     auto task = std::make_shared<Looping>();
     task->saw = &sawCancel;

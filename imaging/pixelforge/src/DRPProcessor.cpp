@@ -55,6 +55,12 @@ int32_t DRPProcessor::validateParam(const IplImage&) {
     const IplFilterBandParam& b = param_.bandParam;
     switch (param_.processType) {
     case kIplDRPMaskPreprocess:
+        // The engine reads the depth record whole: a shorter block is refused
+        // here (a missing one is the engine's to refuse).
+        if (param_.preprocessInfo != nullptr &&
+            param_.preprocessInfoLength < sizeof(tagDRP_PROCESS_INFO)) {
+            return kIplInvalid;
+        }
         return Nonzero(param_.maskSourceSize) && Nonzero(param_.maskTargetSize) ? kIplSuccess
                                                                                 : kIplInvalid;
     case kIplDRPMaskCreate:

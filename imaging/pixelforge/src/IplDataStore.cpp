@@ -5,14 +5,17 @@
 
 #include "vrl/core/ParallelFor.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -290,23 +293,33 @@ bool IplColorProfile::setData(const std::string& path) {
 bool IplUtility::readICCProfile(const std::string& path, std::vector<uint8_t>* bytes) {
     if (path.empty() || bytes == nullptr)
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long length = ok ? std::ftell(f) : -1;
-    ok = ok && length >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    // Only a regular file has a length to read: a folder or a device opens
+    // but reports no size that means anything (a folder seeks to ~8 EB).
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    const size_t length = ok ? static_cast<size_t>(st.st_size) : 0;
     if (ok) {
         try {
-            bytes->resize(static_cast<size_t>(length));
+            bytes->resize(length);
         } catch (const std::exception&) {
             ok = false;
         }
     }
-    if (ok && length > 0)
-        ok = std::fread(bytes->data(), 1, static_cast<size_t>(length), f) ==
-             static_cast<size_t>(length);
-    std::fclose(f);
+    size_t done = 0;
+    while (ok && done < length) {
+        const ssize_t got = ::read(fd, bytes->data() + done, length - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = false; // an error, or the file shrank under us
+            break;
+        }
+        done += static_cast<size_t>(got);
+    }
+    ::close(fd);
     return ok;
 }
 

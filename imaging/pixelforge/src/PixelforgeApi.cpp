@@ -198,6 +198,14 @@ int32_t iplCanApplyDRP(void* handle, const void* depthInfo) {
     return DRPProcessor::canUseDRP(depthInfo) ? kIplSuccess : kIplSetup;
 }
 
+int32_t iplCanApplyDRP(void* handle, const void* depthInfo, size_t length) {
+    if (handle == nullptr)
+        return kIplNullLibrary;
+    if (depthInfo == nullptr || length < sizeof(tagDRP_PROCESS_INFO))
+        return kIplInvalid;
+    return iplCanApplyDRP(handle, depthInfo);
+}
+
 int32_t iplExecuteHdrPrePrint(void* handle, const IplHRPParam& param, const IplImage& image,
                               int32_t* id) {
     if (handle == nullptr)

@@ -184,6 +184,7 @@ TEST(DrpMaskPreprocess, ResizesTheDepthMapToTheTargetSizeFirst) {
     IplDRPParam p;
     p.processType = kIplDRPMaskPreprocess;
     p.preprocessInfo = &info;
+    p.preprocessInfoLength = sizeof info;
     p.maskSourceSize = IplSize{4, 1};
     p.maskTargetSize = IplSize{8, 2};
     DRPProcessor processor(p);
@@ -201,6 +202,33 @@ TEST(DrpMaskPreprocess, ResizesTheDepthMapToTheTargetSizeFirst) {
     EXPECT_EQ(iplCanApplyDRP(lib, &info), kIplSetup);
     EXPECT_EQ(iplCanApplyDRP(lib, nullptr), kIplInvalid);
     EXPECT_EQ(iplCanApplyDRP(nullptr, &info), kIplNullLibrary);
+}
+
+TEST(DrpMaskPreprocess, ADepthBlockShorterThanTheRecordIsRefusedUnread) {
+    void* lib = pf_test::library();
+    ASSERT_NE(lib, nullptr);
+    const tagDRP_PROCESS_INFO info = mqt_test::validDrpProcessInfo();
+    // The block on the heap at its own length, so a read past it is seen.
+    const std::vector<uint8_t> whole(reinterpret_cast<const uint8_t*>(&info),
+                                     reinterpret_cast<const uint8_t*>(&info) + sizeof info);
+    const std::vector<uint8_t> cut(whole.begin(), whole.end() - 1);
+    EXPECT_EQ(iplCanApplyDRP(lib, whole.data(), whole.size()), 0);
+    EXPECT_EQ(iplCanApplyDRP(lib, cut.data(), cut.size()), kIplInvalid);
+    EXPECT_EQ(iplCanApplyDRP(lib, nullptr, sizeof info), kIplInvalid);
+    EXPECT_EQ(iplCanApplyDRP(nullptr, whole.data(), whole.size()), kIplNullLibrary);
+
+    const IplImage map = pf_test::makeImage({128, 255, 64, 0}, 4, 1, kIplGray8);
+    for (const auto* block : {&whole, &cut}) {
+        IplDRPParam p;
+        p.processType = kIplDRPMaskPreprocess;
+        p.preprocessInfo = block->data();
+        p.preprocessInfoLength = block->size();
+        p.maskSourceSize = p.maskTargetSize = IplSize{4, 1};
+        DRPProcessor processor(p);
+        IplImage out;
+        ASSERT_EQ(processor.dstImageFormat(map, &out), 0);
+        EXPECT_EQ(processor.execute(map, &out), block == &whole ? kIplSuccess : kIplInvalid);
+    }
 }
 
 TEST(DrpHandles, OneIdVariableKeepsItsHandleUntilReleased) {

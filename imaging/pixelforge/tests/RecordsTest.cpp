@@ -76,6 +76,20 @@ TEST(IplColorProfileRecord, ReadsFilesAndRefusesMissingOnes) {
     EXPECT_TRUE(bytes.empty());
 }
 
+TEST(IplColorProfileRecord, RefusesPathsThatAreNotRegularFiles) {
+    // A folder opens for reading but has no length to read.
+    const std::string dir = pf_test::scratchDir("folder");
+    for (const std::string& path : {dir, std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        std::vector<uint8_t> bytes;
+        EXPECT_FALSE(IplUtility::readICCProfile(path, &bytes));
+        EXPECT_THROW(IplColorProfile{path}, std::runtime_error);
+        IplColorProfile p("\x01", 1);
+        EXPECT_FALSE(p.setData(path));
+        EXPECT_EQ(p.dataSize(), 0u);
+    }
+}
+
 TEST(IplOperationRecord, HrpKindFollowsTheLrpFlag) {
     const IplBandHdrInfo hdr{2, 0.0f, 1000.0f};
     for (bool lrp : {false, true}) {

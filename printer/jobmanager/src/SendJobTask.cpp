@@ -343,7 +343,7 @@ SJ_RESULT SendJobTask::startSendJob() {
                 return SJ_FAILED;
             }
         }
-        result = sendJobData();
+        result = sendJobData(info.description());
         if (result != SJ_SUCCESS) {
             return result;
         }
@@ -415,7 +415,7 @@ SJ_RESULT SendJobTask::waitForSendReady() {
     }
 }
 
-SJ_RESULT SendJobTask::sendJobData() {
+SJ_RESULT SendJobTask::sendJobData(const std::string& description) {
     operation_->initSendData();
     SJ_RESULT result = SJ_SUCCESS;
     for (std::uint32_t index = 0;; ++index) {
@@ -439,8 +439,11 @@ SJ_RESULT SendJobTask::sendJobData() {
             operation_->preSendData();
             dataStarted_ = true;
         }
-        if (isEnd) {
-            pollingIfNeededPrintStart();
+        // The polls' other results do not stop the send; a cancel they saw
+        // has already cancelled the job on the printer, so the send ends
+        // as a cancel.
+        if (isEnd && pollingIfNeededPrintStart(description) == SJ_CANCELED) {
+            return SJ_CANCELED;
         }
         result = operation_->sendData(fileManager_->printJobData());
         if (result != SJ_SUCCESS && result != SJ_PRINTER_STOPPED) {
@@ -451,7 +454,9 @@ SJ_RESULT SendJobTask::sendJobData() {
         }
     }
     operation_->postSendData();
-    pollingIfNeededPrintComp();
+    if (pollingIfNeededPrintComp(description) == SJ_CANCELED) {
+        return SJ_CANCELED;
+    }
     operation_->compSendData();
     return result;
 }
@@ -535,12 +540,7 @@ SJ_RESULT SendJobTask::waitForChangeStatus() {
     });
 }
 
-SJ_RESULT SendJobTask::pollingIfNeededPrintStart() {
-    PrintJobInfo info;
-    if (!fileManager_->readPrintJobInfo() || !fileManager_->getPrintJobInfo(info)) {
-        return SJ_FAILED;
-    }
-    const std::string description = info.description();
+SJ_RESULT SendJobTask::pollingIfNeededPrintStart(const std::string& description) {
     return waitForProc(kPollInterval, 0, [&](SJ_RESULT* slot) {
         bool started = false;
         *slot = operation_->isPrintStarted(description, &started);
@@ -548,12 +548,7 @@ SJ_RESULT SendJobTask::pollingIfNeededPrintStart() {
     });
 }
 
-SJ_RESULT SendJobTask::pollingIfNeededPrintComp() {
-    PrintJobInfo info;
-    if (!fileManager_->readPrintJobInfo() || !fileManager_->getPrintJobInfo(info)) {
-        return SJ_FAILED;
-    }
-    const std::string description = info.description();
+SJ_RESULT SendJobTask::pollingIfNeededPrintComp(const std::string& description) {
     return waitForProc(kPollInterval, kPrintCompTimeout, [&](SJ_RESULT* slot) {
         bool completed = false;
         *slot = operation_->isPrintCompleted(description, &completed);

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -38,12 +39,15 @@ SendJobTaskQueue::List::iterator SendJobTaskQueue::find(List& list,
     return list.end();
 }
 
+bool SendJobTaskQueue::contains(const List& list, const std::string& jobDirectory) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const auto& task) { return task->isEqual(jobDirectory); });
+}
+
 bool SendJobTaskQueue::exists(const std::string& jobDirectory) const {
     std::lock_guard guard(mutex_);
-    auto& self = const_cast<SendJobTaskQueue&>(*this);
-    return find(self.waiting_, jobDirectory) != self.waiting_.end() ||
-           find(self.suspended_, jobDirectory) != self.suspended_.end() ||
-           find(self.error_, jobDirectory) != self.error_.end();
+    return contains(waiting_, jobDirectory) || contains(suspended_, jobDirectory) ||
+           contains(error_, jobDirectory);
 }
 
 bool SendJobTaskQueue::enqueue(const std::string& jobDirectory) {

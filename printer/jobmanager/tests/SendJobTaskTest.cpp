@@ -263,6 +263,41 @@ TEST_F(SendJobTaskTest, APrinterCancelingWhileAFileWaitsLeavesOnlyTheJobFile) {
     EXPECT_EQ(emulator_->record().commandsNamed("CancelJob").size(), 1u);
 }
 
+TEST_F(SendJobTaskTest, ACancelInPrintJobWhileWaitingForTheEndEndsTheSendAsACancel) {
+    startNetwork();
+    emulator_->setJobQueue(false);          // the task polls for the job's end
+    emulator_->setWithholdCompletion(true); // which does not come
+    const auto files = jobFiles("late", 3);
+    const std::string folder = writeJob("late", networkJob("late", 1), files, files.size());
+    SendJobTask task(folder);
+    ASSERT_EQ(task.initialize(), SJ_SUCCESS);
+    // Once every byte is in, the task polls for the end: the job is
+    // cancelled in "print.job" then. The clock runs meanwhile (the task
+    // needs it to see the job start).
+    bool allIn = false;
+    bool written = false;
+    std::thread canceler([&] {
+        allIn = waitForRecord([&](const Record& r) {
+            return r.jobs.size() == 1 && r.jobs[0].bytes == joined(files);
+        });
+        written = allIn && PrintJobFileManager(folder).writePrintJobInfo(
+                               networkJob("late", 1, SendStatus::CANCEL));
+    });
+    begin(task);
+    const SJ_RESULT result = finish();
+    canceler.join();
+    ASSERT_TRUE(allIn);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(result, SJ_CANCELED);
+    ASSERT_TRUE(fs::exists(folder));
+    EXPECT_EQ(status(folder), Status::CANCELED);
+    EXPECT_EQ(fileStatus(folder), SendStatus::CANCEL);
+    for (const std::string& name : names(folder)) {
+        EXPECT_TRUE(name == "print.job" || name == "print.job.lock") << name;
+    }
+    EXPECT_EQ(emulator_->record().commandsNamed("CancelJob").size(), 1u);
+}
+
 TEST_F(SendJobTaskTest, ADroppedDataLinkFailsTheJobAndKeepsItsFiles) {
     startNetwork();
     const auto files = jobFiles("dropped", 5);

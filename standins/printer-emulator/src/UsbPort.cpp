@@ -5,6 +5,7 @@
 #include "dp/usb/UsbBus.h"
 #include "dp/usb/VirtualBus.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -256,8 +257,12 @@ std::vector<uint8_t> PrinterEmulator::Impl::usbDeviceId(uint16_t length) const {
             text += field + std::string(1024 - text.size() - field.size() - 1, 'x') + ";";
     }
     const size_t total = text.size() + 2;
-    std::vector<uint8_t> out{static_cast<uint8_t>(total >> 8), static_cast<uint8_t>(total)};
-    out.insert(out.end(), text.begin(), text.end());
+    // Sized at once and filled: gcc 12 at -O3 takes an insert behind the
+    // two length bytes for a write past them (-Warray-bounds).
+    std::vector<uint8_t> out(total);
+    out[0] = static_cast<uint8_t>(total >> 8);
+    out[1] = static_cast<uint8_t>(total);
+    std::copy(text.begin(), text.end(), out.begin() + 2);
     if (usbIdReply == UsbDeviceIdReply::Short)
         out.resize(1);
     if (out.size() > length)

@@ -332,14 +332,16 @@ bool ImageManager::executePrintPreProcess(const PrintPreProcessingRequestParam& 
     }
     if (pre->needLUMEQ()) {
         const uint8_t* drpInfo = nullptr;
+        uint64_t drpInfoSize = 0;
         for (const auto& entry : additional) {
             if (entry && entry->type() == AdditionalDataType::DepthCapableRaw &&
                 entry->metaData() && entry->metaData()->data()) {
                 drpInfo = entry->metaData()->data();
+                drpInfoSize = entry->metaData()->dataSize();
                 break;
             }
         }
-        if (!processor_->canApplyDrp(drpInfo)) {
+        if (!processor_->canApplyDrp(drpInfo, drpInfoSize)) {
             pre->setAvairableLUMEQ(false);
         }
     }

@@ -118,8 +118,8 @@ void* ImageProcessorBase::hrpHandle(int imageId, int imageItemId) const {
                                 getHandleId(imageId, imageItemId, ImageProcessingType::HRP));
 }
 
-bool ImageProcessorBase::canApplyDrp(const void* drpInfo) const {
-    return ipl::iplCanApplyDRP(iplHandle_, drpInfo) == ipl::kIplSuccess;
+bool ImageProcessorBase::canApplyDrp(const void* drpInfo, uint64_t size) const {
+    return ipl::iplCanApplyDRP(iplHandle_, drpInfo, static_cast<size_t>(size)) == ipl::kIplSuccess;
 }
 
 int ImageProcessorBase::getBandParamCrp(const ImageProcessSetting& setting,

@@ -187,6 +187,7 @@ std::shared_ptr<ipl::IplOperation> IplOperationFactory::createDrpPrePrintOperati
     for (const auto& entry : data) {
         if (entry && entry->type() == AdditionalDataType::DepthCapableRaw && entry->metaData()) {
             param.preprocessInfo = entry->metaData()->data();
+            param.preprocessInfoLength = static_cast<size_t>(entry->metaData()->dataSize());
             break;
         }
     }

@@ -101,8 +101,9 @@ public:
 
 class IPL_API IplUtility {
 public:
-    // Reads a whole file into bytes; false for an empty path, a null vector
-    // or a file that cannot be opened or read. The bytes are not checked.
+    // Reads a whole file into bytes; false for an empty path, a null vector,
+    // a path that is not a regular file (a folder, a device) or a file that
+    // cannot be opened or read. The bytes are not checked.
     static bool readICCProfile(const std::string& path, std::vector<uint8_t>* bytes);
 };
 

@@ -3,6 +3,7 @@
 // by the callers that fill them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -236,6 +237,9 @@ struct IplDRPParam {
     IplImage* maskImage = nullptr; // owned by the caller
     const void* focusInfo = nullptr;
     IplBandHdrInfo hdrInfo;
+    // Bytes at preprocessInfo: the mask pre-process refuses a block shorter
+    // than the engine's record rather than reading past it.
+    size_t preprocessInfoLength = 0;
 };
 
 // An ICC profile header in host byte order, then the texts the caller asks

@@ -76,6 +76,9 @@ IPL_API int32_t iplGetBandParameterDRP(void* handle, const uint32_t values[7], i
 // 0 when the depth engine accepts the depth information (a
 // DRP_PROCESS_INFO), else 15; 4 for null information.
 IPL_API int32_t iplCanApplyDRP(void* handle, const void* depthInfo);
+// The same for a block of length bytes (a metadata block as delivered):
+// 4 also when the block is shorter than the record, which is then not read.
+IPL_API int32_t iplCanApplyDRP(void* handle, const void* depthInfo, size_t length);
 
 // The pre-print analysis of an HDR image (reduced to a long side of at most
 // 1,200 pixels) for the HDR-print bands: keeps *id when an analysed handle

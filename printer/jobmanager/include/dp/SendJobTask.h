@@ -90,14 +90,16 @@ private:
     SJ_RESULT runMain();
     SJ_RESULT startSendJob();
     SJ_RESULT waitForSendReady();
-    SJ_RESULT sendJobData();
+    // One copy of the job; description is the job's Description, read once
+    // for the run, by which the printer reports the job.
+    SJ_RESULT sendJobData(const std::string& description);
     SJ_RESULT waitForProc(unsigned intervalSeconds, unsigned timeoutSeconds,
                           const Predicate& predicate);
     SJ_RESULT waitForReadPrintJobData(std::uint32_t index, bool* isEnd);
     SJ_RESULT waitForNextJobSendReady();
     SJ_RESULT waitForChangeStatus();
-    SJ_RESULT pollingIfNeededPrintStart();
-    SJ_RESULT pollingIfNeededPrintComp();
+    SJ_RESULT pollingIfNeededPrintStart(const std::string& description);
+    SJ_RESULT pollingIfNeededPrintComp(const std::string& description);
     // The description of the last reading of "print.job".
     std::string jobDescription() const;
 

@@ -63,6 +63,7 @@ public:
 private:
     using List = std::list<std::unique_ptr<SendJobTask>>;
     static List::iterator find(List& list, const std::string& jobDirectory);
+    static bool contains(const List& list, const std::string& jobDirectory);
 
     const std::shared_ptr<SendClock> clock_;
     mutable std::mutex mutex_;

@@ -6,6 +6,7 @@
 #include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrintSettingUtility.h"
 #include "dp/print/PrinterManager.h"
+#include "dp/utility/UnitConverter.h"
 
 #include <unistd.h>
 
@@ -85,9 +86,7 @@ bool DateTime(std::tm& time) {
 }
 
 std::int32_t LengthToPixels(std::int64_t lengthMm100, std::uint32_t resolution) {
-    const std::int64_t scaled = lengthMm100 * static_cast<std::int64_t>(resolution);
-    const std::int64_t half = scaled < 0 ? -1270 : 1270;
-    return static_cast<std::int32_t>((scaled + half) / 2540);
+    return utility::UnitConverter::mm100ToPixel(lengthMm100, static_cast<int>(resolution));
 }
 
 void CopyText(const std::string& text, char* field, std::size_t size, bool wholeCharacters) {

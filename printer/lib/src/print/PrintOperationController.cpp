@@ -124,7 +124,6 @@ Result PrintOperationController::startPrint() {
     if (settings_->printSettingBitDepth().currentValue() == BitDepthPrinting::Bit8) {
         bitsPerComponent_ = 8;
     }
-    progressInitialized_ = false;
     progressTotal_ = params_.totalPageCount;
 
     const bool createPerPage = settings_->isJobCreatePerPage();
@@ -144,9 +143,9 @@ Result PrintOperationController::startPrint() {
         return ResultOutOfMemory;
     }
     const ComdmpInfoDoc& doc = creator->comdmpInfoDoc;
-    const ContextSizeCalculator canvas(doc.paperSizeMm100, doc.printAreaMm100, doc.marginMm100,
-                                       doc.resolution, doc.borderless != 0, kChannels,
-                                       bitsPerComponent_);
+    const ContextSizeCalculator& canvas =
+        bands_.emplace(doc.paperSizeMm100, doc.printAreaMm100, doc.marginMm100, doc.resolution,
+                       doc.borderless != 0, kChannels, bitsPerComponent_);
     const Result room = DiskCapacityCalculator(spoolDirectory_, canvas.getContextSize_px(),
                                                params_.totalPageCount, kChannels, bitsPerComponent_)
                             .checkDiskCapacity();
@@ -158,6 +157,10 @@ Result PrintOperationController::startPrint() {
     }
     creator->comdmpInfoJob.writeContext = this;
     creator->comdmpInfoJob.writeFunction = &PrintOperationController::writeCommand;
+    // Progress counts the bands of every page of every job.
+    progressTotal_ = (progressTotal_ != 0 ? progressTotal_ : params_.totalPageCount) *
+                     canvas.getBandSizeInfoList().size();
+    progressDone_ = 0;
 
     const JobExecutionModeSettingData executionMode = settings_->jobExecutionMode();
     const std::string categoryId = UUID().stringValue();
@@ -237,7 +240,6 @@ Result PrintOperationController::cancel() {
 
 Result PrintOperationController::createCommand(const ComdmpInfoJob& job, const ComdmpInfoDoc& doc,
                                                const JobOutputOrderInfo& order) {
-    initProgress(doc, kChannels);
     Result result = startJob(job);
     if (result != ResultSuccess) {
         return result;
@@ -386,16 +388,13 @@ PrintOperationController::checkCancelBeforeOperation(const std::function<Result(
 // ---------------------------------------------------------------------------
 // Bands and progress
 
-Result PrintOperationController::drawCanvas(unsigned int pageNumber, const ComdmpInfoDoc& doc) {
-    if (!params_.requestCanvasRenderingCallback) {
+Result PrintOperationController::drawCanvas(unsigned int pageNumber, const ComdmpInfoDoc&) {
+    if (!params_.requestCanvasRenderingCallback || !bands_) {
         return ResultOperationFailed;
     }
-    const ContextSizeCalculator calculator(doc.paperSizeMm100, doc.printAreaMm100, doc.marginMm100,
-                                           doc.resolution, doc.borderless != 0, kChannels,
-                                           bitsPerComponent_);
-    const geometry::Size<int> canvas_px = calculator.getContextSize_px();
-    const geometry::Size<double> canvas_gunit = calculator.getContextSize_gunit();
-    const std::vector<BandSizeInfo> bands = calculator.getBandSizeInfoList();
+    const geometry::Size<int> canvas_px = bands_->getContextSize_px();
+    const geometry::Size<double> canvas_gunit = bands_->getContextSize_gunit();
+    const std::vector<BandSizeInfo> bands = bands_->getBandSizeInfoList();
     const auto bits = static_cast<unsigned int>(bitsPerComponent_);
     std::int32_t linesStored = 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -459,19 +458,6 @@ Result PrintOperationController::entryDump(const ComdmpBandData& band, const Pri
         return ResultOperationFailed;
     }
     return ResultSuccess;
-}
-
-void PrintOperationController::initProgress(const ComdmpInfoDoc& doc, std::uint8_t channels) {
-    if (progressInitialized_) {
-        return;
-    }
-    const ContextSizeCalculator calculator(doc.paperSizeMm100, doc.printAreaMm100, doc.marginMm100,
-                                           doc.resolution, doc.borderless != 0, channels,
-                                           bitsPerComponent_);
-    const std::uint64_t bands = calculator.getBandSizeInfoList().size();
-    progressTotal_ = (progressTotal_ != 0 ? progressTotal_ : params_.totalPageCount) * bands;
-    progressDone_ = 0;
-    progressInitialized_ = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -272,8 +272,12 @@ dp::Result EntryFileManager::update(unsigned int index, const std::string& popHe
     }
     // The folder is kept aside while the files are replaced, so a failed
     // update leaves the printer as it was. Its name is no entry id.
-    const std::string kept = Path::AppendPathComponent(
-        saveDirectory(), "." + std::to_string(printer.entryId()) + ".kept");
+    // Appended piece by piece: gcc 12 at -O3 warns falsely of an overlapping
+    // copy in "." + std::to_string(...) (-Wrestrict).
+    std::string keptName = ".";
+    keptName += std::to_string(printer.entryId());
+    keptName += ".kept";
+    const std::string kept = Path::AppendPathComponent(saveDirectory(), keptName);
     File::RemoveItem(kept);
     if (!File::CopyItem(folder, kept, false)) {
         File::RemoveItem(kept);

@@ -223,7 +223,10 @@ void PaperSizeSettingData::initialize(const std::string& mediaId,
         values.push_back(candidate);
         std::string name = ResourceManager::getString(row->second);
         if (landscape) {
-            name += " " + ResourceManager::getString(LANDSCAPE_KEY);
+            // Appended piece by piece: gcc 12 at -O3 warns falsely of an
+            // overlapping copy in " " + text (-Wrestrict).
+            name += ' ';
+            name += ResourceManager::getString(LANDSCAPE_KEY);
         }
         names[candidate] = std::move(name);
     }

@@ -6,8 +6,8 @@
 
 namespace dp::utility {
 
-int UnitConverter::mm100ToPixel(int value, int dpi) {
-    const std::int64_t product = static_cast<std::int64_t>(value) * dpi;
+int UnitConverter::mm100ToPixel(std::int64_t value, int dpi) {
+    const std::int64_t product = value * dpi;
     return static_cast<int>(std::llround(static_cast<double>(product) / 2540.0));
 }
 

@@ -326,6 +326,7 @@ TEST_F(OperationFactory, DepthPrePrintTakesTheFirstRawEntryWithMetadata) {
     const ipl::IplDRPParam& drp = operation->drpParam();
     EXPECT_EQ(drp.processType, ipl::kIplDRPMaskPreprocess);
     EXPECT_EQ(drp.preprocessInfo, first->metaData()->data());
+    EXPECT_EQ(drp.preprocessInfoLength, sizeof a);
     EXPECT_EQ(drp.maskSourceSize.width, 40u);
     EXPECT_EQ(drp.maskTargetSize.height, 300u);
     EXPECT_EQ(factory.createDrpPrePrintOperation({bare}, {400, 300}, ImageID(), 0, *image)

@@ -128,6 +128,19 @@ TEST_F(PreviewSteps, ADisplayProfileNamingNoFileLeavesTheImageUnmatched) {
     EXPECT_EQ(counter.asked, setting->needColorAdjustment() ? 1 : 0);
 }
 
+TEST_F(PreviewSteps, ADisplayProfileThatCannotBeReadFailsWithThree) {
+    // Something exists at the path, but no profile can be read from it.
+    model::testing::ImageFiles files;
+    showDisplayIn(DisplayColorMatchingType::MonitorProfile);
+    otherSettings->getOtherSettings()->setSelectedMQTMonitorProfilePath(files.folder());
+    const auto image = sRGBImage(8, 8);
+    std::shared_ptr<ImageData> out;
+    EXPECT_EQ(processor.executeMonitorProfileColorMatching(*recipe(RenderingMode::MainPreview),
+                                                           image.get(), &out),
+              3);
+    EXPECT_EQ(out, nullptr);
+}
+
 TEST_F(PreviewSteps, AContinueCallbackAnsweringFalseStopsAfterTheFirstOperation) {
     counter.go = false;
     const auto setting = recipe(RenderingMode::MainPreview);

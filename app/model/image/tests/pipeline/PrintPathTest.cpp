@@ -350,6 +350,26 @@ TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) 
     manager.registerImageLoader(&loader);
 }
 
+TEST_F(PrintPath, DepthDataShorterThanTheEngineRecordIsRefusedUnread) {
+    PatternLoader host({{600, 400}});
+    // The metadata block holds its own 16 bytes only: a read of the whole
+    // record would run past it.
+    const std::vector<uint8_t> cut(16, 1);
+    auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
+    raw->setMetaData(cut.data(), cut.size());
+    host.additionalData = {raw};
+    manager.registerImageLoader(&host);
+    image = pipelinetest::indexImage(host, 0);
+    auto lumeq = std::make_shared<RefusableLumeq>(root, image->getId(), *colorManagement);
+    lumeq->lumeq = true;
+    lumeq->mainImageCache = true;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    EXPECT_FALSE(manager.executePrintPreProcess(request(lumeq), *print(), image, &pre));
+    EXPECT_TRUE(lumeq->refused);
+    EXPECT_FALSE(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
+    manager.registerImageLoader(&loader);
+}
+
 TEST_F(PrintPath, AHighResolutionPreviewOfAFileIsLoadedWholeAndReduced) {
     const auto jpeg = files.cjpeg("large.jpg", model::testing::patternPicture(1200, 800, 3, 8), {});
     const auto large = pipelinetest::fileImage(loader, jpeg);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,10 @@ public:
     // operation answering 100006 marks the job cancelled.
     Result checkCancelBeforeOperation(const std::function<Result()>& operation);
 
-    // The band loop of one page.
+    // The band loop of one page, over the bands of the print's calculator
+    // (made by startPrint from the print's document; 100005 without one).
     Result drawCanvas(unsigned int pageNumber, const ComdmpInfoDoc& doc);
     Result entryDump(const ComdmpBandData& band, const PrintBuffer& block);
-    void initProgress(const ComdmpInfoDoc& doc, std::uint8_t channels);
 
     // The manager's start on the spool folder: 0, or 100005.
     Result executePrintJobManager(const std::string& spoolDirectory);
@@ -152,8 +153,9 @@ private:
     std::unique_ptr<PrintDataDump> probeDump_;
     std::unique_ptr<JobDump> jobDump_;
     PrintOperationParams params_;
+    // The canvas and its bands, the same for every job and page of a print.
+    std::optional<ContextSizeCalculator> bands_;
     std::uint32_t progressDone_ = 0;
-    bool progressInitialized_ = false;
     std::uint64_t progressTotal_ = 0;
     std::string spoolDirectory_;
     std::uint64_t bitsPerComponent_ = 16;

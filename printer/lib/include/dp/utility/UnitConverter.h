@@ -8,12 +8,15 @@
 #include "dp/geometry/Size.h"
 #include "dp/print/ComdmpInfo.h"
 
+#include <cstdint>
+
 namespace dp::utility {
 
 class DP_EXPORT UnitConverter {
 public:
-    // round(v × dpi / 2540), halves away from zero; the product in 64 bits.
-    static int mm100ToPixel(int value, int dpi);
+    // round(v × dpi / 2540), halves away from zero; the product in 64 bits,
+    // so a 64-bit length converts as well.
+    static int mm100ToPixel(std::int64_t value, int dpi);
     static geometry::Size<int> mm100ToPixel(const geometry::Size<int>& value, int dpi);
     static geometry::Rect<int> mm100ToPixel(const geometry::Rect<int>& value, int dpi);
     static print::DumpSize mm100ToPixel(const print::DumpSize& value, int dpi);

@@ -75,8 +75,9 @@ public:
                         unsigned filterId, int* handleId);
     // The analysed HDR engine of the placement's first HRP item; null when none.
     void* hrpHandle(int imageId, int imageItemId) const;
-    // The depth engine accepts the depth information.
-    bool canApplyDrp(const void* drpInfo) const;
+    // The depth engine accepts the depth information, a block of size bytes
+    // (a block shorter than the engine's record is refused unread).
+    bool canApplyDrp(const void* drpInfo, uint64_t size) const;
 
     // 3 when the recipe needs no contrast reproduction.
     int getBandParamCrp(const ImageProcessSetting& setting, ipl::IplFilterBandParam* band) const;
