@@ -96,6 +96,69 @@ struct HrpController::ColorSetup {
     }
 };
 
+namespace {
+
+// The declared size of an ICC profile (its first four bytes, big-endian).
+uint32_t DeclaredProfileSize(const void* profile) {
+    const auto* b = static_cast<const uint8_t*>(profile);
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
+
+} // namespace
+
+struct HrpController::BandSetup {
+    // The settings the set-up was made from.
+    uint32_t colorSpaceCode = 0;
+    uint32_t gammaType = 0;
+    uint32_t minCode = 0;
+    uint32_t maxCode = 0;
+    float minLuminance = 0.0f;
+    float maxLuminance = 0.0f;
+    uint32_t luminance = 0;
+    uint32_t colorMode = 0;
+    uint32_t bkCompensationMode = 0;
+    int64_t fullPixels = 0;
+    const void* printer = nullptr;
+    std::vector<uint8_t> printerBytes;
+
+    std::unique_ptr<const ColorSetup> setup;
+    std::unique_ptr<const vrl::Htr> htr;
+    std::unique_ptr<const vrl::HtrColorCorrection> correction;
+    std::unique_ptr<const vrl::Dpg> dpg;
+
+    BandSetup(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
+              const HRP_PRINT_PARAM& param, int64_t pixels)
+        : colorSpaceCode(image.colorSpaceCode)
+        , gammaType(info.gammaType)
+        , minCode(info.minCode)
+        , maxCode(info.maxCode)
+        , minLuminance(info.minLuminance)
+        , maxLuminance(info.maxLuminance)
+        , luminance(param.luminance)
+        , colorMode(param.colorMode)
+        , bkCompensationMode(param.bkCompensationMode)
+        , fullPixels(pixels)
+        , printer(param.printerProfile) {}
+
+    // The printer profile is compared as far as its declared size, which
+    // is as far as the colour module read it when the set-up was made.
+    bool Matches(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
+                 const HRP_PRINT_PARAM& param, int64_t pixels) const {
+        if (image.colorSpaceCode != colorSpaceCode || info.gammaType != gammaType ||
+            info.minCode != minCode || info.maxCode != maxCode ||
+            !(info.minLuminance == minLuminance) || !(info.maxLuminance == maxLuminance) ||
+            param.luminance != luminance || param.colorMode != colorMode ||
+            param.bkCompensationMode != bkCompensationMode || pixels != fullPixels ||
+            param.printerProfile != printer) {
+            return false;
+        }
+        return DeclaredProfileSize(printer) == printerBytes.size() &&
+               std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
+    }
+};
+
+HrpController::~HrpController() = default;
+
 HrpController::HrpController() {
     SetDefaultParams();
     gammaTable_ = MakeTable(vrl::GammaCorrection(65535.0, 0.0, 65535.0, 0.0, 0.45454545454545453));
@@ -414,6 +477,7 @@ int HrpController::Run(const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src,
     if (int r = IsValidParams(info, param); r != HRP_OK) {
         return r;
     }
+    bandSetup_.reset();
     htrParams_.resizedLongSide = 1024;
     htrParams_.windowSize = 256.0;
     try {
@@ -447,6 +511,7 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
     if (int r = IsValidParams(info, param); r != HRP_OK) {
         return r;
     }
+    bandSetup_.reset();
     htrParams_.luminanceThreshold = param->threshold;
     const int limit = vrl::Htr::_HRP_ANALYSIS_BUFFER::kMaxAnalysisSide;
     if (std::max(src->width, src->height) > static_cast<uint32_t>(limit)) {
@@ -512,26 +577,40 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
     band.overlapRight = bandRect->overlapRight;
     const int64_t fullPixels = int64_t(bandPos->fullWidth) * int64_t(bandPos->fullHeight);
     try {
-        const ColorSetup setup(*src, *info, *param);
-        const vrl::Htr::PARAMS params = SetHtrParams(fullPixels, setup.hdr);
+        if (!bandSetup_ || !bandSetup_->Matches(*src, *info, *param, fullPixels)) {
+            bandSetup_.reset();
+            auto made = std::make_shared<BandSetup>(*src, *info, *param, fullPixels);
+            made->setup = std::make_unique<const ColorSetup>(*src, *info, *param);
+            const vrl::HDR_INFO& hdr = made->setup->hdr;
+            made->htr = std::make_unique<const vrl::Htr>(hdr, SetHtrParams(fullPixels, hdr));
+            made->correction = std::make_unique<const vrl::HtrColorCorrection>(hdr);
+            {
+                const auto transform = made->setup->PrintTransform();
+                made->dpg = std::make_unique<const vrl::Dpg>(SetDpgInfo(hdr),
+                                                             SetDpgParams(fullPixels, *transform));
+            }
+            // The transform was made, so the module read the printer
+            // profile up to its declared size.
+            const auto* bytes = static_cast<const uint8_t*>(param->printerProfile);
+            made->printerBytes.assign(bytes, bytes + DeclaredProfileSize(bytes));
+            bandSetup_ = std::move(made);
+        }
+        const BandSetup& cached = *bandSetup_;
         const vrl::Matrix source = Wrap(*src);
         vrl::Matrix normalized;
         NormalizeImage(source, normalized, *info);
         vrl::Matrix linear;
         Convert2Linear(normalized, linear, *info);
         normalized.Release();
-        const vrl::HtrColorCorrection correction(setup.hdr);
-        correction(linear, linear);
-        const vrl::Htr htr(setup.hdr, params);
+        (*cached.correction)(linear, linear);
         // In place, as the compensation below: each step lets the band's
         // previous buffer go as soon as it has read it.
         vrl::Matrix& result = linear;
-        htr.Correct(linear, result, &buffer_, &band);
+        cached.htr->Correct(linear, result, &buffer_, &band);
         GammaEncode(result, result);
-        const auto transform = setup.PrintTransform();
         // In place: the band's buffer goes as soon as the compensation has
         // read it.
-        RunDPG(result, result, setup.hdr, fullPixels, *transform);
+        (*cached.dpg)(result, result);
         CopyOut(result, *dst);
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';

@@ -118,10 +118,57 @@ void CheckSource(const Matrix& source) {
 
 } // namespace
 
+struct Dpg::Prepared {
+    std::vector<unsigned short> degamma;
+    std::vector<unsigned short> gamma;
+    ConvertxRGB2ICtCp toWork;
+    ConvertxRGB2ICtCp printToWork;
+    ConvertICtCp2xRGB toOutput;
+};
+
+namespace {
+
+std::vector<unsigned short> GammaTable(double a, double b, double c, double d, double exponent) {
+    const GammaCorrection curve(a, b, c, d, exponent);
+    const Lut1D<GammaCorrection, LinearInterpolationFast> lut(65536, curve,
+                                                              LinearInterpolationFast());
+    std::vector<unsigned short> table(65536, 0);
+    const int hi = static_cast<int>(std::clamp(a, 0.0, 65535.0));
+    const int lo = static_cast<int>(std::clamp(b, 0.0, 65535.0));
+    CalcLutResults(lut, table.data(), hi, lo);
+    return table;
+}
+
+} // namespace
+
 Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
     : info_(info)
     , params_(params) {
     range_.colorSpace = params.workColorSpace;
+    if (range_.colorSpace != 7) {
+        return;
+    }
+    // Settings the conversions refuse leave them unmade: each run then makes
+    // its own and reports the fault as it always has.
+    try {
+        const HDR_IMAGE_INFO& in = info_.input;
+        const HDR_IMAGE_INFO& out = info_.output;
+        const double offset = range_.maxCode * 0.5;
+        prepared_ = std::make_shared<const Prepared>(
+            Prepared{GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode, 2.2),
+                     GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode,
+                                0.45454545454545453),
+                     ConvertxRGB2ICtCp(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                       range_.maxCode, range_.minCode, offset, in.colorSpace),
+                     ConvertxRGB2ICtCp(1.0, 0.0, range_.maxLuminance, range_.minLuminance,
+                                       range_.maxCode, range_.minCode, offset, CS_XYZ),
+                     ConvertICtCp2xRGB(range_.maxCode, range_.minCode,
+                                       ConvertLuminance2PQ(range_.maxLuminance),
+                                       ConvertLuminance2PQ(range_.minLuminance), out.maxValue,
+                                       out.minValue, -offset, out.colorSpace)});
+    } catch (const Exception&) {
+        prepared_.reset();
+    }
 }
 
 void Dpg::ApplyGamma(const Matrix& source, Matrix& destination, double a, double b, double c,
@@ -167,6 +214,11 @@ void Dpg::Gamma(const Matrix& source, Matrix& destination, double a, double b, d
 }
 
 void Dpg::Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const {
+    if (prepared_ && source.depth() == D16U && offset == range_.maxCode * 0.5) {
+        SetLutResults(source, work, prepared_->degamma.data());
+        ImageConverter()(work, work, prepared_->toWork);
+        return;
+    }
     const HDR_IMAGE_INFO& in = info_.input;
     Degamma(source, work, in.maxValue, in.minValue, range_.maxCode, range_.minCode);
     if (range_.colorSpace != 7) {
@@ -183,6 +235,11 @@ void Dpg::Convert2DstColorSpace(const Matrix& work, Matrix& destination, double 
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Dpg::Convert2DstColorSpace, work color space must be ICtCp");
     }
+    if (prepared_ && work.depth() == D16U && offset == range_.maxCode * 0.5) {
+        ImageConverter()(work, destination, prepared_->toOutput);
+        SetLutResults(destination, destination, prepared_->gamma.data());
+        return;
+    }
     const HDR_IMAGE_INFO& in = info_.input;
     const HDR_IMAGE_INFO& out = info_.output;
     const ConvertICtCp2xRGB op(range_.maxCode, range_.minCode,
@@ -197,6 +254,15 @@ void Dpg::SimulatePrintLInWorkColorSpace(const Matrix& source, Matrix& simulated
     if (!params_.printModel) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
+    }
+    if (prepared_) {
+        if (source.depth() == D16U) {
+            Simulate<unsigned short>(source, simulated, *params_.printModel,
+                                     prepared_->printToWork);
+        } else {
+            Simulate<float>(source, simulated, *params_.printModel, prepared_->printToWork);
+        }
+        return;
     }
     const ConvertxRGB2ICtCp toWork(1.0, 0.0, range_.maxLuminance, range_.minLuminance,
                                    range_.maxCode, range_.minCode, range_.maxCode * 0.5, CS_XYZ);

@@ -108,6 +108,11 @@ void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
     ExtractMatrixChannel(src, 2, c2);
 }
 
+struct Htr::Converters {
+    ConvertxRGB2ICtCp toWork;
+    ConvertICtCp2xRGB toOutput;
+};
+
 Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
     toneCurves.Create(kMaxSegments);
     for (Vector<double>& curve : toneCurves) {
@@ -126,6 +131,24 @@ void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
     Initialize();
     EnsureValidInfo(info_);
     EnsureValidParams(params_);
+    converters_.reset();
+    if (params_.workColorSpace == CS_ICTCP) {
+        // Settings the converters refuse leave them unmade: each conversion
+        // then makes its own and reports the fault as it always has.
+        try {
+            const HDR_IMAGE_INFO& in = info_.input;
+            const HDR_IMAGE_INFO& out = info_.output;
+            const double offset = inRange_.maxCode * 0.5;
+            converters_ = std::make_shared<const Converters>(Converters{
+                ConvertxRGB2ICtCp(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                  inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
+                ConvertICtCp2xRGB(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
+                                  outRange_.minPQ, out.maxValue, out.minValue, -offset,
+                                  out.colorSpace)});
+        } catch (const Exception&) {
+            converters_.reset();
+        }
+    }
 }
 
 void Htr::Initialize() {
@@ -274,7 +297,9 @@ template <typename T> void Htr::Imaging(const Matrix& src, Matrix& dst) const {
 
 void Htr::Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const {
     const HDR_IMAGE_INFO& in = info_.input;
-    if (params_.workColorSpace == CS_ICTCP) {
+    if (params_.workColorSpace == CS_ICTCP && converters_ && offset == inRange_.maxCode * 0.5) {
+        ImageConverter()(src, work, converters_->toWork);
+    } else if (params_.workColorSpace == CS_ICTCP) {
         const ConvertxRGB2ICtCp op(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
                                    inRange_.maxCode, inRange_.minCode, offset, in.colorSpace);
         ImageConverter()(src, work, op);
@@ -290,7 +315,9 @@ void Htr::Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset)
 
 void Htr::Convert2DstColorSpace(Matrix& image, double offset) const {
     const HDR_IMAGE_INFO& out = info_.output;
-    if (params_.workColorSpace == CS_ICTCP) {
+    if (params_.workColorSpace == CS_ICTCP && converters_ && offset == inRange_.maxCode * 0.5) {
+        ImageConverter()(image, image, converters_->toOutput);
+    } else if (params_.workColorSpace == CS_ICTCP) {
         const ConvertICtCp2xRGB op(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
                                    outRange_.minPQ, out.maxValue, out.minValue, -offset,
                                    out.colorSpace);

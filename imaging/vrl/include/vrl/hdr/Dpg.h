@@ -54,9 +54,13 @@ private:
     void Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const;
     void Convert2DstColorSpace(const Matrix& work, Matrix& destination, double offset) const;
 
+    // The tables and conversions of the compensation, made once.
+    struct Prepared;
+
     HDR_INFO info_;
     PARAMS params_;
     WORK_RANGE range_;
+    std::shared_ptr<const Prepared> prepared_;
 };
 
 } // namespace vrl

@@ -11,6 +11,7 @@
 #include "vrl/hdr/SegmentWeights.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vrl {
 
@@ -132,11 +133,15 @@ private:
     void ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
                              VectorC<Vector<double>>& curves, SegmentWeights& weights) const;
 
+    // The work colour space conversions, made once with the parameters.
+    struct Converters;
+
     HDR_INFO info_;
     PARAMS params_;
     WORK_RANGE inRange_;
     WORK_RANGE outRange_;
     bool tryAllCandidates_ = false;
+    std::shared_ptr<const Converters> converters_;
 };
 
 } // namespace vrl
