@@ -125,6 +125,8 @@ struct HrpController::BandSetup {
     std::unique_ptr<const vrl::Htr> htr;
     std::unique_ptr<const vrl::HtrColorCorrection> correction;
     std::unique_ptr<const vrl::Dpg> dpg;
+    // The linear code of every caller code: normalised, then linearised.
+    std::vector<uint16_t> linearCodes;
 
     BandSetup(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
               const HRP_PRINT_PARAM& param, int64_t pixels)
@@ -585,6 +587,18 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
             made->htr = std::make_unique<const vrl::Htr>(hdr, SetHtrParams(fullPixels, hdr));
             made->correction = std::make_unique<const vrl::HtrColorCorrection>(hdr);
             {
+                vrl::Matrix codes(1, 65536, vrl::D16UC1);
+                for (int v = 0; v < 65536; ++v) {
+                    codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
+                }
+                vrl::Matrix normalized;
+                NormalizeImage(codes, normalized, *info);
+                vrl::Matrix linear;
+                Convert2Linear(normalized, linear, *info);
+                const uint16_t* l = linear.ptr<uint16_t>(0);
+                made->linearCodes.assign(l, l + 65536);
+            }
+            {
                 const auto transform = made->setup->PrintTransform();
                 made->dpg = std::make_unique<const vrl::Dpg>(SetDpgInfo(hdr),
                                                              SetDpgParams(fullPixels, *transform));
@@ -597,12 +611,36 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         }
         const BandSetup& cached = *bandSetup_;
         const vrl::Matrix source = Wrap(*src);
-        vrl::Matrix normalized;
-        NormalizeImage(source, normalized, *info);
         vrl::Matrix linear;
-        Convert2Linear(normalized, linear, *info);
-        normalized.Release();
-        (*cached.correction)(linear, linear);
+        const vrl::TetrahedralInterpolation<double>& grid = cached.correction->interpolation();
+        if (grid.hasCodeTables()) {
+            // One pass: normalised, linearised and colour-corrected codes.
+            const uint16_t* codes = cached.linearCodes.data();
+            const int cols = source.cols();
+            linear.Create(source.rows(), cols, vrl::D16UC3);
+            vrl::ParallelRange(
+                0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+                    for (int r = int(first); r < int(last); ++r) {
+                        const uint16_t* in = source.ptr<uint16_t>(r);
+                        uint16_t* out = linear.ptr<uint16_t>(r);
+                        for (int x = 0; x < cols; ++x) {
+                            const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
+                                                   codes[in[3 * x + 2]]};
+                            double v[3];
+                            grid.InterpolateCodes(c, v);
+                            out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
+                            out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
+                            out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
+                        }
+                    }
+                });
+        } else {
+            vrl::Matrix normalized;
+            NormalizeImage(source, normalized, *info);
+            Convert2Linear(normalized, linear, *info);
+            normalized.Release();
+            (*cached.correction)(linear, linear);
+        }
         // In place, as the compensation below: each step lets the band's
         // previous buffer go as soon as it has read it.
         vrl::Matrix& result = linear;

@@ -299,6 +299,10 @@ void Dpg::SetNewLuminance(Matrix& work, const Matrix& newL) const {
 
 void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     CheckSource(source);
+    if (prepared_ && source.depth() == D16U) {
+        CompensateFused(source, destination);
+        return;
+    }
     const double offset = range_.maxCode * 0.5;
     Matrix work;
     Convert2WorkColorSpace(source, work, offset);
@@ -321,6 +325,109 @@ void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     // Back to the output colour space in the work buffer itself.
     Convert2DstColorSpace(work, work, offset);
     destination = work;
+}
+
+void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
+    if (!params_.printModel) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
+    }
+    const Prepared& p = *prepared_;
+    const ImageConverterInterface& model = *params_.printModel;
+    const TetrahedralInterpolation<double>* codes = CodeTablesOf(model);
+    const int rows = source.rows();
+    const int cols = source.cols();
+    // One pass: the work colour space split into its channels, the guide of
+    // the smoothing and the simulated print luminance.
+    Matrix l, c1, c2, guide, simulated;
+    l.Create(rows, cols, D16UC1);
+    c1.Create(rows, cols, D16UC1);
+    c2.Create(rows, cols, D16UC1);
+    guide.Create(rows, cols, D16UC1);
+    simulated.Create(rows, cols, D16UC1);
+    const double factor = 255.0 / range_.maxCode;
+    const unsigned short* degamma = p.degamma.data();
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* in = source.ptr<unsigned short>(r);
+            unsigned short* pl = l.ptr<unsigned short>(r);
+            unsigned short* p1 = c1.ptr<unsigned short>(r);
+            unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* pg = guide.ptr<unsigned short>(r);
+            unsigned short* ps = simulated.ptr<unsigned short>(r);
+            for (int x = 0; x < cols; ++x) {
+                const unsigned short* px = in + 3 * x;
+                const double v[3] = {double(degamma[px[0]]), double(degamma[px[1]]),
+                                     double(degamma[px[2]])};
+                double o[3];
+                p.toWork(v, o, 3);
+                pl[x] = StorePixelValue<unsigned short>(o[0]);
+                p1[x] = StorePixelValue<unsigned short>(o[1]);
+                p2[x] = StorePixelValue<unsigned short>(o[2]);
+                pg[x] = detail::Store<unsigned short>(pl[x] * factor);
+                double printed[3] = {0.0, 0.0, 0.0};
+                if (codes != nullptr) {
+                    codes->InterpolateCodes(px, printed);
+                } else {
+                    const double rgb[3] = {double(px[0]), double(px[1]), double(px[2])};
+                    model(rgb, printed, 3);
+                }
+                double ictcp[3] = {0.0, 0.0, 0.0};
+                p.printToWork(printed, ictcp, 3);
+                ps[x] = static_cast<unsigned short>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+            }
+        }
+    });
+    // The source is not read again: when it is also the destination, its
+    // buffer goes now rather than at the end.
+    if (&destination == &source) {
+        destination.Release();
+    }
+    Matrix baseL;
+    Matrix baseS;
+    {
+        const FastWlsFilter filter(params_.smoothingSigma, params_.smoothingLambda, 1, false);
+        filter(l, guide, baseL);
+        filter(simulated, guide, baseS);
+    }
+    guide.Release();
+    // One pass: the rebuilt luminance with the kept chroma back to the
+    // output colour space and its gamma.
+    const double minCode = range_.minCode;
+    const double span = range_.maxCode - minCode;
+    const double floor = 0.005 * span;
+    const double k = 1.0 / (0.01 * span);
+    const unsigned short* gamma = p.gamma.data();
+    Matrix out;
+    out.Create(rows, cols, D16UC3);
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* pl = l.ptr<unsigned short>(r);
+            const unsigned short* pbl = baseL.ptr<unsigned short>(r);
+            const unsigned short* ps = simulated.ptr<unsigned short>(r);
+            const unsigned short* pbs = baseS.ptr<unsigned short>(r);
+            const unsigned short* p1 = c1.ptr<unsigned short>(r);
+            const unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* po = out.ptr<unsigned short>(r);
+            for (int x = 0; x < cols; ++x) {
+                const double dL = double(pl[x]) - double(pbl[x]);
+                const double dS = double(ps[x]) - double(pbs[x]);
+                double value = double(pbl[x]) + dL + (dL - dS);
+                if (double(pbl[x]) > minCode && value < minCode + floor) {
+                    value = minCode + floor * std::exp(dL * k);
+                }
+                const unsigned short lum =
+                    static_cast<unsigned short>(std::trunc(std::clamp(value, 0.0, 65535.0)));
+                const double v[3] = {double(lum), double(p1[x]), double(p2[x])};
+                double o[3];
+                p.toOutput(v, o, 3);
+                po[3 * x] = gamma[StorePixelValue<unsigned short>(o[0])];
+                po[3 * x + 1] = gamma[StorePixelValue<unsigned short>(o[1])];
+                po[3 * x + 2] = gamma[StorePixelValue<unsigned short>(o[2])];
+            }
+        }
+    });
+    destination = out;
 }
 
 } // namespace vrl

@@ -53,6 +53,9 @@ private:
                     double d, double exponent) const;
     void Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const;
     void Convert2DstColorSpace(const Matrix& work, Matrix& destination, double offset) const;
+    // The 16-bit compensation with the tables made: the per-pixel steps run
+    // as two passes around the smoothing.
+    void CompensateFused(const Matrix& source, Matrix& destination) const;
 
     // The tables and conversions of the compensation, made once.
     struct Prepared;

@@ -113,6 +113,10 @@ private:
     void EnsureValidParams(const PARAMS& params) const;
 
     template <typename T> void Imaging(const Matrix& src, Matrix& dst) const;
+    // The 16-bit band correction with the converters made: the per-pixel
+    // steps run as two passes over the band.
+    void CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
+                      const BAND_INFO* band, double offset) const;
     void Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const;
     void Convert2DstColorSpace(Matrix& image, double offset) const;
     void ResizeImage(const Matrix& src, Matrix& dst) const;
