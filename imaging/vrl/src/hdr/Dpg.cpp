@@ -1,6 +1,7 @@
 // Print-luminance simulation and detail compensation.
 #include "vrl/hdr/Dpg.h"
 
+#include "HdrIctcp.h"
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -35,9 +36,9 @@ const TetrahedralInterpolation<double>* CodeTablesOf(const ImageConverterInterfa
     return &table->interpolation();
 }
 
-template <typename T>
+template <typename T, typename W>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
-              const ConvertxRGB2ICtCp& toWork) {
+              const W& toWork) {
     simulated.Create(source.rows(), source.cols(), MakeType(source.depth(), 1));
     const TetrahedralInterpolation<double>* codes =
         std::is_same_v<T, unsigned short> ? CodeTablesOf(model) : nullptr;
@@ -121,9 +122,9 @@ void CheckSource(const Matrix& source) {
 struct Dpg::Prepared {
     std::vector<unsigned short> degamma;
     std::vector<unsigned short> gamma;
-    ConvertxRGB2ICtCp toWork;
-    ConvertxRGB2ICtCp printToWork;
-    ConvertICtCp2xRGB toOutput;
+    detail::IctcpForward toWork;
+    detail::IctcpForward printToWork;
+    detail::IctcpInverse toOutput;
 };
 
 namespace {
@@ -154,18 +155,18 @@ Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
         const HDR_IMAGE_INFO& in = info_.input;
         const HDR_IMAGE_INFO& out = info_.output;
         const double offset = range_.maxCode * 0.5;
-        prepared_ = std::make_shared<const Prepared>(
-            Prepared{GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode, 2.2),
-                     GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode,
-                                0.45454545454545453),
-                     ConvertxRGB2ICtCp(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
-                                       range_.maxCode, range_.minCode, offset, in.colorSpace),
-                     ConvertxRGB2ICtCp(1.0, 0.0, range_.maxLuminance, range_.minLuminance,
-                                       range_.maxCode, range_.minCode, offset, CS_XYZ),
-                     ConvertICtCp2xRGB(range_.maxCode, range_.minCode,
-                                       ConvertLuminance2PQ(range_.maxLuminance),
-                                       ConvertLuminance2PQ(range_.minLuminance), out.maxValue,
-                                       out.minValue, -offset, out.colorSpace)});
+        prepared_ = std::make_shared<const Prepared>(Prepared{
+            GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode, 2.2),
+            GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode,
+                       0.45454545454545453),
+            detail::IctcpForward(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                 range_.maxCode, range_.minCode, offset, in.colorSpace),
+            detail::IctcpForward(1.0, 0.0, range_.maxLuminance, range_.minLuminance, range_.maxCode,
+                                 range_.minCode, offset, CS_XYZ),
+            detail::IctcpInverse(range_.maxCode, range_.minCode,
+                                 ConvertLuminance2PQ(range_.maxLuminance),
+                                 ConvertLuminance2PQ(range_.minLuminance), out.maxValue,
+                                 out.minValue, -offset, out.colorSpace)});
     } catch (const Exception&) {
         prepared_.reset();
     }

@@ -2,6 +2,7 @@
 // correction with the analysis.
 #include "vrl/hdr/Htr.h"
 
+#include "HdrIctcp.h"
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -109,8 +110,8 @@ void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
 }
 
 struct Htr::Converters {
-    ConvertxRGB2ICtCp toWork;
-    ConvertICtCp2xRGB toOutput;
+    detail::IctcpForward toWork;
+    detail::IctcpInverse toOutput;
 };
 
 Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
@@ -140,11 +141,11 @@ void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
             const HDR_IMAGE_INFO& out = info_.output;
             const double offset = inRange_.maxCode * 0.5;
             converters_ = std::make_shared<const Converters>(Converters{
-                ConvertxRGB2ICtCp(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
-                                  inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
-                ConvertICtCp2xRGB(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
-                                  outRange_.minPQ, out.maxValue, out.minValue, -offset,
-                                  out.colorSpace)});
+                detail::IctcpForward(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                     inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
+                detail::IctcpInverse(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
+                                     outRange_.minPQ, out.maxValue, out.minValue, -offset,
+                                     out.colorSpace)});
         } catch (const Exception&) {
             converters_.reset();
         }
