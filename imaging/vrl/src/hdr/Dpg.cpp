@@ -373,9 +373,8 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
                     const double rgb[3] = {double(px[0]), double(px[1]), double(px[2])};
                     model(rgb, printed, 3);
                 }
-                double ictcp[3] = {0.0, 0.0, 0.0};
-                p.printToWork(printed, ictcp, 3);
-                ps[x] = static_cast<unsigned short>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+                const double i = p.printToWork.Intensity(printed);
+                ps[x] = static_cast<unsigned short>(std::trunc(std::clamp(i, 0.0, 65535.0)));
             }
         }
     });

@@ -86,8 +86,8 @@ public:
                  double outputHigh, double outputLow, double offset, COLOR_SPACE colorSpace)
         : matrix_(IctcpToLms(colorSpace))
         , offset_(offset) {
-        const ApplyPQInvEOTF encoder(sourceHigh, sourceLow, luminanceHigh, luminanceLow,
-                                     outputHigh, outputLow);
+        const ApplyPQInvEOTF encoder(sourceHigh, sourceLow, luminanceHigh, luminanceLow, outputHigh,
+                                     outputLow);
         x1_ = encoder.firstBreak();
         x2_ = encoder.secondBreak();
         low_ = EvenTable(encoder.lowTable().interpolator());
@@ -104,6 +104,12 @@ public:
         out[0] = 0.5 * l + 0.5 * m;
         out[1] = 1.6137 * l - 3.3234 * m + 1.7097 * s + offset_;
         out[2] = 4.3781 * l - 4.2455 * m - 0.1326 * s + offset_;
+    }
+    // The I channel alone, as operator() gives it.
+    double Intensity(const double* in) const {
+        const double l = Encode(matrix_[0] * in[0] + matrix_[1] * in[1] + matrix_[2] * in[2]);
+        const double m = Encode(matrix_[3] * in[0] + matrix_[4] * in[1] + matrix_[5] * in[2]);
+        return 0.5 * l + 0.5 * m;
     }
     // The per-pixel operator form of the image converter.
     void operator()(const double* in, double* out, uint64_t count) const {
