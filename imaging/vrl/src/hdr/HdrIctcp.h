@@ -16,6 +16,9 @@
 
 namespace vrl::detail {
 
+// The table reads sit in the innermost pixel loops: always inlined there.
+#define VRL_HDR_INLINE [[gnu::always_inline]] inline
+
 // An evenly spaced table: clamps outside its samples as the linear
 // interpolator does, and extrapolates just below the first sample.
 class EvenTable {
@@ -29,7 +32,7 @@ public:
         , first_(table.firstX())
         , scale_(static_cast<double>(table.size() - 1) / (table.lastX() - table.firstX())) {}
 
-    double operator()(double v) const {
+    VRL_HDR_INLINE double operator()(double v) const {
         const double t = (v - first_) * scale_;
         if (!(t > -1.0)) {
             return y_[0];
@@ -95,7 +98,7 @@ public:
         high_ = EvenTable(encoder.highTable().interpolator());
     }
 
-    void operator()(const double* in, double* out) const {
+    VRL_HDR_INLINE void operator()(const double* in, double* out) const {
         double lms[3];
         color::MultiplyMatrix3(matrix_, in, lms);
         const double l = Encode(lms[0]);
@@ -106,20 +109,20 @@ public:
         out[2] = 4.3781 * l - 4.2455 * m - 0.1326 * s + offset_;
     }
     // The I channel alone, as operator() gives it.
-    double Intensity(const double* in) const {
+    VRL_HDR_INLINE double Intensity(const double* in) const {
         const double l = Encode(matrix_[0] * in[0] + matrix_[1] * in[1] + matrix_[2] * in[2]);
         const double m = Encode(matrix_[3] * in[0] + matrix_[4] * in[1] + matrix_[5] * in[2]);
         return 0.5 * l + 0.5 * m;
     }
     // The per-pixel operator form of the image converter.
-    void operator()(const double* in, double* out, uint64_t count) const {
+    VRL_HDR_INLINE void operator()(const double* in, double* out, uint64_t count) const {
         if (count == 3) {
             (*this)(in, out);
         }
     }
 
 private:
-    double Encode(double v) const {
+    VRL_HDR_INLINE double Encode(double v) const {
         if (v <= x1_) {
             return low_(v);
         }
@@ -151,7 +154,7 @@ public:
         decoder_ = EvenTable(decoder.interpolator());
     }
 
-    void operator()(const double* in, double* out) const {
+    VRL_HDR_INLINE void operator()(const double* in, double* out) const {
         const double ct = in[1] + offset_;
         const double cp = in[2] + offset_;
         const double lms[3] = {decoder_(in[0] + 0.0086 * ct + 0.111 * cp),
@@ -159,7 +162,7 @@ public:
                                decoder_(in[0] + 0.56 * ct - 0.3206 * cp)};
         color::MultiplyMatrix3(matrix_, lms, out);
     }
-    void operator()(const double* in, double* out, uint64_t count) const {
+    VRL_HDR_INLINE void operator()(const double* in, double* out, uint64_t count) const {
         if (count == 3) {
             (*this)(in, out);
         }
@@ -172,3 +175,5 @@ private:
 };
 
 } // namespace vrl::detail
+
+#undef VRL_HDR_INLINE
