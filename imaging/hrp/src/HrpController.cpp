@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 namespace hrp {
 
@@ -646,10 +647,14 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         vrl::Matrix& result = linear;
         cached.htr->Correct(linear, result, &buffer_, &band);
         GammaEncode(result, result);
-        // In place: the band's buffer goes as soon as the compensation has
-        // read it.
-        (*cached.dpg)(result, result);
-        CopyOut(result, *dst);
+        // Straight into the caller's destination; the band's buffer goes
+        // as soon as the compensation has read it.
+        vrl::Matrix target = Wrap(*dst);
+        const void* pixels = target.data();
+        (*cached.dpg)(std::move(result), target);
+        if (target.data() != pixels) {
+            CopyOut(target, *dst);
+        }
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';
         return HRP_FAILED;

@@ -301,7 +301,7 @@ void Dpg::SetNewLuminance(Matrix& work, const Matrix& newL) const {
 void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     CheckSource(source);
     if (prepared_ && source.depth() == D16U) {
-        CompensateFused(source, destination);
+        CompensateFused(source, destination, &destination == &source ? &destination : nullptr);
         return;
     }
     const double offset = range_.maxCode * 0.5;
@@ -328,7 +328,19 @@ void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     destination = work;
 }
 
-void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
+void Dpg::operator()(Matrix&& source, Matrix& destination) const {
+    CheckSource(source);
+    if (prepared_ && source.depth() == D16U) {
+        CompensateFused(source, destination, &source);
+        return;
+    }
+    const Matrix held(source);
+    source.Release();
+    (*this)(held, destination);
+}
+
+void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
+                          Matrix* releaseAfterRead) const {
     if (!params_.printModel) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
@@ -338,12 +350,21 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
     const TetrahedralInterpolation<double>* codes = CodeTablesOf(model);
     const int rows = source.rows();
     const int cols = source.cols();
+    // A destination of the result's size and type that is not the source
+    // holds the chroma channels in its second and third values until the
+    // result replaces them.
+    const bool intoDestination = &destination != &source && destination.rows() == rows &&
+                                 destination.cols() == cols && destination.type() == D16UC3 &&
+                                 destination.data() != nullptr &&
+                                 destination.data() != source.data();
     // One pass: the work colour space split into its channels, the guide of
     // the smoothing and the simulated print luminance.
     Matrix l, c1, c2, guide, simulated;
     l.Create(rows, cols, D16UC1);
-    c1.Create(rows, cols, D16UC1);
-    c2.Create(rows, cols, D16UC1);
+    if (!intoDestination) {
+        c1.Create(rows, cols, D16UC1);
+        c2.Create(rows, cols, D16UC1);
+    }
     guide.Create(rows, cols, D16UC1);
     simulated.Create(rows, cols, D16UC1);
     const double factor = 255.0 / range_.maxCode;
@@ -352,8 +373,9 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = source.ptr<unsigned short>(r);
             unsigned short* pl = l.ptr<unsigned short>(r);
-            unsigned short* p1 = c1.ptr<unsigned short>(r);
-            unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* pd = intoDestination ? destination.ptr<unsigned short>(r) : nullptr;
+            unsigned short* p1 = intoDestination ? nullptr : c1.ptr<unsigned short>(r);
+            unsigned short* p2 = intoDestination ? nullptr : c2.ptr<unsigned short>(r);
             unsigned short* pg = guide.ptr<unsigned short>(r);
             unsigned short* ps = simulated.ptr<unsigned short>(r);
             for (int x = 0; x < cols; ++x) {
@@ -363,8 +385,13 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
                 double o[3];
                 p.toWork(v, o, 3);
                 pl[x] = StorePixelValue<unsigned short>(o[0]);
-                p1[x] = StorePixelValue<unsigned short>(o[1]);
-                p2[x] = StorePixelValue<unsigned short>(o[2]);
+                if (pd != nullptr) {
+                    pd[3 * x + 1] = StorePixelValue<unsigned short>(o[1]);
+                    pd[3 * x + 2] = StorePixelValue<unsigned short>(o[2]);
+                } else {
+                    p1[x] = StorePixelValue<unsigned short>(o[1]);
+                    p2[x] = StorePixelValue<unsigned short>(o[2]);
+                }
                 pg[x] = detail::Store<unsigned short>(pl[x] * factor);
                 double printed[3] = {0.0, 0.0, 0.0};
                 if (codes != nullptr) {
@@ -378,10 +405,10 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
             }
         }
     });
-    // The source is not read again: when it is also the destination, its
-    // buffer goes now rather than at the end.
-    if (&destination == &source) {
-        destination.Release();
+    // The source is not read again: when it is also the destination, or
+    // handed over, its buffer goes now rather than at the end.
+    if (releaseAfterRead != nullptr) {
+        releaseAfterRead->Release();
     }
     Matrix baseL;
     Matrix baseS;
@@ -399,16 +426,22 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
     const double k = 1.0 / (0.01 * span);
     const unsigned short* gamma = p.gamma.data();
     Matrix out;
-    out.Create(rows, cols, D16UC3);
+    if (intoDestination) {
+        out = destination;
+    } else {
+        out.Create(rows, cols, D16UC3);
+    }
     ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* pl = l.ptr<unsigned short>(r);
             const unsigned short* pbl = baseL.ptr<unsigned short>(r);
             const unsigned short* ps = simulated.ptr<unsigned short>(r);
             const unsigned short* pbs = baseS.ptr<unsigned short>(r);
-            const unsigned short* p1 = c1.ptr<unsigned short>(r);
-            const unsigned short* p2 = c2.ptr<unsigned short>(r);
             unsigned short* po = out.ptr<unsigned short>(r);
+            // The chroma of pixel x is read before its result is written.
+            const unsigned short* p1 = intoDestination ? po + 1 : c1.ptr<unsigned short>(r);
+            const unsigned short* p2 = intoDestination ? po + 2 : c2.ptr<unsigned short>(r);
+            const int stride = intoDestination ? 3 : 1;
             for (int x = 0; x < cols; ++x) {
                 const double dL = double(pl[x]) - double(pbl[x]);
                 const double dS = double(ps[x]) - double(pbs[x]);
@@ -418,7 +451,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination) const {
                 }
                 const unsigned short lum =
                     static_cast<unsigned short>(std::trunc(std::clamp(value, 0.0, 65535.0)));
-                const double v[3] = {double(lum), double(p1[x]), double(p2[x])};
+                const double v[3] = {double(lum), double(p1[stride * x]), double(p2[stride * x])};
                 double o[3];
                 p.toOutput(v, o, 3);
                 po[3 * x] = gamma[StorePixelValue<unsigned short>(o[0])];
