@@ -119,7 +119,6 @@ struct HrpController::BandSetup {
     uint32_t colorMode = 0;
     uint32_t bkCompensationMode = 0;
     int64_t fullPixels = 0;
-    const void* printer = nullptr;
     std::vector<uint8_t> printerBytes;
 
     std::unique_ptr<const ColorSetup> setup;
@@ -140,21 +139,22 @@ struct HrpController::BandSetup {
         , luminance(param.luminance)
         , colorMode(param.colorMode)
         , bkCompensationMode(param.bkCompensationMode)
-        , fullPixels(pixels)
-        , printer(param.printerProfile) {}
+        , fullPixels(pixels) {}
 
-    // The printer profile is compared as far as its declared size, which
-    // is as far as the colour module read it when the set-up was made.
+    // The printer profile is compared by its bytes, as far as its declared
+    // size, which is as far as the colour module read it when the set-up
+    // was made.
     bool Matches(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
                  const HRP_PRINT_PARAM& param, int64_t pixels) const {
         if (image.colorSpaceCode != colorSpaceCode || info.gammaType != gammaType ||
             info.minCode != minCode || info.maxCode != maxCode ||
             !(info.minLuminance == minLuminance) || !(info.maxLuminance == maxLuminance) ||
             param.luminance != luminance || param.colorMode != colorMode ||
-            param.bkCompensationMode != bkCompensationMode || pixels != fullPixels ||
-            param.printerProfile != printer) {
+            param.bkCompensationMode != bkCompensationMode || pixels != fullPixels) {
             return false;
         }
+        // The caller may hand the same profile in a new buffer each band.
+        const void* printer = param.printerProfile;
         return DeclaredProfileSize(printer) == printerBytes.size() &&
                std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
     }

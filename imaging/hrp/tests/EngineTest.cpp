@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,41 @@ TEST(HrpBands, ABandWithOtherSettingsIsCorrectedWithThem) {
         ASSERT_EQ(HRP_Analysis(fresh.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
         EXPECT_EQ(after, correct(fresh.h, param, pos));
         EXPECT_NE(after, before);
+    }
+}
+
+// The same printer profile handed in a new buffer for each band (the old
+// one freed) gives each band as a fresh handle gives it.
+TEST(HrpBands, TheSamePrinterProfileInANewBufferEachBand) {
+    const uint32_t width = 96;
+    const uint32_t rows = 32;
+    Image reduced(48, 32);
+    Image full(width, 2 * rows);
+    const HRP_PRINT_PARAM analysed = PrintParam();
+    Handle kept;
+    ASSERT_EQ(HRP_Analysis(kept.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+    for (uint32_t top = 0; top < 2 * rows; top += rows) {
+        Image band(width, rows, false);
+        std::memcpy(band.pixels.data(), &full.pixels[std::size_t(top) * width * 3],
+                    band.pixels.size() * 2);
+        const XIP_TANSBANDINFO rect{0, 0, int32_t(width) - 1, int32_t(rows) - 1, 1, 1, 0, 0};
+        const HRP_BANDPOSINFO pos{0, top, width - 1, top + rows - 1, width, 2 * rows};
+        Image out(width, rows, false);
+        {
+            const auto copy = std::make_unique<std::vector<uint8_t>>(Printer());
+            HRP_PRINT_PARAM param = analysed;
+            param.printerProfile = copy->data();
+            ASSERT_EQ(HRP_CorrectionForPrint(kept.h, &out.info, &band.info, &kHdr, 12, &param,
+                                             &rect, &pos),
+                      HRP_OK);
+        }
+        Handle fresh;
+        ASSERT_EQ(HRP_Analysis(fresh.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+        Image expected(width, rows, false);
+        ASSERT_EQ(HRP_CorrectionForPrint(fresh.h, &expected.info, &band.info, &kHdr, 12, &analysed,
+                                         &rect, &pos),
+                  HRP_OK);
+        EXPECT_EQ(out.pixels, expected.pixels);
     }
 }
 
