@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 namespace hrp {
 
@@ -95,6 +96,71 @@ struct HrpController::ColorSetup {
             static_cast<vrl::Chromaweave::RENDERING_INTENT>(intent), 2.0, 0.0, blackPoint);
     }
 };
+
+namespace {
+
+// The declared size of an ICC profile (its first four bytes, big-endian).
+uint32_t DeclaredProfileSize(const void* profile) {
+    const auto* b = static_cast<const uint8_t*>(profile);
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
+}
+
+} // namespace
+
+struct HrpController::BandSetup {
+    // The settings the set-up was made from.
+    uint32_t colorSpaceCode = 0;
+    uint32_t gammaType = 0;
+    uint32_t minCode = 0;
+    uint32_t maxCode = 0;
+    float minLuminance = 0.0f;
+    float maxLuminance = 0.0f;
+    uint32_t luminance = 0;
+    uint32_t colorMode = 0;
+    uint32_t bkCompensationMode = 0;
+    int64_t fullPixels = 0;
+    std::vector<uint8_t> printerBytes;
+
+    std::unique_ptr<const ColorSetup> setup;
+    std::unique_ptr<const vrl::Htr> htr;
+    std::unique_ptr<const vrl::HtrColorCorrection> correction;
+    std::unique_ptr<const vrl::Dpg> dpg;
+    // The linear code of every caller code: normalised, then linearised.
+    std::vector<uint16_t> linearCodes;
+
+    BandSetup(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
+              const HRP_PRINT_PARAM& param, int64_t pixels)
+        : colorSpaceCode(image.colorSpaceCode)
+        , gammaType(info.gammaType)
+        , minCode(info.minCode)
+        , maxCode(info.maxCode)
+        , minLuminance(info.minLuminance)
+        , maxLuminance(info.maxLuminance)
+        , luminance(param.luminance)
+        , colorMode(param.colorMode)
+        , bkCompensationMode(param.bkCompensationMode)
+        , fullPixels(pixels) {}
+
+    // The printer profile is compared by its bytes, as far as its declared
+    // size, which is as far as the colour module read it when the set-up
+    // was made.
+    bool Matches(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
+                 const HRP_PRINT_PARAM& param, int64_t pixels) const {
+        if (image.colorSpaceCode != colorSpaceCode || info.gammaType != gammaType ||
+            info.minCode != minCode || info.maxCode != maxCode ||
+            !(info.minLuminance == minLuminance) || !(info.maxLuminance == maxLuminance) ||
+            param.luminance != luminance || param.colorMode != colorMode ||
+            param.bkCompensationMode != bkCompensationMode || pixels != fullPixels) {
+            return false;
+        }
+        // The caller may hand the same profile in a new buffer each band.
+        const void* printer = param.printerProfile;
+        return DeclaredProfileSize(printer) == printerBytes.size() &&
+               std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
+    }
+};
+
+HrpController::~HrpController() = default;
 
 HrpController::HrpController() {
     SetDefaultParams();
@@ -414,6 +480,7 @@ int HrpController::Run(const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src,
     if (int r = IsValidParams(info, param); r != HRP_OK) {
         return r;
     }
+    bandSetup_.reset();
     htrParams_.resizedLongSide = 1024;
     htrParams_.windowSize = 256.0;
     try {
@@ -447,6 +514,7 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
     if (int r = IsValidParams(info, param); r != HRP_OK) {
         return r;
     }
+    bandSetup_.reset();
     htrParams_.luminanceThreshold = param->threshold;
     const int limit = vrl::Htr::_HRP_ANALYSIS_BUFFER::kMaxAnalysisSide;
     if (std::max(src->width, src->height) > static_cast<uint32_t>(limit)) {
@@ -512,27 +580,81 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
     band.overlapRight = bandRect->overlapRight;
     const int64_t fullPixels = int64_t(bandPos->fullWidth) * int64_t(bandPos->fullHeight);
     try {
-        const ColorSetup setup(*src, *info, *param);
-        const vrl::Htr::PARAMS params = SetHtrParams(fullPixels, setup.hdr);
+        if (!bandSetup_ || !bandSetup_->Matches(*src, *info, *param, fullPixels)) {
+            bandSetup_.reset();
+            auto made = std::make_shared<BandSetup>(*src, *info, *param, fullPixels);
+            made->setup = std::make_unique<const ColorSetup>(*src, *info, *param);
+            const vrl::HDR_INFO& hdr = made->setup->hdr;
+            made->htr = std::make_unique<const vrl::Htr>(hdr, SetHtrParams(fullPixels, hdr));
+            made->correction = std::make_unique<const vrl::HtrColorCorrection>(hdr);
+            {
+                vrl::Matrix codes(1, 65536, vrl::D16UC1);
+                for (int v = 0; v < 65536; ++v) {
+                    codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
+                }
+                vrl::Matrix normalized;
+                NormalizeImage(codes, normalized, *info);
+                vrl::Matrix linear;
+                Convert2Linear(normalized, linear, *info);
+                const uint16_t* l = linear.ptr<uint16_t>(0);
+                made->linearCodes.assign(l, l + 65536);
+            }
+            {
+                const auto transform = made->setup->PrintTransform();
+                made->dpg = std::make_unique<const vrl::Dpg>(SetDpgInfo(hdr),
+                                                             SetDpgParams(fullPixels, *transform));
+            }
+            // The transform was made, so the module read the printer
+            // profile up to its declared size.
+            const auto* bytes = static_cast<const uint8_t*>(param->printerProfile);
+            made->printerBytes.assign(bytes, bytes + DeclaredProfileSize(bytes));
+            bandSetup_ = std::move(made);
+        }
+        const BandSetup& cached = *bandSetup_;
         const vrl::Matrix source = Wrap(*src);
-        vrl::Matrix normalized;
-        NormalizeImage(source, normalized, *info);
         vrl::Matrix linear;
-        Convert2Linear(normalized, linear, *info);
-        normalized.Release();
-        const vrl::HtrColorCorrection correction(setup.hdr);
-        correction(linear, linear);
-        const vrl::Htr htr(setup.hdr, params);
+        const vrl::TetrahedralInterpolation<double>& grid = cached.correction->interpolation();
+        if (grid.hasCodeTables()) {
+            // One pass: normalised, linearised and colour-corrected codes.
+            const uint16_t* codes = cached.linearCodes.data();
+            const int cols = source.cols();
+            linear.Create(source.rows(), cols, vrl::D16UC3);
+            vrl::ParallelRange(
+                0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+                    for (int r = int(first); r < int(last); ++r) {
+                        const uint16_t* in = source.ptr<uint16_t>(r);
+                        uint16_t* out = linear.ptr<uint16_t>(r);
+                        for (int x = 0; x < cols; ++x) {
+                            const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
+                                                   codes[in[3 * x + 2]]};
+                            double v[3];
+                            grid.InterpolateCodes(c, v);
+                            out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
+                            out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
+                            out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
+                        }
+                    }
+                });
+        } else {
+            vrl::Matrix normalized;
+            NormalizeImage(source, normalized, *info);
+            Convert2Linear(normalized, linear, *info);
+            normalized.Release();
+            (*cached.correction)(linear, linear);
+        }
         // In place, as the compensation below: each step lets the band's
         // previous buffer go as soon as it has read it.
         vrl::Matrix& result = linear;
-        htr.Correct(linear, result, &buffer_, &band);
+        cached.htr->Correct(linear, result, &buffer_, &band);
         GammaEncode(result, result);
-        const auto transform = setup.PrintTransform();
-        // In place: the band's buffer goes as soon as the compensation has
-        // read it.
-        RunDPG(result, result, setup.hdr, fullPixels, *transform);
-        CopyOut(result, *dst);
+        // Straight into the caller's destination; the band's buffer goes
+        // as soon as the compensation has read it.
+        vrl::Matrix target = Wrap(*dst);
+        const void* pixels = target.data();
+        (*cached.dpg)(std::move(result), target);
+        if (target.data() != pixels) {
+            CopyOut(target, *dst);
+        }
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';
         return HRP_FAILED;

@@ -22,6 +22,7 @@ public:
     static constexpr double kReferencePixels = 30105600.0;
 
     HrpController();
+    ~HrpController();
 
     int Run(const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INFO* info,
             const HRP_PRINT_PARAM* param, bool print);
@@ -69,6 +70,11 @@ public:
 private:
     // Profiles and luminance description of one run.
     struct ColorSetup;
+    // What the bands of one analysed image share: the colour set-up, the
+    // tone reproduction, the colour correction and the print compensation
+    // with its print model, made for the first band and kept while the next
+    // bands bring the same settings.
+    struct BandSetup;
 
     void SetDefaultParams();
     void RunHTR(const vrl::Matrix& src, vrl::Matrix& result, const tagHRP_PROCESS_INFO& info,
@@ -80,6 +86,7 @@ private:
     vrl::Dpg::PARAMS dpgParams_;
     std::vector<uint16_t> gammaTable_;
     vrl::Htr::_HRP_ANALYSIS_BUFFER buffer_;
+    std::shared_ptr<const BandSetup> bandSetup_;
 };
 
 } // namespace hrp

@@ -14,11 +14,13 @@
 #include "mqt_test/PrinterProfile.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,6 +369,114 @@ TEST(HrpBands, BandPrintRunsAfterAnAnalysis) {
     EXPECT_EQ(
         HRP_CorrectionForPrint(handle.h, &out.info, &band.info, &kHdr, 12, &param, &rect, &pos),
         HRP_FAILED);
+}
+
+// A printer profile like the shared one whose black prints at lift of white.
+std::vector<uint8_t> LiftedPrinter(double lift) {
+    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    std::vector<cmsUInt16Number> curve(256);
+    for (int i = 0; i < 256; ++i) {
+        curve[i] = static_cast<cmsUInt16Number>(
+            std::lround((lift + (1.0 - lift) * std::pow(i / 255.0, 2.2)) * 65535));
+    }
+    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
+    cmsToneCurve* curves[3] = {tone, tone, tone};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(tone);
+    cmsSetDeviceClass(profile, cmsSigOutputClass);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::vector<uint8_t> bytes(size);
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+// The bands of one analysed handle share their colour set-up: a band whose
+// settings differ from the band before it (print luminance, full image
+// size, or other printer profile bytes at the same address) is corrected as a fresh handle corrects
+// it.
+TEST(HrpBands, ABandWithOtherSettingsIsCorrectedWithThem) {
+    const uint32_t width = 96;
+    const uint32_t rows = 32;
+    const std::vector<uint8_t> first = LiftedPrinter(0.01);
+    std::vector<uint8_t> printer = first;
+    const std::vector<uint8_t> other = LiftedPrinter(0.04);
+    ASSERT_EQ(printer.size(), other.size());
+    Image reduced(48, 32);
+    Image band(width, rows);
+    struct Change {
+        const char* what;
+        std::function<void(HRP_PRINT_PARAM&, HRP_BANDPOSINFO&)> apply;
+    };
+    const Change changes[] = {
+        {"print luminance", [](HRP_PRINT_PARAM& p, HRP_BANDPOSINFO&) { p.luminance = 400; }},
+        {"full image size", [](HRP_PRINT_PARAM&, HRP_BANDPOSINFO& b) { b.fullHeight = 4000; }},
+        {"printer profile bytes", [&](HRP_PRINT_PARAM&, HRP_BANDPOSINFO&) { printer = other; }},
+    };
+    const auto correct = [&](void* h, const HRP_PRINT_PARAM& param, const HRP_BANDPOSINFO& pos) {
+        Image out(width, rows, false);
+        const XIP_TANSBANDINFO rect{0, 0, int32_t(width) - 1, int32_t(rows) - 1, 1, 1, 0, 0};
+        EXPECT_EQ(HRP_CorrectionForPrint(h, &out.info, &band.info, &kHdr, 12, &param, &rect, &pos),
+                  HRP_OK);
+        return out.pixels;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        printer = first;
+        HRP_PRINT_PARAM param = PrintParam();
+        param.printerProfile = printer.data();
+        // Both handles are analysed with the first settings.
+        HRP_PRINT_PARAM analysed = param;
+        analysed.printerProfile = first.data();
+        HRP_BANDPOSINFO pos{0, 0, width - 1, rows - 1, width, 64};
+        Handle kept;
+        ASSERT_EQ(HRP_Analysis(kept.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+        const std::vector<uint16_t> before = correct(kept.h, param, pos);
+        change.apply(param, pos);
+        ASSERT_EQ(param.printerProfile, printer.data());
+        const std::vector<uint16_t> after = correct(kept.h, param, pos);
+        Handle fresh;
+        ASSERT_EQ(HRP_Analysis(fresh.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+        EXPECT_EQ(after, correct(fresh.h, param, pos));
+        EXPECT_NE(after, before);
+    }
+}
+
+// The same printer profile handed in a new buffer for each band (the old
+// one freed) gives each band as a fresh handle gives it.
+TEST(HrpBands, TheSamePrinterProfileInANewBufferEachBand) {
+    const uint32_t width = 96;
+    const uint32_t rows = 32;
+    Image reduced(48, 32);
+    Image full(width, 2 * rows);
+    const HRP_PRINT_PARAM analysed = PrintParam();
+    Handle kept;
+    ASSERT_EQ(HRP_Analysis(kept.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+    for (uint32_t top = 0; top < 2 * rows; top += rows) {
+        Image band(width, rows, false);
+        std::memcpy(band.pixels.data(), &full.pixels[std::size_t(top) * width * 3],
+                    band.pixels.size() * 2);
+        const XIP_TANSBANDINFO rect{0, 0, int32_t(width) - 1, int32_t(rows) - 1, 1, 1, 0, 0};
+        const HRP_BANDPOSINFO pos{0, top, width - 1, top + rows - 1, width, 2 * rows};
+        Image out(width, rows, false);
+        {
+            const auto copy = std::make_unique<std::vector<uint8_t>>(Printer());
+            HRP_PRINT_PARAM param = analysed;
+            param.printerProfile = copy->data();
+            ASSERT_EQ(HRP_CorrectionForPrint(kept.h, &out.info, &band.info, &kHdr, 12, &param,
+                                             &rect, &pos),
+                      HRP_OK);
+        }
+        Handle fresh;
+        ASSERT_EQ(HRP_Analysis(fresh.h, &reduced.info, &kHdr, 12, &analysed), HRP_OK);
+        Image expected(width, rows, false);
+        ASSERT_EQ(HRP_CorrectionForPrint(fresh.h, &expected.info, &band.info, &kHdr, 12, &analysed,
+                                         &rect, &pos),
+                  HRP_OK);
+        EXPECT_EQ(out.pixels, expected.pixels);
+    }
 }
 
 TEST(HrpBands, ColumnOfALongRollPrintIsCorrected) {

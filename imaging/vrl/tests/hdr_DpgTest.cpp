@@ -153,6 +153,45 @@ TEST(DetailCompensation, WholeImageWithAFlatPrintRaisesLocalContrast) {
     EXPECT_GE(std::abs(a), std::abs(b));
 }
 
+// The result is the same whether the destination is empty, already of the
+// result's size (written in place, its pixels replaced whatever they held),
+// the source itself, or the source handed over (which then goes).
+TEST(DetailCompensation, EveryDestinationFormGivesTheSameResult) {
+    const vrl::Dpg dpg = MakeDpg();
+    const vrl::Matrix image = hdr_test::Scene(24, 32);
+    vrl::Matrix fresh;
+    dpg(image, fresh);
+    vrl::Matrix sized(image.rows(), image.cols(), vrl::D16UC3);
+    for (int r = 0; r < sized.rows(); ++r) {
+        for (int c = 0; c < sized.cols(); ++c) {
+            for (int k = 0; k < 3; ++k) {
+                sized.at<uint16_t>(r, c, k) = static_cast<uint16_t>(977 * (r + c + k));
+            }
+        }
+    }
+    const void* buffer = sized.data();
+    dpg(image, sized);
+    EXPECT_EQ(sized.data(), buffer);
+    vrl::Matrix inPlace;
+    image.CloneTo(inPlace);
+    dpg(inPlace, inPlace);
+    vrl::Matrix handed;
+    image.CloneTo(handed);
+    vrl::Matrix handedOut;
+    dpg(std::move(handed), handedOut);
+    EXPECT_TRUE(handed.empty());
+    for (const vrl::Matrix* m : {&sized, &inPlace, &handedOut}) {
+        ASSERT_EQ(m->type(), vrl::D16UC3);
+        for (int r = 0; r < image.rows(); ++r) {
+            for (int c = 0; c < image.cols(); ++c) {
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_EQ(m->at<uint16_t>(r, c, k), fresh.at<uint16_t>(r, c, k));
+                }
+            }
+        }
+    }
+}
+
 // A print model on a 3-D table, seen by the compensation either as the
 // table itself or only through the converter interface.
 class TableBehindInterface : public vrl::ImageConverterInterface {

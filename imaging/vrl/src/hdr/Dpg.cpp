@@ -1,6 +1,7 @@
 // Print-luminance simulation and detail compensation.
 #include "vrl/hdr/Dpg.h"
 
+#include "HdrIctcp.h"
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -35,9 +36,9 @@ const TetrahedralInterpolation<double>* CodeTablesOf(const ImageConverterInterfa
     return &table->interpolation();
 }
 
-template <typename T>
+template <typename T, typename W>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
-              const ConvertxRGB2ICtCp& toWork) {
+              const W& toWork) {
     simulated.Create(source.rows(), source.cols(), MakeType(source.depth(), 1));
     const TetrahedralInterpolation<double>* codes =
         std::is_same_v<T, unsigned short> ? CodeTablesOf(model) : nullptr;
@@ -118,10 +119,57 @@ void CheckSource(const Matrix& source) {
 
 } // namespace
 
+struct Dpg::Prepared {
+    std::vector<unsigned short> degamma;
+    std::vector<unsigned short> gamma;
+    detail::IctcpForward toWork;
+    detail::IctcpForward printToWork;
+    detail::IctcpInverse toOutput;
+};
+
+namespace {
+
+std::vector<unsigned short> GammaTable(double a, double b, double c, double d, double exponent) {
+    const GammaCorrection curve(a, b, c, d, exponent);
+    const Lut1D<GammaCorrection, LinearInterpolationFast> lut(65536, curve,
+                                                              LinearInterpolationFast());
+    std::vector<unsigned short> table(65536, 0);
+    const int hi = static_cast<int>(std::clamp(a, 0.0, 65535.0));
+    const int lo = static_cast<int>(std::clamp(b, 0.0, 65535.0));
+    CalcLutResults(lut, table.data(), hi, lo);
+    return table;
+}
+
+} // namespace
+
 Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
     : info_(info)
     , params_(params) {
     range_.colorSpace = params.workColorSpace;
+    if (range_.colorSpace != 7) {
+        return;
+    }
+    // Settings the conversions refuse leave them unmade: each run then makes
+    // its own and reports the fault as it always has.
+    try {
+        const HDR_IMAGE_INFO& in = info_.input;
+        const HDR_IMAGE_INFO& out = info_.output;
+        const double offset = range_.maxCode * 0.5;
+        prepared_ = std::make_shared<const Prepared>(Prepared{
+            GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode, 2.2),
+            GammaTable(in.maxValue, in.minValue, range_.maxCode, range_.minCode,
+                       0.45454545454545453),
+            detail::IctcpForward(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                 range_.maxCode, range_.minCode, offset, in.colorSpace),
+            detail::IctcpForward(1.0, 0.0, range_.maxLuminance, range_.minLuminance, range_.maxCode,
+                                 range_.minCode, offset, CS_XYZ),
+            detail::IctcpInverse(range_.maxCode, range_.minCode,
+                                 ConvertLuminance2PQ(range_.maxLuminance),
+                                 ConvertLuminance2PQ(range_.minLuminance), out.maxValue,
+                                 out.minValue, -offset, out.colorSpace)});
+    } catch (const Exception&) {
+        prepared_.reset();
+    }
 }
 
 void Dpg::ApplyGamma(const Matrix& source, Matrix& destination, double a, double b, double c,
@@ -167,6 +215,11 @@ void Dpg::Gamma(const Matrix& source, Matrix& destination, double a, double b, d
 }
 
 void Dpg::Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const {
+    if (prepared_ && source.depth() == D16U && offset == range_.maxCode * 0.5) {
+        SetLutResults(source, work, prepared_->degamma.data());
+        ImageConverter()(work, work, prepared_->toWork);
+        return;
+    }
     const HDR_IMAGE_INFO& in = info_.input;
     Degamma(source, work, in.maxValue, in.minValue, range_.maxCode, range_.minCode);
     if (range_.colorSpace != 7) {
@@ -183,6 +236,11 @@ void Dpg::Convert2DstColorSpace(const Matrix& work, Matrix& destination, double 
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Dpg::Convert2DstColorSpace, work color space must be ICtCp");
     }
+    if (prepared_ && work.depth() == D16U && offset == range_.maxCode * 0.5) {
+        ImageConverter()(work, destination, prepared_->toOutput);
+        SetLutResults(destination, destination, prepared_->gamma.data());
+        return;
+    }
     const HDR_IMAGE_INFO& in = info_.input;
     const HDR_IMAGE_INFO& out = info_.output;
     const ConvertICtCp2xRGB op(range_.maxCode, range_.minCode,
@@ -197,6 +255,15 @@ void Dpg::SimulatePrintLInWorkColorSpace(const Matrix& source, Matrix& simulated
     if (!params_.printModel) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
+    }
+    if (prepared_) {
+        if (source.depth() == D16U) {
+            Simulate<unsigned short>(source, simulated, *params_.printModel,
+                                     prepared_->printToWork);
+        } else {
+            Simulate<float>(source, simulated, *params_.printModel, prepared_->printToWork);
+        }
+        return;
     }
     const ConvertxRGB2ICtCp toWork(1.0, 0.0, range_.maxLuminance, range_.minLuminance,
                                    range_.maxCode, range_.minCode, range_.maxCode * 0.5, CS_XYZ);
@@ -233,6 +300,10 @@ void Dpg::SetNewLuminance(Matrix& work, const Matrix& newL) const {
 
 void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     CheckSource(source);
+    if (prepared_ && source.depth() == D16U) {
+        CompensateFused(source, destination, &destination == &source ? &destination : nullptr);
+        return;
+    }
     const double offset = range_.maxCode * 0.5;
     Matrix work;
     Convert2WorkColorSpace(source, work, offset);
@@ -255,6 +326,141 @@ void Dpg::operator()(const Matrix& source, Matrix& destination) const {
     // Back to the output colour space in the work buffer itself.
     Convert2DstColorSpace(work, work, offset);
     destination = work;
+}
+
+void Dpg::operator()(Matrix&& source, Matrix& destination) const {
+    CheckSource(source);
+    if (prepared_ && source.depth() == D16U) {
+        CompensateFused(source, destination, &source);
+        return;
+    }
+    const Matrix held(source);
+    source.Release();
+    (*this)(held, destination);
+}
+
+void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
+                          Matrix* releaseAfterRead) const {
+    if (!params_.printModel) {
+        throw Exception(Exception::PARAMETER_ERROR,
+                        "Error in Dpg::SimulatePrintLInWorkColorSpace, print model is empty");
+    }
+    const Prepared& p = *prepared_;
+    const ImageConverterInterface& model = *params_.printModel;
+    const TetrahedralInterpolation<double>* codes = CodeTablesOf(model);
+    const int rows = source.rows();
+    const int cols = source.cols();
+    // A destination of the result's size and type that is not the source
+    // holds the chroma channels in its second and third values until the
+    // result replaces them.
+    const bool intoDestination = &destination != &source && destination.rows() == rows &&
+                                 destination.cols() == cols && destination.type() == D16UC3 &&
+                                 destination.data() != nullptr &&
+                                 destination.data() != source.data();
+    // One pass: the work colour space split into its channels, the guide of
+    // the smoothing and the simulated print luminance.
+    Matrix l, c1, c2, guide, simulated;
+    l.Create(rows, cols, D16UC1);
+    if (!intoDestination) {
+        c1.Create(rows, cols, D16UC1);
+        c2.Create(rows, cols, D16UC1);
+    }
+    guide.Create(rows, cols, D16UC1);
+    simulated.Create(rows, cols, D16UC1);
+    const double factor = 255.0 / range_.maxCode;
+    const unsigned short* degamma = p.degamma.data();
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* in = source.ptr<unsigned short>(r);
+            unsigned short* pl = l.ptr<unsigned short>(r);
+            unsigned short* pd = intoDestination ? destination.ptr<unsigned short>(r) : nullptr;
+            unsigned short* p1 = intoDestination ? nullptr : c1.ptr<unsigned short>(r);
+            unsigned short* p2 = intoDestination ? nullptr : c2.ptr<unsigned short>(r);
+            unsigned short* pg = guide.ptr<unsigned short>(r);
+            unsigned short* ps = simulated.ptr<unsigned short>(r);
+            for (int x = 0; x < cols; ++x) {
+                const unsigned short* px = in + 3 * x;
+                const double v[3] = {double(degamma[px[0]]), double(degamma[px[1]]),
+                                     double(degamma[px[2]])};
+                double o[3];
+                p.toWork(v, o, 3);
+                pl[x] = StorePixelValue<unsigned short>(o[0]);
+                if (pd != nullptr) {
+                    pd[3 * x + 1] = StorePixelValue<unsigned short>(o[1]);
+                    pd[3 * x + 2] = StorePixelValue<unsigned short>(o[2]);
+                } else {
+                    p1[x] = StorePixelValue<unsigned short>(o[1]);
+                    p2[x] = StorePixelValue<unsigned short>(o[2]);
+                }
+                pg[x] = detail::Store<unsigned short>(pl[x] * factor);
+                double printed[3] = {0.0, 0.0, 0.0};
+                if (codes != nullptr) {
+                    codes->InterpolateCodes(px, printed);
+                } else {
+                    const double rgb[3] = {double(px[0]), double(px[1]), double(px[2])};
+                    model(rgb, printed, 3);
+                }
+                const double i = p.printToWork.Intensity(printed);
+                ps[x] = static_cast<unsigned short>(std::trunc(std::clamp(i, 0.0, 65535.0)));
+            }
+        }
+    });
+    // The source is not read again: when it is also the destination, or
+    // handed over, its buffer goes now rather than at the end.
+    if (releaseAfterRead != nullptr) {
+        releaseAfterRead->Release();
+    }
+    Matrix baseL;
+    Matrix baseS;
+    {
+        const FastWlsFilter filter(params_.smoothingSigma, params_.smoothingLambda, 1, false);
+        filter(l, guide, baseL);
+        filter(simulated, guide, baseS);
+    }
+    guide.Release();
+    // One pass: the rebuilt luminance with the kept chroma back to the
+    // output colour space and its gamma.
+    const double minCode = range_.minCode;
+    const double span = range_.maxCode - minCode;
+    const double floor = 0.005 * span;
+    const double k = 1.0 / (0.01 * span);
+    const unsigned short* gamma = p.gamma.data();
+    Matrix out;
+    if (intoDestination) {
+        out = destination;
+    } else {
+        out.Create(rows, cols, D16UC3);
+    }
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* pl = l.ptr<unsigned short>(r);
+            const unsigned short* pbl = baseL.ptr<unsigned short>(r);
+            const unsigned short* ps = simulated.ptr<unsigned short>(r);
+            const unsigned short* pbs = baseS.ptr<unsigned short>(r);
+            unsigned short* po = out.ptr<unsigned short>(r);
+            // The chroma of pixel x is read before its result is written.
+            const unsigned short* p1 = intoDestination ? po + 1 : c1.ptr<unsigned short>(r);
+            const unsigned short* p2 = intoDestination ? po + 2 : c2.ptr<unsigned short>(r);
+            const int stride = intoDestination ? 3 : 1;
+            for (int x = 0; x < cols; ++x) {
+                const double dL = double(pl[x]) - double(pbl[x]);
+                const double dS = double(ps[x]) - double(pbs[x]);
+                double value = double(pbl[x]) + dL + (dL - dS);
+                if (double(pbl[x]) > minCode && value < minCode + floor) {
+                    value = minCode + floor * std::exp(dL * k);
+                }
+                const unsigned short lum =
+                    static_cast<unsigned short>(std::trunc(std::clamp(value, 0.0, 65535.0)));
+                const double v[3] = {double(lum), double(p1[stride * x]), double(p2[stride * x])};
+                double o[3];
+                p.toOutput(v, o, 3);
+                po[3 * x] = gamma[StorePixelValue<unsigned short>(o[0])];
+                po[3 * x + 1] = gamma[StorePixelValue<unsigned short>(o[1])];
+                po[3 * x + 2] = gamma[StorePixelValue<unsigned short>(o[2])];
+            }
+        }
+    });
+    destination = out;
 }
 
 } // namespace vrl

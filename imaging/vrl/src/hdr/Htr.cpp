@@ -2,6 +2,7 @@
 // correction with the analysis.
 #include "vrl/hdr/Htr.h"
 
+#include "HdrIctcp.h"
 #include "HdrStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -108,6 +109,11 @@ void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
     ExtractMatrixChannel(src, 2, c2);
 }
 
+struct Htr::Converters {
+    detail::IctcpForward toWork;
+    detail::IctcpInverse toOutput;
+};
+
 Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
     toneCurves.Create(kMaxSegments);
     for (Vector<double>& curve : toneCurves) {
@@ -126,6 +132,24 @@ void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
     Initialize();
     EnsureValidInfo(info_);
     EnsureValidParams(params_);
+    converters_.reset();
+    if (params_.workColorSpace == CS_ICTCP) {
+        // Settings the converters refuse leave them unmade: each conversion
+        // then makes its own and reports the fault as it always has.
+        try {
+            const HDR_IMAGE_INFO& in = info_.input;
+            const HDR_IMAGE_INFO& out = info_.output;
+            const double offset = inRange_.maxCode * 0.5;
+            converters_ = std::make_shared<const Converters>(Converters{
+                detail::IctcpForward(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
+                                     inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
+                detail::IctcpInverse(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
+                                     outRange_.minPQ, out.maxValue, out.minValue, -offset,
+                                     out.colorSpace)});
+        } catch (const Exception&) {
+            converters_.reset();
+        }
+    }
 }
 
 void Htr::Initialize() {
@@ -274,7 +298,9 @@ template <typename T> void Htr::Imaging(const Matrix& src, Matrix& dst) const {
 
 void Htr::Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const {
     const HDR_IMAGE_INFO& in = info_.input;
-    if (params_.workColorSpace == CS_ICTCP) {
+    if (params_.workColorSpace == CS_ICTCP && converters_ && offset == inRange_.maxCode * 0.5) {
+        ImageConverter()(src, work, converters_->toWork);
+    } else if (params_.workColorSpace == CS_ICTCP) {
         const ConvertxRGB2ICtCp op(in.maxValue, in.minValue, in.maxLuminance, in.minLuminance,
                                    inRange_.maxCode, inRange_.minCode, offset, in.colorSpace);
         ImageConverter()(src, work, op);
@@ -290,7 +316,9 @@ void Htr::Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset)
 
 void Htr::Convert2DstColorSpace(Matrix& image, double offset) const {
     const HDR_IMAGE_INFO& out = info_.output;
-    if (params_.workColorSpace == CS_ICTCP) {
+    if (params_.workColorSpace == CS_ICTCP && converters_ && offset == inRange_.maxCode * 0.5) {
+        ImageConverter()(image, image, converters_->toOutput);
+    } else if (params_.workColorSpace == CS_ICTCP) {
         const ConvertICtCp2xRGB op(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
                                    outRange_.minPQ, out.maxValue, out.minValue, -offset,
                                    out.colorSpace);
@@ -490,6 +518,10 @@ void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* bu
         Fail(Exception::ARGUMENT_ERROR, "Error in Htr::Correct, src depth must be D16U");
     }
     const double offset = inRange_.maxCode * 0.5;
+    if (converters_) {
+        CorrectFused(src, dst, buffer, band, offset);
+        return;
+    }
     Matrix work;
     Convert2WorkColorSpace(src, work, offset);
     // The source is not read again: when it is also the destination, its
@@ -530,6 +562,110 @@ void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* bu
     Matrix out;
     MergeChannels(toned, c1, c2, out);
     Convert2DstColorSpace(out, offset);
+    dst = out;
+}
+
+void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
+                       const BAND_INFO* band, double offset) const {
+    const Converters& cv = *converters_;
+    const int rows = src.rows();
+    const int cols = src.cols();
+    const bool separate = params_.detailSeparation;
+    // One pass to the work colour space, split into its channels, with the
+    // guide of the smoothing.
+    Matrix l, c1, c2, guide;
+    l.Create(rows, cols, D16UC1);
+    c1.Create(rows, cols, D16UC1);
+    c2.Create(rows, cols, D16UC1);
+    if (separate) {
+        guide.Create(rows, cols, D16UC1);
+    }
+    const double factor = 255.0 / inRange_.maxCode;
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* in = src.ptr<unsigned short>(r);
+            unsigned short* pl = l.ptr<unsigned short>(r);
+            unsigned short* p1 = c1.ptr<unsigned short>(r);
+            unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* pg = separate ? guide.ptr<unsigned short>(r) : nullptr;
+            for (int x = 0; x < cols; ++x) {
+                const double v[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                     double(in[3 * x + 2])};
+                double o[3];
+                cv.toWork(v, o, 3);
+                pl[x] = StorePixelValue<unsigned short>(o[0]);
+                p1[x] = StorePixelValue<unsigned short>(o[1]);
+                p2[x] = StorePixelValue<unsigned short>(o[2]);
+                if (pg != nullptr) {
+                    pg[x] = Store<unsigned short>(pl[x] * factor);
+                }
+            }
+        }
+    });
+    // The source is not read again: when it is also the destination, its
+    // buffer goes now rather than at the end.
+    if (&dst == &src) {
+        dst.Release();
+    }
+    Matrix base;
+    Matrix detail;
+    if (separate) {
+        ExtractBase(l, guide, base);
+        guide.Release();
+        ExtractDetail<unsigned short>(l, base, detail, offset);
+        l.Release();
+    } else {
+        base = l;
+    }
+    Matrix toned;
+    const FastObjectAdaptiveToneMapping mapping;
+    if (band->overlapTop != 0 || band->overlapBottom != 0) {
+        mapping.ApplyToneMapping_TB(base, toned, buffer->fullSize, buffer->analysisSize,
+                                    buffer->toneCurves, buffer->weights, band->top);
+    } else {
+        mapping.ApplyToneMapping_LR(base, toned, buffer->fullSize, buffer->analysisSize,
+                                    buffer->toneCurves, buffer->weights, band->left);
+    }
+    base.Release();
+    l.Release();
+    // One pass adding the detail back, merging the channels and converting
+    // to the output colour space.
+    const double hi = inRange_.maxCode;
+    const double t = params_.thresholdHighX * hi;
+    const double y = params_.thresholdHighY;
+    const bool gainActive = t < hi - kDoubleEpsilon;
+    const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
+    const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
+    Matrix out;
+    out.Create(rows, cols, D16UC3);
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+        for (int r = int(first_); r < int(last_); ++r) {
+            const unsigned short* pt = toned.ptr<unsigned short>(r);
+            const unsigned short* pd = separate ? detail.ptr<unsigned short>(r) : nullptr;
+            const unsigned short* p1 = c1.ptr<unsigned short>(r);
+            const unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* po = out.ptr<unsigned short>(r);
+            for (int x = 0; x < cols; ++x) {
+                unsigned short lum = pt[x];
+                if (pd != nullptr) {
+                    const double base = pt[x];
+                    const double d = double(pd[x]) - offset;
+                    const double s = base + d;
+                    double g = 1.0;
+                    if (d > 0.0 && s > t && gainActive) {
+                        g = a * s + b;
+                    }
+                    lum = Store<unsigned short>(base + g * d);
+                }
+                const double v[3] = {double(lum), double(p1[x]), double(p2[x])};
+                double o[3];
+                cv.toOutput(v, o, 3);
+                po[3 * x] = StorePixelValue<unsigned short>(o[0]);
+                po[3 * x + 1] = StorePixelValue<unsigned short>(o[1]);
+                po[3 * x + 2] = StorePixelValue<unsigned short>(o[2]);
+            }
+        }
+    });
     dst = out;
 }
 

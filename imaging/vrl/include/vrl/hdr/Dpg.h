@@ -35,8 +35,12 @@ public:
     ~Dpg() = default;
 
     // source: three channels, 16U or 32F; destination re-created alike.
-    // The destination may be the source.
+    // The destination may be the source. A 16U destination that already has
+    // the source's size and type (and another buffer) is written in place.
     void operator()(const Matrix& source, Matrix& destination) const;
+    // The same with the source handed over: its buffer goes as soon as it
+    // has been read.
+    void operator()(Matrix&& source, Matrix& destination) const;
 
     // Gamma curve y = c ((x - b) / (a - b))^exponent + d through a 16-bit
     // table (16U), or evaluated per value (32F).
@@ -53,10 +57,17 @@ private:
                     double d, double exponent) const;
     void Convert2WorkColorSpace(const Matrix& source, Matrix& work, double offset) const;
     void Convert2DstColorSpace(const Matrix& work, Matrix& destination, double offset) const;
+    // The 16-bit compensation with the tables made: the per-pixel steps run
+    // as two passes around the smoothing.
+    void CompensateFused(const Matrix& source, Matrix& destination, Matrix* releaseAfterRead) const;
+
+    // The tables and conversions of the compensation, made once.
+    struct Prepared;
 
     HDR_INFO info_;
     PARAMS params_;
     WORK_RANGE range_;
+    std::shared_ptr<const Prepared> prepared_;
 };
 
 } // namespace vrl

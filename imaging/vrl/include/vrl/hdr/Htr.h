@@ -11,6 +11,7 @@
 #include "vrl/hdr/SegmentWeights.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vrl {
 
@@ -112,6 +113,10 @@ private:
     void EnsureValidParams(const PARAMS& params) const;
 
     template <typename T> void Imaging(const Matrix& src, Matrix& dst) const;
+    // The 16-bit band correction with the converters made: the per-pixel
+    // steps run as two passes over the band.
+    void CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
+                      const BAND_INFO* band, double offset) const;
     void Convert2WorkColorSpace(const Matrix& src, Matrix& work, double offset) const;
     void Convert2DstColorSpace(Matrix& image, double offset) const;
     void ResizeImage(const Matrix& src, Matrix& dst) const;
@@ -132,11 +137,15 @@ private:
     void ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
                              VectorC<Vector<double>>& curves, SegmentWeights& weights) const;
 
+    // The work colour space conversions, made once with the parameters.
+    struct Converters;
+
     HDR_INFO info_;
     PARAMS params_;
     WORK_RANGE inRange_;
     WORK_RANGE outRange_;
     bool tryAllCandidates_ = false;
+    std::shared_ptr<const Converters> converters_;
 };
 
 } // namespace vrl

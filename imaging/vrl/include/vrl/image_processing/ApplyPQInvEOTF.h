@@ -12,6 +12,8 @@ namespace vrl {
 // 1/3 and 2/3.
 class ApplyPQInvEOTF {
 public:
+    using Table = Lut1D<PQInvEOTF, LinearInterpolationFast>;
+
     // Throws PARAMETER_ERROR unless source high > source low, 0 <= luminance
     // low < luminance high <= 10000 and 0 <= output low < output high <= 65535.
     ApplyPQInvEOTF(double sourceHigh, double sourceLow, double luminanceHigh, double luminanceLow,
@@ -32,10 +34,12 @@ public:
 
     double firstBreak() const noexcept { return x1_; }
     double secondBreak() const noexcept { return x2_; }
+    // The pieces below the first break, up to the second, and above it.
+    const Table& lowTable() const noexcept { return low_; }
+    const Table& middleTable() const noexcept { return middle_; }
+    const Table& highTable() const noexcept { return high_; }
 
 private:
-    using Table = Lut1D<PQInvEOTF, LinearInterpolationFast>;
-
     double x1_ = 0.0;
     double y1_ = 0.0;
     double l1_ = 0.0;
