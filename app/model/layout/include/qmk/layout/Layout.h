@@ -17,6 +17,7 @@
 #pragma once
 
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ILayoutDelegate.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/ILayoutPrintValidator.h"
 #include "qmk/layout/ILayoutSettingModifier.h"
@@ -60,26 +61,8 @@
 
 namespace qmk::model {
 
-class IRotate90AngleCalculator;
-class ITextSettingAccessor;
-class Layout;
 class LayoutInfoCreator;
 class RegisterLayoutItem;
-
-// Lets the pattern print take over building and the fixed-layout question.
-class ILayoutDelegate {
-public:
-    virtual ~ILayoutDelegate() = default;
-    // None means the layout uses its own creator.
-    virtual std::shared_ptr<LayoutInfoCreator>
-    layoutCreateLayoutInfoCreator(const Layout& layout, const ImageSizes& imageSizes,
-                                  const ImageIDSets& imageIDSets, const PaperSizeInfo& paper,
-                                  const IRotate90AngleCalculator& rotate90,
-                                  const ITextSettingAccessor& textSetting) = 0;
-    virtual bool layoutShouldRebuildOnUpdateLayout(const Layout& layout, bool paperChanged) = 0;
-    // May overwrite fixed.
-    virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
-};
 
 class Layout : private ILayoutCommandHost,
                public LayoutBase,
