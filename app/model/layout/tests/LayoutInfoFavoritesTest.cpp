@@ -10,16 +10,12 @@
 namespace qmk::model {
 namespace {
 
-struct FavoriteParts {
-    BarePageList bare;
-    LayoutInfoTextSlots texts{*bare.info, {}, nullptr};
-    LayoutInfoRotations rotations{*bare.info, nullptr};
+struct FavoriteParts : BareSlotParts {
     LayoutInfoPageList pages{*bare.info, 2, texts, rotations};
-    LayoutInfoSelection selection{*bare.info};
     LayoutInfoFavorites favorites{*bare.info, pages, selection, texts, rotations};
 
     FavoriteParts(size_t pageCount, size_t slots)
-        : bare(pageCount, slots, 2) {}
+        : BareSlotParts(pageCount, slots, 2) {}
 };
 
 TEST(LayoutInfoFavorites, ASnapshotOfASingleSelectionRestoresThatSlot) {
