@@ -140,6 +140,18 @@ std::vector<PageAnnouncement> announcedByPageEdit(const std::function<void()>& e
     return result;
 }
 
+// The current slot's limit properties, published once after a command, in
+// this order.
+std::vector<PageAnnouncement> limitAnnouncements() {
+    return {{pid::Layout_MinImageRect_100mm, 0},
+            {pid::Layout_MaxImageRect_100mm, 0},
+            {pid::Layout_MinImageMargin_100mm, 0},
+            {pid::Layout_MaxImageMargin_100mm, 0},
+            {pid::Layout_MinImageMarginPosition_100mm, 0},
+            {pid::Layout_MaxImageMarginPosition_100mm, 0},
+            {pid::Layout_CurrentImageMargin_100mm, 0}};
+}
+
 TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePages) {
     Fixture f;
     f.layout->changeCurrentToCustom(nullptr);
@@ -168,13 +180,7 @@ TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePage
     EXPECT_GT(typeAt[0], lastPages);
     const std::vector<PageAnnouncement> after(
         announced.begin() + static_cast<std::ptrdiff_t>(typeAt[0]) + 1, announced.end());
-    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
-                                               {pid::Layout_MaxImageRect_100mm, 0},
-                                               {pid::Layout_MinImageMargin_100mm, 0},
-                                               {pid::Layout_MaxImageMargin_100mm, 0},
-                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
-                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
-                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    const std::vector<PageAnnouncement> limits = limitAnnouncements();
     EXPECT_EQ(after, limits);
     EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), custom);
     EXPECT_EQ(f.info()->getLayoutPages().size(), 2u);
@@ -201,13 +207,7 @@ TEST(LayoutPageEdits, SlotAddingCommandsPublishTheLimitsOnceWhenDone) {
              f.layout->addEmptyImageSlot(Point(9000, 9000), Size(4000, 3000), false);
          }},
     };
-    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
-                                               {pid::Layout_MaxImageRect_100mm, 0},
-                                               {pid::Layout_MinImageMargin_100mm, 0},
-                                               {pid::Layout_MaxImageMargin_100mm, 0},
-                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
-                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
-                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    const std::vector<PageAnnouncement> limits = limitAnnouncements();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
