@@ -6,6 +6,7 @@
 #include "AnnouncementTap.h"
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
+#include "PropertyRecorder.h"
 
 #include "IndexLayout.h"
 #include "qmk/common/CommonPropertyIds.h"
@@ -72,14 +73,6 @@ TEST(LayoutSlotEdit, ADraggedSlotIsClampedStoredAnnouncedAndTurnsTheLayoutCustom
     slot->removeObserver(&recorder);
 }
 
-struct IdRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
-
 bool isValueField(PropertyId id) {
     const PropertyIdArea& values = pid_area::common;
     return std::any_of(values.entries, values.entries + values.count,
@@ -91,7 +84,7 @@ bool isValueField(PropertyId id) {
 // rectangles, sizes and lengths the edit builds on the way.
 void expectADragAnnouncesOnlyModelProperties(Fixture& f, size_t movedSlots) {
     auto page = f.info()->getCurrentLayoutPageInfo();
-    IdRecorder onPage;
+    PropertyRecorder onPage;
     page->addObserver(&onPage);
     page->addObserverForChildrenRecursive(&onPage);
     AnnouncementTap all;
@@ -388,7 +381,7 @@ TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
 
 TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     Fixture f;
-    IdRecorder recorder;
+    PropertyRecorder recorder;
     f.layout->addObserver(&recorder);
     f.layout->moveCurrentImageSlot(Point(2000, 3000));
     for (PropertyId id :
