@@ -43,33 +43,38 @@ void LayoutPaperChangeCommands::clearAtGalleryWrap() {
     }
 }
 
-void LayoutPaperChangeCommands::scaleAllSlotsBySimilarity(double widthScale, double heightScale) {
-    auto info = context_.pages();
+LayoutInfo::RectLimiter LayoutPaperChangeCommands::scaleLimit() const {
+    if (host_.layoutIsCurrentLayoutFixed()) {
+        return {};
+    }
     auto setting = context_.setting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    if (!info || host_.layoutIsCurrentLayoutFixed() || !paper) {
-        return;
+    if (!setting || !setting->getPaperSizeInfo()) {
+        return {};
     }
     const Rect area = queries_.paperRect_100mm();
     const Size maxSize = setting->getSlotSizeMax_100mm();
-    info->scaleAllSlotsBySimilarity(widthScale, heightScale, [area, maxSize](const Rect& rect) {
-        return LayoutCalc::limitRect(rect, area, maxSize);
-    });
+    return [area, maxSize](const Rect& rect) { return LayoutCalc::limitRect(rect, area, maxSize); };
+}
+
+void LayoutPaperChangeCommands::scaleAllSlotsBySimilarity(double widthScale, double heightScale) {
+    auto info = context_.pages();
+    if (!info) {
+        return;
+    }
+    if (const auto limit = scaleLimit()) {
+        info->scaleAllSlotsBySimilarity(widthScale, heightScale, limit);
+    }
 }
 
 void LayoutPaperChangeCommands::scaleAllSlotsBySimilarityAtPage(int page, double widthScale,
                                                                 double heightScale) {
     auto info = context_.pages();
-    auto setting = context_.setting();
-    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
-    if (!info || host_.layoutIsCurrentLayoutFixed() || !paper) {
+    if (!info) {
         return;
     }
-    const Rect area = queries_.paperRect_100mm();
-    const Size maxSize = setting->getSlotSizeMax_100mm();
-    info->scaleAllSlotsOnPageBySimilarity(
-        page, widthScale, heightScale,
-        [area, maxSize](const Rect& rect) { return LayoutCalc::limitRect(rect, area, maxSize); });
+    if (const auto limit = scaleLimit()) {
+        info->scaleAllSlotsOnPageBySimilarity(page, widthScale, heightScale, limit);
+    }
 }
 
 void LayoutPaperChangeCommands::rotate90AngleAllPages(const Rect& paperRect) {

@@ -2,6 +2,7 @@
 #include "AnnouncementTap.h"
 
 #include "qmk/common/Observable.h"
+#include "qmk/layout/LayoutPropertyIds.h"
 
 namespace qmk::model {
 namespace {
@@ -29,6 +30,25 @@ void AnnouncementTap::leave() {
     if (active) {
         --active->depth_;
     }
+}
+
+std::vector<Announcement> announcementsDuring(const std::function<void()>& edit) {
+    AnnouncementTap tap;
+    edit();
+    std::vector<Announcement> result;
+    for (size_t i = 0; i < tap.ids().size(); ++i) {
+        result.emplace_back(tap.ids()[i], tap.depths()[i]);
+    }
+    return result;
+}
+
+const std::vector<PropertyId>& slotLimitIds() {
+    static const std::vector<PropertyId> ids{
+        pid::Layout_MinImageRect_100mm,           pid::Layout_MaxImageRect_100mm,
+        pid::Layout_MinImageMargin_100mm,         pid::Layout_MaxImageMargin_100mm,
+        pid::Layout_MinImageMarginPosition_100mm, pid::Layout_MaxImageMarginPosition_100mm,
+        pid::Layout_CurrentImageMargin_100mm};
+    return ids;
 }
 
 } // namespace qmk::model

@@ -5,6 +5,8 @@
 
 #include "qmk/common/PropertyId.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -30,5 +32,14 @@ private:
     std::vector<int> depths_;
     int depth_ = 0;
 };
+
+// What one announcement was and how deep inside another it was made.
+using Announcement = std::pair<PropertyId, int>;
+
+// What the edit announces, in order.
+std::vector<Announcement> announcementsDuring(const std::function<void()>& edit);
+
+// The current slot's limit properties, in the order a command publishes them.
+const std::vector<PropertyId>& slotLimitIds();
 
 } // namespace qmk::model

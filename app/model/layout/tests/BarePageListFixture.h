@@ -1,9 +1,13 @@
 // A page list of the generated base alone, without the layout info's hooks,
 // for the objects the layout info forwards to: n pages, each holding the given
 // number of empty slots of 5000 x 4000 in a row from (1000, 1000), the first
-// page current.
+// page current. BareSlotParts adds the selection, text slots and rotations
+// that the slot edits, the geometry and the favourites are built on.
 #pragma once
 
+#include "LayoutInfoRotations.h"
+#include "LayoutInfoSelection.h"
+#include "LayoutInfoTextSlots.h"
 #include "qmk/layout/LayoutInfoBase.h"
 
 #include <memory>
@@ -34,6 +38,16 @@ struct BarePageList {
     std::shared_ptr<ImageSlotInfo> slot(size_t pageIndex, size_t slotIndex) const {
         return page(pageIndex)->getImageSlot(slotIndex);
     }
+};
+
+struct BareSlotParts {
+    BarePageList bare;
+    LayoutInfoSelection selection{*bare.info};
+    LayoutInfoTextSlots texts{*bare.info, {}, nullptr};
+    LayoutInfoRotations rotations{*bare.info, nullptr};
+
+    BareSlotParts(size_t pageCount, size_t slotsPerPage, size_t maxSlots = 4)
+        : bare(pageCount, slotsPerPage, maxSlots) {}
 };
 
 } // namespace qmk::model

@@ -2,6 +2,8 @@
 
 #include "qmk/layout/LayoutPropertyIds.h"
 
+#include "PropertyRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,14 +23,6 @@ struct FakeObserver : ILayoutCategoryObserver {
     void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override {
         calls.emplace_back(from, to);
     }
-};
-
-struct CategoryTypeRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    long count(PropertyId id) const { return std::count(ids.begin(), ids.end(), id); }
 };
 
 struct CategoryTypeFixture {
@@ -60,7 +54,7 @@ TEST(LayoutCategoryType, WithoutNestingOffersThreeAndLeavesNesting) {
     f.model->setCurrentLayoutCategory(kCategoryNesting);
     EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
 
-    CategoryTypeRecorder recorder;
+    PropertyRecorder recorder;
     f.model->addObserver(&recorder);
     f.model->updateLayoutCategoryTypes(false);
     EXPECT_EQ(recorder.count(pid::LayoutCategoryType_LayoutCategoryTypes), 0);

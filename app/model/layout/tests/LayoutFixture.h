@@ -4,11 +4,11 @@
 #pragma once
 
 #include "FakeImageRoot.h"
+#include "FakeImageRootModifier.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/modeltest/FakeTextSetting.h"
 
-#include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/Layout.h"
@@ -31,23 +31,11 @@ using fakes::FakePrintSetting;
 using fakes::FakeTextSetting;
 
 // An image-root modifier that refuses every count.
-struct FakeModifier : IImageRootModifier {
-    bool isMaxCount(const ImageID&, bool) const override { return false; }
-    void clearAllImageCount() override {}
-    void setInvalidOfImageID(const ImageID&) override {}
-    bool isInMainImages(const ImageID&) const override { return true; }
-    ImageSize getImageSize(const ImageID&) const override { return {}; }
-    bool removeImageCount(const ImageID&, int) override { return false; }
-    int countUpImage(const ImageID&, std::shared_ptr<ImageIDSet>*) override { return 1; }
-    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
-                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
-        return 5;
+struct FakeModifier : FakeImageRootModifier {
+    FakeModifier() {
+        acceptsCounts = false;
+        size = {};
     }
-    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
-    bool updateMainImages() override { return false; }
-    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
-    void updateAllImageIsHRP(bool) override {}
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
 };
 
 struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {

@@ -3,6 +3,8 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 
+#include "PropertyRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +16,6 @@ namespace {
 std::shared_ptr<ImageSlotInfo> newSlot() {
     return ImageSlotInfo::create(Rect::create(0, 0, 100, 100), true, 0, false, nullptr, nullptr);
 }
-
-struct InfoBaseRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-};
 
 using Slots = LayoutInfoBase::ImageSlots;
 
@@ -82,7 +77,7 @@ TEST(LayoutInfoBase, MirrorsTheSlotsOfTheCurrentPageOnly) {
     auto current = LayoutPageInfo::create(10, {newSlot()}, {});
     auto other = LayoutPageInfo::create(10, {}, {});
     info->setLayoutPages({current, other});
-    InfoBaseRecorder recorder;
+    PropertyRecorder recorder;
     info->addObserver(&recorder);
     info->setCurrentLayoutPageInfo(current);
     // The mirror is announced before the page; the page list's hooks then
@@ -107,13 +102,13 @@ TEST(LayoutInfoBase, SamePageListIsNotAnnouncedAndChildObserversSeeNewPages) {
     auto info = LayoutInfo::create();
     auto page = LayoutPageInfo::create(10, {newSlot()}, {});
     info->setLayoutPages({page});
-    InfoBaseRecorder recorder;
+    PropertyRecorder recorder;
     info->addObserver(&recorder);
     info->setLayoutPages({page});
     EXPECT_TRUE(recorder.ids.empty());
     info->removeObserver(&recorder);
 
-    InfoBaseRecorder child;
+    PropertyRecorder child;
     info->addObserverForChildrenRecursive(&child);
     auto slot = newSlot();
     auto fresh = LayoutPageInfo::create(10, {slot}, {});

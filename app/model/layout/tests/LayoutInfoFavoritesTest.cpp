@@ -2,50 +2,20 @@
 #include "LayoutInfoFavorites.h"
 
 #include "BarePageListFixture.h"
+#include "FakeImageRootModifier.h"
 #include "LayoutTestUtil.h"
-
-#include "qmk/image/IImageRootModifier.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model {
 namespace {
 
-// Every image is a main image of 3000 x 2000 pixels and is counted.
-struct AcceptingImageRoot : IImageRootModifier {
-    int counted = 0;
-
-    bool isMaxCount(const ImageID&, bool) const override { return false; }
-    void clearAllImageCount() override { counted = 0; }
-    void setInvalidOfImageID(const ImageID&) override {}
-    bool isInMainImages(const ImageID&) const override { return true; }
-    ImageSize getImageSize(const ImageID&) const override { return {3000, 2000}; }
-    bool removeImageCount(const ImageID&, int) override { return false; }
-    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
-        *set = std::make_shared<ImageIDSet>(id, counted++);
-        return 0;
-    }
-    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
-                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
-        return 5;
-    }
-    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
-    bool updateMainImages() override { return false; }
-    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
-    void updateAllImageIsHRP(bool) override {}
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
-};
-
-struct FavoriteParts {
-    BarePageList bare;
-    LayoutInfoTextSlots texts{*bare.info, {}, nullptr};
-    LayoutInfoRotations rotations{*bare.info, nullptr};
+struct FavoriteParts : BareSlotParts {
     LayoutInfoPageList pages{*bare.info, 2, texts, rotations};
-    LayoutInfoSelection selection{*bare.info};
     LayoutInfoFavorites favorites{*bare.info, pages, selection, texts, rotations};
 
     FavoriteParts(size_t pageCount, size_t slots)
-        : bare(pageCount, slots, 2) {}
+        : BareSlotParts(pageCount, slots, 2) {}
 };
 
 TEST(LayoutInfoFavorites, ASnapshotOfASingleSelectionRestoresThatSlot) {
@@ -94,7 +64,7 @@ TEST(LayoutInfoFavorites, HandedOverImagesAddPagesOnlyUpToTheLimit) {
             p.bare.slot(i, s)->setImageIDSet(std::make_shared<ImageIDSet>(ImageID(1, 0), 0));
         }
     }
-    AcceptingImageRoot root;
+    FakeImageRootModifier root;
     std::vector<std::shared_ptr<ImageIDSet>> sets;
     for (int32_t id = 10; id < 15; ++id) {
         sets.push_back(std::make_shared<ImageIDSet>(ImageID(id, 0), -1));

@@ -16,15 +16,11 @@
 namespace qmk::model {
 namespace {
 
-struct GeometryParts {
-    BarePageList bare;
-    LayoutInfoSelection selection{*bare.info};
-    LayoutInfoTextSlots texts{*bare.info, {}, nullptr};
-    LayoutInfoRotations rotations{*bare.info, nullptr};
+struct GeometryParts : BareSlotParts {
     LayoutInfoGeometry geometry{*bare.info, selection, texts, rotations};
 
     GeometryParts(size_t pages, size_t slots)
-        : bare(pages, slots) {
+        : BareSlotParts(pages, slots) {
         selection.setCurrentImageSlotAtIndex(0, true);
     }
 };

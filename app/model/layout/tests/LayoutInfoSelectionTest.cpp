@@ -3,18 +3,12 @@
 #include "LayoutInfoSelection.h"
 
 #include "BarePageListFixture.h"
+#include "PropertyRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model {
 namespace {
-
-struct SelectionAnnouncements : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-};
 
 TEST(LayoutInfoSelection, IndexesFollowSelectionOrderAndCountASlotOffThePageAsTheEnd) {
     BarePageList bare(1, 4);
@@ -44,7 +38,7 @@ TEST(LayoutInfoSelection, ReselectingTheCurrentSlotInSingleSelectionAnnouncesNot
     BarePageList bare(1, 2);
     LayoutInfoSelection selection(*bare.info);
     selection.setCurrentImageSlotAtIndex(1, true);
-    SelectionAnnouncements heard;
+    PropertyRecorder heard;
     bare.info->addObserver(&heard);
     selection.setCurrentImageSlotAtIndex(1, true);
     EXPECT_TRUE(heard.ids.empty());

@@ -10,15 +10,11 @@
 namespace qmk::model {
 namespace {
 
-struct SlotEditParts {
-    BarePageList bare;
-    LayoutInfoSelection selection{*bare.info};
-    LayoutInfoTextSlots texts{*bare.info, {}, nullptr};
-    LayoutInfoRotations rotations{*bare.info, nullptr};
+struct SlotEditParts : BareSlotParts {
     LayoutInfoSlotEdits edits{*bare.info, selection, texts, rotations};
 
     SlotEditParts(size_t pages, size_t slots)
-        : bare(pages, slots, 5) {}
+        : BareSlotParts(pages, slots, 5) {}
 
     void selectMany(std::initializer_list<size_t> indexes) {
         bare.info->setIsMultiImageSlotSelectMode(true);

@@ -1,14 +1,10 @@
 #include "qmk/layout/LayoutInfo.h"
 
 #include "BandCalc.h"
+#include "FakeImageRootModifier.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/image/IImageRootModifier.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
-#include <set>
 
 namespace qmk::model {
 namespace {
@@ -35,41 +31,6 @@ std::shared_ptr<LayoutInfo> layoutWithPages(size_t n, size_t slotsPerPage = 1,
     info->setCurrentLayoutPageInfo(pages.empty() ? nullptr : pages.front());
     return info;
 }
-
-// The image root: every id below 100 is a main image of 3000 x 2000 pixels;
-// counting fails for the ids in refuse.
-struct FakeImageRootModifier : IImageRootModifier {
-    int clears = 0;
-    std::set<int32_t> refuse;
-    std::set<int32_t> notMain;
-    std::map<int32_t, int> counts;
-
-    bool isMaxCount(const ImageID&, bool) const override { return false; }
-    void clearAllImageCount() override {
-        ++clears;
-        counts.clear();
-    }
-    void setInvalidOfImageID(const ImageID&) override {}
-    bool isInMainImages(const ImageID& id) const override { return !notMain.count(id.getId()); }
-    ImageSize getImageSize(const ImageID&) const override { return {3000, 2000}; }
-    bool removeImageCount(const ImageID&, int) override { return false; }
-    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
-        if (refuse.count(id.getId())) {
-            return 1;
-        }
-        *set = std::make_shared<ImageIDSet>(id, counts[id.getId()]++);
-        return 0;
-    }
-    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
-                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
-        return 5;
-    }
-    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
-    bool updateMainImages() override { return false; }
-    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
-    void updateAllImageIsHRP(bool) override {}
-    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
-};
 
 std::vector<std::shared_ptr<ImageIDSet>> imageSets(std::initializer_list<int32_t> ids) {
     std::vector<std::shared_ptr<ImageIDSet>> sets;

@@ -4,6 +4,7 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include "LayoutFixture.h"
+#include "PropertyRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 
 namespace qmk::model {
 namespace {
-
-struct InterfacesIdRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-};
 
 struct Interfaces : Fixture {
     const ILayoutAccessor& reader = *layout;
@@ -70,7 +64,7 @@ TEST(LayoutInterfaces, SettingsAndMarksChangedThroughTheirModifiersReachTheReade
 
 TEST(LayoutInterfaces, TheAreaSelectModeSetThroughTheModifierIsStoredAndAnnounced) {
     Interfaces f;
-    InterfacesIdRecorder recorder;
+    PropertyRecorder recorder;
     f.layout->addObserver(&recorder);
     f.modifier.setIsAreaSelectMode(true);
     EXPECT_TRUE(f.layout->getIsAreaSelectMode());

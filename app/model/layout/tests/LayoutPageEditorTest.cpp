@@ -127,15 +127,11 @@ TEST(LayoutPageEditor, AnEmptyContextChangesNothing) {
     EXPECT_TRUE(host.changes.empty());
 }
 
-// What one announcement was and how deep inside another it was made.
-using PageAnnouncement = std::pair<PropertyId, int>;
-
-std::vector<PageAnnouncement> announcedByPageEdit(const std::function<void()>& edit) {
-    AnnouncementTap tap;
-    edit();
-    std::vector<PageAnnouncement> result;
-    for (size_t i = 0; i < tap.ids().size(); ++i) {
-        result.emplace_back(tap.ids()[i], tap.depths()[i]);
+// The current slot's limit properties, published once after a command.
+std::vector<Announcement> limitAnnouncements() {
+    std::vector<Announcement> result;
+    for (PropertyId id : slotLimitIds()) {
+        result.emplace_back(id, 0);
     }
     return result;
 }
@@ -145,7 +141,7 @@ TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePage
     f.layout->changeCurrentToCustom(nullptr);
     const auto custom = f.layout->getCurrentLayoutTypeInfo();
     ASSERT_TRUE(custom && custom->isCustomizingLayout());
-    const auto announced = announcedByPageEdit([&] {
+    const auto announced = announcementsDuring([&] {
         EXPECT_EQ(f.layout->addSelectedLayoutType(
                       LayoutTypeInfo::createFixedLayout("two", PresetLayoutTwo), nullptr),
                   MQTResultSuccess);
@@ -166,15 +162,9 @@ TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePage
     }
     ASSERT_EQ(typeAt.size(), 1u);
     EXPECT_GT(typeAt[0], lastPages);
-    const std::vector<PageAnnouncement> after(
+    const std::vector<Announcement> after(
         announced.begin() + static_cast<std::ptrdiff_t>(typeAt[0]) + 1, announced.end());
-    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
-                                               {pid::Layout_MaxImageRect_100mm, 0},
-                                               {pid::Layout_MinImageMargin_100mm, 0},
-                                               {pid::Layout_MaxImageMargin_100mm, 0},
-                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
-                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
-                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    const std::vector<Announcement> limits = limitAnnouncements();
     EXPECT_EQ(after, limits);
     EXPECT_EQ(f.layout->getCurrentLayoutTypeInfo(), custom);
     EXPECT_EQ(f.info()->getLayoutPages().size(), 2u);
@@ -201,13 +191,7 @@ TEST(LayoutPageEdits, SlotAddingCommandsPublishTheLimitsOnceWhenDone) {
              f.layout->addEmptyImageSlot(Point(9000, 9000), Size(4000, 3000), false);
          }},
     };
-    const std::vector<PageAnnouncement> limits{{pid::Layout_MinImageRect_100mm, 0},
-                                               {pid::Layout_MaxImageRect_100mm, 0},
-                                               {pid::Layout_MinImageMargin_100mm, 0},
-                                               {pid::Layout_MaxImageMargin_100mm, 0},
-                                               {pid::Layout_MinImageMarginPosition_100mm, 0},
-                                               {pid::Layout_MaxImageMarginPosition_100mm, 0},
-                                               {pid::Layout_CurrentImageMargin_100mm, 0}};
+    const std::vector<Announcement> limits = limitAnnouncements();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
@@ -216,12 +200,12 @@ TEST(LayoutPageEdits, SlotAddingCommandsPublishTheLimitsOnceWhenDone) {
         installPage(f, 4, {slotAt(Rect(1000, 1000, 5000, 4000), 3)});
         f.layout->changeCurrentToCustom(nullptr);
         NoSorter sorter;
-        const auto announced = announcedByPageEdit([&] { c.command(f, sorter); });
+        const auto announced = announcementsDuring([&] { c.command(f, sorter); });
         ASSERT_EQ(f.info()->getCurrentLayoutPageInfo()->numOfImageSlots(), 2u);
         // The new slot became current inside the page list's announcements;
         // the limits follow once, after everything else.
         ASSERT_GE(announced.size(), limits.size());
-        const std::vector<PageAnnouncement> tail(
+        const std::vector<Announcement> tail(
             announced.end() - static_cast<std::ptrdiff_t>(limits.size()), announced.end());
         EXPECT_EQ(tail, limits);
         size_t heard = 0;

@@ -6,6 +6,7 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 
 #include "LayoutTestUtil.h"
+#include "PropertyRecorder.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 
@@ -18,16 +19,6 @@ using qmk::model::fakes::FakeCategory;
 using qmk::model::fakes::FakePrintSetting;
 
 namespace {
-
-struct SettingRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    int count(PropertyId id) const {
-        return static_cast<int>(std::count(ids.begin(), ids.end(), id));
-    }
-};
 
 struct LayoutSettingFixture {
     FakePrintSetting printSetting;
@@ -77,7 +68,7 @@ TEST(LayoutSetting, TakesOverThePrintSettings) {
     EXPECT_EQ(f.setting->getSlotSizeMax_100mm(), Size(1800000, 1800000));
 
     // Paper and custom maximum are new objects on every synchronisation.
-    SettingRecorder recorder;
+    PropertyRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->synchronizePrintSetting();
     EXPECT_EQ(recorder.count(pid::LayoutSetting_PaperSizeInfo), 1);
@@ -104,7 +95,7 @@ TEST(LayoutSetting, LosingBorderlessPossibilitySwitchesBorderlessOff) {
     f.start();
     f.setting->setCanBorderlessLayout(true);
     f.setting->setIsBorderlessLayout(true);
-    SettingRecorder recorder;
+    PropertyRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->setCanBorderlessLayout(false);
     EXPECT_FALSE(f.setting->getIsBorderlessLayout());
@@ -125,7 +116,7 @@ TEST(LayoutSetting, BorderlessHidesRegistrationMarksWithoutLosingTheChoice) {
     EXPECT_FALSE(f.setting->getIsUsingRegistrationMarks());
     EXPECT_TRUE(f.setting->getRegistrationMarksChoice());
     EXPECT_TRUE(f.marks->getIsUsingRegistrationMarks());
-    SettingRecorder recorder;
+    PropertyRecorder recorder;
     f.setting->addObserver(&recorder);
     f.setting->setIsBorderlessLayout(false);
     EXPECT_TRUE(f.setting->getIsUsingRegistrationMarks());

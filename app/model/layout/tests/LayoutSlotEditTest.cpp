@@ -6,6 +6,7 @@
 #include "AnnouncementTap.h"
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"
+#include "PropertyRecorder.h"
 
 #include "IndexLayout.h"
 #include "qmk/common/CommonPropertyIds.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace qmk::model {
@@ -72,14 +72,6 @@ TEST(LayoutSlotEdit, ADraggedSlotIsClampedStoredAnnouncedAndTurnsTheLayoutCustom
     slot->removeObserver(&recorder);
 }
 
-struct IdRecorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-    bool heard(PropertyId id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-};
-
 bool isValueField(PropertyId id) {
     const PropertyIdArea& values = pid_area::common;
     return std::any_of(values.entries, values.entries + values.count,
@@ -91,7 +83,7 @@ bool isValueField(PropertyId id) {
 // rectangles, sizes and lengths the edit builds on the way.
 void expectADragAnnouncesOnlyModelProperties(Fixture& f, size_t movedSlots) {
     auto page = f.info()->getCurrentLayoutPageInfo();
-    IdRecorder onPage;
+    PropertyRecorder onPage;
     page->addObserver(&onPage);
     page->addObserverForChildrenRecursive(&onPage);
     AnnouncementTap all;
@@ -388,7 +380,7 @@ TEST(LayoutSlotDrag, OtherSelectedSlotsScaleByTheCurrentSlotsFactor) {
 
 TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     Fixture f;
-    IdRecorder recorder;
+    PropertyRecorder recorder;
     f.layout->addObserver(&recorder);
     f.layout->moveCurrentImageSlot(Point(2000, 3000));
     for (PropertyId id :
@@ -408,38 +400,19 @@ TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
     f.layout->removeObserver(&recorder);
 }
 
-// What one announcement was and how deep inside another it was made.
-using Announced = std::pair<PropertyId, int>;
-
-std::vector<Announced> announcedDuring(const std::function<void()>& edit) {
-    AnnouncementTap tap;
-    edit();
-    std::vector<Announced> result;
-    for (size_t i = 0; i < tap.ids().size(); ++i) {
-        result.emplace_back(tap.ids()[i], tap.depths()[i]);
-    }
-    return result;
-}
-
-const std::vector<PropertyId> kSlotLimitIds{
-    pid::Layout_MinImageRect_100mm,           pid::Layout_MaxImageRect_100mm,
-    pid::Layout_MinImageMargin_100mm,         pid::Layout_MaxImageMargin_100mm,
-    pid::Layout_MinImageMarginPosition_100mm, pid::Layout_MaxImageMarginPosition_100mm,
-    pid::Layout_CurrentImageMargin_100mm};
-
 TEST(LayoutSlotLimits, ADragAnnouncesTheSlotThenTheLayoutTypeThenTheLimitsOnce) {
     Fixture f;
     const auto announced =
-        announcedDuring([&] { f.layout->moveCurrentImageSlot(Point(3000, 2000)); });
+        announcementsDuring([&] { f.layout->moveCurrentImageSlot(Point(3000, 2000)); });
     // The slot's rectangle with the layout's mirror of it, the layout turning
     // custom, and the limits once the drag is done, not inside the slot's
     // announcement.
-    std::vector<Announced> expected{{pid::ImageSlotInfo_Rect_100mm, 0},
-                                    {pid::Layout_ObservingCurrentImageSlotInfoRect, 1},
-                                    {pid::LayoutTypeInfo_Name, 0},
-                                    {pid::Layout_CustomLayoutTypeInfo, 0},
-                                    {pid::Layout_CurrentLayoutTypeInfo, 0}};
-    for (PropertyId id : kSlotLimitIds) {
+    std::vector<Announcement> expected{{pid::ImageSlotInfo_Rect_100mm, 0},
+                                       {pid::Layout_ObservingCurrentImageSlotInfoRect, 1},
+                                       {pid::LayoutTypeInfo_Name, 0},
+                                       {pid::Layout_CustomLayoutTypeInfo, 0},
+                                       {pid::Layout_CurrentLayoutTypeInfo, 0}};
+    for (PropertyId id : slotLimitIds()) {
         expected.emplace_back(id, 0);
     }
     EXPECT_EQ(announced, expected);
@@ -453,21 +426,21 @@ TEST(LayoutSlotLimits, ADragOfASelectionPublishesTheLimitsOnceAfterEverySlotMove
     f.place(1, Rect(8000, 3000, 2000, 2000));
     f.select({0, 1});
     const auto announced =
-        announcedDuring([&] { f.layout->moveCurrentImageSlot(Point(9000, 4000)); });
+        announcementsDuring([&] { f.layout->moveCurrentImageSlot(Point(9000, 4000)); });
     size_t lastSlotMove = 0;
     std::vector<PropertyId> limits;
     for (size_t i = 0; i < announced.size(); ++i) {
         if (announced[i].first == pid::ImageSlotInfo_Rect_100mm) {
             lastSlotMove = i;
         }
-        if (std::find(kSlotLimitIds.begin(), kSlotLimitIds.end(), announced[i].first) !=
-            kSlotLimitIds.end()) {
+        if (std::find(slotLimitIds().begin(), slotLimitIds().end(), announced[i].first) !=
+            slotLimitIds().end()) {
             EXPECT_GT(i, lastSlotMove);
             EXPECT_EQ(announced[i].second, 0);
             limits.push_back(announced[i].first);
         }
     }
-    EXPECT_EQ(limits, kSlotLimitIds);
+    EXPECT_EQ(limits, slotLimitIds());
     // The smallest selected slot bounds the position fields.
     EXPECT_EQ(*f.layout->getMinImageRect_100mm(), Rect(-2000, -2000, 254, 254));
 }

@@ -9,6 +9,7 @@
 
 #include "FakeImageRoot.h"
 #include "LayoutTestUtil.h"
+#include "PropertyRecorder.h"
 
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
@@ -20,20 +21,13 @@
 namespace qmk::model {
 namespace {
 
-struct Recorder : Observer {
-    std::vector<PropertyId> ids;
-    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
-        ids.push_back(id);
-    }
-};
-
 TEST(IndexLayout, DefaultGridAnnouncesOnlyRealChanges) {
     auto layout = IndexLayout::create(7, 3, 10, 1);
     EXPECT_EQ(layout->getRows(), 7u);
     EXPECT_EQ(layout->getColumns(), 3u);
     EXPECT_EQ(layout->getUpperLimit(), 10u);
     EXPECT_EQ(layout->getLowerLimit(), 1u);
-    Recorder recorder;
+    PropertyRecorder recorder;
     layout->addObserver(&recorder);
     layout->setRows(7);
     EXPECT_TRUE(recorder.ids.empty());

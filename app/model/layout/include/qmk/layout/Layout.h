@@ -7,16 +7,13 @@
 // initializePresetLayout. Every query answers an empty value without a page
 // list; commands then do nothing.
 //
-// What the document can do is listed by its bases: each area's commands sit
-// in a base of their own beside the editor that does them (LayoutSlotCommands
-// over LayoutSlotEditor, ...) or over the document's LayoutContext; a slot or
-// page command publishes the current slot's limits once it is done (through
-// ILayoutCommandHost). The interfaces are virtual bases, so one member answers
-// every interface that names it. Below are the document's own members:
+// What the document can do is listed by its bases, one a command area, each
+// beside the editor that does its work. Below are the document's own members:
 // start-up, building its pages, layout types, re-layouts and its hooks.
 #pragma once
 
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ILayoutDelegate.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/ILayoutPrintValidator.h"
 #include "qmk/layout/ILayoutSettingModifier.h"
@@ -60,30 +57,12 @@
 
 namespace qmk::model {
 
-class IRotate90AngleCalculator;
-class ITextSettingAccessor;
-class Layout;
 class LayoutInfoCreator;
 class RegisterLayoutItem;
 
-// Lets the pattern print take over building and the fixed-layout question.
-class ILayoutDelegate {
-public:
-    virtual ~ILayoutDelegate() = default;
-    // None means the layout uses its own creator.
-    virtual std::shared_ptr<LayoutInfoCreator>
-    layoutCreateLayoutInfoCreator(const Layout& layout, const ImageSizes& imageSizes,
-                                  const ImageIDSets& imageIDSets, const PaperSizeInfo& paper,
-                                  const IRotate90AngleCalculator& rotate90,
-                                  const ITextSettingAccessor& textSetting) = 0;
-    virtual bool layoutShouldRebuildOnUpdateLayout(const Layout& layout, bool paperChanged) = 0;
-    // May overwrite fixed.
-    virtual void layoutIsCurrentLayoutFixed(const Layout& layout, bool* fixed) = 0;
-};
-
 class Layout : private ILayoutCommandHost,
                public LayoutBase,
-               // the interfaces it is held by; the members below answer them
+               // the interfaces it is held by, virtual bases of the commands too
                public virtual ILayoutAccessor,
                public virtual ILayoutModifier,
                public virtual ILayoutSlotModifier,
@@ -92,29 +71,18 @@ class Layout : private ILayoutCommandHost,
                public virtual ILayoutPrintValidator,
                public virtual IRegistrationMarksModifier,
                public virtual IPrintable,
-               // moves, resizes, quarter turns, margins and alignment of slots
+               // what it can do
                public LayoutSlotCommands,
-               // slots of handed-over images sized by the slot size settings
                public LayoutSlotSizeCommands,
-               // moving between, adding and deleting pages
                public LayoutPageCommands,
-               // assigning images, new slots and the stacking order
                public LayoutNewSlotCommands,
-               // copy and paste of slots
                public LayoutCopyPasteCommands,
-               // header, footer and photo-information texts
                public LayoutTextCommands,
-               // its pages, slots, paper and settings as they are
                public LayoutQueries,
-               // selecting, deleting and sorting the current page's slots
                public LayoutSelectionCommands,
-               // scaling and turning the pages to a new paper
                public LayoutPaperChangeCommands,
-               // orientation, registration marks and the apply-to-all switches
                public LayoutPageOptionCommands,
-               // printable pages and print checks
                public LayoutPrintCommands,
-               // favourites, print history and undo
                public LayoutFavoriteCommands {
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
@@ -256,7 +224,7 @@ public:
     using LayoutQueries::layoutCategoryType;
     using LayoutQueries::paperRect_100mm;
     using LayoutTextCommands::getTextSettingAccessor;
-    // The custom layout setting from a favourite's record, or filled in.
+    // The overload from a favourite's record, else hidden by the one above.
     using LayoutFavoriteCommands::createCustomRegisteredLayoutSetting;
 
     // ---- overridden generated members
@@ -299,7 +267,7 @@ private:
                 const std::shared_ptr<RegisteredLayoutSetting>& customSetting,
                 const ImageSizes& sizes, const ImageIDSets& sets, const PaperSizeInfo& paper) const;
 
-    // ILayoutCommandHost: the commands hold the limits back while they run.
+    // ILayoutCommandHost (LayoutCommandHost.h).
     bool layoutCommandBegins() override;
     void layoutCommandEnds() override;
     bool layoutIsAreaSelectMode() const override;
@@ -333,8 +301,7 @@ private:
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
     RegisteredLayoutIDGenerator idGenerator_;
 
-    // -- favourites, print history and undo
-    // The editor reaches back into the document through the host.
+    // Answers the favourite editor's questions (LayoutFavorites.cpp).
     class FavoriteHost;
     std::unique_ptr<ILayoutFavoriteEditorHost> makeFavoriteHost();
     std::unique_ptr<ILayoutFavoriteEditorHost> favoriteHost_ = makeFavoriteHost();

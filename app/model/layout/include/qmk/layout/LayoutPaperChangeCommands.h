@@ -38,6 +38,10 @@ public:
     bool isTypeNesting() const;
 
 private:
+    // Keeps a scaled slot on the paper and within the largest slot size; empty
+    // when the layout is fixed or has no paper.
+    LayoutInfo::RectLimiter scaleLimit() const;
+
     ILayoutCommandHost& host_;
     const LayoutContext& context_;
     const LayoutQueries& queries_;

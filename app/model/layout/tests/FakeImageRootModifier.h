@@ -1,0 +1,55 @@
+// An image-root modifier double: every image is a main image of one size
+// (3000 x 2000 unless told) and counting it up gives it its next count. It
+// refuses every count when acceptsCounts is off, and the counts of the ids in
+// refuse; the ids in notMain are no main images.
+#pragma once
+
+#include "qmk/image/IImageRootModifier.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace qmk::model {
+
+struct FakeImageRootModifier : IImageRootModifier {
+    bool acceptsCounts = true;
+    ImageSize size{3000, 2000};
+    std::set<int32_t> refuse;
+    std::set<int32_t> notMain;
+    // The clears, the counts of each id and all counts made since the last clear.
+    int clears = 0;
+    std::map<int32_t, int> counts;
+    int counted = 0;
+
+    bool isMaxCount(const ImageID&, bool) const override { return false; }
+    void clearAllImageCount() override {
+        ++clears;
+        counts.clear();
+        counted = 0;
+    }
+    void setInvalidOfImageID(const ImageID&) override {}
+    bool isInMainImages(const ImageID& id) const override { return !notMain.count(id.getId()); }
+    ImageSize getImageSize(const ImageID&) const override { return size; }
+    bool removeImageCount(const ImageID&, int) override { return false; }
+    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
+        if (!acceptsCounts || refuse.count(id.getId())) {
+            return 1;
+        }
+        *set = std::make_shared<ImageIDSet>(id, counts[id.getId()]++);
+        ++counted;
+        return 0;
+    }
+    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
+                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
+        return 5;
+    }
+    void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
+    bool updateMainImages() override { return false; }
+    void updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>&) override {}
+    void updateAllImageIsHRP(bool) override {}
+    bool setTrimRect(const ImageID&, int, const Rect&) override { return false; }
+};
+
+} // namespace qmk::model
