@@ -33,8 +33,9 @@ struct ThreadPool::State {
     uint64_t generation = 0;
     const std::function<void(int64_t)>* task = nullptr;
     int64_t count = 0;
-    int helpers = 0; // workers asked to take part in this loop
-    int active = 0;  // of them, those not yet done
+    int helpers = 0;   // workers asked to take part in this loop
+    bool open = false; // workers may still join the loop
+    int active = 0;    // workers that joined it and are not yet done
     std::atomic<int64_t> next{0};
     std::atomic<int64_t> firstFailure{INT64_MAX};
     std::exception_ptr failure;
@@ -67,17 +68,19 @@ struct ThreadPool::State {
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock,
-                          [&] { return stopping || (generation != seen && index < helpers); });
+                wake.wait(lock, [&] {
+                    return stopping || (open && generation != seen && index < helpers);
+                });
                 if (stopping) {
                     return;
                 }
                 seen = generation;
+                ++active;
             }
             Work();
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                if (--active == 0) {
+                if (--active == 0 && !open) {
                     finished.notify_one();
                 }
             }
@@ -152,7 +155,8 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
         s.firstFailure.store(INT64_MAX, std::memory_order_relaxed);
         s.failure = nullptr;
         s.helpers = helpers;
-        s.active = helpers;
+        s.active = 0;
+        s.open = true;
         ++s.generation;
     }
     s.wake.notify_all();
@@ -161,7 +165,12 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
     t_inLoop = false;
     std::exception_ptr failure;
     {
+        // Once every task has been handed out the loop is closed: a worker
+        // that has not woken by then stays out, and only the workers still
+        // running a task are waited for (not those the system has yet to
+        // schedule).
         std::unique_lock<std::mutex> lock(s.mutex);
+        s.open = false;
         s.finished.wait(lock, [&] { return s.active == 0; });
         s.task = nullptr;
         s.helpers = 0;
