@@ -267,42 +267,65 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         return;
     }
 
-    // The reach of the whole bank, limited to the image (an offset beyond it
-    // reads the edge pixel everywhere).
+    // Every kernel's taps, offsets limited to the image (an offset beyond
+    // it reads the edge pixel everywhere), in one flat table: kernel k's
+    // taps are [first[k], first[k + 1]). The table is made for every call
+    // (a band's size decides the limits), kernels on the pool.
     const uint64_t bankSize = filters_.size();
+    std::vector<uint64_t> first(bankSize + 1, 0);
+    for (uint64_t k = 0; k < bankSize; ++k) {
+        const ImageFilter::CONV_FILTER& f = filters_[k];
+        first[k + 1] = first[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+    }
+    const uint64_t tapCount = first[bankSize];
+    detail::ScratchBuffer<int> tapDx(std::max<uint64_t>(tapCount, 1));
+    detail::ScratchBuffer<int> tapDy(std::max<uint64_t>(tapCount, 1));
+    detail::ScratchBuffer<double> weights(std::max<uint64_t>(tapCount, 1));
+    // The reach of each kernel: columns left and right, rows up and down.
+    std::vector<int> reach(4 * bankSize, 0);
+    ParallelRange(0, int64_t(bankSize), int64_t(tapCount / std::max<uint64_t>(bankSize, 1)),
+                  [&](int64_t firstKernel, int64_t lastKernel) {
+                      for (int64_t k = firstKernel; k < lastKernel; ++k) {
+                          const ImageFilter::CONV_FILTER& f = filters_[uint64_t(k)];
+                          int* r = reach.data() + 4 * k;
+                          for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
+                              const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
+                              const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
+                              tapDx[i] = dx;
+                              tapDy[i] = dy;
+                              weights[i] = f.weights[t];
+                              r[0] = std::min(r[0], dx);
+                              r[1] = std::max(r[1], dx);
+                              r[2] = std::min(r[2], dy);
+                              r[3] = std::max(r[3], dy);
+                          }
+                      }
+                  });
     int dxMin = 0;
     int dxMax = 0;
     int dyMin = 0;
     int dyMax = 0;
     for (uint64_t k = 0; k < bankSize; ++k) {
-        const ImageFilter::CONV_FILTER& f = filters_[k];
-        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-        for (uint64_t i = 0; i < taps; ++i) {
-            dxMin = std::min(dxMin, std::clamp(f.dx[i], -(cols - 1), cols - 1));
-            dxMax = std::max(dxMax, std::clamp(f.dx[i], -(cols - 1), cols - 1));
-            dyMin = std::min(dyMin, std::clamp(f.dy[i], -(rows - 1), rows - 1));
-            dyMax = std::max(dyMax, std::clamp(f.dy[i], -(rows - 1), rows - 1));
-        }
+        dxMin = std::min(dxMin, reach[4 * k]);
+        dxMax = std::max(dxMax, reach[4 * k + 1]);
+        dyMin = std::min(dyMin, reach[4 * k + 2]);
+        dyMax = std::max(dyMax, reach[4 * k + 3]);
     }
     const int padLeft = -dxMin;
     const int window = dyMax - dyMin + 1;
     const int64_t stride = int64_t(padLeft) + cols + dxMax;
 
-    // Every kernel's taps as offsets into a window of padded rows.
-    std::vector<uint64_t> first(bankSize + 1, 0);
-    std::vector<int64_t> offsets;
-    std::vector<double> weights;
-    for (uint64_t k = 0; k < bankSize; ++k) {
-        const ImageFilter::CONV_FILTER& f = filters_[k];
-        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-        for (uint64_t i = 0; i < taps; ++i) {
-            const int dx = std::clamp(f.dx[i], -(cols - 1), cols - 1);
-            const int dy = std::clamp(f.dy[i], -(rows - 1), rows - 1);
-            offsets.push_back(int64_t(dy - dyMin) * stride + dx);
-            weights.push_back(f.weights[i]);
+    // The taps as offsets into a window of padded rows.
+    detail::ScratchBuffer<int64_t> offsets(std::max<uint64_t>(tapCount, 1));
+    ParallelRange(0, int64_t(tapCount), 1, [&](int64_t from, int64_t to) {
+        for (int64_t i = from; i < to; ++i) {
+            offsets[uint64_t(i)] =
+                int64_t(tapDy[uint64_t(i)] - dyMin) * stride + tapDx[uint64_t(i)];
         }
-        first[k + 1] = offsets.size();
-    }
+    });
+
+    const double* tapWeight = weights.data();
+    const int64_t* tapOffset = offsets.data();
 
     int begin = 0;
     int end = 0;
@@ -348,7 +371,7 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
                 double response = 0.0;
                 const double* at = base + x;
                 for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
-                    response += weights[i] * at[offsets[i]];
+                    response += tapWeight[i] * at[tapOffset[i]];
                 }
                 out[x] = detail::SaturateStore<T>(
                     SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
