@@ -268,9 +268,10 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     }
 
     // Every kernel's taps, offsets limited to the image (an offset beyond
-    // it reads the edge pixel everywhere), in one flat table: kernel k's
-    // taps are [first[k], first[k + 1]). The table is made for every call
-    // (a band's size decides the limits), kernels on the pool.
+    // it reads the edge pixel everywhere), in one flat table made for the
+    // call (a band's size decides the limits): kernel k's taps are
+    // [first[k], first[k + 1]). A few thousand taps: cheaper made here than
+    // handed to the pool.
     const uint64_t bankSize = filters_.size();
     std::vector<uint64_t> first(bankSize + 1, 0);
     for (uint64_t k = 0; k < bankSize; ++k) {
@@ -281,35 +282,23 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     detail::ScratchBuffer<int> tapDx(std::max<uint64_t>(tapCount, 1));
     detail::ScratchBuffer<int> tapDy(std::max<uint64_t>(tapCount, 1));
     detail::ScratchBuffer<double> weights(std::max<uint64_t>(tapCount, 1));
-    // The reach of each kernel: columns left and right, rows up and down.
-    std::vector<int> reach(4 * bankSize, 0);
-    ParallelRange(0, int64_t(bankSize), int64_t(tapCount / std::max<uint64_t>(bankSize, 1)),
-                  [&](int64_t firstKernel, int64_t lastKernel) {
-                      for (int64_t k = firstKernel; k < lastKernel; ++k) {
-                          const ImageFilter::CONV_FILTER& f = filters_[uint64_t(k)];
-                          int* r = reach.data() + 4 * k;
-                          for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
-                              const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
-                              const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
-                              tapDx[i] = dx;
-                              tapDy[i] = dy;
-                              weights[i] = f.weights[t];
-                              r[0] = std::min(r[0], dx);
-                              r[1] = std::max(r[1], dx);
-                              r[2] = std::min(r[2], dy);
-                              r[3] = std::max(r[3], dy);
-                          }
-                      }
-                  });
     int dxMin = 0;
     int dxMax = 0;
     int dyMin = 0;
     int dyMax = 0;
     for (uint64_t k = 0; k < bankSize; ++k) {
-        dxMin = std::min(dxMin, reach[4 * k]);
-        dxMax = std::max(dxMax, reach[4 * k + 1]);
-        dyMin = std::min(dyMin, reach[4 * k + 2]);
-        dyMax = std::max(dyMax, reach[4 * k + 3]);
+        const ImageFilter::CONV_FILTER& f = filters_[k];
+        for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
+            const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
+            const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
+            tapDx[i] = dx;
+            tapDy[i] = dy;
+            weights[i] = f.weights[t];
+            dxMin = std::min(dxMin, dx);
+            dxMax = std::max(dxMax, dx);
+            dyMin = std::min(dyMin, dy);
+            dyMax = std::max(dyMax, dy);
+        }
     }
     const int padLeft = -dxMin;
     const int window = dyMax - dyMin + 1;
@@ -317,12 +306,9 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
 
     // The taps as offsets into a window of padded rows.
     detail::ScratchBuffer<int64_t> offsets(std::max<uint64_t>(tapCount, 1));
-    ParallelRange(0, int64_t(tapCount), 1, [&](int64_t from, int64_t to) {
-        for (int64_t i = from; i < to; ++i) {
-            offsets[uint64_t(i)] =
-                int64_t(tapDy[uint64_t(i)] - dyMin) * stride + tapDx[uint64_t(i)];
-        }
-    });
+    for (uint64_t i = 0; i < tapCount; ++i) {
+        offsets[i] = int64_t(tapDy[i] - dyMin) * stride + tapDx[i];
+    }
 
     const double* tapWeight = weights.data();
     const int64_t* tapOffset = offsets.data();
