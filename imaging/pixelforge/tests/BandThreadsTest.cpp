@@ -34,7 +34,7 @@ struct ThreadCount {
 // The operations, appended in order, as one scenario over input; the
 // result's bytes (empty when a step fails).
 std::vector<uint8_t> RunScenario(void* lib, const std::vector<IplOperation>& operations,
-                         const IplImage& input) {
+                                 const IplImage& input) {
     void* s = nullptr;
     if (iplScenarioInitialize(lib, &s) != 0)
         return {};
@@ -50,7 +50,8 @@ std::vector<uint8_t> RunScenario(void* lib, const std::vector<IplOperation>& ope
 
 // Places a depth or contrast record on the whole image as one band of
 // 3 x 1 units, every edge replicated.
-template <class Record> void PlaceOnWholeImage(Record& p, int32_t id, const IplFilterBandParam& band) {
+template <class Record>
+void PlaceOnWholeImage(Record& p, int32_t id, const IplFilterBandParam& band) {
     p.handleId = id;
     p.bandParam = band;
     p.sourceSize = p.scaledSize = p.bandScaledSize = IplSize{kBandW, kBandH};
@@ -65,8 +66,9 @@ TEST(BandEngines, GiveTheSameBytesOnOneAndOnEightThreads) {
     ASSERT_NE(lib, nullptr);
     const std::vector<uint16_t> scene = mqt_test::hdrScene(kBandW, kBandH, 3, 0.9);
     const IplImage photo = pf_test::makeImage(pf_test::bytesOf(scene), kBandW, kBandH, kIplRGB16);
-    const IplImage analysisCopy = pf_test::makeImage(
-        pf_test::bytesOf(mqt_test::hdrScene(kAnalysisW, kAnalysisH, 3, 0.9)), kAnalysisW, kAnalysisH, kIplRGB16);
+    const IplImage analysisCopy =
+        pf_test::makeImage(pf_test::bytesOf(mqt_test::hdrScene(kAnalysisW, kAnalysisH, 3, 0.9)),
+                           kAnalysisW, kAnalysisH, kIplRGB16);
     const std::string printer = pf_test::scratchDir("band-threads") + "/printer.icc";
     pf_test::writeFile(printer, mqt_test::printerProfile());
     const auto hdrRecord = [&](IplHRPProcessType type) {
@@ -109,8 +111,8 @@ TEST(BandEngines, GiveTheSameBytesOnOneAndOnEightThreads) {
     } scenarios[] = {
         {"depth bands", {IplOperation(depth)}},
         {"contrast bands", {IplOperation(contrast)}},
-        {"HDR, depth and contrast bands", {IplOperation(IplHRPParam(hdr)), IplOperation(depth),
-                                           IplOperation(contrast)}},
+        {"HDR, depth and contrast bands",
+         {IplOperation(IplHRPParam(hdr)), IplOperation(depth), IplOperation(contrast)}},
     };
     std::vector<uint8_t> masks[2];
     std::vector<uint8_t> results[2][3];
