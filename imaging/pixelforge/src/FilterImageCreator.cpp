@@ -172,18 +172,21 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
     // Each row holds w pixels; a padding unit only widens the stride.
     const uint64_t rowBytes = w * bytesPerPixel;
     const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
-    // Fresh storage is zero (the stride's tail of each row stays so).
-    if (!output.setData(nullptr, stride * h) || h == 0 || rowBytes == 0) {
+    // Every byte is written below (each row's pixels, the stride's tail
+    // cleared), so the buffer is not cleared first.
+    if (!output.setDataForOverwrite(stride * h) || h == 0) {
         return;
     }
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
     uint8_t* out = output.writableData();
-    vrl::ParallelRange(0, int64_t(h), int64_t(rowBytes), [&](int64_t first, int64_t last) {
+    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
         for (int64_t i = first; i < last; ++i) {
-            std::memcpy(out + uint64_t(i) * stride,
+            uint8_t* row = out + uint64_t(i) * stride;
+            std::memcpy(row,
                         padded + (padding.top + uint64_t(i)) * paddedRow +
                             uint64_t(padding.left) * bytesPerPixel,
                         rowBytes);
+            std::memset(row + rowBytes, 0, stride - rowBytes);
         }
     });
 }
