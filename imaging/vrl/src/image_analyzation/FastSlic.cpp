@@ -457,10 +457,20 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             size[p] = 0;
         }
     });
+    // Neighbouring pixels mostly share their component: each run of them
+    // is added at once.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
+        uint32_t run = root[first];
+        uint32_t length = 0;
         for (int64_t p = first; p < last; ++p) {
-            std::atomic_ref<uint32_t>(size[root[p]]).fetch_add(1, std::memory_order_relaxed);
+            if (root[p] != run) {
+                std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
+                run = root[p];
+                length = 0;
+            }
+            ++length;
         }
+        std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
     });
 
     // The components in the order of their first pixels, as one raster
