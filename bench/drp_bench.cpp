@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -76,16 +77,30 @@ void BM_DrpBands24MP(benchmark::State& state) {
     for (auto _ : state) {
         for (uint32_t by = 0; by < height; by += unit) {
             for (uint32_t bx = 0; bx < width; bx += unit) {
-                // Cut the band with its margins, clamping at the image's edges.
+                // Cut the band with its margins, clamping at the image's edges:
+                // each row's columns inside the image in one copy, the edge
+                // pixels repeated beside them.
+                const int64_t x0 = int64_t(bx) - m;
+                const uint32_t inFirst = uint32_t(std::max<int64_t>(-x0, 0));
+                const uint32_t inLast =
+                    uint32_t(std::min<int64_t>(bw, int64_t(width) - x0)); // exclusive
                 for (uint32_t y = 0; y < bh; ++y) {
                     const int64_t sy =
                         std::min<int64_t>(std::max<int64_t>(int64_t(by) + y - m, 0), height - 1);
-                    for (uint32_t x = 0; x < bw; ++x) {
-                        const int64_t sx =
-                            std::min<int64_t>(std::max<int64_t>(int64_t(bx) + x - m, 0), width - 1);
-                        std::memcpy(&src[(size_t(y) * bw + x) * 3],
-                                    &image[(size_t(sy) * width + sx) * 3], 6);
-                        bmask[size_t(y) * bw + x] = mask[size_t(sy) * width + sx];
+                    const uint16_t* from = &image[size_t(sy) * width * 3];
+                    const uint8_t* maskFrom = &mask[size_t(sy) * width];
+                    uint16_t* to = &src[size_t(y) * bw * 3];
+                    uint8_t* maskTo = &bmask[size_t(y) * bw];
+                    std::memcpy(to + size_t(inFirst) * 3, from + (x0 + inFirst) * 3,
+                                size_t(inLast - inFirst) * 6);
+                    std::memcpy(maskTo + inFirst, maskFrom + x0 + inFirst, inLast - inFirst);
+                    for (uint32_t x = 0; x < inFirst; ++x) {
+                        std::memcpy(to + size_t(x) * 3, from, 6);
+                        maskTo[x] = maskFrom[0];
+                    }
+                    for (uint32_t x = inLast; x < bw; ++x) {
+                        std::memcpy(to + size_t(x) * 3, from + size_t(width - 1) * 3, 6);
+                        maskTo[x] = maskFrom[width - 1];
                     }
                 }
                 benchmark::DoNotOptimize(DRP_ApplyDRPForEachBand(handle, &s, &k, &rect, &d));

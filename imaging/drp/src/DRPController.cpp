@@ -1,6 +1,7 @@
 #include "DRPController.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 #include "vrl/depth_reproduction/DefocusMap.h"
 #include "vrl/depth_reproduction/DisparityMap.h"
@@ -155,7 +156,8 @@ void Normalize(const vrl::Matrix& source, vrl::Matrix& target, const HdrFields& 
     });
     vrl::Matrix out(source.rows(), source.cols(), source.type());
     const int n = source.cols() * source.channels();
-    for (int y = 0; y < source.rows(); ++y) {
+    // Each row from its own source row: rows on the pool.
+    vrl::ParallelFor(out, [&](int y) {
         const T* in = source.ptr<T>(y);
         T* o = out.ptr<T>(y);
         for (int x = 0; x < n; ++x) {
@@ -167,7 +169,7 @@ void Normalize(const vrl::Matrix& source, vrl::Matrix& target, const HdrFields& 
             }
             o[x] = vrl::StorePixelValue<T>(v);
         }
-    }
+    });
     target = out;
 }
 
@@ -450,7 +452,8 @@ bool IsValidHdr(const tagHRP_PROCESS_INFO* hdr) {
 
 void NormalizeHdr(const vrl::Matrix& source, vrl::Matrix& target, const tagHRP_PROCESS_INFO* hdr) {
     if (hdr == nullptr) {
-        source.CloneTo(target);
+        // The analyses only read their photo: it is shared, not copied.
+        target = source;
         return;
     }
     const HdrFields f = ReadHdr(hdr);

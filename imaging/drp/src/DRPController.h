@@ -61,7 +61,8 @@ int GenerateDRPMask(const XIP_IMAGEINFO* photo, const XIP_IMAGEINFO* mask,
 int CalculateDRPMask(const XIP_IMAGEINFO* sparse, const XIP_IMAGEINFO* dense,
                      const XIP_IMAGEINFO* contrast, const XIP_IMAGEINFO* photo,
                      const tagDRP_PROCESS_INFO* info, const tagHRP_PROCESS_INFO* hdr);
-// Normalises a photo by the HDR record (a plain copy for null).
+// Normalises a photo by the HDR record; for null the target shares the
+// photo (the analyses only read it).
 void NormalizeHdr(const vrl::Matrix& source, vrl::Matrix& target, const tagHRP_PROCESS_INFO* hdr);
 bool IsValidHdr(const tagHRP_PROCESS_INFO* hdr);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -554,8 +555,8 @@ TEST(DrpEngine, ChecksTheInputsOfTheDenseDisparityMask) {
 
 } // namespace
 
-// The band runs on the engine's worker threads: one thread and eight give
-// the same bytes, for 8- and 16-bit photos.
+// The band and the mask analysis run on the engine's worker threads: one
+// thread and eight give the same bytes, for 8- and 16-bit photos.
 TEST(DrpEngine, GivesTheSameBytesOnOneAndOnEightThreads) {
     const auto table = ShippedTable();
     void* h = nullptr;
@@ -582,4 +583,31 @@ TEST(DrpEngine, GivesTheSameBytesOnOneAndOnEightThreads) {
         EXPECT_EQ(results[0], results[1]) << bits << " bits";
     }
     DRP_Terminate(&h);
+
+    // The mask by analysis (HDR normalisation, superpixels, their
+    // connectivity, smoothing) on a 1200 x 240 photo, with and without an
+    // HDR description.
+    Image photo(1200, 240, 3, 16);
+    uint32_t seed = 5;
+    for (std::size_t i = 0; i < photo.bytes.size() / 2; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t x = (i / 3) % 1200;
+        reinterpret_cast<uint16_t*>(photo.bytes.data())[i] =
+            static_cast<uint16_t>((x < 600 ? (seed >> 17) : 20000 + (seed >> 28)) + x * 20);
+    }
+    const DRP_HDR_VALUES hdr{2, 0.05f, 1000.0f};
+    for (const DRP_HDR_VALUES* values : {static_cast<const DRP_HDR_VALUES*>(nullptr), &hdr}) {
+        std::vector<unsigned char> masks[2];
+        for (int i = 0; i < 2; ++i) {
+            setenv("MQT_THREADS", i == 0 ? "1" : "8", 1);
+            Image mask(1200, 240, 1, 8);
+            ASSERT_EQ(DRP_GenerateDRPMask_Wrapper(&photo.info, &mask.info, values, nullptr),
+                      DRP_OK);
+            masks[i] = mask.bytes;
+        }
+        unsetenv("MQT_THREADS");
+        EXPECT_EQ(masks[0], masks[1]) << (values ? "HDR" : "plain");
+        EXPECT_NE(*std::min_element(masks[0].begin(), masks[0].end()),
+                  *std::max_element(masks[0].begin(), masks[0].end()));
+    }
 }

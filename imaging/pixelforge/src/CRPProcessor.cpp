@@ -13,7 +13,9 @@
 namespace ipl {
 
 int32_t CRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    return sameFormat(input, output);
+    // Every byte of the output is written by the band (or the mask replaces
+    // the buffer), so it is not cleared first.
+    return sameFormatForOverwrite(input, output);
 }
 
 int32_t CRPProcessor::getBandParameter(IplFilterBandParam* band) {

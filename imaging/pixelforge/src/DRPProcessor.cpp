@@ -8,6 +8,7 @@
 #include "drp/DRP.h"
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace ipl {
@@ -48,7 +49,9 @@ bool DRPProcessor::canUseDRP(const void* depthInfo) {
 }
 
 int32_t DRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    return sameFormat(input, output);
+    // Every byte of the output is written by the band (or the mask replaces
+    // the buffer), so it is not cleared first.
+    return sameFormatForOverwrite(input, output);
 }
 
 int32_t DRPProcessor::validateParam(const IplImage&) {
@@ -93,31 +96,33 @@ int32_t DRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
 }
 
 int32_t DRPProcessor::preprocessMask(const IplImage& input, IplImage* output) {
-    IplImage work = input;
+    // The map is read in place unless it has to be resized first.
+    const IplImage* work = &input;
+    IplImage resized;
     if (param_.maskSourceSize.width != param_.maskTargetSize.width ||
         param_.maskSourceSize.height != param_.maskTargetSize.height) {
         // The resizer fills a target of the size it is given.
-        IplImage resized = ImageResizer::targetFor(param_.maskTargetSize, input);
+        resized = ImageResizer::targetFor(param_.maskTargetSize, input);
         const IplRect from{0, 0, param_.maskSourceSize.width, param_.maskSourceSize.height};
         const IplRect to{0, 0, param_.maskTargetSize.width, param_.maskTargetSize.height};
         if (!ImageResizer::create(0)->resize(param_.maskSourceSize, param_.maskTargetSize, from, to,
                                              input, &resized)) {
             return kIplSetup;
         }
-        work = resized;
+        work = &resized;
     }
     IplImage dst;
-    if (allocate(&dst, work.imageSize(), work.colorSpace(), work.paddingUnit(),
-                 work.colorProfile()) != kIplSuccess) {
+    if (allocate(&dst, work->imageSize(), work->colorSpace(), work->paddingUnit(),
+                 work->colorProfile()) != kIplSuccess) {
         return kIplNoMemory;
     }
-    const XIP_IMAGEINFO src = Describe(work, 1, 8, 0);
+    const XIP_IMAGEINFO src = Describe(*work, 1, 8, 0);
     const XIP_IMAGEINFO out = Describe(dst, 1, 8, 0);
     if (DRP_PreprocessMask(&src, &out,
                            static_cast<const tagDRP_PROCESS_INFO*>(param_.preprocessInfo)) != 0) {
         return kIplEngine;
     }
-    *output = dst;
+    *output = std::move(dst);
     return kIplSuccess;
 }
 
@@ -141,7 +146,7 @@ int32_t DRPProcessor::createMask(const IplImage& input, IplImage* output) {
     if (result != 0) {
         return kIplEngine;
     }
-    *output = mask;
+    *output = std::move(mask);
     return kIplSuccess;
 }
 

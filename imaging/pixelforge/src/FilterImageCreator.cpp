@@ -172,18 +172,21 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
     // Each row holds w pixels; a padding unit only widens the stride.
     const uint64_t rowBytes = w * bytesPerPixel;
     const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
-    // Fresh storage is zero (the stride's tail of each row stays so).
-    if (!output.setData(nullptr, stride * h) || h == 0 || rowBytes == 0) {
+    // Every byte is written below (each row's pixels, the stride's tail
+    // cleared), so the buffer is not cleared first.
+    if (!output.setDataForOverwrite(stride * h) || h == 0) {
         return;
     }
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
     uint8_t* out = output.writableData();
-    vrl::ParallelRange(0, int64_t(h), int64_t(rowBytes), [&](int64_t first, int64_t last) {
+    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
         for (int64_t i = first; i < last; ++i) {
-            std::memcpy(out + uint64_t(i) * stride,
+            uint8_t* row = out + uint64_t(i) * stride;
+            std::memcpy(row,
                         padded + (padding.top + uint64_t(i)) * paddedRow +
                             uint64_t(padding.left) * bytesPerPixel,
                         rowBytes);
+            std::memset(row + rowBytes, 0, stride - rowBytes);
         }
     });
 }
@@ -203,25 +206,40 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
     output.setPaddingUnit(paddingUnit);
     const uint64_t rowBytes = w * bytesPerPixel;
     const uint64_t stride = std::max<uint64_t>(output.getStride(), rowBytes);
-    // Fresh storage is zero: only the engine's rectangle is copied in.
-    if (!output.setData(nullptr, stride * h) || h == 0 || w == 0) {
+    // Every byte of the output is written below (the rectangle copied, the
+    // rest cleared), so a buffer of the size, such as the one the processor
+    // was handed, is kept as it is and a new one is not cleared first.
+    if (output.dataSize() != stride * h && !output.setDataForOverwrite(stride * h)) {
+        return;
+    }
+    if (h == 0 || w == 0) {
         return;
     }
     const int64_t x0 = std::max<int64_t>(rect.left, padding.left);
     const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, int64_t(padding.left + w));
     const int64_t y0 = std::max<int64_t>(rect.top, padding.top);
     const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, int64_t(padding.top + h));
-    if (x1 <= x0 || y1 <= y0) {
-        return;
-    }
+    const bool any = x1 > x0 && y1 > y0;
+    // The rectangle's columns and rows within the output.
+    const uint64_t left = any ? uint64_t(x0 - padding.left) * bytesPerPixel : 0;
+    const uint64_t copied = any ? uint64_t(x1 - x0) * bytesPerPixel : 0;
+    const int64_t top = any ? y0 - padding.top : 0;
+    const int64_t bottom = any ? y1 - padding.top : 0;
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
     uint8_t* out = output.writableData();
-    const uint64_t copied = uint64_t(x1 - x0) * bytesPerPixel;
-    vrl::ParallelRange(y0, y1, int64_t(copied), [&](int64_t first, int64_t last) {
+    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
         for (int64_t y = first; y < last; ++y) {
-            std::memcpy(out + uint64_t(y - padding.top) * stride +
-                            uint64_t(x0 - padding.left) * bytesPerPixel,
-                        padded + uint64_t(y) * paddedRow + uint64_t(x0) * bytesPerPixel, copied);
+            uint8_t* row = out + uint64_t(y) * stride;
+            if (y < top || y >= bottom) {
+                std::memset(row, 0, stride);
+                continue;
+            }
+            std::memset(row, 0, left);
+            std::memcpy(row + left,
+                        padded + uint64_t(y + padding.top) * paddedRow +
+                            uint64_t(x0) * bytesPerPixel,
+                        copied);
+            std::memset(row + left + copied, 0, stride - left - copied);
         }
     });
 }

@@ -3,6 +3,8 @@
 
 #include "IplImageUtility.h"
 
+#include <cstring>
+
 namespace ipl {
 
 int32_t ImageProcessing::initialize() {
@@ -10,6 +12,15 @@ int32_t ImageProcessing::initialize() {
 }
 
 int32_t ImageProcessing::execute(const IplImage& input, IplImage* output) {
+    const int32_t rc = checkAndProcess(input, output);
+    if (rc != kIplSuccess && output != nullptr && output == uncleared_ &&
+        output->writableData() != nullptr)
+        std::memset(output->writableData(), 0, output->dataSize());
+    uncleared_ = nullptr;
+    return rc;
+}
+
+int32_t ImageProcessing::checkAndProcess(const IplImage& input, IplImage* output) {
     if (input.data() == nullptr || output == nullptr || input.dataSize() == 0 ||
         output->dataSize() == 0)
         return kIplInvalid;
@@ -29,6 +40,20 @@ int32_t ImageProcessing::sameFormat(const IplImage& input, IplImage* output) {
     output->setImageSize(input.imageSize());
     output->setColorSpace(input.colorSpace());
     output->setPaddingUnit(input.paddingUnit());
+    return kIplSuccess;
+}
+
+int32_t ImageProcessing::sameFormatForOverwrite(const IplImage& input, IplImage* output) {
+    if (output == nullptr)
+        return kIplInvalid;
+    if (!output->setDataForOverwrite(input.dataSize()) ||
+        !output->colorProfile().setData(input.colorProfile().data(),
+                                        input.colorProfile().dataSize()))
+        return kIplNoMemory;
+    output->setImageSize(input.imageSize());
+    output->setColorSpace(input.colorSpace());
+    output->setPaddingUnit(input.paddingUnit());
+    uncleared_ = output;
     return kIplSuccess;
 }
 

@@ -27,10 +27,20 @@ protected:
 
     // The output takes the input's format and a zeroed buffer of its size.
     static int32_t sameFormat(const IplImage& input, IplImage* output);
+    // The same with a buffer that is not cleared, for a processor whose
+    // execute writes every byte of it: should execute fail, it clears the
+    // buffer, so that the output is what sameFormat would have left.
+    int32_t sameFormatForOverwrite(const IplImage& input, IplImage* output);
     // The output takes the size and format given and a zeroed stride x height
     // buffer; 5 when memory runs out.
     static int32_t allocate(IplImage* output, IplSize size, IplColorSpace colorSpace,
                             uint16_t paddingUnit, const IplColorProfile& profile);
+
+private:
+    int32_t checkAndProcess(const IplImage& input, IplImage* output);
+
+    // The output handed an uncleared buffer by sameFormatForOverwrite.
+    const IplImage* uncleared_ = nullptr;
 };
 
 class ImageProcessingFactor {

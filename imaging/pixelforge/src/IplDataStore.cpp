@@ -36,6 +36,28 @@ constexpr size_t kMaxKeptBytes = size_t{320} << 20;
 // earlier run): it goes back to the system.
 constexpr uint64_t kMaxIdleRequests = 8;
 
+// Set while a buffer is made whose every byte its maker then writes: the
+// zeroed storage hands out uncleared bytes meanwhile.
+thread_local bool t_forOverwrite = false;
+
+struct ForOverwrite {
+    ForOverwrite() { t_forOverwrite = true; }
+    ~ForOverwrite() { t_forOverwrite = false; }
+    ForOverwrite(const ForOverwrite&) = delete;
+    ForOverwrite& operator=(const ForOverwrite&) = delete;
+};
+
+// Copies bytes in pieces of 2 MB on the pool (small copies stay on the
+// calling thread).
+void copyOnPool(uint8_t* to, const uint8_t* from, size_t bytes) {
+    if (bytes == 0)
+        return;
+    vrl::ParallelChunks(int64_t(bytes), int64_t(2) << 20,
+                        [to, from](int64_t, int64_t first, int64_t last) {
+                            std::memcpy(to + first, from + first, size_t(last - first));
+                        });
+}
+
 size_t mappedLength(size_t bytes) {
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
@@ -185,6 +207,8 @@ void* mapBlock(size_t bytes, bool& fresh) {
 } // namespace
 
 void* allocateZeroed(size_t bytes) {
+    if (t_forOverwrite)
+        return allocateUncleared(bytes);
     if (bytes < kMapFrom)
         return std::calloc(bytes == 0 ? 1 : bytes, 1);
     bool fresh = false;
@@ -223,25 +247,37 @@ void freeZeroed(void* block, size_t bytes) noexcept {
         munmap(block, length);
 }
 
-IplDataStore::IplDataStore(const void* bytes, size_t length)
-    : data_(length, 0) {
-    if (bytes != nullptr && length != 0)
-        std::memcpy(data_.data(), bytes, length);
+IplDataStore::IplDataStore(const void* bytes, size_t length) {
+    if (bytes == nullptr || length == 0) {
+        data_.resize(length); // fresh storage: already zero
+        return;
+    }
+    // Every byte is copied: the storage is not cleared first.
+    {
+        const ForOverwrite overwrite;
+        data_.resize(length);
+    }
+    copyOnPool(data_.data(), static_cast<const uint8_t*>(bytes), length);
 }
 
 IplDataStore::~IplDataStore() = default;
 
-IplDataStore::IplDataStore(const IplDataStore& other)
-    : data_(other.data_.size()) {
-    if (!data_.empty())
-        std::memcpy(data_.data(), other.data_.data(), data_.size());
+IplDataStore::IplDataStore(const IplDataStore& other) {
+    {
+        const ForOverwrite overwrite;
+        data_.resize(other.data_.size());
+    }
+    copyOnPool(data_.data(), other.data_.data(), data_.size());
 }
 
 IplDataStore& IplDataStore::operator=(const IplDataStore& other) {
     if (this != &other) {
-        ByteBuffer copy(other.data_.size());
-        if (!copy.empty())
-            std::memcpy(copy.data(), other.data_.data(), copy.size());
+        ByteBuffer copy;
+        {
+            const ForOverwrite overwrite;
+            copy.resize(other.data_.size());
+        }
+        copyOnPool(copy.data(), other.data_.data(), copy.size());
         data_.swap(copy);
     }
     return *this;
@@ -262,6 +298,23 @@ bool IplDataStore::setData(const void* bytes, size_t length) {
     }
     if (bytes != nullptr)
         std::memcpy(data_.data(), bytes, length);
+    return true;
+}
+
+bool IplDataStore::setDataForOverwrite(size_t length) {
+    clear();
+    if (length == 0)
+        return true;
+    try {
+        const ForOverwrite overwrite;
+        data_.resize(length);
+    } catch (const std::bad_alloc&) {
+        clear();
+        return false;
+    } catch (const std::length_error&) {
+        clear();
+        return false;
+    }
     return true;
 }
 

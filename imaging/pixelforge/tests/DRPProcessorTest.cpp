@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -84,7 +85,13 @@ TEST(DRPProcessor, CreatesAMaskByAnalysisAndSharpensOnlyTheSharpHalfOfABand) {
     registry.deleteHandle(id);
     ipl::IplImage again;
     sharpen.dstImageFormat(photo, &again);
+    // The processor's output buffer is not cleared when it is handed out;
+    // a failed band leaves it cleared.
+    ASSERT_GT(again.dataSize(), 0u);
+    std::memset(again.writableData(), 0xAB, again.dataSize());
     EXPECT_EQ(sharpen.execute(photo, &again), ipl::kIplInvalid) << "no handle under the id";
+    EXPECT_EQ(std::count(again.data(), again.data() + again.dataSize(), 0),
+              ptrdiff_t(again.dataSize()));
 }
 
 TEST(DRPProcessor, IsTheProcessorOfDepthOperations) {

@@ -113,6 +113,41 @@ TEST(FilterImage, RemovingThePaddingLaysRowsOutAtTheStrideOfThePaddingUnit) {
     EXPECT_EQ(out.data()[8], 17) << "the second row starts at the stride";
 }
 
+// The band rectangle of the unpadded result and zeros around it, at the
+// padding unit's stride, whether the output is new or already holds a
+// buffer of the result's size with other bytes in it (the processor's).
+TEST(FilterImage, BandResultIsTheRectangleAndZerosInANewOrAHandedOutBuffer) {
+    // A padded 10 x 8 gray result (byte i at index i), two columns and one
+    // row of padding on each side: 6 x 6 unpadded, 8 bytes a row.
+    std::vector<uint8_t> padded(10 * 8);
+    for (size_t i = 0; i < padded.size(); ++i)
+        padded[i] = static_cast<uint8_t>(i + 1);
+    const ipl::FilterPadding padding{2, 1, 2, 1};
+    XIP_TANSBANDINFO rect{};
+    rect.left = 3;
+    rect.top = 2;
+    rect.right = 9; // beyond the unpadded columns: cut at them
+    rect.bottom = 4;
+    std::vector<uint8_t> expected(8 * 6, 0);
+    for (uint32_t y = 1; y <= 3; ++y)
+        for (uint32_t x = 1; x <= 5; ++x)
+            expected[y * 8 + x] = padded[(y + 1) * 10 + x + 2];
+    for (const bool handedOut : {false, true}) {
+        SCOPED_TRACE(handedOut ? "handed-out buffer" : "new buffer");
+        ipl::IplImage out;
+        if (handedOut) {
+            const std::vector<uint8_t> other(8 * 6, 0xEE);
+            ASSERT_TRUE(out.setData(other.data(), other.size()));
+        }
+        ipl::FilterImageCreator::copyBandResult(padded.data(), 10, 8, 1, padding, rect,
+                                                ipl::kIplGray8, 4, out);
+        ASSERT_EQ(out.imageSize().width, 6u);
+        ASSERT_EQ(out.imageSize().height, 6u);
+        ASSERT_EQ(out.dataSize(), expected.size());
+        EXPECT_EQ(std::vector<uint8_t>(out.data(), out.data() + out.dataSize()), expected);
+    }
+}
+
 TEST(FilterImage, TheHdrBandStartsAfterTheRealContextOfItsCut) {
     ipl::IplFilterBandParam hrp;
     hrp.unitWidth = hrp.unitHeight = 1;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,63 @@ TEST(VrlLU, SolvesInPlaceAndKeepsTheVectorsPrecision) {
     vrl::Vector<double> wrongLength(3, 1.0);
     vrl::Vector<double> x;
     EXPECT_THROW(solve(wrongLength, x), vrl::Exception);
+}
+
+// Factorisation rows and inverse columns run on the pool: one thread and
+// eight give the same bits, for doubles and floats, and A times its
+// inverse is the identity.
+TEST(VrlLU, FactorsAndInvertsTheSameOnOneAndOnEightThreads) {
+    const int n = 160;
+    for (const vrl::MAT_TYPE type : {vrl::D64FC1, vrl::D32FC1}) {
+        vrl::Matrix a(n, n, type);
+        uint32_t state = 12345u;
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                state = state * 1664525u + 1013904223u;
+                const double v = double(state >> 8) / double(1u << 24) - 0.5 + (r == c ? 4.0 : 0.0);
+                if (type == vrl::D64FC1) {
+                    a.ptr<double>(r)[c] = v;
+                } else {
+                    a.ptr<float>(r)[c] = static_cast<float>(v);
+                }
+            }
+        }
+        const std::size_t rowBytes = std::size_t(n) * (type == vrl::D64FC1 ? 8 : 4);
+        auto bytesOf = [&](const vrl::Matrix& m) {
+            std::vector<unsigned char> out;
+            for (int r = 0; r < n; ++r) {
+                const auto* p = type == vrl::D64FC1
+                                    ? reinterpret_cast<const unsigned char*>(m.ptr<double>(r))
+                                    : reinterpret_cast<const unsigned char*>(m.ptr<float>(r));
+                out.insert(out.end(), p, p + rowBytes);
+            }
+            return out;
+        };
+        std::vector<unsigned char> factors[2], inverses[2];
+        for (int t = 0; t < 2; ++t) {
+            setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+            vrl::Matrix lu, inverse;
+            vrl::Vector<unsigned long> perm;
+            vrl::LUDecomp()(a, lu, perm);
+            ASSERT_TRUE(vrl::LUInverse()(a, inverse));
+            factors[t] = bytesOf(lu);
+            inverses[t] = bytesOf(inverse);
+            if (t == 0 && type == vrl::D64FC1) {
+                for (int r = 0; r < n; r += 37) {
+                    for (int c = 0; c < n; c += 41) {
+                        double sum = 0;
+                        for (int k = 0; k < n; ++k) {
+                            sum += a.ptr<double>(r)[k] * inverse.ptr<double>(k)[c];
+                        }
+                        EXPECT_NEAR(sum, r == c ? 1.0 : 0.0, 1e-9);
+                    }
+                }
+            }
+        }
+        unsetenv("MQT_THREADS");
+        EXPECT_EQ(factors[0], factors[1]);
+        EXPECT_EQ(inverses[0], inverses[1]);
+    }
 }
 
 } // namespace

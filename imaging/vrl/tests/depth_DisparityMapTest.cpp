@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 vrl::DisparityMap::PARAMS Usual(int window, int centre) {
@@ -128,6 +132,41 @@ TEST(DisparityMap, FillsADenseMapFromSamplesOfTwoHalves) {
     map(photo, empty, contrast, dense);
     EXPECT_EQ(dense.at<unsigned char>(80, 30), 0);
     EXPECT_EQ(dense.at<unsigned char>(80, 210), 0);
+}
+
+// Sampling, superpixels, the segment-matrix inverse and the smoothing run
+// on the pool: one thread and eight give the same dense map.
+TEST(DisparityMap, GivesTheSameDenseMapOnOneAndOnEightThreads) {
+    const int rows = 120, cols = 200;
+    vrl::Matrix photo(rows, cols, vrl::D16UC3);
+    vrl::Matrix sparse(rows, cols, vrl::D8UC1);
+    const vrl::Matrix contrast = Filled(rows, cols, vrl::D8UC1, 200);
+    uint32_t state = 77u;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            state = state * 1664525u + 1013904223u;
+            for (int k = 0; k < 3; ++k)
+                photo.at<unsigned short>(y, x, k) = static_cast<unsigned short>(
+                    ((x / 25 + y / 20 + k) % 4) * 15000 + (state >> 22));
+            sparse.at<unsigned char>(y, x) =
+                static_cast<unsigned char>((x % 3 == 0) ? 0 : 60 + (x * 140) / cols);
+        }
+    }
+    auto params = Usual(4, 128);
+    params.numSegmentsPreDefined = 240;
+    const vrl::DisparityMap map(params);
+    std::vector<unsigned char> dense[2];
+    for (int t = 0; t < 2; ++t) {
+        setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+        vrl::Matrix out;
+        map(photo, sparse, contrast, out);
+        for (int y = 0; y < rows; ++y)
+            dense[t].insert(dense[t].end(), out.ptr<unsigned char>(y),
+                            out.ptr<unsigned char>(y) + cols);
+    }
+    unsetenv("MQT_THREADS");
+    EXPECT_EQ(dense[0], dense[1]);
+    EXPECT_NE(dense[0][size_t(60) * cols + 20], dense[0][size_t(60) * cols + 180]);
 }
 
 TEST(DisparityMap, ChecksParametersAndInputs) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 using namespace filter_test;
 using vrl::FastWlsFilter;
@@ -145,6 +147,21 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     Matrix g16 = RandomMatrix<unsigned short>(6, 5, vrl::D16UC1, 0, 300, 9);
     f(rgb16, g16, out);
     EXPECT_EQ(Values<unsigned short>(out), NaiveWls<unsigned short>(f, rgb16, g16));
+
+    // The vertical pass walks narrower strips of columns the more threads
+    // take part: one thread and eight give the line-by-line result, for one
+    // and for three channels, with a last strip that is not full.
+    Matrix wideRgb = RandomMatrix<float>(5, 700, vrl::D32FC3, 0, 255, 10);
+    const std::vector<double> expected[2] = {NaiveWls<unsigned char>(f, wide, guide),
+                                             NaiveWls<float>(f, wideRgb, wideRgb)};
+    for (const char* threads : {"1", "8"}) {
+        setenv("MQT_THREADS", threads, 1);
+        f(wide, guide, out);
+        EXPECT_EQ(Values<unsigned char>(out), expected[0]) << threads << " threads";
+        f(wideRgb, Matrix(), out);
+        EXPECT_EQ(Values<float>(out), expected[1]) << threads << " threads";
+    }
+    unsetenv("MQT_THREADS");
 }
 
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 using namespace filter_test;
 using vrl::ImageScalingBicubic;
@@ -91,6 +93,23 @@ TEST(BilinearScaler, ReducesByAQuarterLikeTheTwoPassRule) {
             const double v = (1 - (py - y0)) * h(y0) + (py - y0) * h(y1);
             EXPECT_EQ(out.at<unsigned short>(y, x), static_cast<unsigned short>(v));
         }
+    }
+}
+
+// Output rows run on the pool, each piece with its own scaled rows: one
+// thread and eight give the same values, enlarging and reducing.
+TEST(BilinearScaler, GivesTheSameValuesOnOneAndOnEightThreads) {
+    const Matrix src = RandomMatrix<unsigned short>(150, 130, vrl::D16UC3, 0, 65535, 21);
+    for (const Size size : {Size(333, 211), Size(47, 61)}) {
+        std::vector<double> values[2];
+        for (int t = 0; t < 2; ++t) {
+            setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+            Matrix out;
+            ImageScalingBilinear()(src, out, size);
+            values[t] = Values<unsigned short>(out);
+        }
+        unsetenv("MQT_THREADS");
+        EXPECT_EQ(values[0], values[1]) << size.rows << " x " << size.cols;
     }
 }
 

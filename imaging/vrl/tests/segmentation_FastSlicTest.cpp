@@ -268,6 +268,97 @@ TEST(FastSlicConnectivity, SplitsOneOldLabelIntoItsConnectedParts) {
     EXPECT_EQ(relabelled(3, 2), 2);
 }
 
+// The connectivity rule as one raster scan with a breadth-first fill of
+// each new component: the yardstick of the pooled form.
+int ScanConnectivity(const std::vector<int>& labels, int rows, int cols, int numLabels,
+                     std::vector<int>& out) {
+    const int dx[4] = {-1, 0, 1, 0};
+    const int dy[4] = {0, -1, 0, 1};
+    const int64_t count = int64_t(rows) * cols;
+    const int64_t threshold = (count / numLabels) / 4;
+    out.assign(size_t(count), -1);
+    std::vector<int64_t> queue;
+    int next = 0;
+    for (int64_t start = 0; start < count; ++start) {
+        if (out[size_t(start)] >= 0) {
+            continue;
+        }
+        const int x = int(start % cols), y = int(start / cols);
+        int adjacent = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int nx = x + dx[k], ny = y + dy[k];
+            if (nx >= 0 && nx < cols && ny >= 0 && ny < rows && out[size_t(ny * cols + nx)] >= 0) {
+                adjacent = out[size_t(ny * cols + nx)];
+            }
+        }
+        queue.assign(1, start);
+        out[size_t(start)] = next;
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int qx = int(queue[head] % cols), qy = int(queue[head] / cols);
+            for (int k = 0; k < 4; ++k) {
+                const int nx = qx + dx[k], ny = qy + dy[k];
+                const int64_t j = int64_t(ny) * cols + nx;
+                if (nx >= 0 && nx < cols && ny >= 0 && ny < rows && out[size_t(j)] < 0 &&
+                    labels[size_t(j)] == labels[size_t(start)]) {
+                    out[size_t(j)] = next;
+                    queue.push_back(j);
+                }
+            }
+        }
+        if (int64_t(queue.size()) <= threshold) {
+            for (int64_t p : queue) {
+                out[size_t(p)] = adjacent;
+            }
+        } else {
+            ++next;
+        }
+    }
+    return next;
+}
+
+// Label maps of blocks broken up by noise (many small components, some
+// spanning many rows, U shapes that join late) and of pure noise: the
+// pooled relabelling gives the scan's labels and count at one and at eight
+// threads, for heights that are and are not whole strips of rows.
+TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
+    const struct {
+        int rows, cols, numLabels, noiseShift;
+    } cases[] = {{97, 131, 40, 28}, {64, 50, 200, 30}, {33, 257, 12, 26},
+                 {1, 300, 10, 29},  {200, 1, 10, 29},  {45, 70, 9, 0}};
+    const vrl::FastSlic slic(10.0, 10);
+    uint32_t state = 2463534242u;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
+        vrl::Matrix_t<int> labels(c.rows, c.cols);
+        std::vector<int> flat;
+        for (int r = 0; r < c.rows; ++r) {
+            for (int k = 0; k < c.cols; ++k) {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                // Blocks with a comb cut into them, and noise of 8 labels.
+                int v = (r / 11) * 7 + (k / 13) + ((k % 13 < 3 && r % 11 > 2) ? 100 : 0);
+                if (c.noiseShift == 0 || (state >> c.noiseShift) == 0) {
+                    v = int(state % 8) + 200;
+                }
+                labels(r, k) = v;
+                flat.push_back(v);
+            }
+        }
+        std::vector<int> expected;
+        const int expectedCount = ScanConnectivity(flat, c.rows, c.cols, c.numLabels, expected);
+        for (const char* threads : {"1", "8"}) {
+            setenv("MQT_THREADS", threads, 1);
+            vrl::Matrix_t<int> relabelled;
+            EXPECT_EQ(slic.EnforceLabelConnectivity(labels, relabelled, c.numLabels), expectedCount)
+                << threads << " threads";
+            const std::vector<int> got(relabelled[0], relabelled[0] + c.rows * c.cols);
+            EXPECT_EQ(got, expected) << threads << " threads";
+        }
+        unsetenv("MQT_THREADS");
+    }
+}
+
 } // namespace
 
 // The clustering runs on the pool: labels and their count are the same at

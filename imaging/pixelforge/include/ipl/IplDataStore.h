@@ -54,7 +54,7 @@ public:
     // is not 0.
     IplDataStore(const void* bytes, size_t length);
     virtual ~IplDataStore();
-    // Deep copies, made with one block copy.
+    // Deep copies; large buffers are copied in pieces on the worker pool.
     IplDataStore(const IplDataStore& other);
     IplDataStore& operator=(const IplDataStore& other);
     IplDataStore(IplDataStore&&) noexcept = default;
@@ -69,6 +69,10 @@ public:
     // bytes and a copy of bytes when not null; false, leaving the buffer
     // empty, when memory runs out.
     virtual bool setData(const void* bytes, size_t length);
+    // Empties the buffer, then gives it length bytes that are not cleared,
+    // for a caller that writes every one of them; for length 0 returns
+    // true. False, leaving the buffer empty, when memory runs out.
+    bool setDataForOverwrite(size_t length);
 
     // Drops the bytes (frees them).
     void clear();

@@ -2,6 +2,7 @@
 #include "vrl/algebra/LUDecomp.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <cmath>
 #include <utility>
@@ -37,13 +38,17 @@ template <typename T> void Decomp(Matrix& lu, Vector<unsigned long>& perm) {
         if (pivot == T(0)) {
             continue;
         }
-        for (int i = k + 1; i < n; ++i) {
-            a(i, k) = a(i, k) / pivot;
-            const T factor = a(i, k);
-            for (int j = k + 1; j < n; ++j) {
-                a(i, j) = a(i, j) - factor * a(k, j);
+        // The rows below the pivot, each from itself and the pivot row
+        // alone: rows on the pool.
+        ParallelRange(k + 1, n, int64_t(n - k), [&](int64_t first, int64_t last) {
+            for (int i = int(first); i < int(last); ++i) {
+                a(i, k) = a(i, k) / pivot;
+                const T factor = a(i, k);
+                for (int j = k + 1; j < n; ++j) {
+                    a(i, j) = a(i, j) - factor * a(k, j);
+                }
             }
-        }
+        });
     }
 }
 

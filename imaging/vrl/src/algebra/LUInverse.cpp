@@ -4,6 +4,7 @@
 #include "vrl/algebra/LUDecomp.h"
 #include "vrl/algebra/LUSolver.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <cmath>
 #include <limits>
@@ -23,15 +24,18 @@ bool Invert(const Matrix& lu, const Vector<unsigned long>& perm, Matrix& inverse
     }
     inverse.Create(lu.rows(), lu.cols(), lu.type());
     const LUSolver solve(lu, perm);
-    Vector<T> column;
-    for (int j = 0; j < n; ++j) {
-        column = Vector<T>(static_cast<uint64_t>(n), T(0));
-        column[j] = T(1);
-        solve(column, column);
-        for (int i = 0; i < n; ++i) {
-            inverse.ptr<T>(i)[j] = column[i];
+    // Each column is solved on its own: pieces of columns on the pool.
+    ParallelRange(0, n, int64_t(n) * n, [&](int64_t first, int64_t last) {
+        Vector<T> column;
+        for (int j = int(first); j < int(last); ++j) {
+            column = Vector<T>(static_cast<uint64_t>(n), T(0));
+            column[j] = T(1);
+            solve(column, column);
+            for (int i = 0; i < n; ++i) {
+                inverse.ptr<T>(i)[j] = column[i];
+            }
         }
-    }
+    });
     return true;
 }
 

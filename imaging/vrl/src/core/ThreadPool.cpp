@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -16,25 +17,62 @@ namespace {
 
 constexpr int kMaxThreads = 256;
 
+// How long a thread that waits for the pool keeps checking before it goes
+// to sleep: long enough to span the serial steps between the loops of one
+// operation, so that the next loop finds the workers awake (waking a
+// sleeping thread costs the waker a system call and the sleeper a trip
+// through the scheduler), short enough not to hold a core that the
+// process does not use.
+constexpr std::chrono::microseconds kSpin{50};
+
+// The gate of a loop: kOpen while workers may join it, plus the number of
+// workers that joined and have not yet left.
+constexpr int64_t kOpen = int64_t(1) << 40;
+
 // True on the pool's workers and on a thread while it runs a loop's tasks.
 thread_local bool t_inLoop = false;
+
+inline void Pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// Spins until done() holds or kSpin has passed; true when it holds.
+template <typename Done> bool SpinUntil(Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kSpin;
+    for (int i = 1;; ++i) {
+        if (done()) {
+            return true;
+        }
+        Pause();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= deadline) {
+            return done();
+        }
+    }
+}
 
 } // namespace
 
 struct ThreadPool::State {
+    // Guards the sleepers and the owner's sleep; the loop itself is handed
+    // over through the atomics below.
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable finished;
     std::vector<std::thread> workers;
-    bool stopping = false;
+    std::atomic<bool> stopping{false};
+    int sleepers = 0;          // workers asleep on wake
+    bool ownerWaiting = false; // the loop's owner asleep on finished
 
-    // The loop being run; one at a time (busy).
+    // The loop being run; one at a time (busy). The owner writes the task,
+    // count and helpers before it opens the gate.
     std::mutex busy;
-    uint64_t generation = 0;
     const std::function<void(int64_t)>* task = nullptr;
     int64_t count = 0;
-    int helpers = 0; // workers asked to take part in this loop
-    int active = 0;  // of them, those not yet done
+    std::atomic<int> helpers{0}; // workers asked to take part in this loop
+    std::atomic<uint64_t> generation{0};
+    std::atomic<int64_t> gate{0};
     std::atomic<int64_t> next{0};
     std::atomic<int64_t> firstFailure{INT64_MAX};
     std::exception_ptr failure;
@@ -61,32 +99,68 @@ struct ThreadPool::State {
         }
     }
 
+    // Joins the open loop; false when it is closed or does not ask for
+    // this worker.
+    bool Join(int index) {
+        int64_t g = gate.load(std::memory_order_acquire);
+        while ((g & kOpen) != 0 && index < helpers.load(std::memory_order_relaxed)) {
+            if (gate.compare_exchange_weak(g, g + 1, std::memory_order_acq_rel,
+                                           std::memory_order_acquire)) {
+                // The loop joined may be a later one than the loop seen
+                // (the gate opens again for each): it must ask for this
+                // worker too.
+                if (index < helpers.load(std::memory_order_relaxed)) {
+                    return true;
+                }
+                Leave();
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Leaves the loop; the last worker out of a closed loop wakes its
+    // owner should it sleep.
+    void Leave() {
+        if (gate.fetch_sub(1, std::memory_order_acq_rel) - 1 == 0) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (ownerWaiting) {
+                finished.notify_one();
+            }
+        }
+    }
+
     void WorkerLoop(int index) {
         t_inLoop = true;
         uint64_t seen = 0;
         for (;;) {
-            {
+            auto changed = [&] {
+                return stopping.load(std::memory_order_acquire) ||
+                       generation.load(std::memory_order_acquire) != seen;
+            };
+            if (!SpinUntil(changed)) {
                 std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock,
-                          [&] { return stopping || (generation != seen && index < helpers); });
-                if (stopping) {
-                    return;
-                }
-                seen = generation;
+                ++sleepers;
+                wake.wait(lock, changed);
+                --sleepers;
             }
+            if (stopping.load(std::memory_order_acquire)) {
+                return;
+            }
+            seen = generation.load(std::memory_order_acquire);
+            if (!Join(index)) {
+                continue;
+            }
+            // The loop cannot end while this worker is in it: the one it
+            // joined is the current one.
+            seen = generation.load(std::memory_order_acquire);
             Work();
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (--active == 0) {
-                    finished.notify_one();
-                }
-            }
+            Leave();
         }
     }
 
     void EnsureWorkers(int wanted) {
         // Called with busy held: only the loop's owner adds workers.
-        std::lock_guard<std::mutex> lock(mutex);
         while (static_cast<int>(workers.size()) < wanted) {
             const int index = static_cast<int>(workers.size());
             workers.emplace_back([this, index] { WorkerLoop(index); });
@@ -98,11 +172,11 @@ ThreadPool::ThreadPool()
     : state_(new State) {}
 
 ThreadPool::~ThreadPool() {
+    state_->stopping.store(true, std::memory_order_release);
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
-        state_->stopping = true;
+        state_->wake.notify_all();
     }
-    state_->wake.notify_all();
     for (std::thread& t : state_->workers) {
         t.join();
     }
@@ -144,30 +218,38 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
     State& s = *state_;
     const int helpers = static_cast<int>(std::min<int64_t>(threads - 1, count - 1));
     s.EnsureWorkers(helpers);
+    s.task = &task;
+    s.count = count;
+    s.next.store(0, std::memory_order_relaxed);
+    s.firstFailure.store(INT64_MAX, std::memory_order_relaxed);
+    s.failure = nullptr;
+    s.helpers.store(helpers, std::memory_order_relaxed);
+    s.gate.store(kOpen, std::memory_order_release);
+    s.generation.fetch_add(1, std::memory_order_acq_rel);
     {
+        // Workers still spinning see the new loop without being woken.
         std::lock_guard<std::mutex> lock(s.mutex);
-        s.task = &task;
-        s.count = count;
-        s.next.store(0, std::memory_order_relaxed);
-        s.firstFailure.store(INT64_MAX, std::memory_order_relaxed);
-        s.failure = nullptr;
-        s.helpers = helpers;
-        s.active = helpers;
-        ++s.generation;
+        if (s.sleepers > 0) {
+            s.wake.notify_all();
+        }
     }
-    s.wake.notify_all();
     t_inLoop = true;
     s.Work();
     t_inLoop = false;
-    std::exception_ptr failure;
-    {
+    // Every task has been handed out: the loop is closed, so a worker that
+    // has not joined by now stays out, and only the workers still running a
+    // task are waited for (not those the system has yet to schedule).
+    if ((s.gate.fetch_and(~kOpen, std::memory_order_acq_rel) & ~kOpen) != 0 &&
+        !SpinUntil([&] { return s.gate.load(std::memory_order_acquire) == 0; })) {
         std::unique_lock<std::mutex> lock(s.mutex);
-        s.finished.wait(lock, [&] { return s.active == 0; });
-        s.task = nullptr;
-        s.helpers = 0;
-        failure = s.failure;
-        s.failure = nullptr;
+        s.ownerWaiting = true;
+        s.finished.wait(lock, [&] { return s.gate.load(std::memory_order_acquire) == 0; });
+        s.ownerWaiting = false;
     }
+    s.task = nullptr;
+    s.helpers.store(0, std::memory_order_relaxed);
+    std::exception_ptr failure = s.failure;
+    s.failure = nullptr;
     owner.unlock();
     if (failure) {
         std::rethrow_exception(failure);

@@ -6,6 +6,7 @@
 #include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -381,71 +382,130 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     if (numLabels < 1) {
         ThrowLabelRange();
     }
-    static constexpr int kDx[4] = {-1, 0, 1, 0};
-    static constexpr int kDy[4] = {0, -1, 0, 1};
     const int64_t count = int64_t(rows) * cols;
+    if (rows < 1 || cols < 1) {
+        return 0;
+    }
+    if (count > int64_t(std::numeric_limits<uint32_t>::max())) {
+        throw Exception(Exception::SIZE_ERROR,
+                        "In FastSlic::EnforceConnectivity, the label image is too large");
+    }
     const int64_t threshold = (count / numLabels) / 4;
-    std::fill(newLabels, newLabels + count, -1);
 
-    // The pixels of the component being filled, in the order they were found.
-    Vector<int> xs;
-    Vector<int> ys;
-    xs.Create(static_cast<uint64_t>(count));
-    ys.Create(static_cast<uint64_t>(count));
-
-    int next = 0;
-    for (int y = 0; y < rows; ++y) {
+    // The 4-connected components of equal old labels, each as a tree whose
+    // root is its first pixel in raster order (a union always keeps the
+    // smaller root). Strips of rows are joined on the pool, then the strips'
+    // boundary rows in order; the trees of different strips never meet
+    // before that, so no strip writes another's entries.
+    Vector<uint32_t> parent;
+    parent.Create(static_cast<uint64_t>(count));
+    uint32_t* up = parent.data();
+    auto find = [up](uint32_t p) {
+        while (up[p] != p) {
+            up[p] = up[up[p]];
+            p = up[p];
+        }
+        return p;
+    };
+    auto join = [&](uint32_t a, uint32_t b) {
+        const uint32_t ra = find(a);
+        const uint32_t rb = find(b);
+        if (ra < rb) {
+            up[rb] = ra;
+        } else if (rb < ra) {
+            up[ra] = rb;
+        }
+    };
+    constexpr int64_t kStripRows = 16;
+    ParallelChunks(rows, kStripRows, [&](int64_t, int64_t first, int64_t last) {
+        for (int64_t y = first; y < last; ++y) {
+            for (int x = 0; x < cols; ++x) {
+                const uint32_t p = static_cast<uint32_t>(y * cols + x);
+                up[p] = p;
+                if (x > 0 && labels[p - 1] == labels[p]) {
+                    join(p, p - 1);
+                }
+                if (y > first && labels[p - cols] == labels[p]) {
+                    join(p, p - static_cast<uint32_t>(cols));
+                }
+            }
+        }
+    });
+    for (int64_t y = kStripRows; y < rows; y += kStripRows) {
         for (int x = 0; x < cols; ++x) {
-            const int64_t start = int64_t(y) * cols + x;
-            if (newLabels[start] >= 0) {
-                continue;
-            }
-            newLabels[start] = next;
-
-            // The neighbour to merge into should the component be small.
-            int adjacent = 0;
-            for (int k = 0; k < 4; ++k) {
-                const int nx = x + kDx[k];
-                const int ny = y + kDy[k];
-                if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
-                    const int64_t j = int64_t(ny) * cols + nx;
-                    if (newLabels[j] >= 0) {
-                        adjacent = newLabels[j];
-                    }
-                }
-            }
-
-            // Breadth-first fill through pixels of the same old label.
-            const int old = labels[start];
-            xs[0] = x;
-            ys[0] = y;
-            int64_t size = 1;
-            for (int64_t head = 0; head < size; ++head) {
-                for (int k = 0; k < 4; ++k) {
-                    const int nx = xs[head] + kDx[k];
-                    const int ny = ys[head] + kDy[k];
-                    if (nx < 0 || nx >= cols || ny < 0 || ny >= rows) {
-                        continue;
-                    }
-                    const int64_t j = int64_t(ny) * cols + nx;
-                    if (newLabels[j] < 0 && labels[j] == old) {
-                        newLabels[j] = next;
-                        xs[size] = nx;
-                        ys[size] = ny;
-                        ++size;
-                    }
-                }
-            }
-
-            if (size <= threshold) {
-                for (int64_t k = 0; k < size; ++k) {
-                    newLabels[int64_t(ys[k]) * cols + xs[k]] = adjacent;
-                }
-            } else {
-                ++next;
+            const uint32_t p = static_cast<uint32_t>(y * cols + x);
+            if (labels[p - cols] == labels[p]) {
+                join(p, p - static_cast<uint32_t>(cols));
             }
         }
     }
+    // Every pixel's component (its root) and every component's size; the
+    // trees are only read from here on.
+    Vector<uint32_t> rootOf;
+    rootOf.Create(static_cast<uint64_t>(count));
+    Vector<uint32_t> slot;
+    slot.Create(static_cast<uint64_t>(count));
+    uint32_t* root = rootOf.data();
+    uint32_t* size = slot.data();
+    ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
+        for (int64_t p = first; p < last; ++p) {
+            uint32_t r = static_cast<uint32_t>(p);
+            while (up[r] != r) {
+                r = up[r];
+            }
+            root[p] = r;
+            size[p] = 0;
+        }
+    });
+    // Neighbouring pixels mostly share their component: each run of them
+    // is added at once.
+    ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
+        uint32_t run = root[first];
+        uint32_t length = 0;
+        for (int64_t p = first; p < last; ++p) {
+            if (root[p] != run) {
+                std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
+                run = root[p];
+                length = 0;
+            }
+            ++length;
+        }
+        std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
+    });
+
+    // The components in the order of their first pixels, as one raster
+    // scan meets them: a component larger than the threshold takes the next
+    // label, a smaller one the label of the last of its first pixel's
+    // neighbours (left, up, right, down) that an earlier component holds, or
+    // 0 when there is none. Each root's slot then holds its label.
+    static constexpr int kDx[4] = {-1, 0, 1, 0};
+    static constexpr int kDy[4] = {0, -1, 0, 1};
+    int next = 0;
+    for (int64_t s = 0; s < count; ++s) {
+        if (root[s] != uint32_t(s)) {
+            continue;
+        }
+        const int x = static_cast<int>(s % cols);
+        const int y = static_cast<int>(s / cols);
+        int adjacent = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int nx = x + kDx[k];
+            const int ny = y + kDy[k];
+            if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
+                const uint32_t r = root[int64_t(ny) * cols + nx];
+                if (r < uint32_t(s)) {
+                    adjacent = static_cast<int>(size[r]);
+                }
+            }
+        }
+        const bool large = int64_t(size[s]) > threshold;
+        size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
+    }
+    ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
+        for (int64_t p = first; p < last; ++p) {
+            newLabels[p] = static_cast<int>(size[root[p]]);
+        }
+    });
     return next;
 }
 

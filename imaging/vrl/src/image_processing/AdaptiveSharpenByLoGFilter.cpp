@@ -267,42 +267,51 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         return;
     }
 
-    // The reach of the whole bank, limited to the image (an offset beyond it
-    // reads the edge pixel everywhere).
+    // Every kernel's taps, offsets limited to the image (an offset beyond
+    // it reads the edge pixel everywhere), in one flat table made for the
+    // call (a band's size decides the limits): kernel k's taps are
+    // [first[k], first[k + 1]). A few thousand taps: cheaper made here than
+    // handed to the pool.
     const uint64_t bankSize = filters_.size();
+    std::vector<uint64_t> first(bankSize + 1, 0);
+    for (uint64_t k = 0; k < bankSize; ++k) {
+        const ImageFilter::CONV_FILTER& f = filters_[k];
+        first[k + 1] = first[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+    }
+    const uint64_t tapCount = first[bankSize];
+    detail::ScratchBuffer<int> tapDx(std::max<uint64_t>(tapCount, 1));
+    detail::ScratchBuffer<int> tapDy(std::max<uint64_t>(tapCount, 1));
+    detail::ScratchBuffer<double> weights(std::max<uint64_t>(tapCount, 1));
     int dxMin = 0;
     int dxMax = 0;
     int dyMin = 0;
     int dyMax = 0;
     for (uint64_t k = 0; k < bankSize; ++k) {
         const ImageFilter::CONV_FILTER& f = filters_[k];
-        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-        for (uint64_t i = 0; i < taps; ++i) {
-            dxMin = std::min(dxMin, std::clamp(f.dx[i], -(cols - 1), cols - 1));
-            dxMax = std::max(dxMax, std::clamp(f.dx[i], -(cols - 1), cols - 1));
-            dyMin = std::min(dyMin, std::clamp(f.dy[i], -(rows - 1), rows - 1));
-            dyMax = std::max(dyMax, std::clamp(f.dy[i], -(rows - 1), rows - 1));
+        for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
+            const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
+            const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
+            tapDx[i] = dx;
+            tapDy[i] = dy;
+            weights[i] = f.weights[t];
+            dxMin = std::min(dxMin, dx);
+            dxMax = std::max(dxMax, dx);
+            dyMin = std::min(dyMin, dy);
+            dyMax = std::max(dyMax, dy);
         }
     }
     const int padLeft = -dxMin;
     const int window = dyMax - dyMin + 1;
     const int64_t stride = int64_t(padLeft) + cols + dxMax;
 
-    // Every kernel's taps as offsets into a window of padded rows.
-    std::vector<uint64_t> first(bankSize + 1, 0);
-    std::vector<int64_t> offsets;
-    std::vector<double> weights;
-    for (uint64_t k = 0; k < bankSize; ++k) {
-        const ImageFilter::CONV_FILTER& f = filters_[k];
-        const uint64_t taps = std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-        for (uint64_t i = 0; i < taps; ++i) {
-            const int dx = std::clamp(f.dx[i], -(cols - 1), cols - 1);
-            const int dy = std::clamp(f.dy[i], -(rows - 1), rows - 1);
-            offsets.push_back(int64_t(dy - dyMin) * stride + dx);
-            weights.push_back(f.weights[i]);
-        }
-        first[k + 1] = offsets.size();
+    // The taps as offsets into a window of padded rows.
+    detail::ScratchBuffer<int64_t> offsets(std::max<uint64_t>(tapCount, 1));
+    for (uint64_t i = 0; i < tapCount; ++i) {
+        offsets[i] = int64_t(tapDy[i] - dyMin) * stride + tapDx[i];
     }
+
+    const double* tapWeight = weights.data();
+    const int64_t* tapOffset = offsets.data();
 
     int begin = 0;
     int end = 0;
@@ -348,7 +357,7 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
                 double response = 0.0;
                 const double* at = base + x;
                 for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
-                    response += weights[i] * at[offsets[i]];
+                    response += tapWeight[i] * at[tapOffset[i]];
                 }
                 out[x] = detail::SaturateStore<T>(
                     SuppressConvolution(static_cast<double>(src[x]), response, fullScale));

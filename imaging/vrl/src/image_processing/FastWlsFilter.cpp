@@ -15,6 +15,20 @@ namespace vrl {
 namespace {
 
 constexpr int kStripWidth = 256;
+constexpr int kMinStripWidth = 32;
+
+// Columns per strip of the vertical pass: the widest of 256, 128, 64 and 32
+// that still gives every thread several strips (an analysis-size image has
+// only five strips of 256). Each column is solved on its own, so the width
+// changes only which columns are walked together, never a result.
+int VerticalStripWidth(int cols) {
+    const int64_t wanted = int64_t(ThreadPool::ThreadCount()) * 4;
+    int strip = kStripWidth;
+    while (strip > kMinStripWidth && (int64_t(cols) + strip - 1) / strip < wanted) {
+        strip /= 2;
+    }
+    return std::min(cols, strip);
+}
 
 // Range weight of two guidance pixels: the table entry of their squared
 // distance, summed over the channels in float. Distances beyond the table
@@ -243,7 +257,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
     const float* table = blfKernel_.data();
     const float negWeight = -weight;
 
-    const int strip = std::min(cols, kStripWidth);
+    const int strip = VerticalStripWidth(cols);
     const int strips = strip > 0 ? (cols + strip - 1) / strip : 0;
     // Strips of columns are independent systems: pieces of strips run on
     // the pool, each with its own coefficient rows.

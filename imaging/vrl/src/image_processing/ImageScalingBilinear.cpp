@@ -3,6 +3,7 @@
 
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 namespace vrl {
 
@@ -91,8 +92,9 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
 
     // The float temporary of the horizontal pass, kept as a ring of the two
     // consecutive rows one output row reads, so a reduction scales only the
-    // rows it uses.
-    detail::HorizontalRowRing<2> ring(n);
+    // rows it uses. Pieces of output rows on the pool, each with its own
+    // ring: every row is made from the same two scaled rows at any thread
+    // count.
     auto scaleRow = [&](int y, float* out) {
         const T* in = source.ptr<T>(y);
         for (int x = 0; x < c; ++x) {
@@ -107,17 +109,20 @@ void ImageScalingBilinear::ConvertScale(const Matrix& source, Matrix& target) co
     };
 
     target.Create(r, c, source.type());
-    for (int y = 0; y < r; ++y) {
-        const INTERPOLATION_PARAMS& p = vp[y];
-        const float* t0 = ring.Row(p.index0, scaleRow);
-        const float* t1 = ring.Row(p.index1, scaleRow);
-        T* out = target.ptr<T>(y);
-        const double w0 = p.weight0;
-        const double w1 = p.weight1;
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] = detail::SaturateStore<T>(w0 * double(t0[i]) + w1 * double(t1[i]));
+    ParallelRange(0, r, int64_t(n) * 2, [&](int64_t first, int64_t last) {
+        detail::HorizontalRowRing<2> ring(n);
+        for (int y = int(first); y < int(last); ++y) {
+            const INTERPOLATION_PARAMS& p = vp[y];
+            const float* t0 = ring.Row(p.index0, scaleRow);
+            const float* t1 = ring.Row(p.index1, scaleRow);
+            T* out = target.ptr<T>(y);
+            const double w0 = p.weight0;
+            const double w1 = p.weight1;
+            for (std::size_t i = 0; i < n; ++i) {
+                out[i] = detail::SaturateStore<T>(w0 * double(t0[i]) + w1 * double(t1[i]));
+            }
         }
-    }
+    });
 }
 
 } // namespace vrl
