@@ -72,18 +72,18 @@ class Layout : private ILayoutCommandHost,
                public virtual IRegistrationMarksModifier,
                public virtual IPrintable,
                // what it can do
-               public LayoutSlotCommands,
-               public LayoutSlotSizeCommands,
-               public LayoutPageCommands,
-               public LayoutNewSlotCommands,
-               public LayoutCopyPasteCommands,
-               public LayoutTextCommands,
-               public LayoutQueries,
-               public LayoutSelectionCommands,
-               public LayoutPaperChangeCommands,
-               public LayoutPageOptionCommands,
-               public LayoutPrintCommands,
-               public LayoutFavoriteCommands {
+               public LayoutSlotCommands,        // moves, resizes, turns, margins, alignment
+               public LayoutSlotSizeCommands,    // slots sized by the slot size settings
+               public LayoutPageCommands,        // moving between, adding, deleting pages
+               public LayoutNewSlotCommands,     // assigning images, new slots, stacking
+               public LayoutCopyPasteCommands,   // copy and paste of slots
+               public LayoutTextCommands,        // header, footer, photo information
+               public LayoutQueries,             // its pages, slots, paper, settings
+               public LayoutSelectionCommands,   // selecting, deleting, sorting slots
+               public LayoutPaperChangeCommands, // scaling and turning pages to a paper
+               public LayoutPageOptionCommands,  // orientation, marks, apply-to-all
+               public LayoutPrintCommands,       // printable pages and print checks
+               public LayoutFavoriteCommands {   // favourites, print history, undo
 public:
     using LayoutTypePair = std::pair<LayoutType, PresetLayoutType>;
 
