@@ -134,10 +134,13 @@ bool oidText(Reader c, std::string* text) {
             continue;
         if (first) {
             const uint64_t top = arc < 80 ? arc / 40 : 2;
-            out = std::to_string(top) + "." + std::to_string(arc - top * 40);
+            out = std::to_string(top);
+            out += '.';
+            out += std::to_string(arc - top * 40);
             first = false;
         } else {
-            out += "." + std::to_string(arc);
+            out += '.';
+            out += std::to_string(arc);
         }
         arc = 0;
     }
