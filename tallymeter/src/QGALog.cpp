@@ -130,7 +130,11 @@ void QGALog::log(std::uint64_t level, std::string_view message) {
 
 void QGALog::writeLine(const std::string& head, std::string_view message) {
     std::lock_guard lock(mutex_);
-    std::string line = "[" + timeStamp(clock_->now()) + "] " + platform::threadDescription() + " ";
+    std::string line = "[";
+    line += timeStamp(clock_->now());
+    line += "] ";
+    line += platform::threadDescription();
+    line += ' ';
     line += head;
     line += message;
     std::fwrite(line.data(), 1, line.size(), stderr);

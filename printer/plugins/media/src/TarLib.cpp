@@ -181,7 +181,7 @@ uint32_t setTarHeader(const ARCHIVEINFO& info, const std::string& minipopType,
     }
     out->size = size;
     putOctal(h.data() + 124, 11, size);
-    char mtime[16];
+    char mtime[24]; // room for any 64-bit value in octal
     std::snprintf(mtime, sizeof mtime, "%" PRIo64,
                   static_cast<uint64_t>(std::max<int64_t>(info.lastWriteTime, 0)));
     std::memcpy(h.data() + 136, mtime, std::min<size_t>(std::strlen(mtime), 11));

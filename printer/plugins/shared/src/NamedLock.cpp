@@ -37,8 +37,8 @@ std::string standardisedPath(const std::string& name) {
         }
         i = end + 1;
     }
-    if (out.empty())
-        out = name.empty() ? "" : (name[0] == '/' ? "/" : ".");
+    if (out.empty() && !name.empty())
+        out.assign(1, name[0] == '/' ? '/' : '.');
     return out;
 }
 
