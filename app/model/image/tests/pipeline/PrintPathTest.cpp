@@ -324,50 +324,55 @@ struct RefusableLumeq : PreProcessSettingDouble {
     }
 };
 
-TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) {
+// Pre-processes one image whose depth-capable RAW metadata is the block,
+// with LUMEQ asked for; the loader is the fixture's again afterwards.
+struct DepthBlockRun {
+    std::shared_ptr<RefusableLumeq> lumeq;
+    std::shared_ptr<PrintPreProcessedImages> pre;
+    bool result = true;
+};
+
+DepthBlockRun preProcessWithDepthBlock(PrintPath& test, const std::vector<uint8_t>& block) {
+    ImageManager& manager = test.manager;
     PatternLoader host({{600, 400}});
-    // A block as large as the engine's record (the engine reads it whole),
-    // all zero: no f-number, so the engine refuses it.
-    const std::vector<uint8_t> notDepth(1024, 0);
     auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
-    raw->setMetaData(notDepth.data(), notDepth.size());
+    raw->setMetaData(block.data(), block.size());
     host.additionalData = {raw};
     manager.registerImageLoader(&host);
-    image = pipelinetest::indexImage(host, 0);
-    auto lumeq = std::make_shared<RefusableLumeq>(root, image->getId(), *colorManagement);
-    lumeq->lumeq = true;
-    lumeq->mainImageCache = true;
-    std::shared_ptr<PrintPreProcessedImages> pre;
-    EXPECT_FALSE(manager.executePrintPreProcess(request(lumeq), *print(), image, &pre));
-    EXPECT_TRUE(lumeq->refused);
-    EXPECT_TRUE(pre->hasImageData(PrintPreProcessedImageDataType::MainImageCache));
-    EXPECT_FALSE(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
+    DepthBlockRun run;
+    test.image = pipelinetest::indexImage(host, 0);
+    run.lumeq =
+        std::make_shared<RefusableLumeq>(test.root, test.image->getId(), *test.colorManagement);
+    run.lumeq->lumeq = true;
+    run.lumeq->mainImageCache = true;
+    run.result = manager.executePrintPreProcess(test.request(run.lumeq), *test.print(), test.image,
+                                                &run.pre);
+    manager.registerImageLoader(&test.loader);
+    return run;
+}
+
+TEST_F(PrintPath, DepthDataTheEngineRefusesTurnsLumeqOffAndPreProcessingGoesOn) {
+    // A block as large as the engine's record (the engine reads it whole),
+    // all zero: no f-number, so the engine refuses it.
+    const DepthBlockRun run = preProcessWithDepthBlock(*this, std::vector<uint8_t>(1024, 0));
+    EXPECT_FALSE(run.result);
+    EXPECT_TRUE(run.lumeq->refused);
+    EXPECT_TRUE(run.pre->hasImageData(PrintPreProcessedImageDataType::MainImageCache));
+    EXPECT_FALSE(run.pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
     // The main image kept the delivered additional data.
-    EXPECT_EQ(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::MainImageCache)
+    EXPECT_EQ(run.pre->cacheImageDataAtType(PrintPreProcessedImageDataType::MainImageCache)
                   ->additionalData()
                   .size(),
               1u);
-    manager.registerImageLoader(&loader);
 }
 
 TEST_F(PrintPath, DepthDataShorterThanTheEngineRecordIsRefusedUnread) {
-    PatternLoader host({{600, 400}});
     // The metadata block holds its own 16 bytes only: a read of the whole
     // record would run past it.
-    const std::vector<uint8_t> cut(16, 1);
-    auto raw = std::make_shared<AdditionalData>(AdditionalDataType::DepthCapableRaw);
-    raw->setMetaData(cut.data(), cut.size());
-    host.additionalData = {raw};
-    manager.registerImageLoader(&host);
-    image = pipelinetest::indexImage(host, 0);
-    auto lumeq = std::make_shared<RefusableLumeq>(root, image->getId(), *colorManagement);
-    lumeq->lumeq = true;
-    lumeq->mainImageCache = true;
-    std::shared_ptr<PrintPreProcessedImages> pre;
-    EXPECT_FALSE(manager.executePrintPreProcess(request(lumeq), *print(), image, &pre));
-    EXPECT_TRUE(lumeq->refused);
-    EXPECT_FALSE(pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
-    manager.registerImageLoader(&loader);
+    const DepthBlockRun run = preProcessWithDepthBlock(*this, std::vector<uint8_t>(16, 1));
+    EXPECT_FALSE(run.result);
+    EXPECT_TRUE(run.lumeq->refused);
+    EXPECT_FALSE(run.pre->cacheImageDataAtType(PrintPreProcessedImageDataType::LumeqMask));
 }
 
 TEST_F(PrintPath, AHighResolutionPreviewOfAFileIsLoadedWholeAndReduced) {
