@@ -373,24 +373,7 @@ TEST(HrpBands, BandPrintRunsAfterAnAnalysis) {
 
 // A printer profile like the shared one whose black prints at lift of white.
 std::vector<uint8_t> LiftedPrinter(double lift) {
-    const cmsCIExyY white = {0.3457, 0.3585, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    std::vector<cmsUInt16Number> curve(256);
-    for (int i = 0; i < 256; ++i) {
-        curve[i] = static_cast<cmsUInt16Number>(
-            std::lround((lift + (1.0 - lift) * std::pow(i / 255.0, 2.2)) * 65535));
-    }
-    cmsToneCurve* tone = cmsBuildTabulatedToneCurve16(nullptr, 256, curve.data());
-    cmsToneCurve* curves[3] = {tone, tone, tone};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(tone);
-    cmsSetDeviceClass(profile, cmsSigOutputClass);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return mqt_test::printerProfile(lift);
 }
 
 // The bands of one analysed handle share their colour set-up: a band whose
