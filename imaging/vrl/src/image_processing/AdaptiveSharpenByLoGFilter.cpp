@@ -32,59 +32,40 @@ double Clamp01(double v) {
     return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
 }
 
-uint64_t TapCount(const VectorC<ImageFilter::CONV_FILTER>& filters) {
-    uint64_t n = 0;
-    for (uint64_t k = 0; k < filters.size(); ++k) {
-        const ImageFilter::CONV_FILTER& f = filters[k];
-        n += std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-    }
-    return n;
-}
-
 // Every kernel's taps, offsets limited to the image (an offset beyond it
-// reads the edge pixel everywhere), in one flat table made for the call (a
-// band's size decides the limits): kernel k's taps are [first[k],
+// reads the edge pixel everywhere), made for the call from the bank's flat
+// tables (a band's size decides the limits): kernel k's taps are [first[k],
 // first[k + 1]), each an offset into a window of padded rows (row dy - dyMin
-// of the window, `stride` values a row, padLeft of them before column 0). A
-// few thousand taps: cheaper made here than handed to the pool.
+// of the window, `stride` values a row, padLeft of them before column 0).
 struct LoGTapTable {
-    LoGTapTable(const VectorC<ImageFilter::CONV_FILTER>& filters, int rows, int cols)
-        : first(filters.size() + 1, 0)
-        , weights(std::max<uint64_t>(TapCount(filters), 1))
-        , offsets(std::max<uint64_t>(TapCount(filters), 1)) {
-        const uint64_t bankSize = filters.size();
-        for (uint64_t k = 0; k < bankSize; ++k) {
-            const ImageFilter::CONV_FILTER& f = filters[k];
-            first[k + 1] = first[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-        }
-        const uint64_t tapCount = first[bankSize];
-        detail::ScratchBuffer<int> tapDx(std::max<uint64_t>(tapCount, 1));
-        detail::ScratchBuffer<int> tapDy(std::max<uint64_t>(tapCount, 1));
+    LoGTapTable(const std::vector<uint64_t>& tapFirst, const std::vector<int>& tapDx,
+                const std::vector<int>& tapDy, const std::vector<double>& tapWeight, int rows,
+                int cols)
+        : first(tapFirst.data())
+        , weights(tapWeight.data())
+        , offsets(std::max<std::size_t>(tapWeight.size(), 1)) {
+        const std::size_t tapCount = tapWeight.size();
+        auto clampX = [cols](int dx) { return std::clamp(dx, -(cols - 1), cols - 1); };
+        auto clampY = [rows](int dy) { return std::clamp(dy, -(rows - 1), rows - 1); };
         int dxMin = 0;
-        for (uint64_t k = 0; k < bankSize; ++k) {
-            const ImageFilter::CONV_FILTER& f = filters[k];
-            for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
-                const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
-                const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
-                tapDx[i] = dx;
-                tapDy[i] = dy;
-                weights[i] = f.weights[t];
-                dxMin = std::min(dxMin, dx);
-                dxMax = std::max(dxMax, dx);
-                dyMin = std::min(dyMin, dy);
-                dyMax = std::max(dyMax, dy);
-            }
+        for (std::size_t i = 0; i < tapCount; ++i) {
+            const int dx = clampX(tapDx[i]);
+            const int dy = clampY(tapDy[i]);
+            dxMin = std::min(dxMin, dx);
+            dxMax = std::max(dxMax, dx);
+            dyMin = std::min(dyMin, dy);
+            dyMax = std::max(dyMax, dy);
         }
         padLeft = -dxMin;
         window = dyMax - dyMin + 1;
         stride = int64_t(padLeft) + cols + dxMax;
-        for (uint64_t i = 0; i < tapCount; ++i) {
-            offsets[i] = int64_t(tapDy[i] - dyMin) * stride + tapDx[i];
+        for (std::size_t i = 0; i < tapCount; ++i) {
+            offsets[i] = int64_t(clampY(tapDy[i]) - dyMin) * stride + clampX(tapDx[i]);
         }
     }
 
-    std::vector<uint64_t> first;
-    detail::ScratchBuffer<double> weights;
+    const uint64_t* first;
+    const double* weights;
     detail::ScratchBuffer<int64_t> offsets;
     int dxMax = 0;
     int dyMin = 0;
@@ -197,8 +178,29 @@ void AdaptiveSharpenByLoGFilter::MakeFilters(const Vector<double>& x, const Vect
         } catch (const std::exception&) {
         }
     }
+    // The bank's taps in flat tables, as the pixel loops read them.
+    std::vector<uint64_t> tapFirst(static_cast<std::size_t>(count) + 1, 0);
+    for (int k = 0; k < count; ++k) {
+        const ImageFilter::CONV_FILTER& f = bank[k];
+        tapFirst[k + 1] = tapFirst[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+    }
+    std::vector<int> tapDx(tapFirst.back());
+    std::vector<int> tapDy(tapFirst.back());
+    std::vector<double> tapWeight(tapFirst.back());
+    for (int k = 0; k < count; ++k) {
+        const ImageFilter::CONV_FILTER& f = bank[k];
+        for (uint64_t i = tapFirst[k], t = 0; i < tapFirst[k + 1]; ++i, ++t) {
+            tapDx[i] = f.dx[t];
+            tapDy[i] = f.dy[t];
+            tapWeight[i] = f.weights[t];
+        }
+    }
     filters_ = bank;
     xCutoff_ = cutoff;
+    tapFirst_ = std::move(tapFirst);
+    tapDx_ = std::move(tapDx);
+    tapDy_ = std::move(tapDy);
+    tapWeight_ = std::move(tapWeight);
 }
 
 int AdaptiveSharpenByLoGFilter::GetMaxFilterSize() const {
@@ -330,15 +332,15 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         return;
     }
 
-    LoGTapTable taps(filters_, rows, cols);
+    LoGTapTable taps(tapFirst_, tapDx_, tapDy_, tapWeight_, rows, cols);
     const int dyMin = taps.dyMin;
     const int dyMax = taps.dyMax;
     const int padLeft = taps.padLeft;
     const int dxMax = taps.dxMax;
     const int window = taps.window;
     const int64_t stride = taps.stride;
-    const uint64_t* first = taps.first.data();
-    const double* tapWeight = taps.weights.data();
+    const uint64_t* first = taps.first;
+    const double* tapWeight = taps.weights;
     const int64_t* tapOffset = taps.offsets.data();
 
     int begin = 0;
@@ -438,15 +440,15 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
     int rows, int cols, const Matrix& guidance, const Rect& region, double fullScale,
     const std::function<void(int, double*)>& loadRow,
     const std::function<void(int, const double*)>& storeRow) const {
-    LoGTapTable taps(filters_, rows, cols);
+    LoGTapTable taps(tapFirst_, tapDx_, tapDy_, tapWeight_, rows, cols);
     const int dyMin = taps.dyMin;
     const int dyMax = taps.dyMax;
     const int padLeft = taps.padLeft;
     const int dxMax = taps.dxMax;
     const int window = taps.window;
     const int64_t stride = taps.stride;
-    const uint64_t* first = taps.first.data();
-    const double* tapWeight = taps.weights.data();
+    const uint64_t* first = taps.first;
+    const double* tapWeight = taps.weights;
     const int64_t* tapOffset = taps.offsets.data();
     const int xBegin = region.x;
     const int xEnd = region.x + region.width;

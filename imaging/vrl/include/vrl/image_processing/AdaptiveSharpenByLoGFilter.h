@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace vrl {
 
@@ -93,6 +94,12 @@ private:
     PARAMS params_;
     VectorC<ImageFilter::CONV_FILTER> filters_;
     double xCutoff_ = 0.0;
+    // filters_'s taps in flat tables: kernel k's are [tapFirst_[k],
+    // tapFirst_[k + 1]).
+    std::vector<uint64_t> tapFirst_{0};
+    std::vector<int> tapDx_;
+    std::vector<int> tapDy_;
+    std::vector<double> tapWeight_;
 };
 
 } // namespace vrl
