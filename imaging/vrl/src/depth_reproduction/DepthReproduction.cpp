@@ -10,52 +10,44 @@ namespace vrl {
 namespace {
 
 // Sharpens the region of the source into the same pixels of target (the
-// source's size and type; other pixels untouched). The luminance of every
-// row is made, since the kernels reach beyond the region; the chroma of a
-// region pixel is made again where it is written back, by the same
-// operations, so no whole-band colour matrix is held.
+// source's size and type; other pixels untouched). The luminance is made row
+// by row where the filter's window needs it (the kernels reach beyond the
+// region), never held whole; the chroma of a region pixel is made again
+// where its sharpened row is written back, by the same operations, so no
+// whole-band colour matrix is held either.
 template <typename T>
 void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLoGFilter& filter,
              Matrix& target, double fullScale, const Rect& region) {
     const int rows = source.rows();
     const int cols = source.cols();
     const double offset = fullScale / 2.0;
-    Matrix luma(rows, cols, D64FC1);
-    ParallelFor(luma, [&](int y) {
+    auto luminance = [&](int y, double* l) {
         const T* in = source.ptr<T>(y);
-        double* l = luma.ptr<double>(y);
         for (int x = 0; x < cols; ++x) {
             const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
             double ycc[3];
             color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
             l[x] = ycc[0];
         }
-    });
-    luma.setRoi(region);
-    Matrix sharpened;
-    filter(luma, mask, sharpened, fullScale);
-    ParallelRange(region.y, int64_t(region.y) + region.height, int64_t(region.width) * 3,
-                  [&](int64_t first, int64_t last) {
-                      for (int y = int(first); y < int(last); ++y) {
-                          const T* in = source.ptr<T>(y);
-                          const double* l = sharpened.ptr<double>(y);
-                          T* out = target.ptr<T>(y);
-                          for (int x = region.x; x < region.x + region.width; ++x) {
-                              const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
-                                                     double(in[3 * x + 2])};
-                              double ycc[3];
-                              color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
-                              const double cb = ycc[1] + offset;
-                              const double cr = ycc[2] + offset;
-                              const double ycbcr[3] = {l[x], cb - offset, cr - offset};
-                              double back[3];
-                              color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
-                              for (int k = 0; k < 3; ++k) {
-                                  out[3 * x + k] = StorePixelValue<T>(back[k]);
-                              }
-                          }
-                      }
-                  });
+    };
+    auto writeBack = [&](int y, const double* l) {
+        const T* in = source.ptr<T>(y);
+        T* out = target.ptr<T>(y);
+        for (int x = region.x; x < region.x + region.width; ++x) {
+            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
+            double ycc[3];
+            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+            const double cb = ycc[1] + offset;
+            const double cr = ycc[2] + offset;
+            const double ycbcr[3] = {l[x], cb - offset, cr - offset};
+            double back[3];
+            color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
+            for (int k = 0; k < 3; ++k) {
+                out[3 * x + k] = StorePixelValue<T>(back[k]);
+            }
+        }
+    };
+    filter.SharpenRows(rows, cols, mask, region, fullScale, luminance, writeBack);
 }
 
 } // namespace

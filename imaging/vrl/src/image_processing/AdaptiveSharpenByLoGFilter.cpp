@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -30,6 +31,49 @@ bool IsSupportedType(MAT_TYPE type) {
 double Clamp01(double v) {
     return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
 }
+
+// Every kernel's taps, offsets limited to the image (an offset beyond it
+// reads the edge pixel everywhere), made for the call from the bank's flat
+// tables (a band's size decides the limits): kernel k's taps are [first[k],
+// first[k + 1]), each an offset into a window of padded rows (row dy - dyMin
+// of the window, `stride` values a row, padLeft of them before column 0).
+struct LoGTapTable {
+    LoGTapTable(const std::vector<uint64_t>& tapFirst, const std::vector<int>& tapDx,
+                const std::vector<int>& tapDy, const std::vector<double>& tapWeight, int rows,
+                int cols)
+        : first(tapFirst.data())
+        , weights(tapWeight.data())
+        , offsets(std::max<std::size_t>(tapWeight.size(), 1)) {
+        const std::size_t tapCount = tapWeight.size();
+        auto clampX = [cols](int dx) { return std::clamp(dx, -(cols - 1), cols - 1); };
+        auto clampY = [rows](int dy) { return std::clamp(dy, -(rows - 1), rows - 1); };
+        int dxMin = 0;
+        for (std::size_t i = 0; i < tapCount; ++i) {
+            const int dx = clampX(tapDx[i]);
+            const int dy = clampY(tapDy[i]);
+            dxMin = std::min(dxMin, dx);
+            dxMax = std::max(dxMax, dx);
+            dyMin = std::min(dyMin, dy);
+            dyMax = std::max(dyMax, dy);
+        }
+        padLeft = -dxMin;
+        window = dyMax - dyMin + 1;
+        stride = int64_t(padLeft) + cols + dxMax;
+        for (std::size_t i = 0; i < tapCount; ++i) {
+            offsets[i] = int64_t(clampY(tapDy[i]) - dyMin) * stride + clampX(tapDx[i]);
+        }
+    }
+
+    const uint64_t* first;
+    const double* weights;
+    detail::ScratchBuffer<int64_t> offsets;
+    int dxMax = 0;
+    int dyMin = 0;
+    int dyMax = 0;
+    int padLeft = 0;
+    int window = 1;
+    int64_t stride = 0;
+};
 
 } // namespace
 
@@ -134,8 +178,29 @@ void AdaptiveSharpenByLoGFilter::MakeFilters(const Vector<double>& x, const Vect
         } catch (const std::exception&) {
         }
     }
+    // The bank's taps in flat tables, as the pixel loops read them.
+    std::vector<uint64_t> tapFirst(static_cast<std::size_t>(count) + 1, 0);
+    for (int k = 0; k < count; ++k) {
+        const ImageFilter::CONV_FILTER& f = bank[k];
+        tapFirst[k + 1] = tapFirst[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
+    }
+    std::vector<int> tapDx(tapFirst.back());
+    std::vector<int> tapDy(tapFirst.back());
+    std::vector<double> tapWeight(tapFirst.back());
+    for (int k = 0; k < count; ++k) {
+        const ImageFilter::CONV_FILTER& f = bank[k];
+        for (uint64_t i = tapFirst[k], t = 0; i < tapFirst[k + 1]; ++i, ++t) {
+            tapDx[i] = f.dx[t];
+            tapDy[i] = f.dy[t];
+            tapWeight[i] = f.weights[t];
+        }
+    }
     filters_ = bank;
     xCutoff_ = cutoff;
+    tapFirst_ = std::move(tapFirst);
+    tapDx_ = std::move(tapDx);
+    tapDy_ = std::move(tapDy);
+    tapWeight_ = std::move(tapWeight);
 }
 
 int AdaptiveSharpenByLoGFilter::GetMaxFilterSize() const {
@@ -267,51 +332,16 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         return;
     }
 
-    // Every kernel's taps, offsets limited to the image (an offset beyond
-    // it reads the edge pixel everywhere), in one flat table made for the
-    // call (a band's size decides the limits): kernel k's taps are
-    // [first[k], first[k + 1]). A few thousand taps: cheaper made here than
-    // handed to the pool.
-    const uint64_t bankSize = filters_.size();
-    std::vector<uint64_t> first(bankSize + 1, 0);
-    for (uint64_t k = 0; k < bankSize; ++k) {
-        const ImageFilter::CONV_FILTER& f = filters_[k];
-        first[k + 1] = first[k] + std::min({f.weights.size(), f.dx.size(), f.dy.size()});
-    }
-    const uint64_t tapCount = first[bankSize];
-    detail::ScratchBuffer<int> tapDx(std::max<uint64_t>(tapCount, 1));
-    detail::ScratchBuffer<int> tapDy(std::max<uint64_t>(tapCount, 1));
-    detail::ScratchBuffer<double> weights(std::max<uint64_t>(tapCount, 1));
-    int dxMin = 0;
-    int dxMax = 0;
-    int dyMin = 0;
-    int dyMax = 0;
-    for (uint64_t k = 0; k < bankSize; ++k) {
-        const ImageFilter::CONV_FILTER& f = filters_[k];
-        for (uint64_t i = first[k], t = 0; i < first[k + 1]; ++i, ++t) {
-            const int dx = std::clamp(f.dx[t], -(cols - 1), cols - 1);
-            const int dy = std::clamp(f.dy[t], -(rows - 1), rows - 1);
-            tapDx[i] = dx;
-            tapDy[i] = dy;
-            weights[i] = f.weights[t];
-            dxMin = std::min(dxMin, dx);
-            dxMax = std::max(dxMax, dx);
-            dyMin = std::min(dyMin, dy);
-            dyMax = std::max(dyMax, dy);
-        }
-    }
-    const int padLeft = -dxMin;
-    const int window = dyMax - dyMin + 1;
-    const int64_t stride = int64_t(padLeft) + cols + dxMax;
-
-    // The taps as offsets into a window of padded rows.
-    detail::ScratchBuffer<int64_t> offsets(std::max<uint64_t>(tapCount, 1));
-    for (uint64_t i = 0; i < tapCount; ++i) {
-        offsets[i] = int64_t(tapDy[i] - dyMin) * stride + tapDx[i];
-    }
-
-    const double* tapWeight = weights.data();
-    const int64_t* tapOffset = offsets.data();
+    LoGTapTable taps(tapFirst_, tapDx_, tapDy_, tapWeight_, rows, cols);
+    const int dyMin = taps.dyMin;
+    const int dyMax = taps.dyMax;
+    const int padLeft = taps.padLeft;
+    const int dxMax = taps.dxMax;
+    const int window = taps.window;
+    const int64_t stride = taps.stride;
+    const uint64_t* first = taps.first;
+    const double* tapWeight = taps.weights;
+    const int64_t* tapOffset = taps.offsets.data();
 
     int begin = 0;
     int end = 0;
@@ -364,6 +394,120 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
             }
         }
     });
+}
+
+void AdaptiveSharpenByLoGFilter::SharpenRows(
+    int rows, int cols, const Matrix& guidance, const Rect& region, double fullScale,
+    const std::function<void(int, double*)>& loadRow,
+    const std::function<void(int, const double*)>& storeRow) const {
+    if (!IsSupportedType(guidance.type())) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::SharpenRows, guidance matrix type "
+                        "must be D8UC1/D16UC1/D32FC1/D64FC1");
+    }
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0 ||
+        int64_t(region.x) + region.width > cols || int64_t(region.y) + region.height > rows) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::SharpenRows, the region must lie "
+                        "inside the image");
+    }
+    if (region.width == 0 || region.height == 0) {
+        return;
+    }
+    if (guidance.rows() < rows || guidance.cols() < cols || guidance.data() == nullptr) {
+        throw Exception(Exception::ARGUMENT_ERROR,
+                        "Error in AdaptiveSharpenByLoGFilter::SharpenRows, guidance matrix must "
+                        "cover the image");
+    }
+    switch (guidance.depth()) {
+    case D8U:
+        StreamRows<unsigned char>(rows, cols, guidance, region, fullScale, loadRow, storeRow);
+        break;
+    case D16U:
+        StreamRows<unsigned short>(rows, cols, guidance, region, fullScale, loadRow, storeRow);
+        break;
+    case D32F:
+        StreamRows<float>(rows, cols, guidance, region, fullScale, loadRow, storeRow);
+        break;
+    default:
+        StreamRows<double>(rows, cols, guidance, region, fullScale, loadRow, storeRow);
+        break;
+    }
+}
+
+template <typename G>
+void AdaptiveSharpenByLoGFilter::StreamRows(
+    int rows, int cols, const Matrix& guidance, const Rect& region, double fullScale,
+    const std::function<void(int, double*)>& loadRow,
+    const std::function<void(int, const double*)>& storeRow) const {
+    LoGTapTable taps(tapFirst_, tapDx_, tapDy_, tapWeight_, rows, cols);
+    const int dyMin = taps.dyMin;
+    const int dyMax = taps.dyMax;
+    const int padLeft = taps.padLeft;
+    const int dxMax = taps.dxMax;
+    const int window = taps.window;
+    const int64_t stride = taps.stride;
+    const uint64_t* first = taps.first;
+    const double* tapWeight = taps.weights;
+    const int64_t* tapOffset = taps.offsets.data();
+    const int xBegin = region.x;
+    const int xEnd = region.x + region.width;
+    auto slotOf = [window](int64_t v) {
+        return static_cast<int>(((v % window) + window) % window);
+    };
+
+    // As operator() on the image held whole, the rows made as the ring needs
+    // them. A piece makes the window - 1 rows above and below it once more,
+    // so pieces are at least 16 rows: the results do not depend on them.
+    const int64_t begin = region.y;
+    const int64_t end = int64_t(region.y) + region.height;
+    const int64_t pieces =
+        std::max<int64_t>(1, std::min<int64_t>((end - begin) / 16, ThreadPool::ThreadCount() * 2));
+    ParallelChunks(
+        end - begin, (end - begin + pieces - 1) / pieces, [&](int64_t, int64_t from, int64_t to) {
+            detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
+            detail::ScratchBuffer<double> out(static_cast<std::size_t>(cols));
+            auto load = [&](int64_t v) {
+                const int r = detail::ClampIndex(v, rows - 1);
+                double* a = ring.data() + int64_t(slotOf(v)) * stride;
+                double* mid = a + padLeft;
+                loadRow(r, mid);
+                const double left = mid[0];
+                const double right = mid[cols - 1];
+                std::fill(a, mid, left);
+                std::fill(mid + cols, mid + cols + dxMax, right);
+                std::copy(a, a + stride, a + int64_t(window) * stride);
+            };
+            const int64_t firstRow = begin + from;
+            const int64_t lastRow = begin + to;
+            int64_t loadedUpTo = firstRow + dyMin - 1;
+            for (int y = int(firstRow); y < int(lastRow); ++y) {
+                for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin);
+                     v <= int64_t(y) + dyMax; ++v) {
+                    load(v);
+                }
+                loadedUpTo = int64_t(y) + dyMax;
+                const double* base =
+                    ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
+                const double* centre = base + int64_t(-dyMin) * stride;
+                const G* guide = guidance.ptr<G>(y);
+                for (int x = xBegin; x < xEnd; ++x) {
+                    const int index = GetFilterIndex(static_cast<double>(guide[x]));
+                    if (index < 0) {
+                        out[x] = centre[x];
+                        continue;
+                    }
+                    double response = 0.0;
+                    const double* at = base + x;
+                    for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
+                        response += tapWeight[i] * at[tapOffset[i]];
+                    }
+                    out[x] = detail::SaturateStore<double>(
+                        SuppressConvolution(centre[x], response, fullScale));
+                }
+                storeRow(y, out.data());
+            }
+        });
 }
 
 } // namespace vrl

@@ -6,6 +6,8 @@
 #include "vrl/image_processing/ImageFilter.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace vrl {
 
@@ -59,6 +61,17 @@ public:
     void operator()(const Matrix& source, const Matrix& guidance, Matrix& target,
                     double fullScale) const;
 
+    // Sharpens a one-channel image of rows x cols doubles that is never held
+    // whole: loadRow(r, out) writes row r's cols values into out, and for
+    // each row y of the region storeRow(y, values) receives the row's
+    // sharpened values (values[x] for the region's columns x), those
+    // operator() gives for the image held as a D64F matrix with the region as
+    // its region of interest. Rows run on the pool: both functions are called
+    // from its threads, loadRow possibly more than once for a row, storeRow
+    // once for each region row.
+    void SharpenRows(int rows, int cols, const Matrix& guidance, const Rect& region,
+                     double fullScale, const std::function<void(int, double*)>& loadRow,
+                     const std::function<void(int, const double*)>& storeRow) const;
     // centre - toneGain * responseGain * response.
     double SuppressConvolution(double centre, double response, double fullScale) const;
 
@@ -74,9 +87,19 @@ private:
     void ApplyFilter(const Matrix& source, const Matrix& guidance, Matrix& target,
                      double fullScale) const;
 
+    template <typename G>
+    void StreamRows(int rows, int cols, const Matrix& guidance, const Rect& region,
+                    double fullScale, const std::function<void(int, double*)>& loadRow,
+                    const std::function<void(int, const double*)>& storeRow) const;
     PARAMS params_;
     VectorC<ImageFilter::CONV_FILTER> filters_;
     double xCutoff_ = 0.0;
+    // filters_'s taps in flat tables: kernel k's are [tapFirst_[k],
+    // tapFirst_[k + 1]).
+    std::vector<uint64_t> tapFirst_{0};
+    std::vector<int> tapDx_;
+    std::vector<int> tapDy_;
+    std::vector<double> tapWeight_;
 };
 
 } // namespace vrl
