@@ -112,8 +112,11 @@ int32_t HRPProcessor::validateParam(const IplImage& input) {
 }
 
 int32_t HRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    const int32_t made = allocate(output, input.imageSize(), input.colorSpace(),
-                                  input.paddingUnit(), IplColorProfile());
+    // The engine writes every byte of a destination it accepts (rows of
+    // exactly the width's pixels) and refuses any other, so the buffer is
+    // not cleared first.
+    const int32_t made = allocateForOverwrite(output, input.imageSize(), input.colorSpace(),
+                                              input.paddingUnit(), IplColorProfile());
     if (made != kIplSuccess) {
         return made;
     }

@@ -16,8 +16,9 @@ public:
     explicit HRPProcessor(const IplHRPParam& param)
         : param_(param) {}
 
-    // The input's size and format, a zeroed buffer, and the HDR output
-    // profile (left empty when it cannot be read); 5 when memory runs out.
+    // The input's size and format, a buffer that execute fills (or clears
+    // when it fails), and the HDR output profile (left empty when it cannot be read); 5 when memory
+    // runs out.
     int32_t dstImageFormat(const IplImage& input, IplImage* output) override;
 
     // The pre-print analysis of the image (reduced to a long side of at most

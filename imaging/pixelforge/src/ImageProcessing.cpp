@@ -71,4 +71,20 @@ int32_t ImageProcessing::allocate(IplImage* output, IplSize size, IplColorSpace 
     return kIplSuccess;
 }
 
+int32_t ImageProcessing::allocateForOverwrite(IplImage* output, IplSize size,
+                                              IplColorSpace colorSpace, uint16_t paddingUnit,
+                                              const IplColorProfile& profile) {
+    if (output == nullptr)
+        return kIplInvalid;
+    output->setImageSize(size);
+    output->setColorSpace(colorSpace);
+    output->setPaddingUnit(paddingUnit);
+    const size_t bytes = size_t{output->getStride()} * size.height;
+    if (!output->setDataForOverwrite(bytes) ||
+        !output->colorProfile().setData(profile.data(), profile.dataSize()))
+        return kIplNoMemory;
+    uncleared_ = output;
+    return kIplSuccess;
+}
+
 } // namespace ipl

@@ -35,11 +35,16 @@ protected:
     // buffer; 5 when memory runs out.
     static int32_t allocate(IplImage* output, IplSize size, IplColorSpace colorSpace,
                             uint16_t paddingUnit, const IplColorProfile& profile);
+    // The same with a buffer that is not cleared, on the terms of
+    // sameFormatForOverwrite.
+    int32_t allocateForOverwrite(IplImage* output, IplSize size, IplColorSpace colorSpace,
+                                 uint16_t paddingUnit, const IplColorProfile& profile);
 
 private:
     int32_t checkAndProcess(const IplImage& input, IplImage* output);
 
-    // The output handed an uncleared buffer by sameFormatForOverwrite.
+    // The output handed an uncleared buffer by sameFormatForOverwrite or
+    // allocateForOverwrite.
     const IplImage* uncleared_ = nullptr;
 };
 

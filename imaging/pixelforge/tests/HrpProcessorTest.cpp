@@ -256,6 +256,22 @@ TEST_F(HrpFixture, RefusesWhatTheEngineCannotReproduce) {
     EXPECT_EQ(run(noPrinter, small, &out), kIplInvalid) << "no printer profile";
 }
 
+// The output's buffer is not cleared before the engine fills it: a run that
+// fails leaves it all zero, whatever the buffer held.
+TEST_F(HrpFixture, AFailedBandLeavesAZeroedOutput) {
+    const IplImage small = pf_test::makeImage(pf_test::bytesOf(Scene(16, 16)), 16, 16, kIplRGB16);
+    HRPProcessor processor(param(kIplHRPBand));
+    ASSERT_EQ(processor.initialize(), kIplSuccess);
+    IplImage out;
+    ASSERT_EQ(processor.dstImageFormat(small, &out), kIplSuccess);
+    ASSERT_EQ(out.dataSize(), small.dataSize());
+    std::memset(out.writableData(), 0xA5, out.dataSize());
+    // No analysed handle: the engine refuses the band.
+    EXPECT_EQ(processor.execute(small, &out), kIplEngine);
+    const uint8_t* bytes = out.data();
+    EXPECT_TRUE(std::all_of(bytes, bytes + out.dataSize(), [](uint8_t b) { return b == 0; }));
+}
+
 // The engine takes the printer profile without its length: a profile file
 // cut short is refused by the processor and never handed to the engine.
 TEST_F(HrpFixture, RefusesAPrinterProfileCutShortBeforeTheEngineReadsIt) {

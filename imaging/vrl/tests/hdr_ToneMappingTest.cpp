@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -350,6 +353,73 @@ TEST(SegmentEvaluation, CandidatesProducingMoreThanTheLimitAreNotChosen) {
     vrl::Vector<int> candidates(2, 8);
     candidates[1] = 1;
     EXPECT_EQ(evaluater.CalculateOptimalSegmentsNumber(image, score, candidates), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The analysis of one scene: the evaluated labels, the chosen count, the
+// segments' curves and full weight maps.
+struct SegmentAnalysis {
+    vrl::Matrix_t<int> labels;
+    int count = 0;
+    vrl::VectorC<vrl::Vector<double>> curves;
+    vrl::VectorC<vrl::Matrix> weights;
+};
+
+SegmentAnalysis AnalyseOn(const char* threads) {
+    setenv("MQT_THREADS", threads, 1);
+    const vrl::Matrix image = hdr_test::Scene(96, 128);
+    vrl::Matrix score;
+    vrl::ExtractMatrixChannel(image, 0, score);
+    const vrl::FastSlic slic(655.35, 4);
+    vrl::SegmentEvaluater<vrl::FastSlic> evaluater(0.04, slic, true);
+    const int candidates[] = {1, 2, 4, 8, 14, 20};
+    vrl::Vector<int> set(std::size(candidates), 0);
+    for (std::size_t i = 0; i < std::size(candidates); ++i) {
+        set[i] = candidates[i];
+    }
+    SegmentAnalysis a;
+    a.count = evaluater.CalculateOptimalSegmentsNumber(image, score, set);
+    a.labels = evaluater.bestLabels();
+    a.curves.Create(static_cast<uint64_t>(a.count));
+    for (auto& c : a.curves) {
+        c = vrl::Vector<double>(65536, 0.0);
+    }
+    const vrl::FastObjectAdaptiveToneMapping op(40.0, 1.0);
+    op(score, 65535, 0, 30000, 0, 2000, 4000, a.labels, a.count, a.curves, a.weights);
+    unsetenv("MQT_THREADS");
+    return a;
+}
+
+// The candidates are segmented side by side and the segments' curves and
+// maps made side by side: one thread and eight give the same analysis.
+TEST(SegmentEvaluation, AnalysisIsTheSameOnOneAndOnEightThreads) {
+    const SegmentAnalysis one = AnalyseOn("1");
+    const SegmentAnalysis eight = AnalyseOn("8");
+    ASSERT_GT(one.count, 1);
+    ASSERT_EQ(one.count, eight.count);
+    ASSERT_EQ(one.labels.rows(), eight.labels.rows());
+    for (int r = 0; r < one.labels.rows(); ++r) {
+        for (int c = 0; c < one.labels.cols(); ++c) {
+            ASSERT_EQ(one.labels(r, c), eight.labels(r, c)) << r << ", " << c;
+        }
+    }
+    ASSERT_EQ(one.weights.size(), eight.weights.size());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(one.count); ++k) {
+        ASSERT_EQ(one.curves[k].size(), eight.curves[k].size());
+        for (uint64_t i = 0; i < one.curves[k].size(); ++i) {
+            ASSERT_EQ(one.curves[k][i], eight.curves[k][i]) << k << ": " << i;
+        }
+        const vrl::Matrix& w1 = one.weights[k];
+        const vrl::Matrix& w8 = eight.weights[k];
+        ASSERT_EQ(w1.rows(), w8.rows());
+        for (int r = 0; r < w1.rows(); ++r) {
+            ASSERT_EQ(std::memcmp(w1.ptr<float>(r), w8.ptr<float>(r), w1.cols() * sizeof(float)), 0)
+                << k << ": row " << r;
+        }
+    }
 }
 
 } // namespace
