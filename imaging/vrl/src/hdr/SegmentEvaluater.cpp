@@ -2,11 +2,9 @@
 #include "vrl/hdr/SegmentEvaluater.h"
 
 #include "vrl/core/Exception.h"
-#include "vrl/core/ThreadPool.h"
 #include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
 
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace vrl {
@@ -36,28 +34,21 @@ int SegmentEvaluater<Segmenter>::CalculateOptimalSegmentsNumber(const Matrix& im
     std::vector<double> scores(n, 0.0);
     std::vector<int> produced(n, 1);
     std::vector<Matrix_t<int>> labels(n);
-    // The candidates are segmented side by side on the pool, each on one
-    // thread: a candidate's labels and score do not depend on which thread
-    // made them or on the others.
-    std::vector<std::exception_ptr> failures(n);
-    RunTasks(static_cast<int64_t>(n), [&](int64_t task) {
-        const std::size_t k = static_cast<std::size_t>(task);
-        try {
+    bool anyFailed = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (tryAllCandidates_) {
+            try {
+                produced[k] = segmenter_(image, candidates[k], labels[k]);
+                scores[k] = CalculateScore(scoreImage, labels[k], produced[k]);
+            } catch (...) {
+                anyFailed = true;
+            }
+        } else {
             produced[k] = segmenter_(image, candidates[k], labels[k]);
             scores[k] = CalculateScore(scoreImage, labels[k], produced[k]);
-        } catch (...) {
-            failures[k] = std::current_exception();
         }
-    });
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!failures[k]) {
-            continue;
-        }
-        // Without trying all, the first failing candidate's own error
-        // stands, as if the later ones had not been tried.
-        if (!tryAllCandidates_) {
-            std::rethrow_exception(failures[k]);
-        }
+    }
+    if (anyFailed) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, number of "
                         "numSegmentsSet must not be all zero");
