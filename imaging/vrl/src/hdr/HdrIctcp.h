@@ -9,6 +9,7 @@
 #include "vrl/core/Vector.h"
 #include "vrl/image_processing/ApplyPQInvEOTF.h"
 #include "vrl/image_processing/ColorMatrices.h"
+#include "vrl/image_processing/ConvertICtCp.h"
 #include "vrl/image_processing/Lut1D.h"
 #include "vrl/image_processing/PQ.h"
 
@@ -53,34 +54,6 @@ private:
     double first_ = 0.0;
     double scale_ = 0.0;
 };
-
-inline const double* IctcpToLms(COLOR_SPACE colorSpace) {
-    switch (colorSpace) {
-    case CS_XYZ:
-        return color::kXYZ2LMS;
-    case CS_SRGB:
-        return color::kSRGB2LMS;
-    case CS_BT2020:
-        return color::kBT2020ToLMS;
-    default:
-        throw Exception(Exception::PARAMETER_ERROR,
-                        "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
-    }
-}
-
-inline const double* IctcpFromLms(COLOR_SPACE colorSpace) {
-    switch (colorSpace) {
-    case CS_XYZ:
-        return color::kLMS2XYZ;
-    case CS_SRGB:
-        return color::kLMS2SRGB;
-    case CS_BT2020:
-        return color::kLMS2BT2020;
-    default:
-        throw Exception(Exception::PARAMETER_ERROR,
-                        "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
-    }
-}
 
 // Linear RGB or XYZ to ICtCp codes, the arguments of ConvertxRGB2ICtCp.
 class IctcpForward {

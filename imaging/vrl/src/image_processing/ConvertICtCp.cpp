@@ -25,7 +25,9 @@ void EnsureThreeChannels(const Matrix& source) {
                     "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
 }
 
-const double* ToLMS(COLOR_SPACE colorSpace) {
+} // namespace
+
+const double* IctcpToLms(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
     case CS_XYZ:
         return color::kXYZ2LMS;
@@ -38,7 +40,7 @@ const double* ToLMS(COLOR_SPACE colorSpace) {
     }
 }
 
-const double* FromLMS(COLOR_SPACE colorSpace) {
+const double* IctcpFromLms(COLOR_SPACE colorSpace) {
     switch (colorSpace) {
     case CS_XYZ:
         return color::kLMS2XYZ;
@@ -51,13 +53,11 @@ const double* FromLMS(COLOR_SPACE colorSpace) {
     }
 }
 
-} // namespace
-
 ConvertxRGB2ICtCp::ConvertxRGB2ICtCp(double sourceHigh, double sourceLow, double luminanceHigh,
                                      double luminanceLow, double outputHigh, double outputLow,
                                      double offset, COLOR_SPACE colorSpace)
     : encoder_(sourceHigh, sourceLow, luminanceHigh, luminanceLow, outputHigh, outputLow)
-    , matrix_(ToLMS(colorSpace))
+    , matrix_(IctcpToLms(colorSpace))
     , offset_(offset) {}
 
 void ConvertxRGB2ICtCp::operator()(const double* in, double* out, uint64_t) const {
@@ -84,7 +84,7 @@ void ConvertxRGB2ICtCp::operator()(const Matrix& source, Matrix& target) const {
 ConvertICtCp2xRGB::ConvertICtCp2xRGB(double sourceHigh, double sourceLow, double pqHigh,
                                      double pqLow, double outputHigh, double outputLow,
                                      double offset, COLOR_SPACE colorSpace)
-    : matrix_(FromLMS(colorSpace))
+    : matrix_(IctcpFromLms(colorSpace))
     , offset_(offset) {
     decoder_ = Lut1D<PQEOTF, LinearInterpolationFast>(
         kDecoderEntries, PQEOTF(sourceHigh, sourceLow, pqHigh, pqLow, outputHigh, outputLow),

@@ -11,6 +11,11 @@
 
 namespace vrl {
 
+// The matrices from RGB or XYZ to LMS and back for the colour space (sRGB,
+// BT.2020 or XYZ); any other throws PARAMETER_ERROR.
+const double* IctcpToLms(COLOR_SPACE colorSpace);
+const double* IctcpFromLms(COLOR_SPACE colorSpace);
+
 // RGB (sRGB 3, BT.2020 6) or XYZ (1) to LMS, PQ-encoded, then to I, Ct, Cp
 // with the chroma offset added to Ct and Cp.
 class ConvertxRGB2ICtCp : public ImageConverterInterface {
