@@ -431,16 +431,14 @@ void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, doub
                         "segments exceeds the curve table");
     }
     const double minSlope = (outMax - outMin) * 0.01 / (inMax - inMin);
-    // One segment's curve per task on the pool: each reads only its own
-    // mask and writes only its own curve.
-    RunTasks(n, [&](int64_t i) {
-        Matrix mask;
-        GetSegmentMask(labels, static_cast<int>(i), mask);
+    Matrix mask;
+    for (int i = 0; i < n; ++i) {
+        GetSegmentMask(labels, i, mask);
         GlobalToneMappingOperatorAdaptive op;
         op.Initialize(top, inMin, outMax, outMin, threshold, transitionEnd, 1024, 1.0, minSlope);
         op.MakeLUT(src, mask);
         op.calcLUT(curves[static_cast<std::size_t>(i)]);
-    });
+    }
 }
 
 namespace {
@@ -521,20 +519,18 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     const int cols = labels.cols();
     weights.SetGridSize(Size(rows, cols));
     const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
-    // One segment's map per task on the pool: each writes only its own.
-    RunTasks(n, [&](int64_t task) {
-        const int i = static_cast<int>(task);
+    Matrix mask;
+    for (int i = 0; i < n; ++i) {
         if (info.area[i] <= 0.0 || kernel_.size() == 0) {
-            return;
+            continue;
         }
         const int x0 = std::max(info.minCol[i] - h, 0);
         const int x1 = std::min(info.maxCol[i] + h, cols - 1);
         const int y0 = std::max(info.minRow[i] - h, 0);
         const int y1 = std::min(info.maxRow[i] + h, rows - 1);
         if (x1 < x0 || y1 < y0) {
-            return;
+            continue;
         }
-        Matrix mask;
         GetSegmentMask(labels, i, mask);
         const Matrix_t<float> integral = IntegralImage(mask);
         const double mean = info.mean[i];
@@ -559,7 +555,7 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             }
         }
         weights.Set(static_cast<uint64_t>(i), Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), values);
-    });
+    }
 }
 
 void FastObjectAdaptiveToneMapping::ApplyToneMapping(const Matrix& src, Matrix& dst,
