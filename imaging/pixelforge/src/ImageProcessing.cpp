@@ -30,10 +30,18 @@ int32_t ImageProcessing::checkAndProcess(const IplImage& input, IplImage* output
     return executeProcess(input, output);
 }
 
-int32_t ImageProcessing::sameFormat(const IplImage& input, IplImage* output) {
+namespace {
+
+bool reserve(IplImage& output, size_t bytes, bool cleared) {
+    return cleared ? output.setData(nullptr, bytes) : output.setDataForOverwrite(bytes);
+}
+
+// The input's size, colour space, padding and profile, with storage for its
+// pixels; the format stays as it was when the storage cannot be had.
+int32_t formatLike(const IplImage& input, IplImage* output, bool cleared) {
     if (output == nullptr)
         return kIplInvalid;
-    if (!output->setData(nullptr, input.dataSize()) ||
+    if (!reserve(*output, input.dataSize(), cleared) ||
         !output->colorProfile().setData(input.colorProfile().data(),
                                         input.colorProfile().dataSize()))
         return kIplNoMemory;
@@ -43,48 +51,45 @@ int32_t ImageProcessing::sameFormat(const IplImage& input, IplImage* output) {
     return kIplSuccess;
 }
 
-int32_t ImageProcessing::sameFormatForOverwrite(const IplImage& input, IplImage* output) {
-    if (output == nullptr)
-        return kIplInvalid;
-    if (!output->setDataForOverwrite(input.dataSize()) ||
-        !output->colorProfile().setData(input.colorProfile().data(),
-                                        input.colorProfile().dataSize()))
-        return kIplNoMemory;
-    output->setImageSize(input.imageSize());
-    output->setColorSpace(input.colorSpace());
-    output->setPaddingUnit(input.paddingUnit());
-    uncleared_ = output;
-    return kIplSuccess;
-}
-
-int32_t ImageProcessing::allocate(IplImage* output, IplSize size, IplColorSpace colorSpace,
-                                  uint16_t paddingUnit, const IplColorProfile& profile) {
+int32_t allocateAs(IplImage* output, IplSize size, IplColorSpace colorSpace, uint16_t paddingUnit,
+                   const IplColorProfile& profile, bool cleared) {
     if (output == nullptr)
         return kIplInvalid;
     output->setImageSize(size);
     output->setColorSpace(colorSpace);
     output->setPaddingUnit(paddingUnit);
     const size_t bytes = size_t{output->getStride()} * size.height;
-    if (!output->setData(nullptr, bytes) ||
+    if (!reserve(*output, bytes, cleared) ||
         !output->colorProfile().setData(profile.data(), profile.dataSize()))
         return kIplNoMemory;
     return kIplSuccess;
+}
+
+} // namespace
+
+int32_t ImageProcessing::sameFormat(const IplImage& input, IplImage* output) {
+    return formatLike(input, output, true);
+}
+
+int32_t ImageProcessing::sameFormatForOverwrite(const IplImage& input, IplImage* output) {
+    const int32_t result = formatLike(input, output, false);
+    if (result == kIplSuccess)
+        uncleared_ = output;
+    return result;
+}
+
+int32_t ImageProcessing::allocate(IplImage* output, IplSize size, IplColorSpace colorSpace,
+                                  uint16_t paddingUnit, const IplColorProfile& profile) {
+    return allocateAs(output, size, colorSpace, paddingUnit, profile, true);
 }
 
 int32_t ImageProcessing::allocateForOverwrite(IplImage* output, IplSize size,
                                               IplColorSpace colorSpace, uint16_t paddingUnit,
                                               const IplColorProfile& profile) {
-    if (output == nullptr)
-        return kIplInvalid;
-    output->setImageSize(size);
-    output->setColorSpace(colorSpace);
-    output->setPaddingUnit(paddingUnit);
-    const size_t bytes = size_t{output->getStride()} * size.height;
-    if (!output->setDataForOverwrite(bytes) ||
-        !output->colorProfile().setData(profile.data(), profile.dataSize()))
-        return kIplNoMemory;
-    uncleared_ = output;
-    return kIplSuccess;
+    const int32_t result = allocateAs(output, size, colorSpace, paddingUnit, profile, false);
+    if (result == kIplSuccess)
+        uncleared_ = output;
+    return result;
 }
 
 } // namespace ipl

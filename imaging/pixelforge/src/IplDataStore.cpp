@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -46,6 +47,24 @@ struct ForOverwrite {
     ForOverwrite(const ForOverwrite&) = delete;
     ForOverwrite& operator=(const ForOverwrite&) = delete;
 };
+
+// Gives empty storage length fresh bytes, cleared unless every byte is then
+// written; false when they cannot be had.
+bool resizeFresh(ByteBuffer& data, size_t length, bool cleared) {
+    if (length == 0)
+        return true;
+    try {
+        std::optional<ForOverwrite> overwrite;
+        if (!cleared)
+            overwrite.emplace();
+        data.resize(length);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
+}
 
 // Copies bytes in pieces of 2 MB on the pool (small copies stay on the
 // calling thread).
@@ -285,33 +304,18 @@ IplDataStore& IplDataStore::operator=(const IplDataStore& other) {
 
 bool IplDataStore::setData(const void* bytes, size_t length) {
     clear();
-    if (length == 0)
-        return true;
-    try {
-        data_.resize(length); // fresh storage: already zero
-    } catch (const std::bad_alloc&) {
-        clear();
-        return false;
-    } catch (const std::length_error&) {
+    if (!resizeFresh(data_, length, true)) {
         clear();
         return false;
     }
-    if (bytes != nullptr)
+    if (bytes != nullptr && length != 0)
         std::memcpy(data_.data(), bytes, length);
     return true;
 }
 
 bool IplDataStore::setDataForOverwrite(size_t length) {
     clear();
-    if (length == 0)
-        return true;
-    try {
-        const ForOverwrite overwrite;
-        data_.resize(length);
-    } catch (const std::bad_alloc&) {
-        clear();
-        return false;
-    } catch (const std::length_error&) {
+    if (!resizeFresh(data_, length, false)) {
         clear();
         return false;
     }
