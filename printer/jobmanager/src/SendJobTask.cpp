@@ -405,7 +405,7 @@ SJ_RESULT SendJobTask::waitForSendReady() {
         case SendStatus::WAIT:
             break;
         }
-        const SJ_RESULT result = waitForChangeStatus();
+        const SJ_RESULT result = waitForChangeStatus(status);
         if (result == SJ_TIMEOUT) {
             return SJ_SUSPENDED;
         }
@@ -528,15 +528,20 @@ SJ_RESULT SendJobTask::waitForNextJobSendReady() {
     });
 }
 
-SJ_RESULT SendJobTask::waitForChangeStatus() {
-    SendStatus first = SendStatus::WAIT;
+SJ_RESULT SendJobTask::waitForChangeStatus(SendStatus read) {
+    // Compared with the caller's reading, not a reading of its own: a change
+    // between the two would otherwise be taken as the state to wait out.
+    SendStatus first = read;
     if (!fileManager_->readPrintJobInfo() || !fileManager_->getSendStatus(first)) {
         return SJ_FAILED;
     }
+    if (first != read) {
+        return SJ_SUCCESS;
+    }
     return waitForProc(kChangeStatusInterval, kChangeStatusTimeout, [&](SJ_RESULT*) {
         debugLine("[waitForChangeStatus] waiting ...\n");
-        SendStatus now = first;
-        return fileManager_->readPrintJobInfo() && fileManager_->getSendStatus(now) && now != first;
+        SendStatus now = read;
+        return fileManager_->readPrintJobInfo() && fileManager_->getSendStatus(now) && now != read;
     });
 }
 

@@ -97,7 +97,9 @@ private:
                           const Predicate& predicate);
     SJ_RESULT waitForReadPrintJobData(std::uint32_t index, bool* isEnd);
     SJ_RESULT waitForNextJobSendReady();
-    SJ_RESULT waitForChangeStatus();
+    // Until the send status differs from the one the caller read (a change
+    // made since that reading counts, however soon it came).
+    SJ_RESULT waitForChangeStatus(PrintJobInfo::SendStatus read);
     SJ_RESULT pollingIfNeededPrintStart(const std::string& description);
     SJ_RESULT pollingIfNeededPrintComp(const std::string& description);
     // The description of the last reading of "print.job".
