@@ -9,7 +9,7 @@
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"
 #include "dp/discovery/HMIInfo.h"
 #include "dp/print/PrinterMediaReader.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryFilePrinterData.h"
 
 #include <gtest/gtest.h>

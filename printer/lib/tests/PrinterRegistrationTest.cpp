@@ -7,7 +7,7 @@
 #include "dp/discovery/MediaInfo.h"
 #include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterManager.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"

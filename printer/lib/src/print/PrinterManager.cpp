@@ -6,7 +6,7 @@
 #include "dp/print/FitRollSettingData.h"
 #include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterMediaReader.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
 
 #include <exception>

@@ -4,7 +4,7 @@
 #include "dp/ResourceManager.h"
 #include "dp/print/MarginBorderlessLevelSettingData.h"
 #include "dp/print/MarginSettingData.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 #include <algorithm>
 #include <cmath>

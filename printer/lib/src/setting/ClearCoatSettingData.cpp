@@ -5,7 +5,7 @@
 #include "dp/discovery/HMIInfo.h"
 #include "dp/print/ColorSettingData.h"
 #include "dp/print/PrintQualitySettingData.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 namespace dp::print {
 

@@ -4,7 +4,7 @@
 #include "dp/print/BorderlessPrintSettingData.h"
 #include "dp/print/MediaSettingData.h"
 #include "dp/print/PrintQualitySettingData.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
 

@@ -3,7 +3,7 @@
 
 #include "dp/print/PaperSizeSettingData.h"
 #include "dp/print/PrintSettingUtility.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The job option settings.
 #include "dp/print/JobOptionSettingData.h"
 
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 namespace dp::print {
 

@@ -8,7 +8,7 @@
 #include "dp/print/MarginSettingData.h"
 #include "dp/print/PaperSizeSettingData.h"
 #include "dp/print/PrintSettingUtility.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/print/RollMediaWidthSizeSettingData.h"
 #include "dp/print/Rotate90AngleSettingData.h"
 

@@ -2,7 +2,7 @@
 #include "dp/print/PrintQualitySettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 #include <algorithm>
 #include <unordered_map>

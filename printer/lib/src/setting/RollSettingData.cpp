@@ -3,7 +3,7 @@
 #include "dp/print/FitRollSettingData.h"
 #include "dp/print/InputBinSettingData.h"
 #include "dp/print/PaperSizeSettingData.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 #include "dp/print/RollMediaWidthSettingData.h"
 #include "dp/print/RollMediaWidthSizeSettingData.h"
 #include "dp/print/Rotate90AngleSettingData.h"

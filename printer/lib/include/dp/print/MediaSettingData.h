@@ -5,7 +5,7 @@
 
 #include "dp/Export.h"
 #include "dp/print/PrintSettingData.h"
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 #include <map>
 #include <memory>

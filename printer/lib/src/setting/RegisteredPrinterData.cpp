@@ -1,6 +1,6 @@
 // PrinterSpec: one registered printer's stored files as
 // records, and the capability queries the settings make of them.
-#include "dp/print/PrinterSpec.h"
+#include "dp/print/RegisteredPrinterData.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"

@@ -14,9 +14,9 @@ using namespace dp;
 using namespace dp::print;
 using settingtest::mediaTable;
 
-class PrinterSpecTest : public settingtest::PrinterFolderTest {};
+class RegisteredPrinterDataTest : public settingtest::PrinterFolderTest {};
 
-TEST_F(PrinterSpecTest, ReadsTheStoredDocumentsOfTheRollPrinter) {
+TEST_F(RegisteredPrinterDataTest, ReadsTheStoredDocumentsOfTheRollPrinter) {
     useCapability(ROLL_PRINTER);
     useStatus(ROLL_PRINTER);
     addMedia("A", mediaTable({"ROLL_01"}));
@@ -42,7 +42,7 @@ TEST_F(PrinterSpecTest, ReadsTheStoredDocumentsOfTheRollPrinter) {
     EXPECT_FALSE(found);
 }
 
-TEST_F(PrinterSpecTest, AnEmptyFolderGivesEmptyRecords) {
+TEST_F(RegisteredPrinterDataTest, AnEmptyFolderGivesEmptyRecords) {
     const auto spec = makeSpec();
     EXPECT_TRUE(spec->popHeaderInfo().paperInfos.empty());
     EXPECT_TRUE(spec->printCapabilityInfo().mediaCapability.paperSizes.empty());
@@ -59,7 +59,7 @@ TEST_F(PrinterSpecTest, AnEmptyFolderGivesEmptyRecords) {
     EXPECT_TRUE(standard.mediaCategories().empty());
 }
 
-TEST_F(PrinterSpecTest, ReadsTheStoredMediaFilesThroughTheMediaPlugIn) {
+TEST_F(RegisteredPrinterDataTest, ReadsTheStoredMediaFilesThroughTheMediaPlugIn) {
     const std::string gloss = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000101";
     const std::string matte = "custom-media-type-tenzo-00000000-0000-0000-0000-000000000102";
     const std::string media = settingtest::profile(ROLL_PRINTER, "media/");
@@ -100,7 +100,7 @@ TEST_F(PrinterSpecTest, ReadsTheStoredMediaFilesThroughTheMediaPlugIn) {
     EXPECT_EQ(first->mediumCategory, "01");
 }
 
-TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes) {
+TEST_F(RegisteredPrinterDataTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes) {
     {
         const auto spec = makeSpec();
         EXPECT_TRUE(spec->customRollPaperInfos().empty());
@@ -116,7 +116,7 @@ TEST_F(PrinterSpecTest, KeepsTheFirstStoredCustomRollWidthBesideTheStandardOnes)
     EXPECT_EQ(widths.at(RollMediaWidth::Custom), 40000u);
 }
 
-TEST_F(PrinterSpecTest, CachesTheMediaTableOfTheLastMediaAskedFor) {
+TEST_F(RegisteredPrinterDataTest, CachesTheMediaTableOfTheLastMediaAskedFor) {
     dp::discovery::HMIInfo a = mediaTable({"ROLL_01"});
     a.mediumCategory = "A";
     dp::discovery::HMIInfo b = mediaTable({"CUT_SHEET"});
@@ -140,7 +140,7 @@ TEST_F(PrinterSpecTest, CachesTheMediaTableOfTheLastMediaAskedFor) {
     EXPECT_TRUE(spec->hmiInfo("../A")->inputBinSet.inputBinIds.empty());
 }
 
-TEST_F(PrinterSpecTest, GroupsTheVisibleMediaByCategoryInAscendingOrder) {
+TEST_F(RegisteredPrinterDataTest, GroupsTheVisibleMediaByCategoryInAscendingOrder) {
     addMedia("M1", mediaTable({"ROLL_01"}));
     addMedia("M2", mediaTable({"ROLL_01"}));
     addMedia("M3", mediaTable({"ROLL_01"}));
@@ -158,7 +158,7 @@ TEST_F(PrinterSpecTest, GroupsTheVisibleMediaByCategoryInAscendingOrder) {
     EXPECT_EQ(names.size(), 3u);
 }
 
-TEST_F(PrinterSpecTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMediaTable) {
+TEST_F(RegisteredPrinterDataTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMediaTable) {
     useCapability(ROLL_PRINTER);
     dp::discovery::HMIInfo limited = mediaTable({"ROLL_01"});
     limited.operationFlag = 256;
@@ -192,7 +192,7 @@ TEST_F(PrinterSpecTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMedia
     EXPECT_EQ(height, geometry::Range<unsigned int>(8900, 1100000));
 }
 
-TEST_F(PrinterSpecTest, TakesACustomRollWidthFromTheStoredStatus) {
+TEST_F(RegisteredPrinterDataTest, TakesACustomRollWidthFromTheStoredStatus) {
     const std::string widthLine =
         "<ravo:current_papersize_width "
         "physicalinputbin=\"inputbin_p2\">60960</ravo:current_papersize_width>";
@@ -233,7 +233,7 @@ TEST_F(PrinterSpecTest, TakesACustomRollWidthFromTheStoredStatus) {
     }
 }
 
-TEST_F(PrinterSpecTest, CustomRollWidthUpdateIgnoresBinsItCannotUse) {
+TEST_F(RegisteredPrinterDataTest, CustomRollWidthUpdateIgnoresBinsItCannotUse) {
     useCapability(ROLL_PRINTER,
                   {{"<ravo:inputbinid inputbin=\"inputbin_p3\">ROLL_02</ravo:inputbinid>", ""}});
     useStatus(ROLL_PRINTER);
