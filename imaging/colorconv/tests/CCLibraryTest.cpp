@@ -2,6 +2,8 @@
 #include "ColorTables.h"
 #include "qzmqtcc/CCApi.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -472,7 +474,7 @@ TEST(CCTranslation, GivesTheSameBytesAtAnyThreadCount) {
         std::memcpy(in.data(), noise.data(), in.size());
         std::vector<uint8_t> first;
         for (const char* threads : {"1", "3", "8"}) {
-            setenv("MQT_THREADS", threads, 1);
+            const mqt_test::ThreadCount scope(threads);
             Work w;
             ASSERT_EQ(w.set(p, c.bits, c.bits), 0);
             std::vector<uint8_t> out(in.size(), 0xA5);
@@ -489,6 +491,5 @@ TEST(CCTranslation, GivesTheSameBytesAtAnyThreadCount) {
             else
                 EXPECT_EQ(out, first) << threads << " threads";
         }
-        unsetenv("MQT_THREADS");
     }
 }

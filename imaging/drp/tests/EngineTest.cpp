@@ -4,6 +4,8 @@
 
 #include "mqt_test/DrpProcessInfo.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -574,12 +576,11 @@ TEST(DrpEngine, GivesTheSameBytesOnOneAndOnEightThreads) {
         std::vector<unsigned char> results[2];
         const char* counts[2] = {"1", "8"};
         for (int i = 0; i < 2; ++i) {
-            setenv("MQT_THREADS", counts[i], 1);
+            const mqt_test::ThreadCount scope(counts[i]);
             Image dst(160, 96, 3, bits);
             ASSERT_EQ(DRP_ApplyDRPForEachBand(h, &src.info, &mask.info, &rect, &dst.info), DRP_OK);
             results[i] = dst.bytes;
         }
-        unsetenv("MQT_THREADS");
         EXPECT_EQ(results[0], results[1]) << bits << " bits";
     }
     DRP_Terminate(&h);
@@ -599,13 +600,12 @@ TEST(DrpEngine, GivesTheSameBytesOnOneAndOnEightThreads) {
     for (const DRP_HDR_VALUES* values : {static_cast<const DRP_HDR_VALUES*>(nullptr), &hdr}) {
         std::vector<unsigned char> masks[2];
         for (int i = 0; i < 2; ++i) {
-            setenv("MQT_THREADS", i == 0 ? "1" : "8", 1);
+            const mqt_test::ThreadCount scope(i == 0 ? "1" : "8");
             Image mask(1200, 240, 1, 8);
             ASSERT_EQ(DRP_GenerateDRPMask_Wrapper(&photo.info, &mask.info, values, nullptr),
                       DRP_OK);
             masks[i] = mask.bytes;
         }
-        unsetenv("MQT_THREADS");
         EXPECT_EQ(masks[0], masks[1]) << (values ? "HDR" : "plain");
         EXPECT_NE(*std::min_element(masks[0].begin(), masks[0].end()),
                   *std::max_element(masks[0].begin(), masks[0].end()));

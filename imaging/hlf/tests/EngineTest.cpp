@@ -3,6 +3,8 @@
 
 #include "HLFController.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -415,12 +417,11 @@ TEST_F(HlfBand, GivesTheSameBytesOnOneAndOnEightThreads) {
     std::vector<unsigned char> results[2];
     const char* counts[2] = {"1", "8"};
     for (int i = 0; i < 2; ++i) {
-        setenv("MQT_THREADS", counts[i], 1);
+        const mqt_test::ThreadCount scope(counts[i]);
         Image destination(150, 90);
         const XIP_IMAGEINFO dst = destination.info();
         ASSERT_EQ(HLF_ExecBand(handle_, &src, &dst, &band), HLF_OK);
         results[i] = destination.bytes;
     }
-    unsetenv("MQT_THREADS");
     EXPECT_EQ(results[0], results[1]);
 }

@@ -8,6 +8,8 @@
 #include "mqt_test/HdrScene.h"
 #include "mqt_test/PrinterProfile.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,13 +141,17 @@ TEST(HrpReference, BandAndWholePrintStayWithinOneCodeOfTheReference) {
 TEST(HrpReference, BandAndWholePrintAreTheSameOnOneAndOnEightThreads) {
     const std::vector<uint8_t> printer = mqt_test::printerProfile();
     const HRP_PRINT_PARAM param = PrintParam(printer);
-    setenv("MQT_THREADS", "1", 1);
-    const std::vector<uint16_t> band1 = BandPrint(param);
-    const std::vector<uint16_t> whole1 = WholePrint(param);
-    setenv("MQT_THREADS", "8", 1);
-    const std::vector<uint16_t> band8 = BandPrint(param);
-    const std::vector<uint16_t> whole8 = WholePrint(param);
-    unsetenv("MQT_THREADS");
+    std::vector<uint16_t> band1, whole1, band8, whole8;
+    {
+        const mqt_test::ThreadCount scope("1");
+        band1 = BandPrint(param);
+        whole1 = WholePrint(param);
+    }
+    {
+        const mqt_test::ThreadCount scope("8");
+        band8 = BandPrint(param);
+        whole8 = WholePrint(param);
+    }
     EXPECT_EQ(band1, band8);
     EXPECT_EQ(whole1, whole8);
 }

@@ -6,6 +6,8 @@
 #include "mqt_test/HdrScene.h"
 #include "mqt_test/PrinterProfile.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,12 +26,7 @@ constexpr uint32_t kAnalysisW = 1200;
 constexpr uint32_t kAnalysisH = 240;
 const uint32_t kFilter0[7] = {0, 0, 0, 0, 0, 0, 0};
 
-struct ThreadCount {
-    explicit ThreadCount(const char* n) { setenv("MQT_THREADS", n, 1); }
-    ~ThreadCount() { unsetenv("MQT_THREADS"); }
-    ThreadCount(const ThreadCount&) = delete;
-    ThreadCount& operator=(const ThreadCount&) = delete;
-};
+using mqt_test::ThreadCount;
 
 // The operations, appended in order, as one scenario over input; the
 // result's bytes (empty when a step fails).

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "icc_e/ICCProfileData.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
@@ -433,7 +435,7 @@ TEST(ProfileConversion, ScenarioGivesTheSameBytesOnOneAndOnEightThreads) {
     std::vector<uint16_t> results[2];
     const char* counts[2] = {"1", "8"};
     for (int i = 0; i < 2; ++i) {
-        setenv("MQT_THREADS", counts[i], 1);
+        const mqt_test::ThreadCount scope(counts[i]);
         void* s = nullptr;
         ASSERT_EQ(iplScenarioInitialize(lib, &s), 0);
         ASSERT_EQ(iplScenarioAppend(
@@ -449,7 +451,6 @@ TEST(ProfileConversion, ScenarioGivesTheSameBytesOnOneAndOnEightThreads) {
         iplScenarioTerminate(lib, s);
         results[i] = pf_test::samplesOf(out);
     }
-    unsetenv("MQT_THREADS");
     ASSERT_EQ(results[0].size(), px.size());
     EXPECT_EQ(results[0], results[1]);
     EXPECT_NE(results[0], px);

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "ipl/IplOperation.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -202,14 +204,13 @@ TEST(ImageResizers, GiveTheSameBytesOnOneAndOnEightThreads) {
         std::vector<uint8_t> results[2];
         const char* counts[2] = {"1", "8"};
         for (int i = 0; i < 2; ++i) {
-            setenv("MQT_THREADS", counts[i], 1);
+            const mqt_test::ThreadCount scope(counts[i]);
             IplImage dst;
             dst.setImageSize({150, 90});
             ASSERT_TRUE(ImageResizer::create(method)->resize(
                 {200, 100}, {340, 170}, {20, 30, 97, 61}, {40, 55, 150, 90}, src, &dst));
             results[i].assign(dst.data(), dst.data() + dst.dataSize());
         }
-        unsetenv("MQT_THREADS");
         EXPECT_EQ(results[0], results[1]) << "method " << method;
     }
 }

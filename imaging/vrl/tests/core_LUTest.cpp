@@ -5,6 +5,8 @@
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -140,7 +142,7 @@ TEST(VrlLU, FactorsAndInvertsTheSameOnOneAndOnEightThreads) {
         };
         std::vector<unsigned char> factors[2], inverses[2];
         for (int t = 0; t < 2; ++t) {
-            setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+            const mqt_test::ThreadCount scope(t == 0 ? "1" : "8");
             vrl::Matrix lu, inverse;
             vrl::Vector<unsigned long> perm;
             vrl::LUDecomp()(a, lu, perm);
@@ -159,7 +161,6 @@ TEST(VrlLU, FactorsAndInvertsTheSameOnOneAndOnEightThreads) {
                 }
             }
         }
-        unsetenv("MQT_THREADS");
         EXPECT_EQ(factors[0], factors[1]);
         EXPECT_EQ(inverses[0], inverses[1]);
     }

@@ -5,6 +5,8 @@
 #include "vrl/core/ParallelFor.h"
 #include "vrl/core/ThreadPool.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,10 +17,7 @@
 
 namespace {
 
-struct Threads {
-    explicit Threads(const char* n) { setenv("MQT_THREADS", n, 1); }
-    ~Threads() { unsetenv("MQT_THREADS"); }
-};
+using Threads = mqt_test::ThreadCount;
 
 TEST(ThreadPool, CountComesFromTheVariableWithinItsRange) {
     const struct {

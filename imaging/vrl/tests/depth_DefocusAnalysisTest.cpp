@@ -3,6 +3,8 @@
 #include "vrl/core/Matrix_t.h"
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,7 +168,7 @@ TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
     const auto analysis = Analysis();
     std::vector<unsigned char> first;
     for (const char* threads : {"1", "3", "8"}) {
-        setenv("MQT_THREADS", threads, 1);
+        const mqt_test::ThreadCount scope(threads);
         vrl::Matrix mask;
         analysis(photo, mask);
         ASSERT_EQ(mask.type(), vrl::D8UC1);
@@ -181,7 +183,6 @@ TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
             EXPECT_EQ(bytes, first) << threads << " threads";
         }
     }
-    unsetenv("MQT_THREADS");
     EXPECT_NE(*std::min_element(first.begin(), first.end()),
               *std::max_element(first.begin(), first.end()));
 }

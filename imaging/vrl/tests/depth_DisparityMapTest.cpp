@@ -3,6 +3,8 @@
 #include "vrl/core/Matrix_t.h"
 #include "vrl/depth_reproduction/DisparityMap.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -157,14 +159,13 @@ TEST(DisparityMap, GivesTheSameDenseMapOnOneAndOnEightThreads) {
     const vrl::DisparityMap map(params);
     std::vector<unsigned char> dense[2];
     for (int t = 0; t < 2; ++t) {
-        setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+        const mqt_test::ThreadCount scope(t == 0 ? "1" : "8");
         vrl::Matrix out;
         map(photo, sparse, contrast, out);
         for (int y = 0; y < rows; ++y)
             dense[t].insert(dense[t].end(), out.ptr<unsigned char>(y),
                             out.ptr<unsigned char>(y) + cols);
     }
-    unsetenv("MQT_THREADS");
     EXPECT_EQ(dense[0], dense[1]);
     EXPECT_NE(dense[0][size_t(60) * cols + 20], dense[0][size_t(60) * cols + 180]);
 }

@@ -6,6 +6,8 @@
 #include "vrl/image_processing/LaplacianFilter.h"
 #include "vrl/image_processing/SharpenByLoGFilter.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,7 +218,7 @@ TEST(ConvolutionFrame, MatchesThePixelByPixelRuleAtAnyThreadCount) {
     Matrix src = RandomMatrix<float>(181, 97, vrl::D32FC1, -10, 10, 4242);
     const std::vector<double> whole = NaiveCorrelation(src, f);
     for (const char* threads : {"1", "3", "8"}) {
-        setenv("MQT_THREADS", threads, 1);
+        const mqt_test::ThreadCount scope(threads);
         Matrix out;
         f(src, out);
         EXPECT_EQ(Values<float>(out), whole) << threads << " threads";
@@ -234,7 +236,6 @@ TEST(ConvolutionFrame, MatchesThePixelByPixelRuleAtAnyThreadCount) {
             }
         }
     }
-    unsetenv("MQT_THREADS");
 }
 
 TEST(ConvolutionFrame, HonoursAnOverriddenPixelRule) {

@@ -2,6 +2,8 @@
 #include "filter_Support.h"
 #include "vrl/image_processing/FastWlsFilter.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,13 +157,12 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     const std::vector<double> expected[2] = {NaiveWls<unsigned char>(f, wide, guide),
                                              NaiveWls<float>(f, wideRgb, wideRgb)};
     for (const char* threads : {"1", "8"}) {
-        setenv("MQT_THREADS", threads, 1);
+        const mqt_test::ThreadCount scope(threads);
         f(wide, guide, out);
         EXPECT_EQ(Values<unsigned char>(out), expected[0]) << threads << " threads";
         f(wideRgb, Matrix(), out);
         EXPECT_EQ(Values<float>(out), expected[1]) << threads << " threads";
     }
-    unsetenv("MQT_THREADS");
 }
 
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {

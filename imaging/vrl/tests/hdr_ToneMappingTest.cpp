@@ -8,6 +8,8 @@
 #include "vrl/image_analyzation/FastSlic.h"
 #include "vrl/image_processing/ImageScalingBilinear.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -369,7 +371,7 @@ struct SegmentAnalysis {
 };
 
 SegmentAnalysis AnalyseOn(const char* threads) {
-    setenv("MQT_THREADS", threads, 1);
+    const mqt_test::ThreadCount scope(threads);
     const vrl::Matrix image = hdr_test::Scene(96, 128);
     vrl::Matrix score;
     vrl::ExtractMatrixChannel(image, 0, score);
@@ -389,12 +391,11 @@ SegmentAnalysis AnalyseOn(const char* threads) {
     }
     const vrl::FastObjectAdaptiveToneMapping op(40.0, 1.0);
     op(score, 65535, 0, 30000, 0, 2000, 4000, a.labels, a.count, a.curves, a.weights);
-    unsetenv("MQT_THREADS");
     return a;
 }
 
-// The candidates are segmented side by side and the segments' curves and
-// maps made side by side: one thread and eight give the same analysis.
+// The segmentation, curves and maps run their loops on the pool: one thread
+// and eight give the same analysis.
 TEST(SegmentEvaluation, AnalysisIsTheSameOnOneAndOnEightThreads) {
     const SegmentAnalysis one = AnalyseOn("1");
     const SegmentAnalysis eight = AnalyseOn("8");

@@ -4,6 +4,8 @@
 #include "vrl/image_processing/ImageScalingBilinear.h"
 #include "vrl/image_processing/ImageScalingNearestNeighbor.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,12 +105,11 @@ TEST(BilinearScaler, GivesTheSameValuesOnOneAndOnEightThreads) {
     for (const Size size : {Size(333, 211), Size(47, 61)}) {
         std::vector<double> values[2];
         for (int t = 0; t < 2; ++t) {
-            setenv("MQT_THREADS", t == 0 ? "1" : "8", 1);
+            const mqt_test::ThreadCount scope(t == 0 ? "1" : "8");
             Matrix out;
             ImageScalingBilinear()(src, out, size);
             values[t] = Values<unsigned short>(out);
         }
-        unsetenv("MQT_THREADS");
         EXPECT_EQ(values[0], values[1]) << size.rows << " x " << size.cols;
     }
 }

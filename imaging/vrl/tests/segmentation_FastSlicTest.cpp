@@ -6,6 +6,8 @@
 #include "vrl/core/Vector.h"
 #include "vrl/image_analyzation/FastSlic.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -348,14 +350,13 @@ TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
         std::vector<int> expected;
         const int expectedCount = ScanConnectivity(flat, c.rows, c.cols, c.numLabels, expected);
         for (const char* threads : {"1", "8"}) {
-            setenv("MQT_THREADS", threads, 1);
+            const mqt_test::ThreadCount scope(threads);
             vrl::Matrix_t<int> relabelled;
             EXPECT_EQ(slic.EnforceLabelConnectivity(labels, relabelled, c.numLabels), expectedCount)
                 << threads << " threads";
             const std::vector<int> got(relabelled[0], relabelled[0] + c.rows * c.cols);
             EXPECT_EQ(got, expected) << threads << " threads";
         }
-        unsetenv("MQT_THREADS");
     }
 }
 
@@ -390,7 +391,7 @@ TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
         std::vector<int> first;
         int firstCount = 0;
         for (const char* threads : {"1", "3", "8"}) {
-            setenv("MQT_THREADS", threads, 1);
+            const mqt_test::ThreadCount scope(threads);
             vrl::Matrix_t<int> labels;
             const int found = slicers[s](image, 90, labels);
             std::vector<int> flat(labels[0], labels[0] + rows * cols);
@@ -403,6 +404,5 @@ TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
                 EXPECT_EQ(flat, first) << threads << " threads";
             }
         }
-        unsetenv("MQT_THREADS");
     }
 }
