@@ -174,17 +174,12 @@ Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
 
 void Dpg::ApplyGamma(const Matrix& source, Matrix& destination, double a, double b, double c,
                      double d, double exponent) const {
-    const GammaCorrection curve(a, b, c, d, exponent);
     if (source.depth() == D16U) {
-        const Lut1D<GammaCorrection, LinearInterpolationFast> lut(65536, curve,
-                                                                  LinearInterpolationFast());
-        std::vector<unsigned short> table(65536, 0);
-        const int hi = static_cast<int>(std::clamp(a, 0.0, 65535.0));
-        const int lo = static_cast<int>(std::clamp(b, 0.0, 65535.0));
-        CalcLutResults(lut, table.data(), hi, lo);
+        const std::vector<unsigned short> table = GammaTable(a, b, c, d, exponent);
         SetLutResults(source, destination, table.data());
         return;
     }
+    const GammaCorrection curve(a, b, c, d, exponent);
     // Float images: the same curve evaluated per value, 0 outside b..a as
     // the table has it.
     if (destination.rows() != source.rows() || destination.cols() != source.cols() ||
