@@ -64,9 +64,20 @@ struct LoGTapTable {
         }
     }
 
+    // Kernel index's response at a pixel of the window (at: the pixel's
+    // place in the window's first row).
+    [[gnu::always_inline]] double response(int index, const double* at) const {
+        double sum = 0.0;
+        for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
+            sum += weights[i] * at[offsetOf[i]];
+        }
+        return sum;
+    }
+
     const uint64_t* first;
     const double* weights;
     detail::ScratchBuffer<int64_t> offsets;
+    const int64_t* offsetOf = offsets.data();
     int dxMax = 0;
     int dyMin = 0;
     int dyMax = 0;
@@ -339,9 +350,6 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     const int dxMax = taps.dxMax;
     const int window = taps.window;
     const int64_t stride = taps.stride;
-    const uint64_t* first = taps.first;
-    const double* tapWeight = taps.weights;
-    const int64_t* tapOffset = taps.offsets.data();
 
     int begin = 0;
     int end = 0;
@@ -384,11 +392,7 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
                     out[x] = src[x];
                     continue;
                 }
-                double response = 0.0;
-                const double* at = base + x;
-                for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
-                    response += tapWeight[i] * at[tapOffset[i]];
-                }
+                const double response = taps.response(index, base + x);
                 out[x] = detail::SaturateStore<T>(
                     SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
             }
@@ -447,9 +451,6 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
     const int dxMax = taps.dxMax;
     const int window = taps.window;
     const int64_t stride = taps.stride;
-    const uint64_t* first = taps.first;
-    const double* tapWeight = taps.weights;
-    const int64_t* tapOffset = taps.offsets.data();
     const int xBegin = region.x;
     const int xEnd = region.x + region.width;
     auto slotOf = [window](int64_t v) {
@@ -497,11 +498,7 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
                         out[x] = centre[x];
                         continue;
                     }
-                    double response = 0.0;
-                    const double* at = base + x;
-                    for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
-                        response += tapWeight[i] * at[tapOffset[i]];
-                    }
+                    const double response = taps.response(index, base + x);
                     out[x] = detail::SaturateStore<double>(
                         SuppressConvolution(centre[x], response, fullScale));
                 }
