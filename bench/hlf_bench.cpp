@@ -126,13 +126,21 @@ void BM_ContrastReproduction24MP(benchmark::State& state) {
     for (auto _ : state) {
         for (int by = 0; by < kRows; by += kUnit) {
             for (int bx = 0; bx < kCols; bx += kUnit) {
-                // Cut the band with its margins, edges repeated.
+                // Cut the band with its margins, edges repeated: the columns
+                // inside the image in one copy a row, the rest pixel by pixel.
+                const int c0 = std::max(0, kMargin - bx);
+                const int c1 = std::min(kPadded, kCols - bx + kMargin);
                 for (int r = 0; r < kPadded; ++r) {
                     const int sy = std::clamp(by - kMargin + r, 0, kRows - 1);
+                    const unsigned short* in = &image[size_t(sy) * kCols * 3];
+                    unsigned short* out = &bandSrc[size_t(r) * kPadded * 3];
+                    std::memcpy(out + size_t(c0) * 3, in + size_t(bx - kMargin + c0) * 3,
+                                size_t(c1 - c0) * 6);
                     for (int c = 0; c < kPadded; ++c) {
-                        const int sx = std::clamp(bx - kMargin + c, 0, kCols - 1);
-                        std::memcpy(&bandSrc[(size_t(r) * kPadded + c) * 3],
-                                    &image[(size_t(sy) * kCols + sx) * 3], 6);
+                        if (c < c0 || c >= c1) {
+                            const int sx = std::clamp(bx - kMargin + c, 0, kCols - 1);
+                            std::memcpy(out + size_t(c) * 3, in + size_t(sx) * 3, 6);
+                        }
                     }
                 }
                 const int w = std::min(kUnit, kCols - bx);
