@@ -1,12 +1,18 @@
 // Contrast reproduction of one band: luminance filtered and blended by a gain curve.
 #include "vrl/contrast_reproduction/ContrastReproduction.h"
 
+#include "FilterRows.h"
+
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ConvertYCbCr.h"
 #include "vrl/image_processing/ImageConverter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
 
 namespace vrl {
 
@@ -85,6 +91,67 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const ConvertYCbCr2xRGB inverse(CS_SRGB, -offset);
     const int rows = source.rows();
     const int cols = source.cols();
+    const double* gain = gain_.data();
+
+    // Per band pixel: the blend of RestrainClippedWhites, the chroma made
+    // again from the pixel by the same conversion, and back to RGB as
+    // Process does. in is the source pixel, f its filtered luminance and
+    // luminance its luminance where it is kept (else made from in).
+    auto blend = [&](const T* in, T* o, const double* luminance, double f) {
+        const double rgb[3] = {double(in[0]), double(in[1]), double(in[2])};
+        double ycc[3];
+        forward(rgb, ycc, 3);
+        const double v = luminance != nullptr ? *luminance : ycc[0];
+        const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
+        const double d = f - v;
+        double y = v;
+        if (g > 0.0 && d != 0.0) {
+            y = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
+        }
+        const double blended[3] = {y, ycc[1], ycc[2]};
+        double back[3];
+        inverse(blended, back, 3);
+        o[0] = StorePixelValue<T>(back[0]);
+        o[1] = StorePixelValue<T>(back[1]);
+        o[2] = StorePixelValue<T>(back[2]);
+    };
+
+    // A target apart from the source is written row by row as the filter
+    // hands each band row over, the luminance made only for the rows and
+    // columns the filter reads; no luminance or filtered matrix is kept.
+    const auto* sourceFirst = source.ptr<unsigned char>(0);
+    const auto* sourceEnd =
+        reinterpret_cast<const unsigned char*>(source.ptr<T>(rows - 1) + 3 * std::size_t(cols));
+    const auto* targetFirst = target.ptr<unsigned char>(0);
+    const auto* targetEnd =
+        reinterpret_cast<const unsigned char*>(target.ptr<T>(rows - 1) + 3 * std::size_t(cols));
+    const std::less<const unsigned char*> before;
+    const bool apart = !before(sourceFirst, targetEnd) || !before(targetFirst, sourceEnd);
+    if (apart && filter.weights.size() != 0) {
+        constexpr double kFilteredMax = std::numeric_limits<double>::max();
+        detail::FilterRegionRows(
+            filter, rows, cols, band.x, band.x + band.width, band.y, band.y + band.height,
+            [&](int r, int first, int count, double* out) {
+                const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
+                for (int c = 0; c < count; ++c) {
+                    const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]),
+                                           double(in[3 * c + 2])};
+                    double ycc[3];
+                    forward(rgb, ycc, 3);
+                    out[c] = ycc[0];
+                }
+            },
+            [&](int r, const double* sums) {
+                const T* in = source.ptr<T>(r) + 3 * std::size_t(band.x);
+                T* o = target.ptr<T>(r) + 3 * std::size_t(band.x);
+                for (int c = 0; c < band.width; ++c) {
+                    // The filter's double result, limited to the finite range.
+                    const double f = std::min(std::max(sums[c], -kFilteredMax), kFilteredMax);
+                    blend(in + 3 * c, o + 3 * c, nullptr, f);
+                }
+            });
+        return;
+    }
 
     // The luminance of every row: the filter reaches beyond the band.
     Matrix luminance(rows, cols, D64FC1);
@@ -102,10 +169,6 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     Matrix filtered;
     filter(luminance, filtered);
 
-    // Per band pixel: the blend of RestrainClippedWhites, the chroma made
-    // again from the pixel by the same conversion, and back to RGB as
-    // Process does.
-    const double* gain = gain_.data();
     ParallelRange(band.y, int64_t(band.y) + band.height, int64_t(band.width) * 3,
                   [&](int64_t first, int64_t last) {
                       for (int r = int(first); r < int(last); ++r) {
@@ -114,23 +177,7 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
                           const double* fr = filtered.ptr<double>(r);
                           T* o = target.ptr<T>(r);
                           for (int c = band.x; c < band.x + band.width; ++c) {
-                              const double v = yr[c];
-                              const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
-                              const double d = fr[c] - v;
-                              double y = v;
-                              if (g > 0.0 && d != 0.0) {
-                                  y = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
-                              }
-                              const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]),
-                                                     double(in[3 * c + 2])};
-                              double ycc[3];
-                              forward(rgb, ycc, 3);
-                              const double blended[3] = {y, ycc[1], ycc[2]};
-                              double back[3];
-                              inverse(blended, back, 3);
-                              o[3 * c] = StorePixelValue<T>(back[0]);
-                              o[3 * c + 1] = StorePixelValue<T>(back[1]);
-                              o[3 * c + 2] = StorePixelValue<T>(back[2]);
+                              blend(in + 3 * c, o + 3 * c, yr + c, fr[c]);
                           }
                       }
                   });
