@@ -20,6 +20,21 @@ namespace {
 
 constexpr uint64_t kGainEntries = 65536;
 
+// Entry i of the gain curve at level L: L in the shadows and highlights, a
+// rise to 1 and back down to L in between.
+inline double GainAt(int i, double level) noexcept {
+    if (i >= 4096 && i <= 32766) {
+        return level + (i - 4096) * (1.0 - level) / 28671.0;
+    }
+    if (i == 32767 || i == 32768) {
+        return 1.0;
+    }
+    if (i >= 32769 && i <= 61440) {
+        return 1.0 - (i - 32768) * (1.0 - level) / 28672.0;
+    }
+    return level;
+}
+
 } // namespace
 
 void ContrastReproduction::Initialize(int id) {
@@ -27,17 +42,10 @@ void ContrastReproduction::Initialize(int id) {
     Vector<double> gain;
     gain.Create(kGainEntries);
     for (int i = 0; i < static_cast<int>(kGainEntries); ++i) {
-        double g = level;
-        if (i >= 4096 && i <= 32766) {
-            g = level + (i - 4096) * (1.0 - level) / 28671.0;
-        } else if (i == 32767 || i == 32768) {
-            g = 1.0;
-        } else if (i >= 32769 && i <= 61440) {
-            g = 1.0 - (i - 32768) * (1.0 - level) / 28672.0;
-        }
-        gain[i] = g;
+        gain[i] = GainAt(i, level);
     }
     gain_ = gain;
+    level_ = level;
 }
 
 void ContrastReproduction::Process(const Matrix& source, const HighLevelFilter& filter,
@@ -91,7 +99,6 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const ConvertYCbCr2xRGB inverse(CS_SRGB, -offset);
     const int rows = source.rows();
     const int cols = source.cols();
-    const double* gain = gain_.data();
 
     // Per band pixel: the blend of RestrainClippedWhites, the chroma made
     // again from the pixel by the same conversion, and back to RGB as
@@ -102,11 +109,15 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
         double ycc[3];
         forward(rgb, ycc, 3);
         const double v = luminance != nullptr ? *luminance : ycc[0];
-        const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
+        // The curve's entry made again rather than read: the table is larger
+        // than the cache beside the band.
+        const double g = GainAt(static_cast<int>(static_cast<int64_t>(v) & 0xFFFF), level_);
         const double d = f - v;
         double y = v;
         if (g > 0.0 && d != 0.0) {
-            y = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
+            // Half away from zero: g d + 0.5 or g d - 0.5 by the sign of d,
+            // without a branch on it.
+            y = v + std::trunc(g * d + std::copysign(0.5, d));
         }
         const double blended[3] = {y, ycc[1], ycc[2]};
         double back[3];
