@@ -5,9 +5,28 @@
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/ImageConverter.h"
 
+#include <limits>
+
 namespace vrl {
 
 namespace {
+
+// Two doubles processed as one (the compiler's vector extension).
+typedef double Pair __attribute__((vector_size(16)));
+
+// StorePixelValue<T> of two values without a branch on them (a sharpened
+// photo clips at both ends in no order a branch could learn): NaN stores 0,
+// the rest is clamped to the type's range and truncated. The comparisons are
+// false for NaN, which so becomes 0.
+template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const Pair zero = {0.0, 0.0};
+    const Pair top = {hi, hi};
+    const Pair low = v > zero ? v : zero;
+    const Pair clamped = low < top ? low : top;
+    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
+    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
+}
 
 // Sharpens the region of the source into the same pixels of target (the
 // source's size and type; other pixels untouched). The luminance is made row
@@ -42,9 +61,9 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
             const double ycbcr[3] = {l[x], cb - offset, cr - offset};
             double back[3];
             color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
-            for (int k = 0; k < 3; ++k) {
-                out[3 * x + k] = StorePixelValue<T>(back[k]);
-            }
+            T unused;
+            StoreSamples<T>(Pair{back[0], back[1]}, out + 3 * x, out + 3 * x + 1);
+            StoreSamples<T>(Pair{back[2], back[2]}, out + 3 * x + 2, &unused);
         }
     };
     filter.SharpenRows(rows, cols, mask, region, fullScale, luminance, writeBack);
