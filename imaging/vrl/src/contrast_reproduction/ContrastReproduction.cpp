@@ -35,6 +35,23 @@ inline double GainAt(int i, double level) noexcept {
     return level;
 }
 
+// Two doubles processed as one (the compiler's vector extension).
+typedef double Pair __attribute__((vector_size(16)));
+
+// StorePixelValue<T> of two values without a branch on them (colours made
+// back from a raised contrast clip at both ends in no order a branch could
+// learn): NaN stores 0, the rest is clamped to the type's range and
+// truncated. The comparisons are false for NaN, which so becomes 0.
+template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const Pair zero = {0.0, 0.0};
+    const Pair top = {hi, hi};
+    const Pair low = v > zero ? v : zero;
+    const Pair clamped = low < top ? low : top;
+    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
+    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
+}
+
 } // namespace
 
 void ContrastReproduction::Initialize(int id) {
@@ -122,9 +139,9 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
         const double blended[3] = {y, ycc[1], ycc[2]};
         double back[3];
         inverse(blended, back, 3);
-        o[0] = StorePixelValue<T>(back[0]);
-        o[1] = StorePixelValue<T>(back[1]);
-        o[2] = StorePixelValue<T>(back[2]);
+        T unused;
+        StoreSamples<T>(Pair{back[0], back[1]}, o, o + 1);
+        StoreSamples<T>(Pair{back[2], back[2]}, o + 2, &unused);
     };
 
     // A target apart from the source is written row by row as the filter
