@@ -127,11 +127,12 @@ TEST(HighLevelFilter, AddsEveryPixelsTapsInTheirOrderOnAnyThreadCount) {
     };
     // Rows far enough from the top and bottom are filtered two at a time;
     // odd counts, narrow images and regions touching the edges take the
-    // single rows around them.
+    // single rows around them; wide regions go in tiles of columns.
     const Case cases[] = {{41, 37, vrl::Rect(0, 0, 37, 41)},
                           {41, 37, vrl::Rect(3, 8, 29, 23)},
                           {33, 5, vrl::Rect(0, 0, 5, 33)},
-                          {17, 26, vrl::Rect(1, 0, 25, 17)}};
+                          {17, 26, vrl::Rect(1, 0, 25, 17)},
+                          {19, 1100, vrl::Rect(5, 1, 1093, 17)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
         vrl::Matrix source(c.rows, c.cols, vrl::D64FC1);

@@ -169,10 +169,10 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
                     out[c] = ycc[0];
                 }
             },
-            [&](int r, const double* sums) {
-                const T* in = source.ptr<T>(r) + 3 * std::size_t(band.x);
-                T* o = target.ptr<T>(r) + 3 * std::size_t(band.x);
-                for (int c = 0; c < band.width; ++c) {
+            [&](int r, int first, int count, const double* sums) {
+                const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
+                T* o = target.ptr<T>(r) + 3 * std::size_t(first);
+                for (int c = 0; c < count; ++c) {
                     // The filter's double result, limited to the finite range.
                     const double f = std::min(std::max(sums[c], -kFilteredMax), kFilteredMax);
                     blend(in + 3 * c, o + 3 * c, nullptr, f);
