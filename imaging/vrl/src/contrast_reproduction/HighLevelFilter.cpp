@@ -163,9 +163,14 @@ namespace {
 // The sums of two neighbouring output rows from the n + 1 input rows they
 // read: the upper row takes kernel row k from in[k], the lower one from
 // in[k + 1], so every loaded input feeds both. Each kernel row holds span
-// taps with the column offsets ox; wide holds the weights as pairs.
-void SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox, const Pair* wide,
-                const double* w, int width, double* upper, double* lower) {
+// taps with the column offsets ox; wide holds the weights as pairs. Made
+// twice, the second with the three-operand instruction forms of processors
+// with AVX (no copies before each product, unaligned loads folded into the
+// multiplications); both do the same operations on the same values, 128 bits
+// at a time and without fused multiply-adds.
+__attribute__((target_clones("avx", "default"))) void
+SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox, const Pair* wide,
+           const double* w, int width, double* upper, double* lower) {
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         Pair a0 = {0.0, 0.0};
