@@ -141,8 +141,12 @@ struct LoGTapTable {
     int64_t stride = 0;
 };
 
-// The responses of a run of n (8, 4, 2 or 1) pixels under one kernel.
-inline void RunResponses(const LoGTapTable& taps, int index, int n, const double* at, double* out) {
+// The responses of a run of n (8, 4, 2 or 1) pixels under one kernel. Made
+// twice, the second with the three-operand instruction forms of processors
+// with AVX; both do the same operations on the same values, 128 bits at a
+// time and without fused multiply-adds.
+__attribute__((target_clones("avx", "default"))) void
+RunResponses(const LoGTapTable& taps, int index, int n, const double* at, double* out) {
     switch (n) {
     case 8:
         taps.responses<8>(index, at, out);
