@@ -52,7 +52,29 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
     auto writeBack = [&](int y, const double* l) {
         const T* in = source.ptr<T>(y);
         T* out = target.ptr<T>(y);
-        for (int x = region.x; x < region.x + region.width; ++x) {
+        // Two pixels at a time, one in each lane, each lane by the
+        // operations of the single pixel below.
+        const double* f = color::kSRGB2YCbCr;
+        const double* b = color::kYCbCr2RGB;
+        auto all = [](double v) { return Pair{v, v}; };
+        const Pair off = all(offset);
+        int x = region.x;
+        for (; x + 2 <= region.x + region.width; x += 2) {
+            const T* p = in + 3 * x;
+            const Pair r = {double(p[0]), double(p[3])};
+            const Pair g = {double(p[1]), double(p[4])};
+            const Pair bl = {double(p[2]), double(p[5])};
+            const Pair cb = all(f[3]) * r + all(f[4]) * g + all(f[5]) * bl + off;
+            const Pair cr = all(f[6]) * r + all(f[7]) * g + all(f[8]) * bl + off;
+            const Pair luma = {l[x], l[x + 1]};
+            const Pair u = cb - off;
+            const Pair v = cr - off;
+            T* o = out + 3 * x;
+            StoreSamples<T>(all(b[0]) * luma + all(b[1]) * u + all(b[2]) * v, o, o + 3);
+            StoreSamples<T>(all(b[3]) * luma + all(b[4]) * u + all(b[5]) * v, o + 1, o + 4);
+            StoreSamples<T>(all(b[6]) * luma + all(b[7]) * u + all(b[8]) * v, o + 2, o + 5);
+        }
+        for (; x < region.x + region.width; ++x) {
             const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
             double ycc[3];
             color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
