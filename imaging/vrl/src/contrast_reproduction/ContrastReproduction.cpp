@@ -121,11 +121,8 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     // again from the pixel by the same conversion, and back to RGB as
     // Process does. in is the source pixel, f its filtered luminance and
     // luminance its luminance where it is kept (else made from in).
-    auto blend = [&](const T* in, T* o, const double* luminance, double f) {
-        const double rgb[3] = {double(in[0]), double(in[1]), double(in[2])};
-        double ycc[3];
-        forward(rgb, ycc, 3);
-        const double v = luminance != nullptr ? *luminance : ycc[0];
+    // The blended luminance of a pixel of luminance v and filtered luminance f.
+    auto correct = [this](double v, double f) {
         // The curve's entry made again rather than read: the table is larger
         // than the cache beside the band.
         const double g = GainAt(static_cast<int>(static_cast<int64_t>(v) & 0xFFFF), level_);
@@ -136,6 +133,14 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
             // without a branch on it.
             y = v + std::trunc(g * d + std::copysign(0.5, d));
         }
+        return y;
+    };
+    auto blend = [&](const T* in, T* o, const double* luminance, double f) {
+        const double rgb[3] = {double(in[0]), double(in[1]), double(in[2])};
+        double ycc[3];
+        forward(rgb, ycc, 3);
+        const double v = luminance != nullptr ? *luminance : ycc[0];
+        const double y = correct(v, f);
         const double blended[3] = {y, ycc[1], ycc[2]};
         double back[3];
         inverse(blended, back, 3);
@@ -157,6 +162,32 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const bool apart = !before(sourceFirst, targetEnd) || !before(targetFirst, sourceEnd);
     if (apart && filter.weights.size() != 0) {
         constexpr double kFilteredMax = std::numeric_limits<double>::max();
+        // Two neighbouring pixels of a row at once, one in each lane, each
+        // lane by the operations blend does for one pixel; sums are their
+        // filter results.
+        auto blendTwo = [&](const T* p, T* o, const double* sums) {
+            auto all = [](double v) { return Pair{v, v}; };
+            const double* m = forward.matrix();
+            const double* n = inverse.matrix();
+            const Pair r = {double(p[0]), double(p[3])};
+            const Pair g = {double(p[1]), double(p[4])};
+            const Pair b = {double(p[2]), double(p[5])};
+            const Pair luma = all(m[0]) * r + all(m[1]) * g + all(m[2]) * b;
+            const Pair cb = all(m[3]) * r + all(m[4]) * g + all(m[5]) * b + all(forward.offset());
+            const Pair cr = all(m[6]) * r + all(m[7]) * g + all(m[8]) * b + all(forward.offset());
+            double y[2];
+            for (int j = 0; j < 2; ++j) {
+                // The filter's double result, limited to the finite range.
+                const double f = std::min(std::max(sums[j], -kFilteredMax), kFilteredMax);
+                y[j] = correct(luma[j], f);
+            }
+            const Pair yy = {y[0], y[1]};
+            const Pair u = cb + all(inverse.offset());
+            const Pair v = cr + all(inverse.offset());
+            StoreSamples<T>(all(n[0]) * yy + all(n[1]) * u + all(n[2]) * v, o, o + 3);
+            StoreSamples<T>(all(n[3]) * yy + all(n[4]) * u + all(n[5]) * v, o + 1, o + 4);
+            StoreSamples<T>(all(n[6]) * yy + all(n[7]) * u + all(n[8]) * v, o + 2, o + 5);
+        };
         detail::FilterRegionRows(
             filter, rows, cols, band.x, band.x + band.width, band.y, band.y + band.height,
             [&](int r, int first, int count, double* out) {
@@ -172,7 +203,11 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
             [&](int r, int first, int count, const double* sums) {
                 const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
                 T* o = target.ptr<T>(r) + 3 * std::size_t(first);
-                for (int c = 0; c < count; ++c) {
+                int c = 0;
+                for (; c + 2 <= count; c += 2) {
+                    blendTwo(in + 3 * c, o + 3 * c, sums + c);
+                }
+                for (; c < count; ++c) {
                     // The filter's double result, limited to the finite range.
                     const double f = std::min(std::max(sums[c], -kFilteredMax), kFilteredMax);
                     blend(in + 3 * c, o + 3 * c, nullptr, f);
