@@ -117,11 +117,8 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const int rows = source.rows();
     const int cols = source.cols();
 
-    // Per band pixel: the blend of RestrainClippedWhites, the chroma made
-    // again from the pixel by the same conversion, and back to RGB as
-    // Process does. in is the source pixel, f its filtered luminance and
-    // luminance its luminance where it is kept (else made from in).
-    // The blended luminance of a pixel of luminance v and filtered luminance f.
+    // The blend of RestrainClippedWhites for a pixel of luminance v and
+    // filtered luminance f.
     auto correct = [this](double v, double f) {
         // The curve's entry made again rather than read: the table is larger
         // than the cache beside the band.
@@ -135,6 +132,10 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
         }
         return y;
     };
+    // Per band pixel: the blend, the chroma made again from the pixel by the
+    // same conversion, and back to RGB as Process does. in is the source
+    // pixel, f its filtered luminance and luminance its luminance where it is
+    // kept (else made from in).
     auto blend = [&](const T* in, T* o, const double* luminance, double f) {
         const double rgb[3] = {double(in[0]), double(in[1]), double(in[2])};
         double ycc[3];
