@@ -43,10 +43,9 @@ inline Pair LoadPair(const double* p) noexcept {
     return v;
 }
 
-// Kernel indices of a row's pixels [xBegin, xEnd) and, for each, how many
-// pixels from it on share its kernel. The loop over them hands consume(x, n,
-// index) runs of 8, 4, 2 or 1 pixels under one kernel (index < 0: pixels left
-// as they are, always one at a time).
+// Hands consume(x, n, index) the pixels [xBegin, xEnd) of a row in runs of
+// 8, 4, 2 or 1 neighbours under one kernel (index < 0: a pixel left as it
+// is, always alone); the kernel indices are made once into indices.
 template <typename IndexOf, typename Consume>
 inline void ForKernelRuns(int xBegin, int xEnd, int* indices, IndexOf&& indexOf,
                           Consume&& consume) {
