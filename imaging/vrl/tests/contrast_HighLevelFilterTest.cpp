@@ -4,6 +4,8 @@
 #include "vrl/core/Matrix.h"
 #include "vrl/core/Vector.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +108,53 @@ TEST(HighLevelFilter, FiltersOnlyTheRegionReadingTheWholeMatrixAroundIt) {
     for (int r = 2; r < 8; ++r) {
         for (int c = 1; c < 16; ++c) {
             EXPECT_EQ(out.at<double>(r, c), Reference(filter, source, r, c)) << r << ", " << c;
+        }
+    }
+}
+
+TEST(HighLevelFilter, AddsEveryPixelsTapsInTheirOrderOnAnyThreadCount) {
+    // All 225 weights differ, and the samples span many magnitudes, so any
+    // other order of the additions changes the sums' last bits.
+    vrl::Vector<double> kernel = Kernel(15, 0.0);
+    for (int i = 0; i < 225; ++i) {
+        kernel[i] = std::sin(i * 0.7 + 0.3) / (1 + i % 7);
+    }
+    const vrl::HighLevelFilter filter(kernel, 15);
+    struct Case {
+        int rows;
+        int cols;
+        vrl::Rect region;
+    };
+    // Rows far enough from the top and bottom are filtered two at a time;
+    // odd counts, narrow images and regions touching the edges take the
+    // single rows around them; wide regions go in tiles of columns.
+    const Case cases[] = {{41, 37, vrl::Rect(0, 0, 37, 41)},
+                          {41, 37, vrl::Rect(3, 8, 29, 23)},
+                          {33, 5, vrl::Rect(0, 0, 5, 33)},
+                          {17, 26, vrl::Rect(1, 0, 25, 17)},
+                          {19, 1100, vrl::Rect(5, 1, 1093, 17)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
+        vrl::Matrix source(c.rows, c.cols, vrl::D64FC1);
+        uint32_t seed = 7;
+        for (int r = 0; r < c.rows; ++r) {
+            for (int k = 0; k < c.cols; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                source.at<double>(r, k) = std::ldexp(double(seed >> 8), int(seed % 41) - 20);
+            }
+        }
+        source.setRoi(c.region);
+        for (const char* threads : {"1", "8"}) {
+            SCOPED_TRACE(threads);
+            const mqt_test::ThreadCount scope(threads);
+            vrl::Matrix out;
+            filter(source, out);
+            for (int r = c.region.y; r < c.region.y + c.region.height; ++r) {
+                for (int k = c.region.x; k < c.region.x + c.region.width; ++k) {
+                    ASSERT_EQ(out.at<double>(r, k), Reference(filter, source, r, k))
+                        << r << ", " << k;
+                }
+            }
         }
     }
 }

@@ -149,6 +149,42 @@ TEST(DepthReproduction, SharpensARegionIntoATargetAsTheWholeResultHoldsIt) {
     }
 }
 
+TEST(DepthReproduction, ClampsColoursThatTheSharpenedLuminanceTakesOutOfRange) {
+    // Saturated red and green stripes: the luminance raised or lowered at
+    // their edges takes a channel made back from it below 0 or above full
+    // scale, where it must stay at the end of the range instead of wrapping.
+    const auto filter = MakeFilter({0, 100, 200}, {1.0, 1.0, 1.0}, {2.0, 1.0, 0.0});
+    vrl::DepthReproduction drp;
+    for (vrl::MAT_TYPE type : {vrl::D8UC3, vrl::D16UC3}) {
+        const bool wide = type == vrl::D16UC3;
+        const double full = wide ? 65535.0 : 255.0;
+        vrl::Matrix src(10, 24, type);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 24; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const double v = k == (x / 3) % 2 ? full : (k == 2 ? 0.3 * full : 0.0);
+                    if (wide)
+                        src.at<unsigned short>(y, x, k) = static_cast<unsigned short>(v);
+                    else
+                        src.at<unsigned char>(y, x, k) = static_cast<unsigned char>(v);
+                }
+        vrl::Matrix out;
+        drp(src, Mask(10, 24, 0), filter, out);
+        int atTheEnds = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 24; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const double s =
+                        wide ? src.at<unsigned short>(y, x, k) : src.at<unsigned char>(y, x, k);
+                    const double d =
+                        wide ? out.at<unsigned short>(y, x, k) : out.at<unsigned char>(y, x, k);
+                    ASSERT_LE(std::fabs(d - s), 0.5 * full) << wide << " at " << y << "," << x;
+                    atTheEnds += (d == 0.0 || d == full) && d == s;
+                }
+        EXPECT_GT(atTheEnds, 200);
+    }
+}
+
 TEST(DepthReproduction, RejectsOtherSampleTypesAndMismatchedMasks) {
     const auto filter = MakeFilter({0, 255}, {1.0, 1.0}, {1.0, 0.0});
     vrl::DepthReproduction drp;

@@ -1,18 +1,56 @@
 // Contrast reproduction of one band: luminance filtered and blended by a gain curve.
 #include "vrl/contrast_reproduction/ContrastReproduction.h"
 
+#include "FilterRows.h"
+
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ConvertYCbCr.h"
 #include "vrl/image_processing/ImageConverter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
 
 namespace vrl {
 
 namespace {
 
 constexpr uint64_t kGainEntries = 65536;
+
+// Entry i of the gain curve at level L: L in the shadows and highlights, a
+// rise to 1 and back down to L in between.
+inline double GainAt(int i, double level) noexcept {
+    if (i >= 4096 && i <= 32766) {
+        return level + (i - 4096) * (1.0 - level) / 28671.0;
+    }
+    if (i == 32767 || i == 32768) {
+        return 1.0;
+    }
+    if (i >= 32769 && i <= 61440) {
+        return 1.0 - (i - 32768) * (1.0 - level) / 28672.0;
+    }
+    return level;
+}
+
+// Two doubles processed as one (the compiler's vector extension).
+typedef double Pair __attribute__((vector_size(16)));
+
+// StorePixelValue<T> of two values without a branch on them (colours made
+// back from a raised contrast clip at both ends in no order a branch could
+// learn): NaN stores 0, the rest is clamped to the type's range and
+// truncated. The comparisons are false for NaN, which so becomes 0.
+template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const Pair zero = {0.0, 0.0};
+    const Pair top = {hi, hi};
+    const Pair low = v > zero ? v : zero;
+    const Pair clamped = low < top ? low : top;
+    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
+    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
+}
 
 } // namespace
 
@@ -21,17 +59,10 @@ void ContrastReproduction::Initialize(int id) {
     Vector<double> gain;
     gain.Create(kGainEntries);
     for (int i = 0; i < static_cast<int>(kGainEntries); ++i) {
-        double g = level;
-        if (i >= 4096 && i <= 32766) {
-            g = level + (i - 4096) * (1.0 - level) / 28671.0;
-        } else if (i == 32767 || i == 32768) {
-            g = 1.0;
-        } else if (i >= 32769 && i <= 61440) {
-            g = 1.0 - (i - 32768) * (1.0 - level) / 28672.0;
-        }
-        gain[i] = g;
+        gain[i] = GainAt(i, level);
     }
     gain_ = gain;
+    level_ = level;
 }
 
 void ContrastReproduction::Process(const Matrix& source, const HighLevelFilter& filter,
@@ -86,6 +117,106 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const int rows = source.rows();
     const int cols = source.cols();
 
+    // The blend of RestrainClippedWhites for a pixel of luminance v and
+    // filtered luminance f.
+    auto correct = [this](double v, double f) {
+        // The curve's entry made again rather than read: the table is larger
+        // than the cache beside the band.
+        const double g = GainAt(static_cast<int>(static_cast<int64_t>(v) & 0xFFFF), level_);
+        const double d = f - v;
+        double y = v;
+        if (g > 0.0 && d != 0.0) {
+            // Half away from zero: g d + 0.5 or g d - 0.5 by the sign of d,
+            // without a branch on it.
+            y = v + std::trunc(g * d + std::copysign(0.5, d));
+        }
+        return y;
+    };
+    // Per band pixel: the blend, the chroma made again from the pixel by the
+    // same conversion, and back to RGB as Process does. in is the source
+    // pixel, f its filtered luminance and luminance its luminance where it is
+    // kept (else made from in).
+    auto blend = [&](const T* in, T* o, const double* luminance, double f) {
+        const double rgb[3] = {double(in[0]), double(in[1]), double(in[2])};
+        double ycc[3];
+        forward(rgb, ycc, 3);
+        const double v = luminance != nullptr ? *luminance : ycc[0];
+        const double y = correct(v, f);
+        const double blended[3] = {y, ycc[1], ycc[2]};
+        double back[3];
+        inverse(blended, back, 3);
+        T unused;
+        StoreSamples<T>(Pair{back[0], back[1]}, o, o + 1);
+        StoreSamples<T>(Pair{back[2], back[2]}, o + 2, &unused);
+    };
+
+    // A target apart from the source is written row by row as the filter
+    // hands each band row over, the luminance made only for the rows and
+    // columns the filter reads; no luminance or filtered matrix is kept.
+    const auto* sourceFirst = source.ptr<unsigned char>(0);
+    const auto* sourceEnd =
+        reinterpret_cast<const unsigned char*>(source.ptr<T>(rows - 1) + 3 * std::size_t(cols));
+    const auto* targetFirst = target.ptr<unsigned char>(0);
+    const auto* targetEnd =
+        reinterpret_cast<const unsigned char*>(target.ptr<T>(rows - 1) + 3 * std::size_t(cols));
+    const std::less<const unsigned char*> before;
+    const bool apart = !before(sourceFirst, targetEnd) || !before(targetFirst, sourceEnd);
+    if (apart && filter.weights.size() != 0) {
+        constexpr double kFilteredMax = std::numeric_limits<double>::max();
+        // Two neighbouring pixels of a row at once, one in each lane, each
+        // lane by the operations blend does for one pixel; sums are their
+        // filter results.
+        auto blendTwo = [&](const T* p, T* o, const double* sums) {
+            auto all = [](double v) { return Pair{v, v}; };
+            const double* m = forward.matrix();
+            const double* n = inverse.matrix();
+            const Pair r = {double(p[0]), double(p[3])};
+            const Pair g = {double(p[1]), double(p[4])};
+            const Pair b = {double(p[2]), double(p[5])};
+            const Pair luma = all(m[0]) * r + all(m[1]) * g + all(m[2]) * b;
+            const Pair cb = all(m[3]) * r + all(m[4]) * g + all(m[5]) * b + all(forward.offset());
+            const Pair cr = all(m[6]) * r + all(m[7]) * g + all(m[8]) * b + all(forward.offset());
+            double y[2];
+            for (int j = 0; j < 2; ++j) {
+                // The filter's double result, limited to the finite range.
+                const double f = std::min(std::max(sums[j], -kFilteredMax), kFilteredMax);
+                y[j] = correct(luma[j], f);
+            }
+            const Pair yy = {y[0], y[1]};
+            const Pair u = cb + all(inverse.offset());
+            const Pair v = cr + all(inverse.offset());
+            StoreSamples<T>(all(n[0]) * yy + all(n[1]) * u + all(n[2]) * v, o, o + 3);
+            StoreSamples<T>(all(n[3]) * yy + all(n[4]) * u + all(n[5]) * v, o + 1, o + 4);
+            StoreSamples<T>(all(n[6]) * yy + all(n[7]) * u + all(n[8]) * v, o + 2, o + 5);
+        };
+        detail::FilterRegionRows(
+            filter, rows, cols, band.x, band.x + band.width, band.y, band.y + band.height,
+            [&](int r, int first, int count, double* out) {
+                const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
+                for (int c = 0; c < count; ++c) {
+                    const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]),
+                                           double(in[3 * c + 2])};
+                    double ycc[3];
+                    forward(rgb, ycc, 3);
+                    out[c] = ycc[0];
+                }
+            },
+            [&](int r, int first, int count, const double* sums) {
+                const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
+                T* o = target.ptr<T>(r) + 3 * std::size_t(first);
+                int c = 0;
+                for (; c + 2 <= count; c += 2) {
+                    blendTwo(in + 3 * c, o + 3 * c, sums + c);
+                }
+                for (; c < count; ++c) {
+                    // The filter's double result, limited to the finite range.
+                    const double f = std::min(std::max(sums[c], -kFilteredMax), kFilteredMax);
+                    blend(in + 3 * c, o + 3 * c, nullptr, f);
+                }
+            });
+        return;
+    }
+
     // The luminance of every row: the filter reaches beyond the band.
     Matrix luminance(rows, cols, D64FC1);
     ParallelFor(luminance, [&](int r) {
@@ -102,10 +233,6 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     Matrix filtered;
     filter(luminance, filtered);
 
-    // Per band pixel: the blend of RestrainClippedWhites, the chroma made
-    // again from the pixel by the same conversion, and back to RGB as
-    // Process does.
-    const double* gain = gain_.data();
     ParallelRange(band.y, int64_t(band.y) + band.height, int64_t(band.width) * 3,
                   [&](int64_t first, int64_t last) {
                       for (int r = int(first); r < int(last); ++r) {
@@ -114,23 +241,7 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
                           const double* fr = filtered.ptr<double>(r);
                           T* o = target.ptr<T>(r);
                           for (int c = band.x; c < band.x + band.width; ++c) {
-                              const double v = yr[c];
-                              const double g = gain[static_cast<int64_t>(v) & 0xFFFF];
-                              const double d = fr[c] - v;
-                              double y = v;
-                              if (g > 0.0 && d != 0.0) {
-                                  y = v + std::trunc(d > 0.0 ? g * d + 0.5 : g * d - 0.5);
-                              }
-                              const double rgb[3] = {double(in[3 * c]), double(in[3 * c + 1]),
-                                                     double(in[3 * c + 2])};
-                              double ycc[3];
-                              forward(rgb, ycc, 3);
-                              const double blended[3] = {y, ycc[1], ycc[2]};
-                              double back[3];
-                              inverse(blended, back, 3);
-                              o[3 * c] = StorePixelValue<T>(back[0]);
-                              o[3 * c + 1] = StorePixelValue<T>(back[1]);
-                              o[3 * c + 2] = StorePixelValue<T>(back[2]);
+                              blend(in + 3 * c, o + 3 * c, yr + c, fr[c]);
                           }
                       }
                   });

@@ -1,6 +1,8 @@
 // Kernel normalisation and the region-only convolution of contrast reproduction.
 #include "vrl/contrast_reproduction/HighLevelFilter.h"
 
+#include "FilterRows.h"
+
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 
@@ -138,11 +140,131 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
     const int x1 = static_cast<int>(std::min<int64_t>(int64_t(roi.x) + roi.width, cols));
     const int y0 = std::max(roi.y, 0);
     const int y1 = static_cast<int>(std::min<int64_t>(int64_t(roi.y) + roi.height, rows));
-    const std::size_t taps = weights.size();
+    detail::FilterRegionRows(
+        *this, rows, cols, x0, x1, y0, y1,
+        [&source](int r, int first, int count, double* out) {
+            const T* in = source.ptr<T>(r) + first;
+            for (int k = 0; k < count; ++k) {
+                out[k] = static_cast<double>(in[k]);
+            }
+        },
+        [&destination](int r, int first, int count, const double* sums) {
+            T* out = destination.ptr<T>(r) + first;
+            for (int x = 0; x < count; ++x) {
+                out[x] = StoreFiltered<T>(sums[x]);
+            }
+        });
+}
+
+namespace detail {
+
+namespace {
+
+// The sums of two neighbouring output rows from the n + 1 input rows they
+// read: the upper row takes kernel row k from in[k], the lower one from
+// in[k + 1], so every loaded input feeds both. Each kernel row holds span
+// taps with the column offsets ox; wide holds the weights as pairs. Made
+// twice, the second with the three-operand instruction forms of processors
+// with AVX (no copies before each product, unaligned loads folded into the
+// multiplications); both do the same operations on the same values, 128 bits
+// at a time and without fused multiply-adds.
+__attribute__((target_clones("avx", "default"))) void
+SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox, const Pair* wide,
+           const double* w, int width, double* upper, double* lower) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        Pair a0 = {0.0, 0.0};
+        Pair a1 = a0;
+        Pair a2 = a0;
+        Pair a3 = a0;
+        Pair b0 = a0;
+        Pair b1 = a0;
+        Pair b2 = a0;
+        Pair b3 = a0;
+        {
+            const double* r = in[0] + x;
+            for (std::size_t t = 0; t < span; ++t) {
+                const double* p = r + ox[t];
+                const Pair wa = wide[t];
+                a0 += wa * Load(p);
+                a1 += wa * Load(p + 2);
+                a2 += wa * Load(p + 4);
+                a3 += wa * Load(p + 6);
+            }
+        }
+        for (int k = 1; k < n; ++k) {
+            const double* r = in[k] + x;
+            const Pair* wa = wide + std::size_t(k) * span;
+            const Pair* wb = wa - span;
+            for (std::size_t t = 0; t < span; ++t) {
+                const double* p = r + ox[t];
+                const Pair p0 = Load(p);
+                const Pair p1 = Load(p + 2);
+                const Pair p2 = Load(p + 4);
+                const Pair p3 = Load(p + 6);
+                a0 += wa[t] * p0;
+                a1 += wa[t] * p1;
+                a2 += wa[t] * p2;
+                a3 += wa[t] * p3;
+                b0 += wb[t] * p0;
+                b1 += wb[t] * p1;
+                b2 += wb[t] * p2;
+                b3 += wb[t] * p3;
+            }
+        }
+        {
+            const double* r = in[n] + x;
+            const Pair* wb = wide + std::size_t(n - 1) * span;
+            for (std::size_t t = 0; t < span; ++t) {
+                const double* p = r + ox[t];
+                const Pair wl = wb[t];
+                b0 += wl * Load(p);
+                b1 += wl * Load(p + 2);
+                b2 += wl * Load(p + 4);
+                b3 += wl * Load(p + 6);
+            }
+        }
+        Store(upper + x, a0);
+        Store(upper + x + 2, a1);
+        Store(upper + x + 4, a2);
+        Store(upper + x + 6, a3);
+        Store(lower + x, b0);
+        Store(lower + x + 2, b1);
+        Store(lower + x + 4, b2);
+        Store(lower + x + 6, b3);
+    }
+    for (; x < width; ++x) {
+        double a = 0.0;
+        double b = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const double* wk = w + std::size_t(k) * span;
+            for (std::size_t t = 0; t < span; ++t) {
+                a += wk[t] * in[k][ox[t] + x];
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            const double* wk = w + std::size_t(k) * span;
+            for (std::size_t t = 0; t < span; ++t) {
+                b += wk[t] * in[k + 1][ox[t] + x];
+            }
+        }
+        upper[x] = a;
+        lower[x] = b;
+    }
+}
+
+} // namespace
+
+void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols, int x0, int x1,
+                      int y0, int y1, const FilterRowSource& source, const FilterRowSink& sink) {
+    const std::size_t taps = filter.weights.size();
     if (x1 <= x0 || y1 <= y0 || taps == 0) {
         return;
     }
     const int width = x1 - x0;
+    const double* w = filter.weights.data();
+    const int* dx = filter.dx.data();
+    const int* dy = filter.dy.data();
 
     // Column reach of the taps, limited to the image (a tap further out reads
     // the edge column for every position).
@@ -153,7 +275,6 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
         dxMax = std::max(dxMax, std::min(dx[i], cols));
     }
     const int padLeft = -dxMin;
-    const int padded = padLeft + width + dxMax;
 
     // Runs of consecutive taps on one kernel row: they read one source row.
     struct Run {
@@ -180,73 +301,119 @@ void HighLevelFilter::ApplyFilter(const Matrix& sourceIn, Matrix& destination) c
         dyMin = std::min(dyMin, dy[i]);
         dyMax = std::max(dyMax, dy[i]);
     }
-    // A ring of converted rows, indexed by source row modulo its height.
-    const int ring = std::min<int64_t>(int64_t(dyMax) - dyMin + 1, rows);
-    const double* w = weights.data();
     const int* ox = tapDx.data();
 
+    // A square kernel's rows follow one another, each with the same column
+    // offsets: two output rows then read one input row with one offset table.
+    const int64_t kernelRows = int64_t(dyMax) - dyMin + 1;
+    const std::size_t span = runs[0].end - runs[0].begin;
+    bool stacked = int64_t(runs.size()) == kernelRows;
+    for (std::size_t j = 0; stacked && j < runs.size(); ++j) {
+        stacked = runs[j].dy == dyMin + int64_t(j) && runs[j].begin == j * span &&
+                  runs[j].end - runs[j].begin == span &&
+                  std::equal(ox, ox + span, ox + runs[j].begin);
+    }
+    std::vector<Pair> wide;
+    if (stacked) {
+        wide.resize(taps);
+        for (std::size_t i = 0; i < taps; ++i) {
+            wide[i] = Pair{w[i], w[i]};
+        }
+    }
+    // A ring of converted rows, indexed by source row modulo its height: the
+    // rows of one output row, and one more for a pair.
+    const int ring = static_cast<int>(std::min<int64_t>(kernelRows + (stacked ? 1 : 0), rows));
+
     // Pieces of rows on the pool, each with its own ring of source rows
-    // (converted to doubles with the edge columns repeated, once per row
-    // and piece) and its own row of sums.
+    // (with the edge columns repeated, once per row, piece and tile) and its
+    // own rows of sums. A wide region is done in tiles of columns one after
+    // another, so that a ring stays in the core's cache.
+    constexpr int kTileColumns = 512;
+    const int tileWidth = std::min(width, kTileColumns);
+    const int tilePadded = padLeft + tileWidth + dxMax;
     ParallelRange(
         y0, y1, int64_t(width) * int64_t(taps) / 8, [&](int64_t firstRow, int64_t lastRow) {
-            std::vector<double> rowCache(static_cast<std::size_t>(ring) * padded, 0.0);
-            std::vector<int> ringRow(static_cast<std::size_t>(ring), -1);
-            auto row = [&](int r) -> const double* {
-                const int slot = r % ring;
-                double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
-                if (ringRow[slot] != r) {
-                    const T* in = source.ptr<T>(r);
-                    for (int k = 0; k < padded; ++k) {
-                        const int col = std::clamp(x0 - padLeft + k, 0, cols - 1);
-                        out[k] = static_cast<double>(in[col]);
+            std::vector<double> rowCache(static_cast<std::size_t>(ring) * tilePadded, 0.0);
+            std::vector<int> ringRow(static_cast<std::size_t>(ring));
+            std::vector<double> sums(static_cast<std::size_t>(tileWidth));
+            std::vector<double> lowerSums(stacked ? static_cast<std::size_t>(tileWidth) : 0);
+            std::vector<const double*> inputs(stacked ? static_cast<std::size_t>(kernelRows) + 1
+                                                      : 0);
+            for (int tx = x0; tx < x1; tx += tileWidth) {
+                const int tw = std::min(tileWidth, x1 - tx);
+                // The part of a padded row inside the image; the rest repeats
+                // its edges.
+                const int padded = padLeft + tw + dxMax;
+                const int lead = tx - padLeft;
+                const int inFirst = std::max(0, -lead);
+                const int inEnd = static_cast<int>(std::min<int64_t>(padded, int64_t(cols) - lead));
+                std::fill(ringRow.begin(), ringRow.end(), -1);
+                auto row = [&](int r) -> const double* {
+                    const int slot = r % ring;
+                    double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
+                    if (ringRow[slot] != r) {
+                        source(r, lead + inFirst, inEnd - inFirst, out + inFirst);
+                        std::fill(out, out + inFirst, out[inFirst]);
+                        std::fill(out + inEnd, out + padded, out[inEnd - 1]);
+                        ringRow[slot] = r;
                     }
-                    ringRow[slot] = r;
-                }
-                return out + padLeft;
-            };
-            std::vector<double> sums(static_cast<std::size_t>(width));
-            for (int y = int(firstRow); y < int(lastRow); ++y) {
-                // Tap sums for the row, each pixel's taps added in their order; eight
-                // pixels at a time stay in registers over the taps of a run.
-                std::fill(sums.begin(), sums.end(), 0.0);
-                double* sum = sums.data();
-                for (const Run& run : runs) {
-                    const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
-                    const double* in = row(static_cast<int>(ry));
-                    int x = 0;
-                    for (; x + 8 <= width; x += 8) {
-                        Pair s0 = Load(sum + x);
-                        Pair s1 = Load(sum + x + 2);
-                        Pair s2 = Load(sum + x + 4);
-                        Pair s3 = Load(sum + x + 6);
-                        for (std::size_t i = run.begin; i < run.end; ++i) {
-                            const double* p = in + ox[i] + x;
-                            const Pair wi = {w[i], w[i]};
-                            s0 += wi * Load(p);
-                            s1 += wi * Load(p + 2);
-                            s2 += wi * Load(p + 4);
-                            s3 += wi * Load(p + 6);
+                    return out + padLeft;
+                };
+                for (int y = int(firstRow); y < int(lastRow);) {
+                    if (stacked && y + 1 < int(lastRow) && int64_t(y) + dyMin >= 0 &&
+                        int64_t(y) + 1 + dyMax <= rows - 1) {
+                        // Two rows whose taps all lie inside the image.
+                        for (int64_t k = 0; k <= kernelRows; ++k) {
+                            inputs[std::size_t(k)] = row(static_cast<int>(y + dyMin + k));
                         }
-                        Store(sum + x, s0);
-                        Store(sum + x + 2, s1);
-                        Store(sum + x + 4, s2);
-                        Store(sum + x + 6, s3);
+                        SumTwoRows(inputs.data(), static_cast<int>(kernelRows), span, ox,
+                                   wide.data(), w, tw, sums.data(), lowerSums.data());
+                        sink(y, tx, tw, sums.data());
+                        sink(y + 1, tx, tw, lowerSums.data());
+                        y += 2;
+                        continue;
                     }
-                    for (; x < width; ++x) {
-                        double s = sum[x];
-                        for (std::size_t i = run.begin; i < run.end; ++i) {
-                            s += w[i] * in[ox[i] + x];
+                    // Tap sums for the row, each pixel's taps added in their order;
+                    // eight pixels at a time stay in registers over the taps of a run.
+                    std::fill(sums.begin(), sums.end(), 0.0);
+                    double* sum = sums.data();
+                    for (const Run& run : runs) {
+                        const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
+                        const double* in = row(static_cast<int>(ry));
+                        int x = 0;
+                        for (; x + 8 <= tw; x += 8) {
+                            Pair s0 = Load(sum + x);
+                            Pair s1 = Load(sum + x + 2);
+                            Pair s2 = Load(sum + x + 4);
+                            Pair s3 = Load(sum + x + 6);
+                            for (std::size_t i = run.begin; i < run.end; ++i) {
+                                const double* p = in + ox[i] + x;
+                                const Pair wi = {w[i], w[i]};
+                                s0 += wi * Load(p);
+                                s1 += wi * Load(p + 2);
+                                s2 += wi * Load(p + 4);
+                                s3 += wi * Load(p + 6);
+                            }
+                            Store(sum + x, s0);
+                            Store(sum + x + 2, s1);
+                            Store(sum + x + 4, s2);
+                            Store(sum + x + 6, s3);
                         }
-                        sum[x] = s;
+                        for (; x < tw; ++x) {
+                            double s = sum[x];
+                            for (std::size_t i = run.begin; i < run.end; ++i) {
+                                s += w[i] * in[ox[i] + x];
+                            }
+                            sum[x] = s;
+                        }
                     }
-                }
-                T* out = destination.ptr<T>(y) + x0;
-                for (int x = 0; x < width; ++x) {
-                    out[x] = StoreFiltered<T>(sum[x]);
+                    sink(y, tx, tw, sum);
+                    ++y;
                 }
             }
         });
 }
+
+} // namespace detail
 
 } // namespace vrl

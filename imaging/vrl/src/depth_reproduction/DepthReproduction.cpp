@@ -5,9 +5,28 @@
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/ImageConverter.h"
 
+#include <limits>
+
 namespace vrl {
 
 namespace {
+
+// Two doubles processed as one (the compiler's vector extension).
+typedef double Pair __attribute__((vector_size(16)));
+
+// StorePixelValue<T> of two values without a branch on them (a sharpened
+// photo clips at both ends in no order a branch could learn): NaN stores 0,
+// the rest is clamped to the type's range and truncated. The comparisons are
+// false for NaN, which so becomes 0.
+template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const Pair zero = {0.0, 0.0};
+    const Pair top = {hi, hi};
+    const Pair low = v > zero ? v : zero;
+    const Pair clamped = low < top ? low : top;
+    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
+    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
+}
 
 // Sharpens the region of the source into the same pixels of target (the
 // source's size and type; other pixels untouched). The luminance is made row
@@ -33,7 +52,29 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
     auto writeBack = [&](int y, const double* l) {
         const T* in = source.ptr<T>(y);
         T* out = target.ptr<T>(y);
-        for (int x = region.x; x < region.x + region.width; ++x) {
+        // Two pixels at a time, one in each lane, each lane by the
+        // operations of the single pixel below.
+        const double* f = color::kSRGB2YCbCr;
+        const double* b = color::kYCbCr2RGB;
+        auto all = [](double v) { return Pair{v, v}; };
+        const Pair off = all(offset);
+        int x = region.x;
+        for (; x + 2 <= region.x + region.width; x += 2) {
+            const T* p = in + 3 * x;
+            const Pair r = {double(p[0]), double(p[3])};
+            const Pair g = {double(p[1]), double(p[4])};
+            const Pair bl = {double(p[2]), double(p[5])};
+            const Pair cb = all(f[3]) * r + all(f[4]) * g + all(f[5]) * bl + off;
+            const Pair cr = all(f[6]) * r + all(f[7]) * g + all(f[8]) * bl + off;
+            const Pair luma = {l[x], l[x + 1]};
+            const Pair u = cb - off;
+            const Pair v = cr - off;
+            T* o = out + 3 * x;
+            StoreSamples<T>(all(b[0]) * luma + all(b[1]) * u + all(b[2]) * v, o, o + 3);
+            StoreSamples<T>(all(b[3]) * luma + all(b[4]) * u + all(b[5]) * v, o + 1, o + 4);
+            StoreSamples<T>(all(b[6]) * luma + all(b[7]) * u + all(b[8]) * v, o + 2, o + 5);
+        }
+        for (; x < region.x + region.width; ++x) {
             const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
             double ycc[3];
             color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
@@ -42,9 +83,9 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
             const double ycbcr[3] = {l[x], cb - offset, cr - offset};
             double back[3];
             color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
-            for (int k = 0; k < 3; ++k) {
-                out[3 * x + k] = StorePixelValue<T>(back[k]);
-            }
+            T unused;
+            StoreSamples<T>(Pair{back[0], back[1]}, out + 3 * x, out + 3 * x + 1);
+            StoreSamples<T>(Pair{back[2], back[2]}, out + 3 * x + 2, &unused);
         }
     };
     filter.SharpenRows(rows, cols, mask, region, fullScale, luminance, writeBack);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -30,6 +31,39 @@ bool IsSupportedType(MAT_TYPE type) {
 
 double Clamp01(double v) {
     return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
+}
+
+// Two doubles processed as one (the compiler's vector extension): two
+// pixels' sums side by side, each lane adding its own products in order.
+typedef double Pair __attribute__((vector_size(16)));
+
+inline Pair LoadPair(const double* p) noexcept {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Hands consume(x, n, index) the pixels [xBegin, xEnd) of a row in runs of
+// 8, 4, 2 or 1 neighbours under one kernel (index < 0: a pixel left as it
+// is, always alone); the kernel indices are made once into indices.
+template <typename IndexOf, typename Consume>
+inline void ForKernelRuns(int xBegin, int xEnd, int* indices, IndexOf&& indexOf,
+                          Consume&& consume) {
+    for (int x = xBegin; x < xEnd; ++x) {
+        indices[x - xBegin] = indexOf(x);
+    }
+    for (int x = xBegin; x < xEnd;) {
+        const int index = indices[x - xBegin];
+        int n = 1;
+        if (index >= 0) {
+            while (n < 8 && x + n < xEnd && indices[x + n - xBegin] == index) {
+                ++n;
+            }
+            n = n >= 8 ? 8 : n >= 4 ? 4 : n >= 2 ? 2 : 1;
+        }
+        consume(x, n, index);
+        x += n;
+    }
 }
 
 // Every kernel's taps, offsets limited to the image (an offset beyond it
@@ -74,6 +108,26 @@ struct LoGTapTable {
         return sum;
     }
 
+    // The responses of N neighbouring pixels under one kernel (N even), out[j]
+    // for the pixel at at + j, each summed in the order response() adds.
+    template <int N>
+    [[gnu::always_inline]] void responses(int index, const double* at, double* out) const {
+        Pair sums[N / 2];
+        for (int j = 0; j < N / 2; ++j) {
+            sums[j] = Pair{0.0, 0.0};
+        }
+        for (uint64_t i = first[index]; i < first[index + 1]; ++i) {
+            const Pair w = {weights[i], weights[i]};
+            const double* p = at + offsetOf[i];
+            for (int j = 0; j < N / 2; ++j) {
+                sums[j] += w * LoadPair(p + 2 * j);
+            }
+        }
+        for (int j = 0; j < N / 2; ++j) {
+            std::memcpy(out + 2 * j, &sums[j], sizeof sums[j]);
+        }
+    }
+
     const uint64_t* first;
     const double* weights;
     detail::ScratchBuffer<int64_t> offsets;
@@ -85,6 +139,28 @@ struct LoGTapTable {
     int window = 1;
     int64_t stride = 0;
 };
+
+// The responses of a run of n (8, 4, 2 or 1) pixels under one kernel. Made
+// twice, the second with the three-operand instruction forms of processors
+// with AVX; both do the same operations on the same values, 128 bits at a
+// time and without fused multiply-adds.
+__attribute__((target_clones("avx", "default"))) void
+RunResponses(const LoGTapTable& taps, int index, int n, const double* at, double* out) {
+    switch (n) {
+    case 8:
+        taps.responses<8>(index, at, out);
+        break;
+    case 4:
+        taps.responses<4>(index, at, out);
+        break;
+    case 2:
+        taps.responses<2>(index, at, out);
+        break;
+    default:
+        out[0] = taps.response(index, at);
+        break;
+    }
+}
 
 } // namespace
 
@@ -367,6 +443,7 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     // v mod window + window.
     ParallelRange(begin, end, int64_t(cols) * 16, [&](int64_t firstRow, int64_t lastRow) {
         detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
+        detail::ScratchBuffer<int> indices(static_cast<std::size_t>(std::max(xEnd - xBegin, 1)));
         auto load = [&](int64_t v) {
             const int r = detail::ClampIndex(v, rows - 1);
             double* a = ring.data() + int64_t(slotOf(v)) * stride;
@@ -386,16 +463,21 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
             const T* src = source.ptr<T>(y);
             const G* guide = guidance.ptr<G>(y);
             T* out = target.ptr<T>(y);
-            for (int x = xBegin; x < xEnd; ++x) {
-                const int index = GetFilterIndex(static_cast<double>(guide[x]));
-                if (index < 0) {
-                    out[x] = src[x];
-                    continue;
-                }
-                const double response = taps.response(index, base + x);
-                out[x] = detail::SaturateStore<T>(
-                    SuppressConvolution(static_cast<double>(src[x]), response, fullScale));
-            }
+            ForKernelRuns(
+                xBegin, xEnd, indices.data(),
+                [&](int x) { return GetFilterIndex(static_cast<double>(guide[x])); },
+                [&](int x, int n, int index) {
+                    if (index < 0) {
+                        out[x] = src[x];
+                        return;
+                    }
+                    double response[8];
+                    RunResponses(taps, index, n, base + x, response);
+                    for (int j = 0; j < n; ++j) {
+                        out[x + j] = detail::SaturateStore<T>(SuppressConvolution(
+                            static_cast<double>(src[x + j]), response[j], fullScale));
+                    }
+                });
         }
     });
 }
@@ -468,6 +550,7 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
         end - begin, (end - begin + pieces - 1) / pieces, [&](int64_t, int64_t from, int64_t to) {
             detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
             detail::ScratchBuffer<double> out(static_cast<std::size_t>(cols));
+            detail::ScratchBuffer<int> indices(static_cast<std::size_t>(xEnd - xBegin));
             auto load = [&](int64_t v) {
                 const int r = detail::ClampIndex(v, rows - 1);
                 double* a = ring.data() + int64_t(slotOf(v)) * stride;
@@ -492,16 +575,21 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
                     ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
                 const double* centre = base + int64_t(-dyMin) * stride;
                 const G* guide = guidance.ptr<G>(y);
-                for (int x = xBegin; x < xEnd; ++x) {
-                    const int index = GetFilterIndex(static_cast<double>(guide[x]));
-                    if (index < 0) {
-                        out[x] = centre[x];
-                        continue;
-                    }
-                    const double response = taps.response(index, base + x);
-                    out[x] = detail::SaturateStore<double>(
-                        SuppressConvolution(centre[x], response, fullScale));
-                }
+                ForKernelRuns(
+                    xBegin, xEnd, indices.data(),
+                    [&](int x) { return GetFilterIndex(static_cast<double>(guide[x])); },
+                    [&](int x, int n, int index) {
+                        if (index < 0) {
+                            out[x] = centre[x];
+                            return;
+                        }
+                        double response[8];
+                        RunResponses(taps, index, n, base + x, response);
+                        for (int j = 0; j < n; ++j) {
+                            out[x + j] = detail::SaturateStore<double>(
+                                SuppressConvolution(centre[x + j], response[j], fullScale));
+                        }
+                    });
                 storeRow(y, out.data());
             }
         });

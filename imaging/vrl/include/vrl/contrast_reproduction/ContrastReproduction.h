@@ -82,6 +82,8 @@ private:
                                const Rect& band) const;
 
     Vector<double> gain_;
+    // The level the curve was built with.
+    double level_ = 0.0;
 };
 
 } // namespace vrl
