@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -81,6 +82,60 @@ TEST(SegmentsInfo, RefusesLabelsOutsideTheSegmentCountAndMapsOfAnotherSize) {
     ExpectThrow([&] { vrl::GetSegmentsInfo(Ramp(3, 5), HalfLabels(3, 4), 2, info); },
                 vrl::Exception::ARGUMENT_ERROR,
                 "Error in ImagSegments::GetSegmentsInfo(), invalid data size");
+}
+
+// Labels of scattered, uneven segments: stripes broken by a diagonal, so a
+// segment appears in several pieces and label `count - 1` never occurs.
+vrl::Matrix_t<int> ScatteredLabels(int rows, int cols, int count) {
+    vrl::Matrix_t<int> labels(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            labels(r, c) = ((r / 5) * 3 + (c / 7) + (r + c) / 23) % (count - 1);
+        }
+    }
+    return labels;
+}
+
+// Sixteen-bit statistics of many rows are gathered in chunks of rows on the
+// pool; the same samples as floats are gathered in one scan. Both, on one
+// and on eight threads, give the same numbers to the bit, also with sums of
+// squares near the largest the doubles hold exactly.
+TEST(SegmentsInfo, SixteenBitChunksGiveTheStatisticsOfOneScan) {
+    const int rows = 131;
+    const int cols = 45;
+    const int count = 6;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    vrl::Matrix wide(rows, cols, vrl::D16UC3);
+    vrl::Matrix single(rows, cols, vrl::D32FC3);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const int v = 65535 - ((r * 977 + c * 131 + ch * 7919) % 9000) * (ch + 1);
+                wide.at<uint16_t>(r, c, ch) = static_cast<uint16_t>(v);
+                single.at<float>(r, c, ch) = static_cast<float>(v);
+            }
+        }
+    }
+    vrl::SEGMENTS_INFO scan(count);
+    vrl::GetSegmentsInfo(single, labels, count, scan);
+    ASSERT_EQ(scan.area[count - 1], 0.0);
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::SEGMENTS_INFO info(count);
+        vrl::GetSegmentsInfo(wide, labels, count, info);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(std::string(threads) + " threads, label " + std::to_string(k));
+            EXPECT_EQ(info.area[k], scan.area[k]);
+            EXPECT_EQ(info.mean[k], scan.mean[k]);
+            EXPECT_EQ(info.stddev[k], scan.stddev[k]);
+            EXPECT_EQ(info.maxVal[k], scan.maxVal[k]);
+            EXPECT_EQ(info.minVal[k], scan.minVal[k]);
+            EXPECT_EQ(info.maxCol[k], scan.maxCol[k]);
+            EXPECT_EQ(info.minCol[k], scan.minCol[k]);
+            EXPECT_EQ(info.maxRow[k], scan.maxRow[k]);
+            EXPECT_EQ(info.minRow[k], scan.minRow[k]);
+        }
+    }
 }
 
 TEST(ObjectToneMapping, CurveTableShorterThanTheSegmentCountIsRefused) {

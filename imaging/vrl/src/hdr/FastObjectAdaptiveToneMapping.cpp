@@ -76,6 +76,112 @@ void SegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count, SEG
     }
 }
 
+// One chunk's statistics of 16-bit samples per label, in integers.
+struct ChunkInfo {
+    std::vector<uint64_t> area;
+    std::vector<uint64_t> sum;
+    std::vector<uint64_t> sumSq;
+    std::vector<int> maxVal;
+    std::vector<int> minVal;
+    std::vector<int> maxCol;
+    std::vector<int> minCol;
+    std::vector<int> maxRow;
+    std::vector<int> minRow;
+    bool inRange = true;
+};
+
+// SegmentsInfo of 16-bit samples with row chunks on the pool. The samples,
+// their squares and the counts are integers, and below 2^53 in total every
+// partial sum of the one-scan double sums is such an integer, held exactly:
+// the integer sums of the chunks give the very same doubles. False (nothing
+// written) when a total could reach 2^53 or a label is out of range; the
+// scan then does the work.
+bool SegmentsInfoInChunks(const Matrix& src, const Matrix_t<int>& labels, int count,
+                          SEGMENTS_INFO& info) {
+    const int channels = src.channels();
+    const int rows = src.rows();
+    const int cols = src.cols();
+    const double samples = double(rows) * cols * channels;
+    if (!(samples * 65535.0 * 65535.0 < 9007199254740992.0)) {
+        return false;
+    }
+    constexpr int64_t kChunkRows = 32;
+    const std::size_t n = static_cast<std::size_t>(count);
+    std::vector<ChunkInfo> chunks(static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
+    ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        ChunkInfo& ci = chunks[static_cast<std::size_t>(c)];
+        ci.area.assign(n, 0);
+        ci.sum.assign(n, 0);
+        ci.sumSq.assign(n, 0);
+        ci.maxVal.assign(n, -1);
+        ci.minVal.assign(n, 65536);
+        ci.maxCol.assign(n, std::numeric_limits<int>::min());
+        ci.minCol.assign(n, std::numeric_limits<int>::max());
+        ci.maxRow.assign(n, std::numeric_limits<int>::min());
+        ci.minRow.assign(n, std::numeric_limits<int>::max());
+        for (int r = int(first); r < int(last); ++r) {
+            const unsigned short* p = src.ptr<unsigned short>(r);
+            const int* l = labels[r];
+            for (int c = 0; c < cols; ++c) {
+                const int k = l[c];
+                if (k < 0 || k >= count) {
+                    ci.inRange = false;
+                    return;
+                }
+                ci.area[k] += 1;
+                for (int ch = 0; ch < channels; ++ch) {
+                    const int v = p[c * channels + ch];
+                    ci.sum[k] += uint64_t(v);
+                    ci.sumSq[k] += uint64_t(v) * uint64_t(v);
+                    ci.maxVal[k] = std::max(ci.maxVal[k], v);
+                    ci.minVal[k] = std::min(ci.minVal[k], v);
+                }
+                ci.maxCol[k] = std::max(ci.maxCol[k], c);
+                ci.minCol[k] = std::min(ci.minCol[k], c);
+                ci.maxRow[k] = r;
+                ci.minRow[k] = std::min(ci.minRow[k], r);
+            }
+        }
+    });
+    for (const ChunkInfo& ci : chunks) {
+        if (!ci.inRange) {
+            return false;
+        }
+    }
+    std::vector<uint64_t> sum(n, 0);
+    std::vector<uint64_t> sumSq(n, 0);
+    std::vector<uint64_t> area(n, 0);
+    for (const ChunkInfo& ci : chunks) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (ci.area[k] == 0) {
+                continue;
+            }
+            area[k] += ci.area[k];
+            sum[k] += ci.sum[k];
+            sumSq[k] += ci.sumSq[k];
+            info.maxVal[k] = std::max(info.maxVal[k], double(ci.maxVal[k]));
+            info.minVal[k] = std::min(info.minVal[k], double(ci.minVal[k]));
+            info.maxCol[k] = std::max(info.maxCol[k], ci.maxCol[k]);
+            info.minCol[k] = std::min(info.minCol[k], ci.minCol[k]);
+            info.maxRow[k] = std::max(info.maxRow[k], ci.maxRow[k]);
+            info.minRow[k] = std::min(info.minRow[k], ci.minRow[k]);
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        info.area[k] = double(area[k]);
+        if (area[k] == 0) {
+            info.maxVal[k] = 0.0;
+            info.minVal[k] = 0.0;
+            continue;
+        }
+        const double total = info.area[k] * channels;
+        const double mean = double(sum[k]) / total;
+        info.mean[k] = mean;
+        info.stddev[k] = std::sqrt(std::max(0.0, double(sumSq[k]) / total - mean * mean));
+    }
+    return true;
+}
+
 // I(x, y) = the mask's sum over columns 0..x and rows 0..y.
 Matrix_t<float> IntegralImage(const Matrix& mask) {
     Matrix_t<float> integral(mask.rows(), mask.cols());
@@ -314,7 +420,9 @@ void GetSegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count,
         return;
     }
     if (src.depth() == D16U) {
-        SegmentsInfo<unsigned short>(src, labels, count, info);
+        if (!SegmentsInfoInChunks(src, labels, count, info)) {
+            SegmentsInfo<unsigned short>(src, labels, count, info);
+        }
     } else if (src.depth() == D32F) {
         SegmentsInfo<float>(src, labels, count, info);
     } else {
