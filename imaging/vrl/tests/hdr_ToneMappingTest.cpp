@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,65 @@ TEST(SegmentsInfo, SixteenBitChunksGiveTheStatisticsOfOneScan) {
             EXPECT_EQ(info.minCol[k], scan.minCol[k]);
             EXPECT_EQ(info.maxRow[k], scan.maxRow[k]);
             EXPECT_EQ(info.minRow[k], scan.minRow[k]);
+        }
+    }
+}
+
+// The weight maps hold, at each window position, the segment's pixels in
+// the box read off the whole image's integral of the segment's mask
+// (positions clamped to the image) times the kernel at the value's distance
+// from the segment mean: the maps are built segment by segment with the box
+// sums taken from the segment's bounding box alone, on the pool. Scattered
+// segments and boxes reaching past every border, on one and eight threads.
+TEST(ObjectToneMapping, SurroundAreasAreThoseOfTheWholeImageMaskIntegral) {
+    const int rows = 57;
+    const int cols = 83;
+    const int count = 5;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    const vrl::Matrix src = Ramp(rows, cols);
+    const double window = 22.0;
+    const int h = 11;
+    const vrl::FastObjectAdaptiveToneMapping op(window, 1.0);
+    vrl::SEGMENTS_INFO info(count);
+    vrl::GetSegmentsInfo(src, labels, count, info);
+    const vrl::Vector<double>& kernel = op.kernel();
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::SegmentWeights weights;
+        op.MakeSurroundAreaMatrix(labels, src, window, count, weights);
+        ASSERT_EQ(weights.size(), uint64_t(count));
+        EXPECT_EQ(weights.window(count - 1).width, 0);
+        for (int k = 0; k < count - 1; ++k) {
+            std::vector<float> integral(std::size_t(rows) * cols);
+            for (int r = 0; r < rows; ++r) {
+                float line = 0.0f;
+                for (int c = 0; c < cols; ++c) {
+                    line += labels(r, c) == k ? 1.0f : 0.0f;
+                    integral[std::size_t(r) * cols + c] =
+                        line + (r > 0 ? integral[std::size_t(r - 1) * cols + c] : 0.0f);
+                }
+            }
+            const auto at = [&](int x, int y) {
+                x = std::clamp(x, 0, cols - 1);
+                y = std::clamp(y, 0, rows - 1);
+                return double(integral[std::size_t(y) * cols + x]);
+            };
+            const vrl::Rect& w = weights.window(k);
+            ASSERT_EQ(w.x, std::max(info.minCol[k] - h, 0));
+            ASSERT_EQ(w.y, std::max(info.minRow[k] - h, 0));
+            ASSERT_EQ(w.x + w.width - 1, std::min(info.maxCol[k] + h, cols - 1));
+            ASSERT_EQ(w.y + w.height - 1, std::min(info.maxRow[k] + h, rows - 1));
+            for (int y = w.y; y < w.y + w.height; ++y) {
+                for (int x = w.x; x < w.x + w.width; ++x) {
+                    const double area =
+                        at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
+                    const double d = std::fabs(src.at<uint16_t>(y, x) - info.mean[k]);
+                    const uint64_t last = kernel.size() - 1;
+                    const uint64_t index = d >= double(last) ? last : uint64_t(d);
+                    ASSERT_EQ(weights.at(uint64_t(k), y, x), float(area * kernel[index]))
+                        << threads << " threads, segment " << k << " at " << x << ", " << y;
+                }
+            }
         }
     }
 }

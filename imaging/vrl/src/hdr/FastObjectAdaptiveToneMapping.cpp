@@ -627,7 +627,13 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     const int cols = labels.cols();
     weights.SetGridSize(Size(rows, cols));
     const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
-    Matrix mask;
+    // The mask sums of the integral image are whole numbers; up to 2^24
+    // pixels the float integral holds them exactly, and so does an integer
+    // one kept over the segment's bounding box alone (zero above and left
+    // of it, its last row and column below and right of it).
+    const bool exactCounts = int64_t(rows) * cols <= (int64_t(1) << 24);
+    const bool wide = src.depth() == D16U;
+    const int channels = src.channels();
     for (int i = 0; i < n; ++i) {
         if (info.area[i] <= 0.0 || kernel_.size() == 0) {
             continue;
@@ -639,28 +645,78 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
         if (x1 < x0 || y1 < y0) {
             continue;
         }
-        GetSegmentMask(labels, i, mask);
-        const Matrix_t<float> integral = IntegralImage(mask);
         const double mean = info.mean[i];
-        auto at = [&](int x, int y) {
-            x = std::clamp(x, 0, cols - 1);
-            y = std::clamp(y, 0, rows - 1);
-            return static_cast<double>(integral[y][x]);
-        };
         Matrix values(y1 - y0 + 1, x1 - x0 + 1, D32FC1);
-        for (int y = y0; y <= y1; ++y) {
-            float* out = values.ptr<float>(y - y0);
-            for (int x = x0; x <= x1; ++x) {
-                const double area =
-                    at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
-                const double value = src.depth() == D16U
-                                         ? static_cast<double>(src.at<unsigned short>(y, x))
-                                         : static_cast<double>(src.at<float>(y, x));
-                const double d = std::fabs(value - mean);
-                const uint64_t index =
-                    d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
-                out[x - x0] = static_cast<float>(area * kernel_[index]);
-            }
+        const auto fill = [&](const auto& at) {
+            ParallelRange(
+                y0, int64_t(y1) + 1, int64_t(x1 - x0 + 1) * 4, [&](int64_t first, int64_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
+                        float* out = values.ptr<float>(y - y0);
+                        for (int x = x0; x <= x1; ++x) {
+                            const double area = at(x - h, y - h) - at(x - h, y + h) -
+                                                at(x + h, y - h) + at(x + h, y + h);
+                            const std::size_t at0 = std::size_t(x) * channels;
+                            const double value = wide ? static_cast<double>(in16[at0])
+                                                      : static_cast<double>(in32[at0]);
+                            const double d = std::fabs(value - mean);
+                            const uint64_t index =
+                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                            out[x - x0] = static_cast<float>(area * kernel_[index]);
+                        }
+                    }
+                });
+        };
+        if (exactCounts) {
+            const int bx = info.minCol[i];
+            const int by = info.minRow[i];
+            const int bw = info.maxCol[i] - bx + 1;
+            const int bh = info.maxRow[i] - by + 1;
+            std::vector<int32_t> box(static_cast<std::size_t>(bw) * bh);
+            // Each row's running count, then the rows added down each column.
+            ParallelRange(0, bh, bw, [&](int64_t first, int64_t last) {
+                for (int64_t r = first; r < last; ++r) {
+                    const int* l = labels[by + int(r)] + bx;
+                    int32_t* out = box.data() + r * bw;
+                    int32_t line = 0;
+                    for (int c = 0; c < bw; ++c) {
+                        line += l[c] == i ? 1 : 0;
+                        out[c] = line;
+                    }
+                }
+            });
+            ParallelRange(0, bw, bh, [&](int64_t first, int64_t last) {
+                for (int r = 1; r < bh; ++r) {
+                    const int32_t* above = box.data() + std::size_t(r - 1) * bw;
+                    int32_t* out = box.data() + std::size_t(r) * bw;
+                    for (int64_t c = first; c < last; ++c) {
+                        out[c] += above[c];
+                    }
+                }
+            });
+            const int bxLast = bx + bw - 1;
+            const int byLast = by + bh - 1;
+            fill([&](int x, int y) {
+                x = std::clamp(x, 0, cols - 1);
+                y = std::clamp(y, 0, rows - 1);
+                if (x < bx || y < by) {
+                    return 0.0;
+                }
+                x = std::min(x, bxLast) - bx;
+                y = std::min(y, byLast) - by;
+                return static_cast<double>(box[std::size_t(y) * bw + x]);
+            });
+        } else {
+            Matrix mask;
+            GetSegmentMask(labels, i, mask);
+            const Matrix_t<float> integral = IntegralImage(mask);
+            mask.Release();
+            fill([&](int x, int y) {
+                x = std::clamp(x, 0, cols - 1);
+                y = std::clamp(y, 0, rows - 1);
+                return static_cast<double>(integral[y][x]);
+            });
         }
         weights.Set(static_cast<uint64_t>(i), Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), values);
     }
