@@ -390,6 +390,17 @@ void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
     dst = out;
 }
 
+// The image on the label grid, only read: the image itself when it already
+// has the grid's size (the scaler would copy it), else scaled to it.
+Matrix OnLabelGrid(const Matrix& src, const Size& grid) {
+    if (src.rows() == grid.rows && src.cols() == grid.cols && grid.rows >= 1 && grid.cols >= 1) {
+        return src;
+    }
+    Matrix low;
+    ImageScalingBilinear()(src, low, grid);
+    return low;
+}
+
 } // namespace
 
 SEGMENTS_INFO::SEGMENTS_INFO(int count) {
@@ -437,13 +448,15 @@ void GetSegmentMask(const Matrix_t<int>& labels, int index, Matrix& mask) {
                         "Error in GetSegmentMask, segments channel must be 1");
     }
     mask.Create(labels.rows(), labels.cols(), D8UC1);
-    for (int r = 0; r < labels.rows(); ++r) {
-        const int* l = labels[r];
-        unsigned char* m = mask.ptr<unsigned char>(r);
-        for (int c = 0; c < labels.cols(); ++c) {
-            m[c] = l[c] == index ? 1 : 0;
+    ParallelRange(0, labels.rows(), labels.cols(), [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            const int* l = labels[r];
+            unsigned char* m = mask.ptr<unsigned char>(r);
+            for (int c = 0; c < labels.cols(); ++c) {
+                m[c] = l[c] == index ? 1 : 0;
+            }
         }
-    }
+    });
 }
 
 double GetMax(const Matrix& m) {
@@ -499,8 +512,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
-    Matrix low;
-    ImageScalingBilinear()(src, low, labels.size());
+    const Matrix low = OnLabelGrid(src, labels.size());
     const double top = std::max(maxIn, outMax);
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
@@ -515,8 +527,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
-    Matrix low;
-    ImageScalingBilinear()(src, low, labels.size());
+    const Matrix low = OnLabelGrid(src, labels.size());
     const double top = std::max(maxIn, outMax);
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
@@ -558,21 +569,23 @@ Matrix KernelScaled(const Matrix& src, double top, uint64_t kernelSize) {
     const double factor = top > 0.0 ? static_cast<double>(kernelSize - 1) / top : 0.0;
     Matrix scaled(src.rows(), src.cols(), src.type());
     const std::size_t count = static_cast<std::size_t>(src.cols()) * src.channels();
-    for (int r = 0; r < src.rows(); ++r) {
-        if (src.depth() == D16U) {
-            const unsigned short* in = src.ptr<unsigned short>(r);
-            unsigned short* out = scaled.ptr<unsigned short>(r);
-            for (std::size_t i = 0; i < count; ++i) {
-                out[i] = StoreResult<unsigned short>(in[i] * factor);
-            }
-        } else {
-            const float* in = src.ptr<float>(r);
-            float* out = scaled.ptr<float>(r);
-            for (std::size_t i = 0; i < count; ++i) {
-                out[i] = StoreResult<float>(in[i] * factor);
+    ParallelRange(0, src.rows(), int64_t(count), [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            if (src.depth() == D16U) {
+                const unsigned short* in = src.ptr<unsigned short>(r);
+                unsigned short* out = scaled.ptr<unsigned short>(r);
+                for (std::size_t i = 0; i < count; ++i) {
+                    out[i] = StoreResult<unsigned short>(in[i] * factor);
+                }
+            } else {
+                const float* in = src.ptr<float>(r);
+                float* out = scaled.ptr<float>(r);
+                for (std::size_t i = 0; i < count; ++i) {
+                    out[i] = StoreResult<float>(in[i] * factor);
+                }
             }
         }
-    }
+    });
     return scaled;
 }
 
