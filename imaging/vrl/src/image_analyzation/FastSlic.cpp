@@ -83,13 +83,17 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     const int cols = image.cols();
     const std::size_t count = static_cast<std::size_t>(rows) * cols;
 
-    // Every label 0 to start with.
+    // Every label 0 when there is nothing to divide; otherwise the
+    // connectivity pass writes every label.
     labels.Create(rows, cols, D32SC1);
-    for (int r = 0; r < rows; ++r) {
-        std::fill(labels[r], labels[r] + cols, 0);
-    }
-    if (numLabels < 2 || count == 0) {
+    const auto single = [&] {
+        for (int r = 0; r < rows; ++r) {
+            std::fill(labels[r], labels[r] + cols, 0);
+        }
         return 1;
+    };
+    if (numLabels < 2 || count == 0) {
+        return single();
     }
 
     // The three planes, values unchanged.
@@ -135,18 +139,18 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         SetSeedsWithGivenPoints(colors, cols, rows, seeds);
     }
     if (seeds.size() == 0) {
-        return 1;
+        return single();
     }
 
     ShiftSeeds(colors, edges, cols, rows, seeds);
+    edges = Vector<float>();
     const int step = static_cast<int>(std::sqrt(static_cast<double>(count) / numLabels) + 2.0);
     Vector<int> klabels(count, 0);
     Segmentation(colors, cols, rows, step, seeds, klabels);
+    colors = COLORS();
 
-    Matrix_t<int> relabelled(rows, cols);
-    const int found = EnforceConnectivity(klabels.data(), rows, cols, numLabels, relabelled[0]);
-    labels = relabelled;
-    return found;
+    // The compact label matrix made above takes the connected labels.
+    return EnforceConnectivity(klabels.data(), rows, cols, numLabels, labels[0]);
 }
 
 void FastSlic::GetSeeds(const COLORS& colors, int cols, int rows, int numLabels,
@@ -231,17 +235,14 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
     const float spatialWeight = 1.0f / static_cast<float>(step * step);
 
     Vector<float> normaliser(numSeeds, static_cast<float>(compactness_ * compactness_));
-    // Every pass sets best in full; the last distances start at the
+    // Every pass sets best in full; the last colour distances start at the
     // largest value, filled on the pool.
     Vector<float> best;
     Vector<float> lastColour;
-    Vector<float> lastSpatial;
     best.Create(count);
     lastColour.Create(count);
-    lastSpatial.Create(count);
     ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
         std::fill(lastColour.data() + first, lastColour.data() + last, kFloatMax);
-        std::fill(lastSpatial.data() + first, lastSpatial.data() + last, kFloatMax);
     });
 
     const float* c0 = colors.ch0.data();
@@ -250,7 +251,6 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
     int* label = klabels.data();
     float* bestDistance = best.data();
     float* colourDistance = lastColour.data();
-    float* spatialDistance = lastSpatial.data();
     const float lastRow = static_cast<float>(rows - 1);
     const float lastCol = static_cast<float>(cols - 1);
 
@@ -293,7 +293,6 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
                             const float fx = static_cast<float>(x) - kx;
                             const float dxy = fx * fx + dy2;
                             colourDistance[i] = dc;
-                            spatialDistance[i] = dxy;
                             const float d = dxy * spatialWeight + dc / norm;
                             // Without a branch: which seed wins is unpredictable.
                             const bool closer = d < bestDistance[i];
@@ -322,16 +321,27 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
                 float sx = 0.0f;
                 float sy = 0.0f;
                 int size = 0;
+                // The pixels ascend in raster order: the row changes seldom
+                // and is found again only then.
+                const std::size_t width = static_cast<std::size_t>(cols);
+                std::size_t rowStart = 0;
+                std::size_t rowEnd = 0;
+                int y = 0;
                 for (const uint32_t* p = members.begin(s); p != members.end(s); ++p) {
                     const std::size_t i = *p;
+                    if (i >= rowEnd) {
+                        y = static_cast<int>(i / width);
+                        rowStart = static_cast<std::size_t>(y) * width;
+                        rowEnd = rowStart + width;
+                    }
                     if (colourDistance[i] > norm) {
                         norm = colourDistance[i];
                     }
                     s0 += c0[i];
                     s1 += c1[i];
                     s2 += c2[i];
-                    sx += static_cast<float>(static_cast<int>(i % static_cast<std::size_t>(cols)));
-                    sy += static_cast<float>(static_cast<int>(i / static_cast<std::size_t>(cols)));
+                    sx += static_cast<float>(static_cast<int>(i - rowStart));
+                    sy += static_cast<float>(y);
                     size += 1;
                 }
                 normaliser[static_cast<std::size_t>(n)] = norm;
