@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vrl {
 
 namespace {
@@ -43,6 +47,60 @@ void PlaceSeed(const FastSlic::COLORS& colors, int cols, int x, int y, FastSlic:
     seeds.ch2[n] = colors.ch2[i];
     seeds.x[n] = static_cast<float>(x);
     seeds.y[n] = static_cast<float>(y);
+}
+
+// One row of a seed's window: each pixel's colour distance to the seed is
+// kept, and the pixel goes to the seed when its combined distance is smaller
+// than the best so far. Four pixels at a time where the processor has SSE2,
+// each lane with the same single-precision operations in the same order as
+// the one-pixel loop that does the rest.
+inline void AssignRow(const float* c0, const float* c1, const float* c2, float* colour, float* best,
+                      int* label, int x1, int width, float kx, float dy2, float k0, float k1,
+                      float k2, float norm, float spatialWeight, int seed) {
+    int j = 0;
+#if defined(__SSE2__)
+    const __m128 vk0 = _mm_set1_ps(k0);
+    const __m128 vk1 = _mm_set1_ps(k1);
+    const __m128 vk2 = _mm_set1_ps(k2);
+    const __m128 vkx = _mm_set1_ps(kx);
+    const __m128 vdy2 = _mm_set1_ps(dy2);
+    const __m128 vnorm = _mm_set1_ps(norm);
+    const __m128 vweight = _mm_set1_ps(spatialWeight);
+    const __m128i vseed = _mm_set1_epi32(seed);
+    for (; j + 4 <= width; j += 4) {
+        const __m128 d0 = _mm_sub_ps(_mm_loadu_ps(c0 + j), vk0);
+        const __m128 d1 = _mm_sub_ps(_mm_loadu_ps(c1 + j), vk1);
+        const __m128 d2 = _mm_sub_ps(_mm_loadu_ps(c2 + j), vk2);
+        const __m128 dc =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(d0, d0), _mm_mul_ps(d1, d1)), _mm_mul_ps(d2, d2));
+        const __m128i xs = _mm_add_epi32(_mm_set1_epi32(x1 + j), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 fx = _mm_sub_ps(_mm_cvtepi32_ps(xs), vkx);
+        const __m128 dxy = _mm_add_ps(_mm_mul_ps(fx, fx), vdy2);
+        _mm_storeu_ps(colour + j, dc);
+        const __m128 d = _mm_add_ps(_mm_mul_ps(dxy, vweight), _mm_div_ps(dc, vnorm));
+        const __m128 old = _mm_loadu_ps(best + j);
+        const __m128i closer = _mm_castps_si128(_mm_cmplt_ps(d, old));
+        _mm_storeu_ps(best + j, _mm_min_ps(d, old));
+        const __m128i owner = _mm_loadu_si128(reinterpret_cast<const __m128i*>(label + j));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(label + j),
+            _mm_or_si128(_mm_andnot_si128(closer, owner), _mm_and_si128(closer, vseed)));
+    }
+#endif
+    for (; j < width; ++j) {
+        const float d0 = c0[j] - k0;
+        const float d1 = c1[j] - k1;
+        const float d2 = c2[j] - k2;
+        const float dc = d0 * d0 + d1 * d1 + d2 * d2;
+        const float fx = static_cast<float>(x1 + j) - kx;
+        const float dxy = fx * fx + dy2;
+        colour[j] = dc;
+        const float d = dxy * spatialWeight + dc / norm;
+        // Without a branch: which seed wins is unpredictable.
+        const bool closer = d < best[j];
+        best[j] = closer ? d : best[j];
+        label[j] = closer ? seed : label[j];
+    }
 }
 
 } // namespace
@@ -283,22 +341,10 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
                     for (int y = y1; y <= y2; ++y) {
                         const float fy = static_cast<float>(y) - ky;
                         const float dy2 = fy * fy;
-                        const std::size_t base = static_cast<std::size_t>(y) * cols;
-                        for (int x = x1; x <= x2; ++x) {
-                            const std::size_t i = base + x;
-                            const float d0 = c0[i] - k0;
-                            const float d1 = c1[i] - k1;
-                            const float d2 = c2[i] - k2;
-                            const float dc = d0 * d0 + d1 * d1 + d2 * d2;
-                            const float fx = static_cast<float>(x) - kx;
-                            const float dxy = fx * fx + dy2;
-                            colourDistance[i] = dc;
-                            const float d = dxy * spatialWeight + dc / norm;
-                            // Without a branch: which seed wins is unpredictable.
-                            const bool closer = d < bestDistance[i];
-                            bestDistance[i] = closer ? d : bestDistance[i];
-                            label[i] = closer ? static_cast<int>(n) : label[i];
-                        }
+                        const std::size_t base = static_cast<std::size_t>(y) * cols + x1;
+                        AssignRow(c0 + base, c1 + base, c2 + base, colourDistance + base,
+                                  bestDistance + base, label + base, x1, x2 - x1 + 1, kx, dy2, k0,
+                                  k1, k2, norm, spatialWeight, static_cast<int>(n));
                     }
                 }
             });
