@@ -142,9 +142,11 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     const std::size_t count = static_cast<std::size_t>(rows) * cols;
 
     // Every label 0 when there is nothing to divide; otherwise the
-    // connectivity pass writes every label.
-    labels.Create(rows, cols, D32SC1);
+    // connectivity pass writes every label into a compact matrix made only
+    // then.
+    labels.Release();
     const auto single = [&] {
+        labels.Create(rows, cols, D32SC1);
         for (int r = 0; r < rows; ++r) {
             std::fill(labels[r], labels[r] + cols, 0);
         }
@@ -207,7 +209,7 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     Segmentation(colors, cols, rows, step, seeds, klabels);
     colors = COLORS();
 
-    // The compact label matrix made above takes the connected labels.
+    labels.Create(rows, cols, D32SC1);
     return EnforceConnectivity(klabels.data(), rows, cols, numLabels, labels[0]);
 }
 
