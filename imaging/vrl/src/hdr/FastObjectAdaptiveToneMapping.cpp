@@ -119,27 +119,44 @@ bool SegmentsInfoInChunks(const Matrix& src, const Matrix_t<int>& labels, int co
         ci.minCol.assign(n, std::numeric_limits<int>::max());
         ci.maxRow.assign(n, std::numeric_limits<int>::min());
         ci.minRow.assign(n, std::numeric_limits<int>::max());
+        // Label maps come in runs of one label along a row: each run is
+        // checked and placed once, its samples summed in integers.
         for (int r = int(first); r < int(last); ++r) {
             const unsigned short* p = src.ptr<unsigned short>(r);
             const int* l = labels[r];
-            for (int c = 0; c < cols; ++c) {
+            for (int c = 0; c < cols;) {
                 const int k = l[c];
                 if (k < 0 || k >= count) {
                     ci.inRange = false;
                     return;
                 }
-                ci.area[k] += 1;
-                for (int ch = 0; ch < channels; ++ch) {
-                    const int v = p[c * channels + ch];
-                    ci.sum[k] += uint64_t(v);
-                    ci.sumSq[k] += uint64_t(v) * uint64_t(v);
-                    ci.maxVal[k] = std::max(ci.maxVal[k], v);
-                    ci.minVal[k] = std::min(ci.minVal[k], v);
+                int e = c + 1;
+                while (e < cols && l[e] == k) {
+                    ++e;
                 }
-                ci.maxCol[k] = std::max(ci.maxCol[k], c);
+                uint64_t sum = 0;
+                uint64_t sumSq = 0;
+                int hi = ci.maxVal[k];
+                int lo = ci.minVal[k];
+                const unsigned short* v = p + std::size_t(c) * channels;
+                const std::size_t samples = std::size_t(e - c) * channels;
+                for (std::size_t j = 0; j < samples; ++j) {
+                    const int x = v[j];
+                    sum += uint64_t(x);
+                    sumSq += uint64_t(x) * uint64_t(x);
+                    hi = std::max(hi, x);
+                    lo = std::min(lo, x);
+                }
+                ci.area[k] += uint64_t(e - c);
+                ci.sum[k] += sum;
+                ci.sumSq[k] += sumSq;
+                ci.maxVal[k] = hi;
+                ci.minVal[k] = lo;
+                ci.maxCol[k] = std::max(ci.maxCol[k], e - 1);
                 ci.minCol[k] = std::min(ci.minCol[k], c);
                 ci.maxRow[k] = r;
                 ci.minRow[k] = std::min(ci.minRow[k], r);
+                c = e;
             }
         }
     });
