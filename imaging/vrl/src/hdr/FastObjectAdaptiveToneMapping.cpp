@@ -703,40 +703,71 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             const int by = info.minRow[i];
             const int bw = info.maxCol[i] - bx + 1;
             const int bh = info.maxRow[i] - by + 1;
-            std::vector<int32_t> box(static_cast<std::size_t>(bw) * bh);
+            // One row and one column of zeros before the box's counts: a
+            // position above or left of the box reads them.
+            const std::size_t stride = std::size_t(bw) + 1;
+            std::vector<int32_t> box(stride * (std::size_t(bh) + 1));
             // Each row's running count, then the rows added down each column.
             ParallelRange(0, bh, bw, [&](int64_t first, int64_t last) {
                 for (int64_t r = first; r < last; ++r) {
                     const int* l = labels[by + int(r)] + bx;
-                    int32_t* out = box.data() + r * bw;
+                    int32_t* out = box.data() + (std::size_t(r) + 1) * stride;
                     int32_t line = 0;
+                    out[0] = 0;
                     for (int c = 0; c < bw; ++c) {
                         line += l[c] == i ? 1 : 0;
-                        out[c] = line;
+                        out[c + 1] = line;
                     }
                 }
             });
-            ParallelRange(0, bw, bh, [&](int64_t first, int64_t last) {
-                for (int r = 1; r < bh; ++r) {
-                    const int32_t* above = box.data() + std::size_t(r - 1) * bw;
-                    int32_t* out = box.data() + std::size_t(r) * bw;
+            std::fill(box.data(), box.data() + stride, 0);
+            ParallelRange(1, int64_t(stride), bh, [&](int64_t first, int64_t last) {
+                for (int r = 2; r <= bh; ++r) {
+                    const int32_t* above = box.data() + std::size_t(r - 1) * stride;
+                    int32_t* out = box.data() + std::size_t(r) * stride;
                     for (int64_t c = first; c < last; ++c) {
                         out[c] += above[c];
                     }
                 }
             });
-            const int bxLast = bx + bw - 1;
-            const int byLast = by + bh - 1;
-            fill([&](int x, int y) {
-                x = std::clamp(x, 0, cols - 1);
-                y = std::clamp(y, 0, rows - 1);
-                if (x < bx || y < by) {
-                    return 0.0;
-                }
-                x = std::min(x, bxLast) - bx;
-                y = std::min(y, byLast) - by;
-                return static_cast<double>(box[std::size_t(y) * bw + x]);
-            });
+            // Where a clamped position reads the box: 0 above (left of) it,
+            // its last row (column) below (right of) it.
+            const auto place = [](int v, int size, int start, int length) {
+                v = std::clamp(v, 0, size - 1);
+                return v < start ? 0 : std::min(v - start, length - 1) + 1;
+            };
+            const int width = x1 - x0 + 1;
+            std::vector<std::size_t> left(static_cast<std::size_t>(width));
+            std::vector<std::size_t> right(static_cast<std::size_t>(width));
+            for (int x = x0; x <= x1; ++x) {
+                left[std::size_t(x - x0)] = std::size_t(place(x - h, cols, bx, bw));
+                right[std::size_t(x - x0)] = std::size_t(place(x + h, cols, bx, bw));
+            }
+            const std::size_t* pl = left.data();
+            const std::size_t* pr = right.data();
+            ParallelRange(
+                y0, int64_t(y1) + 1, int64_t(width) * 4, [&](int64_t first, int64_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        const int32_t* top =
+                            box.data() + std::size_t(place(y - h, rows, by, bh)) * stride;
+                        const int32_t* bottom =
+                            box.data() + std::size_t(place(y + h, rows, by, bh)) * stride;
+                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
+                        float* out = values.ptr<float>(y - y0);
+                        for (int j = 0; j < width; ++j) {
+                            const double area = double(top[pl[j]]) - double(bottom[pl[j]]) -
+                                                double(top[pr[j]]) + double(bottom[pr[j]]);
+                            const std::size_t at0 = std::size_t(x0 + j) * channels;
+                            const double value = wide ? static_cast<double>(in16[at0])
+                                                      : static_cast<double>(in32[at0]);
+                            const double d = std::fabs(value - mean);
+                            const uint64_t index =
+                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                            out[j] = static_cast<float>(area * kernel_[index]);
+                        }
+                    }
+                });
         } else {
             Matrix mask;
             GetSegmentMask(labels, i, mask);
