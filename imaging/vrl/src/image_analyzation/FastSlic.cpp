@@ -475,15 +475,20 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
         }
     };
     constexpr int64_t kStripRows = 16;
+    // Whatever the order of the unions, each component's root is its
+    // smallest pixel. A pixel equal to its left neighbour joins that
+    // neighbour's tree directly; it needs a union with the pixel above only
+    // when the pixels left and above-left do not already tie the two.
     ParallelChunks(rows, kStripRows, [&](int64_t, int64_t first, int64_t last) {
         for (int64_t y = first; y < last; ++y) {
+            const uint32_t row = static_cast<uint32_t>(y * cols);
+            const int* l = labels + row;
+            const int* a = y > first ? l - cols : nullptr;
             for (int x = 0; x < cols; ++x) {
-                const uint32_t p = static_cast<uint32_t>(y * cols + x);
-                up[p] = p;
-                if (x > 0 && labels[p - 1] == labels[p]) {
-                    join(p, p - 1);
-                }
-                if (y > first && labels[p - cols] == labels[p]) {
+                const uint32_t p = row + static_cast<uint32_t>(x);
+                const bool left = x > 0 && l[x - 1] == l[x];
+                up[p] = left ? up[p - 1] : p;
+                if (a != nullptr && a[x] == l[x] && !(left && a[x - 1] == l[x])) {
                     join(p, p - static_cast<uint32_t>(cols));
                 }
             }
