@@ -57,10 +57,6 @@ private:
     std::vector<uint64_t> table_;
 };
 
-template <typename M> inline bool MaskSelects(const Matrix& mask, int row, int col) {
-    return mask.at<M>(row, col) > 0;
-}
-
 void CheckSourceDepth(const Matrix& source) {
     const int depth = source.depth();
     if (depth != D8U && depth != D16U && depth != D32F) {
@@ -122,21 +118,34 @@ void ImageHistogram::Count(const Matrix& source, const Matrix* mask,
     const int ch = source.channels();
     const int maskDepth = mask ? mask->depth() : -1;
     const int rows = source.rows();
+    // The mask's element type is settled once per row, not per pixel.
+    const auto countMasked = [&](auto element, int y, const T* row, uint64_t* counts) {
+        using M = decltype(element);
+        const M* m = mask->ptr<M>(y);
+        const int step = mask->channels();
+        for (int x = 0; x < source.cols(); ++x) {
+            if (!(m[static_cast<std::size_t>(x) * step] > 0)) {
+                continue;
+            }
+            const T* px = row + static_cast<std::size_t>(x) * ch;
+            for (int k = 0; k < ch; ++k) {
+                ++counts[bin(px[k])];
+            }
+        }
+    };
     const auto countRows = [&](int first, int last, uint64_t* counts) {
         for (int y = first; y < last; ++y) {
             const T* row = source.ptr<T>(y);
-            for (int x = 0; x < source.cols(); ++x) {
-                if (mask) {
-                    const bool on = maskDepth == D8U    ? MaskSelects<unsigned char>(*mask, y, x)
-                                    : maskDepth == D16U ? MaskSelects<unsigned short>(*mask, y, x)
-                                                        : MaskSelects<int>(*mask, y, x);
-                    if (!on) {
-                        continue;
-                    }
-                }
-                const T* px = row + static_cast<std::size_t>(x) * ch;
-                for (int k = 0; k < ch; ++k) {
-                    ++counts[bin(px[k])];
+            if (maskDepth == D8U) {
+                countMasked((unsigned char)0, y, row, counts);
+            } else if (maskDepth == D16U) {
+                countMasked((unsigned short)0, y, row, counts);
+            } else if (mask) {
+                countMasked(int(0), y, row, counts);
+            } else {
+                const std::size_t n = static_cast<std::size_t>(source.cols()) * ch;
+                for (std::size_t i = 0; i < n; ++i) {
+                    ++counts[bin(row[i])];
                 }
             }
         }
