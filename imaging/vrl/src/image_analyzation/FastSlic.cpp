@@ -175,10 +175,20 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
 
     // Edge strength of the interior pixels; the border counts as the
     // strongest edge so that no seed settles there.
-    Vector<float> edges(count, kFloatMax);
+    // Each row is written whole on the pool: border rows and the first and
+    // last pixel of the others take the largest value.
+    Vector<float> edges;
+    edges.Create(count);
     const float* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
-    ParallelRange(1, int64_t(rows) - 1, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int64_t r = first; r < last; ++r) {
+            float* row = edges.data() + static_cast<std::size_t>(r) * cols;
+            if (r == 0 || r == rows - 1) {
+                std::fill(row, row + cols, kFloatMax);
+                continue;
+            }
+            row[0] = kFloatMax;
+            row[cols - 1] = kFloatMax;
             for (int c = 1; c <= cols - 2; ++c) {
                 const std::size_t i = static_cast<std::size_t>(r) * cols + c;
                 float e = 0.0f;
@@ -205,7 +215,12 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     ShiftSeeds(colors, edges, cols, rows, seeds);
     edges = Vector<float>();
     const int step = static_cast<int>(std::sqrt(static_cast<double>(count) / numLabels) + 2.0);
-    Vector<int> klabels(count, 0);
+    // Pixels no seed's window reaches keep label 0.
+    Vector<int> klabels;
+    klabels.Create(count);
+    ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
+        std::fill(klabels.data() + first, klabels.data() + last, 0);
+    });
     Segmentation(colors, cols, rows, step, seeds, klabels);
     colors = COLORS();
 
