@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace vrl {
@@ -706,12 +707,14 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             // One row and one column of zeros before the box's counts: a
             // position above or left of the box reads them.
             const std::size_t stride = std::size_t(bw) + 1;
-            std::vector<int32_t> box(stride * (std::size_t(bh) + 1));
+            // Every entry is written below.
+            const std::unique_ptr<int32_t[]> counts(new int32_t[stride * (std::size_t(bh) + 1)]);
+            int32_t* const box = counts.get();
             // Each row's running count, then the rows added down each column.
             ParallelRange(0, bh, bw, [&](int64_t first, int64_t last) {
                 for (int64_t r = first; r < last; ++r) {
                     const int* l = labels[by + int(r)] + bx;
-                    int32_t* out = box.data() + (std::size_t(r) + 1) * stride;
+                    int32_t* out = box + (std::size_t(r) + 1) * stride;
                     int32_t line = 0;
                     out[0] = 0;
                     for (int c = 0; c < bw; ++c) {
@@ -720,11 +723,11 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
                     }
                 }
             });
-            std::fill(box.data(), box.data() + stride, 0);
+            std::fill(box, box + stride, 0);
             ParallelRange(1, int64_t(stride), bh, [&](int64_t first, int64_t last) {
                 for (int r = 2; r <= bh; ++r) {
-                    const int32_t* above = box.data() + std::size_t(r - 1) * stride;
-                    int32_t* out = box.data() + std::size_t(r) * stride;
+                    const int32_t* above = box + std::size_t(r - 1) * stride;
+                    int32_t* out = box + std::size_t(r) * stride;
                     for (int64_t c = first; c < last; ++c) {
                         out[c] += above[c];
                     }
@@ -748,10 +751,9 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             ParallelRange(
                 y0, int64_t(y1) + 1, int64_t(width) * 4, [&](int64_t first, int64_t last) {
                     for (int y = int(first); y < int(last); ++y) {
-                        const int32_t* top =
-                            box.data() + std::size_t(place(y - h, rows, by, bh)) * stride;
+                        const int32_t* top = box + std::size_t(place(y - h, rows, by, bh)) * stride;
                         const int32_t* bottom =
-                            box.data() + std::size_t(place(y + h, rows, by, bh)) * stride;
+                            box + std::size_t(place(y + h, rows, by, bh)) * stride;
                         const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
                         const float* in32 = wide ? nullptr : src.ptr<float>(y);
                         float* out = values.ptr<float>(y - y0);
