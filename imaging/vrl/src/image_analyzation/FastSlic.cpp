@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -558,26 +559,38 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // 0 when there is none. Each root's slot then holds its label.
     static constexpr int kDx[4] = {-1, 0, 1, 0};
     static constexpr int kDy[4] = {0, -1, 0, 1};
-    int next = 0;
-    for (int64_t s = 0; s < count; ++s) {
-        if (root[s] != uint32_t(s)) {
-            continue;
-        }
-        const int x = static_cast<int>(s % cols);
-        const int y = static_cast<int>(s / cols);
-        int adjacent = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int nx = x + kDx[k];
-            const int ny = y + kDy[k];
-            if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
-                const uint32_t r = root[int64_t(ny) * cols + nx];
-                if (r < uint32_t(s)) {
-                    adjacent = static_cast<int>(size[r]);
-                }
+    // The roots, gathered in chunks of pixels on the pool and visited in
+    // chunk order: ascending, as the scan meets them.
+    constexpr int64_t kRootChunk = int64_t(1) << 16;
+    std::vector<std::vector<uint32_t>> roots(
+        static_cast<std::size_t>((count + kRootChunk - 1) / kRootChunk));
+    ParallelChunks(count, kRootChunk, [&](int64_t c, int64_t first, int64_t last) {
+        std::vector<uint32_t>& found = roots[static_cast<std::size_t>(c)];
+        for (int64_t p = first; p < last; ++p) {
+            if (root[p] == uint32_t(p)) {
+                found.push_back(static_cast<uint32_t>(p));
             }
         }
-        const bool large = int64_t(size[s]) > threshold;
-        size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
+    });
+    int next = 0;
+    for (const std::vector<uint32_t>& chunk : roots) {
+        for (const uint32_t s : chunk) {
+            const int x = static_cast<int>(s % cols);
+            const int y = static_cast<int>(s / cols);
+            int adjacent = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int nx = x + kDx[k];
+                const int ny = y + kDy[k];
+                if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
+                    const uint32_t r = root[int64_t(ny) * cols + nx];
+                    if (r < uint32_t(s)) {
+                        adjacent = static_cast<int>(size[r]);
+                    }
+                }
+            }
+            const bool large = int64_t(size[s]) > threshold;
+            size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
+        }
     }
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
         for (int64_t p = first; p < last; ++p) {
