@@ -24,14 +24,26 @@ constexpr double kDoubleEpsilon = 2.220446049250313e-16;
     throw Exception(Exception::ARGUMENT_ERROR, "");
 }
 
+// The largest value skipping NaN, in chunks of rows on the pool: the
+// largest of the chunks' largest is the one of the whole.
 template <typename T> double MaxOf(const Matrix& m) {
-    double best = -std::numeric_limits<double>::max();
+    constexpr int64_t kChunkRows = 64;
     const std::size_t n = static_cast<std::size_t>(m.cols()) * m.channels();
-    for (int r = 0; r < m.rows(); ++r) {
-        const T* p = m.ptr<T>(r);
-        for (std::size_t i = 0; i < n; ++i) {
-            best = std::max(best, static_cast<double>(p[i]));
+    std::vector<double> chunks(static_cast<std::size_t>((m.rows() + kChunkRows - 1) / kChunkRows),
+                               -std::numeric_limits<double>::max());
+    ParallelChunks(m.rows(), kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        double best = -std::numeric_limits<double>::max();
+        for (int r = int(first); r < int(last); ++r) {
+            const T* p = m.ptr<T>(r);
+            for (std::size_t i = 0; i < n; ++i) {
+                best = std::max(best, static_cast<double>(p[i]));
+            }
         }
+        chunks[static_cast<std::size_t>(c)] = best;
+    });
+    double best = -std::numeric_limits<double>::max();
+    for (const double b : chunks) {
+        best = std::max(best, b);
     }
     return best;
 }
