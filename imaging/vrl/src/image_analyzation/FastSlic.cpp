@@ -39,13 +39,30 @@ void CreateSeeds(FastSlic::SEEDS& seeds, uint64_t n) {
     CreateFloats(seeds.y, n);
 }
 
+// The planes of a 16-bit image: its samples as they are, each read as the
+// float the float planes would hold.
+struct Planes16 {
+    Vector<unsigned short> ch0;
+    Vector<unsigned short> ch1;
+    Vector<unsigned short> ch2;
+};
+
+template <typename T> struct PlanesFor {
+    using type = FastSlic::COLORS;
+    using element = float;
+};
+template <> struct PlanesFor<unsigned short> {
+    using type = Planes16;
+    using element = unsigned short;
+};
+
 // Seed n takes the colour of pixel (x, y) and that position.
-void PlaceSeed(const FastSlic::COLORS& colors, int cols, int x, int y, FastSlic::SEEDS& seeds,
-               uint64_t n) {
+template <typename Planes>
+void PlaceSeed(const Planes& colors, int cols, int x, int y, FastSlic::SEEDS& seeds, uint64_t n) {
     const std::size_t i = static_cast<std::size_t>(y) * cols + x;
-    seeds.ch0[n] = colors.ch0[i];
-    seeds.ch1[n] = colors.ch1[i];
-    seeds.ch2[n] = colors.ch2[i];
+    seeds.ch0[n] = static_cast<float>(colors.ch0[i]);
+    seeds.ch1[n] = static_cast<float>(colors.ch1[i]);
+    seeds.ch2[n] = static_cast<float>(colors.ch2[i]);
     seeds.x[n] = static_cast<float>(x);
     seeds.y[n] = static_cast<float>(y);
 }
@@ -55,9 +72,25 @@ void PlaceSeed(const FastSlic::COLORS& colors, int cols, int x, int y, FastSlic:
 // than the best so far. Four pixels at a time where the processor has SSE2,
 // each lane with the same single-precision operations in the same order as
 // the one-pixel loop that does the rest.
-inline void AssignRow(const float* c0, const float* c1, const float* c2, float* colour, float* best,
-                      int* label, int x1, int width, float kx, float dy2, float k0, float k1,
-                      float k2, float norm, float spatialWeight, int seed) {
+// The staggered grid of seeds (FastSlic::GetSeeds) on either kind of planes.
+template <typename Planes>
+void PlaceGridSeeds(const Planes& colors, int cols, int rows, int numLabels,
+                    FastSlic::SEEDS& seeds);
+
+#if defined(__SSE2__)
+inline __m128 Load4(const float* p) {
+    return _mm_loadu_ps(p);
+}
+inline __m128 Load4(const unsigned short* p) {
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+}
+#endif
+
+template <typename P>
+inline void AssignRow(const P* c0, const P* c1, const P* c2, float* colour, float* best, int* label,
+                      int x1, int width, float kx, float dy2, float k0, float k1, float k2,
+                      float norm, float spatialWeight, int seed) {
     int j = 0;
 #if defined(__SSE2__)
     const __m128 vk0 = _mm_set1_ps(k0);
@@ -69,9 +102,9 @@ inline void AssignRow(const float* c0, const float* c1, const float* c2, float* 
     const __m128 vweight = _mm_set1_ps(spatialWeight);
     const __m128i vseed = _mm_set1_epi32(seed);
     for (; j + 4 <= width; j += 4) {
-        const __m128 d0 = _mm_sub_ps(_mm_loadu_ps(c0 + j), vk0);
-        const __m128 d1 = _mm_sub_ps(_mm_loadu_ps(c1 + j), vk1);
-        const __m128 d2 = _mm_sub_ps(_mm_loadu_ps(c2 + j), vk2);
+        const __m128 d0 = _mm_sub_ps(Load4(c0 + j), vk0);
+        const __m128 d1 = _mm_sub_ps(Load4(c1 + j), vk1);
+        const __m128 d2 = _mm_sub_ps(Load4(c2 + j), vk2);
         const __m128 dc =
             _mm_add_ps(_mm_add_ps(_mm_mul_ps(d0, d0), _mm_mul_ps(d1, d1)), _mm_mul_ps(d2, d2));
         const __m128i xs = _mm_add_epi32(_mm_set1_epi32(x1 + j), _mm_setr_epi32(0, 1, 2, 3));
@@ -89,9 +122,9 @@ inline void AssignRow(const float* c0, const float* c1, const float* c2, float* 
     }
 #endif
     for (; j < width; ++j) {
-        const float d0 = c0[j] - k0;
-        const float d1 = c1[j] - k1;
-        const float d2 = c2[j] - k2;
+        const float d0 = static_cast<float>(c0[j]) - k0;
+        const float d1 = static_cast<float>(c1[j]) - k1;
+        const float d2 = static_cast<float>(c2[j]) - k2;
         const float dc = d0 * d0 + d1 * d1 + d2 * d2;
         const float fx = static_cast<float>(x1 + j) - kx;
         const float dxy = fx * fx + dy2;
@@ -157,19 +190,21 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         return single();
     }
 
-    // The three planes, values unchanged.
-    COLORS colors;
-    CreateFloats(colors.ch0, count);
-    CreateFloats(colors.ch1, count);
-    CreateFloats(colors.ch2, count);
+    // The three planes, values unchanged (16-bit samples kept in 16 bits).
+    using Planes = typename PlanesFor<T>::type;
+    using P = typename PlanesFor<T>::element;
+    Planes colors;
+    colors.ch0.Create(count);
+    colors.ch1.Create(count);
+    colors.ch2.Create(count);
     ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int64_t r = first; r < last; ++r) {
             const T* in = image.ptr<T>(static_cast<int>(r));
             const std::size_t base = static_cast<std::size_t>(r) * cols;
             for (int c = 0; c < cols; ++c) {
-                colors.ch0[base + c] = static_cast<float>(in[3 * c]);
-                colors.ch1[base + c] = static_cast<float>(in[3 * c + 1]);
-                colors.ch2[base + c] = static_cast<float>(in[3 * c + 2]);
+                colors.ch0[base + c] = static_cast<P>(in[3 * c]);
+                colors.ch1[base + c] = static_cast<P>(in[3 * c + 1]);
+                colors.ch2[base + c] = static_cast<P>(in[3 * c + 2]);
             }
         }
     });
@@ -180,7 +215,7 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
     // last pixel of the others take the largest value.
     Vector<float> edges;
     edges.Create(count);
-    const float* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
+    const P* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
     ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int64_t r = first; r < last; ++r) {
             float* row = edges.data() + static_cast<std::size_t>(r) * cols;
@@ -193,9 +228,10 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
             for (int c = 1; c <= cols - 2; ++c) {
                 const std::size_t i = static_cast<std::size_t>(r) * cols + c;
                 float e = 0.0f;
-                for (const float* p : planes) {
-                    const float dx = p[i - 1] - p[i + 1];
-                    const float dy = p[i - cols] - p[i + cols];
+                for (const P* p : planes) {
+                    const float dx = static_cast<float>(p[i - 1]) - static_cast<float>(p[i + 1]);
+                    const float dy =
+                        static_cast<float>(p[i - cols]) - static_cast<float>(p[i + cols]);
                     e += dx * dx + dy * dy;
                 }
                 edges[i] = e;
@@ -205,7 +241,7 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
 
     SEEDS seeds;
     if (seedPoints_.empty()) {
-        GetSeeds(colors, cols, rows, numLabels, seeds);
+        PlaceGridSeeds(colors, cols, rows, numLabels, seeds);
     } else {
         SetSeedsWithGivenPoints(colors, cols, rows, seeds);
     }
@@ -223,14 +259,17 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         std::fill(klabels.data() + first, klabels.data() + last, 0);
     });
     Segmentation(colors, cols, rows, step, seeds, klabels);
-    colors = COLORS();
+    colors = Planes();
 
     labels.Create(rows, cols, D32SC1);
     return EnforceConnectivity(klabels.data(), rows, cols, numLabels, labels[0]);
 }
 
-void FastSlic::GetSeeds(const COLORS& colors, int cols, int rows, int numLabels,
-                        SEEDS& seeds) const {
+namespace {
+
+template <typename Planes>
+void PlaceGridSeeds(const Planes& colors, int cols, int rows, int numLabels,
+                    FastSlic::SEEDS& seeds) {
     const double s = std::sqrt(static_cast<double>(numLabels));
     const int dx = std::max(1, static_cast<int>(cols / s));
     const int dy = std::max(1, static_cast<int>(rows / s));
@@ -256,7 +295,15 @@ void FastSlic::GetSeeds(const COLORS& colors, int cols, int rows, int numLabels,
     forEachSeed([&](int x, int y) { PlaceSeed(colors, cols, x, y, seeds, k++); });
 }
 
-void FastSlic::SetSeedsWithGivenPoints(const COLORS& colors, int cols, int rows,
+} // namespace
+
+void FastSlic::GetSeeds(const COLORS& colors, int cols, int rows, int numLabels,
+                        SEEDS& seeds) const {
+    PlaceGridSeeds(colors, cols, rows, numLabels, seeds);
+}
+
+template <typename Planes>
+void FastSlic::SetSeedsWithGivenPoints(const Planes& colors, int cols, int rows,
                                        SEEDS& seeds) const {
     auto inside = [&](const Point2D<int>& p) {
         return p.x >= 0 && p.x < cols && p.y >= 0 && p.y < rows;
@@ -274,7 +321,8 @@ void FastSlic::SetSeedsWithGivenPoints(const COLORS& colors, int cols, int rows,
     }
 }
 
-void FastSlic::ShiftSeeds(const COLORS& colors, const Vector<float>& edges, int cols, int rows,
+template <typename Planes>
+void FastSlic::ShiftSeeds(const Planes& colors, const Vector<float>& edges, int cols, int rows,
                           SEEDS& seeds) const {
     static constexpr int kDx[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
     static constexpr int kDy[9] = {0, 0, -1, -1, -1, 0, 1, 1, 1};
@@ -303,7 +351,8 @@ void FastSlic::ShiftSeeds(const COLORS& colors, const Vector<float>& edges, int 
     }
 }
 
-void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, SEEDS& seeds,
+template <typename Planes>
+void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, SEEDS& seeds,
                             Vector<int>& klabels) const {
     const std::size_t count = static_cast<std::size_t>(rows) * cols;
     const uint64_t numSeeds = seeds.size();
@@ -321,9 +370,9 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
         std::fill(lastColour.data() + first, lastColour.data() + last, kFloatMax);
     });
 
-    const float* c0 = colors.ch0.data();
-    const float* c1 = colors.ch1.data();
-    const float* c2 = colors.ch2.data();
+    const auto* c0 = colors.ch0.data();
+    const auto* c1 = colors.ch1.data();
+    const auto* c2 = colors.ch2.data();
     int* label = klabels.data();
     float* bestDistance = best.data();
     float* colourDistance = lastColour.data();
@@ -401,9 +450,9 @@ void FastSlic::Segmentation(const COLORS& colors, int cols, int rows, int step, 
                     if (colourDistance[i] > norm) {
                         norm = colourDistance[i];
                     }
-                    s0 += c0[i];
-                    s1 += c1[i];
-                    s2 += c2[i];
+                    s0 += static_cast<float>(c0[i]);
+                    s1 += static_cast<float>(c1[i]);
+                    s2 += static_cast<float>(c2[i]);
                     sx += static_cast<float>(static_cast<int>(i - rowStart));
                     sy += static_cast<float>(y);
                     size += 1;
