@@ -199,6 +199,56 @@ TEST(ObjectToneMapping, SurroundAreasAreThoseOfTheWholeImageMaskIntegral) {
     }
 }
 
+// On the label grid each segment's histogram is taken over its bounding box
+// alone; a label map wider than the image takes the whole-image masks. Both
+// give every segment the same curve, a segment that never occurs included,
+// on one and on eight threads.
+TEST(ObjectToneMapping, SegmentCurvesFromTheBoundingBoxesAreThoseOfTheWholeMasks) {
+    const int rows = 61;
+    const int cols = 47;
+    const int count = 5;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    vrl::Matrix_t<int> wider(rows, cols + 2);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols + 2; ++c) {
+            wider(r, c) = c < cols ? labels(r, c) : -1;
+        }
+    }
+    vrl::Matrix src(rows, cols, vrl::D16UC1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            src.at<uint16_t>(r, c) = static_cast<uint16_t>((r * 1543 + c * 389) % 30000 + 500);
+        }
+    }
+    const vrl::FastObjectAdaptiveToneMapping op(20.0, 1.0);
+    const auto curvesOf = [&](const vrl::Matrix_t<int>& map) {
+        vrl::VectorC<vrl::Vector<double>> curves;
+        curves.Create(count);
+        for (auto& c : curves) {
+            c = vrl::Vector<double>(4096, 0.0);
+        }
+        op.CalcToneMappingCurve(src, 31000, 65535, 0, 30000, 0, 2000, 4000, map, count, curves);
+        return curves;
+    };
+    const vrl::VectorC<vrl::Vector<double>> whole = curvesOf(wider);
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        const vrl::VectorC<vrl::Vector<double>> boxed = curvesOf(labels);
+        for (int k = 0; k < count; ++k) {
+            for (uint64_t i = 0; i < whole[k].size(); ++i) {
+                ASSERT_EQ(boxed[k][i], whole[k][i])
+                    << threads << " threads, segment " << k << ", entry " << i;
+            }
+        }
+    }
+    // The segments' curves differ: each was made from its own pixels.
+    bool differ = false;
+    for (uint64_t i = 0; i < whole[0].size(); ++i) {
+        differ = differ || whole[0][i] != whole[1][i];
+    }
+    EXPECT_TRUE(differ);
+}
+
 TEST(ObjectToneMapping, CurveTableShorterThanTheSegmentCountIsRefused) {
     const vrl::FastObjectAdaptiveToneMapping op(30.0, 1.0);
     vrl::VectorC<vrl::Vector<double>> curves;

@@ -420,6 +420,61 @@ void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
     dst = out;
 }
 
+// Each label's bounding box over a label map, in chunks of rows on the pool
+// (width 0 for a label that never occurs; labels outside 0 .. n - 1 are
+// left out).
+std::vector<Rect> SegmentBoxes(const Matrix_t<int>& labels, int n) {
+    constexpr int64_t kChunkRows = 32;
+    const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    struct Extent {
+        int minCol = std::numeric_limits<int>::max();
+        int maxCol = -1;
+        int minRow = std::numeric_limits<int>::max();
+        int maxRow = -1;
+    };
+    std::vector<std::vector<Extent>> chunks(
+        static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
+    ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        std::vector<Extent>& e = chunks[static_cast<std::size_t>(c)];
+        e.assign(count, Extent());
+        for (int r = int(first); r < int(last); ++r) {
+            const int* l = labels[r];
+            for (int x = 0; x < cols;) {
+                const int k = l[x];
+                int end = x + 1;
+                while (end < cols && l[end] == k) {
+                    ++end;
+                }
+                if (k >= 0 && static_cast<std::size_t>(k) < count) {
+                    Extent& b = e[static_cast<std::size_t>(k)];
+                    b.minCol = std::min(b.minCol, x);
+                    b.maxCol = std::max(b.maxCol, end - 1);
+                    b.minRow = std::min(b.minRow, r);
+                    b.maxRow = r;
+                }
+                x = end;
+            }
+        }
+    });
+    std::vector<Rect> boxes(count, Rect(0, 0, 0, 0));
+    for (std::size_t k = 0; k < count; ++k) {
+        Extent all;
+        for (const std::vector<Extent>& e : chunks) {
+            all.minCol = std::min(all.minCol, e[k].minCol);
+            all.maxCol = std::max(all.maxCol, e[k].maxCol);
+            all.minRow = std::min(all.minRow, e[k].minRow);
+            all.maxRow = std::max(all.maxRow, e[k].maxRow);
+        }
+        if (all.maxCol >= 0) {
+            boxes[k] = Rect(all.minCol, all.minRow, all.maxCol - all.minCol + 1,
+                            all.maxRow - all.minRow + 1);
+        }
+    }
+    return boxes;
+}
+
 // The image on the label grid, only read: the image itself when it already
 // has the grid's size (the scaler would copy it), else scaled to it.
 Matrix OnLabelGrid(const Matrix& src, const Size& grid) {
@@ -580,12 +635,42 @@ void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, doub
                         "segments exceeds the curve table");
     }
     const double minSlope = (outMax - outMin) * 0.01 / (inMax - inMin);
+    // A segment's histogram counts only pixels of its bounding box: on the
+    // label grid each segment's mask and histogram are taken over its box
+    // alone (one masked-out pixel for a segment that never occurs).
+    const bool onGrid = src.rows() == labels.rows() && src.cols() == labels.cols() &&
+                        src.rows() >= 1 && src.cols() >= 1;
+    const std::vector<Rect> boxes = onGrid ? SegmentBoxes(labels, n) : std::vector<Rect>();
+    const int channels = src.channels();
     Matrix mask;
     for (int i = 0; i < n; ++i) {
-        GetSegmentMask(labels, i, mask);
         GlobalToneMappingOperatorAdaptive op;
         op.Initialize(top, inMin, outMax, outMin, threshold, transitionEnd, 1024, 1.0, minSlope);
-        op.MakeLUT(src, mask);
+        if (onGrid) {
+            const Rect box = boxes[static_cast<std::size_t>(i)].width > 0
+                                 ? boxes[static_cast<std::size_t>(i)]
+                                 : Rect(0, 0, 1, 1);
+            const std::size_t at = std::size_t(box.x) * channels;
+            void* first = src.depth() == D16U
+                              ? static_cast<void*>(const_cast<unsigned short*>(
+                                    src.ptr<unsigned short>(box.y) + at))
+                              : static_cast<void*>(const_cast<float*>(src.ptr<float>(box.y) + at));
+            const Matrix region(box.height, box.width, src.step(), src.type(), first);
+            mask.Create(box.height, box.width, D8UC1);
+            ParallelRange(0, box.height, box.width, [&](int64_t top_, int64_t last) {
+                for (int r = int(top_); r < int(last); ++r) {
+                    const int* l = labels[box.y + r] + box.x;
+                    unsigned char* m = mask.ptr<unsigned char>(r);
+                    for (int c = 0; c < box.width; ++c) {
+                        m[c] = l[c] == i ? 1 : 0;
+                    }
+                }
+            });
+            op.MakeLUT(region, mask);
+        } else {
+            GetSegmentMask(labels, i, mask);
+            op.MakeLUT(src, mask);
+        }
         op.calcLUT(curves[static_cast<std::size_t>(i)]);
     }
 }
