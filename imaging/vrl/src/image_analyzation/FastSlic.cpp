@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -373,6 +374,14 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
     const auto* c0 = colors.ch0.data();
     const auto* c1 = colors.ch1.data();
     const auto* c2 = colors.ch2.data();
+    // Every 16-bit value as a float, looked up in the cluster sums.
+    constexpr bool kWide =
+        std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(c0)>>, unsigned short>;
+    std::vector<float> asFloat(kWide ? 65536 : 0);
+    for (std::size_t v = 0; v < asFloat.size(); ++v) {
+        asFloat[v] = static_cast<float>(v);
+    }
+    const float* toFloat = asFloat.data();
     int* label = klabels.data();
     float* bestDistance = best.data();
     float* colourDistance = lastColour.data();
@@ -439,22 +448,29 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
                 const std::size_t width = static_cast<std::size_t>(cols);
                 std::size_t rowStart = 0;
                 std::size_t rowEnd = 0;
-                int y = 0;
+                float fy = 0.0f;
                 for (const uint32_t* p = members.begin(s); p != members.end(s); ++p) {
                     const std::size_t i = *p;
                     if (i >= rowEnd) {
-                        y = static_cast<int>(i / width);
+                        const int y = static_cast<int>(i / width);
+                        fy = static_cast<float>(y);
                         rowStart = static_cast<std::size_t>(y) * width;
                         rowEnd = rowStart + width;
                     }
                     if (colourDistance[i] > norm) {
                         norm = colourDistance[i];
                     }
-                    s0 += static_cast<float>(c0[i]);
-                    s1 += static_cast<float>(c1[i]);
-                    s2 += static_cast<float>(c2[i]);
+                    if constexpr (kWide) {
+                        s0 += toFloat[c0[i]];
+                        s1 += toFloat[c1[i]];
+                        s2 += toFloat[c2[i]];
+                    } else {
+                        s0 += c0[i];
+                        s1 += c1[i];
+                        s2 += c2[i];
+                    }
                     sx += static_cast<float>(static_cast<int>(i - rowStart));
-                    sy += static_cast<float>(y);
+                    sy += fy;
                     size += 1;
                 }
                 normaliser[static_cast<std::size_t>(n)] = norm;
