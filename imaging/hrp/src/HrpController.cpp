@@ -525,13 +525,46 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
     try {
         const ColorSetup setup(*src, *info, *param);
         const vrl::Matrix source = Wrap(*src);
-        vrl::Matrix normalized;
-        NormalizeImage(source, normalized, *info);
-        vrl::Matrix linear;
-        Convert2Linear(normalized, linear, *info);
-        normalized.Release();
         const vrl::HtrColorCorrection correction(setup.hdr);
-        correction(linear, linear);
+        const vrl::TetrahedralInterpolation<double>& grid = correction.interpolation();
+        vrl::Matrix linear;
+        if (grid.hasCodeTables()) {
+            // One pass: each code normalised and linearised through a table
+            // made by the same steps, then colour-corrected.
+            vrl::Matrix codes(1, 65536, vrl::D16UC1);
+            for (int v = 0; v < 65536; ++v) {
+                codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
+            }
+            vrl::Matrix normalized;
+            NormalizeImage(codes, normalized, *info);
+            vrl::Matrix table;
+            Convert2Linear(normalized, table, *info);
+            const uint16_t* code = table.ptr<uint16_t>(0);
+            const int cols = source.cols();
+            linear.Create(source.rows(), cols, vrl::D16UC3);
+            vrl::ParallelRange(
+                0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+                    for (int r = int(first); r < int(last); ++r) {
+                        const uint16_t* in = source.ptr<uint16_t>(r);
+                        uint16_t* out = linear.ptr<uint16_t>(r);
+                        for (int x = 0; x < cols; ++x) {
+                            const uint16_t c[3] = {code[in[3 * x]], code[in[3 * x + 1]],
+                                                   code[in[3 * x + 2]]};
+                            double v[3];
+                            grid.InterpolateCodes(c, v);
+                            out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
+                            out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
+                            out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
+                        }
+                    }
+                });
+        } else {
+            vrl::Matrix normalized;
+            NormalizeImage(source, normalized, *info);
+            Convert2Linear(normalized, linear, *info);
+            normalized.Release();
+            correction(linear, linear);
+        }
         const vrl::Htr::PARAMS params =
             SetHtrParams(int64_t(src->width) * int64_t(src->height), setup.hdr);
         vrl::Htr htr(setup.hdr, params);

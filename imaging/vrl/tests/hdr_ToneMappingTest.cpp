@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,169 @@ TEST(SegmentsInfo, RefusesLabelsOutsideTheSegmentCountAndMapsOfAnotherSize) {
     ExpectThrow([&] { vrl::GetSegmentsInfo(Ramp(3, 5), HalfLabels(3, 4), 2, info); },
                 vrl::Exception::ARGUMENT_ERROR,
                 "Error in ImagSegments::GetSegmentsInfo(), invalid data size");
+}
+
+// Labels of scattered, uneven segments: stripes broken by a diagonal, so a
+// segment appears in several pieces and label `count - 1` never occurs.
+vrl::Matrix_t<int> ScatteredLabels(int rows, int cols, int count) {
+    vrl::Matrix_t<int> labels(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            labels(r, c) = ((r / 5) * 3 + (c / 7) + (r + c) / 23) % (count - 1);
+        }
+    }
+    return labels;
+}
+
+// Sixteen-bit statistics of many rows are gathered in chunks of rows on the
+// pool; the same samples as floats are gathered in one scan. Both, on one
+// and on eight threads, give the same numbers to the bit, also with sums of
+// squares near the largest the doubles hold exactly.
+TEST(SegmentsInfo, SixteenBitChunksGiveTheStatisticsOfOneScan) {
+    const int rows = 131;
+    const int cols = 45;
+    const int count = 6;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    vrl::Matrix wide(rows, cols, vrl::D16UC3);
+    vrl::Matrix single(rows, cols, vrl::D32FC3);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const int v = 65535 - ((r * 977 + c * 131 + ch * 7919) % 9000) * (ch + 1);
+                wide.at<uint16_t>(r, c, ch) = static_cast<uint16_t>(v);
+                single.at<float>(r, c, ch) = static_cast<float>(v);
+            }
+        }
+    }
+    vrl::SEGMENTS_INFO scan(count);
+    vrl::GetSegmentsInfo(single, labels, count, scan);
+    ASSERT_EQ(scan.area[count - 1], 0.0);
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::SEGMENTS_INFO info(count);
+        vrl::GetSegmentsInfo(wide, labels, count, info);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(std::string(threads) + " threads, label " + std::to_string(k));
+            EXPECT_EQ(info.area[k], scan.area[k]);
+            EXPECT_EQ(info.mean[k], scan.mean[k]);
+            EXPECT_EQ(info.stddev[k], scan.stddev[k]);
+            EXPECT_EQ(info.maxVal[k], scan.maxVal[k]);
+            EXPECT_EQ(info.minVal[k], scan.minVal[k]);
+            EXPECT_EQ(info.maxCol[k], scan.maxCol[k]);
+            EXPECT_EQ(info.minCol[k], scan.minCol[k]);
+            EXPECT_EQ(info.maxRow[k], scan.maxRow[k]);
+            EXPECT_EQ(info.minRow[k], scan.minRow[k]);
+        }
+    }
+}
+
+// The weight maps hold, at each window position, the segment's pixels in
+// the box read off the whole image's integral of the segment's mask
+// (positions clamped to the image) times the kernel at the value's distance
+// from the segment mean: the maps are built segment by segment with the box
+// sums taken from the segment's bounding box alone, on the pool. Scattered
+// segments and boxes reaching past every border, on one and eight threads.
+TEST(ObjectToneMapping, SurroundAreasAreThoseOfTheWholeImageMaskIntegral) {
+    const int rows = 57;
+    const int cols = 83;
+    const int count = 5;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    const vrl::Matrix src = Ramp(rows, cols);
+    const double window = 22.0;
+    const int h = 11;
+    const vrl::FastObjectAdaptiveToneMapping op(window, 1.0);
+    vrl::SEGMENTS_INFO info(count);
+    vrl::GetSegmentsInfo(src, labels, count, info);
+    const vrl::Vector<double>& kernel = op.kernel();
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::SegmentWeights weights;
+        op.MakeSurroundAreaMatrix(labels, src, window, count, weights);
+        ASSERT_EQ(weights.size(), uint64_t(count));
+        EXPECT_EQ(weights.window(count - 1).width, 0);
+        for (int k = 0; k < count - 1; ++k) {
+            std::vector<float> integral(std::size_t(rows) * cols);
+            for (int r = 0; r < rows; ++r) {
+                float line = 0.0f;
+                for (int c = 0; c < cols; ++c) {
+                    line += labels(r, c) == k ? 1.0f : 0.0f;
+                    integral[std::size_t(r) * cols + c] =
+                        line + (r > 0 ? integral[std::size_t(r - 1) * cols + c] : 0.0f);
+                }
+            }
+            const auto at = [&](int x, int y) {
+                x = std::clamp(x, 0, cols - 1);
+                y = std::clamp(y, 0, rows - 1);
+                return double(integral[std::size_t(y) * cols + x]);
+            };
+            const vrl::Rect& w = weights.window(k);
+            ASSERT_EQ(w.x, std::max(info.minCol[k] - h, 0));
+            ASSERT_EQ(w.y, std::max(info.minRow[k] - h, 0));
+            ASSERT_EQ(w.x + w.width - 1, std::min(info.maxCol[k] + h, cols - 1));
+            ASSERT_EQ(w.y + w.height - 1, std::min(info.maxRow[k] + h, rows - 1));
+            for (int y = w.y; y < w.y + w.height; ++y) {
+                for (int x = w.x; x < w.x + w.width; ++x) {
+                    const double area =
+                        at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
+                    const double d = std::fabs(src.at<uint16_t>(y, x) - info.mean[k]);
+                    const uint64_t last = kernel.size() - 1;
+                    const uint64_t index = d >= double(last) ? last : uint64_t(d);
+                    ASSERT_EQ(weights.at(uint64_t(k), y, x), float(area * kernel[index]))
+                        << threads << " threads, segment " << k << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// On the label grid each segment's histogram is taken over its bounding box
+// alone; a label map wider than the image takes the whole-image masks. Both
+// give every segment the same curve, a segment that never occurs included,
+// on one and on eight threads.
+TEST(ObjectToneMapping, SegmentCurvesFromTheBoundingBoxesAreThoseOfTheWholeMasks) {
+    const int rows = 61;
+    const int cols = 47;
+    const int count = 5;
+    const vrl::Matrix_t<int> labels = ScatteredLabels(rows, cols, count);
+    vrl::Matrix_t<int> wider(rows, cols + 2);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols + 2; ++c) {
+            wider(r, c) = c < cols ? labels(r, c) : -1;
+        }
+    }
+    vrl::Matrix src(rows, cols, vrl::D16UC1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            src.at<uint16_t>(r, c) = static_cast<uint16_t>((r * 1543 + c * 389) % 30000 + 500);
+        }
+    }
+    const vrl::FastObjectAdaptiveToneMapping op(20.0, 1.0);
+    const auto curvesOf = [&](const vrl::Matrix_t<int>& map) {
+        vrl::VectorC<vrl::Vector<double>> curves;
+        curves.Create(count);
+        for (auto& c : curves) {
+            c = vrl::Vector<double>(4096, 0.0);
+        }
+        op.CalcToneMappingCurve(src, 31000, 65535, 0, 30000, 0, 2000, 4000, map, count, curves);
+        return curves;
+    };
+    const vrl::VectorC<vrl::Vector<double>> whole = curvesOf(wider);
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        const vrl::VectorC<vrl::Vector<double>> boxed = curvesOf(labels);
+        for (int k = 0; k < count; ++k) {
+            for (uint64_t i = 0; i < whole[k].size(); ++i) {
+                ASSERT_EQ(boxed[k][i], whole[k][i])
+                    << threads << " threads, segment " << k << ", entry " << i;
+            }
+        }
+    }
+    // The segments' curves differ: each was made from its own pixels.
+    bool differ = false;
+    for (uint64_t i = 0; i < whole[0].size(); ++i) {
+        differ = differ || whole[0][i] != whole[1][i];
+    }
+    EXPECT_TRUE(differ);
 }
 
 TEST(ObjectToneMapping, CurveTableShorterThanTheSegmentCountIsRefused) {

@@ -3,7 +3,11 @@
 #include "vrl/image_analyzation/HistogramIntersection.h"
 #include "vrl/image_analyzation/ImageHistogram.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstring>
 #include <numeric>
@@ -78,6 +82,63 @@ TEST(ImageHistogram, PoolsAllChannelsAndCountsOnlyMaskedPixels) {
     EXPECT_EQ(Counts(counts), (std::vector<double>{0, 0, 0, 0}));
     h(rgb, Matrix(), counts);
     EXPECT_EQ(Counts(counts), (std::vector<double>{1, 1, 1, 3}));
+}
+
+// Images of many rows are counted in chunks of rows on the pool, the mask's
+// type settled per row: whole and masked counts of a two-channel image, with
+// a mask of each type and a mask wider than the image, equal a direct count
+// on one and on eight threads.
+TEST(ImageHistogram, ChunksOfRowsCountLikeOneScanAtAnyThreadCount) {
+    const int rows = 157;
+    const int cols = 23;
+    const uint64_t bins = 64;
+    Matrix image(rows, cols, vrl::D16UC2);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            image.at<unsigned short>(y, x, 0) =
+                static_cast<unsigned short>((y * 977 + x * 31) % 65536);
+            image.at<unsigned short>(y, x, 1) = static_cast<unsigned short>((y * x * 13) % 65536);
+        }
+    }
+    const auto on = [](int y, int x) { return (y * 7 + x * 3) % 5 < 2; };
+    const ImageHistogram h(65535.0, 0.0, bins);
+    std::vector<double> whole(bins, 0.0);
+    std::vector<double> masked(bins, 0.0);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            for (int k = 0; k < 2; ++k) {
+                // Bin: the value times bins / range, truncated, the top value
+                // in the last bin.
+                const double scaled = image.at<unsigned short>(y, x, k) * (double(bins) / 65535.0);
+                const auto bin = std::min<uint64_t>(bins - 1, uint64_t(scaled));
+                whole[bin] += 1.0;
+                masked[bin] += on(y, x) ? 1.0 : 0.0;
+            }
+        }
+    }
+    for (const char* threads : {"1", "8"}) {
+        const mqt_test::ThreadCount scope(threads);
+        Vector<double> counts;
+        h(image, counts);
+        EXPECT_EQ(Counts(counts), whole) << threads;
+        for (vrl::MAT_TYPE maskType : {vrl::D8UC1, vrl::D16UC1, vrl::D32SC1}) {
+            Matrix mask(rows, cols + 3, maskType);
+            for (int y = 0; y < rows; ++y) {
+                for (int x = 0; x < cols + 3; ++x) {
+                    const int v = x < cols && on(y, x) ? 1 : 0;
+                    if (maskType == vrl::D8UC1) {
+                        mask.at<unsigned char>(y, x) = static_cast<unsigned char>(v);
+                    } else if (maskType == vrl::D16UC1) {
+                        mask.at<unsigned short>(y, x) = static_cast<unsigned short>(v);
+                    } else {
+                        mask.at<int>(y, x) = v;
+                    }
+                }
+            }
+            h(image, mask, counts);
+            EXPECT_EQ(Counts(counts), masked) << threads << " threads, mask type " << maskType;
+        }
+    }
 }
 
 TEST(ImageHistogram, RefusesBadParametersAndInputs) {

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace vrl {
@@ -23,14 +24,26 @@ constexpr double kDoubleEpsilon = 2.220446049250313e-16;
     throw Exception(Exception::ARGUMENT_ERROR, "");
 }
 
+// The largest value skipping NaN, in chunks of rows on the pool: the
+// largest of the chunks' largest is the one of the whole.
 template <typename T> double MaxOf(const Matrix& m) {
-    double best = -std::numeric_limits<double>::max();
+    constexpr int64_t kChunkRows = 64;
     const std::size_t n = static_cast<std::size_t>(m.cols()) * m.channels();
-    for (int r = 0; r < m.rows(); ++r) {
-        const T* p = m.ptr<T>(r);
-        for (std::size_t i = 0; i < n; ++i) {
-            best = std::max(best, static_cast<double>(p[i]));
+    std::vector<double> chunks(static_cast<std::size_t>((m.rows() + kChunkRows - 1) / kChunkRows),
+                               -std::numeric_limits<double>::max());
+    ParallelChunks(m.rows(), kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        double best = -std::numeric_limits<double>::max();
+        for (int r = int(first); r < int(last); ++r) {
+            const T* p = m.ptr<T>(r);
+            for (std::size_t i = 0; i < n; ++i) {
+                best = std::max(best, static_cast<double>(p[i]));
+            }
         }
+        chunks[static_cast<std::size_t>(c)] = best;
+    });
+    double best = -std::numeric_limits<double>::max();
+    for (const double b : chunks) {
+        best = std::max(best, b);
     }
     return best;
 }
@@ -74,6 +87,129 @@ void SegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count, SEG
         info.mean[k] = mean;
         info.stddev[k] = std::sqrt(std::max(0.0, sumSq[k] / n - mean * mean));
     }
+}
+
+// One chunk's statistics of 16-bit samples per label, in integers.
+struct ChunkInfo {
+    std::vector<uint64_t> area;
+    std::vector<uint64_t> sum;
+    std::vector<uint64_t> sumSq;
+    std::vector<int> maxVal;
+    std::vector<int> minVal;
+    std::vector<int> maxCol;
+    std::vector<int> minCol;
+    std::vector<int> maxRow;
+    std::vector<int> minRow;
+    bool inRange = true;
+};
+
+// SegmentsInfo of 16-bit samples with row chunks on the pool. The samples,
+// their squares and the counts are integers, and below 2^53 in total every
+// partial sum of the one-scan double sums is such an integer, held exactly:
+// the integer sums of the chunks give the very same doubles. False (nothing
+// written) when a total could reach 2^53 or a label is out of range; the
+// scan then does the work.
+bool SegmentsInfoInChunks(const Matrix& src, const Matrix_t<int>& labels, int count,
+                          SEGMENTS_INFO& info) {
+    const int channels = src.channels();
+    const int rows = src.rows();
+    const int cols = src.cols();
+    const double samples = double(rows) * cols * channels;
+    if (!(samples * 65535.0 * 65535.0 < 9007199254740992.0)) {
+        return false;
+    }
+    constexpr int64_t kChunkRows = 32;
+    const std::size_t n = static_cast<std::size_t>(count);
+    std::vector<ChunkInfo> chunks(static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
+    ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        ChunkInfo& ci = chunks[static_cast<std::size_t>(c)];
+        ci.area.assign(n, 0);
+        ci.sum.assign(n, 0);
+        ci.sumSq.assign(n, 0);
+        ci.maxVal.assign(n, -1);
+        ci.minVal.assign(n, 65536);
+        ci.maxCol.assign(n, std::numeric_limits<int>::min());
+        ci.minCol.assign(n, std::numeric_limits<int>::max());
+        ci.maxRow.assign(n, std::numeric_limits<int>::min());
+        ci.minRow.assign(n, std::numeric_limits<int>::max());
+        // Label maps come in runs of one label along a row: each run is
+        // checked and placed once, its samples summed in integers.
+        for (int r = int(first); r < int(last); ++r) {
+            const unsigned short* p = src.ptr<unsigned short>(r);
+            const int* l = labels[r];
+            for (int c = 0; c < cols;) {
+                const int k = l[c];
+                if (k < 0 || k >= count) {
+                    ci.inRange = false;
+                    return;
+                }
+                int e = c + 1;
+                while (e < cols && l[e] == k) {
+                    ++e;
+                }
+                uint64_t sum = 0;
+                uint64_t sumSq = 0;
+                int hi = ci.maxVal[k];
+                int lo = ci.minVal[k];
+                const unsigned short* v = p + std::size_t(c) * channels;
+                const std::size_t samples = std::size_t(e - c) * channels;
+                for (std::size_t j = 0; j < samples; ++j) {
+                    const int x = v[j];
+                    sum += uint64_t(x);
+                    sumSq += uint64_t(x) * uint64_t(x);
+                    hi = std::max(hi, x);
+                    lo = std::min(lo, x);
+                }
+                ci.area[k] += uint64_t(e - c);
+                ci.sum[k] += sum;
+                ci.sumSq[k] += sumSq;
+                ci.maxVal[k] = hi;
+                ci.minVal[k] = lo;
+                ci.maxCol[k] = std::max(ci.maxCol[k], e - 1);
+                ci.minCol[k] = std::min(ci.minCol[k], c);
+                ci.maxRow[k] = r;
+                ci.minRow[k] = std::min(ci.minRow[k], r);
+                c = e;
+            }
+        }
+    });
+    for (const ChunkInfo& ci : chunks) {
+        if (!ci.inRange) {
+            return false;
+        }
+    }
+    std::vector<uint64_t> sum(n, 0);
+    std::vector<uint64_t> sumSq(n, 0);
+    std::vector<uint64_t> area(n, 0);
+    for (const ChunkInfo& ci : chunks) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (ci.area[k] == 0) {
+                continue;
+            }
+            area[k] += ci.area[k];
+            sum[k] += ci.sum[k];
+            sumSq[k] += ci.sumSq[k];
+            info.maxVal[k] = std::max(info.maxVal[k], double(ci.maxVal[k]));
+            info.minVal[k] = std::min(info.minVal[k], double(ci.minVal[k]));
+            info.maxCol[k] = std::max(info.maxCol[k], ci.maxCol[k]);
+            info.minCol[k] = std::min(info.minCol[k], ci.minCol[k]);
+            info.maxRow[k] = std::max(info.maxRow[k], ci.maxRow[k]);
+            info.minRow[k] = std::min(info.minRow[k], ci.minRow[k]);
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        info.area[k] = double(area[k]);
+        if (area[k] == 0) {
+            info.maxVal[k] = 0.0;
+            info.minVal[k] = 0.0;
+            continue;
+        }
+        const double total = info.area[k] * channels;
+        const double mean = double(sum[k]) / total;
+        info.mean[k] = mean;
+        info.stddev[k] = std::sqrt(std::max(0.0, double(sumSq[k]) / total - mean * mean));
+    }
+    return true;
 }
 
 // I(x, y) = the mask's sum over columns 0..x and rows 0..y.
@@ -284,6 +420,72 @@ void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
     dst = out;
 }
 
+// Each label's bounding box over a label map, in chunks of rows on the pool
+// (width 0 for a label that never occurs; labels outside 0 .. n - 1 are
+// left out).
+std::vector<Rect> SegmentBoxes(const Matrix_t<int>& labels, int n) {
+    constexpr int64_t kChunkRows = 32;
+    const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    struct Extent {
+        int minCol = std::numeric_limits<int>::max();
+        int maxCol = -1;
+        int minRow = std::numeric_limits<int>::max();
+        int maxRow = -1;
+    };
+    std::vector<std::vector<Extent>> chunks(
+        static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
+    ParallelChunks(rows, kChunkRows, [&](int64_t c, int64_t first, int64_t last) {
+        std::vector<Extent>& e = chunks[static_cast<std::size_t>(c)];
+        e.assign(count, Extent());
+        for (int r = int(first); r < int(last); ++r) {
+            const int* l = labels[r];
+            for (int x = 0; x < cols;) {
+                const int k = l[x];
+                int end = x + 1;
+                while (end < cols && l[end] == k) {
+                    ++end;
+                }
+                if (k >= 0 && static_cast<std::size_t>(k) < count) {
+                    Extent& b = e[static_cast<std::size_t>(k)];
+                    b.minCol = std::min(b.minCol, x);
+                    b.maxCol = std::max(b.maxCol, end - 1);
+                    b.minRow = std::min(b.minRow, r);
+                    b.maxRow = r;
+                }
+                x = end;
+            }
+        }
+    });
+    std::vector<Rect> boxes(count, Rect(0, 0, 0, 0));
+    for (std::size_t k = 0; k < count; ++k) {
+        Extent all;
+        for (const std::vector<Extent>& e : chunks) {
+            all.minCol = std::min(all.minCol, e[k].minCol);
+            all.maxCol = std::max(all.maxCol, e[k].maxCol);
+            all.minRow = std::min(all.minRow, e[k].minRow);
+            all.maxRow = std::max(all.maxRow, e[k].maxRow);
+        }
+        if (all.maxCol >= 0) {
+            boxes[k] = Rect(all.minCol, all.minRow, all.maxCol - all.minCol + 1,
+                            all.maxRow - all.minRow + 1);
+        }
+    }
+    return boxes;
+}
+
+// The image on the label grid, only read: the image itself when it already
+// has the grid's size (the scaler would copy it), else scaled to it.
+Matrix OnLabelGrid(const Matrix& src, const Size& grid) {
+    if (src.rows() == grid.rows && src.cols() == grid.cols && grid.rows >= 1 && grid.cols >= 1) {
+        return src;
+    }
+    Matrix low;
+    ImageScalingBilinear()(src, low, grid);
+    return low;
+}
+
 } // namespace
 
 SEGMENTS_INFO::SEGMENTS_INFO(int count) {
@@ -314,7 +516,9 @@ void GetSegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count,
         return;
     }
     if (src.depth() == D16U) {
-        SegmentsInfo<unsigned short>(src, labels, count, info);
+        if (!SegmentsInfoInChunks(src, labels, count, info)) {
+            SegmentsInfo<unsigned short>(src, labels, count, info);
+        }
     } else if (src.depth() == D32F) {
         SegmentsInfo<float>(src, labels, count, info);
     } else {
@@ -329,13 +533,15 @@ void GetSegmentMask(const Matrix_t<int>& labels, int index, Matrix& mask) {
                         "Error in GetSegmentMask, segments channel must be 1");
     }
     mask.Create(labels.rows(), labels.cols(), D8UC1);
-    for (int r = 0; r < labels.rows(); ++r) {
-        const int* l = labels[r];
-        unsigned char* m = mask.ptr<unsigned char>(r);
-        for (int c = 0; c < labels.cols(); ++c) {
-            m[c] = l[c] == index ? 1 : 0;
+    ParallelRange(0, labels.rows(), labels.cols(), [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            const int* l = labels[r];
+            unsigned char* m = mask.ptr<unsigned char>(r);
+            for (int c = 0; c < labels.cols(); ++c) {
+                m[c] = l[c] == index ? 1 : 0;
+            }
         }
-    }
+    });
 }
 
 double GetMax(const Matrix& m) {
@@ -391,8 +597,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
-    Matrix low;
-    ImageScalingBilinear()(src, low, labels.size());
+    const Matrix low = OnLabelGrid(src, labels.size());
     const double top = std::max(maxIn, outMax);
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
@@ -407,8 +612,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
-    Matrix low;
-    ImageScalingBilinear()(src, low, labels.size());
+    const Matrix low = OnLabelGrid(src, labels.size());
     const double top = std::max(maxIn, outMax);
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
@@ -431,12 +635,42 @@ void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, doub
                         "segments exceeds the curve table");
     }
     const double minSlope = (outMax - outMin) * 0.01 / (inMax - inMin);
+    // A segment's histogram counts only pixels of its bounding box: on the
+    // label grid each segment's mask and histogram are taken over its box
+    // alone (one masked-out pixel for a segment that never occurs).
+    const bool onGrid = src.rows() == labels.rows() && src.cols() == labels.cols() &&
+                        src.rows() >= 1 && src.cols() >= 1;
+    const std::vector<Rect> boxes = onGrid ? SegmentBoxes(labels, n) : std::vector<Rect>();
+    const int channels = src.channels();
     Matrix mask;
     for (int i = 0; i < n; ++i) {
-        GetSegmentMask(labels, i, mask);
         GlobalToneMappingOperatorAdaptive op;
         op.Initialize(top, inMin, outMax, outMin, threshold, transitionEnd, 1024, 1.0, minSlope);
-        op.MakeLUT(src, mask);
+        if (onGrid) {
+            const Rect box = boxes[static_cast<std::size_t>(i)].width > 0
+                                 ? boxes[static_cast<std::size_t>(i)]
+                                 : Rect(0, 0, 1, 1);
+            const std::size_t at = std::size_t(box.x) * channels;
+            void* first = src.depth() == D16U
+                              ? static_cast<void*>(const_cast<unsigned short*>(
+                                    src.ptr<unsigned short>(box.y) + at))
+                              : static_cast<void*>(const_cast<float*>(src.ptr<float>(box.y) + at));
+            const Matrix region(box.height, box.width, src.step(), src.type(), first);
+            mask.Create(box.height, box.width, D8UC1);
+            ParallelRange(0, box.height, box.width, [&](int64_t top_, int64_t last) {
+                for (int r = int(top_); r < int(last); ++r) {
+                    const int* l = labels[box.y + r] + box.x;
+                    unsigned char* m = mask.ptr<unsigned char>(r);
+                    for (int c = 0; c < box.width; ++c) {
+                        m[c] = l[c] == i ? 1 : 0;
+                    }
+                }
+            });
+            op.MakeLUT(region, mask);
+        } else {
+            GetSegmentMask(labels, i, mask);
+            op.MakeLUT(src, mask);
+        }
         op.calcLUT(curves[static_cast<std::size_t>(i)]);
     }
 }
@@ -450,21 +684,23 @@ Matrix KernelScaled(const Matrix& src, double top, uint64_t kernelSize) {
     const double factor = top > 0.0 ? static_cast<double>(kernelSize - 1) / top : 0.0;
     Matrix scaled(src.rows(), src.cols(), src.type());
     const std::size_t count = static_cast<std::size_t>(src.cols()) * src.channels();
-    for (int r = 0; r < src.rows(); ++r) {
-        if (src.depth() == D16U) {
-            const unsigned short* in = src.ptr<unsigned short>(r);
-            unsigned short* out = scaled.ptr<unsigned short>(r);
-            for (std::size_t i = 0; i < count; ++i) {
-                out[i] = StoreResult<unsigned short>(in[i] * factor);
-            }
-        } else {
-            const float* in = src.ptr<float>(r);
-            float* out = scaled.ptr<float>(r);
-            for (std::size_t i = 0; i < count; ++i) {
-                out[i] = StoreResult<float>(in[i] * factor);
+    ParallelRange(0, src.rows(), int64_t(count), [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            if (src.depth() == D16U) {
+                const unsigned short* in = src.ptr<unsigned short>(r);
+                unsigned short* out = scaled.ptr<unsigned short>(r);
+                for (std::size_t i = 0; i < count; ++i) {
+                    out[i] = StoreResult<unsigned short>(in[i] * factor);
+                }
+            } else {
+                const float* in = src.ptr<float>(r);
+                float* out = scaled.ptr<float>(r);
+                for (std::size_t i = 0; i < count; ++i) {
+                    out[i] = StoreResult<float>(in[i] * factor);
+                }
             }
         }
-    }
+    });
     return scaled;
 }
 
@@ -519,7 +755,13 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     const int cols = labels.cols();
     weights.SetGridSize(Size(rows, cols));
     const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
-    Matrix mask;
+    // The mask sums of the integral image are whole numbers; up to 2^24
+    // pixels the float integral holds them exactly, and so does an integer
+    // one kept over the segment's bounding box alone (zero above and left
+    // of it, its last row and column below and right of it).
+    const bool exactCounts = int64_t(rows) * cols <= (int64_t(1) << 24);
+    const bool wide = src.depth() == D16U;
+    const int channels = src.channels();
     for (int i = 0; i < n; ++i) {
         if (info.area[i] <= 0.0 || kernel_.size() == 0) {
             continue;
@@ -531,28 +773,110 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
         if (x1 < x0 || y1 < y0) {
             continue;
         }
-        GetSegmentMask(labels, i, mask);
-        const Matrix_t<float> integral = IntegralImage(mask);
         const double mean = info.mean[i];
-        auto at = [&](int x, int y) {
-            x = std::clamp(x, 0, cols - 1);
-            y = std::clamp(y, 0, rows - 1);
-            return static_cast<double>(integral[y][x]);
-        };
         Matrix values(y1 - y0 + 1, x1 - x0 + 1, D32FC1);
-        for (int y = y0; y <= y1; ++y) {
-            float* out = values.ptr<float>(y - y0);
+        const auto fill = [&](const auto& at) {
+            ParallelRange(
+                y0, int64_t(y1) + 1, int64_t(x1 - x0 + 1) * 4, [&](int64_t first, int64_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
+                        float* out = values.ptr<float>(y - y0);
+                        for (int x = x0; x <= x1; ++x) {
+                            const double area = at(x - h, y - h) - at(x - h, y + h) -
+                                                at(x + h, y - h) + at(x + h, y + h);
+                            const std::size_t at0 = std::size_t(x) * channels;
+                            const double value = wide ? static_cast<double>(in16[at0])
+                                                      : static_cast<double>(in32[at0]);
+                            const double d = std::fabs(value - mean);
+                            const uint64_t index =
+                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                            out[x - x0] = static_cast<float>(area * kernel_[index]);
+                        }
+                    }
+                });
+        };
+        if (exactCounts) {
+            const int bx = info.minCol[i];
+            const int by = info.minRow[i];
+            const int bw = info.maxCol[i] - bx + 1;
+            const int bh = info.maxRow[i] - by + 1;
+            // One row and one column of zeros before the box's counts: a
+            // position above or left of the box reads them.
+            const std::size_t stride = std::size_t(bw) + 1;
+            // Every entry is written below.
+            const std::unique_ptr<int32_t[]> counts(new int32_t[stride * (std::size_t(bh) + 1)]);
+            int32_t* const box = counts.get();
+            // Each row's running count, then the rows added down each column.
+            ParallelRange(0, bh, bw, [&](int64_t first, int64_t last) {
+                for (int64_t r = first; r < last; ++r) {
+                    const int* l = labels[by + int(r)] + bx;
+                    int32_t* out = box + (std::size_t(r) + 1) * stride;
+                    int32_t line = 0;
+                    out[0] = 0;
+                    for (int c = 0; c < bw; ++c) {
+                        line += l[c] == i ? 1 : 0;
+                        out[c + 1] = line;
+                    }
+                }
+            });
+            std::fill(box, box + stride, 0);
+            ParallelRange(1, int64_t(stride), bh, [&](int64_t first, int64_t last) {
+                for (int r = 2; r <= bh; ++r) {
+                    const int32_t* above = box + std::size_t(r - 1) * stride;
+                    int32_t* out = box + std::size_t(r) * stride;
+                    for (int64_t c = first; c < last; ++c) {
+                        out[c] += above[c];
+                    }
+                }
+            });
+            // Where a clamped position reads the box: 0 above (left of) it,
+            // its last row (column) below (right of) it.
+            const auto place = [](int v, int size, int start, int length) {
+                v = std::clamp(v, 0, size - 1);
+                return v < start ? 0 : std::min(v - start, length - 1) + 1;
+            };
+            const int width = x1 - x0 + 1;
+            std::vector<std::size_t> left(static_cast<std::size_t>(width));
+            std::vector<std::size_t> right(static_cast<std::size_t>(width));
             for (int x = x0; x <= x1; ++x) {
-                const double area =
-                    at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) + at(x + h, y + h);
-                const double value = src.depth() == D16U
-                                         ? static_cast<double>(src.at<unsigned short>(y, x))
-                                         : static_cast<double>(src.at<float>(y, x));
-                const double d = std::fabs(value - mean);
-                const uint64_t index =
-                    d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
-                out[x - x0] = static_cast<float>(area * kernel_[index]);
+                left[std::size_t(x - x0)] = std::size_t(place(x - h, cols, bx, bw));
+                right[std::size_t(x - x0)] = std::size_t(place(x + h, cols, bx, bw));
             }
+            const std::size_t* pl = left.data();
+            const std::size_t* pr = right.data();
+            ParallelRange(
+                y0, int64_t(y1) + 1, int64_t(width) * 4, [&](int64_t first, int64_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        const int32_t* top = box + std::size_t(place(y - h, rows, by, bh)) * stride;
+                        const int32_t* bottom =
+                            box + std::size_t(place(y + h, rows, by, bh)) * stride;
+                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
+                        float* out = values.ptr<float>(y - y0);
+                        for (int j = 0; j < width; ++j) {
+                            const double area = double(top[pl[j]]) - double(bottom[pl[j]]) -
+                                                double(top[pr[j]]) + double(bottom[pr[j]]);
+                            const std::size_t at0 = std::size_t(x0 + j) * channels;
+                            const double value = wide ? static_cast<double>(in16[at0])
+                                                      : static_cast<double>(in32[at0]);
+                            const double d = std::fabs(value - mean);
+                            const uint64_t index =
+                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                            out[j] = static_cast<float>(area * kernel_[index]);
+                        }
+                    }
+                });
+        } else {
+            Matrix mask;
+            GetSegmentMask(labels, i, mask);
+            const Matrix_t<float> integral = IntegralImage(mask);
+            mask.Release();
+            fill([&](int x, int y) {
+                x = std::clamp(x, 0, cols - 1);
+                y = std::clamp(y, 0, rows - 1);
+                return static_cast<double>(integral[y][x]);
+            });
         }
         weights.Set(static_cast<uint64_t>(i), Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), values);
     }

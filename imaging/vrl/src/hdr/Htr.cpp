@@ -475,6 +475,7 @@ void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
     const int capacity = static_cast<int>(
         std::min<uint64_t>(buffer->toneCurves.size(), _HRP_ANALYSIS_BUFFER::kMaxSegments));
     const int count = DoSegmentation(work, l, labels, capacity);
+    work.Release();
     // The curve table bounds the segment count: refuse more segments than
     // it holds instead of writing past it.
     if (count < 1 || count > _HRP_ANALYSIS_BUFFER::kMaxSegments ||
@@ -486,12 +487,16 @@ void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
     }
     buffer->labels = labels;
     buffer->numSegments = count;
+    labels.Release();
+    // The base is only read from here on: without smoothing it is the
+    // luminance itself.
     Matrix base;
     if (params_.detailSeparation) {
         ExtractBase_for_analysis(l, base, inRange_.maxCode);
     } else {
-        l.CloneTo(base);
+        base = l;
     }
+    l.Release();
     ToneMappingAnalysis(base, buffer->labels, count, buffer->toneCurves, buffer->weights);
 }
 

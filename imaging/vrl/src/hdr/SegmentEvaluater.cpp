@@ -5,7 +5,6 @@
 #include "vrl/hdr/FastObjectAdaptiveToneMapping.h"
 
 #include <cmath>
-#include <vector>
 
 namespace vrl {
 
@@ -30,22 +29,39 @@ int SegmentEvaluater<Segmenter>::CalculateOptimalSegmentsNumber(const Matrix& im
                         "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, "
                         "numSegmentsSet must not be empty");
     }
+    // The candidates one after another; only the best label map so far is
+    // kept beside the one being made. The first candidate with the largest
+    // score wins.
     const std::size_t n = static_cast<std::size_t>(candidates.size());
-    std::vector<double> scores(n, 0.0);
-    std::vector<int> produced(n, 1);
-    std::vector<Matrix_t<int>> labels(n);
+    Matrix_t<int> best;
+    int bestProduced = 0;
+    double bestScore = 0.0;
+    bool found = false;
     bool anyFailed = false;
     for (std::size_t k = 0; k < n; ++k) {
+        Matrix_t<int> labels;
+        int produced = 1;
+        double score = 0.0;
         if (tryAllCandidates_) {
             try {
-                produced[k] = segmenter_(image, candidates[k], labels[k]);
-                scores[k] = CalculateScore(scoreImage, labels[k], produced[k]);
+                produced = segmenter_(image, candidates[k], labels);
+                score = CalculateScore(scoreImage, labels, produced);
             } catch (...) {
                 anyFailed = true;
+                continue;
             }
         } else {
-            produced[k] = segmenter_(image, candidates[k], labels[k]);
-            scores[k] = CalculateScore(scoreImage, labels[k], produced[k]);
+            produced = segmenter_(image, candidates[k], labels);
+            score = CalculateScore(scoreImage, labels, produced);
+        }
+        if (anyFailed || (maxProduced_ > 0 && produced > maxProduced_)) {
+            continue;
+        }
+        if (!found || score > bestScore) {
+            found = true;
+            best = labels;
+            bestProduced = produced;
+            bestScore = score;
         }
     }
     if (anyFailed) {
@@ -53,23 +69,13 @@ int SegmentEvaluater<Segmenter>::CalculateOptimalSegmentsNumber(const Matrix& im
                         "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, number of "
                         "numSegmentsSet must not be all zero");
     }
-    // The first candidate with the largest score wins.
-    std::size_t best = n;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (maxProduced_ > 0 && produced[k] > maxProduced_) {
-            continue;
-        }
-        if (best == n || scores[k] > scores[best]) {
-            best = k;
-        }
-    }
-    if (best == n) {
+    if (!found) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in SegmentEvaluater::CalculateOptimalSegmentsNumber, every "
                         "candidate produced more segments than allowed");
     }
-    chosenCount_ = produced[best];
-    bestLabels_ = labels[best];
+    chosenCount_ = bestProduced;
+    bestLabels_ = best;
     return chosenCount_;
 }
 

@@ -2,6 +2,7 @@
 #include "vrl/image_analyzation/ImageHistogram.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -34,9 +35,11 @@ public:
         , last_(last) {
         if constexpr (!std::is_same_v<T, float>) {
             table_.resize(std::size_t(1) << (8 * sizeof(T)));
-            for (std::size_t v = 0; v < table_.size(); ++v) {
-                table_[v] = BinOf(static_cast<double>(v), lower, scale, last);
-            }
+            ParallelRange(0, int64_t(table_.size()), 1, [&](int64_t first, int64_t end) {
+                for (int64_t v = first; v < end; ++v) {
+                    table_[std::size_t(v)] = BinOf(static_cast<double>(v), lower, scale, last);
+                }
+            });
         }
     }
     uint64_t operator()(T v) const {
@@ -53,10 +56,6 @@ private:
     uint64_t last_;
     std::vector<uint64_t> table_;
 };
-
-template <typename M> inline bool MaskSelects(const Matrix& mask, int row, int col) {
-    return mask.at<M>(row, col) > 0;
-}
 
 void CheckSourceDepth(const Matrix& source) {
     const int depth = source.depth();
@@ -115,26 +114,61 @@ void ImageHistogram::operator()(const Matrix& source, const Matrix& mask,
 template <typename T>
 void ImageHistogram::Count(const Matrix& source, const Matrix* mask,
                            Vector<double>& histogram) const {
-    std::vector<uint64_t> counts(numBins_, 0);
     const Binner<T> bin(lower_, double(numBins_) / (upper_ - lower_), numBins_ - 1);
     const int ch = source.channels();
     const int maskDepth = mask ? mask->depth() : -1;
-    for (int y = 0; y < source.rows(); ++y) {
-        const T* row = source.ptr<T>(y);
+    const int rows = source.rows();
+    // The mask's element type is settled once per row, not per pixel.
+    const auto countMasked = [&](auto element, int y, const T* row, uint64_t* counts) {
+        using M = decltype(element);
+        const M* m = mask->ptr<M>(y);
+        const int step = mask->channels();
         for (int x = 0; x < source.cols(); ++x) {
-            if (mask) {
-                const bool on = maskDepth == D8U    ? MaskSelects<unsigned char>(*mask, y, x)
-                                : maskDepth == D16U ? MaskSelects<unsigned short>(*mask, y, x)
-                                                    : MaskSelects<int>(*mask, y, x);
-                if (!on) {
-                    continue;
-                }
+            if (!(m[static_cast<std::size_t>(x) * step] > 0)) {
+                continue;
             }
             const T* px = row + static_cast<std::size_t>(x) * ch;
             for (int k = 0; k < ch; ++k) {
                 ++counts[bin(px[k])];
             }
         }
+    };
+    const auto countRows = [&](int first, int last, uint64_t* counts) {
+        for (int y = first; y < last; ++y) {
+            const T* row = source.ptr<T>(y);
+            if (maskDepth == D8U) {
+                countMasked((unsigned char)0, y, row, counts);
+            } else if (maskDepth == D16U) {
+                countMasked((unsigned short)0, y, row, counts);
+            } else if (mask) {
+                countMasked(int(0), y, row, counts);
+            } else {
+                const std::size_t n = static_cast<std::size_t>(source.cols()) * ch;
+                for (std::size_t i = 0; i < n; ++i) {
+                    ++counts[bin(row[i])];
+                }
+            }
+        }
+    };
+    // Counts are whole numbers: the chunks' counts added up are the scan's.
+    // At most 16 chunks of rows, each with its own counts, for histograms
+    // small enough that these stay small.
+    std::vector<uint64_t> counts(numBins_, 0);
+    if (numBins_ <= 4096 && rows > 1) {
+        const int64_t chunkRows = std::max<int64_t>(8, (int64_t(rows) + 15) / 16);
+        const int64_t chunks = (rows + chunkRows - 1) / chunkRows;
+        std::vector<uint64_t> partial(static_cast<std::size_t>(chunks * numBins_), 0);
+        ParallelChunks(rows, chunkRows, [&](int64_t c, int64_t first, int64_t last) {
+            countRows(int(first), int(last), partial.data() + c * numBins_);
+        });
+        for (int64_t c = 0; c < chunks; ++c) {
+            const uint64_t* p = partial.data() + c * numBins_;
+            for (uint64_t i = 0; i < numBins_; ++i) {
+                counts[i] += p[i];
+            }
+        }
+    } else {
+        countRows(0, rows, counts.data());
     }
     Vector<double> out;
     out.Create(numBins_);

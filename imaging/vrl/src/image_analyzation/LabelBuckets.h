@@ -33,11 +33,9 @@ public:
             uint32_t* count = at.data() + static_cast<std::size_t>(c) * labels;
             for (int64_t y = first; y < last; ++y) {
                 const int* l = rowOf(static_cast<int>(y));
-                for (int x = 0; x < cols; ++x) {
-                    if (l[x] >= 0 && static_cast<std::size_t>(l[x]) < labels) {
-                        ++count[l[x]];
-                    }
-                }
+                ForEachRun(l, cols, labels, [&](int label, int, int length) {
+                    count[label] += static_cast<uint32_t>(length);
+                });
             }
         });
         start_.assign(labels + 1, 0);
@@ -64,11 +62,13 @@ public:
             for (int64_t y = first; y < last; ++y) {
                 const int* l = rowOf(static_cast<int>(y));
                 const uint32_t base = static_cast<uint32_t>(y * cols);
-                for (int x = 0; x < cols; ++x) {
-                    if (l[x] >= 0 && static_cast<std::size_t>(l[x]) < labels) {
-                        pixels_[pos[l[x]]++] = base + static_cast<uint32_t>(x);
+                ForEachRun(l, cols, labels, [&](int label, int x, int length) {
+                    uint32_t* out = pixels_.get() + pos[label];
+                    for (int j = 0; j < length; ++j) {
+                        out[j] = base + static_cast<uint32_t>(x + j);
                     }
-                }
+                    pos[label] += static_cast<uint32_t>(length);
+                });
             }
         });
     }
@@ -83,6 +83,23 @@ public:
     int cols() const noexcept { return cols_; }
 
 private:
+    // f(label, first column, length) for each run of one label in [0,
+    // labels) along a row, in column order; other labels are skipped.
+    template <typename F>
+    static void ForEachRun(const int* l, int cols, std::size_t labels, F&& f) {
+        for (int x = 0; x < cols;) {
+            const int label = l[x];
+            int end = x + 1;
+            while (end < cols && l[end] == label) {
+                ++end;
+            }
+            if (label >= 0 && static_cast<std::size_t>(label) < labels) {
+                f(label, x, end - x);
+            }
+            x = end;
+        }
+    }
+
     static constexpr int64_t kChunkRows = 32;
     std::vector<uint32_t> start_;
     std::unique_ptr<uint32_t[]> pixels_;

@@ -2,6 +2,7 @@
 #include "vrl/image_processing/GlobalToneMappingOperatorAdaptive.h"
 
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/image_analyzation/ImageHistogram.h"
 #include "vrl/io/WriteData.h"
 
@@ -187,9 +188,12 @@ void GlobalToneMappingOperatorAdaptive::SetInterpolater() {
 }
 
 void GlobalToneMappingOperatorAdaptive::calcLUT(Vector<double>& table) {
-    for (uint64_t i = 0; i < table.size(); ++i) {
-        table[i] = curve_(static_cast<double>(i));
-    }
+    double* out = table.data();
+    ParallelRange(0, int64_t(table.size()), 4, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            out[i] = curve_(static_cast<double>(i));
+        }
+    });
 }
 
 double GlobalToneMappingOperatorAdaptive::Mapping(double x) const {

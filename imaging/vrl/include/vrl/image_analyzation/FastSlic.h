@@ -14,7 +14,8 @@ namespace vrl {
 // edges, and gather the pixels of a window of twice the grid step around
 // them; the colour distance of each seed is normalised by the largest one
 // seen in its cluster. Small fragments are merged into a neighbour at the
-// end. Work buffers are single-precision and private to each call, so one
+// end. Work buffers are single-precision (the planes of a 16-bit image keep
+// its samples, read as the same floats) and private to each call, so one
 // object may serve several threads.
 class FastSlic : public ImageSegmentation {
 public:
@@ -75,10 +76,15 @@ public:
 private:
     template <typename T>
     int DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& labels) const;
-    void SetSeedsWithGivenPoints(const COLORS& colors, int cols, int rows, SEEDS& seeds) const;
-    void ShiftSeeds(const COLORS& colors, const Vector<float>& edges, int cols, int rows,
+    // Planes: COLORS, or three planes of 16-bit samples for a 16-bit image
+    // (the same values, read as floats).
+    template <typename Planes>
+    void SetSeedsWithGivenPoints(const Planes& colors, int cols, int rows, SEEDS& seeds) const;
+    template <typename Planes>
+    void ShiftSeeds(const Planes& colors, const Vector<float>& edges, int cols, int rows,
                     SEEDS& seeds) const;
-    void Segmentation(const COLORS& colors, int cols, int rows, int step, SEEDS& seeds,
+    template <typename Planes>
+    void Segmentation(const Planes& colors, int cols, int rows, int step, SEEDS& seeds,
                       Vector<int>& klabels) const;
     int EnforceConnectivity(const int* labels, int rows, int cols, int numLabels,
                             int* newLabels) const;
