@@ -105,6 +105,58 @@ uint32_t DeclaredProfileSize(const void* profile) {
     return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
 }
 
+// Every 16-bit code normalised and linearised by the same steps as an image.
+std::vector<uint16_t> LinearCodes(const tagHRP_PROCESS_INFO& info) {
+    vrl::Matrix codes(1, 65536, vrl::D16UC1);
+    for (int v = 0; v < 65536; ++v) {
+        codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
+    }
+    vrl::Matrix normalized;
+    HrpController::NormalizeImage(codes, normalized, info);
+    vrl::Matrix linear;
+    HrpController::Convert2Linear(normalized, linear, info);
+    const uint16_t* l = linear.ptr<uint16_t>(0);
+    return std::vector<uint16_t>(l, l + 65536);
+}
+
+// The source normalised, linearised and colour-corrected into linear. With
+// code tables in the grid, one pass: each code normalised and linearised
+// through a table made by the same steps (the given one, else made here),
+// then colour-corrected; otherwise step by step.
+void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& info,
+                         const vrl::HtrColorCorrection& correction,
+                         const std::vector<uint16_t>* table, vrl::Matrix& linear) {
+    const vrl::TetrahedralInterpolation<double>& grid = correction.interpolation();
+    if (!grid.hasCodeTables()) {
+        vrl::Matrix normalized;
+        HrpController::NormalizeImage(source, normalized, info);
+        HrpController::Convert2Linear(normalized, linear, info);
+        normalized.Release();
+        correction(linear, linear);
+        return;
+    }
+    const std::vector<uint16_t> made =
+        table == nullptr ? LinearCodes(info) : std::vector<uint16_t>();
+    const uint16_t* codes = table == nullptr ? made.data() : table->data();
+    const int cols = source.cols();
+    linear.Create(source.rows(), cols, vrl::D16UC3);
+    vrl::ParallelRange(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+        for (int r = int(first); r < int(last); ++r) {
+            const uint16_t* in = source.ptr<uint16_t>(r);
+            uint16_t* out = linear.ptr<uint16_t>(r);
+            for (int x = 0; x < cols; ++x) {
+                const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
+                                       codes[in[3 * x + 2]]};
+                double v[3];
+                grid.InterpolateCodes(c, v);
+                out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
+                out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
+                out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
+            }
+        }
+    });
+}
+
 } // namespace
 
 struct HrpController::BandSetup {
@@ -526,45 +578,8 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
         const ColorSetup setup(*src, *info, *param);
         const vrl::Matrix source = Wrap(*src);
         const vrl::HtrColorCorrection correction(setup.hdr);
-        const vrl::TetrahedralInterpolation<double>& grid = correction.interpolation();
         vrl::Matrix linear;
-        if (grid.hasCodeTables()) {
-            // One pass: each code normalised and linearised through a table
-            // made by the same steps, then colour-corrected.
-            vrl::Matrix codes(1, 65536, vrl::D16UC1);
-            for (int v = 0; v < 65536; ++v) {
-                codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
-            }
-            vrl::Matrix normalized;
-            NormalizeImage(codes, normalized, *info);
-            vrl::Matrix table;
-            Convert2Linear(normalized, table, *info);
-            const uint16_t* code = table.ptr<uint16_t>(0);
-            const int cols = source.cols();
-            linear.Create(source.rows(), cols, vrl::D16UC3);
-            vrl::ParallelRange(
-                0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
-                    for (int r = int(first); r < int(last); ++r) {
-                        const uint16_t* in = source.ptr<uint16_t>(r);
-                        uint16_t* out = linear.ptr<uint16_t>(r);
-                        for (int x = 0; x < cols; ++x) {
-                            const uint16_t c[3] = {code[in[3 * x]], code[in[3 * x + 1]],
-                                                   code[in[3 * x + 2]]};
-                            double v[3];
-                            grid.InterpolateCodes(c, v);
-                            out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
-                            out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
-                            out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
-                        }
-                    }
-                });
-        } else {
-            vrl::Matrix normalized;
-            NormalizeImage(source, normalized, *info);
-            Convert2Linear(normalized, linear, *info);
-            normalized.Release();
-            correction(linear, linear);
-        }
+        LinearizeAndCorrect(source, *info, correction, nullptr, linear);
         const vrl::Htr::PARAMS params =
             SetHtrParams(int64_t(src->width) * int64_t(src->height), setup.hdr);
         vrl::Htr htr(setup.hdr, params);
@@ -620,18 +635,7 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
             const vrl::HDR_INFO& hdr = made->setup->hdr;
             made->htr = std::make_unique<const vrl::Htr>(hdr, SetHtrParams(fullPixels, hdr));
             made->correction = std::make_unique<const vrl::HtrColorCorrection>(hdr);
-            {
-                vrl::Matrix codes(1, 65536, vrl::D16UC1);
-                for (int v = 0; v < 65536; ++v) {
-                    codes.ptr<uint16_t>(0)[v] = static_cast<uint16_t>(v);
-                }
-                vrl::Matrix normalized;
-                NormalizeImage(codes, normalized, *info);
-                vrl::Matrix linear;
-                Convert2Linear(normalized, linear, *info);
-                const uint16_t* l = linear.ptr<uint16_t>(0);
-                made->linearCodes.assign(l, l + 65536);
-            }
+            made->linearCodes = LinearCodes(*info);
             {
                 const auto transform = made->setup->PrintTransform();
                 made->dpg = std::make_unique<const vrl::Dpg>(SetDpgInfo(hdr),
@@ -646,35 +650,7 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         const BandSetup& cached = *bandSetup_;
         const vrl::Matrix source = Wrap(*src);
         vrl::Matrix linear;
-        const vrl::TetrahedralInterpolation<double>& grid = cached.correction->interpolation();
-        if (grid.hasCodeTables()) {
-            // One pass: normalised, linearised and colour-corrected codes.
-            const uint16_t* codes = cached.linearCodes.data();
-            const int cols = source.cols();
-            linear.Create(source.rows(), cols, vrl::D16UC3);
-            vrl::ParallelRange(
-                0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
-                    for (int r = int(first); r < int(last); ++r) {
-                        const uint16_t* in = source.ptr<uint16_t>(r);
-                        uint16_t* out = linear.ptr<uint16_t>(r);
-                        for (int x = 0; x < cols; ++x) {
-                            const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
-                                                   codes[in[3 * x + 2]]};
-                            double v[3];
-                            grid.InterpolateCodes(c, v);
-                            out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
-                            out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
-                            out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
-                        }
-                    }
-                });
-        } else {
-            vrl::Matrix normalized;
-            NormalizeImage(source, normalized, *info);
-            Convert2Linear(normalized, linear, *info);
-            normalized.Release();
-            (*cached.correction)(linear, linear);
-        }
+        LinearizeAndCorrect(source, *info, *cached.correction, &cached.linearCodes, linear);
         // In place, as the compensation below: each step lets the band's
         // previous buffer go as soon as it has read it.
         vrl::Matrix& result = linear;
