@@ -2,6 +2,7 @@
 #include "vrl/contrast_reproduction/ContrastReproduction.h"
 
 #include "FilterRows.h"
+#include "image_processing/PixelStore.h"
 
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -35,22 +36,7 @@ inline double GainAt(int i, double level) noexcept {
     return level;
 }
 
-// Two doubles processed as one (the compiler's vector extension).
-typedef double Pair __attribute__((vector_size(16)));
-
-// StorePixelValue<T> of two values without a branch on them (colours made
-// back from a raised contrast clip at both ends in no order a branch could
-// learn): NaN stores 0, the rest is clamped to the type's range and
-// truncated. The comparisons are false for NaN, which so becomes 0.
-template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
-    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    const Pair zero = {0.0, 0.0};
-    const Pair top = {hi, hi};
-    const Pair low = v > zero ? v : zero;
-    const Pair clamped = low < top ? low : top;
-    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
-    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
-}
+using Pair = detail::DoublePair;
 
 } // namespace
 
@@ -146,8 +132,8 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
         double back[3];
         inverse(blended, back, 3);
         T unused;
-        StoreSamples<T>(Pair{back[0], back[1]}, o, o + 1);
-        StoreSamples<T>(Pair{back[2], back[2]}, o + 2, &unused);
+        detail::StoreSamplePair<T>(Pair{back[0], back[1]}, o, o + 1);
+        detail::StoreSamplePair<T>(Pair{back[2], back[2]}, o + 2, &unused);
     };
 
     // A target apart from the source is written row by row as the filter
@@ -185,9 +171,11 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
             const Pair yy = {y[0], y[1]};
             const Pair u = cb + all(inverse.offset());
             const Pair v = cr + all(inverse.offset());
-            StoreSamples<T>(all(n[0]) * yy + all(n[1]) * u + all(n[2]) * v, o, o + 3);
-            StoreSamples<T>(all(n[3]) * yy + all(n[4]) * u + all(n[5]) * v, o + 1, o + 4);
-            StoreSamples<T>(all(n[6]) * yy + all(n[7]) * u + all(n[8]) * v, o + 2, o + 5);
+            detail::StoreSamplePair<T>(all(n[0]) * yy + all(n[1]) * u + all(n[2]) * v, o, o + 3);
+            detail::StoreSamplePair<T>(all(n[3]) * yy + all(n[4]) * u + all(n[5]) * v, o + 1,
+                                       o + 4);
+            detail::StoreSamplePair<T>(all(n[6]) * yy + all(n[7]) * u + all(n[8]) * v, o + 2,
+                                       o + 5);
         };
         detail::FilterRegionRows(
             filter, rows, cols, band.x, band.x + band.width, band.y, band.y + band.height,

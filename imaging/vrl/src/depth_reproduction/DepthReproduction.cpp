@@ -1,5 +1,7 @@
 #include "vrl/depth_reproduction/DepthReproduction.h"
 
+#include "image_processing/PixelStore.h"
+
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ColorMatrices.h"
@@ -11,22 +13,7 @@ namespace vrl {
 
 namespace {
 
-// Two doubles processed as one (the compiler's vector extension).
-typedef double Pair __attribute__((vector_size(16)));
-
-// StorePixelValue<T> of two values without a branch on them (a sharpened
-// photo clips at both ends in no order a branch could learn): NaN stores 0,
-// the rest is clamped to the type's range and truncated. The comparisons are
-// false for NaN, which so becomes 0.
-template <typename T> inline void StoreSamples(Pair v, T* out0, T* out1) noexcept {
-    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    const Pair zero = {0.0, 0.0};
-    const Pair top = {hi, hi};
-    const Pair low = v > zero ? v : zero;
-    const Pair clamped = low < top ? low : top;
-    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
-    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
-}
+using Pair = detail::DoublePair;
 
 // Sharpens the region of the source into the same pixels of target (the
 // source's size and type; other pixels untouched). The luminance is made row
@@ -70,9 +57,11 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
             const Pair u = cb - off;
             const Pair v = cr - off;
             T* o = out + 3 * x;
-            StoreSamples<T>(all(b[0]) * luma + all(b[1]) * u + all(b[2]) * v, o, o + 3);
-            StoreSamples<T>(all(b[3]) * luma + all(b[4]) * u + all(b[5]) * v, o + 1, o + 4);
-            StoreSamples<T>(all(b[6]) * luma + all(b[7]) * u + all(b[8]) * v, o + 2, o + 5);
+            detail::StoreSamplePair<T>(all(b[0]) * luma + all(b[1]) * u + all(b[2]) * v, o, o + 3);
+            detail::StoreSamplePair<T>(all(b[3]) * luma + all(b[4]) * u + all(b[5]) * v, o + 1,
+                                       o + 4);
+            detail::StoreSamplePair<T>(all(b[6]) * luma + all(b[7]) * u + all(b[8]) * v, o + 2,
+                                       o + 5);
         }
         for (; x < region.x + region.width; ++x) {
             const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
@@ -84,8 +73,8 @@ void Sharpen(const Matrix& source, const Matrix& mask, const AdaptiveSharpenByLo
             double back[3];
             color::MultiplyMatrix3(color::kYCbCr2RGB, ycbcr, back);
             T unused;
-            StoreSamples<T>(Pair{back[0], back[1]}, out + 3 * x, out + 3 * x + 1);
-            StoreSamples<T>(Pair{back[2], back[2]}, out + 3 * x + 2, &unused);
+            detail::StoreSamplePair<T>(Pair{back[0], back[1]}, out + 3 * x, out + 3 * x + 1);
+            detail::StoreSamplePair<T>(Pair{back[2], back[2]}, out + 3 * x + 2, &unused);
         }
     };
     filter.SharpenRows(rows, cols, mask, region, fullScale, luminance, writeBack);

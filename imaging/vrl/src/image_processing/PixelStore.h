@@ -177,4 +177,23 @@ template <typename T> ScratchBuffer<T>::~ScratchBuffer() {
     FreeAligned(data_);
 }
 
+// Two doubles processed as one (the compiler's vector extension).
+typedef double DoublePair __attribute__((vector_size(16)));
+
+// SaturateStore<T> of two values without a branch on them (colours made back
+// from a sharpened or contrast-raised band clip at both ends in no order a
+// branch could learn): NaN stores 0, the rest is clamped to the integer
+// type's range and truncated. The comparisons are false for NaN, which so
+// becomes 0.
+template <typename T> inline void StoreSamplePair(DoublePair v, T* out0, T* out1) noexcept {
+    static_assert(std::is_integral_v<T>);
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const DoublePair zero = {0.0, 0.0};
+    const DoublePair top = {hi, hi};
+    const DoublePair low = v > zero ? v : zero;
+    const DoublePair clamped = low < top ? low : top;
+    *out0 = static_cast<T>(static_cast<int>(clamped[0]));
+    *out1 = static_cast<T>(static_cast<int>(clamped[1]));
+}
+
 } // namespace vrl::detail
