@@ -112,6 +112,8 @@ void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
 struct Htr::Converters {
     detail::IctcpForward toWork;
     detail::IctcpInverse toOutput;
+    // The band correction's smoothing, its weight table made once.
+    FastWlsFilter smoothing;
 };
 
 Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
@@ -145,7 +147,8 @@ void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
                                      inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
                 detail::IctcpInverse(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
                                      outRange_.minPQ, out.maxValue, out.minValue, -offset,
-                                     out.colorSpace)});
+                                     out.colorSpace),
+                FastWlsFilter(params_.smoothingSigma, params_.smoothingLambda, 1, false)});
         } catch (const Exception&) {
             converters_.reset();
         }
@@ -610,7 +613,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     Matrix base;
     Matrix detail;
     if (separate) {
-        ExtractBase(l, guide, base);
+        cv.smoothing(l, guide, base);
         guide.Release();
         ExtractDetail<unsigned short>(l, base, detail, offset);
         l.Release();
