@@ -654,10 +654,11 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
                     const double base = pt[x];
                     const double d = double(pd[x]) - offset;
                     const double s = base + d;
-                    double g = 1.0;
-                    if (d > 0.0 && s > t && gainActive) {
-                        g = a * s + b;
-                    }
+                    // The gain of bright detail chosen without a branch (the
+                    // detail's sign follows the image's noise).
+                    const double gain = a * s + b;
+                    const bool boost = (d > 0.0) & (s > t) & gainActive;
+                    const double g = boost ? gain : 1.0;
                     lum = Store<unsigned short>(base + g * d);
                 }
                 const double v[3] = {double(lum), double(p1[x]), double(p2[x])};
