@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -101,6 +102,61 @@ TEST(VrlLut3D, InterpolatesLinearTablesExactlyInEveryTetrahedron) {
         linear(in[0], in[1], in[2], expected);
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(out[k], expected[k], 1e-9);
+        }
+    }
+}
+
+// Tetrahedral interpolation written out: the corners from the origin of the
+// cell, stepping up the channels by falling fraction.
+void WalkTetrahedron(const std::function<void(double, double, double, double*)>& f, double step,
+                     const double* in, double* out) {
+    double frac[3];
+    double lo[3];
+    for (int c = 0; c < 3; ++c) {
+        lo[c] = std::floor(in[c] / step) * step;
+        frac[c] = (in[c] - lo[c]) / step;
+    }
+    int order[3] = {0, 1, 2};
+    std::stable_sort(order, order + 3, [&](int a, int b) { return frac[a] > frac[b]; });
+    double corner[3] = {lo[0], lo[1], lo[2]};
+    double value[4][3];
+    f(corner[0], corner[1], corner[2], value[0]);
+    for (int k = 0; k < 3; ++k) {
+        corner[order[k]] += step;
+        f(corner[0], corner[1], corner[2], value[k + 1]);
+    }
+    const double w[4] = {1.0 - frac[order[0]], frac[order[0]] - frac[order[1]],
+                         frac[order[1]] - frac[order[2]], frac[order[2]]};
+    for (int k = 0; k < 3; ++k) {
+        out[k] =
+            value[3][k] * w[3] + (value[2][k] * w[2] + (value[1][k] * w[1] + value[0][k] * w[0]));
+    }
+}
+
+// Node values with every pair of channels multiplied in every output, so no
+// two tetrahedra of a cell agree anywhere inside it.
+void Crossed(double r, double g, double b, double* out) {
+    out[0] = (r * g + 2 * g * b + 3 * r * b) / 64.0;
+    out[1] = (3 * r * g + g * b + 2 * r * b) / 64.0 + r;
+    out[2] = (2 * r * g + 3 * g * b + r * b) / 64.0 + 1000.0;
+}
+
+TEST(VrlLut3D, BlendsTheFourCornersOfEachTetrahedron) {
+    const vrl::Lut3D lut(Grid(5, 64, Crossed), 5, 255);
+    // Every order of the three fractions, ties between each pair and all
+    // three, in the first cell and in inner ones.
+    const double inputs[][3] = {{40, 20, 8},  {40, 8, 20},    {20, 8, 40},     {20, 40, 8},
+                                {8, 20, 40},  {8, 40, 20},    {30, 30, 10},    {30, 10, 30},
+                                {10, 30, 30}, {30, 10, 10},   {10, 30, 10},    {10, 10, 30},
+                                {25, 25, 25}, {100, 90, 120}, {150, 170, 140}, {170, 140, 170}};
+    for (const auto& in : inputs) {
+        double out[3];
+        double expected[3];
+        lut(in, out, 3);
+        WalkTetrahedron(Crossed, 64, in, expected);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(out[k], expected[k])
+                << in[0] << " " << in[1] << " " << in[2] << " channel " << k;
         }
     }
 }

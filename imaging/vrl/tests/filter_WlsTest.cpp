@@ -150,6 +150,16 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     f(rgb16, g16, out);
     EXPECT_EQ(Values<unsigned short>(out), NaiveWls<unsigned short>(f, rgb16, g16));
 
+    // One iteration in place: the source is read while its matrix becomes
+    // the target.
+    const FastWlsFilter once(0.08f, 2.0f, 1, false);
+    const std::vector<double> onceExpected[2] = {NaiveWls<unsigned short>(once, rgb16, g16),
+                                                 NaiveWls<float>(once, rgb, rgb)};
+    once(rgb16, g16, rgb16);
+    EXPECT_EQ(Values<unsigned short>(rgb16), onceExpected[0]);
+    once(rgb, Matrix(), rgb);
+    EXPECT_EQ(Values<float>(rgb), onceExpected[1]);
+
     // The vertical pass walks narrower strips of columns the more threads
     // take part: one thread and eight give the line-by-line result, for one
     // and for three channels, with a last strip that is not full.

@@ -355,6 +355,81 @@ TEST(ObjectToneMapping, BandsGiveTheWholeImageResultWhateverTheCut) {
     }
 }
 
+// Each pixel is the weighted mean of the segments' curves at its value, in
+// segment order: weights at or below float epsilon and empty curves are left
+// out, a short curve holds its last entry, and no weight at all gives 0.
+TEST(ObjectToneMapping, BlendIsTheWeightedMeanOfTheCurvesThatCount) {
+    const vrl::Size grid(2, 3);
+    const float maps[4][2][3] = {{{1.0f, 0.5f, 0.0f}, {0.25f, 2.0f, 0.0f}},
+                                 {{0.5f, 1e-9f, 0.0f}, {3.0f, 0.125f, 0.0f}},
+                                 {{1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}},
+                                 {{1e-9f, 0.75f, 0.0f}, {0.0f, 1.0f, 0.0f}}};
+    vrl::VectorC<vrl::Matrix> weights;
+    weights.Create(4);
+    vrl::VectorC<vrl::Vector<double>> curves;
+    curves.Create(4);
+    for (int i = 0; i < 4; ++i) {
+        weights[i] = vrl::Matrix(grid.rows, grid.cols, vrl::D32FC1);
+        for (int r = 0; r < grid.rows; ++r) {
+            for (int c = 0; c < grid.cols; ++c) {
+                weights[i].at<float>(r, c) = maps[i][r][c];
+            }
+        }
+    }
+    curves[0] = vrl::Vector<double>(65536, 0.0);
+    curves[1] = vrl::Vector<double>(1000, 0.0);
+    curves[3] = vrl::Vector<double>(65536, 0.0);
+    for (int v = 0; v < 65536; ++v) {
+        curves[0][v] = v * 0.5 + 7.0;
+        curves[3][v] = 65535.0 - v;
+    }
+    for (int v = 0; v < 1000; ++v) {
+        curves[1][v] = 30000.0 - v * 3.0;
+    }
+    // Runs of four, four and three pixels on each grid column.
+    const int rows = 8;
+    const int cols = 11;
+    for (const int depth : {vrl::D16U, vrl::D32F}) {
+        vrl::Matrix image(rows, cols, vrl::MakeType(depth, 1));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const int v = ((r * cols + c) * 2417) % 65536;
+                if (depth == vrl::D16U) {
+                    image.at<uint16_t>(r, c) = static_cast<uint16_t>(v);
+                } else {
+                    image.at<float>(r, c) = static_cast<float>(v);
+                }
+            }
+        }
+        vrl::Matrix out;
+        vrl::FastObjectAdaptiveToneMapping().ApplyToneMapping(image, out, grid, curves, weights);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const int gy = std::min(static_cast<int>(r * (double(grid.rows) / rows)), 1);
+                const int gx = std::min(static_cast<int>(c * (double(grid.cols) / cols)), 2);
+                const int v = ((r * cols + c) * 2417) % 65536;
+                double sum = 0.0;
+                double weightSum = 0.0;
+                for (int i = 0; i < 4; ++i) {
+                    const double w = maps[i][gy][gx];
+                    if (w > 1.1920929e-7 && curves[i].size() > 0) {
+                        weightSum += w;
+                        sum += w * curves[i][std::min<uint64_t>(v, curves[i].size() - 1)];
+                    }
+                }
+                const double expected = weightSum > 2.220446049250313e-16 ? sum / weightSum : sum;
+                if (depth == vrl::D16U) {
+                    ASSERT_EQ(out.at<uint16_t>(r, c),
+                              static_cast<uint16_t>(std::clamp(expected, 0.0, 65535.0)))
+                        << r << ", " << c;
+                } else {
+                    ASSERT_EQ(out.at<float>(r, c), static_cast<float>(expected)) << r << ", " << c;
+                }
+            }
+        }
+    }
+}
+
 // Maps kept over their windows hold the full maps' values inside the
 // windows and read 0 outside (here each half's window leaves out the far
 // columns), and blend bands and the whole image to the same bytes.

@@ -125,6 +125,8 @@ struct Dpg::Prepared {
     detail::IctcpForward toWork;
     detail::IctcpForward printToWork;
     detail::IctcpInverse toOutput;
+    // The smoothing of the luminances, its weight table made once.
+    FastWlsFilter smoothing;
 };
 
 namespace {
@@ -166,7 +168,8 @@ Dpg::Dpg(const HDR_INFO& info, const PARAMS& params)
             detail::IctcpInverse(range_.maxCode, range_.minCode,
                                  ConvertLuminance2PQ(range_.maxLuminance),
                                  ConvertLuminance2PQ(range_.minLuminance), out.maxValue,
-                                 out.minValue, -offset, out.colorSpace)});
+                                 out.minValue, -offset, out.colorSpace),
+            FastWlsFilter(params.smoothingSigma, params.smoothingLambda, 1, false)});
     } catch (const Exception&) {
         prepared_.reset();
     }
@@ -407,11 +410,8 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     }
     Matrix baseL;
     Matrix baseS;
-    {
-        const FastWlsFilter filter(params_.smoothingSigma, params_.smoothingLambda, 1, false);
-        filter(l, guide, baseL);
-        filter(simulated, guide, baseS);
-    }
+    p.smoothing(l, guide, baseL);
+    p.smoothing(simulated, guide, baseS);
     guide.Release();
     // One pass: the rebuilt luminance with the kept chroma back to the
     // output colour space and its gamma.

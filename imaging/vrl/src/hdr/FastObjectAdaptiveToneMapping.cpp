@@ -276,47 +276,75 @@ struct WindowedMaps {
 // The blend of every segment's curve at each pixel; grid position of pixel
 // (x, y) = (trunc((x + colOffset) * scaleX), trunc((y + rowOffset) * scaleY)),
 // limited to the grid. The segments are summed in their order, so either
-// weight source gives the same values.
+// weight source gives the same values. A row is blended one segment at a
+// time over all its runs of pixels on one grid column, so each curve's
+// entries stay in the cache while the row reads them; every pixel's sum
+// still adds its segments in their order.
 template <typename T, typename Maps>
 void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY, double scaleX,
            int64_t rowOffset, int64_t colOffset, const VectorC<Vector<double>>& curves,
            const Maps& weights) {
     const uint64_t n = weights.size();
-    ParallelRange(0, src.rows(), int64_t(src.cols()) * 4, [&](int64_t first, int64_t last) {
-        std::vector<Contribution> active;
-        active.reserve(static_cast<std::size_t>(n));
+    const int cols = src.cols();
+    ParallelRange(0, src.rows(), int64_t(cols) * 4, [&](int64_t first, int64_t last) {
         std::vector<uint64_t> rowMaps;
         rowMaps.reserve(static_cast<std::size_t>(n));
+        std::vector<int64_t> index(static_cast<std::size_t>(cols));
+        std::vector<double> sum(static_cast<std::size_t>(cols));
+        // Runs of pixels on one grid column: first pixel, grid column and
+        // weight sum; one more start closes the last run.
+        std::vector<int> runStart;
+        std::vector<int64_t> runColumn;
+        std::vector<double> runWeight;
+        runStart.reserve(static_cast<std::size_t>(cols) + 1);
+        runColumn.reserve(static_cast<std::size_t>(cols));
+        runWeight.reserve(static_cast<std::size_t>(cols));
         for (int y = int(first); y < int(last); ++y) {
             const int64_t gy = std::min<int64_t>(
                 static_cast<int64_t>(double(y + rowOffset) * scaleY), labelSize.rows - 1);
             weights.RowMaps(static_cast<int>(gy), rowMaps);
             const T* in = src.ptr<T>(y);
             T* out = dst.ptr<T>(y);
-            int64_t lastGx = -1;
-            for (int x = 0; x < src.cols(); ++x) {
+            runStart.clear();
+            runColumn.clear();
+            for (int x = 0; x < cols; ++x) {
                 const int64_t gx = std::min<int64_t>(
                     static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
-                if (gx != lastGx) {
-                    lastGx = gx;
-                    active.clear();
-                    for (const uint64_t i : rowMaps) {
-                        const double w = weights.at(i, static_cast<int>(gy), static_cast<int>(gx));
-                        if (w > kFloatEpsilon && curves[i].size() > 0) {
-                            active.push_back(
-                                {w, curves[i].data(), static_cast<int64_t>(curves[i].size()) - 1});
-                        }
-                    }
+                if (runColumn.empty() || gx != runColumn.back()) {
+                    runStart.push_back(x);
+                    runColumn.push_back(gx);
                 }
                 const double v = static_cast<double>(in[x]);
-                int64_t index = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
-                double sum = 0.0;
-                double weightSum = 0.0;
-                for (const Contribution& a : active) {
-                    weightSum += a.weight;
-                    sum += a.weight * a.curve[std::min(index, a.last)];
+                index[x] = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
+                sum[x] = 0.0;
+            }
+            runStart.push_back(cols);
+            const std::size_t runs = runColumn.size();
+            runWeight.assign(runs, 0.0);
+            for (const uint64_t i : rowMaps) {
+                if (curves[i].size() == 0) {
+                    continue;
                 }
-                out[x] = StoreResult<T>(weightSum > kDoubleEpsilon ? sum / weightSum : sum);
+                const double* curve = curves[i].data();
+                const int64_t top = static_cast<int64_t>(curves[i].size()) - 1;
+                for (std::size_t r = 0; r < runs; ++r) {
+                    const double w =
+                        weights.at(i, static_cast<int>(gy), static_cast<int>(runColumn[r]));
+                    if (!(w > kFloatEpsilon)) {
+                        continue;
+                    }
+                    runWeight[r] += w;
+                    for (int x = runStart[r]; x < runStart[r + 1]; ++x) {
+                        sum[x] += w * curve[std::min(index[x], top)];
+                    }
+                }
+            }
+            for (std::size_t r = 0; r < runs; ++r) {
+                const double weightSum = runWeight[r];
+                for (int x = runStart[r]; x < runStart[r + 1]; ++x) {
+                    out[x] =
+                        StoreResult<T>(weightSum > kDoubleEpsilon ? sum[x] / weightSum : sum[x]);
+                }
             }
         }
     });

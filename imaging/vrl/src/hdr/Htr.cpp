@@ -112,6 +112,8 @@ void SplitMatrixTo3ch(const Matrix& src, Matrix& c0, Matrix& c1, Matrix& c2) {
 struct Htr::Converters {
     detail::IctcpForward toWork;
     detail::IctcpInverse toOutput;
+    // The band correction's smoothing, its weight table made once.
+    FastWlsFilter smoothing;
 };
 
 Htr::_HRP_ANALYSIS_BUFFER::_HRP_ANALYSIS_BUFFER() {
@@ -145,7 +147,8 @@ void Htr::SetParams(const HDR_INFO& info, const PARAMS& params) {
                                      inRange_.maxCode, inRange_.minCode, offset, in.colorSpace),
                 detail::IctcpInverse(outRange_.maxCode, outRange_.minCode, outRange_.maxPQ,
                                      outRange_.minPQ, out.maxValue, out.minValue, -offset,
-                                     out.colorSpace)});
+                                     out.colorSpace),
+                FastWlsFilter(params_.smoothingSigma, params_.smoothingLambda, 1, false)});
         } catch (const Exception&) {
             converters_.reset();
         }
@@ -615,7 +618,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     Matrix base;
     Matrix detail;
     if (separate) {
-        ExtractBase(l, guide, base);
+        cv.smoothing(l, guide, base);
         guide.Release();
         ExtractDetail<unsigned short>(l, base, detail, offset);
         l.Release();
@@ -656,10 +659,11 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
                     const double base = pt[x];
                     const double d = double(pd[x]) - offset;
                     const double s = base + d;
-                    double g = 1.0;
-                    if (d > 0.0 && s > t && gainActive) {
-                        g = a * s + b;
-                    }
+                    // The gain of bright detail chosen without a branch (the
+                    // detail's sign follows the image's noise).
+                    const double gain = a * s + b;
+                    const bool boost = (d > 0.0) & (s > t) & gainActive;
+                    const double g = boost ? gain : 1.0;
                     lum = Store<unsigned short>(base + g * d);
                 }
                 const double v[3] = {double(lum), double(p1[x]), double(p2[x])};

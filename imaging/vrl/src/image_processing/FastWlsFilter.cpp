@@ -228,28 +228,31 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
         work = target;
     } else {
         work.Create(source.rows(), source.cols(), MakeType(D32F, source.channels()));
-    }
-    if (source.rows() > 0 && source.cols() > 0) {
-        ToFloat<T>(source, work);
-    }
-    if constexpr (!std::is_same_v<T, float>) {
         target.Create(source.rows(), source.cols(), source.type());
     }
     if (source.rows() < 1 || source.cols() < 1) {
         return;
     }
+    if (numIterations_ < 1) {
+        ToFloat<T>(source, work);
+        FromFloatMatrix<T>(work, target);
+        return;
+    }
+    // The first vertical pass reads the source as it goes and the last
+    // horizontal pass writes the target, so the work image is not filled
+    // or read back in passes of their own.
     for (int t = 0; t < numIterations_; ++t) {
         const float weight = IterationWeight(t);
-        Vertical1DSolver<T>(guidance, work, weight);
-        Horizontal1DSolver<T>(guidance, work, weight);
+        Vertical1DSolver<T>(guidance, work, weight, t == 0 ? &source : nullptr);
+        Horizontal1DSolver<T>(guidance, work, weight, t + 1 == numIterations_ ? &target : nullptr);
     }
-    FromFloatMatrix<T>(work, target);
 }
 
 // One tridiagonal solve per column, all columns of a strip at once so that
 // every step walks whole rows.
 template <typename G>
-void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight) const {
+void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight,
+                                     const Matrix* source) const {
     const int n = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
@@ -292,6 +295,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
                 }
                 float* cp = cPrime.data() + static_cast<std::size_t>(i) * strip;
                 float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+                if (source != nullptr) {
+                    const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
+                    for (int j = 0; j < w * wch; ++j) {
+                        xr[j] = static_cast<float>(in[j]);
+                    }
+                }
                 if (i == 0) {
                     for (int j = 0; j < w; ++j) {
                         cp[j] = c[j] / b[j];
@@ -348,7 +357,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
 // block of rows is eliminated side by side (independent chains interleaved)
 // with the coefficients laid out column-major within the block.
 template <typename G>
-void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight) const {
+void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight,
+                                       Matrix* target) const {
     constexpr int kBlock = 8;
     const int rows = guidance.rows();
     const int n = guidance.cols();
@@ -422,6 +432,16 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, flo
                     const std::size_t e = static_cast<std::size_t>(i) * wch + k;
                     for (int r = 0; r < block; ++r) {
                         x[r][e - wch] = x[r][e - wch] - cp[at + r] * x[r][e];
+                    }
+                }
+            }
+            if (target != nullptr) {
+                const std::size_t count = static_cast<std::size_t>(n) * wch;
+                for (int r = 0; r < block; ++r) {
+                    const float* in = x[r];
+                    G* out = target->ptr<G>(y0 + r);
+                    for (std::size_t e = 0; e < count; ++e) {
+                        out[e] = FromFloat<G>(in[e]);
                     }
                 }
             }

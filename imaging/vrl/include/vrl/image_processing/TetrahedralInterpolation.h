@@ -85,44 +85,37 @@ private:
         const uint64_t g1 = hi[1] * sg;
         const uint64_t b0 = lo[2] * 3;
         const uint64_t b1 = hi[2] * 3;
+        // The tetrahedron is the order of the fractions, largest first; the
+        // four comparisons that choose it (ties and all) make an index into
+        // the table of orders instead of a chain of unpredictable branches.
+        const double f3[3] = {f[0], f[1], f[2]};
+        const unsigned choice = (unsigned(f3[0] >= f3[1]) << 3) | (unsigned(f3[1] >= f3[2]) << 2) |
+                                (unsigned(f3[0] >= f3[2]) << 1) | unsigned(f3[1] < f3[2]);
+        const uint8_t* order = kOrders[choice];
+        const uint64_t step[3] = {r1 - r0, g1 - g0, b1 - b0};
         const T* p000 = grid + r0 + g0 + b0;
+        const T* p1 = p000 + step[order[0]];
+        const T* p2 = p1 + step[order[1]];
         const T* p111 = grid + r1 + g1 + b1;
-        const T* p1;
-        const T* p2;
-        double w1;
-        double w2;
-        double w3;
-        double w4;
-        const double fr = f[0];
-        const double fg = f[1];
-        const double fb = f[2];
-        if (fr >= fg) {
-            if (fg >= fb) {
-                w1 = 1.0 - fr, p1 = grid + r1 + g0 + b0, w2 = fr - fg;
-                p2 = grid + r1 + g1 + b0, w3 = fg - fb, w4 = fb;
-            } else if (fr >= fb) {
-                w1 = 1.0 - fr, p1 = grid + r1 + g0 + b0, w2 = fr - fb;
-                p2 = grid + r1 + g0 + b1, w3 = fb - fg, w4 = fg;
-            } else {
-                w1 = 1.0 - fb, p1 = grid + r0 + g0 + b1, w2 = fb - fr;
-                p2 = grid + r1 + g0 + b1, w3 = fr - fg, w4 = fg;
-            }
-        } else {
-            if (fr >= fb) {
-                w1 = 1.0 - fg, p1 = grid + r0 + g1 + b0, w2 = fg - fr;
-                p2 = grid + r1 + g1 + b0, w3 = fr - fb, w4 = fb;
-            } else if (fg < fb) {
-                w1 = 1.0 - fb, p1 = grid + r0 + g0 + b1, w2 = fb - fg;
-                p2 = grid + r0 + g1 + b1, w3 = fg - fr, w4 = fr;
-            } else {
-                w1 = 1.0 - fg, p1 = grid + r0 + g1 + b0, w2 = fg - fb;
-                p2 = grid + r0 + g1 + b1, w3 = fb - fr, w4 = fr;
-            }
-        }
+        const double s0 = f3[order[0]];
+        const double s1 = f3[order[1]];
+        const double s2 = f3[order[2]];
+        const double w1 = 1.0 - s0;
+        const double w2 = s0 - s1;
+        const double w3 = s1 - s2;
+        const double w4 = s2;
         for (int k = 0; k < 3; ++k) {
             out[k] = p111[k] * w4 + (p2[k] * w3 + (p1[k] * w2 + p000[k] * w1));
         }
     }
+
+    // The channels by falling fraction for each outcome of the comparisons
+    // fr >= fg, fg >= fb, fr >= fb and fg < fb (bits 3 to 0): with fr >= fg,
+    // fg >= fb gives r g b, else fr >= fb gives r b g, else b r g; with
+    // fr < fg, fr >= fb gives g r b, else fg < fb gives b g r, else g b r.
+    static constexpr uint8_t kOrders[16][3] = {
+        {1, 2, 0}, {2, 1, 0}, {1, 0, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2}, {1, 0, 2},
+        {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 2, 1}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}};
 
     Vector<T> grid_;
     Vector<unsigned long> cellOfCode_;   // maxI + 1 entries
