@@ -2,6 +2,7 @@
 #include "vrl/contrast_reproduction/HighLevelFilter.h"
 
 #include "FilterRows.h"
+#include "image_processing/PixelStore.h"
 
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
@@ -168,9 +169,9 @@ namespace {
 // with AVX (no copies before each product, unaligned loads folded into the
 // multiplications); both do the same operations on the same values, 128 bits
 // at a time and without fused multiply-adds.
-__attribute__((target_clones("avx", "default"))) void
-SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox, const Pair* wide,
-           const double* w, int width, double* upper, double* lower) {
+VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox,
+                               const Pair* wide, const double* w, int width, double* upper,
+                               double* lower) {
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         Pair a0 = {0.0, 0.0};

@@ -144,8 +144,8 @@ struct LoGTapTable {
 // twice, the second with the three-operand instruction forms of processors
 // with AVX; both do the same operations on the same values, 128 bits at a
 // time and without fused multiply-adds.
-__attribute__((target_clones("avx", "default"))) void
-RunResponses(const LoGTapTable& taps, int index, int n, const double* at, double* out) {
+VRL_AVX_CLONES void RunResponses(const LoGTapTable& taps, int index, int n, const double* at,
+                                 double* out) {
     switch (n) {
     case 8:
         taps.responses<8>(index, at, out);

@@ -9,6 +9,17 @@
 #include <limits>
 #include <type_traits>
 
+// Marks a hot loop to be compiled a second time for processors with AVX
+// (its three-operand forms of the same 128-bit operations, no fused
+// multiply-adds), the form chosen when the library is loaded. Under
+// ThreadSanitizer the one form is kept: the loader runs the choice before
+// the sanitizer's runtime is up.
+#if defined(__SANITIZE_THREAD__)
+#define VRL_AVX_CLONES
+#else
+#define VRL_AVX_CLONES __attribute__((target_clones("avx", "default")))
+#endif
+
 namespace vrl::detail {
 
 // Columns per chunk of the row loops: the running sums of one chunk stay in
