@@ -77,6 +77,21 @@ template <typename T> void CopyChannel(const Matrix& src, int channel, Matrix& d
     });
 }
 
+// The stored curves and weight maps applied to the band's base at its place
+// in the full image: a horizontal strip (either top or bottom overlap) is
+// located by its top row, a vertical one by its left column.
+void ToneMapBand(const Matrix& base, Matrix& toned, const Htr::_HRP_ANALYSIS_BUFFER& buffer,
+                 const Htr::BAND_INFO& band) {
+    const FastObjectAdaptiveToneMapping mapping;
+    if (band.overlapTop != 0 || band.overlapBottom != 0) {
+        mapping.ApplyToneMapping_TB(base, toned, buffer.fullSize, buffer.analysisSize,
+                                    buffer.toneCurves, buffer.weights, band.top);
+    } else {
+        mapping.ApplyToneMapping_LR(base, toned, buffer.fullSize, buffer.analysisSize,
+                                    buffer.toneCurves, buffer.weights, band.left);
+    }
+}
+
 } // namespace
 
 void ExtractMatrixChannel(const Matrix& src, int channel, Matrix& dst) {
@@ -554,14 +569,7 @@ void Htr::Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* bu
         base = l;
     }
     Matrix toned;
-    const FastObjectAdaptiveToneMapping mapping;
-    if (band->overlapTop != 0 || band->overlapBottom != 0) {
-        mapping.ApplyToneMapping_TB(base, toned, full, analysis, buffer->toneCurves,
-                                    buffer->weights, band->top);
-    } else {
-        mapping.ApplyToneMapping_LR(base, toned, full, analysis, buffer->toneCurves,
-                                    buffer->weights, band->left);
-    }
+    ToneMapBand(base, toned, *buffer, *band);
     base.Release();
     if (params_.detailSeparation) {
         SynthesisBaseAndDetail<unsigned short>(toned, detail, offset);
@@ -626,14 +634,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
         base = l;
     }
     Matrix toned;
-    const FastObjectAdaptiveToneMapping mapping;
-    if (band->overlapTop != 0 || band->overlapBottom != 0) {
-        mapping.ApplyToneMapping_TB(base, toned, buffer->fullSize, buffer->analysisSize,
-                                    buffer->toneCurves, buffer->weights, band->top);
-    } else {
-        mapping.ApplyToneMapping_LR(base, toned, buffer->fullSize, buffer->analysisSize,
-                                    buffer->toneCurves, buffer->weights, band->left);
-    }
+    ToneMapBand(base, toned, *buffer, *band);
     base.Release();
     l.Release();
     // One pass adding the detail back, merging the channels and converting
