@@ -162,6 +162,40 @@ VRL_AVX_CLONES void RunResponses(const LoGTapTable& taps, int index, int n, cons
     }
 }
 
+// Loads the rows of output row y's window that the ring does not hold yet
+// (it holds those up to loadedUpTo).
+template <typename Load>
+void LoadWindow(int y, int dyMin, int dyMax, int64_t& loadedUpTo, const Load& load) {
+    for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin); v <= int64_t(y) + dyMax; ++v) {
+        load(v);
+    }
+    loadedUpTo = int64_t(y) + dyMax;
+}
+
+// Columns xBegin .. xEnd - 1 of one output row from its window (base: the
+// window's first row at column 0): each run of pixels under one kernel
+// sharpened together, a pixel under no kernel keeping its centre value.
+template <typename G, typename C, typename O>
+void SharpenRow(const AdaptiveSharpenByLoGFilter& filter, const LoGTapTable& taps, int xBegin,
+                int xEnd, int* indices, const G* guide, const double* base, const C* centre, O* out,
+                double fullScale) {
+    ForKernelRuns(
+        xBegin, xEnd, indices,
+        [&](int x) { return filter.GetFilterIndex(static_cast<double>(guide[x])); },
+        [&](int x, int n, int index) {
+            if (index < 0) {
+                out[x] = centre[x];
+                return;
+            }
+            double response[8];
+            RunResponses(taps, index, n, base + x, response);
+            for (int j = 0; j < n; ++j) {
+                out[x + j] = detail::SaturateStore<O>(filter.SuppressConvolution(
+                    static_cast<double>(centre[x + j]), response[j], fullScale));
+            }
+        });
+}
+
 } // namespace
 
 AdaptiveSharpenByLoGFilter::AdaptiveSharpenByLoGFilter(const Vector<double>& x,
@@ -452,32 +486,11 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
         };
         int64_t loadedUpTo = firstRow + dyMin - 1;
         for (int y = int(firstRow); y < int(lastRow); ++y) {
-            for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin); v <= int64_t(y) + dyMax;
-                 ++v) {
-                load(v);
-            }
-            loadedUpTo = int64_t(y) + dyMax;
+            LoadWindow(y, dyMin, dyMax, loadedUpTo, load);
             const double* base =
                 ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
-
-            const T* src = source.ptr<T>(y);
-            const G* guide = guidance.ptr<G>(y);
-            T* out = target.ptr<T>(y);
-            ForKernelRuns(
-                xBegin, xEnd, indices.data(),
-                [&](int x) { return GetFilterIndex(static_cast<double>(guide[x])); },
-                [&](int x, int n, int index) {
-                    if (index < 0) {
-                        out[x] = src[x];
-                        return;
-                    }
-                    double response[8];
-                    RunResponses(taps, index, n, base + x, response);
-                    for (int j = 0; j < n; ++j) {
-                        out[x + j] = detail::SaturateStore<T>(SuppressConvolution(
-                            static_cast<double>(src[x + j]), response[j], fullScale));
-                    }
-                });
+            SharpenRow(*this, taps, xBegin, xEnd, indices.data(), guidance.ptr<G>(y), base,
+                       source.ptr<T>(y), target.ptr<T>(y), fullScale);
         }
     });
 }
@@ -566,30 +579,12 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
             const int64_t lastRow = begin + to;
             int64_t loadedUpTo = firstRow + dyMin - 1;
             for (int y = int(firstRow); y < int(lastRow); ++y) {
-                for (int64_t v = std::max(loadedUpTo + 1, int64_t(y) + dyMin);
-                     v <= int64_t(y) + dyMax; ++v) {
-                    load(v);
-                }
-                loadedUpTo = int64_t(y) + dyMax;
+                LoadWindow(y, dyMin, dyMax, loadedUpTo, load);
                 const double* base =
                     ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
                 const double* centre = base + int64_t(-dyMin) * stride;
-                const G* guide = guidance.ptr<G>(y);
-                ForKernelRuns(
-                    xBegin, xEnd, indices.data(),
-                    [&](int x) { return GetFilterIndex(static_cast<double>(guide[x])); },
-                    [&](int x, int n, int index) {
-                        if (index < 0) {
-                            out[x] = centre[x];
-                            return;
-                        }
-                        double response[8];
-                        RunResponses(taps, index, n, base + x, response);
-                        for (int j = 0; j < n; ++j) {
-                            out[x + j] = detail::SaturateStore<double>(
-                                SuppressConvolution(centre[x + j], response[j], fullScale));
-                        }
-                    });
+                SharpenRow(*this, taps, xBegin, xEnd, indices.data(), guidance.ptr<G>(y), base,
+                           centre, out.data(), fullScale);
                 storeRow(y, out.data());
             }
         });
