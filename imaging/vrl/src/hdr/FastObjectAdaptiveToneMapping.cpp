@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vrl {
@@ -254,6 +255,10 @@ struct FullMaps {
         }
     }
     float at(uint64_t i, int gy, int gx) const { return maps[i].at<float>(gy, gx); }
+    // The grid columns where map i may be non-zero.
+    std::pair<int64_t, int64_t> Columns(uint64_t i) const {
+        return {0, static_cast<int64_t>(maps[i].cols())};
+    }
 };
 
 // Weight maps kept over their windows: on a grid row only the maps whose
@@ -271,6 +276,11 @@ struct WindowedMaps {
         }
     }
     float at(uint64_t i, int gy, int gx) const { return maps.at(i, gy, gx); }
+    // The grid columns of map i's window: it is zero outside them.
+    std::pair<int64_t, int64_t> Columns(uint64_t i) const {
+        const Rect& w = maps.window(i);
+        return {w.x, int64_t(w.x) + w.width};
+    }
 };
 
 // The blend of every segment's curve at each pixel; grid position of pixel
@@ -327,7 +337,12 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
                 }
                 const double* curve = curves[i].data();
                 const int64_t top = static_cast<int64_t>(curves[i].size()) - 1;
-                for (std::size_t r = 0; r < runs; ++r) {
+                // Only the runs on the map's columns: its weight is zero
+                // elsewhere and would be skipped.
+                const auto [left, right] = weights.Columns(i);
+                const std::size_t from = static_cast<std::size_t>(
+                    std::lower_bound(runColumn.begin(), runColumn.end(), left) - runColumn.begin());
+                for (std::size_t r = from; r < runs && runColumn[r] < right; ++r) {
                     const double w =
                         weights.at(i, static_cast<int>(gy), static_cast<int>(runColumn[r]));
                     if (!(w > kFloatEpsilon)) {
