@@ -98,6 +98,19 @@ struct LoGTapTable {
         }
     }
 
+    // The ring of 2 * window padded rows that a piece of rows loads into.
+    // Every row lives twice, so the window of any output row is contiguous:
+    // virtual row v (clamped to the image) sits at slots v mod window and
+    // v mod window + window.
+    std::size_t ringSize() const { return static_cast<std::size_t>(2 * window) * stride; }
+    int64_t ringOffset(int64_t v) const { return (((v % window) + window) % window) * stride; }
+    // Copies a row just loaded at ringOffset into its second slot.
+    void mirrorRow(double* a) const { std::copy(a, a + stride, a + int64_t(window) * stride); }
+    // Output row y's window in the ring, at its first row's first pixel.
+    const double* windowOf(const double* ring, int y) const {
+        return ring + ringOffset(int64_t(y) + dyMin) + padLeft;
+    }
+
     // Kernel index's response at a pixel of the window (at: the pixel's
     // place in the window's first row).
     [[gnu::always_inline]] double response(int index, const double* at) const {
@@ -458,8 +471,6 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     const int dyMax = taps.dyMax;
     const int padLeft = taps.padLeft;
     const int dxMax = taps.dxMax;
-    const int window = taps.window;
-    const int64_t stride = taps.stride;
 
     int begin = 0;
     int end = 0;
@@ -467,28 +478,20 @@ void AdaptiveSharpenByLoGFilter::ApplyFilter(const Matrix& sourceIn, const Matri
     const int xBegin = std::clamp(source.roi().x, 0, cols);
     const int xEnd = static_cast<int>(
         std::clamp<int64_t>(int64_t(source.roi().x) + source.roi().width, xBegin, cols));
-    auto slotOf = [window](int64_t v) {
-        return static_cast<int>(((v % window) + window) % window);
-    };
-
-    // Pieces of rows on the pool. In each piece's ring of 2 * window rows
-    // every row lives twice, so the window of any output row is contiguous:
-    // virtual row v (clamped to the image) sits at slots v mod window and
-    // v mod window + window.
+    // Pieces of rows on the pool, each with its ring of rows.
     ParallelRange(begin, end, int64_t(cols) * 16, [&](int64_t firstRow, int64_t lastRow) {
-        detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
+        detail::ScratchBuffer<double> ring(taps.ringSize());
         detail::ScratchBuffer<int> indices(static_cast<std::size_t>(std::max(xEnd - xBegin, 1)));
         auto load = [&](int64_t v) {
             const int r = detail::ClampIndex(v, rows - 1);
-            double* a = ring.data() + int64_t(slotOf(v)) * stride;
+            double* a = ring.data() + taps.ringOffset(v);
             detail::LoadPaddedRow(source.ptr<T>(r), cols, padLeft, dxMax, a);
-            std::copy(a, a + stride, a + int64_t(window) * stride);
+            taps.mirrorRow(a);
         };
         int64_t loadedUpTo = firstRow + dyMin - 1;
         for (int y = int(firstRow); y < int(lastRow); ++y) {
             LoadWindow(y, dyMin, dyMax, loadedUpTo, load);
-            const double* base =
-                ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
+            const double* base = taps.windowOf(ring.data(), y);
             SharpenRow(*this, taps, xBegin, xEnd, indices.data(), guidance.ptr<G>(y), base,
                        source.ptr<T>(y), target.ptr<T>(y), fullScale);
         }
@@ -544,14 +547,9 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
     const int dyMax = taps.dyMax;
     const int padLeft = taps.padLeft;
     const int dxMax = taps.dxMax;
-    const int window = taps.window;
     const int64_t stride = taps.stride;
     const int xBegin = region.x;
     const int xEnd = region.x + region.width;
-    auto slotOf = [window](int64_t v) {
-        return static_cast<int>(((v % window) + window) % window);
-    };
-
     // As operator() on the image held whole, the rows made as the ring needs
     // them. A piece makes the window - 1 rows above and below it once more,
     // so pieces are at least 16 rows: the results do not depend on them.
@@ -559,35 +557,34 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
     const int64_t end = int64_t(region.y) + region.height;
     const int64_t pieces =
         std::max<int64_t>(1, std::min<int64_t>((end - begin) / 16, ThreadPool::ThreadCount() * 2));
-    ParallelChunks(
-        end - begin, (end - begin + pieces - 1) / pieces, [&](int64_t, int64_t from, int64_t to) {
-            detail::ScratchBuffer<double> ring(static_cast<std::size_t>(2 * window) * stride);
-            detail::ScratchBuffer<double> out(static_cast<std::size_t>(cols));
-            detail::ScratchBuffer<int> indices(static_cast<std::size_t>(xEnd - xBegin));
-            auto load = [&](int64_t v) {
-                const int r = detail::ClampIndex(v, rows - 1);
-                double* a = ring.data() + int64_t(slotOf(v)) * stride;
-                double* mid = a + padLeft;
-                loadRow(r, mid);
-                const double left = mid[0];
-                const double right = mid[cols - 1];
-                std::fill(a, mid, left);
-                std::fill(mid + cols, mid + cols + dxMax, right);
-                std::copy(a, a + stride, a + int64_t(window) * stride);
-            };
-            const int64_t firstRow = begin + from;
-            const int64_t lastRow = begin + to;
-            int64_t loadedUpTo = firstRow + dyMin - 1;
-            for (int y = int(firstRow); y < int(lastRow); ++y) {
-                LoadWindow(y, dyMin, dyMax, loadedUpTo, load);
-                const double* base =
-                    ring.data() + int64_t(slotOf(int64_t(y) + dyMin)) * stride + padLeft;
-                const double* centre = base + int64_t(-dyMin) * stride;
-                SharpenRow(*this, taps, xBegin, xEnd, indices.data(), guidance.ptr<G>(y), base,
-                           centre, out.data(), fullScale);
-                storeRow(y, out.data());
-            }
-        });
+    const int64_t chunk = (end - begin + pieces - 1) / pieces;
+    ParallelChunks(end - begin, chunk, [&](int64_t, int64_t from, int64_t to) {
+        detail::ScratchBuffer<double> ring(taps.ringSize());
+        detail::ScratchBuffer<double> out(static_cast<std::size_t>(cols));
+        detail::ScratchBuffer<int> indices(static_cast<std::size_t>(xEnd - xBegin));
+        auto load = [&](int64_t v) {
+            const int r = detail::ClampIndex(v, rows - 1);
+            double* a = ring.data() + taps.ringOffset(v);
+            double* mid = a + padLeft;
+            loadRow(r, mid);
+            const double left = mid[0];
+            const double right = mid[cols - 1];
+            std::fill(a, mid, left);
+            std::fill(mid + cols, mid + cols + dxMax, right);
+            taps.mirrorRow(a);
+        };
+        const int64_t firstRow = begin + from;
+        const int64_t lastRow = begin + to;
+        int64_t loadedUpTo = firstRow + dyMin - 1;
+        for (int y = int(firstRow); y < int(lastRow); ++y) {
+            LoadWindow(y, dyMin, dyMax, loadedUpTo, load);
+            const double* base = taps.windowOf(ring.data(), y);
+            const double* centre = base + int64_t(-dyMin) * stride;
+            SharpenRow(*this, taps, xBegin, xEnd, indices.data(), guidance.ptr<G>(y), base, centre,
+                       out.data(), fullScale);
+            storeRow(y, out.data());
+        }
+    });
 }
 
 } // namespace vrl
