@@ -46,6 +46,39 @@ inline float RangeWeight(const float* table, const G* p, const G* q, int channel
     return table[index];
 }
 
+// The range weights of every pixel to its left neighbour (across, column 0
+// unused) and to the one below it (down, the last row unused), looked up
+// once for a filter that solves the same systems in several iterations.
+template <typename G>
+void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across, Matrix& down) {
+    const int rows = guidance.rows();
+    const int cols = guidance.cols();
+    const int gch = guidance.channels();
+    across.Create(rows, cols, MakeType(D32F, 1));
+    down.Create(rows, cols, MakeType(D32F, 1));
+    ParallelRange(0, rows, int64_t(cols) * 2, [&](int64_t first_, int64_t last_) {
+        for (int y = int(first_); y < int(last_); ++y) {
+            const G* g = guidance.ptr<G>(y);
+            float* left = across.ptr<float>(y);
+            left[0] = 0.0f;
+            for (int i = 1; i < cols; ++i) {
+                left[i] = RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
+                                      g + static_cast<std::size_t>(i - 1) * gch, gch);
+            }
+            float* below = down.ptr<float>(y);
+            if (y + 1 == rows) {
+                std::fill(below, below + cols, 0.0f);
+                continue;
+            }
+            const G* g1 = guidance.ptr<G>(y + 1);
+            for (int j = 0; j < cols; ++j) {
+                below[j] = RangeWeight(table, g1 + static_cast<std::size_t>(j) * gch,
+                                       g + static_cast<std::size_t>(j) * gch, gch);
+            }
+        }
+    });
+}
+
 template <typename T> void ToFloat(const Matrix& source, Matrix& work) {
     const std::size_t n = static_cast<std::size_t>(source.cols()) * source.channels();
     ParallelRange(0, source.rows(), 1024, [&](int64_t first_, int64_t last_) {
@@ -241,18 +274,27 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // The first vertical pass reads the source as it goes and the last
     // horizontal pass writes the target, so the work image is not filled
     // or read back in passes of their own.
+    // Every iteration weighs the same neighbour pairs: with more than one,
+    // their range weights are looked up once.
+    Matrix across, down;
+    if (numIterations_ > 1) {
+        NeighbourWeights<T>(guidance, blfKernel_.data(), across, down);
+    }
+    const Matrix* acrossWeights = numIterations_ > 1 ? &across : nullptr;
+    const Matrix* downWeights = numIterations_ > 1 ? &down : nullptr;
     for (int t = 0; t < numIterations_; ++t) {
         const float weight = IterationWeight(t);
-        Vertical1DSolver<T>(guidance, work, weight, t == 0 ? &source : nullptr);
-        Horizontal1DSolver<T>(guidance, work, weight, t + 1 == numIterations_ ? &target : nullptr);
+        Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr);
+        Horizontal1DSolver<T>(guidance, acrossWeights, work, weight,
+                              t + 1 == numIterations_ ? &target : nullptr);
     }
 }
 
 // One tridiagonal solve per column, all columns of a strip at once so that
 // every step walks whole rows.
 template <typename G>
-void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight,
-                                     const Matrix* source) const {
+void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
+                                     float weight, const Matrix* source) const {
     const int n = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
@@ -281,7 +323,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
             std::fill(a, a + w, 0.0f);
             for (int i = 0; i < n; ++i) {
                 // Weights towards the next row (none below the last one).
-                if (i + 1 < n) {
+                if (i + 1 < n && weights != nullptr) {
+                    const float* below = weights->ptr<float>(i) + x0;
+                    for (int j = 0; j < w; ++j) {
+                        c[j] = below[j] * negWeight;
+                    }
+                } else if (i + 1 < n) {
                     const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
                     const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
                     for (int j = 0; j < w; ++j) {
@@ -357,8 +404,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, Matrix& work, float
 // block of rows is eliminated side by side (independent chains interleaved)
 // with the coefficients laid out column-major within the block.
 template <typename G>
-void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight,
-                                       Matrix* target) const {
+void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
+                                       float weight, Matrix* target) const {
     constexpr int kBlock = 8;
     const int rows = guidance.rows();
     const int n = guidance.cols();
@@ -384,8 +431,15 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, Matrix& work, flo
             // Below-diagonal weights: a[i] between pixels i - 1 and i; the
             // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
             for (int r = 0; r < block; ++r) {
-                const G* g = guidance.ptr<G>(y0 + r);
                 a[r] = 0.0f;
+                if (weights != nullptr) {
+                    const float* left = weights->ptr<float>(y0 + r);
+                    for (int i = 1; i < n; ++i) {
+                        a[static_cast<std::size_t>(i) * kBlock + r] = left[i] * negWeight;
+                    }
+                    continue;
+                }
+                const G* g = guidance.ptr<G>(y0 + r);
                 for (int i = 1; i < n; ++i) {
                     a[static_cast<std::size_t>(i) * kBlock + r] =
                         RangeWeight(table, g + static_cast<std::size_t>(i) * gch,

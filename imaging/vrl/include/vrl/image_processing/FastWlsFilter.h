@@ -58,15 +58,17 @@ private:
     template <typename T>
     void ApplyFilter(const Matrix& source, const Matrix& guidance, Matrix& target) const;
     // A source (of the guidance's type and the work's channels) is read into
-    // each work row just before the row is solved.
+    // each work row just before the row is solved. Weights, when given, hold
+    // each pixel's range weight to the one below it.
     template <typename G>
-    void Vertical1DSolver(const Matrix& guidance, Matrix& work, float weight,
+    void Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work, float weight,
                           const Matrix* source) const;
     // A target (of the guidance's type) gets each block of rows, saturated,
-    // as soon as the block is solved.
+    // as soon as the block is solved. Weights, when given, hold each pixel's
+    // range weight to its left neighbour.
     template <typename G>
-    void Horizontal1DSolver(const Matrix& guidance, Matrix& work, float weight,
-                            Matrix* target) const;
+    void Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
+                            float weight, Matrix* target) const;
     void Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
                   const char* depthMessage) const;
 
