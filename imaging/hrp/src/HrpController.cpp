@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace hrp {
@@ -65,6 +66,14 @@ double ScaleFactor(int64_t pixelCount) {
     return std::sqrt(static_cast<double>(pixelCount) / HrpController::kReferencePixels);
 }
 
+// The printed Y of RGB (0, 0, 0) through a transform.
+double PrintedBlackY(const vrl::Chromaweave& transform) {
+    const double black[3] = {0.0, 0.0, 0.0};
+    double out[3] = {0.0, 0.0, 0.0};
+    transform(black, out, 3);
+    return out[1];
+}
+
 } // namespace
 
 struct HrpController::ColorSetup {
@@ -75,22 +84,43 @@ struct HrpController::ColorSetup {
     bool blackPoint = false;
     double extracted = -1.0;
     vrl::HDR_INFO hdr{};
+    // The print transform the black point was read through, until the print
+    // compensation takes it over.
+    std::unique_ptr<vrl::Chromaweave> print;
 
+    // made: a print transform already made from the same profiles, intent
+    // and black point compensation, or null.
     ColorSetup(const XIP_IMAGEINFO& image, const tagHRP_PROCESS_INFO& info,
-               const HRP_PRINT_PARAM& param)
+               const HRP_PRINT_PARAM& param, std::unique_ptr<vrl::Chromaweave> made = nullptr)
         : source(image.colorSpaceCode != 0 ? icc_e::ICCProfileData::BT2020RGB
                                            : icc_e::ICCProfileData::sRGB)
         , xyz(icc_e::ICCProfileData::XYZ)
         , printer(param.printerProfile)
         , intent(ConvertColorMode2RenderingIntent(param.colorMode))
         , blackPoint(param.bkCompensationMode == HRP_BK_COMPENSATION_ON) {
-        extracted = ExtractBlackPointLuminanceFromICC(source.data(), xyz.data(), printer, intent,
-                                                      blackPoint);
+        // The black point transform is the print transform with outputs of
+        // half the scale (0..1 instead of 0..2), so it is read through the
+        // print transform, made once: each output is exactly twice the
+        // black point transform's, and halving it gives that value back.
+        try {
+            print = made ? std::move(made) : MakePrintTransform();
+            extracted = 200.0 * (PrintedBlackY(*print) / 2.0);
+        } catch (...) {
+            print.reset();
+            extracted = -1.0;
+        }
         const double b = extracted > 0.0 ? extracted : static_cast<double>(info.minLuminance);
         hdr = SetHtrInfo(info, param.luminance, b, image.colorSpaceCode);
     }
 
-    std::unique_ptr<vrl::Chromaweave> PrintTransform() const {
+    // Hands over the transform made for the black point; made anew when it
+    // is gone (or could not be made, which then fails again).
+    std::unique_ptr<vrl::Chromaweave> TakePrintTransform() {
+        return print ? std::move(print) : MakePrintTransform();
+    }
+
+private:
+    std::unique_ptr<vrl::Chromaweave> MakePrintTransform() const {
         return std::make_unique<vrl::Chromaweave>(
             source.data(), xyz.data(), printer,
             static_cast<vrl::Chromaweave::RENDERING_INTENT>(intent), 2.0, 0.0, blackPoint);
@@ -208,6 +238,37 @@ struct HrpController::BandSetup {
         // The caller may hand the same profile in a new buffer each band.
         const void* printer = param.printerProfile;
         return DeclaredProfileSize(printer) == printerBytes.size() &&
+               std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
+    }
+};
+
+// The analysis' print transform, kept for the set-up of the first band,
+// with what it was made from: the source's colour space, the printer
+// profile (its bytes, as far as its declared size), the intent and the
+// black point compensation.
+struct HrpController::KeptTransform {
+    bool wideSource = false;
+    uint16_t intent = 0;
+    bool blackPoint = false;
+    std::vector<uint8_t> printerBytes;
+    std::unique_ptr<vrl::Chromaweave> transform;
+
+    KeptTransform(const XIP_IMAGEINFO& image, const HRP_PRINT_PARAM& param,
+                  std::unique_ptr<vrl::Chromaweave> made)
+        : wideSource(image.colorSpaceCode != 0)
+        , intent(ConvertColorMode2RenderingIntent(param.colorMode))
+        , blackPoint(param.bkCompensationMode == HRP_BK_COMPENSATION_ON)
+        , transform(std::move(made)) {
+        const auto* bytes = static_cast<const uint8_t*>(param.printerProfile);
+        printerBytes.assign(bytes, bytes + DeclaredProfileSize(bytes));
+    }
+
+    bool MadeFor(const XIP_IMAGEINFO& image, const HRP_PRINT_PARAM& param) const {
+        const void* printer = param.printerProfile;
+        return (image.colorSpaceCode != 0) == wideSource &&
+               ConvertColorMode2RenderingIntent(param.colorMode) == intent &&
+               (param.bkCompensationMode == HRP_BK_COMPENSATION_ON) == blackPoint &&
+               DeclaredProfileSize(printer) == printerBytes.size() &&
                std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
     }
 };
@@ -391,10 +452,7 @@ double HrpController::ExtractBlackPointLuminanceFromICC(const void* source, cons
         const vrl::Chromaweave transform(source, xyz, printer,
                                          static_cast<vrl::Chromaweave::RENDERING_INTENT>(intent),
                                          1.0, 0.0, blackPoint);
-        const double black[3] = {0.0, 0.0, 0.0};
-        double out[3] = {0.0, 0.0, 0.0};
-        transform(black, out, 3);
-        return 200.0 * out[1];
+        return 200.0 * PrintedBlackY(transform);
     } catch (...) {
         return -1.0;
     }
@@ -536,7 +594,7 @@ int HrpController::Run(const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src,
     htrParams_.resizedLongSide = 1024;
     htrParams_.windowSize = 256.0;
     try {
-        const ColorSetup setup(*src, *info, *param);
+        ColorSetup setup(*src, *info, *param);
         const bool hasBlackPoint = setup.extracted > 0.0;
         const vrl::Matrix source = Wrap(*src);
         vrl::Matrix result;
@@ -545,7 +603,7 @@ int HrpController::Run(const XIP_IMAGEINFO* dst, const XIP_IMAGEINFO* src,
         compression(result, result);
         vrl::Matrix output = result;
         if (print && hasBlackPoint) {
-            const auto transform = setup.PrintTransform();
+            const auto transform = setup.TakePrintTransform();
             vrl::Matrix compensated;
             RunDPG(result, compensated, setup.hdr, int64_t(result.rows()) * result.cols(),
                    *transform);
@@ -567,6 +625,7 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
         return r;
     }
     bandSetup_.reset();
+    keptTransform_.reset();
     htrParams_.luminanceThreshold = param->threshold;
     const int limit = vrl::Htr::_HRP_ANALYSIS_BUFFER::kMaxAnalysisSide;
     if (std::max(src->width, src->height) > static_cast<uint32_t>(limit)) {
@@ -575,7 +634,7 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
     buffer_.analysisSize =
         vrl::Size(static_cast<int32_t>(src->height), static_cast<int32_t>(src->width));
     try {
-        const ColorSetup setup(*src, *info, *param);
+        ColorSetup setup(*src, *info, *param);
         const vrl::Matrix source = Wrap(*src);
         const vrl::HtrColorCorrection correction(setup.hdr);
         vrl::Matrix linear;
@@ -585,6 +644,16 @@ int HrpController::RunAnalyze(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_INF
         vrl::Htr htr(setup.hdr, params);
         htr.SetTryAllSegmentCandidates(true);
         htr.Analyze(linear, &buffer_);
+        if (setup.print) {
+            // Kept for the first band, which makes the same transform; a
+            // band set-up without it makes its own.
+            try {
+                keptTransform_ =
+                    std::make_unique<KeptTransform>(*src, *param, std::move(setup.print));
+            } catch (const std::bad_alloc&) {
+                keptTransform_.reset();
+            }
+        }
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';
         return HRP_FAILED;
@@ -631,16 +700,22 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         if (!bandSetup_ || !bandSetup_->Matches(*src, *info, *param, fullPixels)) {
             bandSetup_.reset();
             auto made = std::make_shared<BandSetup>(*src, *info, *param, fullPixels);
-            made->setup = std::make_unique<const ColorSetup>(*src, *info, *param);
-            const vrl::HDR_INFO& hdr = made->setup->hdr;
+            std::unique_ptr<vrl::Chromaweave> kept;
+            if (keptTransform_ && keptTransform_->MadeFor(*src, *param)) {
+                kept = std::move(keptTransform_->transform);
+            }
+            keptTransform_.reset();
+            auto colour = std::make_unique<ColorSetup>(*src, *info, *param, std::move(kept));
+            const vrl::HDR_INFO& hdr = colour->hdr;
             made->htr = std::make_unique<const vrl::Htr>(hdr, SetHtrParams(fullPixels, hdr));
             made->correction = std::make_unique<const vrl::HtrColorCorrection>(hdr);
             made->linearCodes = LinearCodes(*info);
             {
-                const auto transform = made->setup->PrintTransform();
+                const auto transform = colour->TakePrintTransform();
                 made->dpg = std::make_unique<const vrl::Dpg>(SetDpgInfo(hdr),
                                                              SetDpgParams(fullPixels, *transform));
             }
+            made->setup = std::move(colour);
             // The transform was made, so the module read the printer
             // profile up to its declared size.
             const auto* bytes = static_cast<const uint8_t*>(param->printerProfile);

@@ -75,6 +75,8 @@ private:
     // with its print model, made for the first band and kept while the next
     // bands bring the same settings.
     struct BandSetup;
+    // The analysis' print transform, kept for the first band's set-up.
+    struct KeptTransform;
 
     void SetDefaultParams();
     void RunHTR(const vrl::Matrix& src, vrl::Matrix& result, const tagHRP_PROCESS_INFO& info,
@@ -87,6 +89,7 @@ private:
     std::vector<uint16_t> gammaTable_;
     vrl::Htr::_HRP_ANALYSIS_BUFFER buffer_;
     std::shared_ptr<const BandSetup> bandSetup_;
+    std::unique_ptr<KeptTransform> keptTransform_;
 };
 
 } // namespace hrp
