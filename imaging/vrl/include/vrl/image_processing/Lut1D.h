@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vrl/core/Matrix.h"
+#include "vrl/core/ParallelFor.h"
 #include "vrl/core/Vector.h"
 #include "vrl/image_processing/ImageConverter.h"
 
@@ -24,16 +25,19 @@ public:
         Initialize(count);
     }
 
-    // Samples the curve at x(i, count - 1) for i = 0 .. count - 1.
+    // Samples the curve at x(i, count - 1) for i = 0 .. count - 1, pieces of
+    // the samples on the pool (each sample is taken on its own).
     void Initialize(uint64_t count) {
         Vector<double> xs;
         Vector<double> ys;
         xs.Create(count);
         ys.Create(count);
-        for (uint64_t i = 0; i < count; ++i) {
-            xs[i] = curve_.x(i, count - 1);
-            ys[i] = curve_.y(xs[i]);
-        }
+        ParallelRange(0, static_cast<int64_t>(count), 64, [&](int64_t first, int64_t last) {
+            for (uint64_t i = static_cast<uint64_t>(first); i < static_cast<uint64_t>(last); ++i) {
+                xs[i] = curve_.x(i, count - 1);
+                ys[i] = curve_.y(xs[i]);
+            }
+        });
         interpolator_.Initialize(xs, ys);
     }
 
