@@ -405,8 +405,11 @@ int HrpController::IsValidanalysisbuffer(const vrl::Htr::_HRP_ANALYSIS_BUFFER& b
     if (buffer.labels.empty()) {
         return HRP_INVALID;
     }
+    // One segment leaves every label 0. The rows are read until a label
+    // above 0 turns up (in the first rows of any real segmentation): the
+    // largest label can then no longer be 0.
     int largest = std::numeric_limits<int>::min();
-    for (int r = 0; r < buffer.labels.rows(); ++r) {
+    for (int r = 0; r < buffer.labels.rows() && largest <= 0; ++r) {
         const int* l = buffer.labels[r];
         largest = std::max(largest, *std::max_element(l, l + buffer.labels.cols()));
     }
