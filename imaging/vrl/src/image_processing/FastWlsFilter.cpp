@@ -149,9 +149,12 @@ FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool dec
 void FastWlsFilter::PrepareBlfKernel(float s) {
     Vector<float> table;
     table.Create(kTableSize);
-    for (uint64_t i = 0; i < kTableSize; ++i) {
-        table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
-    }
+    // Each entry on its own, pieces of the table on the pool.
+    ParallelRange(0, int64_t(kTableSize), 16, [&](int64_t first, int64_t last) {
+        for (uint64_t i = uint64_t(first); i < uint64_t(last); ++i) {
+            table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
+        }
+    });
     blfKernel_ = table;
 }
 
