@@ -196,7 +196,9 @@ int ThreadPool::ThreadCount() {
             return static_cast<int>(n);
         }
     }
-    const unsigned hw = std::thread::hardware_concurrency();
+    // Asked once: the system answers from a file it reads on every call,
+    // and every loop asks.
+    static const unsigned hw = std::thread::hardware_concurrency();
     return hw == 0 ? 1 : static_cast<int>(std::min<unsigned>(hw, kMaxThreads));
 }
 
