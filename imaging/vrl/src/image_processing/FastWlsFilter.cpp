@@ -274,9 +274,6 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
         FromFloatMatrix<T>(work, target);
         return;
     }
-    // The first vertical pass reads the source as it goes and the last
-    // horizontal pass writes the target, so the work image is not filled
-    // or read back in passes of their own.
     // Every iteration weighs the same neighbour pairs: with more than one,
     // their range weights are looked up once.
     Matrix across, down;
@@ -285,6 +282,9 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     }
     const Matrix* acrossWeights = numIterations_ > 1 ? &across : nullptr;
     const Matrix* downWeights = numIterations_ > 1 ? &down : nullptr;
+    // The first vertical pass reads the source as it goes and the last
+    // horizontal pass writes the target, so the work image is not filled
+    // or read back in passes of their own.
     for (int t = 0; t < numIterations_; ++t) {
         const float weight = IterationWeight(t);
         Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr);
