@@ -325,94 +325,111 @@ void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols
     // rows of one output row, and one more for a pair.
     const int ring = static_cast<int>(std::min<int64_t>(kernelRows + (stacked ? 1 : 0), rows));
 
-    // Pieces of rows on the pool, each with its own ring of source rows
-    // (with the edge columns repeated, once per row, piece and tile) and its
-    // own rows of sums. A wide region is done in tiles of columns one after
-    // another, so that a ring stays in the core's cache.
+    // The region in tiles of columns, so that a ring stays in the core's
+    // cache, and in blocks of rows. Each piece (a block of one tile) runs on
+    // the pool with its own ring of source rows (the edge columns repeated)
+    // and its own rows of sums; every piece converts the rows its block reads,
+    // kernel rows above and below included, so the blocks are as tall as
+    // giving every thread several pieces allows.
     constexpr int kTileColumns = 512;
     const int tileWidth = std::min(width, kTileColumns);
     const int tilePadded = padLeft + tileWidth + dxMax;
-    ParallelRange(
-        y0, y1, int64_t(width) * int64_t(taps) / 8, [&](int64_t firstRow, int64_t lastRow) {
-            std::vector<double> rowCache(static_cast<std::size_t>(ring) * tilePadded, 0.0);
-            std::vector<int> ringRow(static_cast<std::size_t>(ring));
-            std::vector<double> sums(static_cast<std::size_t>(tileWidth));
-            std::vector<double> lowerSums(stacked ? static_cast<std::size_t>(tileWidth) : 0);
-            std::vector<const double*> inputs(stacked ? static_cast<std::size_t>(kernelRows) + 1
-                                                      : 0);
-            for (int tx = x0; tx < x1; tx += tileWidth) {
-                const int tw = std::min(tileWidth, x1 - tx);
-                // The part of a padded row inside the image; the rest repeats
-                // its edges.
-                const int padded = padLeft + tw + dxMax;
-                const int lead = tx - padLeft;
-                const int inFirst = std::max(0, -lead);
-                const int inEnd = static_cast<int>(std::min<int64_t>(padded, int64_t(cols) - lead));
-                std::fill(ringRow.begin(), ringRow.end(), -1);
-                auto row = [&](int r) -> const double* {
-                    const int slot = r % ring;
-                    double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
-                    if (ringRow[slot] != r) {
-                        source(r, lead + inFirst, inEnd - inFirst, out + inFirst);
-                        std::fill(out, out + inFirst, out[inFirst]);
-                        std::fill(out + inEnd, out + padded, out[inEnd - 1]);
-                        ringRow[slot] = r;
-                    }
-                    return out + padLeft;
-                };
-                for (int y = int(firstRow); y < int(lastRow);) {
-                    if (stacked && y + 1 < int(lastRow) && int64_t(y) + dyMin >= 0 &&
-                        int64_t(y) + 1 + dyMax <= rows - 1) {
-                        // Two rows whose taps all lie inside the image.
-                        for (int64_t k = 0; k <= kernelRows; ++k) {
-                            inputs[std::size_t(k)] = row(static_cast<int>(y + dyMin + k));
-                        }
-                        SumTwoRows(inputs.data(), static_cast<int>(kernelRows), span, ox,
-                                   wide.data(), w, tw, sums.data(), lowerSums.data());
-                        sink(y, tx, tw, sums.data());
-                        sink(y + 1, tx, tw, lowerSums.data());
-                        y += 2;
-                        continue;
-                    }
-                    // Tap sums for the row, each pixel's taps added in their order;
-                    // eight pixels at a time stay in registers over the taps of a run.
-                    std::fill(sums.begin(), sums.end(), 0.0);
-                    double* sum = sums.data();
-                    for (const Run& run : runs) {
-                        const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
-                        const double* in = row(static_cast<int>(ry));
-                        int x = 0;
-                        for (; x + 8 <= tw; x += 8) {
-                            Pair s0 = Load(sum + x);
-                            Pair s1 = Load(sum + x + 2);
-                            Pair s2 = Load(sum + x + 4);
-                            Pair s3 = Load(sum + x + 6);
-                            for (std::size_t i = run.begin; i < run.end; ++i) {
-                                const double* p = in + ox[i] + x;
-                                const Pair wi = {w[i], w[i]};
-                                s0 += wi * Load(p);
-                                s1 += wi * Load(p + 2);
-                                s2 += wi * Load(p + 4);
-                                s3 += wi * Load(p + 6);
-                            }
-                            Store(sum + x, s0);
-                            Store(sum + x + 2, s1);
-                            Store(sum + x + 4, s2);
-                            Store(sum + x + 6, s3);
-                        }
-                        for (; x < tw; ++x) {
-                            double s = sum[x];
-                            for (std::size_t i = run.begin; i < run.end; ++i) {
-                                s += w[i] * in[ox[i] + x];
-                            }
-                            sum[x] = s;
-                        }
-                    }
-                    sink(y, tx, tw, sum);
-                    ++y;
+    const int64_t tiles = (int64_t(width) + tileWidth - 1) / tileWidth;
+    const int64_t height = int64_t(y1) - y0;
+    const int threads = ThreadPool::ThreadCount();
+    const bool serial =
+        threads <= 1 || height * width * int64_t(taps) / 8 < detail::kMinParallelElements;
+    const int64_t blocks =
+        serial ? 1 : std::min(height, (int64_t(threads) * 4 + tiles - 1) / tiles);
+    auto piece = [&](int64_t firstRow, int64_t lastRow, int64_t firstTile, int64_t lastTile) {
+        std::vector<double> rowCache(static_cast<std::size_t>(ring) * tilePadded, 0.0);
+        std::vector<int> ringRow(static_cast<std::size_t>(ring));
+        std::vector<double> sums(static_cast<std::size_t>(tileWidth));
+        std::vector<double> lowerSums(stacked ? static_cast<std::size_t>(tileWidth) : 0);
+        std::vector<const double*> inputs(stacked ? static_cast<std::size_t>(kernelRows) + 1 : 0);
+        for (int64_t tile = firstTile; tile < lastTile; ++tile) {
+            const int tx = x0 + static_cast<int>(tile) * tileWidth;
+            const int tw = std::min(tileWidth, x1 - tx);
+            // The part of a padded row inside the image; the rest repeats
+            // its edges.
+            const int padded = padLeft + tw + dxMax;
+            const int lead = tx - padLeft;
+            const int inFirst = std::max(0, -lead);
+            const int inEnd = static_cast<int>(std::min<int64_t>(padded, int64_t(cols) - lead));
+            std::fill(ringRow.begin(), ringRow.end(), -1);
+            auto row = [&](int r) -> const double* {
+                const int slot = r % ring;
+                double* out = rowCache.data() + static_cast<std::size_t>(slot) * padded;
+                if (ringRow[slot] != r) {
+                    source(r, lead + inFirst, inEnd - inFirst, out + inFirst);
+                    std::fill(out, out + inFirst, out[inFirst]);
+                    std::fill(out + inEnd, out + padded, out[inEnd - 1]);
+                    ringRow[slot] = r;
                 }
+                return out + padLeft;
+            };
+            for (int y = int(firstRow); y < int(lastRow);) {
+                if (stacked && y + 1 < int(lastRow) && int64_t(y) + dyMin >= 0 &&
+                    int64_t(y) + 1 + dyMax <= rows - 1) {
+                    // Two rows whose taps all lie inside the image.
+                    for (int64_t k = 0; k <= kernelRows; ++k) {
+                        inputs[std::size_t(k)] = row(static_cast<int>(y + dyMin + k));
+                    }
+                    SumTwoRows(inputs.data(), static_cast<int>(kernelRows), span, ox, wide.data(),
+                               w, tw, sums.data(), lowerSums.data());
+                    sink(y, tx, tw, sums.data());
+                    sink(y + 1, tx, tw, lowerSums.data());
+                    y += 2;
+                    continue;
+                }
+                // Tap sums for the row, each pixel's taps added in their order;
+                // eight pixels at a time stay in registers over the taps of a run.
+                std::fill(sums.begin(), sums.end(), 0.0);
+                double* sum = sums.data();
+                for (const Run& run : runs) {
+                    const int64_t ry = std::clamp<int64_t>(int64_t(y) + run.dy, 0, rows - 1);
+                    const double* in = row(static_cast<int>(ry));
+                    int x = 0;
+                    for (; x + 8 <= tw; x += 8) {
+                        Pair s0 = Load(sum + x);
+                        Pair s1 = Load(sum + x + 2);
+                        Pair s2 = Load(sum + x + 4);
+                        Pair s3 = Load(sum + x + 6);
+                        for (std::size_t i = run.begin; i < run.end; ++i) {
+                            const double* p = in + ox[i] + x;
+                            const Pair wi = {w[i], w[i]};
+                            s0 += wi * Load(p);
+                            s1 += wi * Load(p + 2);
+                            s2 += wi * Load(p + 4);
+                            s3 += wi * Load(p + 6);
+                        }
+                        Store(sum + x, s0);
+                        Store(sum + x + 2, s1);
+                        Store(sum + x + 4, s2);
+                        Store(sum + x + 6, s3);
+                    }
+                    for (; x < tw; ++x) {
+                        double s = sum[x];
+                        for (std::size_t i = run.begin; i < run.end; ++i) {
+                            s += w[i] * in[ox[i] + x];
+                        }
+                        sum[x] = s;
+                    }
+                }
+                sink(y, tx, tw, sum);
+                ++y;
             }
-        });
+        }
+    };
+    if (serial) {
+        piece(y0, y1, 0, tiles);
+        return;
+    }
+    RunTasks(blocks * tiles, [&](int64_t i) {
+        const int64_t block = i / tiles;
+        const int64_t tile = i % tiles;
+        piece(y0 + height * block / blocks, y0 + height * (block + 1) / blocks, tile, tile + 1);
+    });
 }
 
 } // namespace detail
