@@ -340,7 +340,7 @@ void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols
     const bool serial =
         threads <= 1 || height * width * int64_t(taps) / 8 < detail::kMinParallelElements;
     const int64_t blocks =
-        serial ? 1 : std::min(height, (int64_t(threads) * 4 + tiles - 1) / tiles);
+        serial ? 1 : std::min(height, (int64_t(threads) * 8 + tiles - 1) / tiles);
     auto piece = [&](int64_t firstRow, int64_t lastRow, int64_t firstTile, int64_t lastTile) {
         std::vector<double> rowCache(static_cast<std::size_t>(ring) * tilePadded, 0.0);
         std::vector<int> ringRow(static_cast<std::size_t>(ring));
