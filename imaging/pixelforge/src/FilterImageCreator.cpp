@@ -1,5 +1,6 @@
 #include "FilterImageCreator.h"
 
+#include "vrl/core/Memory.h"
 #include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
@@ -53,12 +54,13 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
             const uint64_t from =
                 uint64_t(std::clamp<int64_t>(y - int64_t(t), 0, int64_t(size.height) - 1));
             uint8_t* row = base + uint64_t(y) * rowBytes;
-            std::memcpy(row + l * bpp, src + from * stride, inner);
+            const uint8_t* in = src + from * stride;
+            vrl::StreamBytes(in, row + l * bpp, inner, rowBytes * h);
             for (uint64_t x = 0; x < l; ++x) {
-                std::memcpy(row + x * bpp, row + l * bpp, bpp);
+                std::memcpy(row + x * bpp, in, bpp);
             }
             for (uint64_t x = l + size.width; x < l + size.width + r; ++x) {
-                std::memcpy(row + x * bpp, row + (l + size.width - 1) * bpp, bpp);
+                std::memcpy(row + x * bpp, in + inner - bpp, bpp);
             }
         }
     });
@@ -231,15 +233,14 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
         for (int64_t y = first; y < last; ++y) {
             uint8_t* row = out + uint64_t(y) * stride;
             if (y < top || y >= bottom) {
-                std::memset(row, 0, stride);
+                vrl::StreamZeros(row, stride, stride * h);
                 continue;
             }
-            std::memset(row, 0, left);
-            std::memcpy(row + left,
-                        padded + uint64_t(y + padding.top) * paddedRow +
-                            uint64_t(x0) * bytesPerPixel,
-                        copied);
-            std::memset(row + left + copied, 0, stride - left - copied);
+            vrl::StreamZeros(row, left, stride * h);
+            vrl::StreamBytes(padded + uint64_t(y + padding.top) * paddedRow +
+                                 uint64_t(x0) * bytesPerPixel,
+                             row + left, copied, stride * h);
+            vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
         }
     });
 }

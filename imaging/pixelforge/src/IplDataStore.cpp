@@ -3,6 +3,7 @@
 
 #include "BandBuffer.h"
 
+#include "vrl/core/Memory.h"
 #include "vrl/core/ParallelFor.h"
 
 #include <cerrno>
@@ -72,8 +73,8 @@ void copyOnPool(uint8_t* to, const uint8_t* from, size_t bytes) {
     if (bytes == 0)
         return;
     vrl::ParallelChunks(int64_t(bytes), int64_t(2) << 20,
-                        [to, from](int64_t, int64_t first, int64_t last) {
-                            std::memcpy(to + first, from + first, size_t(last - first));
+                        [to, from, bytes](int64_t, int64_t first, int64_t last) {
+                            vrl::StreamBytes(from + first, to + first, size_t(last - first), bytes);
                         });
 }
 

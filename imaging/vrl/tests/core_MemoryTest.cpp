@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -107,6 +108,41 @@ TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {
     EXPECT_THROW(vrl::CloneMemory<double>(source, 5, nullptr, 3), vrl::Exception);
     EXPECT_THROW(vrl::CopyTo<double>(source, nullptr, 8), vrl::Exception);
     EXPECT_THROW(vrl::CopyTo<void>(source, nullptr, 8), vrl::Exception);
+}
+
+TEST(VrlBlockCopy, StreamedRunsWriteTheirBytesAndNoOthers) {
+    // Runs short and long, in buffers small and large, starting at several
+    // offsets from a 16-byte boundary and ending off a 64-byte block.
+    const std::size_t large = std::size_t{8} << 20;
+    std::vector<unsigned char> source(large + 256), target(large + 256);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        source[i] = static_cast<unsigned char>(i * 131 + 7);
+    }
+    struct Case {
+        std::size_t bytes;
+        std::size_t buffer;
+    };
+    for (const Case c : {Case{100, large}, Case{(16 << 10) + 37, 1 << 20},
+                         Case{(16 << 10) + 37, large}, Case{large - 99, large}}) {
+        for (std::size_t offset = 0; offset < 16; offset += 5) {
+            SCOPED_TRACE(testing::Message() << c.bytes << " of " << c.buffer << " at " << offset);
+            std::fill(target.begin(), target.end(), 0xAB);
+            vrl::StreamBytes(source.data() + 3, target.data() + offset, c.bytes, c.buffer);
+            ASSERT_EQ(std::memcmp(target.data() + offset, source.data() + 3, c.bytes), 0);
+            for (std::size_t i = 0; i < offset; ++i) {
+                ASSERT_EQ(target[i], 0xAB);
+            }
+            ASSERT_EQ(target[offset + c.bytes], 0xAB);
+            vrl::StreamZeros(target.data() + offset + 1, c.bytes - 2, c.buffer);
+            ASSERT_EQ(target[offset], source[3]);
+            ASSERT_EQ(target[offset + c.bytes - 1], source[3 + c.bytes - 1]);
+            const auto cleared = target.begin() + std::ptrdiff_t(offset + 1);
+            ASSERT_EQ(std::find_if(cleared, cleared + std::ptrdiff_t(c.bytes - 2),
+                                   [](unsigned char b) { return b != 0; }) -
+                          cleared,
+                      std::ptrdiff_t(c.bytes - 2));
+        }
+    }
 }
 
 TEST(VrlRefCounter, FollowsTheCountRules) {

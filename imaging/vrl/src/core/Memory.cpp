@@ -9,6 +9,10 @@
 #include <sys/mman.h>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vrl {
 
 std::recursive_mutex g_mtx;
@@ -238,6 +242,78 @@ void CopyBytes(const void* source, void* target, std::size_t bytes) {
     if (bytes != 0 && source != nullptr) {
         std::memcpy(target, source, bytes);
     }
+}
+
+namespace {
+
+// Runs from this length on, in buffers from this size on, are streamed.
+constexpr std::size_t kStreamFrom = std::size_t{16} << 10;
+constexpr std::size_t kStreamBuffersFrom = std::size_t{8} << 20;
+
+#if defined(__SSE2__)
+// Bytes up to the target's next 16-byte boundary.
+std::size_t HeadBytes(const void* target) noexcept {
+    return (16 - (reinterpret_cast<std::uintptr_t>(target) & 15)) & 15;
+}
+#endif
+
+} // namespace
+
+void StreamBytes(const void* source, void* target, std::size_t bytes,
+                 std::size_t bufferBytes) noexcept {
+#if defined(__SSE2__)
+    if (bytes >= kStreamFrom && bufferBytes >= kStreamBuffersFrom) {
+        auto* to = static_cast<unsigned char*>(target);
+        const auto* from = static_cast<const unsigned char*>(source);
+        const std::size_t head = HeadBytes(to);
+        std::memcpy(to, from, head);
+        to += head;
+        from += head;
+        bytes -= head;
+        for (; bytes >= 64; bytes -= 64, to += 64, from += 64) {
+            const auto* in = reinterpret_cast<const __m128i*>(from);
+            auto* out = reinterpret_cast<__m128i*>(to);
+            const __m128i a = _mm_loadu_si128(in);
+            const __m128i b = _mm_loadu_si128(in + 1);
+            const __m128i c = _mm_loadu_si128(in + 2);
+            const __m128i d = _mm_loadu_si128(in + 3);
+            _mm_stream_si128(out, a);
+            _mm_stream_si128(out + 1, b);
+            _mm_stream_si128(out + 2, c);
+            _mm_stream_si128(out + 3, d);
+        }
+        std::memcpy(to, from, bytes);
+        // Streamed stores are ordered before whatever this thread writes
+        // next, the end of its task included.
+        _mm_sfence();
+        return;
+    }
+#endif
+    std::memcpy(target, source, bytes);
+}
+
+void StreamZeros(void* target, std::size_t bytes, std::size_t bufferBytes) noexcept {
+#if defined(__SSE2__)
+    if (bytes >= kStreamFrom && bufferBytes >= kStreamBuffersFrom) {
+        auto* to = static_cast<unsigned char*>(target);
+        const std::size_t head = HeadBytes(to);
+        std::memset(to, 0, head);
+        to += head;
+        bytes -= head;
+        const __m128i zero = _mm_setzero_si128();
+        for (; bytes >= 64; bytes -= 64, to += 64) {
+            auto* out = reinterpret_cast<__m128i*>(to);
+            _mm_stream_si128(out, zero);
+            _mm_stream_si128(out + 1, zero);
+            _mm_stream_si128(out + 2, zero);
+            _mm_stream_si128(out + 3, zero);
+        }
+        std::memset(to, 0, bytes);
+        _mm_sfence();
+        return;
+    }
+#endif
+    std::memset(target, 0, bytes);
 }
 
 void CloneMemoryBytes(const void* source, std::size_t sourceCount, void* target,

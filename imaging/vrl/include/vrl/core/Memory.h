@@ -35,6 +35,17 @@ template <typename T = void> inline void CopyTo(const T* source, T* target, std:
     CopyBytes(source, target, bytes);
 }
 
+// Copies or clears a run of bytes within a buffer of bufferBytes. In a
+// buffer larger than the caches (a band's rows, a whole image) the lines
+// written are not read back from them, so a long run is written with stores
+// that go straight to memory and are not read in first: a copy moves two
+// thirds of the bytes a plain one does. Short runs and small buffers take
+// memcpy and memset. The runs must not overlap; the bytes written are the
+// same either way, and visible to other threads once the caller's task ends.
+void StreamBytes(const void* source, void* target, std::size_t bytes,
+                 std::size_t bufferBytes) noexcept;
+void StreamZeros(void* target, std::size_t bytes, std::size_t bufferBytes) noexcept;
+
 // Copies min(sourceCount, targetCount) elements as raw bytes; nothing happens
 // for a null source or nothing to copy; a null target with something to copy
 // throws MEMORY_ERROR.
