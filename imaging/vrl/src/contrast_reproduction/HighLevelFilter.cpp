@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -18,18 +17,9 @@ namespace vrl {
 
 namespace {
 
-// Two doubles processed as one (the compiler's vector extension).
-typedef double Pair __attribute__((vector_size(16)));
-
-inline Pair Load(const double* p) noexcept {
-    Pair v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-inline void Store(double* p, Pair v) noexcept {
-    std::memcpy(p, &v, sizeof v);
-}
+using Pair = detail::DoublePair;
+using detail::LoadPair;
+using detail::StorePair;
 
 template <typename T> inline T StoreFiltered(double v) noexcept {
     if constexpr (std::is_integral_v<T>) {
@@ -161,6 +151,20 @@ namespace detail {
 
 namespace {
 
+// Adds count taps of one input row (column offsets ox, weights as pairs w)
+// to the sums s0 .. s3 of eight neighbouring pixels, two to a pair.
+[[gnu::always_inline]] inline void AddRowTaps(const double* r, const int* ox, const Pair* w,
+                                              std::size_t count, Pair& s0, Pair& s1, Pair& s2,
+                                              Pair& s3) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const double* p = r + ox[t];
+        s0 += w[t] * LoadPair(p);
+        s1 += w[t] * LoadPair(p + 2);
+        s2 += w[t] * LoadPair(p + 4);
+        s3 += w[t] * LoadPair(p + 6);
+    }
+}
+
 // The sums of two neighbouring output rows from the n + 1 input rows they
 // read: the upper row takes kernel row k from in[k], the lower one from
 // in[k + 1], so every loaded input feeds both. Each kernel row holds span
@@ -182,27 +186,17 @@ VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span,
         Pair b1 = a0;
         Pair b2 = a0;
         Pair b3 = a0;
-        {
-            const double* r = in[0] + x;
-            for (std::size_t t = 0; t < span; ++t) {
-                const double* p = r + ox[t];
-                const Pair wa = wide[t];
-                a0 += wa * Load(p);
-                a1 += wa * Load(p + 2);
-                a2 += wa * Load(p + 4);
-                a3 += wa * Load(p + 6);
-            }
-        }
+        AddRowTaps(in[0] + x, ox, wide, span, a0, a1, a2, a3);
         for (int k = 1; k < n; ++k) {
             const double* r = in[k] + x;
             const Pair* wa = wide + std::size_t(k) * span;
             const Pair* wb = wa - span;
             for (std::size_t t = 0; t < span; ++t) {
                 const double* p = r + ox[t];
-                const Pair p0 = Load(p);
-                const Pair p1 = Load(p + 2);
-                const Pair p2 = Load(p + 4);
-                const Pair p3 = Load(p + 6);
+                const Pair p0 = LoadPair(p);
+                const Pair p1 = LoadPair(p + 2);
+                const Pair p2 = LoadPair(p + 4);
+                const Pair p3 = LoadPair(p + 6);
                 a0 += wa[t] * p0;
                 a1 += wa[t] * p1;
                 a2 += wa[t] * p2;
@@ -213,26 +207,15 @@ VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span,
                 b3 += wb[t] * p3;
             }
         }
-        {
-            const double* r = in[n] + x;
-            const Pair* wb = wide + std::size_t(n - 1) * span;
-            for (std::size_t t = 0; t < span; ++t) {
-                const double* p = r + ox[t];
-                const Pair wl = wb[t];
-                b0 += wl * Load(p);
-                b1 += wl * Load(p + 2);
-                b2 += wl * Load(p + 4);
-                b3 += wl * Load(p + 6);
-            }
-        }
-        Store(upper + x, a0);
-        Store(upper + x + 2, a1);
-        Store(upper + x + 4, a2);
-        Store(upper + x + 6, a3);
-        Store(lower + x, b0);
-        Store(lower + x + 2, b1);
-        Store(lower + x + 4, b2);
-        Store(lower + x + 6, b3);
+        AddRowTaps(in[n] + x, ox, wide + std::size_t(n - 1) * span, span, b0, b1, b2, b3);
+        StorePair(upper + x, a0);
+        StorePair(upper + x + 2, a1);
+        StorePair(upper + x + 4, a2);
+        StorePair(upper + x + 6, a3);
+        StorePair(lower + x, b0);
+        StorePair(lower + x + 2, b1);
+        StorePair(lower + x + 4, b2);
+        StorePair(lower + x + 6, b3);
     }
     for (; x < width; ++x) {
         double a = 0.0;
@@ -314,12 +297,10 @@ void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols
                   runs[j].end - runs[j].begin == span &&
                   std::equal(ox, ox + span, ox + runs[j].begin);
     }
-    std::vector<Pair> wide;
-    if (stacked) {
-        wide.resize(taps);
-        for (std::size_t i = 0; i < taps; ++i) {
-            wide[i] = Pair{w[i], w[i]};
-        }
+    // The weights as pairs, for two pixels at once.
+    std::vector<Pair> wide(taps);
+    for (std::size_t i = 0; i < taps; ++i) {
+        wide[i] = Pair{w[i], w[i]};
     }
     // A ring of converted rows, indexed by source row modulo its height: the
     // rows of one output row, and one more for a pair.
@@ -391,22 +372,16 @@ void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols
                     const double* in = row(static_cast<int>(ry));
                     int x = 0;
                     for (; x + 8 <= tw; x += 8) {
-                        Pair s0 = Load(sum + x);
-                        Pair s1 = Load(sum + x + 2);
-                        Pair s2 = Load(sum + x + 4);
-                        Pair s3 = Load(sum + x + 6);
-                        for (std::size_t i = run.begin; i < run.end; ++i) {
-                            const double* p = in + ox[i] + x;
-                            const Pair wi = {w[i], w[i]};
-                            s0 += wi * Load(p);
-                            s1 += wi * Load(p + 2);
-                            s2 += wi * Load(p + 4);
-                            s3 += wi * Load(p + 6);
-                        }
-                        Store(sum + x, s0);
-                        Store(sum + x + 2, s1);
-                        Store(sum + x + 4, s2);
-                        Store(sum + x + 6, s3);
+                        Pair s0 = LoadPair(sum + x);
+                        Pair s1 = LoadPair(sum + x + 2);
+                        Pair s2 = LoadPair(sum + x + 4);
+                        Pair s3 = LoadPair(sum + x + 6);
+                        AddRowTaps(in + x, ox + run.begin, wide.data() + run.begin,
+                                   run.end - run.begin, s0, s1, s2, s3);
+                        StorePair(sum + x, s0);
+                        StorePair(sum + x + 2, s1);
+                        StorePair(sum + x + 4, s2);
+                        StorePair(sum + x + 6, s3);
                     }
                     for (; x < tw; ++x) {
                         double s = sum[x];

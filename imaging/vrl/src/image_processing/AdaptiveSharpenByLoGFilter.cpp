@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -33,15 +32,9 @@ double Clamp01(double v) {
     return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
 }
 
-// Two doubles processed as one (the compiler's vector extension): two
-// pixels' sums side by side, each lane adding its own products in order.
-typedef double Pair __attribute__((vector_size(16)));
-
-inline Pair LoadPair(const double* p) noexcept {
-    Pair v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
+// Two pixels' sums side by side, each lane adding its own products in order.
+using Pair = detail::DoublePair;
+using detail::LoadPair;
 
 // Hands consume(x, n, index) the pixels [xBegin, xEnd) of a row in runs of
 // 8, 4, 2 or 1 neighbours under one kernel (index < 0: a pixel left as it
@@ -137,7 +130,7 @@ struct LoGTapTable {
             }
         }
         for (int j = 0; j < N / 2; ++j) {
-            std::memcpy(out + 2 * j, &sums[j], sizeof sums[j]);
+            detail::StorePair(out + 2 * j, sums[j]);
         }
     }
 

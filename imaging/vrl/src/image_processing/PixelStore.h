@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -188,8 +189,19 @@ template <typename T> ScratchBuffer<T>::~ScratchBuffer() {
     FreeAligned(data_);
 }
 
-// Two doubles processed as one (the compiler's vector extension).
+// Two doubles processed as one (the compiler's vector extension), loaded
+// from and stored to doubles at any alignment.
 typedef double DoublePair __attribute__((vector_size(16)));
+
+inline DoublePair LoadPair(const double* p) noexcept {
+    DoublePair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void StorePair(double* p, DoublePair v) noexcept {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // SaturateStore<T> of two values without a branch on them (colours made back
 // from a sharpened or contrast-raised band clip at both ends in no order a
