@@ -135,6 +135,19 @@ uint32_t DeclaredProfileSize(const void* profile) {
     return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]);
 }
 
+// A profile's bytes as far as its declared size, which is as far as the
+// colour module reads it when it makes a transform.
+std::vector<uint8_t> ProfileBytes(const void* profile) {
+    const auto* b = static_cast<const uint8_t*>(profile);
+    return std::vector<uint8_t>(b, b + DeclaredProfileSize(profile));
+}
+
+// Whether a profile is the one whose bytes were kept.
+bool SameProfile(const void* profile, const std::vector<uint8_t>& kept) {
+    return DeclaredProfileSize(profile) == kept.size() &&
+           std::memcmp(profile, kept.data(), kept.size()) == 0;
+}
+
 // Every 16-bit code normalised and linearised by the same steps as an image.
 std::vector<uint16_t> LinearCodes(const tagHRP_PROCESS_INFO& info) {
     vrl::Matrix codes(1, 65536, vrl::D16UC1);
@@ -236,9 +249,7 @@ struct HrpController::BandSetup {
             return false;
         }
         // The caller may hand the same profile in a new buffer each band.
-        const void* printer = param.printerProfile;
-        return DeclaredProfileSize(printer) == printerBytes.size() &&
-               std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
+        return SameProfile(param.printerProfile, printerBytes);
     }
 };
 
@@ -258,18 +269,14 @@ struct HrpController::KeptTransform {
         : wideSource(image.colorSpaceCode != 0)
         , intent(ConvertColorMode2RenderingIntent(param.colorMode))
         , blackPoint(param.bkCompensationMode == HRP_BK_COMPENSATION_ON)
-        , transform(std::move(made)) {
-        const auto* bytes = static_cast<const uint8_t*>(param.printerProfile);
-        printerBytes.assign(bytes, bytes + DeclaredProfileSize(bytes));
-    }
+        , printerBytes(ProfileBytes(param.printerProfile))
+        , transform(std::move(made)) {}
 
     bool MadeFor(const XIP_IMAGEINFO& image, const HRP_PRINT_PARAM& param) const {
-        const void* printer = param.printerProfile;
         return (image.colorSpaceCode != 0) == wideSource &&
                ConvertColorMode2RenderingIntent(param.colorMode) == intent &&
                (param.bkCompensationMode == HRP_BK_COMPENSATION_ON) == blackPoint &&
-               DeclaredProfileSize(printer) == printerBytes.size() &&
-               std::memcmp(printer, printerBytes.data(), printerBytes.size()) == 0;
+               SameProfile(param.printerProfile, printerBytes);
     }
 };
 
@@ -721,8 +728,7 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
             made->setup = std::move(colour);
             // The transform was made, so the module read the printer
             // profile up to its declared size.
-            const auto* bytes = static_cast<const uint8_t*>(param->printerProfile);
-            made->printerBytes.assign(bytes, bytes + DeclaredProfileSize(bytes));
+            made->printerBytes = ProfileBytes(param->printerProfile);
             bandSetup_ = std::move(made);
         }
         const BandSetup& cached = *bandSetup_;
