@@ -12,11 +12,13 @@
 //         over the HRP result, then CRP bands over that.
 //
 // Each runs at one thread (MQT_THREADS=1) and on all of the machine's
-// threads, and reports megapixels per second of the 24-megapixel image and
-// the peak resident memory of the process during that benchmark beyond the
-// images the program itself holds (the high-water mark is reset before each
-// one where the system allows it). Beside them, as the anchor, one
-// libjpeg-turbo decode of the same photo stored as an 8-bit JPEG.
+// threads (the engines alone also on eight, so that a machine of more cores
+// still shows the eight-core figure), and reports megapixels per second of
+// the 24-megapixel image and the peak resident memory of the process during
+// that benchmark beyond the images the program itself holds (the high-water
+// mark is reset before each one where the system allows it). Beside them,
+// as the anchor, one libjpeg-turbo decode of the same photo stored as an
+// 8-bit JPEG.
 //
 // The colour module and the engine resources are taken from MQT_CMM_DIR and
 // MQT_RESOURCE_DIR, else from the build tree beside this program.
@@ -391,22 +393,25 @@ void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
     });
 }
 
-// Argument: threads (1, and 0 for all of the machine's).
+// Argument: threads (1, 8, and 0 for all of the machine's).
 BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixelforgeHrpBands24MP)
     ->Arg(1)
+    ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(BM_PixelforgeDrpBands24MP)
     ->Arg(1)
+    ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(BM_PixelforgeCrpBands24MP)
     ->Arg(1)
+    ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
