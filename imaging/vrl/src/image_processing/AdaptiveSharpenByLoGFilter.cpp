@@ -545,11 +545,13 @@ void AdaptiveSharpenByLoGFilter::StreamRows(
     const int xEnd = region.x + region.width;
     // As operator() on the image held whole, the rows made as the ring needs
     // them. A piece makes the window - 1 rows above and below it once more,
-    // so pieces are at least 16 rows: the results do not depend on them.
+    // so pieces are at least 8 rows; about four a thread, so that a thread
+    // that starts late or shares its core takes fewer of them instead of
+    // holding up the loop's end. The results do not depend on them.
     const int64_t begin = region.y;
     const int64_t end = int64_t(region.y) + region.height;
     const int64_t pieces =
-        std::max<int64_t>(1, std::min<int64_t>((end - begin) / 16, ThreadPool::ThreadCount() * 2));
+        std::max<int64_t>(1, std::min<int64_t>((end - begin) / 8, ThreadPool::ThreadCount() * 4));
     const int64_t chunk = (end - begin + pieces - 1) / pieces;
     ParallelChunks(end - begin, chunk, [&](int64_t, int64_t from, int64_t to) {
         detail::ScratchBuffer<double> ring(taps.ringSize());
