@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -143,11 +144,20 @@ bool ImageResizerNearestNeighbor::resize(IplSize sourceFull, IplSize targetFull,
         from[i] = clampIndex((targetRect.x + i) / ratioX, sourceRect.x, src.width) * bpp;
     uint8_t* out = target->writableData();
     const uint8_t* in = source.data();
+    const size_t rowBytes = size_t(columns) * bpp;
     vrl::ParallelRange(0, rows, int64_t(columns) * bpp, [&](int64_t first, int64_t last) {
+        size_t lastSy = SIZE_MAX;
         for (uint32_t i = uint32_t(first); i < uint32_t(last); ++i) {
             const size_t sy = clampIndex((targetRect.y + i) / ratioY, sourceRect.y, src.height);
             const uint8_t* row = in + sy * srcStride;
             uint8_t* to = out + i * dstStride;
+            // An enlarged source row fills several target rows: the ones
+            // after the first are copies of the row just made.
+            if (sy == lastSy) {
+                std::memcpy(to, to - dstStride, rowBytes);
+                continue;
+            }
+            lastSy = sy;
             if (bpp == 1) {
                 for (uint32_t x = 0; x < columns; ++x)
                     to[x] = row[from[x]];
