@@ -108,8 +108,8 @@ BlockHeader* MapBlock(std::size_t size) {
     return h;
 }
 
-// The smallest kept block that holds size bytes without wasting more than
-// half of it; null when there is none. Under g_mtx.
+// The smallest kept block that holds size bytes and is at most eight times
+// as large; null when there is none. Under g_mtx.
 BlockHeader* TakeKept(std::size_t size) {
     std::vector<BlockHeader*>& kept = Kept();
     std::size_t best = kept.size();
