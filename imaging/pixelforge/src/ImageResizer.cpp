@@ -149,7 +149,6 @@ bool ImageResizerNearestNeighbor::resize(IplSize sourceFull, IplSize targetFull,
         size_t lastSy = SIZE_MAX;
         for (uint32_t i = uint32_t(first); i < uint32_t(last); ++i) {
             const size_t sy = clampIndex((targetRect.y + i) / ratioY, sourceRect.y, src.height);
-            const uint8_t* row = in + sy * srcStride;
             uint8_t* to = out + i * dstStride;
             // An enlarged source row fills several target rows: the ones
             // after the first are copies of the row just made.
@@ -158,6 +157,7 @@ bool ImageResizerNearestNeighbor::resize(IplSize sourceFull, IplSize targetFull,
                 continue;
             }
             lastSy = sy;
+            const uint8_t* row = in + sy * srcStride;
             if (bpp == 1) {
                 for (uint32_t x = 0; x < columns; ++x)
                     to[x] = row[from[x]];

@@ -216,14 +216,13 @@ TEST(ImageResizers, GiveTheSameBytesOnOneAndOnEightThreads) {
             results[i].assign(dst.data(), dst.data() + dst.dataSize());
             if (method == 0) {
                 // Every target pixel is the source pixel under its start.
+                const auto pick = [](uint32_t at, double ratio, uint32_t start, uint32_t size) {
+                    const int64_t p = int64_t(std::floor(at / ratio)) - start;
+                    return size_t(std::clamp<int64_t>(p, 0, size - 1));
+                };
                 const size_t stride = dst.getStride();
                 for (uint32_t y = 0; y < 90; ++y)
                     for (uint32_t x = 0; x < 150; ++x) {
-                        const auto pick = [](uint32_t at, double ratio, uint32_t start,
-                                             uint32_t size) {
-                            const int64_t p = int64_t(std::floor(at / ratio)) - start;
-                            return size_t(std::clamp<int64_t>(p, 0, size - 1));
-                        };
                         const size_t sy = pick(55 + y, 1.7, 30, 61);
                         const size_t sx = pick(40 + x, 1.7, 20, 97);
                         ASSERT_EQ(std::memcmp(dst.data() + y * stride + x * 6,
