@@ -183,7 +183,7 @@ void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& i
     const uint16_t* codes = table == nullptr ? made.data() : table->data();
     const int cols = source.cols();
     linear.Create(source.rows(), cols, vrl::D16UC3);
-    vrl::ParallelRange(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
+    vrl::ParallelRangeFine(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int r = int(first); r < int(last); ++r) {
             const uint16_t* in = source.ptr<uint16_t>(r);
             uint16_t* out = linear.ptr<uint16_t>(r);

@@ -1,5 +1,5 @@
 // The worker pool under the row loops: every index once, failures of the
-// lowest index first, nested loops, and fixed chunks.
+// lowest index first, nested loops, fixed chunks and the pieces of a range.
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 #include "vrl/core/ParallelFor.h"
@@ -98,6 +98,43 @@ TEST(ThreadPool, ChunkedSumsAreTheSameAtAnyThreadCount) {
         }
     }
     EXPECT_EQ(sums[0], sums[1]);
+}
+
+TEST(ThreadPool, RangePiecesCoverTheRangeOnce) {
+    // The fine form cuts a loop of costly rows into four times as many
+    // pieces, so the ones taken last are short; both cover every index once.
+    const struct {
+        bool fine;
+        const char* threads;
+        int64_t begin;
+        int64_t end;
+        int64_t pieces;
+    } cases[] = {{false, "8", 0, 416, 32}, {true, "8", 0, 416, 128}, {true, "16", 0, 416, 256},
+                 {true, "16", 5, 94, 89},  {false, "1", 3, 416, 1},  {true, "1", 3, 416, 1},
+                 {true, "8", 0, 1, 1}};
+    for (const auto& c : cases) {
+        Threads t(c.threads);
+        const int64_t n = c.end - c.begin;
+        std::vector<std::atomic<int>> seen(static_cast<std::size_t>(n));
+        std::atomic<int64_t> pieces{0};
+        auto piece = [&](int64_t first, int64_t last) {
+            ASSERT_LT(first, last);
+            pieces++;
+            for (int64_t i = first; i < last; ++i) {
+                seen[static_cast<std::size_t>(i - c.begin)]++;
+            }
+        };
+        // A row of 6000 pixels: above the size at which loops stay serial.
+        if (c.fine) {
+            vrl::ParallelRangeFine(c.begin, c.end, 6000, piece);
+        } else {
+            vrl::ParallelRange(c.begin, c.end, 6000, piece);
+        }
+        EXPECT_EQ(pieces.load(), c.pieces) << c.fine << " " << c.threads << " " << n;
+        for (const auto& s : seen) {
+            ASSERT_EQ(s.load(), 1);
+        }
+    }
 }
 
 TEST(ThreadPool, ParallelForVisitsTheRegionRowsOnly) {

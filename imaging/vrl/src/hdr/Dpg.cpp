@@ -367,7 +367,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     simulated.Create(rows, cols, D16UC1);
     const double factor = 255.0 / range_.maxCode;
     const unsigned short* degamma = p.degamma.data();
-    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+    ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = source.ptr<unsigned short>(r);
             unsigned short* pl = l.ptr<unsigned short>(r);
@@ -426,7 +426,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     } else {
         out.Create(rows, cols, D16UC3);
     }
-    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+    ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* pl = l.ptr<unsigned short>(r);
             const unsigned short* pbl = baseL.ptr<unsigned short>(r);

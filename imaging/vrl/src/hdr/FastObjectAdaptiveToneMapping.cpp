@@ -296,7 +296,7 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
            const Maps& weights) {
     const uint64_t n = weights.size();
     const int cols = src.cols();
-    ParallelRange(0, src.rows(), int64_t(cols) * 4, [&](int64_t first, int64_t last) {
+    ParallelRangeFine(0, src.rows(), int64_t(cols) * 4, [&](int64_t first, int64_t last) {
         std::vector<uint64_t> rowMaps;
         rowMaps.reserve(static_cast<std::size_t>(n));
         std::vector<int64_t> index(static_cast<std::size_t>(cols));

@@ -597,7 +597,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
         guide.Create(rows, cols, D16UC1);
     }
     const double factor = 255.0 / inRange_.maxCode;
-    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+    ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = src.ptr<unsigned short>(r);
             unsigned short* pl = l.ptr<unsigned short>(r);
@@ -647,7 +647,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
     Matrix out;
     out.Create(rows, cols, D16UC3);
-    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
+    ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* pt = toned.ptr<unsigned short>(r);
             const unsigned short* pd = separate ? detail.ptr<unsigned short>(r) : nullptr;

@@ -309,7 +309,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
     const int strips = strip > 0 ? (cols + strip - 1) / strip : 0;
     // Strips of columns are independent systems: pieces of strips run on
     // the pool, each with its own coefficient rows.
-    ParallelRange(0, strips, int64_t(strip) * n, [&](int64_t firstStrip, int64_t lastStrip) {
+    ParallelRangeFine(0, strips, int64_t(strip) * n, [&](int64_t firstStrip, int64_t lastStrip) {
         detail::ScratchBuffer<float> below(static_cast<std::size_t>(strip));
         detail::ScratchBuffer<float> above(static_cast<std::size_t>(strip));
         detail::ScratchBuffer<float> diag(static_cast<std::size_t>(strip));

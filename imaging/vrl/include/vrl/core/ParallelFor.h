@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace vrl {
 
@@ -25,6 +26,31 @@ void SerialFor(Matrix& m, const std::function<void(int, Matrix&)>& f);
 namespace detail {
 // Below this many elements a loop runs on the calling thread.
 constexpr int64_t kMinParallelElements = 4096;
+
+// f(first, last) over about piecesPerThread pieces a thread of [begin, end).
+template <typename F>
+inline void RunPieces(int64_t begin, int64_t end, int64_t elementsPerIndex, int piecesPerThread,
+                      F&& f) {
+    const int64_t n = end - begin;
+    if (n <= 0) {
+        return;
+    }
+    const int threads = ThreadPool::ThreadCount();
+    if (threads <= 1 || n < 2 ||
+        n * std::max<int64_t>(elementsPerIndex, 1) < kMinParallelElements) {
+        f(begin, end);
+        return;
+    }
+    const int64_t pieces = std::min<int64_t>(n, int64_t(threads) * piecesPerThread);
+    RunTasks(pieces, [&](int64_t i) {
+        const int64_t first = begin + n * i / pieces;
+        const int64_t last = begin + n * (i + 1) / pieces;
+        if (first < last) {
+            f(first, last);
+        }
+    });
+}
+
 } // namespace detail
 
 // f(first, last) over pieces [first, last) of [begin, end) that together
@@ -34,24 +60,16 @@ constexpr int64_t kMinParallelElements = 4096;
 // from the pieces.
 template <typename F>
 inline void ParallelRange(int64_t begin, int64_t end, int64_t elementsPerIndex, F&& f) {
-    const int64_t n = end - begin;
-    if (n <= 0) {
-        return;
-    }
-    const int threads = ThreadPool::ThreadCount();
-    if (threads <= 1 || n < 2 ||
-        n * std::max<int64_t>(elementsPerIndex, 1) < detail::kMinParallelElements) {
-        f(begin, end);
-        return;
-    }
-    const int64_t pieces = std::min<int64_t>(n, int64_t(threads) * 4);
-    RunTasks(pieces, [&](int64_t i) {
-        const int64_t first = begin + n * i / pieces;
-        const int64_t last = begin + n * (i + 1) / pieces;
-        if (first < last) {
-            f(first, last);
-        }
-    });
+    detail::RunPieces(begin, end, elementsPerIndex, 4, std::forward<F>(f));
+}
+
+// ParallelRange for loops in which every index is costly (a row of a
+// per-pixel colour conversion) beside what a piece sets up for itself: up to
+// sixteen pieces a thread instead of four, so that the pieces taken last are
+// short and the loop does not wait long on the thread that took the last.
+template <typename F>
+inline void ParallelRangeFine(int64_t begin, int64_t end, int64_t elementsPerIndex, F&& f) {
+    detail::RunPieces(begin, end, elementsPerIndex, 16, std::forward<F>(f));
 }
 
 // f(chunk, first, last) for the chunks [first, last) of chunkSize indices
