@@ -1,5 +1,6 @@
 // A fresh folder per test inside the test home's cache folder, under the
-// test program's name, so programs running side by side keep apart.
+// test program's name, so programs running side by side keep apart; the
+// test's own cache folder lies inside it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,10 +20,21 @@ protected:
                   (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        // The library's temporary and work folders sit in the cache folder:
+        // each test has its own, so tests running side by side neither make
+        // nor remove one another's work folders.
+        cache_ = cache;
+        ::setenv("XDG_CACHE_HOME", (folder_ / "cache").c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override {
+        ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+        std::filesystem::remove_all(folder_);
+    }
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
     std::filesystem::path folder_;
+
+private:
+    std::string cache_;
 };
