@@ -49,10 +49,6 @@ protected:
         // The store and the user's profile folder lie in the test's folder;
         // the common profile comes from the build's resources.
         ASSERT_EQ(::setenv("XDG_DATA_HOME", path("data").c_str(), 1), 0);
-        // Work folders too: tests running beside this one make and remove
-        // their own in the user's private temporary folder.
-        savedCache = std::getenv("XDG_CACHE_HOME");
-        ASSERT_EQ(::setenv("XDG_CACHE_HOME", path("cache").c_str(), 1), 0);
         if (const char* old = std::getenv("MQT_RESOURCE_DIR")) {
             savedResources = old;
         }
@@ -66,7 +62,6 @@ protected:
     }
     void TearDown() override {
         printer.reset();
-        ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
         if (savedResources) {
             ::setenv("MQT_RESOURCE_DIR", savedResources->c_str(), 1);
         } else {
@@ -198,7 +193,6 @@ protected:
     printeremu::Profile profile;
     std::unique_ptr<printeremu::PrinterEmulator> printer;
     std::optional<std::string> savedResources;
-    std::string savedCache;
 };
 
 TEST_F(Registration, TheRollPrinterIsReceivedAndStored) {
