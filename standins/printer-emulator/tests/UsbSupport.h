@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -24,12 +25,15 @@ namespace printeremu::test {
 
 // A runtime folder of the test's own, short and fresh, with the bus folder
 // "usb" in its private marquetta folder; MQT_VIRTUAL_USB names it. Removed
-// at the end (emulators must be stopped before).
+// at the end (emulators must be stopped before), when the caller's runtime
+// folder comes back, so that the next bus of the same process starts there.
 class UsbBusFolder {
 public:
     UsbBusFolder() {
         const char* run = std::getenv("XDG_RUNTIME_DIR");
         EXPECT_NE(run, nullptr);
+        if (run != nullptr)
+            saved_ = run;
         std::string pattern = std::string(run != nullptr ? run : ".") + "/u-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "mkdtemp " << pattern;
@@ -45,6 +49,10 @@ public:
     }
     ~UsbBusFolder() {
         ::unsetenv("MQT_VIRTUAL_USB");
+        if (saved_)
+            ::setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
         std::error_code ignored;
         if (!fresh_.empty())
             std::filesystem::remove_all(fresh_, ignored);
@@ -55,6 +63,7 @@ public:
     const std::string& folder() const { return folder_; }
 
 private:
+    std::optional<std::string> saved_;
     std::string fresh_;
     std::string folder_;
 };
