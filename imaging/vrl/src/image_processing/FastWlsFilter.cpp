@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kStripWidth = 256;
 constexpr int kMinStripWidth = 32;
+// Rows ahead of the vertical solves' walk whose pieces of the strip are
+// asked for early: a step reads a few cache lines of each of its rows, one
+// row pitch apart, which the processor does not foresee by itself.
+constexpr int kAhead = 6;
+constexpr int kFloatsPerLine = 16;
 
 // Columns per strip of the vertical pass: the widest of 256, 128, 64 and 32
 // that still gives every thread several strips (an analysis-size image has
@@ -325,6 +330,19 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
             float* m = inverse.data();
             std::fill(a, a + w, 0.0f);
             for (int i = 0; i < n; ++i) {
+                if (i + kAhead < n) {
+                    const int r = i + kAhead;
+                    const float* next = work.ptr<float>(r) + static_cast<std::size_t>(x0) * wch;
+                    for (int j = 0; j < w * wch; j += kFloatsPerLine) {
+                        __builtin_prefetch(next + j, 1);
+                    }
+                    if (weights != nullptr) {
+                        const float* toNext = weights->ptr<float>(r) + x0;
+                        for (int j = 0; j < w; j += kFloatsPerLine) {
+                            __builtin_prefetch(toNext + j, 0);
+                        }
+                    }
+                }
                 // Weights towards the next row (none below the last one).
                 if (i + 1 < n && weights != nullptr) {
                     const float* below = weights->ptr<float>(i) + x0;
@@ -382,6 +400,13 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
             }
             // Back substitution, bottom to top.
             for (int i = n - 1; i > 0; --i) {
+                if (i - 1 - kAhead >= 0) {
+                    const float* next =
+                        work.ptr<float>(i - 1 - kAhead) + static_cast<std::size_t>(x0) * wch;
+                    for (int j = 0; j < w * wch; j += kFloatsPerLine) {
+                        __builtin_prefetch(next + j, 1);
+                    }
+                }
                 const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * strip;
                 const float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
                 float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
