@@ -7,9 +7,6 @@
 
 #include "hlf/HLF.h"
 
-#include <mutex>
-#include <vector>
-
 namespace ipl {
 
 int32_t CRPProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
@@ -71,32 +68,25 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
         }
         work = &resized;
     }
-    HandleInformation::BandBuffers own;
-    std::unique_lock<std::mutex> held(record->bandBuffers().lock, std::try_to_lock);
-    HandleInformation::BandBuffers& buffers = held.owns_lock() ? record->bandBuffers() : own;
-    XIP_IMAGEINFO src{};
-    size_t bytes = 0;
-    FilterPadding padding;
-    if (!FilterImageCreator::createFilterSrcImageInfo(param_.bandParam,
-                                                      param_.filterImageCreateParam, *work, src,
-                                                      bytes, padding, buffers.source)) {
+    // The band is read as it is: where the kernel reaches past the band, the
+    // engine repeats its edge pixels as the padded copy would, so the band
+    // rectangle comes out the same written straight into the output.
+    XIP_TANSBANDINFO rect{};
+    bool any = false;
+    if (!FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam,
+                                            work->imageSize(), rect, any)) {
         return kIplInvalid;
     }
-    // The engine writes the band rectangle; only that part is read back.
-    if (buffers.result.capacity() < bytes) {
-        buffers.result = BandBuffer();
+    if (!FilterImageCreator::prepareBandOutput(*work, rect, any, *output)) {
+        return kIplNoMemory;
     }
-    buffers.result.resize(bytes);
-    XIP_IMAGEINFO out = src;
-    out.pixels = buffers.result.data();
-    const XIP_TANSBANDINFO rect =
-        FilterImageCreator::createBandInfo(param_.bandParam, param_.filterImageCreateParam);
-    if (HLF_ExecBand(handle, &src, &out, &rect) != HLF_OK) {
-        return kIplEngine;
+    if (any) {
+        const XIP_IMAGEINFO src = FilterImageCreator::describeImage(*work, 3, 16, 1, 3);
+        const XIP_IMAGEINFO dst = FilterImageCreator::describeImage(*output, 3, 16, 1, 3);
+        if (HLF_ExecBand(handle, &src, &dst, &rect) != HLF_OK) {
+            return kIplEngine;
+        }
     }
-    FilterImageCreator::copyBandResult(buffers.result.data(), out.width, out.height,
-                                       work->getBytesPerPx(), padding, rect, work->colorSpace(),
-                                       work->paddingUnit(), *output);
     output->colorProfile() = work->colorProfile();
     return kIplSuccess;
 }

@@ -178,6 +178,34 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
             maskWork = &resizedMask;
         }
     }
+    // A 16-bit RGB band with an 8-bit mask of its size is read as it is: where
+    // the kernels reach past the band, the engine repeats its edge pixels
+    // as the padded copy would, so the band rectangle comes out the same
+    // written straight into the output.
+    const IplSize size = work->imageSize();
+    if (work->colorSpace() == kIplRGB16 && maskWork->colorSpace() == kIplGray8 &&
+        maskWork->imageSize().width == size.width && maskWork->imageSize().height == size.height &&
+        output->data() != work->data() && work->data() != nullptr && maskWork->data() != nullptr) {
+        XIP_TANSBANDINFO rect{};
+        bool any = false;
+        if (!FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam,
+                                                size, rect, any)) {
+            return kIplInvalid;
+        }
+        if (!FilterImageCreator::prepareBandOutput(*work, rect, any, *output)) {
+            return kIplNoMemory;
+        }
+        if (any) {
+            const XIP_IMAGEINFO src = Describe(*work, 3, 16, 1);
+            const XIP_IMAGEINFO srcMask = Describe(*maskWork, 1, 8, 0);
+            const XIP_IMAGEINFO dst = Describe(*output, 3, 16, 1);
+            if (DRP_ApplyDRPForEachBand(handle, &src, &srcMask, &rect, &dst) != 0) {
+                return kIplEngine;
+            }
+        }
+        output->colorProfile() = work->colorProfile();
+        return kIplSuccess;
+    }
     HandleInformation::BandBuffers own;
     std::unique_lock<std::mutex> held(record->bandBuffers().lock, std::try_to_lock);
     HandleInformation::BandBuffers& buffers = held.owns_lock() ? record->bandBuffers() : own;

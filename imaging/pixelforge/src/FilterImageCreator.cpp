@@ -8,6 +8,32 @@
 
 namespace ipl {
 
+namespace {
+
+// The padded band image's size (w x h) and the source's place in it (l
+// columns and t rows of context before it); false when the source does not
+// fit.
+struct PaddedGeometry {
+    uint64_t w = 0;
+    uint64_t h = 0;
+    uint64_t l = 0;
+    uint64_t t = 0;
+};
+
+bool paddedGeometry(const IplFilterBandParam& band, const FilterImageCreateParam& cut, IplSize size,
+                    PaddedGeometry& g) {
+    g.w = uint64_t(cut.widthBandCount) * band.unitWidth + (cut.overlapLeft ? band.marginLeft : 0) +
+          (cut.overlapRight ? band.marginRight : 0);
+    g.h = uint64_t(cut.heightBandCount) * band.unitHeight + (cut.overlapTop ? band.marginTop : 0) +
+          (cut.overlapBottom ? band.marginBottom : 0);
+    g.l = (cut.overlapLeft && cut.startX < band.marginLeft) ? band.marginLeft - cut.startX : 0;
+    g.t = (cut.overlapTop && cut.startY < band.marginTop) ? band.marginTop - cut.startY : 0;
+    return g.w <= UINT32_MAX && g.h <= UINT32_MAX && g.t + size.height <= g.h &&
+           g.l + size.width <= g.w;
+}
+
+} // namespace
+
 template <class Buffer>
 bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
                              const IplImage& source, XIP_IMAGEINFO& info, size_t& totalBytes,
@@ -17,19 +43,14 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
     if (bpp == 0 || source.data() == nullptr || size.width == 0 || size.height == 0) {
         return false;
     }
-    const uint64_t w = uint64_t(cut.widthBandCount) * band.unitWidth +
-                       (cut.overlapLeft ? band.marginLeft : 0) +
-                       (cut.overlapRight ? band.marginRight : 0);
-    const uint64_t h = uint64_t(cut.heightBandCount) * band.unitHeight +
-                       (cut.overlapTop ? band.marginTop : 0) +
-                       (cut.overlapBottom ? band.marginBottom : 0);
-    const uint64_t l =
-        (cut.overlapLeft && cut.startX < band.marginLeft) ? band.marginLeft - cut.startX : 0;
-    const uint64_t t =
-        (cut.overlapTop && cut.startY < band.marginTop) ? band.marginTop - cut.startY : 0;
-    if (w > UINT32_MAX || h > UINT32_MAX || t + size.height > h || l + size.width > w) {
+    PaddedGeometry g;
+    if (!paddedGeometry(band, cut, size, g)) {
         return false;
     }
+    const uint64_t w = g.w;
+    const uint64_t h = g.h;
+    const uint64_t l = g.l;
+    const uint64_t t = g.t;
     const uint64_t rowBytes = w * bpp;
     const uint64_t stride = source.getStride();
     if (source.dataSize() < stride * (size.height - 1) + size.width * bpp) {
@@ -157,6 +178,65 @@ XIP_TANSBANDINFO FilterImageCreator::createHdrBandInfo(const IplFilterBandParam&
     r.right = r.left + int32_t(cut.widthBandCount * band.unitWidth) - 1;
     r.bottom = r.top + int32_t(cut.heightBandCount * band.unitHeight) - 1;
     return r;
+}
+
+bool FilterImageCreator::sourceBandRect(const IplFilterBandParam& band,
+                                        const FilterImageCreateParam& cut, IplSize source,
+                                        XIP_TANSBANDINFO& rect, bool& any) {
+    PaddedGeometry g;
+    if (source.width == 0 || source.height == 0 || !paddedGeometry(band, cut, source, g)) {
+        return false;
+    }
+    rect = createBandInfo(band, cut);
+    const int64_t l = int64_t(g.l);
+    const int64_t t = int64_t(g.t);
+    const int64_t x0 = std::max<int64_t>(rect.left, l);
+    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, l + source.width);
+    const int64_t y0 = std::max<int64_t>(rect.top, t);
+    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, t + source.height);
+    any = x1 > x0 && y1 > y0;
+    rect.left = any ? int32_t(x0 - l) : 0;
+    rect.right = any ? int32_t(x1 - l - 1) : 0;
+    rect.top = any ? int32_t(y0 - t) : 0;
+    rect.bottom = any ? int32_t(y1 - t - 1) : 0;
+    return true;
+}
+
+bool FilterImageCreator::prepareBandOutput(const IplImage& source, const XIP_TANSBANDINFO& rect,
+                                           bool any, IplImage& output) {
+    const IplSize size = source.imageSize();
+    output.setImageSize(size);
+    output.setColorSpace(source.colorSpace());
+    output.setPaddingUnit(source.paddingUnit());
+    const uint64_t bpp = source.getBytesPerPx();
+    const uint64_t stride = output.getStride();
+    const uint64_t h = size.height;
+    if (output.dataSize() != stride * h && !output.setDataForOverwrite(stride * h)) {
+        return false;
+    }
+    if (stride * h == 0) {
+        return true;
+    }
+    uint8_t* out = output.writableData();
+    if (out == nullptr) {
+        return false;
+    }
+    const uint64_t left = any ? uint64_t(rect.left) * bpp : 0;
+    const uint64_t copied = any ? uint64_t(rect.right - rect.left + 1) * bpp : 0;
+    const int64_t top = any ? rect.top : 0;
+    const int64_t bottom = any ? int64_t(rect.bottom) + 1 : 0;
+    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
+        for (int64_t y = first; y < last; ++y) {
+            uint8_t* row = out + uint64_t(y) * stride;
+            if (y < top || y >= bottom) {
+                vrl::StreamZeros(row, stride, stride * h);
+                continue;
+            }
+            vrl::StreamZeros(row, left, stride * h);
+            vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
+        }
+    });
+    return true;
 }
 
 void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWidth,

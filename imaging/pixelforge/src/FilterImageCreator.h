@@ -52,6 +52,20 @@ public:
     // margin) on the left and on top.
     static XIP_TANSBANDINFO createHdrBandInfo(const IplFilterBandParam& band,
                                               const FilterImageCreateParam& cut);
+    // The band rectangle of the padded band image (createBandInfo) as a
+    // rectangle of the unpadded band source, limited to the source: the
+    // pixels whose results the padded road keeps. False when the source
+    // does not fit the padded image (createFilterSrcImageInfo refuses it
+    // then); any is false when the rectangle misses the source.
+    static bool sourceBandRect(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
+                               IplSize source, XIP_TANSBANDINFO& rect, bool& any);
+    // The output of a band whose engine writes the rectangle straight into
+    // it: the source's size and format, a buffer of that size (one it holds
+    // is kept, a new one is not cleared first), and every byte outside the
+    // rectangle (all of them when any is false) cleared, as copyBandResult
+    // leaves them. False when no buffer can be made.
+    static bool prepareBandOutput(const IplImage& source, const XIP_TANSBANDINFO& rect, bool any,
+                                  IplImage& output);
     // The engine result without its padding, its rows laid out at the
     // stride of the padding unit.
     static void removePadding(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,

@@ -4,6 +4,8 @@
 #include "ExternalLibraryHandleManager.h"
 #include "TestSupport.h"
 
+#include "hlf/HLF.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -93,6 +95,44 @@ TEST_F(CrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
         pf_test::pasteTile(pf_test::samplesOf(out), t, tiled, kW);
     }
     EXPECT_EQ(tiled, ref);
+}
+
+// The band is read straight from its source and written straight into the
+// output, and comes out as the padded road gives it (the band padded, the
+// engine run over the band rectangle, the rectangle taken back): at the
+// image's edges, with real context of the margin or less or more, without
+// margins on some sides, and with units reaching past the source.
+TEST_F(CrpFixture, TheBandFromItsOwnSourceIsThePaddedBand) {
+    const uint32_t w = 200, h = 60;
+    const std::vector<uint16_t> samples = Photo(w, h);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
+    void* engine = ExternalLibraryHandleManager::instance().record(id)->CRPHandle();
+    ASSERT_NE(engine, nullptr);
+    using Cut = FilterImageCreateParam;
+    for (const Cut& c :
+         {Cut{0, 0, 1, 1, 1, 1, 1, 1}, Cut{7, 7, 1, 1, 1, 1, 1, 1}, Cut{2, 3, 1, 1, 1, 1, 1, 1},
+          Cut{10, 12, 1, 1, 1, 1, 1, 1}, Cut{0, 0, 1, 1, 0, 0, 0, 0}, Cut{0, 0, 2, 1, 1, 0, 0, 1},
+          Cut{0, 0, 1, 1, 0, 1, 1, 0}}) {
+        IplImage out;
+        ASSERT_EQ(run(param(IplSize{w, h}, c), photo, &out), 0);
+        const pf_test::PaddedBand p = pf_test::paddedBand(band, c);
+        std::vector<uint16_t> src = pf_test::padBand(p, samples, w, h, 3), dst(src.size(), 0);
+        XIP_IMAGEINFO s{p.width, p.height, p.width * 6u, 3, 16, 1, 3, nullptr, src.data()};
+        XIP_IMAGEINFO d = s;
+        d.pixels = dst.data();
+        XIP_TANSBANDINFO r{};
+        r.left = p.rectLeft;
+        r.top = p.rectTop;
+        r.right = p.rectRight;
+        r.bottom = p.rectBottom;
+        ASSERT_EQ(HLF_ExecBand(engine, &s, &d, &r), 0);
+        EXPECT_EQ(pf_test::samplesOf(out), pf_test::unpadBand(p, dst, w, h))
+            << c.startX << "," << c.startY << " overlaps " << c.overlapLeft << c.overlapTop
+            << c.overlapRight << c.overlapBottom;
+    }
+    // A source that does not fit its padded band is refused.
+    IplImage out;
+    EXPECT_EQ(run(param(IplSize{w, h}, Cut{0, 0, 0, 1, 1, 1, 1, 1}), photo, &out), kIplInvalid);
 }
 
 TEST_F(CrpFixture, ResizesABandWhoseRectanglesDifferBeforeTheEngineRuns) {

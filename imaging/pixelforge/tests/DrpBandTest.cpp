@@ -121,6 +121,60 @@ TEST_F(DrpFixture, BandsWithRealContextGiveTheWholeImageResult) {
     EXPECT_EQ(tiled, ref);
 }
 
+// The padded road: the band and its mask padded, sharpened over the band
+// rectangle by the engine, and the rectangle taken back.
+std::vector<uint16_t> PaddedRoad(void* engine, const IplFilterBandParam& band,
+                                 const FilterImageCreateParam& c,
+                                 const std::vector<uint16_t>& samples,
+                                 const std::vector<uint8_t>& depth, uint32_t w, uint32_t h) {
+    const pf_test::PaddedBand p = pf_test::paddedBand(band, c);
+    std::vector<uint16_t> src = pf_test::padBand(p, samples, w, h, 3), dst(src.size(), 0);
+    std::vector<uint8_t> mask = pf_test::padBand(p, depth, w, h, 1);
+    XIP_IMAGEINFO s{p.width, p.height, p.width * 6u, 3, 16, 1, 3, nullptr, src.data()};
+    XIP_IMAGEINFO m{p.width, p.height, p.width, 1, 8, 0, 3, nullptr, mask.data()};
+    XIP_IMAGEINFO d = s;
+    d.pixels = dst.data();
+    XIP_TANSBANDINFO r{};
+    r.left = p.rectLeft;
+    r.top = p.rectTop;
+    r.right = p.rectRight;
+    r.bottom = p.rectBottom;
+    EXPECT_EQ(DRP_ApplyDRPForEachBand(engine, &s, &m, &r, &d), 0);
+    return pf_test::unpadBand(p, dst, w, h);
+}
+
+// The band is read straight from its source and written straight into the
+// output, and comes out as the padded road gives it: at the image's edges,
+// with real context of the margin or less or more, without margins on some
+// sides, and with units reaching past the source.
+TEST_F(DrpFixture, TheBandFromItsOwnSourceIsThePaddedBand) {
+    const uint32_t w = 200, h = 70;
+    const std::vector<uint16_t> samples = DrpPhoto(w, h);
+    const std::vector<uint8_t> depth = Mask(w, h);
+    const IplImage photo = pf_test::makeImage(pf_test::bytesOf(samples), w, h, kIplRGB16);
+    IplImage mask = Gray(depth, w, h);
+    void* engine = ExternalLibraryHandleManager::instance().record(id)->DRPHandle();
+    ASSERT_NE(engine, nullptr);
+    const uint32_t m = band.marginLeft;
+    using Cut = FilterImageCreateParam;
+    for (const Cut& c :
+         {Cut{0, 0, 1, 1, 1, 1, 1, 1}, Cut{m, m, 1, 1, 1, 1, 1, 1}, Cut{1, 2, 1, 1, 1, 1, 1, 1},
+          Cut{m + 3, m + 5, 1, 1, 1, 1, 1, 1}, Cut{0, 0, 1, 1, 0, 0, 0, 0},
+          Cut{0, 0, 2, 1, 1, 0, 0, 1}, Cut{0, 0, 1, 1, 0, 1, 1, 0}}) {
+        IplImage out;
+        ASSERT_EQ(run(param(IplSize{w, h}, c, &mask), photo, &out), 0);
+        ASSERT_EQ(out.imageSize().width, w);
+        ASSERT_EQ(out.imageSize().height, h);
+        EXPECT_EQ(pf_test::samplesOf(out), PaddedRoad(engine, band, c, samples, depth, w, h))
+            << c.startX << "," << c.startY << " overlaps " << c.overlapLeft << c.overlapTop
+            << c.overlapRight << c.overlapBottom;
+    }
+    // A source that does not fit its padded band is refused.
+    IplImage out;
+    EXPECT_EQ(run(param(IplSize{w, h}, Cut{0, 0, 0, 1, 1, 1, 1, 1}, &mask), photo, &out),
+              kIplInvalid);
+}
+
 // The band is given at half the output resolution: the band and its mask
 // are brought to the output size first, and the result equals the band
 // enlarged beforehand.

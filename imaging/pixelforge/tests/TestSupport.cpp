@@ -115,4 +115,32 @@ void pasteTile(const std::vector<uint16_t>& result, const Tile& tile, std::vecto
                     size_t(own.width) * 3, &image[(size_t(y) * width + own.x) * 3]);
 }
 
+PaddedBand paddedBand(const ipl::IplFilterBandParam& band, const ipl::FilterImageCreateParam& c) {
+    PaddedBand p{};
+    p.width = c.widthBandCount * band.unitWidth + (c.overlapLeft ? band.marginLeft : 0) +
+              (c.overlapRight ? band.marginRight : 0);
+    p.height = c.heightBandCount * band.unitHeight + (c.overlapTop ? band.marginTop : 0) +
+               (c.overlapBottom ? band.marginBottom : 0);
+    p.left = c.overlapLeft && c.startX < band.marginLeft ? band.marginLeft - c.startX : 0;
+    p.top = c.overlapTop && c.startY < band.marginTop ? band.marginTop - c.startY : 0;
+    p.rectLeft = c.overlapLeft ? int32_t(band.marginLeft) : 0;
+    p.rectTop = c.overlapTop ? int32_t(band.marginTop) : 0;
+    p.rectRight = p.rectLeft + int32_t(c.widthBandCount * band.unitWidth) - 1;
+    p.rectBottom = p.rectTop + int32_t(c.heightBandCount * band.unitHeight) - 1;
+    return p;
+}
+
+std::vector<uint16_t> unpadBand(const PaddedBand& p, const std::vector<uint16_t>& result,
+                                uint32_t w, uint32_t h) {
+    std::vector<uint16_t> out(size_t(w) * h * 3, 0);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const int64_t px = int64_t(x) + p.left, py = int64_t(y) + p.top;
+            if (px >= p.rectLeft && px <= p.rectRight && py >= p.rectTop && py <= p.rectBottom)
+                std::copy_n(&result[(size_t(py) * p.width + size_t(px)) * 3], 3,
+                            &out[(size_t(y) * w + x) * 3]);
+        }
+    return out;
+}
+
 } // namespace pf_test

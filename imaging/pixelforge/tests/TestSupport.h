@@ -92,4 +92,33 @@ std::vector<Tile> tiles(uint32_t width, uint32_t height, uint32_t unit, uint32_t
 void pasteTile(const std::vector<uint16_t>& result, const Tile& tile, std::vector<uint16_t>& image,
                uint32_t width);
 
+// The padded road of the band engines, as a reference: the band source in
+// an image of whole units and the cut's margins, every pixel beyond the
+// source repeating its nearest edge pixel, and the band rectangle inside it.
+struct PaddedBand {
+    uint32_t width, height; // the padded image
+    uint32_t left, top;     // the source's first pixel in it
+    int32_t rectLeft, rectTop, rectRight, rectBottom;
+};
+PaddedBand paddedBand(const ipl::IplFilterBandParam& band, const ipl::FilterImageCreateParam& cut);
+
+// The source's pixels (w x h, interleaved) in the padded image.
+template <class T>
+std::vector<T> padBand(const PaddedBand& p, const std::vector<T>& px, uint32_t w, uint32_t h,
+                       uint32_t channels) {
+    std::vector<T> out(size_t(p.width) * p.height * channels);
+    for (uint32_t y = 0; y < p.height; ++y)
+        for (uint32_t x = 0; x < p.width; ++x) {
+            const size_t from = size_t(std::clamp<int64_t>(int64_t(y) - p.top, 0, h - 1)) * w +
+                                size_t(std::clamp<int64_t>(int64_t(x) - p.left, 0, w - 1));
+            std::copy_n(&px[from * channels], channels, &out[(size_t(y) * p.width + x) * channels]);
+        }
+    return out;
+}
+
+// The engine's padded 16-bit RGB result back at the source's size: the band
+// rectangle's pixels inside the source, zero elsewhere.
+std::vector<uint16_t> unpadBand(const PaddedBand& p, const std::vector<uint16_t>& result,
+                                uint32_t w, uint32_t h);
+
 } // namespace pf_test
