@@ -32,6 +32,26 @@ bool paddedGeometry(const IplFilterBandParam& band, const FilterImageCreateParam
            g.l + size.width <= g.w;
 }
 
+// Writes every row of a band output of h rows of `stride` bytes: a row of
+// the rectangle (rows top .. bottom - 1) gets copy(y, at) for its `copied`
+// bytes from byte `left` on and zeros either side, any other row zeros.
+template <class Copy>
+void writeBandRows(uint8_t* out, uint64_t stride, uint64_t h, uint64_t left, uint64_t copied,
+                   int64_t top, int64_t bottom, Copy&& copy) {
+    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
+        for (int64_t y = first; y < last; ++y) {
+            uint8_t* row = out + uint64_t(y) * stride;
+            if (y < top || y >= bottom) {
+                vrl::StreamZeros(row, stride, stride * h);
+                continue;
+            }
+            vrl::StreamZeros(row, left, stride * h);
+            copy(y, row + left);
+            vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
+        }
+    });
+}
+
 } // namespace
 
 template <class Buffer>
@@ -225,17 +245,8 @@ bool FilterImageCreator::prepareBandOutput(const IplImage& source, const XIP_TAN
     const uint64_t copied = any ? uint64_t(rect.right - rect.left + 1) * bpp : 0;
     const int64_t top = any ? rect.top : 0;
     const int64_t bottom = any ? int64_t(rect.bottom) + 1 : 0;
-    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
-        for (int64_t y = first; y < last; ++y) {
-            uint8_t* row = out + uint64_t(y) * stride;
-            if (y < top || y >= bottom) {
-                vrl::StreamZeros(row, stride, stride * h);
-                continue;
-            }
-            vrl::StreamZeros(row, left, stride * h);
-            vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
-        }
-    });
+    // The engine writes the rectangle itself.
+    writeBandRows(out, stride, h, left, copied, top, bottom, [](int64_t, uint8_t*) {});
     return true;
 }
 
@@ -308,21 +319,12 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
     const int64_t top = any ? y0 - padding.top : 0;
     const int64_t bottom = any ? y1 - padding.top : 0;
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
-    uint8_t* out = output.writableData();
-    vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
-        for (int64_t y = first; y < last; ++y) {
-            uint8_t* row = out + uint64_t(y) * stride;
-            if (y < top || y >= bottom) {
-                vrl::StreamZeros(row, stride, stride * h);
-                continue;
-            }
-            vrl::StreamZeros(row, left, stride * h);
-            vrl::StreamBytes(padded + uint64_t(y + padding.top) * paddedRow +
-                                 uint64_t(x0) * bytesPerPixel,
-                             row + left, copied, stride * h);
-            vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
-        }
-    });
+    writeBandRows(output.writableData(), stride, h, left, copied, top, bottom,
+                  [&](int64_t y, uint8_t* at) {
+                      vrl::StreamBytes(padded + uint64_t(y + padding.top) * paddedRow +
+                                           uint64_t(x0) * bytesPerPixel,
+                                       at, copied, stride * h);
+                  });
 }
 
 XIP_IMAGEINFO FilterImageCreator::describeImage(const IplImage& image, uint32_t channels,

@@ -117,15 +117,8 @@ TEST_F(CrpFixture, TheBandFromItsOwnSourceIsThePaddedBand) {
         ASSERT_EQ(run(param(IplSize{w, h}, c), photo, &out), 0);
         const pf_test::PaddedBand p = pf_test::paddedBand(band, c);
         std::vector<uint16_t> src = pf_test::padBand(p, samples, w, h, 3), dst(src.size(), 0);
-        XIP_IMAGEINFO s{p.width, p.height, p.width * 6u, 3, 16, 1, 3, nullptr, src.data()};
-        XIP_IMAGEINFO d = s;
-        d.pixels = dst.data();
-        XIP_TANSBANDINFO r{};
-        r.left = p.rectLeft;
-        r.top = p.rectTop;
-        r.right = p.rectRight;
-        r.bottom = p.rectBottom;
-        ASSERT_EQ(HLF_ExecBand(engine, &s, &d, &r), 0);
+        const XIP_IMAGEINFO s = p.image(src.data()), d = p.image(dst.data());
+        ASSERT_EQ(HLF_ExecBand(engine, &s, &d, &p.rect), 0);
         EXPECT_EQ(pf_test::samplesOf(out), pf_test::unpadBand(p, dst, w, h))
             << c.startX << "," << c.startY << " overlaps " << c.overlapLeft << c.overlapTop
             << c.overlapRight << c.overlapBottom;

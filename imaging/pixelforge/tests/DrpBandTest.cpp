@@ -130,16 +130,8 @@ std::vector<uint16_t> PaddedRoad(void* engine, const IplFilterBandParam& band,
     const pf_test::PaddedBand p = pf_test::paddedBand(band, c);
     std::vector<uint16_t> src = pf_test::padBand(p, samples, w, h, 3), dst(src.size(), 0);
     std::vector<uint8_t> mask = pf_test::padBand(p, depth, w, h, 1);
-    XIP_IMAGEINFO s{p.width, p.height, p.width * 6u, 3, 16, 1, 3, nullptr, src.data()};
-    XIP_IMAGEINFO m{p.width, p.height, p.width, 1, 8, 0, 3, nullptr, mask.data()};
-    XIP_IMAGEINFO d = s;
-    d.pixels = dst.data();
-    XIP_TANSBANDINFO r{};
-    r.left = p.rectLeft;
-    r.top = p.rectTop;
-    r.right = p.rectRight;
-    r.bottom = p.rectBottom;
-    EXPECT_EQ(DRP_ApplyDRPForEachBand(engine, &s, &m, &r, &d), 0);
+    const XIP_IMAGEINFO s = p.image(src.data()), m = p.mask(mask.data()), d = p.image(dst.data());
+    EXPECT_EQ(DRP_ApplyDRPForEachBand(engine, &s, &m, &p.rect, &d), 0);
     return pf_test::unpadBand(p, dst, w, h);
 }
 

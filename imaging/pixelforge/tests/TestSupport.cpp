@@ -123,10 +123,10 @@ PaddedBand paddedBand(const ipl::IplFilterBandParam& band, const ipl::FilterImag
                (c.overlapBottom ? band.marginBottom : 0);
     p.left = c.overlapLeft && c.startX < band.marginLeft ? band.marginLeft - c.startX : 0;
     p.top = c.overlapTop && c.startY < band.marginTop ? band.marginTop - c.startY : 0;
-    p.rectLeft = c.overlapLeft ? int32_t(band.marginLeft) : 0;
-    p.rectTop = c.overlapTop ? int32_t(band.marginTop) : 0;
-    p.rectRight = p.rectLeft + int32_t(c.widthBandCount * band.unitWidth) - 1;
-    p.rectBottom = p.rectTop + int32_t(c.heightBandCount * band.unitHeight) - 1;
+    p.rect.left = c.overlapLeft ? int32_t(band.marginLeft) : 0;
+    p.rect.top = c.overlapTop ? int32_t(band.marginTop) : 0;
+    p.rect.right = p.rect.left + int32_t(c.widthBandCount * band.unitWidth) - 1;
+    p.rect.bottom = p.rect.top + int32_t(c.heightBandCount * band.unitHeight) - 1;
     return p;
 }
 
@@ -136,7 +136,7 @@ std::vector<uint16_t> unpadBand(const PaddedBand& p, const std::vector<uint16_t>
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x) {
             const int64_t px = int64_t(x) + p.left, py = int64_t(y) + p.top;
-            if (px >= p.rectLeft && px <= p.rectRight && py >= p.rectTop && py <= p.rectBottom)
+            if (px >= p.rect.left && px <= p.rect.right && py >= p.rect.top && py <= p.rect.bottom)
                 std::copy_n(&result[(size_t(py) * p.width + size_t(px)) * 3], 3,
                             &out[(size_t(y) * w + x) * 3]);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ipl/PixelforgeApi.h"
+#include "xip/XipRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -98,7 +99,16 @@ void pasteTile(const std::vector<uint16_t>& result, const Tile& tile, std::vecto
 struct PaddedBand {
     uint32_t width, height; // the padded image
     uint32_t left, top;     // the source's first pixel in it
-    int32_t rectLeft, rectTop, rectRight, rectBottom;
+    XIP_TANSBANDINFO rect;
+
+    // The padded image's description as a 16-bit RGB band (or an 8-bit
+    // mask) whose pixels are at `pixels`.
+    XIP_IMAGEINFO image(void* pixels) const {
+        return XIP_IMAGEINFO{width, height, width * 6u, 3, 16, 1, 3, nullptr, pixels};
+    }
+    XIP_IMAGEINFO mask(void* pixels) const {
+        return XIP_IMAGEINFO{width, height, width, 1, 8, 0, 3, nullptr, pixels};
+    }
 };
 PaddedBand paddedBand(const ipl::IplFilterBandParam& band, const ipl::FilterImageCreateParam& cut);
 
