@@ -232,9 +232,11 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     if (DRP_ApplyDRPForEachBand(handle, &src, &srcMask, &rect, &out) != 0) {
         return kIplEngine;
     }
-    FilterImageCreator::copyBandResult(buffers.result.data(), out.width, out.height,
-                                       work->getBytesPerPx(), padding, rect, work->colorSpace(),
-                                       work->paddingUnit(), *output);
+    if (!FilterImageCreator::copyBandResult(buffers.result.data(), out.width, out.height,
+                                            work->getBytesPerPx(), padding, rect,
+                                            work->colorSpace(), work->paddingUnit(), *output)) {
+        return kIplNoMemory;
+    }
     output->colorProfile() = work->colorProfile();
     return kIplSuccess;
 }

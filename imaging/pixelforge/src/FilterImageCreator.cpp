@@ -284,7 +284,7 @@ void FilterImageCreator::removePadding(const uint8_t* padded, uint32_t paddedWid
     });
 }
 
-void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWidth,
+bool FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWidth,
                                         uint32_t paddedHeight, uint32_t bytesPerPixel,
                                         const FilterPadding& padding, const XIP_TANSBANDINFO& rect,
                                         IplColorSpace colorSpace, uint16_t paddingUnit,
@@ -303,10 +303,10 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
     // rest cleared), so a buffer of the size, such as the one the processor
     // was handed, is kept as it is and a new one is not cleared first.
     if (output.dataSize() != stride * h && !output.setDataForOverwrite(stride * h)) {
-        return;
+        return false;
     }
     if (h == 0 || w == 0) {
-        return;
+        return true;
     }
     const int64_t x0 = std::max<int64_t>(rect.left, padding.left);
     const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, int64_t(padding.left + w));
@@ -325,6 +325,7 @@ void FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
                                            uint64_t(x0) * bytesPerPixel,
                                        at, copied, stride * h);
                   });
+    return true;
 }
 
 XIP_IMAGEINFO FilterImageCreator::describeImage(const IplImage& image, uint32_t channels,

@@ -74,8 +74,9 @@ public:
     // The same for an engine that writes only the band rectangle of its
     // result: the rectangle's part of the unpadded result is copied straight
     // into the output, whose other bytes are zero. An output buffer of the
-    // result's size is written in place; otherwise a new one is made.
-    static void copyBandResult(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
+    // result's size is written in place; otherwise a new one is made. False
+    // when no buffer can be made.
+    static bool copyBandResult(const uint8_t* padded, uint32_t paddedWidth, uint32_t paddedHeight,
                                uint32_t bytesPerPixel, const FilterPadding& padding,
                                const XIP_TANSBANDINFO& rect, IplColorSpace colorSpace,
                                uint16_t paddingUnit, IplImage& output);

@@ -139,13 +139,18 @@ TEST(FilterImage, BandResultIsTheRectangleAndZerosInANewOrAHandedOutBuffer) {
             const std::vector<uint8_t> other(8 * 6, 0xEE);
             ASSERT_TRUE(out.setData(other.data(), other.size()));
         }
-        ipl::FilterImageCreator::copyBandResult(padded.data(), 10, 8, 1, padding, rect,
-                                                ipl::kIplGray8, 4, out);
+        ASSERT_TRUE(ipl::FilterImageCreator::copyBandResult(padded.data(), 10, 8, 1, padding, rect,
+                                                            ipl::kIplGray8, 4, out));
         ASSERT_EQ(out.imageSize().width, 6u);
         ASSERT_EQ(out.imageSize().height, 6u);
         ASSERT_EQ(out.dataSize(), expected.size());
         EXPECT_EQ(std::vector<uint8_t>(out.data(), out.data() + out.dataSize()), expected);
     }
+    // An output that cannot be made (1.6 PB, more than the address space
+    // holds) is reported, not left empty as done.
+    ipl::IplImage huge;
+    EXPECT_FALSE(ipl::FilterImageCreator::copyBandResult(padded.data(), 1u << 24, 1u << 24, 6,
+                                                         padding, rect, ipl::kIplRGB16, 0, huge));
 }
 
 TEST(FilterImage, TheHdrBandStartsAfterTheRealContextOfItsCut) {
