@@ -173,6 +173,20 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
         f(wideRgb, Matrix(), out);
         EXPECT_EQ(Values<float>(out), expected[1]) << threads << " threads";
     }
+
+    // The horizontal pass solves blocks of rows side by side: more rows than
+    // one block, a last block that is not full and a row length that is not
+    // a multiple of four, with the weights looked up once (three iterations)
+    // and for each solve (one), for one channel and for three.
+    Matrix tall = RandomMatrix<unsigned char>(37, 23, vrl::D8UC1, 0, 255, 11);
+    Matrix tallGuide = RandomMatrix<unsigned char>(37, 23, vrl::D8UC1, 0, 255, 12);
+    Matrix tallRgb = RandomMatrix<float>(21, 10, vrl::D32FC3, 0, 255, 13);
+    for (const FastWlsFilter* filter : {&f, &once}) {
+        filter->operator()(tall, tallGuide, out);
+        EXPECT_EQ(Values<unsigned char>(out), NaiveWls<unsigned char>(*filter, tall, tallGuide));
+        filter->operator()(tallRgb, Matrix(), out);
+        EXPECT_EQ(Values<float>(out), NaiveWls<float>(*filter, tallRgb, tallRgb));
+    }
 }
 
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {

@@ -10,6 +10,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace vrl {
 
 namespace {
@@ -21,6 +25,83 @@ constexpr int kMinStripWidth = 32;
 // row pitch apart, which the processor does not foresee by itself.
 constexpr int kAhead = 6;
 constexpr int kFloatsPerLine = 16;
+
+// Four floats processed as one (the compiler's vector extension).
+typedef float Quad __attribute__((vector_size(16)));
+
+// Rows solved side by side in the horizontal pass, two vectors of
+// independent chains: the block's coefficients and values of a row as wide
+// as a print band stay within the core's cache.
+constexpr int kRowBlock = 8;
+constexpr int kQuads = kRowBlock / 4;
+
+// Lays `count` floats of each of the rows rows[0 .. block) into a
+// column-major block of Lanes lanes: out[i * Lanes + r] = rows[r][i]. Lanes
+// from block on are zero. Four rows by four columns at a time go through
+// registers, so that both sides are read and written in whole vectors.
+template <int Lanes> void ToColumns(const float* const* rows, int block, int count, float* out) {
+    int r0 = 0;
+#if defined(__SSE2__)
+    for (; r0 + 4 <= block; r0 += 4) {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            __m128 q0 = _mm_loadu_ps(rows[r0] + i);
+            __m128 q1 = _mm_loadu_ps(rows[r0 + 1] + i);
+            __m128 q2 = _mm_loadu_ps(rows[r0 + 2] + i);
+            __m128 q3 = _mm_loadu_ps(rows[r0 + 3] + i);
+            _MM_TRANSPOSE4_PS(q0, q1, q2, q3);
+            float* to = out + static_cast<std::size_t>(i) * Lanes + r0;
+            _mm_storeu_ps(to, q0);
+            _mm_storeu_ps(to + Lanes, q1);
+            _mm_storeu_ps(to + 2 * Lanes, q2);
+            _mm_storeu_ps(to + 3 * Lanes, q3);
+        }
+        for (; i < count; ++i) {
+            for (int r = r0; r < r0 + 4; ++r) {
+                out[static_cast<std::size_t>(i) * Lanes + r] = rows[r][i];
+            }
+        }
+    }
+#endif
+    for (int i = 0; i < count; ++i) {
+        float* to = out + static_cast<std::size_t>(i) * Lanes;
+        for (int r = r0; r < Lanes; ++r) {
+            to[r] = r < block ? rows[r][i] : 0.0f;
+        }
+    }
+}
+
+// The inverse of ToColumns for the rows rows[0 .. block).
+template <int Lanes> void FromColumns(const float* in, int block, int count, float* const* rows) {
+    int r0 = 0;
+#if defined(__SSE2__)
+    for (; r0 + 4 <= block; r0 += 4) {
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const float* from = in + static_cast<std::size_t>(i) * Lanes + r0;
+            __m128 q0 = _mm_loadu_ps(from);
+            __m128 q1 = _mm_loadu_ps(from + Lanes);
+            __m128 q2 = _mm_loadu_ps(from + 2 * Lanes);
+            __m128 q3 = _mm_loadu_ps(from + 3 * Lanes);
+            _MM_TRANSPOSE4_PS(q0, q1, q2, q3);
+            _mm_storeu_ps(rows[r0] + i, q0);
+            _mm_storeu_ps(rows[r0 + 1] + i, q1);
+            _mm_storeu_ps(rows[r0 + 2] + i, q2);
+            _mm_storeu_ps(rows[r0 + 3] + i, q3);
+        }
+        for (; i < count; ++i) {
+            for (int r = r0; r < r0 + 4; ++r) {
+                rows[r][i] = in[static_cast<std::size_t>(i) * Lanes + r];
+            }
+        }
+    }
+#endif
+    for (int r = r0; r < block; ++r) {
+        for (int i = 0; i < count; ++i) {
+            rows[r][i] = in[static_cast<std::size_t>(i) * Lanes + r];
+        }
+    }
+}
 
 // Columns per strip of the vertical pass: the widest of 256, 128, 64 and 32
 // that still gives every thread several strips (an analysis-size image has
@@ -51,30 +132,58 @@ inline float RangeWeight(const float* table, const G* p, const G* q, int channel
     return table[index];
 }
 
-// The range weights of every pixel to its left neighbour (across, column 0
-// unused) and to the one below it (down, the last row unused), looked up
-// once for a filter that solves the same systems in several iterations.
+// The range weights to their left neighbours of the pixels in columns
+// [first, first + count) of the rows y0 .. y0 + kRowBlock - 1, laid out as
+// the horizontal pass reads them: column-major, weights[j * kRowBlock + r]
+// for row r and column first + j. Column 0 has none, and lanes past the
+// last row are zero. The scratch holds count floats a row.
+template <typename G>
+void LeftWeights(const Matrix& guidance, const float* table, int y0, int first, int count,
+                 float* scratch, float* weights) {
+    const int block = std::min(kRowBlock, guidance.rows() - y0);
+    const int gch = guidance.channels();
+    const float* rows[kRowBlock];
+    for (int r = 0; r < block; ++r) {
+        const G* g = guidance.ptr<G>(y0 + r);
+        float* left = scratch + static_cast<std::size_t>(r) * count;
+        for (int j = 0; j < count; ++j) {
+            const int i = first + j;
+            left[j] = i == 0 ? 0.0f
+                             : RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
+                                           g + static_cast<std::size_t>(i - 1) * gch, gch);
+        }
+        rows[r] = left;
+    }
+    ToColumns<kRowBlock>(rows, block, count, weights);
+}
+
+// The range weights of every pixel to its left neighbour (across, in the
+// layout of LeftWeights, one matrix row per block of rows) and to the one
+// below it (down, the last row unused), looked up once for a filter that
+// solves the same systems in several iterations.
 template <typename G>
 void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across, Matrix& down) {
     const int rows = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
-    across.Create(rows, cols, MakeType(D32F, 1));
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    across.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
     down.Create(rows, cols, MakeType(D32F, 1));
-    ParallelRange(0, rows, int64_t(cols) * 2, [&](int64_t first_, int64_t last_) {
+    ParallelRange(0, blocks, int64_t(cols) * kRowBlock, [&](int64_t first_, int64_t last_) {
+        detail::ScratchBuffer<float> scratch(static_cast<std::size_t>(cols) * kRowBlock);
+        for (int b = int(first_); b < int(last_); ++b) {
+            LeftWeights<G>(guidance, table, b * kRowBlock, 0, cols, scratch.data(),
+                           across.ptr<float>(b));
+        }
+    });
+    ParallelRange(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
         for (int y = int(first_); y < int(last_); ++y) {
-            const G* g = guidance.ptr<G>(y);
-            float* left = across.ptr<float>(y);
-            left[0] = 0.0f;
-            for (int i = 1; i < cols; ++i) {
-                left[i] = RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                                      g + static_cast<std::size_t>(i - 1) * gch, gch);
-            }
             float* below = down.ptr<float>(y);
             if (y + 1 == rows) {
                 std::fill(below, below + cols, 0.0f);
                 continue;
             }
+            const G* g = guidance.ptr<G>(y);
             const G* g1 = guidance.ptr<G>(y + 1);
             for (int j = 0; j < cols; ++j) {
                 below[j] = RangeWeight(table, g1 + static_cast<std::size_t>(j) * gch,
@@ -429,91 +538,133 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 
 // One tridiagonal solve per row; the system is set up once per row and
 // solved for each channel. Each solve is a chain of dependent steps, so a
-// block of rows is eliminated side by side (independent chains interleaved)
-// with the coefficients laid out column-major within the block.
+// block of rows is solved side by side (independent chains in the lanes of
+// a few vectors), with the weights and the channel being solved laid out
+// column-major within the block. The first channel's forward substitution
+// runs in the same walk as the elimination; every element sees the
+// operations of a solve of its row alone, in the same order. Weights not
+// looked up beforehand are looked up a chunk of columns at a time, as the
+// walk reaches them.
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                                        float weight, Matrix* target) const {
-    constexpr int kBlock = 8;
+    constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
-    const int gch = guidance.channels();
     const int wch = work.channels();
     const float* table = blfKernel_.data();
-    const float negWeight = -weight;
+    const Quad zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const Quad one = {1.0f, 1.0f, 1.0f, 1.0f};
+    const Quad negWeight = {-weight, -weight, -weight, -weight};
 
-    const std::size_t size = static_cast<std::size_t>(n) * kBlock;
-    const int blocks = (rows + kBlock - 1) / kBlock;
+    const std::size_t size = static_cast<std::size_t>(n) * kRowBlock;
+    const std::size_t chunk = std::size_t{kChunkColumns + 1} * kRowBlock;
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
-    ParallelRange(0, blocks, int64_t(n) * kBlock, [&](int64_t firstBlock, int64_t lastBlock) {
-        detail::ScratchBuffer<float> below(size);
+    ParallelRange(0, blocks, int64_t(n) * kRowBlock, [&](int64_t firstBlock, int64_t lastBlock) {
         detail::ScratchBuffer<float> cPrime(size);
-        detail::ScratchBuffer<float> inverse(size);
-        float* a = below.data();
-        float* cp = cPrime.data();
-        float* m = inverse.data();
-        for (int y0 = int(firstBlock) * kBlock; y0 < int(lastBlock) * kBlock && y0 < rows;
-             y0 += kBlock) {
-            const int block = std::min(kBlock, rows - y0);
-            // Below-diagonal weights: a[i] between pixels i - 1 and i; the
-            // above-diagonal weight of pixel i is the below-diagonal one of i + 1.
-            for (int r = 0; r < block; ++r) {
-                a[r] = 0.0f;
-                if (weights != nullptr) {
-                    const float* left = weights->ptr<float>(y0 + r);
-                    for (int i = 1; i < n; ++i) {
-                        a[static_cast<std::size_t>(i) * kBlock + r] = left[i] * negWeight;
-                    }
-                    continue;
-                }
-                const G* g = guidance.ptr<G>(y0 + r);
-                for (int i = 1; i < n; ++i) {
-                    a[static_cast<std::size_t>(i) * kBlock + r] =
-                        RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                                    g + static_cast<std::size_t>(i - 1) * gch, gch) *
-                        negWeight;
-                }
-            }
-            // Forward elimination of the systems, shared by every channel.
-            for (int r = 0; r < block; ++r) {
-                const float c0 = n > 1 ? a[kBlock + r] : 0.0f;
-                const float b0 = 1.0f - a[r] - c0;
-                cp[r] = c0 / b0;
-                m[r] = b0;
-            }
-            for (int i = 1; i < n; ++i) {
-                const std::size_t at = static_cast<std::size_t>(i) * kBlock;
-                const float* an = i + 1 < n ? a + at + kBlock : nullptr;
-                for (int r = 0; r < block; ++r) {
-                    const float ci = an ? an[r] : 0.0f;
-                    const float bi = 1.0f - a[at + r] - ci;
-                    const float mi = 1.0f / (bi - a[at + r] * cp[at - kBlock + r]);
-                    m[at + r] = mi;
-                    cp[at + r] = ci * mi;
-                }
-            }
-            // Forward and back substitution per channel.
-            float* x[kBlock];
+        detail::ScratchBuffer<float> column(size);
+        detail::ScratchBuffer<float> inverse(wch > 1 ? size : 0);
+        detail::ScratchBuffer<float> own(weights == nullptr ? chunk : 0);
+        detail::ScratchBuffer<float> scratch(weights == nullptr ? chunk : 0);
+        Quad* cp = reinterpret_cast<Quad*>(cPrime.data());
+        Quad* xs = reinterpret_cast<Quad*>(column.data());
+        Quad* m = reinterpret_cast<Quad*>(inverse.data());
+        float* xf = column.data();
+        for (int b = int(firstBlock); b < int(lastBlock); ++b) {
+            const int y0 = b * kRowBlock;
+            const int block = std::min(kRowBlock, rows - y0);
+            float* x[kRowBlock];
             for (int r = 0; r < block; ++r) {
                 x[r] = work.ptr<float>(y0 + r);
             }
-            for (int k = 0; k < wch; ++k) {
-                for (int r = 0; r < block; ++r) {
-                    x[r][k] = x[r][k] / m[r];
+            // Below-diagonal weights of the columns from `first` on, w[i]
+            // between pixels i - 1 and i (the above-diagonal weight of pixel
+            // i is the below-diagonal one of i + 1): those of the block when
+            // given, else the chunk's and one more column's, looked up now.
+            auto weightsFrom = [&](int first, int last) -> const Quad* {
+                if (weights != nullptr) {
+                    return reinterpret_cast<const Quad*>(weights->ptr<float>(b)) +
+                           static_cast<std::size_t>(first) * kQuads;
                 }
-                for (int i = 1; i < n; ++i) {
-                    const std::size_t at = static_cast<std::size_t>(i) * kBlock;
-                    const std::size_t e = static_cast<std::size_t>(i) * wch + k;
-                    for (int r = 0; r < block; ++r) {
-                        x[r][e] = (x[r][e] - a[at + r] * x[r][e - wch]) * m[at + r];
+                LeftWeights<G>(guidance, table, y0, first, std::min(n, last + 1) - first,
+                               scratch.data(), own.data());
+                return reinterpret_cast<const Quad*>(own.data());
+            };
+            for (int k = 0; k < wch; ++k) {
+                // The channel's values of the block's rows, column-major.
+                // Lanes past the last row solve an identity system.
+                if (wch == 1) {
+                    ToColumns<kRowBlock>(x, block, n, xf);
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        float* to = xf + static_cast<std::size_t>(i) * kRowBlock;
+                        for (int r = 0; r < kRowBlock; ++r) {
+                            to[r] = r < block ? x[r][static_cast<std::size_t>(i) * wch + k] : 0.0f;
+                        }
                     }
                 }
+                // Forward elimination, made with the first channel and
+                // shared by the others, and forward substitution.
+                for (int first = 0; first < n; first += kChunkColumns) {
+                    const int last = std::min(n, first + kChunkColumns);
+                    // w[(i - first) * kQuads + q]: lanes 4q .. 4q + 3 of column i.
+                    const Quad* w = weightsFrom(first, last);
+                    if (first == 0) {
+                        for (int q = 0; q < kQuads; ++q) {
+                            if (k > 0) {
+                                xs[q] = xs[q] / m[q];
+                                continue;
+                            }
+                            const Quad c0 = n > 1 ? w[kQuads + q] * negWeight : zero;
+                            const Quad b0 = one - zero - c0;
+                            cp[q] = c0 / b0;
+                            xs[q] = xs[q] / b0;
+                            if (wch > 1) {
+                                m[q] = b0;
+                            }
+                        }
+                    }
+                    for (int i = std::max(first, 1); i < last; ++i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        const Quad* wi = w + static_cast<std::size_t>(i - first) * kQuads;
+                        if (k > 0) {
+                            for (int q = 0; q < kQuads; ++q) {
+                                const Quad ai = wi[q] * negWeight;
+                                xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * m[at + q];
+                            }
+                            continue;
+                        }
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad ai = wi[q] * negWeight;
+                            const Quad ci = i + 1 < n ? wi[kQuads + q] * negWeight : zero;
+                            const Quad bi = one - ai - ci;
+                            const Quad mi = one / (bi - ai * cp[at - kQuads + q]);
+                            cp[at + q] = ci * mi;
+                            xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * mi;
+                            if (wch > 1) {
+                                m[at + q] = mi;
+                            }
+                        }
+                    }
+                }
+                // Back substitution, right to left.
                 for (int i = n - 1; i > 0; --i) {
-                    const std::size_t at = static_cast<std::size_t>(i - 1) * kBlock;
-                    const std::size_t e = static_cast<std::size_t>(i) * wch + k;
+                    const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                    for (int q = 0; q < kQuads; ++q) {
+                        xs[at - kQuads + q] =
+                            xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
+                    }
+                }
+                if (wch == 1) {
+                    FromColumns<kRowBlock>(xf, block, n, x);
+                } else {
                     for (int r = 0; r < block; ++r) {
-                        x[r][e - wch] = x[r][e - wch] - cp[at + r] * x[r][e];
+                        for (int i = 0; i < n; ++i) {
+                            x[r][static_cast<std::size_t>(i) * wch + k] =
+                                xf[static_cast<std::size_t>(i) * kRowBlock + r];
+                        }
                     }
                 }
             }

@@ -65,7 +65,8 @@ private:
                           const Matrix* source) const;
     // A target (of the guidance's type) gets each block of rows, saturated,
     // as soon as the block is solved. Weights, when given, hold each pixel's
-    // range weight to its left neighbour.
+    // range weight to its left neighbour, a matrix row per block of rows
+    // solved together, column-major within it.
     template <typename G>
     void Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                             float weight, Matrix* target) const;
