@@ -73,8 +73,8 @@ int32_t CRPProcessor::executeProcess(const IplImage& input, IplImage* output) {
     // rectangle comes out the same written straight into the output.
     XIP_TANSBANDINFO rect{};
     bool any = false;
-    if (!FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam,
-                                            work->imageSize(), rect, any)) {
+    if (!FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam, *work,
+                                            rect, any)) {
         return kIplInvalid;
     }
     if (!FilterImageCreator::prepareBandOutput(*work, rect, any, *output)) {

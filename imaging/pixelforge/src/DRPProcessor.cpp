@@ -185,11 +185,12 @@ int32_t DRPProcessor::processBand(const IplImage& input, const IplImage& mask, I
     const IplSize size = work->imageSize();
     if (work->colorSpace() == kIplRGB16 && maskWork->colorSpace() == kIplGray8 &&
         maskWork->imageSize().width == size.width && maskWork->imageSize().height == size.height &&
-        output->data() != work->data() && work->data() != nullptr && maskWork->data() != nullptr) {
+        output->data() != work->data()) {
         XIP_TANSBANDINFO rect{};
         bool any = false;
-        if (!FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam,
-                                                size, rect, any)) {
+        if (!FilterImageCreator::holdsPixels(*maskWork) ||
+            !FilterImageCreator::sourceBandRect(param_.bandParam, param_.filterImageCreateParam,
+                                                *work, rect, any)) {
             return kIplInvalid;
         }
         if (!FilterImageCreator::prepareBandOutput(*work, rect, any, *output)) {

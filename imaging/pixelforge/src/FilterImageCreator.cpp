@@ -60,11 +60,8 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
                              FilterPadding& padding, Buffer& buffer) {
     const uint64_t bpp = source.getBytesPerPx();
     const IplSize size = source.imageSize();
-    if (bpp == 0 || source.data() == nullptr || size.width == 0 || size.height == 0) {
-        return false;
-    }
     PaddedGeometry g;
-    if (!paddedGeometry(band, cut, size, g)) {
+    if (!holdsPixels(source) || !paddedGeometry(band, cut, size, g)) {
         return false;
     }
     const uint64_t w = g.w;
@@ -73,9 +70,6 @@ bool FilterImageCreator::pad(const IplFilterBandParam& band, const FilterImageCr
     const uint64_t t = g.t;
     const uint64_t rowBytes = w * bpp;
     const uint64_t stride = source.getStride();
-    if (source.dataSize() < stride * (size.height - 1) + size.width * bpp) {
-        return false;
-    }
     // Every byte is written below: a kept buffer is only resized, and one
     // that grows takes fresh storage without carrying its old bytes over.
     if (buffer.capacity() < rowBytes * h) {
@@ -200,11 +194,19 @@ XIP_TANSBANDINFO FilterImageCreator::createHdrBandInfo(const IplFilterBandParam&
     return r;
 }
 
+bool FilterImageCreator::holdsPixels(const IplImage& image) {
+    const uint64_t bpp = image.getBytesPerPx();
+    const IplSize size = image.imageSize();
+    return bpp != 0 && image.data() != nullptr && size.width != 0 && size.height != 0 &&
+           image.dataSize() >= uint64_t{image.getStride()} * (size.height - 1) + size.width * bpp;
+}
+
 bool FilterImageCreator::sourceBandRect(const IplFilterBandParam& band,
-                                        const FilterImageCreateParam& cut, IplSize source,
+                                        const FilterImageCreateParam& cut, const IplImage& image,
                                         XIP_TANSBANDINFO& rect, bool& any) {
+    const IplSize source = image.imageSize();
     PaddedGeometry g;
-    if (source.width == 0 || source.height == 0 || !paddedGeometry(band, cut, source, g)) {
+    if (!holdsPixels(image) || !paddedGeometry(band, cut, source, g)) {
         return false;
     }
     rect = createBandInfo(band, cut);

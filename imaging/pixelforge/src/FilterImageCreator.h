@@ -52,13 +52,18 @@ public:
     // margin) on the left and on top.
     static XIP_TANSBANDINFO createHdrBandInfo(const IplFilterBandParam& band,
                                               const FilterImageCreateParam& cut);
+    // Whether an image has pixels and its buffer holds every one of them
+    // (the last row without the stride's padding after it): a band source
+    // the engines may read.
+    static bool holdsPixels(const IplImage& image);
     // The band rectangle of the padded band image (createBandInfo) as a
     // rectangle of the unpadded band source, limited to the source: the
     // pixels whose results the padded road keeps. False when the source
-    // does not fit the padded image (createFilterSrcImageInfo refuses it
-    // then); any is false when the rectangle misses the source.
+    // does not hold its pixels or does not fit the padded image
+    // (createFilterSrcImageInfo refuses it then); any is false when the
+    // rectangle misses the source.
     static bool sourceBandRect(const IplFilterBandParam& band, const FilterImageCreateParam& cut,
-                               IplSize source, XIP_TANSBANDINFO& rect, bool& any);
+                               const IplImage& source, XIP_TANSBANDINFO& rect, bool& any);
     // The output of a band whose engine writes the rectangle straight into
     // it: the source's size and format, a buffer of that size (one it holds
     // is kept, a new one is not cleared first), and every byte outside the

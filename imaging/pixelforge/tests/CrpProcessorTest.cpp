@@ -123,9 +123,15 @@ TEST_F(CrpFixture, TheBandFromItsOwnSourceIsThePaddedBand) {
             << c.startX << "," << c.startY << " overlaps " << c.overlapLeft << c.overlapTop
             << c.overlapRight << c.overlapBottom;
     }
-    // A source that does not fit its padded band is refused.
+    // A source that does not fit its padded band is refused, and so is one
+    // whose buffer ends before its last pixel.
     IplImage out;
     EXPECT_EQ(run(param(IplSize{w, h}, Cut{0, 0, 0, 1, 1, 1, 1, 1}), photo, &out), kIplInvalid);
+    std::vector<uint8_t> cut = pf_test::bytesOf(samples);
+    cut.resize(cut.size() - 2);
+    const IplImage shortPhoto = pf_test::makeImage(cut, w, h, kIplRGB16);
+    EXPECT_EQ(run(param(IplSize{w, h}, Cut{0, 0, 1, 1, 1, 1, 1, 1}), shortPhoto, &out),
+              kIplInvalid);
 }
 
 TEST_F(CrpFixture, ResizesABandWhoseRectanglesDifferBeforeTheEngineRuns) {

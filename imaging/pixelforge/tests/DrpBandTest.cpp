@@ -161,10 +161,18 @@ TEST_F(DrpFixture, TheBandFromItsOwnSourceIsThePaddedBand) {
             << c.startX << "," << c.startY << " overlaps " << c.overlapLeft << c.overlapTop
             << c.overlapRight << c.overlapBottom;
     }
-    // A source that does not fit its padded band is refused.
+    // A source that does not fit its padded band is refused, and so are a
+    // band and a mask whose buffers end before their last pixel.
     IplImage out;
     EXPECT_EQ(run(param(IplSize{w, h}, Cut{0, 0, 0, 1, 1, 1, 1, 1}, &mask), photo, &out),
               kIplInvalid);
+    const Cut all{0, 0, 1, 1, 1, 1, 1, 1};
+    std::vector<uint8_t> cut = pf_test::bytesOf(samples);
+    cut.resize(cut.size() - 2);
+    const IplImage shortPhoto = pf_test::makeImage(cut, w, h, kIplRGB16);
+    EXPECT_EQ(run(param(IplSize{w, h}, all, &mask), shortPhoto, &out), kIplInvalid);
+    IplImage shortMask = Gray(std::vector<uint8_t>(depth.begin(), depth.end() - 1), w, h);
+    EXPECT_EQ(run(param(IplSize{w, h}, all, &shortMask), photo, &out), kIplInvalid);
 }
 
 // The band is given at half the output resolution: the band and its mask
