@@ -618,7 +618,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                                 continue;
                             }
                             const Quad c0 = n > 1 ? w[kQuads + q] * negWeight : zero;
-                            const Quad b0 = one - zero - c0;
+                            const Quad b0 = one - c0;
                             cp[q] = c0 / b0;
                             xs[q] = xs[q] / b0;
                             if (wch > 1) {
