@@ -32,12 +32,35 @@ bool paddedGeometry(const IplFilterBandParam& band, const FilterImageCreateParam
            g.l + size.width <= g.w;
 }
 
-// Writes every row of a band output of h rows of `stride` bytes: a row of
-// the rectangle (rows top .. bottom - 1) gets copy(y, at) for its `copied`
-// bytes from byte `left` on and zeros either side, any other row zeros.
+// The band rectangle (inclusive, in padded coordinates) limited to an image
+// of w x h pixels whose first pixel sits at (l, t) of the padded image, in
+// that image's coordinates; all zero and false when the two do not meet.
+bool limitBandRect(const XIP_TANSBANDINFO& rect, int64_t l, int64_t t, int64_t w, int64_t h,
+                   XIP_TANSBANDINFO& limited) {
+    const int64_t x0 = std::max<int64_t>(rect.left, l);
+    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, l + w);
+    const int64_t y0 = std::max<int64_t>(rect.top, t);
+    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, t + h);
+    const bool any = x1 > x0 && y1 > y0;
+    limited = rect;
+    limited.left = any ? int32_t(x0 - l) : 0;
+    limited.right = any ? int32_t(x1 - l - 1) : 0;
+    limited.top = any ? int32_t(y0 - t) : 0;
+    limited.bottom = any ? int32_t(y1 - t - 1) : 0;
+    return any;
+}
+
+// Writes every row of a band output of h rows of `stride` bytes and `bpp`
+// bytes a pixel: a row of the rectangle gets copy(y, at, bytes) for the
+// rectangle's pixels and zeros either side, any other row (every row when
+// any is false) zeros.
 template <class Copy>
-void writeBandRows(uint8_t* out, uint64_t stride, uint64_t h, uint64_t left, uint64_t copied,
-                   int64_t top, int64_t bottom, Copy&& copy) {
+void writeBandRows(uint8_t* out, uint64_t stride, uint64_t h, uint64_t bpp,
+                   const XIP_TANSBANDINFO& rect, bool any, Copy&& copy) {
+    const uint64_t left = any ? uint64_t(rect.left) * bpp : 0;
+    const uint64_t copied = any ? uint64_t(rect.right - rect.left + 1) * bpp : 0;
+    const int64_t top = any ? rect.top : 0;
+    const int64_t bottom = any ? int64_t(rect.bottom) + 1 : 0;
     vrl::ParallelRange(0, int64_t(h), int64_t(stride), [&](int64_t first, int64_t last) {
         for (int64_t y = first; y < last; ++y) {
             uint8_t* row = out + uint64_t(y) * stride;
@@ -46,7 +69,7 @@ void writeBandRows(uint8_t* out, uint64_t stride, uint64_t h, uint64_t left, uin
                 continue;
             }
             vrl::StreamZeros(row, left, stride * h);
-            copy(y, row + left);
+            copy(y, row + left, copied);
             vrl::StreamZeros(row + left + copied, stride - left - copied, stride * h);
         }
     });
@@ -209,18 +232,8 @@ bool FilterImageCreator::sourceBandRect(const IplFilterBandParam& band,
     if (!holdsPixels(image) || !paddedGeometry(band, cut, source, g)) {
         return false;
     }
-    rect = createBandInfo(band, cut);
-    const int64_t l = int64_t(g.l);
-    const int64_t t = int64_t(g.t);
-    const int64_t x0 = std::max<int64_t>(rect.left, l);
-    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, l + source.width);
-    const int64_t y0 = std::max<int64_t>(rect.top, t);
-    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, t + source.height);
-    any = x1 > x0 && y1 > y0;
-    rect.left = any ? int32_t(x0 - l) : 0;
-    rect.right = any ? int32_t(x1 - l - 1) : 0;
-    rect.top = any ? int32_t(y0 - t) : 0;
-    rect.bottom = any ? int32_t(y1 - t - 1) : 0;
+    any = limitBandRect(createBandInfo(band, cut), int64_t(g.l), int64_t(g.t), source.width,
+                        source.height, rect);
     return true;
 }
 
@@ -243,12 +256,8 @@ bool FilterImageCreator::prepareBandOutput(const IplImage& source, const XIP_TAN
     if (out == nullptr) {
         return false;
     }
-    const uint64_t left = any ? uint64_t(rect.left) * bpp : 0;
-    const uint64_t copied = any ? uint64_t(rect.right - rect.left + 1) * bpp : 0;
-    const int64_t top = any ? rect.top : 0;
-    const int64_t bottom = any ? int64_t(rect.bottom) + 1 : 0;
     // The engine writes the rectangle itself.
-    writeBandRows(out, stride, h, left, copied, top, bottom, [](int64_t, uint8_t*) {});
+    writeBandRows(out, stride, h, bpp, rect, any, [](int64_t, uint8_t*, uint64_t) {});
     return true;
 }
 
@@ -310,22 +319,15 @@ bool FilterImageCreator::copyBandResult(const uint8_t* padded, uint32_t paddedWi
     if (h == 0 || w == 0) {
         return true;
     }
-    const int64_t x0 = std::max<int64_t>(rect.left, padding.left);
-    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, int64_t(padding.left + w));
-    const int64_t y0 = std::max<int64_t>(rect.top, padding.top);
-    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, int64_t(padding.top + h));
-    const bool any = x1 > x0 && y1 > y0;
-    // The rectangle's columns and rows within the output.
-    const uint64_t left = any ? uint64_t(x0 - padding.left) * bytesPerPixel : 0;
-    const uint64_t copied = any ? uint64_t(x1 - x0) * bytesPerPixel : 0;
-    const int64_t top = any ? y0 - padding.top : 0;
-    const int64_t bottom = any ? y1 - padding.top : 0;
+    XIP_TANSBANDINFO kept{};
+    const bool any = limitBandRect(rect, padding.left, padding.top, int64_t(w), int64_t(h), kept);
     const uint64_t paddedRow = uint64_t(paddedWidth) * bytesPerPixel;
-    writeBandRows(output.writableData(), stride, h, left, copied, top, bottom,
-                  [&](int64_t y, uint8_t* at) {
+    const uint64_t x0 = uint64_t(kept.left) + padding.left;
+    writeBandRows(output.writableData(), stride, h, bytesPerPixel, kept, any,
+                  [&](int64_t y, uint8_t* at, uint64_t bytes) {
                       vrl::StreamBytes(padded + uint64_t(y + padding.top) * paddedRow +
-                                           uint64_t(x0) * bytesPerPixel,
-                                       at, copied, stride * h);
+                                           x0 * bytesPerPixel,
+                                       at, bytes, stride * h);
                   });
     return true;
 }
