@@ -13,7 +13,7 @@
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/PrinterMarks.h"

@@ -6,7 +6,7 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 
 #include <climits>
 

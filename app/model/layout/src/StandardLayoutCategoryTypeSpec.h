@@ -1,7 +1,7 @@
 // Rules of the standard category: one preset layout of one image per page.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryTypeRules.h"
+#include "qmk/layout/ILayoutCategoryTypeSpec.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "ArrangeLayoutCategoryTypeRules.h"
+#include "ArrangeLayoutCategoryTypeSpec.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

@@ -1,4 +1,4 @@
-#include "NestingLayoutCategoryTypeRules.h"
+#include "NestingLayoutCategoryTypeSpec.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

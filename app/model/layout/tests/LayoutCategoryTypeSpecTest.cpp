@@ -3,7 +3,7 @@
 #include "LayoutCategoryTypeBase.h"
 #include "LayoutConstants.h"
 #include "RegisterLayoutManager.h"
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 
 #include <gtest/gtest.h>

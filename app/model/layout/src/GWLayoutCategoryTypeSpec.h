@@ -1,7 +1,7 @@
 // Rules of the gallery-wrap category: no preset layouts and no image slots.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryTypeRules.h"
+#include "qmk/layout/ILayoutCategoryTypeSpec.h"
 
 namespace qmk::model {
 

@@ -1,9 +1,9 @@
-#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 
-#include "ArrangeLayoutCategoryTypeRules.h"
-#include "GWLayoutCategoryTypeRules.h"
-#include "NestingLayoutCategoryTypeRules.h"
-#include "StandardLayoutCategoryTypeRules.h"
+#include "ArrangeLayoutCategoryTypeSpec.h"
+#include "GWLayoutCategoryTypeSpec.h"
+#include "NestingLayoutCategoryTypeSpec.h"
+#include "StandardLayoutCategoryTypeSpec.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "GWLayoutCategoryTypeRules.h"
+#include "GWLayoutCategoryTypeSpec.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"

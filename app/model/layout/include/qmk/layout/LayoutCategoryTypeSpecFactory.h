@@ -1,7 +1,7 @@
 // Makes the rule object of a layout category.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryTypeRules.h"
+#include "qmk/layout/ILayoutCategoryTypeSpec.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "StandardLayoutCategoryTypeRules.h"
+#include "StandardLayoutCategoryTypeSpec.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"
