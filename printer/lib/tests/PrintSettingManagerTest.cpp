@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace dp;
@@ -67,6 +69,80 @@ const std::vector<Quality> QUALITIES{
     {PrintQuality::Level3, PrintQualityThree::Draft},
     {PrintQuality::Level2, PrintQualityThree::Fine, "LXQ4_Fine.icc", 12},
     {PrintQuality::Level5, PrintQualityThree::Normal}};
+
+// What the manager's setting table holds for an id: the ids re-evaluated when
+// it changes and, where getStatus reports it, the setting's status. A switch
+// without a default, so that a new id does not compile here until it has its
+// expected row.
+struct ExpectedTableRow {
+    std::vector<int> dependants;
+    std::optional<PrintSettingStatus> status;
+};
+
+ExpectedTableRow expectedTableRow(const PrintSettingManager& m, ID id) {
+    switch (id) {
+    case ID::JobExecutionMode:
+    case ID::JobExecutionTiming:
+    case ID::JobBoxNumber:
+    case ID::JobName:
+    case ID::JobCopies:
+    case ID::PaperSizeDetection:
+    case ID::GrayscaleThroughMode:
+    case ID::DryingtimeBetweenPages:
+    case ID::DryingtimeBetweenScans:
+    case ID::Calibration:
+    case ID::JobCreatePerPage:
+    case ID::Reserved:
+    case ID::PrintArea:
+    case ID::PrintColorModeIntent:
+    case ID::RollPaperTopMargin:
+    case ID::CutSpeed:
+    case ID::MediaCenter:
+    case ID::AppFilterID:
+    case ID::IccProfile:
+    case ID::JobCollatePrint:
+    case ID::PrintSettingBitDepth:
+        return {};
+    case ID::PrintHeadWay:
+        return {{}, m.printHeadWay().status()};
+    case ID::Media:
+        return {{14, 15, 16, 38}, m.media().status()};
+    case ID::PaperSize:
+        return {{16, 17, 23, 26, 27}, m.papersize().status()};
+    case ID::ColorMode:
+        return {{17, 28}, std::nullopt};
+    case ID::InputBin:
+        return {{17, 18, 19, 29, 30, 31, 32, 23, 25, 26, 27}, m.inputBin().status()};
+    case ID::BorderlessPrint:
+        return {{18, 21, 24, 29, 30, 33, 25, 26, 27}, m.borderlessPrint().status()};
+    case ID::FitRoll:
+        return {{24, 25, 26, 27}, m.fitRoll().status()};
+    case ID::RollMediaWidth:
+        return {{20}, m.rollMediaWidth().status()};
+    case ID::RollMediaWidthSize:
+        return {{26}, std::nullopt};
+    case ID::PrintPurpose:
+        return {{22}, std::nullopt};
+    case ID::PrintQuality:
+        return {{34, 35, 36, 38}, m.printQuality().status()};
+    case ID::PaperSizeCustomSize:
+        return {{26, 27}, m.paperSizeCustomSize().status()};
+    case ID::MarginBorderlessLevel:
+        return {{26, 27}, std::nullopt};
+    case ID::Rotate90Angle:
+        return {{26, 27}, m.rotate90Angle().status()};
+    case ID::PaperSizeSize:
+        return {{27}, std::nullopt};
+    case ID::CuttingType:
+        return {{}, m.cuttingType().status()};
+    case ID::PaperSave:
+        return {{}, m.paperSave().status()};
+    case ID::ClearCoat:
+        return {{}, m.clearCoat().status()};
+    }
+    ADD_FAILURE() << "no expected row for id " << static_cast<int>(id);
+    return {};
+}
 
 class PrintSettingManagerTest : public settingtest::PrinterFolderTest {
 protected:
@@ -331,6 +407,42 @@ TEST_F(PrintSettingManagerTest, AMediaChangeReevaluatesItsDependantsInAscendingO
     EXPECT_EQ(settings->getStatus(ID::Reserved), PrintSettingStatus::NoStatus);
     EXPECT_EQ(settings->getStatus(ID::MarginBorderlessLevel), PrintSettingStatus::NoStatus);
     EXPECT_EQ(settings->getStatus(ID::Media), PrintSettingStatus::Available);
+}
+
+TEST_F(PrintSettingManagerTest, TheSettingTableHasARowForEveryId) {
+    const auto spec =
+        rollPrinter(fullTable({"CUT_SHEET", "ROLL_01"}, {PrintPurpose::Photo}, QUALITIES));
+    const auto settings = manager(spec);
+    ASSERT_TRUE(settings->setInputBin("ROLL_01"));
+    for (std::size_t value = 0; value < PrintSettingIDCount; ++value) {
+        const auto id = static_cast<ID>(value);
+        const ExpectedTableRow expected = expectedTableRow(*settings, id);
+        std::vector<int> dependants;
+        for (const ID dependant : settings->relatedIDs(id)) {
+            dependants.push_back(static_cast<int>(dependant));
+        }
+        EXPECT_EQ(dependants, expected.dependants) << value;
+        EXPECT_EQ(settings->getStatus(id), expected.status.value_or(PrintSettingStatus::NoStatus))
+            << value;
+    }
+    // An id without a row has no dependants and no status, and its steps
+    // change nothing, whatever the previous manager holds.
+    const auto other = manager(spec);
+    ASSERT_TRUE(other->setInputBin("CUT_SHEET"));
+    ASSERT_TRUE(other->setJobName("Poster"));
+    for (const auto id : {static_cast<ID>(PrintSettingIDCount), static_cast<ID>(-1)}) {
+        EXPECT_TRUE(settings->relatedIDs(id).empty());
+        EXPECT_EQ(settings->getStatus(id), PrintSettingStatus::NoStatus);
+        settings->initializeSetting(id, other.get());
+        settings->updateSetting(id);
+        settings->updateByPriority(id);
+        EXPECT_EQ(settings->inputBin().currentValue(), "ROLL_01");
+        EXPECT_EQ(settings->jobName().currentValue(), "");
+    }
+    // The same previous manager hands its values over through the rows.
+    settings->initializeAllSettings(other.get());
+    EXPECT_EQ(settings->inputBin().currentValue(), "CUT_SHEET");
+    EXPECT_EQ(settings->jobName().currentValue(), "Poster");
 }
 
 TEST_F(PrintSettingManagerTest, AManagerStartsFromThePreviousOneAndCopiesAreIndependent) {

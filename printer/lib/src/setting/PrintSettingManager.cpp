@@ -1,144 +1,17 @@
-// The print setting manager: the setting table, re-evaluation, setters,
-// saved sets and derived print parameters.
+// The print setting manager: re-evaluation, setters, saved sets and derived
+// print parameters, over the setting table (setting/PrintSettingTable.h).
 #include "dp/print/PrintSettingManager.h"
 
 #include "dp/print/PrintSettingUtility.h"
 #include "dp/print/RegisteredPrinterData.h"
+#include "setting/PrintSettingTable.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 namespace dp::print {
 
 using ID = PrintSettingID;
-
-struct PrintSettingManager::Impl {
-    explicit Impl(const std::shared_ptr<PrinterSpec>& spec)
-        : printerSpec(spec)
-        , jobExecutionMode(spec)
-        , jobExecutionTiming(spec)
-        , jobBoxNumber(spec)
-        , jobName(spec)
-        , jobCopies(spec)
-        , jobCollatePrint(spec)
-        , jobCreatePerPage(spec)
-        , paperSizeDetection(spec)
-        , media(spec)
-        , paperSize(spec)
-        , colorMode(spec)
-        , inputBin(spec)
-        , borderlessPrint(spec)
-        , fitRoll(spec)
-        , printPurpose(spec)
-        , printQuality(spec)
-        , printColorModeIntent(spec)
-        , grayscaleThroughMode(spec)
-        , paperSizeCustomSize(spec)
-        , paperSizeSize(spec)
-        , rollMediaWidth(spec)
-        , rollMediaWidthSize(spec)
-        , rollPaperTopMargin(spec)
-        , cuttingType(spec)
-        , cutSpeed(spec)
-        , paperSave(spec)
-        , mediaCenter(spec)
-        , clearCoat(spec)
-        , appFilterID(spec)
-        , iccProfile(spec)
-        , dryingtimeBetweenPages(spec)
-        , dryingtimeBetweenScans(spec)
-        , calibration(spec)
-        , printHeadWay(spec)
-        , printArea(spec)
-        , printSettingBitDepth(spec)
-        , rotate90Angle(spec) {}
-
-    std::shared_ptr<PrinterSpec> printerSpec;
-    JobExecutionModeSettingData jobExecutionMode;
-    JobExecutionTimmingSettingData jobExecutionTiming;
-    JobBoxNumberSettingData jobBoxNumber;
-    JobNameSettingData jobName;
-    JobCopiesSettingData jobCopies;
-    JobCollatePrintSettingData jobCollatePrint;
-    JobCreatePerPageData jobCreatePerPage;
-    PaperSizeDetectionSettingData paperSizeDetection;
-    MediaSettingData media;
-    PaperSizeSettingData paperSize;
-    ColorModeSettingData colorMode;
-    InputBinSettingData inputBin;
-    BorderlessPrintSettingData borderlessPrint;
-    FitRollSettingData fitRoll;
-    PrintPurposeSettingData printPurpose;
-    PrintQualitySettingData printQuality;
-    PrintColorModeIntentSettingData printColorModeIntent;
-    GrayscaleThroughModeSettingData grayscaleThroughMode;
-    PaperSizeCustomSizeSettingData paperSizeCustomSize;
-    PaperSizeSizeSettingData paperSizeSize;
-    MarginBorderlessLevel marginBorderlessLevel = static_cast<MarginBorderlessLevel>(-1);
-    RollMediaWidthSettingData rollMediaWidth;
-    RollMediaWidthSizeSettingData rollMediaWidthSize;
-    RollPaperTopMarginSettingData rollPaperTopMargin;
-    CuttingTypeSettingData cuttingType;
-    CutSpeedSettingData cutSpeed;
-    PaperSaveSettingData paperSave;
-    MediaCenterSettingData mediaCenter;
-    ClearCoatSettingData clearCoat;
-    AppFilterIDSettingData appFilterID;
-    IccProfileSettingData iccProfile;
-    DryingtimeBetweenPagesSettingData dryingtimeBetweenPages;
-    DryingtimeBetweenScansSettingData dryingtimeBetweenScans;
-    CalibrationSettingData calibration;
-    PrintHeadWaySettingData printHeadWay;
-    PrintAreaSettingData printArea;
-    PrintSettingBitDepthSettingData printSettingBitDepth;
-    Rotate90AngleSettingData rotate90Angle;
-
-    bool borderlessApplies() const { return borderlessPrint.isApplyBorderlessPrint(); }
-};
-
-namespace {
-
-const std::map<ID, std::vector<ID>>& dependencyTable() {
-    static const std::map<ID, std::vector<ID>> table{
-        {ID::Media, {ID::PaperSize, ID::ColorMode, ID::InputBin, ID::PrintSettingBitDepth}},
-        {ID::PaperSize,
-         {ID::InputBin, ID::BorderlessPrint, ID::PaperSizeCustomSize, ID::PaperSizeSize,
-          ID::PrintArea}},
-        {ID::ColorMode, {ID::BorderlessPrint, ID::PrintColorModeIntent}},
-        {ID::InputBin,
-         {ID::BorderlessPrint, ID::FitRoll, ID::RollMediaWidth, ID::RollPaperTopMargin,
-          ID::CuttingType, ID::CutSpeed, ID::PaperSave, ID::PaperSizeCustomSize, ID::Rotate90Angle,
-          ID::PaperSizeSize, ID::PrintArea}},
-        {ID::BorderlessPrint,
-         {ID::FitRoll, ID::PrintPurpose, ID::MarginBorderlessLevel, ID::RollPaperTopMargin,
-          ID::CuttingType, ID::MediaCenter, ID::Rotate90Angle, ID::PaperSizeSize, ID::PrintArea}},
-        {ID::FitRoll,
-         {ID::MarginBorderlessLevel, ID::Rotate90Angle, ID::PaperSizeSize, ID::PrintArea}},
-        {ID::RollMediaWidth, {ID::RollMediaWidthSize}},
-        {ID::RollMediaWidthSize, {ID::PaperSizeSize}},
-        {ID::PrintPurpose, {ID::PrintQuality}},
-        {ID::PrintQuality,
-         {ID::ClearCoat, ID::AppFilterID, ID::IccProfile, ID::PrintSettingBitDepth}},
-        {ID::PaperSizeCustomSize, {ID::PaperSizeSize, ID::PrintArea}},
-        {ID::MarginBorderlessLevel, {ID::PaperSizeSize, ID::PrintArea}},
-        {ID::Rotate90Angle, {ID::PaperSizeSize, ID::PrintArea}},
-        {ID::PaperSizeSize, {ID::PrintArea}},
-    };
-    return table;
-}
-
-// Offers a value; on acceptance re-evaluates from the id.
-template <typename Setting, typename T>
-bool offer(PrintSettingManager& manager, Setting& setting, const T& value, ID id) {
-    if (!setting.setCurrentValue(value)) {
-        return false;
-    }
-    manager.updateByPriority(id);
-    return true;
-}
-
-} // namespace
 
 PrintSettingManager::PrintSettingManager(std::shared_ptr<PrinterSpec> printerSpec,
                                          const std::shared_ptr<PrintSettingManager>& previous,
@@ -167,290 +40,26 @@ PrintSettingManager& PrintSettingManager::operator=(const PrintSettingManager& o
 PrintSettingManager::~PrintSettingManager() = default;
 
 void PrintSettingManager::initializeAllSettings(const PrintSettingManager* previous) {
-    for (int id = 0; id <= static_cast<int>(ID::PrintSettingBitDepth); ++id) {
+    for (std::size_t id = 0; id < PrintSettingIDCount; ++id) {
         initializeSetting(static_cast<ID>(id), previous);
     }
 }
 
 void PrintSettingManager::initializeSetting(PrintSettingID id,
                                             const PrintSettingManager* previous) {
-    Impl& s = *impl;
-    const Impl* p = previous != nullptr ? previous->impl.get() : nullptr;
-    // A copy of the previous manager's setting, made for the call.
-    const auto copy = [p](auto member) {
-        using Setting = std::remove_cvref_t<decltype(p->*member)>;
-        return p != nullptr ? std::make_unique<Setting>(p->*member) : std::unique_ptr<Setting>();
-    };
-    switch (id) {
-    case ID::JobExecutionMode:
-        s.jobExecutionMode.initialize(copy(&Impl::jobExecutionMode).get());
-        break;
-    case ID::JobExecutionTiming:
-        s.jobExecutionTiming.initialize(copy(&Impl::jobExecutionTiming).get());
-        break;
-    case ID::JobBoxNumber:
-        s.jobBoxNumber.initialize(copy(&Impl::jobBoxNumber).get());
-        break;
-    case ID::JobName:
-        s.jobName.initialize(copy(&Impl::jobName).get());
-        break;
-    case ID::JobCopies:
-        s.jobCopies.initialize(copy(&Impl::jobCopies).get());
-        break;
-    case ID::PaperSizeDetection:
-        s.paperSizeDetection.initialize();
-        break;
-    case ID::GrayscaleThroughMode:
-        s.grayscaleThroughMode.initialize(copy(&Impl::grayscaleThroughMode).get());
-        break;
-    case ID::DryingtimeBetweenPages:
-        s.dryingtimeBetweenPages.initialize(copy(&Impl::dryingtimeBetweenPages).get());
-        break;
-    case ID::DryingtimeBetweenScans:
-        s.dryingtimeBetweenScans.initialize(copy(&Impl::dryingtimeBetweenScans).get());
-        break;
-    case ID::Calibration:
-        s.calibration.initialize(copy(&Impl::calibration).get());
-        break;
-    case ID::JobCreatePerPage:
-        s.jobCreatePerPage.initialize(copy(&Impl::jobCreatePerPage).get());
-        break;
-    case ID::PrintHeadWay:
-        s.printHeadWay.initialize(copy(&Impl::printHeadWay).get());
-        break;
-    case ID::Media:
-        s.media.initialize(copy(&Impl::media).get());
-        break;
-    case ID::PaperSize:
-        s.paperSize.initialize(s.media.currentValue(), copy(&Impl::paperSize).get());
-        break;
-    case ID::ColorMode:
-        s.colorMode.initialize(s.media.currentValue(), copy(&Impl::colorMode).get());
-        break;
-    case ID::InputBin:
-        s.inputBin.initialize(s.media.currentValue(), s.paperSize.currentValue(),
-                              copy(&Impl::inputBin).get());
-        break;
-    case ID::BorderlessPrint:
-        s.borderlessPrint.initialize(s.media.currentValue(), s.colorMode.currentValue(),
-                                     s.inputBin.currentValue(), s.paperSize.currentValue(),
-                                     copy(&Impl::borderlessPrint).get(),
-                                     p != nullptr ? p->printerSpec : nullptr);
-        break;
-    case ID::FitRoll:
-        s.fitRoll.initialize(s.paperSize, s.inputBin, s.borderlessPrint,
-                             copy(&Impl::fitRoll).get());
-        break;
-    case ID::RollMediaWidth:
-        s.rollMediaWidth.initialize(s.inputBin, copy(&Impl::rollMediaWidth).get(),
-                                    copy(&Impl::rollMediaWidthSize).get());
-        break;
-    case ID::RollMediaWidthSize:
-        s.rollMediaWidthSize.initialize(s.rollMediaWidth);
-        break;
-    case ID::PrintPurpose:
-        s.printPurpose.initialize(s.media.currentValue(), s.colorMode.currentValue(),
-                                  s.borderlessPrint.currentValue(),
-                                  copy(&Impl::printPurpose).get());
-        break;
-    case ID::PrintQuality:
-        s.printQuality.initialize(s.media.currentValue(), s.colorMode.currentValue(),
-                                  s.borderlessPrint.currentValue(), s.printPurpose.currentValue(),
-                                  copy(&Impl::printQuality).get());
-        break;
-    case ID::PaperSizeCustomSize:
-        s.paperSizeCustomSize.initialize(s.paperSize.currentValue(), s.inputBin.currentValue(),
-                                         copy(&Impl::paperSizeCustomSize).get());
-        break;
-    case ID::Rotate90Angle:
-        s.rotate90Angle.initialize(s.inputBin, copy(&Impl::rotate90Angle).get());
-        break;
-    case ID::PaperSizeSize:
-        s.paperSizeSize.initialize(s.paperSize, s.inputBin, s.borderlessPrint, s.fitRoll,
-                                   s.rollMediaWidthSize, s.paperSizeCustomSize, s.rotate90Angle,
-                                   s.marginBorderlessLevel);
-        break;
-    case ID::PrintArea:
-        s.printArea.initialize(s.paperSize.currentValue(), s.inputBin.currentValue(),
-                               s.borderlessApplies(), s.marginBorderlessLevel, s.paperSizeSize);
-        break;
-    case ID::PrintColorModeIntent:
-        s.printColorModeIntent.initialize(s.colorMode.status(), s.colorMode.currentValue(),
-                                          copy(&Impl::printColorModeIntent).get());
-        break;
-    case ID::RollPaperTopMargin:
-        s.rollPaperTopMargin.initialize(s.inputBin, copy(&Impl::rollPaperTopMargin).get());
-        break;
-    case ID::CuttingType:
-        s.cuttingType.initialize(s.borderlessApplies(), s.inputBin, copy(&Impl::cuttingType).get());
-        break;
-    case ID::CutSpeed:
-        s.cutSpeed.initialize(s.inputBin, copy(&Impl::cutSpeed).get());
-        break;
-    case ID::PaperSave:
-        s.paperSave.initialize(s.inputBin, copy(&Impl::paperSave).get());
-        break;
-    case ID::MediaCenter:
-        s.mediaCenter.initialize(s.borderlessApplies(), copy(&Impl::mediaCenter).get());
-        break;
-    case ID::ClearCoat:
-        s.clearCoat.initialize(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                               s.printQuality, copy(&Impl::clearCoat).get());
-        break;
-    case ID::AppFilterID:
-        s.appFilterID.initialize(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                 s.printQuality);
-        break;
-    case ID::IccProfile:
-        s.iccProfile.initialize(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                s.printQuality);
-        break;
-    case ID::JobCollatePrint:
-        s.jobCollatePrint.initialize(copy(&Impl::jobCollatePrint).get(),
-                                     p != nullptr && p->jobCollatePrint.currentValue());
-        break;
-    case ID::PrintSettingBitDepth:
-        s.printSettingBitDepth.initialize(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                          s.printQuality);
-        break;
-    case ID::Reserved:
-    case ID::MarginBorderlessLevel:
-    default:
-        break;
-    }
+    Table::initialize(id, *impl, previous != nullptr ? previous->impl.get() : nullptr);
 }
 
 void PrintSettingManager::updateSetting(PrintSettingID id) {
-    Impl& s = *impl;
-    switch (id) {
-    case ID::PaperSize:
-        s.paperSize.updateByPriority(s.media.currentValue());
-        break;
-    case ID::ColorMode:
-        s.colorMode.updateByPriority(s.media.currentValue());
-        break;
-    case ID::InputBin:
-        s.inputBin.updateByPriority(s.media.currentValue(), s.paperSize.currentValue());
-        break;
-    case ID::BorderlessPrint:
-        s.borderlessPrint.updateByPriority(s.media.currentValue(), s.colorMode.currentValue(),
-                                           s.inputBin.currentValue(), s.paperSize.currentValue());
-        break;
-    case ID::FitRoll:
-        s.fitRoll.updateByPriority(s.paperSize, s.inputBin, s.borderlessPrint);
-        break;
-    case ID::RollMediaWidth:
-        s.rollMediaWidth.updateByPriority(s.inputBin, s.rollMediaWidthSize);
-        break;
-    case ID::RollMediaWidthSize:
-        s.rollMediaWidthSize.updateByPriority(s.rollMediaWidth);
-        break;
-    case ID::PrintPurpose:
-        s.printPurpose.updateByPriority(s.media.currentValue(), s.colorMode.currentValue(),
-                                        s.borderlessPrint.currentValue());
-        break;
-    case ID::PrintQuality:
-        s.printQuality.updateByPriority(s.media.currentValue(), s.colorMode.currentValue(),
-                                        s.borderlessPrint.currentValue(),
-                                        s.printPurpose.currentValue());
-        break;
-    case ID::PaperSizeCustomSize:
-        s.paperSizeCustomSize.updateByPriority(s.paperSize.currentValue(),
-                                               s.inputBin.currentValue());
-        break;
-    case ID::Rotate90Angle:
-        s.rotate90Angle.updateByPriority(s.inputBin);
-        break;
-    case ID::PaperSizeSize:
-        s.paperSizeSize.updateByPriority(s.paperSize, s.inputBin, s.borderlessPrint, s.fitRoll,
-                                         s.rollMediaWidthSize, s.paperSizeCustomSize,
-                                         s.rotate90Angle, s.marginBorderlessLevel);
-        break;
-    case ID::PrintArea:
-        s.printArea.updateByPriority(s.paperSize.currentValue(), s.inputBin.currentValue(),
-                                     s.borderlessApplies(), s.marginBorderlessLevel,
-                                     s.paperSizeSize);
-        break;
-    case ID::PrintColorModeIntent:
-        s.printColorModeIntent.updateByPriority(s.colorMode.status(), s.colorMode.currentValue());
-        break;
-    case ID::RollPaperTopMargin:
-        s.rollPaperTopMargin.updateByPriority(s.inputBin);
-        break;
-    case ID::CuttingType:
-        s.cuttingType.updateByPriority(s.borderlessApplies(), s.inputBin);
-        break;
-    case ID::CutSpeed:
-        s.cutSpeed.updateByPriority(s.inputBin);
-        break;
-    case ID::PaperSave:
-        s.paperSave.updateByPriority(s.inputBin);
-        break;
-    case ID::MediaCenter:
-        s.mediaCenter.updateByPriority(s.borderlessApplies());
-        break;
-    case ID::ClearCoat:
-        s.clearCoat.updateByPriority(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                     s.printQuality);
-        break;
-    case ID::AppFilterID:
-        s.appFilterID.updateByPriority(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                       s.printQuality);
-        break;
-    case ID::IccProfile:
-        s.iccProfile.updateByPriority(s.media, s.colorMode, s.borderlessPrint, s.printPurpose,
-                                      s.printQuality);
-        break;
-    case ID::PrintSettingBitDepth:
-        s.printSettingBitDepth.updateByPriority(s.media, s.colorMode, s.borderlessPrint,
-                                                s.printPurpose, s.printQuality);
-        break;
-    default:
-        break;
-    }
+    Table::update(id, *impl);
 }
 
 PrintSettingStatus PrintSettingManager::getStatus(PrintSettingID id) const {
-    if (!impl) {
-        return PrintSettingStatus::Unavailable;
-    }
-    const Impl& s = *impl;
-    switch (id) {
-    case ID::PrintHeadWay:
-        return s.printHeadWay.status();
-    case ID::Media:
-        return s.media.status();
-    case ID::PaperSize:
-        return s.paperSize.status();
-    case ID::InputBin:
-        return s.inputBin.status();
-    case ID::BorderlessPrint:
-        return s.borderlessPrint.status();
-    case ID::FitRoll:
-        return s.fitRoll.status();
-    case ID::RollMediaWidth:
-        return s.rollMediaWidth.status();
-    case ID::PrintQuality:
-        return s.printQuality.status();
-    case ID::PaperSizeCustomSize:
-        return s.paperSizeCustomSize.status();
-    case ID::Rotate90Angle:
-        return s.rotate90Angle.status();
-    case ID::CuttingType:
-        return s.cuttingType.status();
-    case ID::PaperSave:
-        return s.paperSave.status();
-    case ID::ClearCoat:
-        return s.clearCoat.status();
-    default:
-        return PrintSettingStatus::NoStatus;
-    }
+    return impl ? Table::status(id, *impl) : PrintSettingStatus::Unavailable;
 }
 
 std::vector<PrintSettingID> PrintSettingManager::relatedIDs(PrintSettingID id) const {
-    const auto& table = dependencyTable();
-    const auto it = table.find(id);
-    return it == table.end() ? std::vector<PrintSettingID>() : it->second;
+    return Table::dependants(id);
 }
 
 void PrintSettingManager::indirectlyRelatedIDs(PrintSettingID id,
@@ -473,94 +82,94 @@ void PrintSettingManager::updateByPriority(PrintSettingID id) {
 }
 
 bool PrintSettingManager::setJobExecutionMode(JobExecutionMode v) {
-    return offer(*this, impl->jobExecutionMode, v, ID::JobExecutionMode);
+    return Table::offer<ID::JobExecutionMode>(*this, v);
 }
 bool PrintSettingManager::setJobExecutionTiming(JobExecutionTiming v) {
-    return offer(*this, impl->jobExecutionTiming, v, ID::JobExecutionTiming);
+    return Table::offer<ID::JobExecutionTiming>(*this, v);
 }
 bool PrintSettingManager::setBoxNumber(unsigned short v) {
-    return offer(*this, impl->jobBoxNumber, v, ID::JobBoxNumber);
+    return Table::offer<ID::JobBoxNumber>(*this, v);
 }
 bool PrintSettingManager::setJobName(const std::string& v) {
-    return offer(*this, impl->jobName, v, ID::JobName);
+    return Table::offer<ID::JobName>(*this, v);
 }
 bool PrintSettingManager::setJobCopies(unsigned short v) {
-    return offer(*this, impl->jobCopies, v, ID::JobCopies);
+    return Table::offer<ID::JobCopies>(*this, v);
 }
 bool PrintSettingManager::setGrayscaleThroughMode(GrayscaleThroughMode v) {
-    return offer(*this, impl->grayscaleThroughMode, v, ID::GrayscaleThroughMode);
+    return Table::offer<ID::GrayscaleThroughMode>(*this, v);
 }
 bool PrintSettingManager::setDryingTimeBetweenPages(DryingtimeBetweenPages v) {
-    return offer(*this, impl->dryingtimeBetweenPages, v, ID::DryingtimeBetweenPages);
+    return Table::offer<ID::DryingtimeBetweenPages>(*this, v);
 }
 bool PrintSettingManager::setDryingTimeBetweenScans(DryingtimeBetweenScans v) {
-    return offer(*this, impl->dryingtimeBetweenScans, v, ID::DryingtimeBetweenScans);
+    return Table::offer<ID::DryingtimeBetweenScans>(*this, v);
 }
 bool PrintSettingManager::setCalibration(Calibration v) {
-    return offer(*this, impl->calibration, v, ID::Calibration);
+    return Table::offer<ID::Calibration>(*this, v);
 }
 bool PrintSettingManager::setJobCreatePerPage(bool v) {
-    return offer(*this, impl->jobCreatePerPage, v, ID::JobCreatePerPage);
+    return Table::offer<ID::JobCreatePerPage>(*this, v);
 }
 bool PrintSettingManager::setPrintHeadWay(PrintHeadWay v) {
-    return offer(*this, impl->printHeadWay, v, ID::PrintHeadWay);
+    return Table::offer<ID::PrintHeadWay>(*this, v);
 }
 bool PrintSettingManager::setMedia(const std::string& v) {
-    return offer(*this, impl->media, v, ID::Media);
+    return Table::offer<ID::Media>(*this, v);
 }
 bool PrintSettingManager::setPaperSize(const std::string& v) {
-    return offer(*this, impl->paperSize, v, ID::PaperSize);
+    return Table::offer<ID::PaperSize>(*this, v);
 }
 bool PrintSettingManager::setColorMode(PrintColorMode v) {
-    return offer(*this, impl->colorMode, v, ID::ColorMode);
+    return Table::offer<ID::ColorMode>(*this, v);
 }
 bool PrintSettingManager::setInputBin(const std::string& v) {
-    return offer(*this, impl->inputBin, v, ID::InputBin);
+    return Table::offer<ID::InputBin>(*this, v);
 }
 bool PrintSettingManager::setBorderlessPrint(BorderlessPrint v) {
-    return offer(*this, impl->borderlessPrint, v, ID::BorderlessPrint);
+    return Table::offer<ID::BorderlessPrint>(*this, v);
 }
 bool PrintSettingManager::setFitRoll(bool v) {
-    return offer(*this, impl->fitRoll, v, ID::FitRoll);
+    return Table::offer<ID::FitRoll>(*this, v);
 }
 bool PrintSettingManager::setRollMediaWidth(RollMediaWidth v) {
-    return offer(*this, impl->rollMediaWidth, v, ID::RollMediaWidth);
+    return Table::offer<ID::RollMediaWidth>(*this, v);
 }
 bool PrintSettingManager::setPrintPurpose(PrintPurpose v) {
-    return offer(*this, impl->printPurpose, v, ID::PrintPurpose);
+    return Table::offer<ID::PrintPurpose>(*this, v);
 }
 bool PrintSettingManager::setQuality(PrintQuality v) {
-    return offer(*this, impl->printQuality, v, ID::PrintQuality);
+    return Table::offer<ID::PrintQuality>(*this, v);
 }
 bool PrintSettingManager::setCustomSize(const geometry::Size<unsigned int>& v) {
-    return offer(*this, impl->paperSizeCustomSize, v, ID::PaperSizeCustomSize);
+    return Table::offer<ID::PaperSizeCustomSize>(*this, v);
 }
 bool PrintSettingManager::setRotate90Angle(bool v) {
-    return offer(*this, impl->rotate90Angle, v, ID::Rotate90Angle);
+    return Table::offer<ID::Rotate90Angle>(*this, v);
 }
 bool PrintSettingManager::setPrintColorModeIntent(PrintColorModeIntent v) {
-    return offer(*this, impl->printColorModeIntent, v, ID::PrintColorModeIntent);
+    return Table::offer<ID::PrintColorModeIntent>(*this, v);
 }
 bool PrintSettingManager::setRollPaperTopMargin(RollPaperTopMargin v) {
-    return offer(*this, impl->rollPaperTopMargin, v, ID::RollPaperTopMargin);
+    return Table::offer<ID::RollPaperTopMargin>(*this, v);
 }
 bool PrintSettingManager::setCuttingType(CuttingType v) {
-    return offer(*this, impl->cuttingType, v, ID::CuttingType);
+    return Table::offer<ID::CuttingType>(*this, v);
 }
 bool PrintSettingManager::setCutSpeed(CutSpeed v) {
-    return offer(*this, impl->cutSpeed, v, ID::CutSpeed);
+    return Table::offer<ID::CutSpeed>(*this, v);
 }
 bool PrintSettingManager::setPaperSave(PaperSave v) {
-    return offer(*this, impl->paperSave, v, ID::PaperSave);
+    return Table::offer<ID::PaperSave>(*this, v);
 }
 bool PrintSettingManager::setMediaCenter(MediaCenter v) {
-    return offer(*this, impl->mediaCenter, v, ID::MediaCenter);
+    return Table::offer<ID::MediaCenter>(*this, v);
 }
 bool PrintSettingManager::setClearCoat(ClearCoat v) {
-    return offer(*this, impl->clearCoat, v, ID::ClearCoat);
+    return Table::offer<ID::ClearCoat>(*this, v);
 }
 bool PrintSettingManager::setJobCollatePrintMode(bool v) {
-    return offer(*this, impl->jobCollatePrint, v, ID::JobCollatePrint);
+    return Table::offer<ID::JobCollatePrint>(*this, v);
 }
 
 bool PrintSettingManager::setPrintSettingBitDepth(BitDepthPrinting v) {
@@ -619,85 +228,22 @@ Result PrintSettingManager::setPaperSettings(const std::string& mediaId,
 }
 
 Result PrintSettingManager::setSettings(const AllPrintSetting& all, bool continueOnRefusal) {
-    Impl& s = *impl;
-    const bool finest = s.printQuality.getUseFinestQuality();
-    s.printQuality.setUseFinestQuality(false);
+    const bool finest = impl->printQuality.getUseFinestQuality();
+    impl->printQuality.setUseFinestQuality(false);
     Result result = ResultSuccess;
     bool stopped = false;
     for (const PrintSettingID id : AllPrintSetting::priorityList()) {
-        if (!all.hasValue(id)) {
+        if (!all.hasValue(id) || Table::applySaved(id, *this, all) != Table::Saved::Refused) {
             continue;
         }
-        bool accepted = true;
-        switch (id) {
-        case ID::Media:
-            accepted = setMedia(all.mediaID());
+        result = ResultSomeValuesRefused;
+        if (!continueOnRefusal) {
+            stopped = true;
             break;
-        case ID::PaperSize:
-            accepted = setPaperSize(all.paperSizeID());
-            break;
-        case ID::ColorMode:
-            accepted = setColorMode(all.printColorMode());
-            break;
-        case ID::InputBin:
-            accepted = setInputBin(all.inputBinID());
-            break;
-        case ID::BorderlessPrint:
-            accepted = setBorderlessPrint(all.borderlessPrint());
-            break;
-        case ID::FitRoll:
-            s.fitRoll.setMode(all.fitRollMode());
-            accepted = setFitRoll(all.isFitRoll());
-            break;
-        case ID::RollMediaWidth:
-            if (!s.inputBin.currentIsRollType()) {
-                continue;
-            }
-            accepted = setRollMediaWidth(all.rollMediaWidthID(), all.rollMediaWidthSize());
-            break;
-        case ID::PrintPurpose:
-            accepted = setPrintPurpose(all.printPurpose());
-            break;
-        case ID::PrintQuality:
-            accepted = setQuality(all.qualityID());
-            break;
-        case ID::PaperSizeCustomSize:
-            accepted = setCustomSize(all.customPaperSize());
-            break;
-        case ID::MarginBorderlessLevel:
-            setMarginBorderlessLevel(all.marginBorderlessLevel());
-            continue;
-        case ID::Rotate90Angle:
-            accepted = setRotate90Angle(all.isRotate90Angle());
-            break;
-        case ID::CuttingType:
-            if (!s.inputBin.currentIsRollType()) {
-                continue;
-            }
-            accepted = setCuttingType(all.cuttingTypeID());
-            break;
-        case ID::PaperSave:
-            if (!s.inputBin.currentIsRollType()) {
-                continue;
-            }
-            accepted = setPaperSave(all.paperSaveID());
-            break;
-        case ID::ClearCoat:
-            accepted = setClearCoat(all.clearCoatID());
-            break;
-        default:
-            continue;
-        }
-        if (!accepted) {
-            result = ResultSomeValuesRefused;
-            if (!continueOnRefusal) {
-                stopped = true;
-                break;
-            }
         }
     }
     if (finest) {
-        s.printQuality.setUseFinestQuality(true);
+        impl->printQuality.setUseFinestQuality(true);
         updateByPriority(ID::PrintQuality);
     }
     return stopped ? ResultValueRefused : result;
@@ -705,35 +251,11 @@ Result PrintSettingManager::setSettings(const AllPrintSetting& all, bool continu
 
 bool PrintSettingManager::compareAllPrintSettingCurrentValues(
     const PrintSettingManager& other) const {
-    if (&other == this) {
-        return true;
-    }
-    const Impl& a = *impl;
-    const Impl& b = *other.impl;
-    return a.media.currentValue() == b.media.currentValue() &&
-           a.paperSize.currentValue() == b.paperSize.currentValue() &&
-           a.colorMode.currentValue() == b.colorMode.currentValue() &&
-           a.inputBin.currentValue() == b.inputBin.currentValue() &&
-           a.borderlessPrint.currentValue() == b.borderlessPrint.currentValue() &&
-           a.fitRoll.currentValue() == b.fitRoll.currentValue() &&
-           a.rollMediaWidth.currentValue() == b.rollMediaWidth.currentValue() &&
-           a.printQuality.currentValue() == b.printQuality.currentValue() &&
-           a.paperSizeCustomSize.currentValue() == b.paperSizeCustomSize.currentValue() &&
-           a.rotate90Angle.currentValue() == b.rotate90Angle.currentValue() &&
-           a.cuttingType.currentValue() == b.cuttingType.currentValue() &&
-           a.paperSave.currentValue() == b.paperSave.currentValue() &&
-           a.clearCoat.currentValue() == b.clearCoat.currentValue();
+    return &other == this || Table::sameValues(*impl, *other.impl);
 }
 
 bool PrintSettingManager::areAllPrintSettingCurrentValuesDefualt() const {
-    const Impl& s = *impl;
-    const auto isDefault = [](const auto& setting) {
-        return setting.defaultValue() == setting.currentValue();
-    };
-    return isDefault(s.media) && isDefault(s.paperSize) && isDefault(s.colorMode) &&
-           isDefault(s.inputBin) && isDefault(s.borderlessPrint) && isDefault(s.rollMediaWidth) &&
-           isDefault(s.printQuality) && isDefault(s.cuttingType) && isDefault(s.paperSave) &&
-           isDefault(s.clearCoat);
+    return Table::valuesAreDefault(*impl);
 }
 
 JobExecutionModeSettingData PrintSettingManager::jobExecutionMode() const {

@@ -2,6 +2,7 @@
 // setting depends only on settings of smaller ids.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace dp::print {
@@ -47,5 +48,11 @@ enum class PrintSettingID : std::int32_t {
     JobCollatePrint = 37,
     PrintSettingBitDepth = 38,
 };
+
+// The number of ids: they run from 0 without a gap, so the count follows the
+// last one (a new id goes after it and moves this bound). The print setting
+// manager's table has a row for each.
+inline constexpr std::size_t PrintSettingIDCount =
+    static_cast<std::size_t>(PrintSettingID::PrintSettingBitDepth) + 1;
 
 } // namespace dp::print

@@ -211,7 +211,10 @@ public:
                                std::vector<discovery::WasteInkStatus>* list);
 
 private:
+    // The settings, and the table of them with a row per id (both in
+    // src/setting/PrintSettingTable.h).
     struct Impl;
+    struct Table;
     std::unique_ptr<Impl> impl;
 };
 
