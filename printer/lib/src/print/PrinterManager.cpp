@@ -340,12 +340,14 @@ bool PrinterManager::isCommonICCProfile(const std::string& name) const {
     return name == printer_entry::COMMON_ICCPROFILE;
 }
 
-// The status queries go to the current configuration, made when needed.
+// The status queries go to the printer spec of the current configuration,
+// made when needed.
 #define DP_FORWARD_STATUS_QUERY(NAME, QUERY, ITEM)                                                 \
     Result PrinterManager::NAME(const discovery::CommunicationOption& option,                      \
                                 std::vector<discovery::ITEM>* list) {                              \
         const auto configuration = currentPrinter();                                               \
-        return configuration ? configuration->QUERY(option, list) : ResultFailure;                 \
+        const auto spec = configuration ? configuration->printerSpec() : nullptr;                  \
+        return spec ? spec->QUERY(option, list) : ResultFailure;                                   \
     }
 
 DP_FORWARD_STATUS_QUERY(fetchInputbinStatusOfCurrentPrinter, fetchInputbinStatus, InputBinStatus)

@@ -370,27 +370,6 @@ MarginBorderlessLevel PrintSettingManager::marginBorderlessLevel() const {
 std::shared_ptr<PrinterSpec> PrintSettingManager::printerSpec() const {
     return impl->printerSpec;
 }
-Result PrintSettingManager::fetchStatus(const discovery::CommunicationOption& option) {
-    return impl->printerSpec ? impl->printerSpec->fetchStatus(option) : ResultFailure;
-}
-
-// The status lists go to the printer spec's query of the same name.
-#define DP_FORWARD_STATUS_QUERY(NAME, ITEM)                                                        \
-    Result PrintSettingManager::NAME(const discovery::CommunicationOption& option,                 \
-                                     std::vector<discovery::ITEM>* list) {                         \
-        return impl->printerSpec ? impl->printerSpec->NAME(option, list) : ResultFailure;          \
-    }
-
-DP_FORWARD_STATUS_QUERY(fetchInputbinStatus, InputBinStatus)
-DP_FORWARD_STATUS_QUERY(fetchCurrentPaperInfo, CurrentPaperInfo)
-DP_FORWARD_STATUS_QUERY(fetchCurrentCustomPapertype, CurrentCustomPaperTypeInfo)
-DP_FORWARD_STATUS_QUERY(fetchCurrentPaperSize, CurrentPaperSizeInfo)
-DP_FORWARD_STATUS_QUERY(fetchStatusDetailList, PrinterDetailStatus)
-DP_FORWARD_STATUS_QUERY(fetchInkStatus, InkStatus)
-DP_FORWARD_STATUS_QUERY(fetchWasteInkStatus, WasteInkStatus)
-
-#undef DP_FORWARD_STATUS_QUERY
-
 discovery::PrinterInfo PrintSettingManager::printerInfo() const {
     return impl->printerSpec->printerInfo();
 }

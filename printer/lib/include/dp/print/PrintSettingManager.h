@@ -2,21 +2,16 @@
 // an accepted change the settings that depend on it, transitively, are
 // re-evaluated once each in ascending id order. Saved setting sets are
 // applied in the same order; the getters hand out copies of the settings
-// and the parameters a print job needs. Used on one thread at a time.
+// and the parameters a print job needs. The printer's live status is asked
+// of its printerSpec(). Used on one thread at a time.
 #pragma once
 
 #include "dp/Export.h"
 #include "dp/PrintSettingEnums.h"
 #include "dp/PrintSettingStatus.h"
 #include "dp/Result.h"
-#include "dp/discovery/CommunicationOption.h"
-#include "dp/discovery/CurrentPaperInfo.h"
 #include "dp/discovery/HMIInfo.h"
-#include "dp/discovery/InkStatus.h"
-#include "dp/discovery/InputBinStatus.h"
-#include "dp/discovery/PrinterDetailStatus.h"
 #include "dp/discovery/PrinterInfo.h"
-#include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Size.h"
 #include "dp/geometry/SizeRange.h"
 #include "dp/print/AllPrintSetting.h"
@@ -191,24 +186,6 @@ public:
     bool isRecommended25mmMarginCurrentPapersize() const;
     bool isRecommendedMonochromeMedia() const;
     bool isMonochromeToneEnabled() const;
-
-    // The printer's live status, asked through the printer spec (which
-    // keeps the status received).
-    Result fetchStatus(const discovery::CommunicationOption& option);
-    Result fetchInputbinStatus(const discovery::CommunicationOption& option,
-                               std::vector<discovery::InputBinStatus>* list);
-    Result fetchCurrentPaperInfo(const discovery::CommunicationOption& option,
-                                 std::vector<discovery::CurrentPaperInfo>* list);
-    Result fetchCurrentCustomPapertype(const discovery::CommunicationOption& option,
-                                       std::vector<discovery::CurrentCustomPaperTypeInfo>* list);
-    Result fetchCurrentPaperSize(const discovery::CommunicationOption& option,
-                                 std::vector<discovery::CurrentPaperSizeInfo>* list);
-    Result fetchStatusDetailList(const discovery::CommunicationOption& option,
-                                 std::vector<discovery::PrinterDetailStatus>* list);
-    Result fetchInkStatus(const discovery::CommunicationOption& option,
-                          std::vector<discovery::InkStatus>* list);
-    Result fetchWasteInkStatus(const discovery::CommunicationOption& option,
-                               std::vector<discovery::WasteInkStatus>* list);
 
 private:
     // The settings, and the table of them with a row per id (both in
