@@ -39,6 +39,8 @@ public:
                                     bool print, std::string* out);
     // The description text of the profile (its file, or its bytes) as the
     // framework reads it; false, *name untouched, when it cannot be read.
+    // Given by mqt_image, which holds the framework access; the rest of the
+    // class by mqt_image_core.
     static bool getColorSpaceName(const ColorProfileData& profile, std::string* name);
 };
 

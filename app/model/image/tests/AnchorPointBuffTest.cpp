@@ -1,5 +1,4 @@
 // The tone-curve anchor buffer.
-#if __has_include("ipl/IplTypes.h")
 #include "qmk/layout/AnchorPointBuff.h"
 
 #include <gtest/gtest.h>
@@ -16,4 +15,3 @@ TEST(AnchorPointBuff, CreatesAFreshBufferOfDefaultAnchors) {
     EXPECT_EQ(first[1].x, 0);
     EXPECT_EQ(buff.createBuff(0), nullptr);
 }
-#endif

@@ -1,12 +1,13 @@
 // ColorProfileUtils: the resource and temporary folders, and the display's
-// profile, through the core's platform façades.
+// profile, through the core's platform façades; the target profile of a
+// colour matching step. The profile's name, which the framework reads, is
+// given by mqt_image beside its processor (src/ColorSpaceName.cpp).
 #include "qmk/image/ColorProfileUtils.h"
 
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/DisplayProfile.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
-#include "qmk/image/ImageProcessorBase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -129,33 +130,6 @@ bool ColorProfileUtils::getPrintProfilePath(ColorModeID mode, bool softProof,
         return give(sRGBProfilePath());
     }
     return false;
-}
-
-} // namespace qmk::model
-
-namespace qmk::model {
-
-bool ColorProfileUtils::getColorSpaceName(const ColorProfileData& profile, std::string* name) {
-    ImageProcessorBase processor;
-    std::string manufacturer;
-    std::string description;
-    ipl::IplProfileInfo info;
-    info.manufacturerDescription = &manufacturer;
-    info.profileDescription = &description;
-    int result = 3;
-    if (profile.isFile()) {
-        result = processor.getProfileInfo(profile.filePath(), &info);
-    } else {
-        const ipl::IplColorProfile bytes(profile.data(), static_cast<size_t>(profile.dataSize()));
-        result = processor.getProfileInfoMemory(bytes, &info);
-    }
-    if (result != 0) {
-        return false;
-    }
-    if (name) {
-        *name = description;
-    }
-    return true;
 }
 
 } // namespace qmk::model
