@@ -1,10 +1,15 @@
-// The row loops of the pixel work.
+// The row loops of the pixel work and their thread count.
 #include "qmk/image/PixelThreads.h"
+
+#include "mqt_test/ThreadCount.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace qmk::model {
@@ -22,6 +27,38 @@ TEST(PixelThreads, RunsEveryRowOnceAtAnyThreadCount) {
         for (std::size_t r = 0; r < seen.size(); ++r) {
             ASSERT_EQ(seen[r].load(), 1) << "row " << r << " at " << threads << " threads";
         }
+    }
+    setPixelThreadCount(0);
+}
+
+// The tree's one rule (MQT_THREADS, else the machine's threads) unless a
+// test sets a count; loops run every row once also with more threads than
+// the machine has cores.
+TEST(PixelThreads, CountFollowsTheThreadsVariableUnlessOneIsSet) {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    const unsigned machine = hardware == 0 ? 1 : std::min(hardware, 256u);
+    ::unsetenv("MQT_THREADS");
+    EXPECT_EQ(pixelThreadCount(), machine);
+    const struct {
+        const char* variable;
+        unsigned set;
+        unsigned expected;
+    } cases[] = {
+        {"2", 0, 2},         {"40", 0, 40},      {"256", 0, 256}, {"0", 0, machine},
+        {"257", 0, machine}, {"3x", 0, machine}, {"2", 5, 5},     {"2", 1000, 256},
+    };
+    for (const auto& c : cases) {
+        mqt_test::ThreadCount variable(c.variable);
+        setPixelThreadCount(c.set);
+        EXPECT_EQ(pixelThreadCount(), c.expected) << c.variable << " set " << c.set;
+        std::vector<std::atomic<int>> seen(997);
+        parallelRows(seen.size(), 1, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t r = begin; r < end; ++r) {
+                ++seen[r];
+            }
+        });
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const auto& n) { return n == 1; }))
+            << c.variable << " set " << c.set;
     }
     setPixelThreadCount(0);
 }

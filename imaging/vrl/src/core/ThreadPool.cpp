@@ -1,11 +1,12 @@
 // Fork-join loops over a fixed set of worker threads.
 #include "vrl/core/ThreadPool.h"
 
+#include "vrl/ThreadCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -14,8 +15,6 @@
 namespace vrl {
 
 namespace {
-
-constexpr int kMaxThreads = 256;
 
 // How long a thread that waits for the pool keeps checking before it goes
 // to sleep: long enough to span the serial steps between the loops of one
@@ -189,17 +188,7 @@ ThreadPool& ThreadPool::Instance() {
 }
 
 int ThreadPool::ThreadCount() {
-    if (const char* text = std::getenv("MQT_THREADS")) {
-        char* end = nullptr;
-        const long n = std::strtol(text, &end, 10);
-        if (end != text && *end == '\0' && n >= 1 && n <= kMaxThreads) {
-            return static_cast<int>(n);
-        }
-    }
-    // Asked once: the system answers from a file it reads on every call,
-    // and every loop asks.
-    static const unsigned hw = std::thread::hardware_concurrency();
-    return hw == 0 ? 1 : static_cast<int>(std::min<unsigned>(hw, kMaxThreads));
+    return PixelThreadCount();
 }
 
 void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {

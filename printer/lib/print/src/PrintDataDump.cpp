@@ -4,12 +4,12 @@
 #include "dp/print/ClassFactor.h"
 
 #include "RasterThreads.h"
+#include "vrl/ThreadCount.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 namespace dp::print {
 
@@ -66,6 +66,10 @@ PrintDataDumpRavoSGRaster::~PrintDataDumpRavoSGRaster() {
 void PrintDataDumpRavoSGRaster::setThreadCount(unsigned count) {
     // Takes effect at the next page.
     threadCount_ = count;
+}
+
+unsigned PrintDataDumpRavoSGRaster::threadsInUse() const {
+    return threads_ ? threads_->participants() : 0;
 }
 
 Result PrintDataDumpRavoSGRaster::Initialize(void* context, ComdmpWriteFunction write) {
@@ -158,7 +162,7 @@ Result PrintDataDumpRavoSGRaster::Factory() {
 Result PrintDataDumpRavoSGRaster::makeWorkers() {
     unsigned count = threadCount_;
     if (count == 0)
-        count = std::max(1u, std::min(std::thread::hardware_concurrency(), 32u));
+        count = static_cast<unsigned>(vrl::PixelThreadCount());
     if (!threads_ || threads_->participants() != count)
         threads_ = std::make_unique<RasterThreads>(count);
     workers_.clear();

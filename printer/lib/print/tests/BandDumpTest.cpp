@@ -1,12 +1,14 @@
 // The band dump: raster blocks per non-white rectangle, its checks of the
-// job and the band, the same bytes at every thread count, and the whole
-// stream of a small job written out by hand.
+// job and the band, the same bytes at every thread count (MQT_THREADS unless
+// a count is set), and the whole stream of a small job written out by hand.
 #include "dp/RavoNamespace.h"
 #include "dp/print/ClassFactor.h"
 #include "dp/print/PrintDataDump.h"
 #include "dp/print/test/PrintJobSupport.h"
 
 #include "StreamPieces.h"
+
+#include "mqt_test/ThreadCount.h"
 
 #include "qzwssgrc/Sgrc.h"
 
@@ -31,6 +33,7 @@ std::unique_ptr<PrintDataDumpRavoSGRaster> makeDump(unsigned threads = 0) {
 struct Printed {
     Result result;
     std::vector<std::uint8_t> bytes;
+    unsigned threads; // that shared the last page's line work
 };
 
 Printed print(const ComdmpInfoDoc& doc, const std::vector<Page>& pages, std::int32_t bandHeight,
@@ -41,7 +44,7 @@ Printed print(const ComdmpInfoDoc& doc, const std::vector<Page>& pages, std::int
     job.writeFunction = Spool::write;
     auto dump = makeDump(threads);
     const Result r = printJob(*dump, job, doc, pages, bandHeight);
-    return {r, spool.bytes};
+    return {r, spool.bytes, dump->threadsInUse()};
 }
 
 std::string printData(const std::vector<std::uint8_t>& bytes) {
@@ -168,6 +171,27 @@ TEST(BandDump, GivesTheSameBytesAtAnyThreadCount) {
                 EXPECT_TRUE(many.bytes == one.bytes) << dst << " " << compress << " " << threads;
             }
         }
+    }
+}
+
+TEST(BandDump, LineWorkTakesTheThreadsVariableUnlessACountIsSet) {
+    const std::vector<Page> pages = {noisePage(301, 130, 16, 7)};
+    const ComdmpInfoDoc doc = makeDoc(4, 3, 1, DumpSize{301, 130});
+    const Printed one = print(doc, pages, 50, 1);
+    ASSERT_EQ(one.result, 0u);
+    EXPECT_EQ(one.threads, 1u);
+    // 40 is more than the machine is likely to have: no cap of its own.
+    const struct {
+        const char* variable;
+        unsigned set;
+        unsigned expected;
+    } cases[] = {{"3", 0, 3}, {"40", 0, 40}, {"3", 2, 2}};
+    for (const auto& c : cases) {
+        const mqt_test::ThreadCount variable(c.variable);
+        const Printed many = print(doc, pages, 50, c.set);
+        ASSERT_EQ(many.result, 0u);
+        EXPECT_EQ(many.threads, c.expected) << c.variable << " set " << c.set;
+        EXPECT_TRUE(many.bytes == one.bytes) << c.variable << " set " << c.set;
     }
 }
 

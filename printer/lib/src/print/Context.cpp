@@ -1,6 +1,8 @@
 // The band's raster, its creation and the extraction of its pixels.
 #include "dp/print/Context.h"
 
+#include "vrl/ThreadCount.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -122,7 +124,8 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
     };
     // Rows are independent: small bands on the caller's thread, large ones
     // in shares of rows on every core.
-    unsigned int threads = threadCount != 0 ? threadCount : std::thread::hardware_concurrency();
+    unsigned int threads =
+        threadCount != 0 ? threadCount : static_cast<unsigned int>(vrl::PixelThreadCount());
     constexpr std::uint64_t kBytesPerThread = 4u << 20;
     threads = static_cast<unsigned int>(std::clamp<std::uint64_t>(
         std::min<std::uint64_t>(threads, total / kBytesPerThread + 1), 1, height));

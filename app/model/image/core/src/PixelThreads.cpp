@@ -1,5 +1,7 @@
 #include "qmk/image/PixelThreads.h"
 
+#include "vrl/ThreadCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -59,11 +61,14 @@ public:
         return pool;
     }
 
-    unsigned workers() const { return static_cast<unsigned>(threads_.size()); }
-
+    // Runs the job's ranges on the calling thread and on up to
+    // job.helpersLeft workers, starting the workers missing for that.
     void run(Job& job) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            while (threads_.size() < job.helpersLeft) {
+                threads_.emplace_back([this] { loop(); });
+            }
             jobs_.push_back(&job);
         }
         wake_.notify_all();
@@ -76,12 +81,7 @@ public:
     }
 
 private:
-    Pool() {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned i = 1; i < cores; ++i) {
-            threads_.emplace_back([this] { loop(); });
-        }
-    }
+    Pool() = default;
 
     ~Pool() {
         {
@@ -143,9 +143,11 @@ void setPixelThreadCount(unsigned count) {
 }
 
 unsigned pixelThreadCount() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned set = gThreadCount.load();
-    return set == 0 ? cores : std::min(set, cores);
+    if (set == 0) {
+        return static_cast<unsigned>(vrl::PixelThreadCount());
+    }
+    return std::min(set, static_cast<unsigned>(vrl::kMaxPixelThreads));
 }
 
 void parallelRows(std::size_t rows, std::size_t minRows,

@@ -14,7 +14,8 @@ public:
     // The pool of this copy of the library, started on first use.
     static ThreadPool& Instance();
 
-    // Threads that take part in the next loop: MQT_THREADS when it holds a
+    // Threads that take part in the next loop: the tree's one rule,
+    // vrl::PixelThreadCount (vrl/ThreadCount.h): MQT_THREADS when it holds a
     // number from 1 to 256, else the machine's hardware threads.
     static int ThreadCount();
 

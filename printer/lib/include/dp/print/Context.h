@@ -74,7 +74,8 @@ public:
     // the packed data the first w × h × 3 × B, the rest zero; the caller frees
     // it with DumpUtilReleasePrintBuffer. 100005 for a context without pixels
     // or a rectangle outside it, 7 when the block cannot be had. Rows are
-    // packed on threadCount threads (0: every core), the same bytes at any.
+    // packed on threadCount threads (0: the pixel thread rule, MQT_THREADS or
+    // every core), the same bytes at any.
     static Result createBitmap(const Context& context, const geometry::Rect<int>& rect,
                                unsigned int bitsPerComponent, PrintBuffer* block,
                                std::uint32_t* size, unsigned int threadCount = 0);

@@ -72,8 +72,12 @@ public:
                          const ComdmpBandData& band) override;
 
     // Threads for the line work, from the next page on; 0 (the default)
-    // takes every core.
+    // takes the pixel thread rule (vrl/ThreadCount.h: MQT_THREADS, else
+    // every core).
     void setThreadCount(unsigned count);
+    // Threads that share the line work of the current page, the caller
+    // included; 0 before the first page.
+    unsigned threadsInUse() const;
     const PrintTbl& table() const { return table_; }
     Command* command() { return command_.get(); }
 

@@ -1,4 +1,5 @@
-// Row loops of the pixel operations, spread over every core. Each row range
+// Row loops of the pixel operations, spread over the threads of the tree's
+// one rule (vrl/ThreadCount.h: MQT_THREADS, else every core). Each row range
 // is computed by the same code whatever the split, so results are the same
 // bytes at any thread count.
 #pragma once
@@ -14,7 +15,8 @@ namespace qmk::model {
 void parallelRows(std::size_t rows, std::size_t minRows,
                   const std::function<void(std::size_t, std::size_t)>& f);
 
-// How many threads the loops use (the calling thread included); 0 means one
+// How many threads the loops use (the calling thread included): a count
+// set here (at most 256), else with 0 the tree's rule, MQT_THREADS or one
 // per core. Tests set it to compare results at different counts.
 void setPixelThreadCount(unsigned count);
 unsigned pixelThreadCount();
