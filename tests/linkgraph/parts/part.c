@@ -1,0 +1,3 @@
+int link_graph_part(void) {
+    return 0;
+}
