@@ -2,9 +2,9 @@
 // the user and the current one.
 #pragma once
 
-#include "TypeInfo.h"
 #include "qmk/common/Property.h"
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/layout/TypeInfo.h"
 
 #include <memory>
 #include <vector>

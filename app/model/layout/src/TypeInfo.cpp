@@ -1,4 +1,4 @@
-#include "TypeInfo.h"
+#include "qmk/layout/TypeInfo.h"
 
 namespace qmk::model {
 
