@@ -1,6 +1,7 @@
 // What the core needs of the platform it runs on, gathered in one record: XML
 // files, the main thread's call queue, the file system, the clock, the
-// application's folders and the display.
+// application's folders, the display, and the message box and file dialogs
+// of the user interface.
 //
 // A program installs its set once at start-up, before it starts any other
 // thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
@@ -9,14 +10,19 @@
 // façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
 // FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now,
 // ApplicationDataPath and DisplayProfile; a façade whose service is missing throws
-// std::logic_error naming it.
+// std::logic_error naming it. The message box and the file dialogs are
+// reached through the presentation framework's MessageBox and FileDialog,
+// which answer without the user while none is installed (the user interface
+// installs them; the Linux set leaves them empty).
 #pragma once
 
 #include "qmk/common/IAppFolders.h"
 #include "qmk/common/IClock.h"
 #include "qmk/common/IDisplay.h"
+#include "qmk/common/IFileDialog.h"
 #include "qmk/common/IFileSystem.h"
 #include "qmk/common/IMainThread.h"
+#include "qmk/common/IMessageBox.h"
 #include "qmk/common/IXmlFileService.h"
 
 #include <memory>
@@ -30,6 +36,8 @@ struct PlatformServices {
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IAppFolders> folders;
     std::shared_ptr<IDisplay> display;
+    std::shared_ptr<IMessageBox> messageBox;
+    std::shared_ptr<IFileDialog> fileDialog;
 };
 
 // Replaces the whole set; a service left null is missing.
