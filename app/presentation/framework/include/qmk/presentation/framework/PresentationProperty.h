@@ -1,0 +1,665 @@
+// The presentation-model kit: the members every generated presentation-model
+// class carries for each of its properties, written once here as macros.
+//
+// A presentation model mirrors a model object (an observable of common/)
+// property by property in both directions and tells the user interface of
+// every change through one changed-callback per class and property, called
+// with the instance's callback data (the user interface's view-model object).
+// A class comes as a pair, XBase (the generated properties) and X (create
+// functions, conversions, behaviour):
+//
+//     class RgbaColorPresentationModelBase : public ObjectPresentationModel,
+//                                            public model::Observer {
+//         QMK_PM_CLASS(RgbaColorPresentationModelBase, "RgbaColorPresentationModel")
+//         QMK_PM_MODEL(model::RgbaColor, RgbaColorPresentationModel)
+//         QMK_PM_BOUND(uint8_t, Alpha, RgbaColor_Alpha)
+//         QMK_PM_FROM_VIEW_MODEL(Alpha)
+//     };
+//     // In the source file of the class:
+//     QMK_PM_DEFINE_MODEL(RgbaColorPresentationModelBase, RgbaColorPresentationModel,
+//                         model::RgbaColor)
+//
+// The head macro comes first in the class, then the model macro (if any),
+// then the properties in declaration order. A class generated as one class
+// without the split uses QMK_PM_SINGLE_CLASS: its create runs the constructed
+// callback and nothing else (no initialize()).
+//
+// ---- the class head (QMK_PM_CLASS, QMK_PM_SINGLE_CLASS) ---------------------
+//   static installConstructedCallback(UiCallback), installDestructingCallback(UiCallback)
+//   static setUpInstance(shared_ptr<XBase>)   what qmk::createInstance<X, XBase>() runs:
+//                                             the constructed callback with the address
+//                                             of a copy of the new pointer (the user
+//                                             interface attaches its view model there),
+//                                             then initialize() (QMK_PM_CLASS only)
+//   virtual initialize()                      empty (QMK_PM_CLASS only)
+//   destructor                                the destructing callback with the callback
+//                                             data, when both exist (an exception ends
+//                                             the program)
+//   qmkCallbacks()                            the class's table of named callbacks
+//                                             (CallbackTable.h), named by the second
+//                                             argument
+// The class derives from ObjectPresentationModel (or a visual, view or
+// window base) and from model::Observer, whose part is the own observer.
+//
+// ---- the bound model object (QMK_PM_MODEL, QMK_PM_MODEL_ON_DEMAND,
+//      QMK_PM_OBSERVABLE_MODEL) ------------------------------------------------
+//   getModel()                     the model locked: empty when none is bound or it died
+//                                  (QMK_PM_MODEL_ON_DEMAND: never empty; without a live
+//                                  model it makes one from the stored values, observes it
+//                                  and binds it weakly; the caller's pointer owns it)
+//   setModel(m)                    nothing when m is the live model, or when none is live
+//                                  and m is empty; else setFromObserverModel(m, own, true)
+//   virtual setFromObserverModel(m, originator, notifyView)
+//                                  setForSelfModel(m), notifyForViewModelModelChanged,
+//                                  notifyModelChanged(originator)
+//   setForSelfModel(m)             leaves the old model, observes m, copies every bound
+//                                  property from m (zeros and empties without one)
+//   notifyForViewModelModelChanged(bool)
+//                                  every bound property's callback, in declaration order,
+//                                  whatever the argument: binding always refreshes the
+//                                  user interface
+//   notifyModelChanged(originator) notify<P>Changed(no originator) of every bound
+//                                  property, then (observable) announces Model with the
+//                                  originator, then onModelChanged()
+//   recievePropertyChanged         ignores what the own observer caused; a model id of a
+//                                  bound property re-reads that property from the model,
+//                                  calls its callback, (observable) announces it with no
+//                                  originator and runs its hook; other ids are ignored
+//   static convert(shared_ptr<Model>)      the one presentation model of the model
+//                                          object (ObserverManager.h)
+//   static convert(shared_ptr<PM>)         its model; and both for vectors
+// The converts and the class's ObserverManager are defined in its source file
+// by QMK_PM_DEFINE_MODEL.
+//
+// ---- a property P of type T -----------------------------------------------------
+//   T getP() const
+//   void setP(T)                   an equal value does nothing (detail::differs: shared
+//                                  pointers by identity); else setFromObserverP(v, own, true)
+//   virtual setFromObserverP(T, Observer* originator, bool notifyView)
+//                                  1. store; 2. the callback with the data when notifyView;
+//                                  3. bound: push into the live model with the own
+//                                  observer as originator (the model's setFromObserverP);
+//                                  4. (observable) announce P with the originator;
+//                                  5. onPChanged()
+//   setForSelfP(T)                 stores only
+//   setForObservableP(T, originator)   bound only: the model's setFromObserverP
+//   notifyPChanged(originator)     (observable) announces P, then onPChanged()
+//   notifyForViewModelPChanged(bool)   the callback with the data when asked and installed
+//   virtual onPChanged()           empty hook
+//   static installPChangedCallback(UiCallback)
+//
+// Variants:
+//   QMK_PM_PROPERTY(T, P, default...)          stored, no model, with a callback
+//   QMK_PM_PROPERTY_NO_VIEW(T, P, default...)  the same without a callback
+//   QMK_PM_BOUND(T, P, ModelId)                follows the model's P, announced there as
+//                                              pid::ModelId; with a callback
+//   QMK_PM_BOUND_NO_VIEW(T, P, ModelId)        the same without a callback
+//   QMK_PM_MIRROR(T, P, ModelId)               mirror-only: no setters and no push, only
+//                                              getP, setForSelfP, notifyPChanged, the hook
+//                                              and the callback
+//   QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)       the same without a callback
+//   QMK_PM_BOUND_CHILD(C, P, ModelId)          a presentation model (shared_ptr<C>) of the
+//                                              model's own P, turned both ways by C's
+//                                              convert; stored by plain assignment, not
+//                                              observed (it follows its own model)
+//   QMK_PM_CHILD(C, P)                         an observable presentation model that the
+//                                              parent observes; its announcements arrive
+//                                              in the parent's recievePropertyChanged
+//   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
+//                                              element by element; not observed
+//   QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, default...)
+//   QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)
+//                                              in a class that is itself an Observable
+//                                              (bases ObjectPresentationModel, Observable,
+//                                              Observer): every step that changes P also
+//                                              announces it as pid::OwnId
+//   QMK_PM_WINDOW(W, P)                        a window the owner opened (see below)
+//   QMK_PM_FROM_VIEW_MODEL(P)                  adds setFromViewModelP(v): setFromObserverP
+//                                              (v, own, false), no comparison (the view
+//                                              model compares before it calls); only for
+//                                              properties the user interface edits
+// Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
+// A type with a comma needs an alias first.
+//
+// ---- windows --------------------------------------------------------------------
+// An owner keeps each window it opens in a window property and is that
+// window's delegate while the window is stored there. The owning class also
+// derives from IWindowPresentationModelDelegate and says QMK_PM_WINDOW_OWNER()
+// once, which answers onCloseWindowModel(w) by calling closeP() for the first
+// window property that holds w. For QMK_PM_WINDOW(W, P):
+//   setForSelfP(w)                 the window stored before loses its delegate, w is
+//                                  stored, and this owner becomes w's delegate
+//   setFromObserverP(w, originator, notifyView)
+//                                  setForSelfP(w), onPChanged(), then the callback when
+//                                  notifyView: the hook prepares before the user interface
+//                                  runs a modal window, which it does inside the callback
+//   closeP()                       onCloseP(), whose default empties the property: the
+//                                  user interface then takes the window away
+// The property's callback slot can also give the window it holds
+// (CallbackSlot::windowOf), so that a user interface can run it.
+#pragma once
+
+#include "qmk/common/Observable.h"
+#include "qmk/common/Property.h"
+#include "qmk/common/PropertyId.h"
+#include "qmk/presentation/framework/CallbackTable.h"
+#include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
+#include "qmk/presentation/framework/ObjectPresentationModel.h"
+#include "qmk/presentation/framework/ObserverManager.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace qmk::view_model::detail {
+
+// What a class does for one bound property when its model is bound, changes
+// or is made on demand.
+template <class Self> struct PmBoundEntry {
+    model::PropertyId modelId;
+    void (*receive)(Self*);    // the model announced the property
+    void (*copy)(Self*);       // from the bound model, the default without one
+    void (*notifyView)(Self*); // the callback, when installed
+    void (*notify)(Self*);     // notify<P>Changed(no originator)
+    void (*push)(Self*);       // into the bound model through its plain setter; may be null
+};
+
+template <class Self> struct PmWindowEntry {
+    WindowPresentationModel* (*get)(Self*);
+    void (*close)(Self*);
+};
+
+// One per class, filled as the program starts, in declaration order.
+template <class Self> struct PmPropertyTable {
+    std::vector<PmBoundEntry<Self>> bound;
+    std::vector<PmWindowEntry<Self>> windows;
+};
+
+template <class Self> struct PmLink {
+    PmLink(PmPropertyTable<Self>& table, const PmBoundEntry<Self>& entry) {
+        table.bound.push_back(entry);
+    }
+    PmLink(PmPropertyTable<Self>& table, const PmWindowEntry<Self>& entry) {
+        table.windows.push_back(entry);
+    }
+};
+
+} // namespace qmk::view_model::detail
+
+// ---- class heads ----------------------------------------------------------------
+
+#define QMK_PM_HEAD_(Self, Name, SETUP)                                                            \
+protected:                                                                                         \
+    using QmkPmSelf = Self;                                                                        \
+                                                                                                   \
+public:                                                                                            \
+    static ::qmk::view_model::CallbackTable& qmkCallbacks() {                                      \
+        static ::qmk::view_model::CallbackTable table{Name, &QmkPmSelf::qmkObjectOf};              \
+        return table;                                                                              \
+    }                                                                                              \
+    static ::qmk::view_model::detail::PmPropertyTable<Self>& qmkProperties() {                     \
+        static ::qmk::view_model::detail::PmPropertyTable<Self> table;                             \
+        return table;                                                                              \
+    }                                                                                              \
+    static void installConstructedCallback(::qmk::view_model::UiCallback callback) {               \
+        qmkConstructedSlot_.install(callback);                                                     \
+    }                                                                                              \
+    static void installDestructingCallback(::qmk::view_model::UiCallback callback) {               \
+        qmkDestructingSlot_.install(callback);                                                     \
+    }                                                                                              \
+    static void setUpInstance(const std::shared_ptr<Self>& object) {                               \
+        if (qmkConstructedSlot_.isInstalled()) {                                                   \
+            std::shared_ptr<Self> copy = object;                                                   \
+            qmkConstructedSlot_.call(&copy);                                                       \
+        }                                                                                          \
+        SETUP                                                                                      \
+    }                                                                                              \
+    ~Self() override {                                                                             \
+        if (void* data = this->getCallbackData()) {                                                \
+            qmkDestructingSlot_.call(data);                                                        \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    ::qmk::model::Observer* qmkOwnObserver() {                                                     \
+        return this;                                                                               \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    static std::shared_ptr<::qmk::view_model::ObjectPresentationModel> qmkObjectOf(void* arg) {    \
+        return *static_cast<std::shared_ptr<Self>*>(arg);                                          \
+    }                                                                                              \
+    inline static ::qmk::view_model::CallbackSlot qmkConstructedSlot_{                             \
+        qmkCallbacks(), "Constructed", ::qmk::view_model::CallbackSlot::Kind::Constructed};        \
+    inline static ::qmk::view_model::CallbackSlot qmkDestructingSlot_{                             \
+        qmkCallbacks(), "Destructing", ::qmk::view_model::CallbackSlot::Kind::Destructing};
+
+#define QMK_PM_CLASS(Self, Name)                                                                   \
+    QMK_PM_HEAD_(Self, Name, object->initialize();)                                                \
+                                                                                                   \
+public:                                                                                            \
+    virtual void initialize() {}                                                                   \
+                                                                                                   \
+private:
+
+#define QMK_PM_SINGLE_CLASS(Self, Name) QMK_PM_HEAD_(Self, Name, )
+
+// ---- the bound model ---------------------------------------------------------------
+
+#define QMK_PM_GET_MODEL_PLAIN_(Model)                                                             \
+    std::shared_ptr<Model> getModel() const {                                                      \
+        return m_qmkModel.lock();                                                                  \
+    }
+
+#define QMK_PM_GET_MODEL_ON_DEMAND_(Model)                                                         \
+    std::shared_ptr<Model> getModel() const {                                                      \
+        if (auto live = m_qmkModel.lock()) {                                                       \
+            return live;                                                                           \
+        }                                                                                          \
+        auto* self = const_cast<QmkPmSelf*>(this);                                                 \
+        auto made = Model::create();                                                               \
+        m_qmkModel = made;                                                                         \
+        for (const auto& entry : qmkProperties().bound) {                                          \
+            if (entry.push) {                                                                      \
+                entry.push(self);                                                                  \
+            }                                                                                      \
+        }                                                                                          \
+        made->addObserver(self->qmkOwnObserver());                                                 \
+        return made;                                                                               \
+    }
+
+#define QMK_PM_MODEL_(Model, PM, GET_MODEL, MODEL_ANNOUNCE)                                        \
+public:                                                                                            \
+    using QmkPmModel = Model;                                                                      \
+    GET_MODEL(Model)                                                                               \
+    void setModel(std::shared_ptr<Model> model) {                                                  \
+        if (m_qmkModel.lock() == model) {                                                          \
+            return;                                                                                \
+        }                                                                                          \
+        setFromObserverModel(std::move(model), qmkOwnObserver(), true);                            \
+    }                                                                                              \
+    virtual void setFromObserverModel(std::shared_ptr<Model> model,                                \
+                                      ::qmk::model::Observer* originator, bool notifyView) {       \
+        setForSelfModel(std::move(model));                                                         \
+        notifyForViewModelModelChanged(notifyView);                                                \
+        notifyModelChanged(originator);                                                            \
+    }                                                                                              \
+    void setForSelfModel(std::shared_ptr<Model> model) {                                           \
+        if (auto old = m_qmkModel.lock()) {                                                        \
+            old->removeObserver(qmkOwnObserver());                                                 \
+        }                                                                                          \
+        m_qmkModel = model;                                                                        \
+        if (model) {                                                                               \
+            model->addObserver(qmkOwnObserver());                                                  \
+        }                                                                                          \
+        for (const auto& entry : qmkProperties().bound) {                                          \
+            entry.copy(this);                                                                      \
+        }                                                                                          \
+    }                                                                                              \
+    void notifyForViewModelModelChanged(bool) {                                                    \
+        for (const auto& entry : qmkProperties().bound) {                                          \
+            entry.notifyView(this);                                                                \
+        }                                                                                          \
+    }                                                                                              \
+    void notifyModelChanged([[maybe_unused]] ::qmk::model::Observer* originator) {                 \
+        for (const auto& entry : qmkProperties().bound) {                                          \
+            entry.notify(this);                                                                    \
+        }                                                                                          \
+        MODEL_ANNOUNCE                                                                             \
+        onModelChanged();                                                                          \
+    }                                                                                              \
+    void recievePropertyChanged(::qmk::model::PropertyId id, ::qmk::model::Observable* source,     \
+                                ::qmk::model::Observer* originator) override {                     \
+        static_cast<void>(source);                                                                 \
+        if (originator == qmkOwnObserver()) {                                                      \
+            return;                                                                                \
+        }                                                                                          \
+        for (const auto& entry : qmkProperties().bound) {                                          \
+            if (entry.modelId == id) {                                                             \
+                entry.receive(this);                                                               \
+            }                                                                                      \
+        }                                                                                          \
+    }                                                                                              \
+    static std::shared_ptr<PM> convert(const std::shared_ptr<Model>& model);                       \
+    static std::shared_ptr<Model> convert(const std::shared_ptr<PM>& pm);                          \
+    static std::vector<std::shared_ptr<PM>> convert(                                               \
+        const std::vector<std::shared_ptr<Model>>& models);                                        \
+    static std::vector<std::shared_ptr<Model>> convert(                                            \
+        const std::vector<std::shared_ptr<PM>>& pms);                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void onModelChanged() {}                                                               \
+    std::shared_ptr<Model> qmkLiveModel() const {                                                  \
+        return m_qmkModel.lock();                                                                  \
+    }                                                                                              \
+    mutable std::weak_ptr<Model> m_qmkModel;                                                       \
+                                                                                                   \
+private:
+
+#define QMK_PM_MODEL(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_, )
+#define QMK_PM_MODEL_ON_DEMAND(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_, )
+#define QMK_PM_OBSERVABLE_MODEL(Model, PM, OwnId)                                                  \
+    QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_, QMK_PM_ANNOUNCE_(OwnId))
+#define QMK_PM_OBSERVABLE_MODEL_ON_DEMAND(Model, PM, OwnId)                                        \
+    QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_, QMK_PM_ANNOUNCE_(OwnId))
+
+// The registry and the converts, in the class's source file.
+#define QMK_PM_DEFINE_MODEL(Base, PM, Model)                                                       \
+    namespace {                                                                                    \
+    ::qmk::model::ObserverManager<PM, Model>& qmkObservers_##Base() {                              \
+        static ::qmk::model::ObserverManager<PM, Model> observers;                                 \
+        return observers;                                                                          \
+    }                                                                                              \
+    }                                                                                              \
+    std::shared_ptr<PM> Base::convert(const std::shared_ptr<Model>& model) {                       \
+        return qmkObservers_##Base().convert(model);                                               \
+    }                                                                                              \
+    std::shared_ptr<Model> Base::convert(const std::shared_ptr<PM>& pm) {                          \
+        return qmkObservers_##Base().convert(pm);                                                  \
+    }                                                                                              \
+    std::vector<std::shared_ptr<PM>> Base::convert(                                                \
+        const std::vector<std::shared_ptr<Model>>& models) {                                       \
+        return qmkObservers_##Base().convert(models);                                              \
+    }                                                                                              \
+    std::vector<std::shared_ptr<Model>> Base::convert(                                             \
+        const std::vector<std::shared_ptr<PM>>& pms) {                                             \
+        return qmkObservers_##Base().convert(pms);                                                 \
+    }
+
+// ---- building blocks of a property ------------------------------------------------
+
+#define QMK_PM_ANNOUNCE_(Id) this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);
+#define QMK_PM_RECEIVE_ANNOUNCE_(Id)                                                               \
+    self->notifyPropertyChanged(::qmk::model::pid::Id, self, nullptr);
+
+// The stored value, its getter, plain store, notification and hook.
+#define QMK_PM_STORED_(T, P, ANNOUNCE, ...)                                                        \
+public:                                                                                            \
+    T get##P() const {                                                                             \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void setForSelf##P(T value) {                                                                  \
+        m_##P = std::move(value);                                                                  \
+    }                                                                                              \
+    void notify##P##Changed([[maybe_unused]] ::qmk::model::Observer* originator) {                 \
+        ANNOUNCE                                                                                   \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    T m_##P{__VA_ARGS__};                                                                          \
+                                                                                                   \
+private:
+
+// The changed-callback of P.
+#define QMK_PM_VIEW_(P)                                                                            \
+public:                                                                                            \
+    static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
+        qmkSlot_##P##Changed.install(callback);                                                    \
+    }                                                                                              \
+    void notifyForViewModel##P##Changed(bool notify) {                                             \
+        if (notify) {                                                                              \
+            qmkSlot_##P##Changed.call(this->getCallbackData());                                    \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
+        qmkCallbacks(), #P "Changed", ::qmk::view_model::CallbackSlot::Kind::Property};
+
+#define QMK_PM_UI_STEP_(P)                                                                         \
+    if (notifyView) {                                                                              \
+        notifyForViewModel##P##Changed(true);                                                      \
+    }
+#define QMK_PM_PUSH_STEP_(P) setForObservable##P(m_##P, qmkOwnObserver());
+
+// set and setFromObserver: store, user interface, model, announce, hook.
+#define QMK_PM_SETTERS_(T, P, UI_STEP, PUSH_STEP)                                                  \
+public:                                                                                            \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
+                                    [[maybe_unused]] bool notifyView) {                            \
+        setForSelf##P(std::move(value));                                                           \
+        UI_STEP                                                                                    \
+        PUSH_STEP                                                                                  \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// Into the live model; TO_MODEL is empty for a plain value.
+#define QMK_PM_PUSH_(T, P, TO_MODEL)                                                               \
+public:                                                                                            \
+    void setForObservable##P(T value, ::qmk::model::Observer* originator) {                        \
+        if (auto model = qmkLiveModel()) {                                                         \
+            model->setFromObserver##P(TO_MODEL(std::move(value)), originator);                     \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// Following the model's P: the entry of the class's table. TO_PM turns the
+// model's value into the stored one (empty for a plain value).
+#define QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI, RECEIVE_ANNOUNCE, PUSH)         \
+private:                                                                                           \
+    static void qmkReceive_##P(QmkPmSelf* self) {                                                  \
+        if (auto model = self->qmkLiveModel()) {                                                   \
+            self->setForSelf##P(TO_PM(model->get##P()));                                           \
+            RECEIVE_UI                                                                             \
+            RECEIVE_ANNOUNCE                                                                       \
+            self->on##P##Changed();                                                                \
+        }                                                                                          \
+    }                                                                                              \
+    static void qmkCopy_##P(QmkPmSelf* self) {                                                     \
+        if (auto model = self->qmkLiveModel()) {                                                   \
+            self->setForSelf##P(TO_PM(model->get##P()));                                           \
+        } else {                                                                                   \
+            self->setForSelf##P(T{});                                                              \
+        }                                                                                          \
+    }                                                                                              \
+    static void qmkNotifyView_##P([[maybe_unused]] QmkPmSelf* self) {                              \
+        RECEIVE_UI                                                                                 \
+    }                                                                                              \
+    static void qmkNotify_##P(QmkPmSelf* self) {                                                   \
+        self->notify##P##Changed(nullptr);                                                         \
+    }                                                                                              \
+    static void qmkPush_##P([[maybe_unused]] QmkPmSelf* self) {                                    \
+        PUSH                                                                                       \
+    }                                                                                              \
+    inline static const ::qmk::view_model::detail::PmLink<QmkPmSelf> qmkLink_##P{                  \
+        qmkProperties(),                                                                           \
+        ::qmk::view_model::detail::PmBoundEntry<QmkPmSelf>{                                        \
+            ::qmk::model::pid::ModelId, &QmkPmSelf::qmkReceive_##P, &QmkPmSelf::qmkCopy_##P,       \
+            &QmkPmSelf::qmkNotifyView_##P, &QmkPmSelf::qmkNotify_##P, &QmkPmSelf::qmkPush_##P}};
+
+#define QMK_PM_RECEIVE_UI_(P) self->notifyForViewModel##P##Changed(true);
+#define QMK_PM_PUSH_PLAIN_(P, TO_MODEL)                                                            \
+    if (auto model = self->qmkLiveModel()) {                                                       \
+        model->set##P(TO_MODEL(self->m_##P));                                                      \
+    }
+
+// A property that follows the model's P with the full member set.
+#define QMK_PM_BOUND_FULL_(T, P, ModelId, TO_PM, TO_MODEL, VIEW, UI_STEP, RECEIVE_UI, ANNOUNCE,    \
+                           RECEIVE_ANNOUNCE)                                                       \
+    QMK_PM_STORED_(T, P, ANNOUNCE, )                                                               \
+    VIEW QMK_PM_PUSH_(T, P, TO_MODEL) QMK_PM_SETTERS_(T, P, UI_STEP, QMK_PM_PUSH_STEP_(P))         \
+        QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI, RECEIVE_ANNOUNCE,               \
+                       QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
+
+// ---- the variants --------------------------------------------------------------------
+
+#define QMK_PM_PROPERTY(T, P, ...)                                                                 \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
+
+#define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_SETTERS_(T, P, , )
+
+#define QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, ...)                                               \
+    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), __VA_ARGS__)                                     \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
+
+#define QMK_PM_BOUND(T, P, ModelId)                                                                \
+    QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
+                       QMK_PM_RECEIVE_UI_(P), , )
+
+#define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , , , )
+
+#define QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)                                              \
+    QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
+                       QMK_PM_RECEIVE_UI_(P), QMK_PM_ANNOUNCE_(OwnId),                             \
+                       QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
+
+#define QMK_PM_BOUND_CHILD(C, P, ModelId)                                                          \
+    QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
+                       QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P), , )
+
+#define QMK_PM_MIRROR(T, P, ModelId)                                                               \
+    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_FOLLOW_(T, P, ModelId, , , QMK_PM_RECEIVE_UI_(P), , )
+
+#define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
+    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_FOLLOW_(T, P, ModelId, , , , , )
+
+#define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
+
+// An observable presentation model the parent observes: storing moves the
+// parent's own observer from the old child to the new one.
+#define QMK_PM_CHILD(C, P)                                                                         \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(std::shared_ptr<C> value) {                                                        \
+        if (m_##P != value) {                                                                      \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*,             \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        QMK_PM_UI_STEP_(P)                                                                         \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
+        if (m_##P) {                                                                               \
+            m_##P->removeObserver(qmkOwnObserver());                                               \
+        }                                                                                          \
+        m_##P = std::move(value);                                                                  \
+        if (m_##P) {                                                                               \
+            m_##P->addObserver(qmkOwnObserver());                                                  \
+        }                                                                                          \
+    }                                                                                              \
+    void notify##P##Changed(::qmk::model::Observer*) {                                             \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::shared_ptr<C> m_##P;                                                                      \
+                                                                                                   \
+private:                                                                                           \
+    QMK_PM_VIEW_(P)
+
+#define QMK_PM_FROM_VIEW_MODEL(P)                                                                  \
+public:                                                                                            \
+    void setFromViewModel##P(decltype(m_##P) value) {                                              \
+        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// ---- windows ------------------------------------------------------------------------
+
+#define QMK_PM_WINDOW(W, P)                                                                        \
+public:                                                                                            \
+    std::shared_ptr<W> get##P() const {                                                            \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(std::shared_ptr<W> value) {                                                        \
+        if (m_##P != value) {                                                                      \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    void setFromViewModel##P(std::shared_ptr<W> value) {                                           \
+        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<W> value, ::qmk::model::Observer*,             \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        on##P##Changed();                                                                          \
+        QMK_PM_UI_STEP_(P)                                                                         \
+    }                                                                                              \
+    void setForSelf##P(std::shared_ptr<W> value) {                                                 \
+        if (m_##P) {                                                                               \
+            m_##P->setWindowPresentationModelDelegate(nullptr);                                    \
+        }                                                                                          \
+        m_##P = std::move(value);                                                                  \
+        if (m_##P) {                                                                               \
+            m_##P->setWindowPresentationModelDelegate(this);                                       \
+        }                                                                                          \
+    }                                                                                              \
+    void notify##P##Changed(::qmk::model::Observer*) {                                             \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
+        qmkSlot_##P##Changed.install(callback);                                                    \
+    }                                                                                              \
+    void notifyForViewModel##P##Changed(bool notify) {                                             \
+        if (notify) {                                                                              \
+            qmkSlot_##P##Changed.call(this->getCallbackData());                                    \
+        }                                                                                          \
+    }                                                                                              \
+    void close##P() {                                                                              \
+        onClose##P();                                                                              \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    virtual void onClose##P() {                                                                    \
+        set##P(nullptr);                                                                           \
+    }                                                                                              \
+    std::shared_ptr<W> m_##P;                                                                      \
+                                                                                                   \
+private:                                                                                           \
+    static std::shared_ptr<::qmk::view_model::WindowPresentationModel> qmkWindowOf_##P(            \
+        ::qmk::view_model::ObjectPresentationModel& owner) {                                       \
+        return static_cast<QmkPmSelf&>(owner).m_##P;                                               \
+    }                                                                                              \
+    static ::qmk::view_model::WindowPresentationModel* qmkWindowGet_##P(QmkPmSelf* self) {         \
+        return self->m_##P.get();                                                                  \
+    }                                                                                              \
+    static void qmkWindowClose_##P(QmkPmSelf* self) {                                              \
+        self->close##P();                                                                          \
+    }                                                                                              \
+    inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
+        qmkCallbacks(), #P "Changed", ::qmk::view_model::CallbackSlot::Kind::Window,               \
+        &QmkPmSelf::qmkWindowOf_##P};                                                              \
+    inline static const ::qmk::view_model::detail::PmLink<QmkPmSelf> qmkWindowLink_##P{            \
+        qmkProperties(), ::qmk::view_model::detail::PmWindowEntry<QmkPmSelf>{                      \
+                             &QmkPmSelf::qmkWindowGet_##P, &QmkPmSelf::qmkWindowClose_##P}};
+
+// Answers the windows' close requests for the class's window properties.
+#define QMK_PM_WINDOW_OWNER()                                                                      \
+protected:                                                                                         \
+    void onCloseWindowModel(::qmk::view_model::WindowPresentationModel* window) override {         \
+        for (const auto& entry : qmkProperties().windows) {                                        \
+            if (window && entry.get(this) == window) {                                             \
+                entry.close(this);                                                                 \
+                return;                                                                            \
+            }                                                                                      \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:

@@ -1,0 +1,297 @@
+#include "qmk/presentation/framework/ResultMessageAction.h"
+
+#include "qmk/common/Preferences.h"
+#include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModel.h"
+#include "qmk/presentation/framework/ResourceText.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace qmk::view_model {
+
+namespace {
+
+using Button = MessageBox::Button;
+using Image = MessageBox::Image;
+using Result = MessageBox::Result;
+
+// Codes shown as another code's message; first match wins.
+struct ResultSubstitute {
+    int32_t code;
+    int32_t shownAs;
+};
+constexpr ResultSubstitute resultTable[] = {
+    {15, 14}, {26, 30}, {27, 30}, {37, 34}, {36, 33}, {55, 33}, {51, 33},
+};
+
+struct MessageRow {
+    int32_t code;
+    const char* messageKey;
+    Button buttons;
+    bool warning;
+    const char* captionKey;
+};
+constexpr const char* kAppName = "IDS_MAIN_APPNAME";
+constexpr const char* kModeTitle = "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE";
+constexpr MessageRow messageTable[] = {
+    {2, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
+    {4, "IDS_MESSAGE_ERR_OVER_IMAGESLOT_COUNT", Button::OK, false, kAppName},
+    {7, "IDS_MAIN_ERROR_DISC_CAPACITY", Button::OK, false, kAppName},
+    {9, "IDS_MESSAGE_ERR_DISK_WRITE", Button::OK, false, kAppName},
+    {10, "IDS_MESSAGE_WARNING_TEMPLATE_NOT_SETTING", Button::YesNo, true, kAppName},
+    {12, "IDS_MESSAGE_CHECK_RWL_DOWNLOAD_IMAGE", Button::OKCancel, false, kAppName},
+    {13, "IDS_MESSAGE_CHECK_JPEG_TIFF_DELETE", Button::OKCancel, false, kAppName},
+    {14, "IDS_MESSAGE_ERR_CURVES_FILE", Button::OK, false, kAppName},
+    {17, "IDS_MESSAGE_WARNING_PRINTER_COMN", Button::OK, false, kAppName},
+    {18, "IDS_MESSAGE_ERR_PRINT_MEMORY", Button::OK, false, kAppName},
+    {19, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
+    {20, "IDS_MESSAGE_WARNING_PRINT_BORDERLESS", Button::OKCancel, false, kAppName},
+    {21, "IDS_MESSAGE_WARNING_PRINT_BACKGROUND_BLACK", Button::OKCancel, false, kAppName},
+    {22, "IDS_MESSAGE_WARNING_PRINT_MARGIN_1", Button::OKCancel, false, kAppName},
+    {23, "IDS_MESSAGE_WARNING_PRINT_MARGIN_2", Button::OKCancel, false, kAppName},
+    {24, "IDS_MESSAGE_WARNING_PRINT_MONOCHROMEMEDIA", Button::OKCancel, false, kAppName},
+    {25, "IDS_MESSAGE_ERR_CANNOT_PATTERNPRINT_MEDIATYPE", Button::OK, false, kAppName},
+    {28, "IDS_MESSAGE_INFO_CANNOT_APPLY_BASED_ON_IMAGE_SIZE", Button::OK, false, kAppName},
+    {30, "IDS_MESSAGE_ERR_ERROR_OCCURRED", Button::OK, false, kAppName},
+    {31, "IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", Button::YesNo, false, kAppName},
+    {32, "IDS_MESSAGE_WARNING_FAVORITES_COUNT", Button::OK, false, kAppName},
+    {33, "IDS_MESSAGE_WARNING_FAVORITES_NAME", Button::OK, false, kAppName},
+    {34, "IDS_MESSAGE_WARNING_FAVORITES_SAME_NAME", Button::OK, false, kAppName},
+    {35, "IDS_MESSAGE_WARNING_TEMPLATE_COUNT", Button::OK, false, kAppName},
+    {38, "IDS_MESSAGE_ERR_CANNOT_LAYOUTCHANGE", Button::OK, false, kAppName},
+    {39, "IDS_MESSAGE_QUESTION_ADD_PRINTER", Button::OKCancel, false, kAppName},
+    {40, "IDS_MESSAGE_ERR_PRINTER_NOT_REGISTERED", Button::OK, false, kAppName},
+    {41, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_SAME", Button::OK, false, kAppName},
+    {42, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_ILLEGALCHAR", Button::OK, false, kAppName},
+    {43, "IDS_MESSAGE_WARNING_INPUTVALUE_RANGE_ERROR", Button::OK, false, kAppName},
+    {44, "IDS_MESSAGE_WARNING_CONFIRM_DELETE_MODIFIED_SETTINGS", Button::OKCancel, true, kAppName},
+    {45, "IDS_MESSAGE_ERR_DISABLED_FUNCTION", Button::OK, false, kAppName},
+    {46, "IDS_MESSAGE_WARNING_PRINT_PORTIONS", Button::OKCancel, false, kAppName},
+    {47, "IDS_MESSAGE_WARNING_CUSTOMPAPERSETTING_LIMMIT", Button::OK, false, kAppName},
+    {48, "IDS_GUIDEPAGENAVIGATION_MSG_NEEDNAVIGATION", Button::YesNo, false, kAppName},
+    {49, "IDS_MESSAGE_ERR_PRINT_COLORMODE", Button::OK, false, kAppName},
+    {50, "IDS_MESSAGE_ERR_EXIT_QMK", Button::OK, false, kAppName},
+    {52, "IDS_MESSAGE_WARNING_MODE_CHANGE", Button::OK, false, kModeTitle},
+    {53, "IDS_MESSAGE_WARNING_MODE_END", Button::OK, false, kModeTitle},
+    {54, "IDS_MESSAGE_WARNING_CUSTOMFRAMESETTING_LIMIT", Button::OK, false, kAppName},
+    {56, "IDS_MESSAGE_WARNING_GALLERYWRAP_PREVIEW_PREVENT_HDR", Button::OK, false, kAppName},
+    {57, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS", Button::OK, false, kModeTitle},
+    {58, "IDS_MESSAGE_WARNING_NOT_CHECK_IMAGE", Button::OK, false,
+     "IDS_MAIN_MENU_DISPLAY_THUMBNAIL"},
+    {59, "IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER", Button::OKCheck, false, kAppName},
+    {60, "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN", Button::OK, false, kAppName},
+    {61, "IDS_MESSAGE_WARNING_GALLERYWRAP_CHANGE_PREVIEW_HDR", Button::OK, false, kAppName},
+    {62, "IDS_MESSAGE_QUESTION_LAYOUT_APPLY_TYPE", Button::OKCancel, false, kAppName},
+    {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, false, kAppName},
+};
+
+// The questions shown in the confirm window with a check box that turns
+// them off: the preference (true shows the window; the tick stores false)
+// and the answer given without showing anything.
+struct OptionalRow {
+    int32_t code;
+    const char* preferenceKey;
+    Result resultWhenHidden;
+};
+// The caller of this question reads its switch itself: it is never
+// suppressed here, but its tick is stored.
+constexpr std::string_view kRegisteredLayoutApplyKey = "ShowConfirmRegisteredLayoutApply";
+constexpr OptionalRow messageOptionalTable[] = {
+    {12, "ShowConfirmImportingFromRWLWindow", Result::OK},
+    {48, "ShowConfirmFirststepWindow", Result::No},
+    {52, "ShowConfirmLayoutModeChangeWindow", Result::OK},
+    {53, "ShowConfirmLayoutModeChangeWindow", Result::OK},
+    {57, "ShowConfirmLayoutModeChangeGWWindow", Result::OK},
+    {58, "ShowConfirmNotCheckPrintImageWindow", Result::OK},
+    {62, "ShowConfirmRegisteredLayoutApply", Result::None},
+};
+
+int32_t substitute(MQTResult result) {
+    const auto code = static_cast<int32_t>(result);
+    for (const ResultSubstitute& entry : resultTable) {
+        if (entry.code == code) {
+            return entry.shownAs;
+        }
+    }
+    return code;
+}
+
+const MessageRow* messageRow(int32_t code) {
+    for (const MessageRow& row : messageTable) {
+        if (row.code == code) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string resourceText(const char* key) {
+    return ResourceText::getString(key);
+}
+
+std::string resourceText(const char* key, const std::vector<std::string>& arguments) {
+    return ResourceText::getString(key, arguments);
+}
+
+const OptionalRow* optionalRow(int32_t code) {
+    for (const OptionalRow& row : messageOptionalTable) {
+        if (row.code == code) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The standard store, or null while none is registered (a start-up that
+// has not run yet): then every switch reads false and nothing is stored.
+common::Preferences* standardPreferences() {
+    try {
+        return common::Preferences::getStandard();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+// The two buttons of a question and what each answers.
+struct ConfirmButtons {
+    const char* firstKey;
+    const char* secondKey; // null: one button
+    Result first;
+    Result second;
+    int cancelButton;
+};
+
+ConfirmButtons confirmButtonsFor(Button buttons) {
+    switch (buttons) {
+    case Button::OK:
+        return {"IDS_ANY_OK", nullptr, Result::OK, Result::Cancel, 0};
+    case Button::YesNo:
+        return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 0};
+    case Button::OKCheck:
+        return {"IDS_ANY_OK", "IDS_CHECK_BUTTON", Result::OK, Result::Check, 0};
+    case Button::OKCancel:
+    case Button::YesNoCancel:
+        break;
+    }
+    return {"IDS_ANY_OK", "IDS_ANY_CANCEL", Result::OK, Result::Cancel, 2};
+}
+
+// Shows the code's question in the confirm window when it is one; the
+// answer when it handled the code.
+std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, int32_t code,
+                                               const std::string& text, const std::string& caption,
+                                               Button buttons,
+                                               ConfirmToApplyRegisteredLayoutOption* option) {
+    const OptionalRow* row = optionalRow(code);
+    if (row && row->preferenceKey[0] != '\0') {
+        common::Preferences* preferences = standardPreferences();
+        const bool showWindow = preferences && preferences->getBoolValue(row->preferenceKey);
+        if (!showWindow && row->preferenceKey != kRegisteredLayoutApplyKey) {
+            return row->resultWhenHidden;
+        }
+        auto* handler = ConfirmWindowHandlerPresentationModel::getInstance();
+        if (!handler) {
+            return Result::None;
+        }
+        const ConfirmButtons chosen = confirmButtonsFor(buttons);
+        bool checked = false;
+        const int answer =
+            handler->show(parent, text, caption, resourceText(chosen.firstKey),
+                          chosen.secondKey ? resourceText(chosen.secondKey) : std::string(),
+                          resourceText("IDS_GUIDEPAGENAVIGATION_MSG_HIDEDIALOG"), 0,
+                          chosen.cancelButton, true, checked, option);
+        const Result result = answer == 1 ? chosen.first : chosen.second;
+        if (result != Result::Cancel && preferences) {
+            // Ticking the box turns the window off for later.
+            preferences->setValue(row->preferenceKey, !checked);
+        }
+        return result;
+    }
+    if (buttons == Button::OKCheck) {
+        auto* handler = ConfirmWindowHandlerPresentationModel::getInstance();
+        if (!handler) {
+            return Result::None;
+        }
+        bool checked = false;
+        const int answer = handler->show(parent, text, caption, resourceText("IDS_ANY_OK"),
+                                         resourceText("IDS_CHECK_BUTTON"), std::string(), 2, 0,
+                                         false, checked, option);
+        return answer == 1 ? Result::OK : Result::Check;
+    }
+    return std::nullopt;
+}
+
+Result showMessage(VisualPresentationModel* parent, int32_t code, const MessageRow& row,
+                   const std::string& text, const std::string& caption,
+                   ConfirmToApplyRegisteredLayoutOption* option) {
+    if (auto handled = showConfirmWindowIfNeeds(parent, code, text, caption, row.buttons, option)) {
+        return *handled;
+    }
+    return MessageBox::show(parent, text, std::string(), row.buttons,
+                            row.warning ? Image::Warning : Image::None, Result::None);
+}
+
+} // namespace
+
+Result ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent,
+                                                        MQTResult result) {
+    return showErrorMessageIfNecessary(parent, result, {}, nullptr);
+}
+
+Result
+ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent, MQTResult result,
+                                                 const std::vector<std::string>& arguments,
+                                                 ConfirmToApplyRegisteredLayoutOption* option) {
+    const int32_t code = substitute(result);
+    const MessageRow* row = messageRow(code);
+    if (!row) {
+        return Result::None;
+    }
+    return showMessage(parent, code, *row, resourceText(row->messageKey, arguments),
+                       resourceText(row->captionKey), option);
+}
+
+Result ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent,
+                                                        MQTResult first, MQTResult second) {
+    return showErrorMessageIfNecessary(parent, first, second, {}, nullptr);
+}
+
+Result ResultMessageAction::showErrorMessageIfNecessary(
+    VisualPresentationModel* parent, MQTResult first, MQTResult second,
+    const std::vector<std::string>& arguments, ConfirmToApplyRegisteredLayoutOption* option) {
+    const int32_t firstCode = substitute(first);
+    const MessageRow* firstRow = messageRow(firstCode);
+    const MessageRow* secondRow = messageRow(substitute(second));
+    if (!firstRow || !secondRow) {
+        return Result::None;
+    }
+    const std::string text = resourceText(firstRow->messageKey, arguments) + "\n" +
+                             resourceText(secondRow->messageKey, arguments);
+    return showMessage(parent, firstCode, *firstRow, text, resourceText(firstRow->captionKey),
+                       option);
+}
+
+Result ResultMessageAction::showConfirmToApplyRegisteredLayoutDialog(
+    VisualPresentationModel* parent, MQTResult result, bool enableApplyToAllPages,
+    bool enableAddNewPages, bool* applyToAllPages, bool* addNewPages) {
+    ConfirmToApplyRegisteredLayoutOption option;
+    option.firstRadioButtonTitle = resourceText("IDS_MESSAGE_QUESTION_LAYOUT_APPLY_ALL_PAGES");
+    option.secondRadioButtonTitle = resourceText("IDS_MESSAGE_QUESTION_LAYOUT_ADD_NEW_PAGES");
+    option.isSelectedFirstRadioButton = applyToAllPages && *applyToAllPages;
+    option.isSelectedSecondRadioButton = addNewPages && *addNewPages;
+    option.isEnableFirstRadioButton = enableApplyToAllPages;
+    option.isEnableSecondRadioButton = enableAddNewPages;
+    const Result answer = showErrorMessageIfNecessary(parent, result, {}, &option);
+    if (answer == Result::OK) {
+        if (applyToAllPages) {
+            *applyToAllPages = option.isSelectedFirstRadioButton;
+        }
+        if (addNewPages) {
+            *addNewPages = option.isSelectedSecondRadioButton;
+        }
+    }
+    return answer;
+}
+
+} // namespace qmk::view_model
