@@ -7,6 +7,7 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/presentation/framework/FrameworkPropertyIds.h"
 
 #include "TestPropertyIds.h"
 
@@ -21,7 +22,7 @@ namespace {
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
     pid_area::common, pid_area::layout,   pid_area::layoutgen, pid_area::image,
-    pid_area::color,  pid_area::mediator, pid_area::test,
+    pid_area::color,  pid_area::mediator, pid_area::test,      pid_area::pm_framework,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
