@@ -152,7 +152,7 @@ struct FakePlatform {
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
 
     common::PlatformServices services() const {
-        return {xmlFiles, mainThread, fileSystem, clock, folders, display};
+        return {xmlFiles, mainThread, fileSystem, clock, folders, display, nullptr, nullptr};
     }
 };
 
