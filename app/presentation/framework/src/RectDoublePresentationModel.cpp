@@ -1,5 +1,7 @@
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 
+#include "RectPresentationModelSteps.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_MODEL(RectDoublePresentationModelBase, RectDoublePresentationModel, model::RectDouble)
@@ -10,12 +12,7 @@ std::shared_ptr<RectDoublePresentationModel> RectDoublePresentationModel::create
 
 std::shared_ptr<RectDoublePresentationModel>
 RectDoublePresentationModel::create(double left, double top, double width, double height) {
-    auto rect = create();
-    rect->setLeft(left);
-    rect->setTop(top);
-    rect->setWidth(width);
-    rect->setHeight(height);
-    return rect;
+    return detail::filledRect(create(), left, top, width, height);
 }
 
 std::shared_ptr<RectDoublePresentationModel>
@@ -34,8 +31,7 @@ RectDoublePresentationModel::create(const model::RectDouble& rect) {
 }
 
 bool RectDoublePresentationModel::operator==(const RectDoublePresentationModel& other) const {
-    return getLeft() == other.getLeft() && getTop() == other.getTop() &&
-           getWidth() == other.getWidth() && getHeight() == other.getHeight();
+    return detail::sameRect(*this, other);
 }
 
 bool RectDoublePresentationModel::isEmpty() const {

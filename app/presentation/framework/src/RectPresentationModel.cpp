@@ -1,5 +1,7 @@
 #include "qmk/presentation/framework/RectPresentationModel.h"
 
+#include "RectPresentationModelSteps.h"
+
 #include "qmk/common/RectUtil.h"
 
 namespace qmk::view_model {
@@ -12,12 +14,7 @@ std::shared_ptr<RectPresentationModel> RectPresentationModel::create() {
 
 std::shared_ptr<RectPresentationModel>
 RectPresentationModel::create(int32_t left, int32_t top, int32_t width, int32_t height) {
-    auto rect = create();
-    rect->setLeft(left);
-    rect->setTop(top);
-    rect->setWidth(width);
-    rect->setHeight(height);
-    return rect;
+    return detail::filledRect(create(), left, top, width, height);
 }
 
 std::shared_ptr<RectPresentationModel>
@@ -31,8 +28,7 @@ RectPresentationModel::create(const RectPresentationModel& other) {
 }
 
 bool RectPresentationModel::operator==(const RectPresentationModel& other) const {
-    return getLeft() == other.getLeft() && getTop() == other.getTop() &&
-           getWidth() == other.getWidth() && getHeight() == other.getHeight();
+    return detail::sameRect(*this, other);
 }
 
 common::RectValue<int32_t> RectPresentationModel::toRectIntType() const {

@@ -534,31 +534,25 @@ private:                                                                        
 
 #define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
 
-// An observable presentation model the parent observes: storing moves the
-// parent's own observer from the old child to the new one.
-#define QMK_PM_CHILD(C, P)                                                                         \
+// A presentation model the owner holds: its getter, setter, a store that lets go
+// of the old one and takes up the new one, and its notification and hook.
+#define QMK_PM_HELD_(T, P, LET_GO, TAKE_UP)                                                        \
 public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
+    T get##P() const {                                                                             \
         return m_##P;                                                                              \
     }                                                                                              \
-    void set##P(std::shared_ptr<C> value) {                                                        \
+    void set##P(T value) {                                                                         \
         if (m_##P != value) {                                                                      \
             setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
         }                                                                                          \
     }                                                                                              \
-    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*,             \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        QMK_PM_UI_STEP_(P)                                                                         \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
+    void setForSelf##P(T value) {                                                                  \
         if (m_##P) {                                                                               \
-            m_##P->removeObserver(qmkOwnObserver());                                               \
+            m_##P->LET_GO;                                                                         \
         }                                                                                          \
         m_##P = std::move(value);                                                                  \
         if (m_##P) {                                                                               \
-            m_##P->addObserver(qmkOwnObserver());                                                  \
+            m_##P->TAKE_UP;                                                                        \
         }                                                                                          \
     }                                                                                              \
     void notify##P##Changed(::qmk::model::Observer*) {                                             \
@@ -567,7 +561,21 @@ public:                                                                         
                                                                                                    \
 protected:                                                                                         \
     virtual void on##P##Changed() {}                                                               \
-    std::shared_ptr<C> m_##P;                                                                      \
+    T m_##P;                                                                                       \
+                                                                                                   \
+public:
+
+// An observable presentation model the parent observes: storing moves the
+// parent's own observer from the old child to the new one.
+#define QMK_PM_CHILD(C, P)                                                                         \
+    QMK_PM_HELD_(std::shared_ptr<C>, P, removeObserver(qmkOwnObserver()),                          \
+                 addObserver(qmkOwnObserver()))                                                    \
+    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*,             \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        QMK_PM_UI_STEP_(P)                                                                         \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     QMK_PM_VIEW_(P)
@@ -583,15 +591,8 @@ private:
 // ---- windows ------------------------------------------------------------------------
 
 #define QMK_PM_WINDOW(W, P)                                                                        \
-public:                                                                                            \
-    std::shared_ptr<W> get##P() const {                                                            \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void set##P(std::shared_ptr<W> value) {                                                        \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
+    QMK_PM_HELD_(std::shared_ptr<W>, P, setWindowPresentationModelDelegate(nullptr),               \
+                 setWindowPresentationModelDelegate(this))                                         \
     void setFromViewModel##P(std::shared_ptr<W> value) {                                           \
         setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
     }                                                                                              \
@@ -600,18 +601,6 @@ public:                                                                         
         setForSelf##P(std::move(value));                                                           \
         on##P##Changed();                                                                          \
         QMK_PM_UI_STEP_(P)                                                                         \
-    }                                                                                              \
-    void setForSelf##P(std::shared_ptr<W> value) {                                                 \
-        if (m_##P) {                                                                               \
-            m_##P->setWindowPresentationModelDelegate(nullptr);                                    \
-        }                                                                                          \
-        m_##P = std::move(value);                                                                  \
-        if (m_##P) {                                                                               \
-            m_##P->setWindowPresentationModelDelegate(this);                                       \
-        }                                                                                          \
-    }                                                                                              \
-    void notify##P##Changed(::qmk::model::Observer*) {                                             \
-        on##P##Changed();                                                                          \
     }                                                                                              \
     static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
         qmkSlot_##P##Changed.install(callback);                                                    \
@@ -626,11 +615,9 @@ public:                                                                         
     }                                                                                              \
                                                                                                    \
 protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
     virtual void onClose##P() {                                                                    \
         set##P(nullptr);                                                                           \
     }                                                                                              \
-    std::shared_ptr<W> m_##P;                                                                      \
                                                                                                    \
 private:                                                                                           \
     static std::shared_ptr<::qmk::view_model::WindowPresentationModel> qmkWindowOf_##P(            \
