@@ -393,8 +393,8 @@ protected:                                                                      
                                                                                                    \
 private:
 
-// The changed-callback of P.
-#define QMK_PM_VIEW_(P)                                                                            \
+// Installing and calling the changed-callback of P (its slot qmkSlot_<P>Changed).
+#define QMK_PM_VIEW_CALLS_(P)                                                                      \
 public:                                                                                            \
     static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
         qmkSlot_##P##Changed.install(callback);                                                    \
@@ -403,7 +403,11 @@ public:                                                                         
         if (notify) {                                                                              \
             qmkSlot_##P##Changed.call(this->getCallbackData());                                    \
         }                                                                                          \
-    }                                                                                              \
+    }
+
+// The changed-callback of P.
+#define QMK_PM_VIEW_(P)                                                                            \
+    QMK_PM_VIEW_CALLS_(P)                                                                          \
                                                                                                    \
 private:                                                                                           \
     inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
@@ -602,14 +606,7 @@ private:
         on##P##Changed();                                                                          \
         QMK_PM_UI_STEP_(P)                                                                         \
     }                                                                                              \
-    static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
-        qmkSlot_##P##Changed.install(callback);                                                    \
-    }                                                                                              \
-    void notifyForViewModel##P##Changed(bool notify) {                                             \
-        if (notify) {                                                                              \
-            qmkSlot_##P##Changed.call(this->getCallbackData());                                    \
-        }                                                                                          \
-    }                                                                                              \
+    QMK_PM_VIEW_CALLS_(P)                                                                          \
     void close##P() {                                                                              \
         onClose##P();                                                                              \
     }                                                                                              \
