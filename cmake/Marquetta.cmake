@@ -100,15 +100,17 @@ endif()
 
 # mqt_add_fuzz_target(name SOURCES ... LIBS ... [INCLUDES ...])
 #   A libFuzzer target over libraries of the tree, with its seed corpus in
-#   fuzz/corpus/<name>/ of the area. With MQT_BUILD_FUZZ (clang) it builds
-#   as a fuzzer; in every test build it also builds as <name>_replay and runs
-#   as the test fuzz.<name>, replaying the corpus and the seeds the target
-#   writes itself.
+#   corpus/<name>/ beside its first source (the area's fuzz/ folder). With
+#   MQT_BUILD_FUZZ (clang) it builds as a fuzzer; in every test build it also
+#   builds as <name>_replay and runs as the test fuzz.<name>, replaying the
+#   corpus and the seeds the target writes itself.
 set(MQT_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz/FuzzReplayMain.cpp)
 set(MQT_FUZZ_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz)
 function(mqt_add_fuzz_target name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
-  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  list(GET F_SOURCES 0 first)
+  get_filename_component(folder ${first} DIRECTORY BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(corpus ${folder}/corpus/${name})
   if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})

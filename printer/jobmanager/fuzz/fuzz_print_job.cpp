@@ -2,6 +2,8 @@
 // written again and read back to the same record.
 #include "dp/PrintJobFileManager.h"
 
+#include "FuzzSupport.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +15,10 @@
 
 namespace {
 
-// A private job folder in the current folder, one per process.
+// A job folder in the run's scratch folder.
 const std::string& jobFolder() {
     static const std::string folder = [] {
-        const std::string path = "fuzz_print_job." + std::to_string(::getpid());
+        const std::string path = qmk::fuzz::scratchFolder() + "/job";
         ::mkdir(path.c_str(), 0700);
         return path;
     }();
