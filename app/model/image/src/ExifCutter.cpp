@@ -325,7 +325,7 @@ std::uint64_t ExifCutter::outputIFDData(std::uint8_t* block, std::uint64_t posit
             std::uint16_t half;
             std::memcpy(&half, &tag.value, 2);
             writeU16(value, half, bigEndian);
-        } else {
+        } else if (!item.empty()) {
             std::memcpy(value, item.data(), item.size());
         }
     }

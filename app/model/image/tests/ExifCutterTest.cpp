@@ -146,6 +146,24 @@ TEST(ExifCutter, DropsEntriesOfTypesWithoutASize) {
     EXPECT_EQ(alone->size(), 36u);
 }
 
+// An entry of count 0 has no data to copy: it is kept with an empty value
+// field (the copy of its nothing was a null-pointer copy, which UBSan stops).
+TEST(ExifCutter, KeepsAnEntryOfCountZeroWithAnEmptyField) {
+    JpegFixture f;
+    for (const bool big : {true, false}) {
+        ExifBlockWriter w(big);
+        w.ifd0.push_back(w.raw(15, 4, 0, 0));
+        w.ifd0.push_back(w.ascii(kModel, "TENZO Q7"));
+        const auto kept = cut(f.writeJpeg(big ? "zero-mm.jpg" : "zero-ii.jpg", w.app1()));
+        ASSERT_TRUE(kept);
+        const Directory ifd0{*kept, big, 18};
+        ASSERT_TRUE(ifd0.find(15));
+        EXPECT_EQ(read32(ifd0.entry(*ifd0.find(15)) + 4, big), 0u);
+        EXPECT_EQ(ifd0.field(*ifd0.find(15)), 0u);
+        EXPECT_EQ(textAt(*kept, ifd0.dataPos(kModel)), "TENZO Q7");
+    }
+}
+
 // A maker note with offsets of its own, relative to the TIFF header.
 void addMakerNote(ExifBlockWriter& w) {
     std::vector<std::uint16_t> shooting(25, 0);
