@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,6 +243,51 @@ TEST_F(EntryStore, FailedSavesAndCopiesChangeNothing) {
     EXPECT_TRUE(fs::exists(store / "0/MediaFiles/matte/HMI1.xml"));
     EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 2);
     EXPECT_EQ(EntryFileManager().count(), 1u);
+}
+
+// A damaged store whose second printer repeats the first one's id, or has
+// none: each printer gets a folder of its own, the repaired list is saved,
+// and removing one printer leaves the other's files alone.
+TEST_F(EntryStore, RepeatedOrMissingIdsGiveEveryPrinterAFolderOfItsOwn) {
+    for (const char* fixture : {"entry_store_duplicate_id.xml", "entry_store_missing_id.xml"}) {
+        SCOPED_TRACE(fixture);
+        fs::remove_all(store);
+        fs::create_directories(store);
+        fs::copy_file(fs::path(DP_TEST_FIXTURES) / fixture, file());
+        storeWrite(store / "0" / "PopHeader" / "PopHeader.xml", "<pop>first</pop>");
+        EntryFileManager manager;
+        ASSERT_EQ(manager.count(), 3u);
+        std::set<std::string> folders;
+        for (unsigned int i = 0; i < manager.count(); ++i) {
+            folders.insert(manager.getPrinter(i).filesRootDirectory());
+        }
+        EXPECT_EQ(folders.size(), 3u);
+        EXPECT_EQ(manager.getPrinter(0).entryId(), 0u);
+        EXPECT_EQ(manager.getPrinter(2).entryId(), 4u);
+        EXPECT_EQ(manager.getPrinterInfo(1).printerName(), "LX-Q4");
+        const unsigned int repaired = manager.getPrinter(1).entryId();
+        EXPECT_TRUE(fs::is_directory(store / std::to_string(repaired) / "PopHeader"));
+        EXPECT_EQ(manager.availableUniqueId(), 1u);
+
+        // The repair was saved: the next load gives the same ids.
+        EntryFileManager reloaded;
+        ASSERT_EQ(reloaded.count(), 3u);
+        EXPECT_EQ(reloaded.getPrinter(1).entryId(), repaired);
+
+        ASSERT_EQ(reloaded.remove(1), 0u);
+        EXPECT_EQ(storeText((store / "0" / "PopHeader" / "PopHeader.xml").string()),
+                  "<pop>first</pop>");
+        EXPECT_FALSE(fs::exists(store / std::to_string(repaired)));
+    }
+
+    // A negative id cannot be written and read back as it was: it is repaired too.
+    storeWrite(file(), "<root><printers><printer><entryid>-1</entryid></printer>"
+                       "<printer><entryid>3</entryid></printer></printers></root>");
+    EntryFileManager manager;
+    ASSERT_EQ(manager.count(), 2u);
+    EXPECT_EQ(manager.getPrinter(1).entryId(), 3u);
+    EXPECT_EQ(EntryFileManager().getPrinter(0).entryId(), manager.getPrinter(0).entryId());
+    EXPECT_NE(manager.getPrinter(0).entryId(), 3u);
 }
 
 } // namespace

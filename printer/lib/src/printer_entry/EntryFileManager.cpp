@@ -49,6 +49,22 @@ std::string deviceIdKey(const XmlElement& element) {
     return first != nullptr ? first->getValue() : std::string();
 }
 
+// Whether the element's first entryid holds a number that is an id.
+bool statesEntryId(const XmlElement& element) {
+    const auto child = element.findFirstChildElement(node_name::EntryId);
+    if (!child) {
+        return false;
+    }
+    // As the leading-number parser reads it: white space, a sign, a digit.
+    const std::string text = child->getValue();
+    std::size_t pos = text.find_first_not_of(" \t\n\v\f\r");
+    if (pos != std::string::npos && (text[pos] == '+' || text[pos] == '-')) {
+        ++pos;
+    }
+    return pos < text.size() && text[pos] >= '0' && text[pos] <= '9' &&
+           dp::internal::leadingNumber<std::int32_t>(text) >= 0;
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<XmlElement>> printerElements(const EntryFilePrinterData& printer) {
@@ -116,8 +132,12 @@ std::vector<std::shared_ptr<XmlElement>> listElements(const EntryFileData& list)
     return {printers};
 }
 
-std::vector<EntryFilePrinterData> listFromElement(const XmlElement* rootElement) {
+std::vector<EntryFilePrinterData> listFromElement(const XmlElement* rootElement,
+                                                  std::vector<bool>* idStated) {
     std::vector<EntryFilePrinterData> printers;
+    if (idStated != nullptr) {
+        idStated->clear();
+    }
     if (rootElement == nullptr) {
         return printers;
     }
@@ -127,8 +147,32 @@ std::vector<EntryFilePrinterData> listFromElement(const XmlElement* rootElement)
     }
     for (const auto& printer : list->findChildElements(PrinterNodeName)) {
         printers.push_back(printerFromElement(*printer));
+        if (idStated != nullptr) {
+            idStated->push_back(statesEntryId(*printer));
+        }
     }
     return printers;
+}
+
+std::vector<std::size_t> giveUniqueEntryIds(std::vector<EntryFilePrinterData>& printers,
+                                            const std::vector<bool>& idStated) {
+    std::set<unsigned int> used;
+    std::vector<std::size_t> renumbered;
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+        const bool stated = i < idStated.size() && idStated[i];
+        if (!stated || !used.insert(printers[i].entryId()).second) {
+            renumbered.push_back(i);
+        }
+    }
+    unsigned int candidate = kLargestEntryId;
+    for (const std::size_t i : renumbered) {
+        while (used.count(candidate) != 0) {
+            --candidate;
+        }
+        used.insert(candidate);
+        printers[i] = EntryFilePrinterData(candidate, printers[i].printerInfo());
+    }
+    return renumbered;
 }
 
 } // namespace internal
@@ -174,8 +218,20 @@ std::string EntryFileManager::filePath() const {
 dp::Result EntryFileManager::load() {
     const std::string path = filePath();
     const auto document = path.empty() ? nullptr : dp::internal::loadXmlFile(path);
-    replacePrinters(
-        internal::listFromElement(document ? document->getRootElement().get() : nullptr));
+    std::vector<bool> idStated;
+    auto printers = internal::listFromElement(
+        document ? document->getRootElement().get() : nullptr, &idStated);
+    // A damaged file may repeat an id or lack one: such a printer gets a free
+    // id and a folder of its own, so that no two printers share a folder and
+    // removing one never touches another's files. The folders are made once
+    // the repaired list is saved, so a later load repeats no repair.
+    const std::vector<std::size_t> renumbered = internal::giveUniqueEntryIds(printers, idStated);
+    replacePrinters(std::move(printers));
+    if (!renumbered.empty() && save() == ResultSuccess) {
+        for (const std::size_t index : renumbered) {
+            getPrinter(static_cast<unsigned int>(index)).createFilesDirectory();
+        }
+    }
     return ResultSuccess;
 }
 

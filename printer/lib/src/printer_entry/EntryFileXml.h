@@ -4,6 +4,7 @@
 
 #include "dp/printer_entry/EntryFileData.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,20 @@ EntryFilePrinterData printerFromElement(const qmk::common::XmlElement& printerEl
 // The root's children: one printers element with one printer element each.
 std::vector<std::shared_ptr<qmk::common::XmlElement>> listElements(const EntryFileData& list);
 // The records of the first printers child of the root, whatever the root's
-// name; none for a null root or one without a printers child.
-std::vector<EntryFilePrinterData> listFromElement(const qmk::common::XmlElement* rootElement);
+// name; none for a null root or one without a printers child. idStated, when
+// given, tells for each record whether its element states its id: an entryid
+// whose number an id is written and read back as (0 to 2^31 - 1).
+std::vector<EntryFilePrinterData> listFromElement(const qmk::common::XmlElement* rootElement,
+                                                  std::vector<bool>* idStated = nullptr);
+
+// The largest entry id the file reads back as it was written.
+inline constexpr unsigned int kLargestEntryId = 0x7FFFFFFF;
+
+// Keeps the first record of each stated id; every later record of an id,
+// and every record whose id is not stated, gets a free id, taken from the
+// largest down so that the smallest free one stays for the next new printer.
+// The positions of the records given a new id.
+std::vector<std::size_t> giveUniqueEntryIds(std::vector<EntryFilePrinterData>& printers,
+                                            const std::vector<bool>& idStated);
 
 } // namespace dp::printer_entry::internal

@@ -26,7 +26,9 @@ public:
     virtual ~EntryFileManager() = default;
 
     // Replaces the list with the file's; a missing, unreadable or malformed
-    // file gives an empty list. Returns 0.
+    // file gives an empty list. A printer whose id an earlier one holds, or
+    // whose id the file does not state, gets a free id (from the largest
+    // down); the repaired list is saved and the printer's folder made. Returns 0.
     dp::Result load();
     // Writes the whole list, indented, beside the file and renamed over it;
     // 0, or 100005 when it cannot be written (the old file stays).
