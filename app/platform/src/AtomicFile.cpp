@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kTempMarker = ".tmp-";
 // Links followed from the path to the file written, as the kernel allows.
 constexpr int kMaxLinkHops = 40;
+// The room a copy's name keeps after its file's name: the marker, the
+// process id and the counter at their longest.
+constexpr size_t kCopySuffixRoom = 5 + 10 + 1 + 10;
 
 std::atomic<unsigned> g_counter{0};
 
@@ -80,6 +83,26 @@ size_t tempCopyBaseLength(const std::string& name) {
     return marker;
 }
 
+// The longest name the folder's file system takes.
+size_t nameMaxOf(const std::string& folder) {
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+}
+
+// The start of a copy's name: the file's name, cut (at a UTF-8 character
+// boundary) where the name and the suffix together would be too long for
+// the file system, so that a file of any name it takes can be saved.
+std::string copyBaseOf(const std::string& name, size_t nameMax) {
+    if (name.size() + kCopySuffixRoom <= nameMax) {
+        return name;
+    }
+    size_t keep = nameMax > kCopySuffixRoom + 1 ? nameMax - kCopySuffixRoom : 1;
+    while (keep > 1 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return name.substr(0, keep);
+}
+
 // Removes one temporary copy whose writer is gone. A writer holds a lock on
 // its copy from creation to rename, so a copy that can be locked is stale;
 // the lock is taken on the very file the name still refers to.
@@ -99,9 +122,9 @@ void removeIfStale(int dirFd, const std::string& name) {
     ::close(fd);
 }
 
-// Removes the stale temporary copies in the folder: those of the named file,
-// or of every file when fileName is empty.
-void removeStaleCopies(const std::string& folder, const std::string& fileName) {
+// Removes the stale temporary copies in the folder: those whose name starts
+// with copyBase (a file's), or every one when copyBase is empty.
+void removeStaleCopies(const std::string& folder, const std::string& copyBase) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return;
@@ -110,8 +133,8 @@ void removeStaleCopies(const std::string& folder, const std::string& fileName) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         const size_t base = tempCopyBaseLength(name);
-        if (base == 0 || (!fileName.empty() && name.compare(0, base, fileName) != 0) ||
-            (!fileName.empty() && base != fileName.size())) {
+        if (base == 0 || (!copyBase.empty() && name.compare(0, base, copyBase) != 0) ||
+            (!copyBase.empty() && base != copyBase.size())) {
             continue;
         }
         removeIfStale(dirFd, name);
@@ -158,7 +181,8 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
         return false;
     }
     const std::string folder = folderOf(path);
-    removeStaleCopies(folder, firstUseOf(folder) ? std::string() : nameOf(path));
+    const std::string copyBase = copyBaseOf(nameOf(path), nameMaxOf(folder));
+    removeStaleCopies(folder, firstUseOf(folder) ? std::string() : copyBase);
 
     // The new file takes the old one's mode; a new file is 0644.
     struct stat existing {};
@@ -169,8 +193,8 @@ bool AtomicFile::write(const std::string& requestedPath, const void* data, size_
     std::string tempPath;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempPath = path + kTempMarker + std::to_string(::getpid()) + "-" +
-                   std::to_string(g_counter.fetch_add(1));
+        tempPath = (folder == "/" ? "" : folder) + "/" + copyBase + kTempMarker +
+                   std::to_string(::getpid()) + "-" + std::to_string(g_counter.fetch_add(1));
         fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno != EEXIST) {

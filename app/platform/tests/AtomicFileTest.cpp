@@ -120,3 +120,47 @@ TEST(AtomicFile, SavesThroughALinkUpdateItsTargetAndKeepTheMode) {
     EXPECT_FALSE(save(folder + "/loop1", "<x/>"));
     EXPECT_TRUE(fs::is_symlink(folder + "/loop1"));
 }
+
+// Any name the file system takes can be saved: a name too long for the copy's
+// suffix gives a copy named after as much of it as fits, which the next save
+// of that file sweeps when its writer is gone.
+TEST(AtomicFile, SavesFilesWhoseNamesLeaveNoRoomForTheCopysSuffix) {
+    const std::string folder = makeTestFolder();
+    const std::string longest(255, 'n');
+    // Two-byte characters, so that the cut falls inside one of them.
+    std::string accented;
+    while (accented.size() + 2 <= 250) {
+        accented += "\xC3\xA9";
+    }
+    for (const std::string& name : {longest, std::string(250, 'm'), accented}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(save(folder + "/" + name, "<first/>"));
+        ASSERT_TRUE(save(folder + "/" + name, "<second/>"));
+        EXPECT_EQ(readFile(folder + "/" + name), "<second/>");
+    }
+    EXPECT_EQ(namesIn(folder).size(), 3u);
+
+    // A copy a killed save of the longest name left behind.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFile::write(folder + "/" + longest, "<killed/>", 9, [](const std::string& copy) {
+            if (copy.size() > 255 + 1 + copy.find_last_of('/')) {
+                ::_exit(3);
+            }
+            ::kill(::getpid(), SIGKILL);
+            return false;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(namesIn(folder).size(), 4u);
+    ASSERT_TRUE(save(folder + "/" + longest, "<third/>"));
+    EXPECT_EQ(readFile(folder + "/" + longest), "<third/>");
+    EXPECT_EQ(namesIn(folder).size(), 3u);
+    for (const std::string& name : namesIn(folder)) {
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    }
+}

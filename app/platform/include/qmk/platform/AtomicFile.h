@@ -7,7 +7,8 @@
 // mode (and owner, where the process may set it); a new file is 0644.
 // Copies that interrupted saves left behind ("<file>.tmp-<pid>-<n>", their
 // writer gone) are removed when the file is next saved, and every such copy
-// in a folder when this process first saves into it.
+// in a folder when this process first saves into it. For a name too long to
+// take the suffix, the copy's name starts with as much of it as fits.
 #pragma once
 
 #include <cstddef>
