@@ -1,7 +1,9 @@
 // Whole-file reads and writes of the job files. A write puts the bytes into
 // a temporary beside the target whose name starts with "." (so the spool
 // folder's watcher never takes it for job content), created exclusively and
-// never through a link, then renames it over the target.
+// never through a link and locked until the rename, then renames it over the
+// target. Temporaries of the same file that killed writes left behind (no
+// lock held) are removed first.
 #pragma once
 
 #include <cstddef>

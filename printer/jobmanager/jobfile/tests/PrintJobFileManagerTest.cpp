@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,6 +186,39 @@ TEST_F(PrintJobFiles, WritesNoRecordOutsideTheListsAndKeepsTheOldFile) {
     std::filesystem::remove(printJob());
     EXPECT_FALSE(manager.writePrintJobInfo(portZero));
     EXPECT_FALSE(std::filesystem::exists(printJob()));
+}
+
+// Temporaries of "print.job" that killed writes left are removed at the
+// job's next write; one a writer still fills (it holds its lock) stays, and
+// so do other names.
+TEST_F(PrintJobFiles, AWriteRemovesTheTemporariesKilledWritesLeft) {
+    const std::vector<std::string> stale{".print.job.4242.0", ".print.job.77.12"};
+    for (const std::string& name : stale) {
+        writeText(path(name), "<half");
+    }
+    const std::string busy = path(".print.job.99.1");
+    writeText(busy, "<busy");
+    const int busyFd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+    for (const char* other : {".print.job.x.1", ".00001.5.5", "print.job.1.1"}) {
+        writeText(path(other), "kept");
+    }
+
+    PrintJobFileManager manager(job());
+    ASSERT_TRUE(manager.writePrintJobInfo(ipv4Job()));
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(busy));
+    for (const char* other : {".print.job.x.1", ".00001.5.5", "print.job.1.1"}) {
+        EXPECT_TRUE(std::filesystem::exists(path(other))) << other;
+    }
+    ::close(busyFd);
+    EXPECT_EQ(manager.changeSendStatus(SendStatus::ERROR, &PrintJobFileManager::canChangeSendStatus),
+              StatusChange::CHANGED);
+    EXPECT_FALSE(std::filesystem::exists(busy));
+    ASSERT_TRUE(manager.readPrintJobInfo());
 }
 
 TEST_F(PrintJobFiles, NumbersDataFilesAndFindsTheLastOne) {
