@@ -1,6 +1,7 @@
 // The component's functions, looked up by name: the DOM set and the xp* set
 // of RAVO files. Statuses are those of dp/XmlpxdInterface.h.
 #include "Document.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
@@ -233,12 +234,18 @@ unsigned selectInto(const void* pointer, const char* xpath, void** nodes, unsign
     return code;
 }
 
-// Writes bytes to path: a new file only when asked, else replaced through a
-// file beside it. 0 or errno.
+// Writes bytes to path: a new file only when asked (created exclusively,
+// never through a link), else replaced through the project's atomic save,
+// which writes through links, keeps the file's mode and sweeps the copies of
+// killed saves. 0 or errno.
 int writeFile(const std::string& path, const std::string& bytes, bool newFileOnly) {
-    const std::string target = newFileOnly ? path : path + ".tmp-" + std::to_string(::getpid());
-    const int fd =
-        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (!newFileOnly) {
+        errno = 0;
+        if (qmk::platform::AtomicFile::write(path, bytes.data(), bytes.size()))
+            return 0;
+        return errno != 0 ? errno : EIO;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
     size_t done = 0;
@@ -256,10 +263,8 @@ int writeFile(const std::string& path, const std::string& bytes, bool newFileOnl
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && !newFileOnly && ::rename(target.c_str(), path.c_str()) != 0)
-        error = errno;
     if (error != 0)
-        ::unlink(target.c_str());
+        ::unlink(path.c_str());
     return error;
 }
 

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -278,6 +282,58 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
         for (void* handle : *group)
             deleteNode(handle);
     deleteDoc(again);
+}
+
+// Saves replace the file through the project's atomic save: through a link,
+// keeping the file's mode, past a copy an earlier process of the same id
+// left, sweeping copies of killed saves, and leaving no copy of their own.
+TEST(XmlComponent, SavesKeepLinksAndModesAndLeaveNoCopies) {
+    auto create = fn<xp::CreateDocByFileFunction>("CreateDocByFile");
+    auto save = fn<xp::SaveFunction>("Save");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    auto serialize = fn<xp::XpSerializeDocFunction>("xpSerializeDoc");
+    auto createXp = fn<xp::XpCreateDocFunction>("xpCreateDoc");
+    auto closeXp = fn<xp::XpCloseDocFunction>("xpCloseDoc");
+    const auto dir = folder();
+    const std::string hmn = profile(
+        "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMN.xml");
+    std::filesystem::create_directories(dir / "real");
+    const auto real = dir / "real" / "HMN.xml";
+    std::filesystem::copy_file(hmn, real);
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    const auto link = dir / "HMN.xml";
+    std::filesystem::create_symlink("real/HMN.xml", link);
+    // What earlier saves left: a copy of a process that had this one's id,
+    // and one of a save that was killed.
+    for (const auto& place : {dir, dir / "real"})
+        std::ofstream(place / ("HMN.xml.tmp-" + std::to_string(::getpid()))) << "<old";
+    std::ofstream(dir / "real" / "HMN.xml.tmp-1-1") << "<killed";
+
+    unsigned status = 9;
+    void* doc = create(hmn.c_str(), &status);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(save(doc, link.c_str()), 0u);
+    deleteDoc(doc);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ifstream written(real);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}).find("medianame"),
+              std::string::npos);
+
+    void* root = nullptr;
+    void* xp = createXp(real.c_str(), xp::kXpSourceFile, &root);
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(serialize(xp, link.c_str(), 0), 0u);
+    closeXp(xp);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "real"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "HMN.xml", "HMN.xml.tmp-" + std::to_string(::getpid())}));
 }
 
 // Clones put into clones that never go back into the tree, and elements
