@@ -79,10 +79,25 @@ protected:
     ImageFileInfo info_;
 };
 
+// The most pixels an image may declare: the print path counts an image's
+// pixels in a signed 32-bit number (the HDR engine's pixel count), so no
+// larger image can be printed. A file declaring more is refused when it is
+// opened, before anything is allocated for it.
+inline constexpr uint64_t kMaxImagePixels = 0x7FFFFFFF;
+// The most memory one decoder may take for itself: libjpeg's ceiling (a
+// progressive or multi-scan JPEG holds all its coefficients, 128 bytes a
+// block), libtiff's largest single allocation and our strip or tile buffer.
+// A file that needs more is refused when it is opened.
+inline constexpr uint64_t kMaxDecoderMemory = uint64_t{1} << 30;
+// The most scans a JPEG may have: real progressive files have about ten; a
+// file of many tiny scans would make each one walk all its coefficients.
+inline constexpr int kMaxJpegScans = 100;
+
 // Opens the file at path and reads its first image's description. Ok with
 // the reader; FileNotFound when nothing is at the path; Unreadable when the
-// file is no JPEG or TIFF or its header cannot be decoded; Unsupported for a
-// first image in a layout we cannot read at all.
+// file is no JPEG or TIFF, its header cannot be decoded or it exceeds the
+// limits above; Unsupported for a first image in a layout we cannot read at
+// all.
 ReadStatus openImageFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
 
 // The format readers; openImageFile picks one by the file's first bytes.

@@ -4,7 +4,8 @@
 // functions below, which hold no C++ objects, so the jump skips no
 // destructor. A premature end of the file, which libjpeg only warns about
 // (and pads with grey), is fatal here; other warnings are counted and
-// ignored. Nothing is printed.
+// ignored. Nothing is printed. Files beyond the limits of ImageFileReader.h
+// (pixels, memory, scans) are refused.
 #include "ImageFileReader.h"
 
 #include <algorithm>
@@ -42,10 +43,19 @@ void emitMessage(j_common_ptr cinfo, int level) {
 
 void outputMessage(j_common_ptr) {}
 
+// Called by libjpeg as it goes; a file of more scans than we take is fatal.
+void countScans(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        errorExit(cinfo);
+    }
+}
+
 // The decompressor with its file and error manager; destroyed whole.
 struct Jpeg {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
+    jpeg_progress_mgr progress{};
     std::FILE* file = nullptr;
     bool created = false;
 };
@@ -60,8 +70,31 @@ bool guardedCreate(Jpeg* j) {
     }
     jpeg_create_decompress(&j->cinfo);
     j->created = true;
+    j->cinfo.mem->max_memory_to_use = static_cast<long>(kMaxDecoderMemory);
+    j->progress.progress_monitor = countScans;
+    j->cinfo.progress = &j->progress;
     jpeg_stdio_src(&j->cinfo, j->file);
     return true;
+}
+
+// The memory of the whole-image coefficient buffer a progressive or
+// multi-scan file needs (libjpeg's rows of blocks, rounded up to the
+// sampling factors); 0 for a single-scan file, which is decoded row by row.
+uint64_t coefficientBytes(const jpeg_decompress_struct& c) {
+    if (!c.progressive_mode && c.comps_in_scan >= c.num_components) {
+        return 0;
+    }
+    uint64_t bytes = 0;
+    for (int i = 0; i < c.num_components; ++i) {
+        const jpeg_component_info& component = c.comp_info[i];
+        const auto roundUp = [](uint64_t value, int factor) {
+            const auto f = static_cast<uint64_t>(std::max(factor, 1));
+            return (value + f - 1) / f * f;
+        };
+        bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+                 roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+    }
+    return bytes;
 }
 
 bool guardedReadHeader(Jpeg* j) {
@@ -226,6 +259,11 @@ ReadStatus JpegFileReader::open(const std::string& path) {
         return ReadStatus::Unreadable;
     }
     const jpeg_decompress_struct& c = jpeg_.cinfo;
+    // Refused before anything is allocated for the pixels.
+    if (uint64_t{c.image_width} * c.image_height > kMaxImagePixels ||
+        coefficientBytes(c) > kMaxDecoderMemory) {
+        return ReadStatus::Unreadable;
+    }
     info_.width = c.image_width;
     info_.height = c.image_height;
     info_.bitsPerComponent = static_cast<uint32_t>(c.data_precision);

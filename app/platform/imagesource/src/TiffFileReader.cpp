@@ -1,7 +1,9 @@
 // The TIFF reader on libtiff: the first directory only, strips or tiles,
 // either planar layout and byte order, extra samples dropped, 16-bit samples
 // in native order. libtiff's errors and warnings go to handlers of this file
-// only (they never print); an error during a read fails the read.
+// only (they never print); an error during a read fails the read. Files
+// beyond the limits of ImageFileReader.h (pixels, one allocation, strip or
+// tile byte counts past the file's size) are refused when opened.
 #include "ImageFileReader.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 #include <tiffio.h>
 #include <vector>
 
@@ -56,6 +59,9 @@ private:
     void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1, uint32_t y,
                  uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
                  const PixelRegion& region);
+    // Whether the strip or tile buffer stays within the decoder's memory and
+    // no strip or tile claims more bytes than the file holds.
+    bool stripsFit(const std::string& path) const;
     ReadStatus readStrips(const PixelRegion& region);
     ReadStatus readTiles(const PixelRegion& region);
     // The box averages as samples of the output.
@@ -86,6 +92,7 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, swallowError, &failed_);
     TIFFOpenOptionsSetWarningHandlerExtR(options, swallowWarning, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderMemory));
     // Read, not mapped: mapping a large file costs a page fault per page on
     // every open.
     tiff_ = TIFFOpenExt(path.c_str(), "rm", options);
@@ -97,7 +104,8 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, sampleFormat = SAMPLEFORMAT_UINT, photometric = 0, compression = 0;
     if (!TIFFGetField(tiff_, TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
+        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 ||
+        uint64_t{width} * height > kMaxImagePixels || !stripsFit(path)) {
         return ReadStatus::Unreadable;
     }
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
@@ -182,6 +190,27 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     // only errors while the pixels are read fail them.
     failed_ = false;
     return ReadStatus::Ok;
+}
+
+bool TiffFileReader::stripsFit(const std::string& path) const {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        return false;
+    }
+    const uint64_t buffer = TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_))
+                                               : uint64_t(TIFFScanlineSize64(tiff_));
+    if (buffer == 0 || buffer > kMaxDecoderMemory) {
+        return false;
+    }
+    const uint32_t count = TIFFNumberOfStrips(tiff_);
+    for (uint32_t i = 0; i < count; ++i) {
+        int error = 0;
+        const uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff_, i, &error);
+        if (error != 0 || bytes > uint64_t(file.st_size)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TiffFileReader::copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1,

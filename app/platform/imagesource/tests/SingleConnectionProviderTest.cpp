@@ -432,6 +432,154 @@ TEST(ImageFileSource, FailuresGiveTheirCodes) {
     EXPECT_TRUE(testing::samePixels(grayPixels.picture(1), files.djpeg(gray)));
 }
 
+// --- decode limits -------------------------------------------------------------
+
+// The JPEG with the size in its frame header replaced.
+Bytes withDeclaredSize(Bytes jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// A little-endian TIFF of 8-bit RGB whose one strip or tile says the given
+// size and byte count; the pixels after the directory are gray.
+Bytes limitTiff(uint32_t width, uint32_t height, bool tiled, uint32_t byteCount,
+                uint32_t dataBytes) {
+    std::vector<std::pair<uint16_t, uint32_t>> entries = {
+        {256, width}, {257, height}, {258, 8}, {259, 1}, {262, 2}, {277, 3}};
+    const uint32_t entryCount = uint32_t(entries.size()) + (tiled ? 4 : 3);
+    const uint32_t dataAt = 8 + 2 + entryCount * 12 + 4 + 8; // after the bits per sample
+    if (tiled) {
+        entries.push_back({322, width});
+        entries.push_back({323, height});
+        entries.push_back({324, dataAt});
+        entries.push_back({325, byteCount});
+    } else {
+        entries.push_back({273, dataAt});
+        entries.push_back({278, height});
+        entries.push_back({279, byteCount});
+    }
+    std::sort(entries.begin(), entries.end());
+    Bytes out = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&out](uint32_t v) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    };
+    const auto put32 = [&](uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    put16(uint32_t(entries.size()));
+    const uint32_t bitsAt = dataAt - 8;
+    for (const auto& [tag, value] : entries) {
+        put16(tag);
+        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
+        put16(isShort ? 3 : 4);
+        put32(tag == 258 ? 3 : 1);
+        put32(tag == 258 ? bitsAt : value);
+    }
+    put32(0);
+    while (out.size() < bitsAt) {
+        out.push_back(0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        put16(8);
+    }
+    out.resize(dataAt, 0);
+    out.resize(dataAt + dataBytes, 0x80);
+    return out;
+}
+
+// Files that declare more than can be printed, need more decoder memory
+// than one decode may take, or claim more bytes than they hold are the
+// source's "cannot read" before anything is allocated for them; sizes below
+// the limits still read.
+TEST(ImageFileSource, FilesBeyondTheDecodeLimitsCannotBeRead) {
+    ImageFiles files;
+    const Picture picture = patternPicture(64, 48, 3, 8);
+    const Bytes baseline = files.readBytes(files.cjpeg("baseline.jpg", picture, {}));
+    const Bytes progressive =
+        files.readBytes(files.cjpeg("progressive.jpg", picture, {"-progressive"}));
+    files.writeFile("baseline_65000.jpg", withDeclaredSize(baseline, 65000, 65000));
+    files.writeFile("progressive_65000.jpg", withDeclaredSize(progressive, 65000, 65000));
+    // Below the pixel limit, but its coefficients alone would take 2.7 GB.
+    files.writeFile("progressive_30000.jpg", withDeclaredSize(progressive, 30000, 30000));
+    // A baseline file of that size is read row by row: its size is allowed.
+    files.writeFile("baseline_30000.jpg", withDeclaredSize(baseline, 30000, 30000));
+    files.writeFile("tile_60000.tif", limitTiff(60000, 60000, true, 3072, 3072));
+    // 1.6 gigapixels, but one tile of 4.8 GB.
+    files.writeFile("tile_40000.tif", limitTiff(40000, 40000, true, 3072, 3072));
+    files.writeFile("tile_past_end.tif", limitTiff(64, 48, true, 64 * 48 * 3 * 1000, 64 * 48 * 3));
+    files.writeFile("strip.tif", limitTiff(64, 48, false, 64 * 48 * 3, 64 * 48 * 3));
+    files.writeFile("tile.tif", limitTiff(64, 48, true, 64 * 48 * 3, 64 * 48 * 3));
+
+    struct Case {
+        const char* file;
+        unsigned int spec;
+    } cases[] = {
+        {"baseline_65000.jpg", 3},  {"progressive_65000.jpg", 3}, {"progressive_30000.jpg", 3},
+        {"baseline_30000.jpg", 0},  {"tile_60000.tif", 3},        {"tile_40000.tif", 3},
+        {"tile_past_end.tif", 3},  {"strip.tif", 0},             {"tile.tif", 0},
+    };
+    for (const Case& c : cases) {
+        const auto spec = readSpec(files.path(c.file));
+        EXPECT_EQ(spec.result, c.spec) << c.file;
+        if (c.spec != 0) {
+            EXPECT_EQ(readPixels(files.path(c.file), {64, 48}).result, 3u) << c.file;
+        }
+    }
+    for (const char* file : {"strip.tif", "tile.tif"}) {
+        const auto read = readPixels(files.path(file), {64, 48});
+        ASSERT_EQ(read.result, 0u) << file;
+        EXPECT_EQ(read.pixels->data()[0], 0x80) << file;
+    }
+}
+
+// A progressive JPEG of more scans than encoders make (100, as libjpeg's own
+// tools allow) cannot be read; one of the usual ten or so can.
+TEST(ImageFileSource, JpegsOfTooManyScansCannotBeRead) {
+    ImageFiles files;
+    const Picture picture = patternPicture(64, 48, 3, 8);
+    const std::string usual = files.cjpeg("usual.jpg", picture, {"-progressive"});
+    // The last scan, from its marker to the next one, given 110 times more
+    // (libjpeg only warns of a scan that repeats coefficients).
+    const Bytes bytes = files.readBytes(usual);
+    size_t scan = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) {
+            scan = i;
+        }
+    }
+    ASSERT_GT(scan, 0u);
+    size_t end = scan + 2 + (size_t{bytes[scan + 2]} << 8 | bytes[scan + 3]);
+    while (end + 1 < bytes.size() &&
+           !(bytes[end] == 0xFF && bytes[end + 1] != 0x00 && bytes[end + 1] != 0xFF &&
+             (bytes[end + 1] < 0xD0 || bytes[end + 1] > 0xD7))) {
+        ++end;
+    }
+    Bytes many(bytes.begin(), bytes.begin() + std::ptrdiff_t(end));
+    for (int copy = 0; copy < 110; ++copy) {
+        many.insert(many.end(), bytes.begin() + std::ptrdiff_t(scan),
+                    bytes.begin() + std::ptrdiff_t(end));
+    }
+    many.insert(many.end(), bytes.begin() + std::ptrdiff_t(end), bytes.end());
+    const std::string manyScans = files.writeFile("many.jpg", many);
+
+    EXPECT_EQ(readSpec(manyScans).result, 0u);
+    EXPECT_EQ(readPixels(manyScans, {64, 48}).result, 3u);
+    const auto read = readPixels(usual, {64, 48});
+    ASSERT_EQ(read.result, 0u);
+    EXPECT_TRUE(testing::samePixels(read.picture(3), files.djpeg(usual)));
+}
+
 TEST(ImageFileSource, MissingOutputsAreInvalidArguments) {
     ImageFiles files;
     const std::string jpeg = files.cjpeg("image.jpg", patternPicture(16, 8, 3, 8), {});
