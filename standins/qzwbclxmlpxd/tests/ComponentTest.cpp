@@ -295,8 +295,8 @@ TEST(XmlComponent, SavesKeepLinksAndModesAndLeaveNoCopies) {
     auto createXp = fn<xp::XpCreateDocFunction>("xpCreateDoc");
     auto closeXp = fn<xp::XpCloseDocFunction>("xpCloseDoc");
     const auto dir = folder();
-    const std::string hmn = profile(
-        "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMN.xml");
+    const std::string hmn =
+        profile("lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMN.xml");
     std::filesystem::create_directories(dir / "real");
     const auto real = dir / "real" / "HMN.xml";
     std::filesystem::copy_file(hmn, real);
@@ -332,8 +332,8 @@ TEST(XmlComponent, SavesKeepLinksAndModesAndLeaveNoCopies) {
     for (const auto& entry : std::filesystem::directory_iterator(dir / "real"))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "HMN.xml", "HMN.xml.tmp-" + std::to_string(::getpid())}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"HMN.xml", "HMN.xml.tmp-" + std::to_string(::getpid())}));
 }
 
 // Clones put into clones that never go back into the tree, and elements

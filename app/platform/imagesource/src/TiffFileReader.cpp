@@ -197,8 +197,8 @@ bool TiffFileReader::stripsFit(const std::string& path) const {
     if (::stat(path.c_str(), &file) != 0) {
         return false;
     }
-    const uint64_t buffer = TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_))
-                                               : uint64_t(TIFFScanlineSize64(tiff_));
+    const uint64_t buffer =
+        TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_)) : uint64_t(TIFFScanlineSize64(tiff_));
     if (buffer == 0 || buffer > kMaxDecoderMemory) {
         return false;
     }

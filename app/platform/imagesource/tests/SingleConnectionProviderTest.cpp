@@ -453,8 +453,8 @@ Bytes withDeclaredSize(Bytes jpeg, uint16_t width, uint16_t height) {
 // size and byte count; the pixels after the directory are gray.
 Bytes limitTiff(uint32_t width, uint32_t height, bool tiled, uint32_t byteCount,
                 uint32_t dataBytes) {
-    std::vector<std::pair<uint16_t, uint32_t>> entries = {
-        {256, width}, {257, height}, {258, 8}, {259, 1}, {262, 2}, {277, 3}};
+    std::vector<std::pair<uint16_t, uint32_t>> entries = {{256, width}, {257, height}, {258, 8},
+                                                          {259, 1},     {262, 2},      {277, 3}};
     const uint32_t entryCount = uint32_t(entries.size()) + (tiled ? 4 : 3);
     const uint32_t dataAt = 8 + 2 + entryCount * 12 + 4 + 8; // after the bits per sample
     if (tiled) {
@@ -525,9 +525,15 @@ TEST(ImageFileSource, FilesBeyondTheDecodeLimitsCannotBeRead) {
         const char* file;
         unsigned int spec;
     } cases[] = {
-        {"baseline_65000.jpg", 3},  {"progressive_65000.jpg", 3}, {"progressive_30000.jpg", 3},
-        {"baseline_30000.jpg", 0},  {"tile_60000.tif", 3},        {"tile_40000.tif", 3},
-        {"tile_past_end.tif", 3},  {"strip.tif", 0},             {"tile.tif", 0},
+        {"baseline_65000.jpg", 3},
+        {"progressive_65000.jpg", 3},
+        {"progressive_30000.jpg", 3},
+        {"baseline_30000.jpg", 0},
+        {"tile_60000.tif", 3},
+        {"tile_40000.tif", 3},
+        {"tile_past_end.tif", 3},
+        {"strip.tif", 0},
+        {"tile.tif", 0},
     };
     for (const Case& c : cases) {
         const auto spec = readSpec(files.path(c.file));

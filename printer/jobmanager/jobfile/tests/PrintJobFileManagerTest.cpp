@@ -13,8 +13,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,8 +215,9 @@ TEST_F(PrintJobFiles, AWriteRemovesTheTemporariesKilledWritesLeft) {
         EXPECT_TRUE(std::filesystem::exists(path(other))) << other;
     }
     ::close(busyFd);
-    EXPECT_EQ(manager.changeSendStatus(SendStatus::ERROR, &PrintJobFileManager::canChangeSendStatus),
-              StatusChange::CHANGED);
+    EXPECT_EQ(
+        manager.changeSendStatus(SendStatus::ERROR, &PrintJobFileManager::canChangeSendStatus),
+        StatusChange::CHANGED);
     EXPECT_FALSE(std::filesystem::exists(busy));
     ASSERT_TRUE(manager.readPrintJobInfo());
 }

@@ -219,8 +219,8 @@ dp::Result EntryFileManager::load() {
     const std::string path = filePath();
     const auto document = path.empty() ? nullptr : dp::internal::loadXmlFile(path);
     std::vector<bool> idStated;
-    auto printers = internal::listFromElement(
-        document ? document->getRootElement().get() : nullptr, &idStated);
+    auto printers =
+        internal::listFromElement(document ? document->getRootElement().get() : nullptr, &idStated);
     // A damaged file may repeat an id or lack one: such a printer gets a free
     // id and a folder of its own, so that no two printers share a folder and
     // removing one never touches another's files. The folders are made once
