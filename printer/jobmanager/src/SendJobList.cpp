@@ -13,7 +13,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -53,6 +55,45 @@ bool isPrivateFolder(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Removes, without following links, what earlier resets left beside the
+// spool folder: its ".trash" and the ".trash.<n>" a reset moved aside when
+// ".trash" could not be deleted. What cannot be deleted (an item another
+// account owns) stays.
+void removeOldTrash(const std::string& spool) {
+    const std::filesystem::path folder = std::filesystem::path(spool).parent_path();
+    const std::string trash = std::filesystem::path(spool).filename().string() + ".trash";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool numbered =
+            name.size() > trash.size() + 1 && name.compare(0, trash.size() + 1, trash + ".") == 0 &&
+            name.find_first_not_of("0123456789", trash.size() + 1) == std::string::npos;
+        if (name == trash || numbered) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
+// Moves the spool folder to a trash name no item has; the name, empty when
+// there was no spool folder, or nothing when it could not be moved.
+std::optional<std::string> moveAside(const std::string& spool) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string trash =
+            spool + ".trash" + (attempt == 0 ? std::string() : "." + std::to_string(attempt));
+        if (::renameat2(AT_FDCWD, spool.c_str(), AT_FDCWD, trash.c_str(), RENAME_NOREPLACE) == 0) {
+            return trash;
+        }
+        if (errno == ENOENT) {
+            return std::string();
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 bool writeEmptyFile(const std::string& path) {
@@ -137,23 +178,35 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         monitor = monitor_;
         jobs_.clear();
         canceled_.clear();
+        notPrinted_.clear();
         jobDirectory_ = spool;
     }
     if (monitor) {
         monitor->stopMonitoring();
     }
 
-    // Moved aside, then deleted; links inside are removed, never followed.
-    const std::string trash = spool + ".trash";
-    std::error_code ec;
-    std::filesystem::remove_all(trash, ec);
-    if (::rename(spool.c_str(), trash.c_str()) == 0) {
-        std::filesystem::remove_all(trash, ec);
-    }
-    if (::mkdir(spool.c_str(), 0700) != 0 && errno != EEXIST) {
+    // Moved aside under a free trash name, its accepted jobs noted, then
+    // deleted; links inside are removed, never followed. A spool folder that
+    // cannot be moved aside is not reset: nothing runs on it.
+    removeOldTrash(spool);
+    const std::optional<std::string> trash = moveAside(spool);
+    if (!trash) {
         return false;
     }
-    if (::lstat(spool.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    if (!trash->empty()) {
+        JobMap leftovers = jobsNotPrinted(*trash, spool);
+        {
+            std::lock_guard guard(mutex_);
+            notPrinted_ = std::move(leftovers);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(*trash, ignored);
+    }
+    // A folder made meanwhile is taken only while it is empty.
+    std::error_code listed;
+    if ((::mkdir(spool.c_str(), 0700) != 0 &&
+         (errno != EEXIST || !std::filesystem::is_empty(spool, listed) || listed)) ||
+        ::lstat(spool.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return false;
     }
 
@@ -170,6 +223,34 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         return false;
     }
     return writeEmptyFile(spool + "/" + kReadyMarkerName);
+}
+
+SendJobList::JobMap SendJobList::jobsNotPrinted(const std::string& trash,
+                                                const std::string& spool) {
+    JobMap jobs;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(trash, ec)) {
+        std::error_code ignored;
+        if (!entry.is_directory(ignored) || entry.is_symlink(ignored)) {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        SendJobInfo info;
+        // A cancelled job was given up by the user; a job whose file is gone
+        // was printed (its file goes first) or never written whole; a job the
+        // printer holds whole is printed there.
+        if (!std::filesystem::exists(entry.path() / kOnPrinterMarkerName, ignored) &&
+            getSendJobInfoFromFile(info, entry.path().string()) &&
+            info.status() != SendJobTaskStatus::CANCELING) {
+            jobs[spool + "/" + name] = info;
+        }
+    }
+    return jobs;
+}
+
+SendJobList::JobMap SendJobList::notPrintedJobs() const {
+    std::lock_guard guard(const_cast<std::recursive_mutex&>(mutex_));
+    return notPrinted_;
 }
 
 bool SendJobList::getJobInfo(const std::string& jobDirectory, SendJobInfo& info) {

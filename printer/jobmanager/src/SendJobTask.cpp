@@ -10,6 +10,9 @@
 #include "dp/SendJobOperationUsb.h"
 #include "dp/print/LocationIdValidator.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -239,6 +242,18 @@ bool SendJobTask::isJobDataComplete() const {
     return false;
 }
 
+void SendJobTask::markOnPrinter(bool on) const {
+    const std::string marker = jobDirectory_ + "/" + SendJobList::kOnPrinterMarkerName;
+    if (on) {
+        const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    } else {
+        ::unlink(marker.c_str());
+    }
+}
+
 std::string SendJobTask::jobDescription() const {
     PrintJobInfo info;
     return fileManager_ && fileManager_->getPrintJobInfo(info) ? info.description() : std::string();
@@ -266,9 +281,12 @@ SJ_RESULT SendJobTask::run() {
         suspend();
         break;
     case SJ_SUCCESS: {
-        // A reader of "print.job" may put its lock file back while the
-        // folder goes; once the folder is gone no lock file can be made.
+        // "print.job" goes first: a job folder a crash leaves without it was
+        // printed, and the next start lists it as nothing. A reader of
+        // "print.job" may put its lock file back while the folder goes; once
+        // the folder is gone no lock file can be made.
         std::error_code ignored;
+        std::filesystem::remove(fileManager_->printJobFilePath(), ignored);
         for (int attempt = 0; attempt < 5 && std::filesystem::exists(jobDirectory_, ignored);
              ++attempt) {
             std::filesystem::remove_all(jobDirectory_, ignored);
@@ -311,6 +329,7 @@ SJ_RESULT SendJobTask::runMain() {
 }
 
 SJ_RESULT SendJobTask::startSendJob() {
+    markOnPrinter(false); // a run sends the job anew
     SJ_RESULT result = createSendJobOperation();
     if (result != SJ_SUCCESS) {
         return result;
@@ -343,7 +362,7 @@ SJ_RESULT SendJobTask::startSendJob() {
                 return SJ_FAILED;
             }
         }
-        result = sendJobData(info.description());
+        result = sendJobData(info.description(), copy + 1 == info.copies());
         if (result != SJ_SUCCESS) {
             return result;
         }
@@ -415,7 +434,7 @@ SJ_RESULT SendJobTask::waitForSendReady() {
     }
 }
 
-SJ_RESULT SendJobTask::sendJobData(const std::string& description) {
+SJ_RESULT SendJobTask::sendJobData(const std::string& description, bool lastCopy) {
     operation_->initSendData();
     SJ_RESULT result = SJ_SUCCESS;
     for (std::uint32_t index = 0;; ++index) {
@@ -454,6 +473,9 @@ SJ_RESULT SendJobTask::sendJobData(const std::string& description) {
         }
     }
     operation_->postSendData();
+    if (lastCopy && result == SJ_SUCCESS) {
+        markOnPrinter(true);
+    }
     if (pollingIfNeededPrintComp(description) == SJ_CANCELED) {
         return SJ_CANCELED;
     }

@@ -2,6 +2,7 @@
 // listed from their "print.job" in the order of their print, and the
 // listener told on the main thread.
 #include "dp/SendJobList.h"
+#include "UndeletableFolder.h"
 #include "dp/PrintJobFileManager.h"
 #include "qmk/platform/MainLoop.h"
 
@@ -127,6 +128,68 @@ TEST_F(SendJobListTest, RefusesAnyOtherPathAndALinkInTheSpoolFoldersPlaceUntouch
     EXPECT_TRUE(fs::exists(other / "data"));
     fs::remove(spool_);
     EXPECT_TRUE(list_->setJobDirectoryPath(spool_));
+}
+
+// A trash an earlier start could not delete (something in it this user may
+// not remove) is moved aside under a fresh name: the spool folder is still
+// emptied, its leftover job noted as not printed and never listed, and the
+// next start does the same.
+TEST_F(SendJobListTest, ATrashThatCannotBeDeletedIsMovedAsideAndTheSpoolIsStillEmptied) {
+    const fs::path stuck = fs::path(spool_ + ".trash") / "other-account";
+    fs::create_directories(stuck);
+    std::ofstream(stuck / "theirs") << "x";
+    pjmtest::UndeletableFolder undeletable(stuck.string());
+    if (!undeletable.made()) {
+        GTEST_SKIP() << "the file system cannot make a folder undeletable";
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 0) { // the manager ends; its jobs stay in the spool folder
+            list_.reset();
+            SendJobList::deleteInstance();
+            list_ = SendJobList::getInstance();
+        }
+        writeJob("left", jobFile("left", OrderInfo("L", 1, 1), SendStatus::START));
+        writeJob("canceled", jobFile("canceled", OrderInfo("C", 1, 1), SendStatus::CANCEL));
+        fs::create_directories(jobFolder("unreadable"));
+        std::ofstream(jobFolder("unreadable") + "/print.job") << "<half";
+
+        ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(spool_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"empty"}));
+        const SendJobList::JobMap notPrinted = list_->notPrintedJobs();
+        ASSERT_EQ(notPrinted.size(), 1u);
+        EXPECT_EQ(notPrinted.begin()->first, jobFolder("left"));
+        EXPECT_EQ(notPrinted.begin()->second.jobName(), "job left");
+        EXPECT_EQ(notPrinted.begin()->second.printerName(), "LX-Q4");
+        SendJobInfo info;
+        EXPECT_FALSE(SendJobList::getJobInfo(jobFolder("left"), info));
+        EXPECT_TRUE(fs::exists(stuck / "theirs"));
+    }
+    serveFor(200ms);
+    EXPECT_TRUE(changes_.empty());
+}
+
+// A spool folder that cannot be moved aside is not reset: the reset says so,
+// and nothing watches or marks it ready.
+TEST_F(SendJobListTest, ASpoolFolderThatCannotBeMovedAsideIsReportedAndNotTaken) {
+    writeJob("left", jobFile("left", OrderInfo("L", 1, 1), SendStatus::START));
+    const std::string temporary = fs::path(spool_).parent_path().string();
+    pjmtest::UndeletableFolder undeletable(temporary);
+    if (!undeletable.made()) {
+        GTEST_SKIP() << "the file system cannot make a folder undeletable";
+    }
+    EXPECT_FALSE(list_->setJobDirectoryPath(spool_));
+    undeletable.release();
+    EXPECT_FALSE(fs::exists(spool_ + "/empty"));
+    EXPECT_TRUE(fs::exists(jobFolder("left") + "/print.job"));
+    serveFor(200ms);
+    EXPECT_TRUE(changes_.empty());
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    EXPECT_EQ(list_->notPrintedJobs().size(), 1u);
 }
 
 TEST_F(SendJobListTest, ListsTheJobsOfOnePrintInTheirOrderWhateverOrderTheyAppearIn) {

@@ -28,6 +28,9 @@ public:
     // The name of the spool folder inside the private temporary folder.
     static constexpr const char* kSpoolFolderName = "VuriraZovov";
     static constexpr const char* kReadyMarkerName = "empty";
+    // In a job folder: the whole job (its last copy) reached the printer,
+    // which prints it with or without the manager.
+    static constexpr const char* kOnPrinterMarkerName = ".on-printer";
 
     // The process-wide list, made on first use (on the main thread).
     static std::shared_ptr<SendJobList> getInstance();
@@ -43,11 +46,20 @@ public:
     // Resets the spool folder and watches it. Only the spool folder of the
     // private temporary folder (a real folder of the user's, mode 0700) is
     // taken; any other path, or a link in the spool folder's place, is
-    // refused untouched (false). The old folder is moved to its ".trash"
-    // sibling and deleted without following links; then the folder is made,
-    // watched and given the readiness marker "empty". False when the folder
-    // cannot be made or watched or the marker cannot be written.
+    // refused untouched (false). What earlier resets left in the trash is
+    // deleted as far as it can be; the old folder is moved to its ".trash"
+    // sibling (or, while an undeletable ".trash" is in the way, to a free
+    // ".trash.<n>"), the jobs it holds that were accepted but not printed are
+    // noted (notPrintedJobs), and it is deleted without following links; then
+    // the folder is made anew, watched and given the readiness marker
+    // "empty". False when the old folder cannot be moved aside, or the new
+    // one cannot be made or watched or the marker cannot be written.
     bool setJobDirectoryPath(const std::string& path);
+    // The jobs the last reset found in the old spool folder whose
+    // "print.job" it could read, that were not cancelled and had not reached
+    // the printer whole: accepted, never printed, and never sent again.
+    // Keyed by their old job folder path.
+    JobMap notPrintedJobs() const;
 
     // The listed job; false when it is not listed (or there is no list).
     static bool getJobInfo(const std::string& jobDirectory, SendJobInfo& info);
@@ -76,6 +88,8 @@ private:
     bool analyzeChangedPath(const std::string& path, std::string* jobDirectory,
                             std::string* itemName) const;
     static bool getSendJobInfoFromFile(SendJobInfo& info, const std::string& jobDirectory);
+    // The jobs of the old spool folder, moved to trash, by their path in spool.
+    static JobMap jobsNotPrinted(const std::string& trash, const std::string& spool);
     // False when the list stopped before the job's turn came, or when the
     // job was listed meanwhile and replaceListed is false (two reports of
     // one new "print.job" list it once).
@@ -92,6 +106,7 @@ private:
     // Job folders dropped because their file said CANCEL, until their
     // "print.job" goes: never listed again.
     std::set<std::string> canceled_;
+    JobMap notPrinted_;
     JobListChangedCallback callback_;
     std::atomic<bool> stopping_{false};
     std::weak_ptr<SendJobList> self_;

@@ -91,8 +91,10 @@ private:
     SJ_RESULT startSendJob();
     SJ_RESULT waitForSendReady();
     // One copy of the job; description is the job's Description, read once
-    // for the run, by which the printer reports the job.
-    SJ_RESULT sendJobData(const std::string& description);
+    // for the run, by which the printer reports the job. Once the last copy
+    // is on the printer, the job folder is marked so (before the wait for
+    // its completion).
+    SJ_RESULT sendJobData(const std::string& description, bool lastCopy);
     SJ_RESULT waitForProc(unsigned intervalSeconds, unsigned timeoutSeconds,
                           const Predicate& predicate);
     SJ_RESULT waitForReadPrintJobData(std::uint32_t index, bool* isEnd);
@@ -104,6 +106,8 @@ private:
     SJ_RESULT pollingIfNeededPrintComp(const std::string& description);
     // The description of the last reading of "print.job".
     std::string jobDescription() const;
+    // Makes (on) or removes the job folder's on-printer marker.
+    void markOnPrinter(bool on) const;
 
     const std::string jobDirectory_;
     std::atomic<bool> canceled_{false};

@@ -84,6 +84,8 @@ const char* PrintJob::statusTextKey(int status) {
         return "IDS_PJM_MAIN_STATUS_ERROR";
     case Stopped:
         return "IDS_PJM_MAIN_STOPPED";
+    case NotPrinted:
+        return "IDS_PJM_STATUS_NOT_PRINTED";
     default:
         return "";
     }

@@ -20,6 +20,9 @@ public:
         ErrorIncomplete = 6,
         Stopped = 7, // suspending or suspended
         PrinterBusy = 8,
+        // Accepted before the manager's last start, never printed: a row of
+        // its own until the user deletes it.
+        NotPrinted = 9,
     };
 
     PrintJob() = default;

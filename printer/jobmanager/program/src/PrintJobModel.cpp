@@ -20,6 +20,16 @@ bool PrintJobModel::setup(const std::string& spoolFolder) {
         manager_.reset();
         return false;
     }
+    // The jobs the reset found accepted but not printed get rows of their own.
+    for (const auto& [jobId, info] : dp::SendJobList::getInstance()->notPrintedJobs()) {
+        PrintJob job(jobId, info);
+        job.status = PrintJob::NotPrinted;
+        notPrinted_.push_back(std::move(job));
+    }
+    if (!notPrinted_.empty()) {
+        printJobs_.insert(printJobs_.end(), notPrinted_.begin(), notPrinted_.end());
+        performPrintJobModelDidUpdate();
+    }
     return true;
 }
 
@@ -36,6 +46,7 @@ bool PrintJobModel::updatePrintJobInfos(const dp::SendJobList::JobMap& jobs) {
             printJobs_.push_back(std::move(job));
         }
     }
+    printJobs_.insert(printJobs_.end(), notPrinted_.begin(), notPrinted_.end());
     performPrintJobModelDidUpdate();
     return true;
 }
@@ -47,7 +58,8 @@ void PrintJobModel::performPrintJobModelDidUpdate() {
 }
 
 std::string PrintJobModel::statusText() const {
-    return localizedFormat("IDS_PJM_MAIN_DOCUMENTS_ON_QUEUE", std::to_string(printJobs_.size()));
+    return localizedFormat("IDS_PJM_MAIN_DOCUMENTS_ON_QUEUE",
+                           std::to_string(printJobs_.size() - notPrinted_.size()));
 }
 
 void PrintJobModel::sortUsingDescriptor(int column, bool ascending) {
@@ -89,6 +101,16 @@ const PrintJob* PrintJobModel::row(long index) const {
 
 bool PrintJobModel::cancelPrintJobAtIndex(long index) {
     const PrintJob* job = row(index);
+    if (job != nullptr && job->status == PrintJob::NotPrinted) {
+        const std::string jobId = job->jobId;
+        const auto byId = [&jobId](const PrintJob& row) {
+            return row.status == PrintJob::NotPrinted && row.jobId == jobId;
+        };
+        std::erase_if(notPrinted_, byId);
+        std::erase_if(printJobs_, byId);
+        performPrintJobModelDidUpdate();
+        return true;
+    }
     if (job == nullptr || !manager_ || !manager_->cancelJob(job->printerId, job->jobId)) {
         return false;
     }
@@ -123,6 +145,11 @@ bool PrintJobModel::getExecutableJobFunctionState(long index,
     if (job == nullptr) {
         *state = {};
         return false;
+    }
+    if (job->status == PrintJob::NotPrinted) {
+        *state = {};
+        state->canCancel = true; // the row is deleted
+        return true;
     }
     *state = dp::SendJobThreadManager::getExecutableJobFunctionState(job->jobId);
     return true;

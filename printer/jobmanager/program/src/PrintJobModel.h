@@ -41,26 +41,32 @@ public:
 
     // Makes the send engine on the spool folder once (resets and watches the
     // folder, writes the readiness marker); false, with no engine kept, when
-    // that fails. True at once when the engine exists.
+    // that fails. True at once when the engine exists. The jobs the reset
+    // found accepted but not printed become rows of status NotPrinted, after
+    // the listed jobs' rows, until the user deletes them.
     bool setup(const std::string& spoolFolder);
     bool hasEngine() const { return manager_ != nullptr; }
 
     // Rebuilds the rows in job folder order, leaving out jobs being
-    // canceled, canceled jobs and jobs that failed with incomplete data.
+    // canceled, canceled jobs and jobs that failed with incomplete data; the
+    // rows of jobs not printed follow.
     bool updatePrintJobInfos(const dp::SendJobList::JobMap& jobs);
     void performPrintJobModelDidUpdate();
     const std::vector<PrintJob>& printJobs() const { return printJobs_; }
     void setDelegate(PrintJobModelDelegate* delegate) { delegate_ = delegate; }
-    // The count of rows in the localized "documents on queue" text.
+    // The count of rows (but those of jobs not printed) in the localized
+    // "documents on queue" text.
     std::string statusText() const;
     // Sorts the rows by a column; the next rebuild restores folder order.
     void sortUsingDescriptor(int column, bool ascending);
 
     // False for an index outside the rows or a command the engine refuses.
+    // Cancelling a row of a job not printed deletes the row.
     bool cancelPrintJobAtIndex(long index);
     bool suspendPrintJobAtIndex(long index);
     bool resumePrintJobAtIndex(long index);
-    // All false (and false) for an index outside the rows.
+    // All false (and false) for an index outside the rows; only the cancel
+    // (the row's deletion) for a job not printed.
     bool getExecutableJobFunctionState(long index, dp::ExecutableJobFunctionState* state) const;
 
 private:
@@ -68,6 +74,8 @@ private:
     const PrintJob* row(long index) const;
 
     std::vector<PrintJob> printJobs_;
+    // The rows of the jobs the reset found accepted but not printed.
+    std::vector<PrintJob> notPrinted_;
     PrintJobModelDelegate* delegate_ = nullptr;
     std::shared_ptr<dp::SendJobThreadManager> manager_;
 };

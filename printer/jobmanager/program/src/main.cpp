@@ -1,11 +1,13 @@
 // QZMQTPJM, the print job manager: started with the spool folder as its one
-// argument, it runs once per user, empties and watches the folder, sends
-// every job spooled there and quits once the main application is gone and
-// no job is left.
+// argument, it runs once per user, empties and watches the folder (or, when
+// the folder cannot be emptied, says so on its standard error and ends with
+// 1), sends every job spooled there and quits once the main application is
+// gone and no row is left.
 #include "AppDelegate.h"
 #include "InstanceChannel.h"
 #include "InstanceLock.h"
 #include "JobManagerProgram.h"
+#include "LocalizedStrings.h"
 #include "PrintJobModel.h"
 #include "PrintJobWindowController.h"
 #include "StartArguments.h"
@@ -17,6 +19,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -79,7 +82,10 @@ int main(int argc, char** argv) {
         });
     }
 
+    // A spool folder that cannot be reset is not run on, and the user is told.
     if (!delegate.applicationDidFinishLaunching(*spool)) {
+        std::fprintf(stderr, "QZMQTPJM: %s (%s)\n",
+                     localizedString("IDS_PJM_SPOOL_RESET_ERROR").c_str(), spool->c_str());
         return 1;
     }
     window.show();

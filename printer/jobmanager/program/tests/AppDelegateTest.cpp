@@ -2,6 +2,7 @@
 // application's instance lock held by the test.
 #include "AppDelegate.h"
 #include "InstanceLock.h"
+#include "LeftoverJob.h"
 
 #include "dp/SendJobList.h"
 #include "qmk/platform/MainLoop.h"
@@ -83,6 +84,26 @@ TEST_F(AppDelegateTest, QuitsOnlyWithTheMainApplicationGoneAndNoRowListed) {
 
     delegate_->applicationShouldHandleReopen();
     EXPECT_EQ(shown_, 1);
+}
+
+// The jobs an earlier manager accepted and did not print are rows until the
+// user deletes them: the manager stays for them, and quits at the next check
+// after the last one goes.
+TEST_F(AppDelegateTest, RowsOfJobsNotPrintedHoldTheManagerUntilTheUserDeletesThem) {
+    const fs::path spool = dp::SendJobList::spoolFolderPath();
+    ASSERT_TRUE(pjmtest::leaveJob(spool / "left", "left", dp::PrintJobInfo::SendStatus::START));
+    ASSERT_TRUE(delegate_->applicationDidFinishLaunching(spool.string()));
+    ASSERT_EQ(model_.printJobs().size(), 1u);
+    EXPECT_EQ(model_.printJobs()[0].status, PrintJob::NotPrinted);
+    ProcessObserver* observer = delegate_->processObserver();
+    ASSERT_NE(observer, nullptr);
+    EXPECT_TRUE(observer->processObservingTimer()); // the main application is gone
+    EXPECT_EQ(terminated_, 0);
+
+    EXPECT_TRUE(model_.cancelPrintJobAtIndex(0));
+    EXPECT_TRUE(model_.printJobs().empty());
+    EXPECT_FALSE(observer->processObservingTimer());
+    EXPECT_EQ(terminated_, 1);
 }
 
 TEST_F(AppDelegateTest, AFailedSetUpClosesTheWindowAndTerminates) {

@@ -1,9 +1,11 @@
 // The job list window offscreen: the count and the buttons as the selected
 // job's state allows, the printer's page, the sort and its end at the next
-// rebuild, and the rows the model keeps.
+// rebuild, the rows the model keeps, and the rows of the jobs a restart found
+// not printed.
 #include "PrintJobViewController.h"
 #include "PrintJobWindowController.h"
 
+#include "LeftoverJob.h"
 #include "ManagerProcess.h"
 #include "dp/SendJobList.h"
 #include "qmk/platform/MainLoop.h"
@@ -217,6 +219,43 @@ TEST_F(JobListWindowTest, RowsLeaveOutCanceledAndIncompleteJobsAndShowTheirCells
     EXPECT_FALSE(PrintJob::dateFromJobTimestamp("20240230120000")); // 30 February
     EXPECT_FALSE(PrintJob::dateFromJobTimestamp("2024010203040x"));
     EXPECT_TRUE(PrintJob::dateFromJobTimestamp("20240229120000"));
+}
+
+// The jobs the start's reset found accepted and not printed: a row each
+// (not a cancelled job, nor a folder without its file), with its document,
+// printer and the status text "Not printed", outside the count; the rows of
+// jobs listed later come first; only its deletion is offered, and deleting
+// deletes the row alone.
+TEST_F(JobListWindowTest, JobsFoundNotPrintedAreRowsUntilTheUserDeletesThem) {
+    using SendStatus = dp::PrintJobInfo::SendStatus;
+    const fs::path spool = dp::SendJobList::spoolFolderPath();
+    ASSERT_TRUE(pjmtest::leaveJob(spool / "waiting", "waiting", SendStatus::START));
+    ASSERT_TRUE(pjmtest::leaveJob(spool / "canceled", "canceled", SendStatus::CANCEL));
+    fs::create_directories(spool / "printed");
+    ASSERT_TRUE(model_.setup(spool.string()));
+    EXPECT_FALSE(fs::exists(spool / "waiting"));
+    ASSERT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "job waiting");
+    EXPECT_EQ(cell(0, 1), "Not printed");
+    EXPECT_EQ(cell(0, 2), "2");
+    EXPECT_EQ(cell(0, 4), "LX-K1");
+    EXPECT_EQ(cell(0, 5), "127.0.0.1");
+    EXPECT_EQ(view_->statusTextField()->text().toStdString(), "Documents waiting: 0");
+    select(0);
+    EXPECT_EQ(buttons(), (std::array<bool, 4>{false, false, true, true}));
+
+    // A rebuild (here of rows the engine never lists) keeps the row last.
+    jobs_ = {{spool.string() + "/new", listedJob("new", Status::WAITING)}};
+    model_.updatePrintJobInfos(jobs_);
+    ASSERT_EQ(view_->printJobTableView()->model()->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0) + " / " + cell(1, 0), "new / job waiting");
+    EXPECT_EQ(view_->statusTextField()->text().toStdString(), "Documents waiting: 1");
+    select(1);
+    view_->cancelButton()->click();
+    ASSERT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "new");
+    model_.updatePrintJobInfos(jobs_);
+    EXPECT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "FileSystemWait.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,8 +34,10 @@ public:
     }
 
     // Starts the program with the arguments; home is the test's folder, whose
-    // cache/ and run/ become the program's cache and runtime folders.
-    bool start(const std::vector<std::string>& arguments, const std::filesystem::path& home) {
+    // cache/ and run/ become the program's cache and runtime folders. With
+    // errorPath, the program's standard error goes to that file.
+    bool start(const std::vector<std::string>& arguments, const std::filesystem::path& home,
+               const std::filesystem::path& errorPath = {}) {
         std::vector<std::string> texts{MQT_JOBMANAGER_PROGRAM};
         texts.insert(texts.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -58,7 +61,16 @@ public:
         }
         envp.push_back(nullptr);
         status_.reset();
-        return ::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        if (!errorPath.empty()) {
+            ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
+                                               O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
+        const bool started =
+            ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+        ::posix_spawn_file_actions_destroy(&actions);
+        return started;
     }
 
     pid_t pid() const { return pid_; }

@@ -1,13 +1,16 @@
 // The manager as a process: its argument check, one manager per user with
 // its instance lock and socket, the readiness marker, the take-over after a
-// killed manager, and quitting once the main application is gone.
+// killed manager, the end with a message when the spool folder cannot be
+// reset, and quitting once the main application is gone.
 #include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "ManagerProcess.h"
+#include "UndeletableFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -92,6 +95,32 @@ TEST_F(ProgramStartTest, EmptiesALeftoverSpoolFolderTakesItsLockAndWritesTheMark
     EXPECT_FALSE(fs::exists(fs::path(spool_) / "old"));
     EXPECT_TRUE(dp::InstanceLock::isHeld(lockPath().string()));
     EXPECT_TRUE(manager.running());
+}
+
+// A spool folder that cannot be reset (here its folder lets nothing in it be
+// moved, as a folder another account owns) ends the manager with a message:
+// the leftover job stays where it was and no marker says the folder is ready.
+TEST_F(ProgramStartTest, ASpoolFolderThatCannotBeResetEndsTheManagerWithAMessage) {
+    leaveOldJob();
+    const fs::path errors = home_ / "errors.txt";
+    {
+        pjmtest::UndeletableFolder undeletable(fs::path(spool_).parent_path().string());
+        if (!undeletable.made()) {
+            GTEST_SKIP() << "the file system cannot make a folder undeletable";
+        }
+        ManagerProcess manager;
+        ASSERT_TRUE(manager.start({spool_}, home_, errors));
+        EXPECT_EQ(manager.waitExit(30s), 1);
+    }
+    std::ifstream stream(errors);
+    const std::string text((std::istreambuf_iterator<char>(stream)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("The spool folder cannot be emptied; no job is sent."), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(spool_), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(fs::path(spool_) / "old" / "print.job"));
+    EXPECT_FALSE(ready());
+    EXPECT_FALSE(dp::InstanceLock::isHeld(lockPath().string()));
 }
 
 TEST_F(ProgramStartTest, TwoStartsAtOnceLeaveOneManager) {

@@ -1,20 +1,26 @@
 // The manager as a process on the spool folder, sending to emulators: a job
 // folder the job file writer filled with a command builder stream reaches
 // the printer byte for byte in order, over the network and over the virtual
-// USB bus; a leftover spool folder's jobs are never sent; and with the main
-// application gone the manager sends what is queued and then quits.
+// USB bus; a leftover spool folder's jobs are never sent, and those a killed
+// manager had not got onto the printer are listed as not printed after the
+// restart; and with the main application gone the manager sends what is
+// queued and then quits.
 #include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "ManagerProcess.h"
+#include "PrintJobModel.h"
 #include "UsbSupport.h"
 #include "dp/PrintJobFileManager.h"
+#include "dp/SendJobList.h"
 #include "dp/print/ClassFactor.h"
 #include "dp/print/Command.h"
 #include "dp/print/test/PrintJobSupport.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -105,8 +111,9 @@ protected:
 
     // Writes the job as the print pipeline does: "print.job" saying WAIT,
     // the stream in data files of 700 bytes (the last one marked), then START.
+    // Not whole: the first data file only, as while the pipeline still writes.
     fs::path spoolJob(const std::string& name, const std::vector<std::uint8_t>& stream,
-                      const fs::path& spool, bool usb = false) {
+                      const fs::path& spool, bool usb = false, bool whole = true) {
         const fs::path folder = spool / name;
         fs::create_directories(folder);
         dp::PrintJobFileManager files(folder.string());
@@ -120,7 +127,8 @@ protected:
             "job " + name, 1, description, "20240102030405", dp::OrderInfo("c-" + name, 1, 1), 1);
         EXPECT_TRUE(files.writePrintJobInfo(info));
         const std::size_t piece = 700;
-        for (std::size_t at = 0, index = 0; at < stream.size(); at += piece, ++index) {
+        for (std::size_t at = 0, index = 0; at < stream.size() && (whole || index == 0);
+             at += piece, ++index) {
             const std::size_t end = std::min(stream.size(), at + piece);
             EXPECT_TRUE(files.writePrintJobData(
                 static_cast<std::uint32_t>(index), end == stream.size(),
@@ -181,6 +189,76 @@ TEST_F(SpoolToEmulatorTest, SendsASpooledJobOverTheVirtualUsbBus) {
     ASSERT_EQ(record.jobs.size(), 1u);
     EXPECT_EQ(record.jobs[0].bytes, stream);
     EXPECT_EQ(record.jobs[0].channel, printeremu::kUsbChannel);
+}
+
+// A kill while the manager holds three jobs: k1 on the network printer
+// whole (its completion withheld), k2 waiting behind it, u1 half sent over
+// USB. The restart lists k2 and u1 as not printed (k1 the printer prints)
+// and sends none of them again; a new job is sent as ever.
+TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRestartAndNotResent) {
+    startUsbPrinter();
+    std::unique_ptr<printeremu::PrinterEmulator> usb = std::move(emulator_);
+    startNetworkPrinter();
+    startManager();
+    emulator_->setWithholdCompletion(true);
+    const auto k1 = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000k1");
+    const auto k2 = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000k2");
+    const auto u1 = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000u1");
+    spoolJob("k1", k1, spool_);
+    ASSERT_TRUE(dptest::waitForChange(
+        [&] { return fs::exists(spool_ / "k1" / dp::SendJobList::kOnPrinterMarkerName); },
+        {spool_, spool_ / "k1"}, 60s));
+    spoolJob("k2", k2, spool_);
+    spoolJob("u1", u1, spool_, true, false);
+    ASSERT_TRUE(usb->waitFor(
+        [](const auto& record) { return !record.jobs.empty() && record.jobs[0].startSeen; },
+        60000ms));
+    manager_->kill(SIGKILL);
+    ASSERT_EQ(manager_->waitExit(10s), -1);
+    emulator_->setWithholdCompletion(false);
+
+    // The restart's model, in this process on the same folders.
+    const std::string savedCache = std::getenv("XDG_CACHE_HOME");
+    ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+    {
+        PrintJobModel model;
+        ASSERT_EQ(dp::SendJobList::spoolFolderPath(), spool_.string());
+        ASSERT_TRUE(model.setup(spool_.string()));
+        std::vector<std::string> rows;
+        for (const PrintJob& job : model.printJobs()) {
+            EXPECT_EQ(job.status, PrintJob::NotPrinted) << job.documentName;
+            rows.push_back(job.documentName + " @ " + job.printerName);
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{"job k2 @ LX-K1", "job u1 @ LX-Q4 series"}));
+        EXPECT_EQ(model.statusText(), "Documents waiting: 0");
+        EXPECT_FALSE(fs::exists(spool_ / "k2"));
+    }
+    dp::SendJobList::deleteInstance();
+    qmk::platform::MainLoop::instance().runPending();
+    ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+
+    fs::remove(spool_ / "empty"); // the marker of this process's reset
+    startManager();
+    const auto n1 = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000n1");
+    spoolJob("n1", n1, spool_);
+    const auto sent = [](const printeremu::Record& record, const std::string& name) {
+        return std::count_if(record.jobs.begin(), record.jobs.end(), [&](const auto& job) {
+            return job.description == "6f1c2a9e-0d41-4f7b-9a55-0000000000" + name;
+        });
+    };
+    ASSERT_TRUE(emulator_->waitFor(
+        [&](const auto& record) {
+            return std::any_of(record.jobs.begin(), record.jobs.end(), [](const auto& job) {
+                return job.description == "6f1c2a9e-0d41-4f7b-9a55-0000000000n1" &&
+                       job.state == printeremu::JobState::Completed;
+            });
+        },
+        60000ms));
+    const printeremu::Record record = emulator_->record();
+    EXPECT_EQ(sent(record, "k1"), 1);
+    EXPECT_EQ(sent(record, "k2"), 0);
+    EXPECT_EQ(sent(record, "n1"), 1);
+    EXPECT_EQ(sent(usb->record(), "u1"), 1);
 }
 
 TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAfterTheLast) {
