@@ -35,6 +35,30 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+// The wait status of a child whose save is killed with its copy complete,
+// just before the rename (it exits with 3 when the copy's name is longer than
+// a file name may be); 0 when it cannot be run.
+int killedSave(const std::string& path, const std::string& content) {
+    const pid_t child = ::fork();
+    EXPECT_GE(child, 0);
+    if (child < 0) {
+        return 0;
+    }
+    if (child == 0) {
+        AtomicFile::write(path, content.data(), content.size(), [](const std::string& copy) {
+            if (copy.size() > 255 + 1 + copy.find_last_of('/')) {
+                ::_exit(3);
+            }
+            ::kill(::getpid(), SIGKILL);
+            return false;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return status;
+}
+
 unsigned modeOf(const std::string& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0);
@@ -49,18 +73,7 @@ TEST(AtomicFile, ASaveAfterAKilledSaveLeavesNoStaleCopy) {
     ASSERT_TRUE(save(path, "<old/>"));
 
     // A writer killed with its copy complete, just before the rename.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string next = "<next/>";
-        AtomicFile::write(path, next.data(), next.size(), [](const std::string&) {
-            ::kill(::getpid(), SIGKILL);
-            return false;
-        });
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = killedSave(path, "<next/>");
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(namesIn(folder).size(), 2u);
     EXPECT_EQ(readFile(path), "<old/>");
@@ -141,20 +154,7 @@ TEST(AtomicFile, SavesFilesWhoseNamesLeaveNoRoomForTheCopysSuffix) {
     EXPECT_EQ(namesIn(folder).size(), 3u);
 
     // A copy a killed save of the longest name left behind.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        AtomicFile::write(folder + "/" + longest, "<killed/>", 9, [](const std::string& copy) {
-            if (copy.size() > 255 + 1 + copy.find_last_of('/')) {
-                ::_exit(3);
-            }
-            ::kill(::getpid(), SIGKILL);
-            return false;
-        });
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = killedSave(folder + "/" + longest, "<killed/>");
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(namesIn(folder).size(), 4u);
     ASSERT_TRUE(save(folder + "/" + longest, "<third/>"));
