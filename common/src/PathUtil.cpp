@@ -1,10 +1,27 @@
-// PathUtil: path strings here, the folders through the installed services.
+// PathUtil: path strings here, the private folders by the foundation's rule
+// over the installed folders and file system.
 #include "qmk/common/PathUtil.h"
 
 #include "InstalledServices.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/common/FileSystemUtils.h"
 
 namespace qmk::model {
+
+namespace {
+
+// The folder rule's disk work, done by the installed file system.
+class InstalledFolderMaker final : public base::FolderMaker {
+public:
+    bool makeFolders(const std::string& path) override {
+        return common::FileSystemUtils::makeDirectory(path);
+    }
+    bool makePrivateFolder(const std::string& path) override {
+        return common::installedFileSystem().makePrivateDirectory(path);
+    }
+};
+
+} // namespace
 
 std::string PathUtil::appendPathComponent(const std::string& path, const std::string& component) {
     return common::FileSystemUtils::appendPathComponent(path, component);
@@ -16,40 +33,14 @@ std::string PathUtil::getLastPathComponent(const std::string& path) {
 
 std::string PathUtil::getTemporaryDirectory() {
     const std::string cache = common::installedFolders().cacheFolder();
-    if (cache.empty() || !common::FileSystemUtils::makeDirectory(cache)) {
-        return std::string();
-    }
-    common::IFileSystem& fileSystem = common::installedFileSystem();
-    const std::string app = cache + "/marquetta";
-    const std::string temp = app + "/tmp";
-    if (!fileSystem.makePrivateDirectory(app) || !fileSystem.makePrivateDirectory(temp)) {
-        return std::string();
-    }
-    return temp;
+    InstalledFolderMaker maker;
+    return base::privateTemporaryFolder(cache, maker);
 }
 
 std::string PathUtil::getRuntimeDirectory() {
-    common::IAppFolders& folders = common::installedFolders();
-    common::IFileSystem& fileSystem = common::installedFileSystem();
-    const std::string runtime = folders.runtimeFolder();
-    if (!runtime.empty()) {
-        const std::string app = runtime + "/marquetta";
-        if (!common::FileSystemUtils::makeDirectory(runtime) ||
-            !fileSystem.makePrivateDirectory(app)) {
-            return std::string();
-        }
-        return app;
-    }
-    const std::string cache = folders.cacheFolder();
-    if (cache.empty() || !common::FileSystemUtils::makeDirectory(cache)) {
-        return std::string();
-    }
-    const std::string app = cache + "/marquetta";
-    const std::string run = app + "/run";
-    if (!fileSystem.makePrivateDirectory(app) || !fileSystem.makePrivateDirectory(run)) {
-        return std::string();
-    }
-    return run;
+    const common::IAppFolders& folders = common::installedFolders();
+    InstalledFolderMaker maker;
+    return base::privateRuntimeFolder(folders.runtimeFolder(), folders.cacheFolder(), maker);
 }
 
 } // namespace qmk::model

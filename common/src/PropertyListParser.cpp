@@ -1,36 +1,69 @@
-// PropertyListParser: XML property lists into PropertyValue.
+// PropertyListParser: the foundation's property-list parser over our XML
+// tree, its values as PropertyValue.
 #include "qmk/common/PropertyListParser.h"
 
-#include <cstdlib>
+#include "qmk/base/PropertyList.h"
+
 #include <stdexcept>
-#include <unordered_set>
 
 namespace qmk::common {
 
 namespace {
 
-// Deeper nesting than any resource file has is broken input, not a reason to
-// run out of stack.
-constexpr int kMaxDepth = 200;
-
 [[noreturn]] void parameterError() {
     throw std::invalid_argument("Parameter error.");
 }
 
-class DepthGuard {
+// Our XML tree as the parser reads a tree.
+class XmlTreeNode final : public base::PlistNode {
 public:
-    explicit DepthGuard(int& depth)
-        : depth_(depth) {
-        if (++depth_ > kMaxDepth) {
-            --depth_;
-            parameterError();
+    explicit XmlTreeNode(const XmlNode& node)
+        : node_(node) {}
+
+    bool isElement() const override { return node_.getKind() == XmlKind::Element; }
+    std::string name() const override { return node_.getName(); }
+    std::string text() const override { return node_.getValue(); }
+    void eachChild(const std::function<bool(const base::PlistNode&)>& visit) const override {
+        const uint32_t count = node_.getChildCount();
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!visit(XmlTreeNode(*node_.getChild(i)))) {
+                return;
+            }
         }
     }
-    ~DepthGuard() { --depth_; }
 
 private:
-    int& depth_;
+    const XmlNode& node_;
 };
+
+PropertyValue toPropertyValue(base::PlistValue&& value) {
+    switch (value.kind) {
+    case base::PlistValue::Kind::String:
+        return PropertyValue(std::move(value.text));
+    case base::PlistValue::Kind::Integer:
+        return PropertyValue(value.integer);
+    case base::PlistValue::Kind::Real:
+        return PropertyValue(value.real);
+    case base::PlistValue::Kind::Boolean:
+        return PropertyValue(value.boolean);
+    case base::PlistValue::Kind::Array: {
+        PropertyValue::Array items;
+        items.reserve(value.items.size());
+        for (base::PlistValue& item : value.items) {
+            items.push_back(toPropertyValue(std::move(item)));
+        }
+        return PropertyValue(std::move(items));
+    }
+    case base::PlistValue::Kind::Dictionary: {
+        PropertyValue::Dictionary entries;
+        for (std::size_t i = 0; i < value.keys.size() && i < value.items.size(); ++i) {
+            entries.emplace(std::move(value.keys[i]), toPropertyValue(std::move(value.items[i])));
+        }
+        return PropertyValue(std::move(entries));
+    }
+    }
+    parameterError();
+}
 
 } // namespace
 
@@ -46,74 +79,11 @@ PropertyValue PropertyListParser::parse(const std::shared_ptr<XmlDocument>& docu
     if (!document || !document->getRootElement()) {
         parameterError();
     }
-    depth_ = 0;
     return parseElement(*document->getRootElement());
 }
 
 PropertyValue PropertyListParser::parseElement(const XmlNode& node) {
-    if (node.getKind() != XmlKind::Element) {
-        parameterError();
-    }
-    const std::string& name = node.getName();
-    if (name == "array") {
-        return parseArray(node);
-    }
-    if (name == "dict") {
-        return parseDictionary(node);
-    }
-    if (name == "real") {
-        return PropertyValue(std::strtod(node.getValue().c_str(), nullptr));
-    }
-    if (name == "integer") {
-        // atoi's reading without its overflow: out of range saturates.
-        const long long number = std::strtoll(node.getValue().c_str(), nullptr, 10);
-        const long long clamped = number < INT32_MIN   ? INT32_MIN
-                                  : number > INT32_MAX ? INT32_MAX
-                                                       : number;
-        return PropertyValue(static_cast<int32_t>(clamped));
-    }
-    if (name == "string") {
-        return PropertyValue(node.getValue());
-    }
-    if (name == "true") {
-        return PropertyValue(true);
-    }
-    if (name == "false") {
-        return PropertyValue(false);
-    }
-    parameterError();
-}
-
-PropertyValue PropertyListParser::parseArray(const XmlNode& node) {
-    DepthGuard guard(depth_);
-    PropertyValue::Array values;
-    const uint32_t count = node.getChildCount();
-    values.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        values.push_back(parseElement(*node.getChild(i)));
-    }
-    return PropertyValue(std::move(values));
-}
-
-PropertyValue PropertyListParser::parseDictionary(const XmlNode& node) {
-    DepthGuard guard(depth_);
-    const uint32_t count = node.getChildCount();
-    if (count % 2 != 0) {
-        parameterError();
-    }
-    PropertyValue::Dictionary values;
-    for (uint32_t i = 0; i < count; i += 2) {
-        auto key = node.getChild(i);
-        if (key->getKind() != XmlKind::Element || key->getName() != "key") {
-            parameterError();
-        }
-        std::string name = key->getValue();
-        if (values.count(name) != 0) {
-            parameterError();
-        }
-        values.emplace(std::move(name), parseElement(*node.getChild(i + 1)));
-    }
-    return PropertyValue(std::move(values));
+    return toPropertyValue(base::parsePropertyList(XmlTreeNode(node)));
 }
 
 } // namespace qmk::common

@@ -1,29 +1,17 @@
-// LinuxAppFolders: the environment, the program's own location and the
-// user's home folder.
+// LinuxAppFolders: the environment and the program's own location; the
+// user's folders by the foundation's rules.
 #include "LinuxAppFolders.h"
+
+#include "qmk/base/PrivateFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
-#include <vector>
 
 namespace qmk::platform {
 
 std::string LinuxAppFolders::homeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-        return home;
-    }
-    // getpwuid's record is shared by every caller; the reentrant form copies it.
-    passwd entry{};
-    passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-        found == nullptr || entry.pw_dir == nullptr) {
-        return std::string();
-    }
-    return entry.pw_dir;
+    return base::homeFolder();
 }
 
 std::string LinuxAppFolders::resourceFolder() const {
@@ -40,18 +28,11 @@ std::string LinuxAppFolders::resourceFolder() const {
 }
 
 std::string LinuxAppFolders::cacheFolder() const {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/') {
-        return xdg;
-    }
-    const std::string home = homeFolder();
-    return home.empty() ? std::string() : home + "/.cache";
+    return base::cacheRoot();
 }
 
 std::string LinuxAppFolders::runtimeFolder() const {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && *xdg == '/') {
-        return xdg;
-    }
-    return std::string();
+    return base::runtimeRoot();
 }
 
 } // namespace qmk::platform

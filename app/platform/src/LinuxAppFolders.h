@@ -12,13 +12,16 @@ public:
     // $MQT_RESOURCE_DIR when set (tests point it into the source tree), else
     // <prefix>/share/marquetta beside the running program's <prefix>/bin.
     std::string resourceFolder() const override;
-    // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+    // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache
+    // (qmk::base::cacheRoot).
     std::string cacheFolder() const override;
-    // $XDG_RUNTIME_DIR when it is an absolute path, else empty.
+    // $XDG_RUNTIME_DIR when it is an absolute path naming an existing folder
+    // of the user's, else empty: a runtime folder set but missing or someone
+    // else's is passed over (qmk::base::runtimeRoot).
     std::string runtimeFolder() const override;
 
     // $HOME when it is an absolute path, else the user's entry in the
-    // password database; empty when neither is known.
+    // password database; empty when neither is known (qmk::base::homeFolder).
     static std::string homeFolder();
 };
 

@@ -2,6 +2,7 @@
 #include "LinuxFileSystem.h"
 
 #include "LinuxAppFolders.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/platform/AtomicFile.h"
 
 #include <cerrno>
@@ -25,14 +26,7 @@ bool LinuxFileSystem::makeDirectory(const std::string& path) {
 }
 
 bool LinuxFileSystem::makePrivateDirectory(const std::string& path) {
-    if (path.empty() || (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)) {
-        return false;
-    }
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
-        return false;
-    }
-    return (info.st_mode & 0077) == 0 || ::chmod(path.c_str(), 0700) == 0;
+    return base::makePrivateFolder(path);
 }
 
 bool LinuxFileSystem::isDirectory(const std::string& path) {

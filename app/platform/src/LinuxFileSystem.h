@@ -8,7 +8,8 @@ namespace qmk::platform {
 class LinuxFileSystem : public common::IFileSystem {
 public:
     bool makeDirectory(const std::string& path) override;
-    // Mode 0700; an existing folder's mode is narrowed to it.
+    // Mode 0700, the user's own folder and not a link; an existing folder's
+    // mode is narrowed to it (qmk::base::makePrivateFolder).
     bool makePrivateDirectory(const std::string& path) override;
     bool isDirectory(const std::string& path) override;
     bool exists(const std::string& path) override;

@@ -1,8 +1,9 @@
-// LinuxXmlFileService on libxml2: parses without network, DTD loading or
-// entity expansion, converts between libxml2's tree and ours, and saves
-// atomically.
+// LinuxXmlFileService on libxml2: reads through the foundation's safe read
+// (no network, DTD loading or entity expansion, size capped), converts
+// between libxml2's tree and ours, and saves atomically.
 #include "LinuxXmlFileService.h"
 
+#include "qmk/base/XmlRead.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/platform/AtomicFile.h"
 
@@ -10,13 +11,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace qmk::platform {
 
@@ -27,23 +22,6 @@ using common::XmlNode;
 using common::XmlOptionCData;
 
 namespace {
-
-// No network, no DTD, no entity substitution; CDATA arrives as text; libxml2's
-// own limits on depth and sizes stay on. Errors stay silent: a failed parse
-// is reported as a null document.
-constexpr int kParseOptions =
-    XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-void silent(void*, const char*, ...) {}
-
-// libxml2 keeps its error handlers per thread: every call silences them on
-// its own thread so that broken input never writes to the program's stderr.
-void initLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
-    xmlSetGenericErrorFunc(nullptr, silent);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-}
 
 std::string text(const xmlChar* value) {
     return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
@@ -106,7 +84,8 @@ std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
     return element;
 }
 
-std::shared_ptr<XmlDocument> convertDocument(xmlDoc* doc) {
+std::shared_ptr<XmlDocument> convertDocument(const base::xml::Document& parsed) {
+    const xmlDoc* doc = parsed.get();
     if (doc == nullptr) {
         return nullptr;
     }
@@ -118,7 +97,6 @@ std::shared_ptr<XmlDocument> convertDocument(xmlDoc* doc) {
     }
     document->setVersion(text(doc->version));
     document->setEncoding(text(doc->encoding));
-    xmlFreeDoc(doc);
     return document;
 }
 
@@ -203,57 +181,14 @@ bool buildElement(xmlDoc* doc, xmlNode* parent, const XmlElement& element, bool 
     return true;
 }
 
-// Reads a regular file of at most LinuxXmlFileService::kMaxXmlFileBytes whole; false for anything
-// else (missing, a folder or device, too large, a read error).
-bool readCapped(const std::string& path, std::vector<char>& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    bool ok =
-        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-        static_cast<unsigned long long>(info.st_size) <= LinuxXmlFileService::kMaxXmlFileBytes;
-    if (ok) {
-        // One byte more than the cap shows a file that grew after fstat.
-        bytes.resize(static_cast<size_t>(info.st_size) + 1);
-        size_t filled = 0;
-        while (ok && filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0) {
-                ok = errno == EINTR;
-            } else if (got == 0) {
-                break;
-            } else {
-                filled += static_cast<size_t>(got);
-            }
-        }
-        ok = ok && filled <= LinuxXmlFileService::kMaxXmlFileBytes;
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return ok;
-}
-
 } // namespace
 
 std::shared_ptr<XmlDocument> LinuxXmlFileService::loadFile(const std::string& path) {
-    // The bytes are read here and parsed from memory, so a compressed file is
-    // never unpacked: it is not XML and fails to parse.
-    std::vector<char> bytes;
-    if (!readCapped(path, bytes)) {
-        return nullptr;
-    }
-    return loadMemory(bytes.data(), bytes.size());
+    return convertDocument(base::xml::readFile(path));
 }
 
 std::shared_ptr<XmlDocument> LinuxXmlFileService::loadMemory(const char* data, size_t size) {
-    initLibrary();
-    if (data == nullptr || size > kMaxXmlFileBytes) {
-        return nullptr;
-    }
-    return convertDocument(
-        xmlReadMemory(data, static_cast<int>(size), nullptr, nullptr, kParseOptions));
+    return convertDocument(base::xml::readMemory(data, size));
 }
 
 bool LinuxXmlFileService::saveToFile(const XmlDocument& tree, const std::string& path) {
@@ -261,7 +196,7 @@ bool LinuxXmlFileService::saveToFile(const XmlDocument& tree, const std::string&
     if (document->getKind() != XmlKind::Document) {
         return false;
     }
-    initLibrary();
+    base::xml::prepareThread();
     xmlDoc* doc =
         xmlNewDoc(document->getVersion().empty() ? nullptr : chars(document->getVersion()));
     if (doc == nullptr) {

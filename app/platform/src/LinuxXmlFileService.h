@@ -1,16 +1,16 @@
 // XML files on Linux, through libxml2.
 #pragma once
 
+#include "qmk/base/XmlRead.h"
 #include "qmk/common/IXmlFileService.h"
 
 namespace qmk::platform {
 
 class LinuxXmlFileService : public common::IXmlFileService {
 public:
-    // The largest XML file or block read: well above the largest the
-    // application writes (a history of thousands of pages stays under a few
-    // megabytes). Larger input is refused as damaged.
-    static constexpr size_t kMaxXmlFileBytes = 64u * 1024u * 1024u;
+    // The largest XML file or block read, the foundation's cap: larger input
+    // is refused as damaged.
+    static constexpr size_t kMaxXmlFileBytes = base::xml::kMaxDocumentBytes;
 
     // Reads the file's bytes itself (regular files up to kMaxXmlFileBytes)
     // and parses them as they are: compressed files are not unpacked.
