@@ -1,33 +1,18 @@
-// The item tree to and from XML, on libxml2: parsed without network access,
-// DTD loading or entity expansion, white space kept; written indented.
+// The item tree to and from XML, on libxml2: read through the foundation's
+// safe read (no network access, DTD loading or entity expansion, size
+// capped), white space kept; written indented.
 #include "dp/SettingDataItem.h"
 
 #include "JobFileIo.h"
+#include "qmk/base/XmlRead.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
-#include <climits>
-#include <mutex>
-
 namespace dp {
 
 namespace {
-
-// Errors stay silent: broken input is reported by the result only.
-constexpr int kParseOptions =
-    XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-void silent(void*, const char*, ...) {}
-
-// libxml2 keeps its error handlers per thread, so every call sets them.
-void initLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
-    xmlSetGenericErrorFunc(nullptr, silent);
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-}
 
 std::string text(const xmlChar* value) {
     return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
@@ -86,23 +71,19 @@ SettingDataItem toItem(const xmlNode* node) {
     return item;
 }
 
-bool parse(const std::uint8_t* data, std::size_t size, SettingDataItem* out) {
-    if (size > static_cast<std::size_t>(INT_MAX)) {
+bool readTree(const qmk::base::xml::Document& doc, SettingDataItem* out) {
+    const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (root == nullptr) {
         return false;
     }
-    initLibrary();
-    xmlDoc* doc = xmlReadMemory(reinterpret_cast<const char*>(size == 0 ? nullptr : data),
-                                static_cast<int>(size), nullptr, nullptr, kParseOptions);
-    if (doc == nullptr) {
-        return false;
-    }
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    const bool ok = root != nullptr;
-    if (ok && out != nullptr) {
+    if (out != nullptr) {
         *out = toItem(root);
     }
-    xmlFreeDoc(doc);
-    return ok;
+    return true;
+}
+
+bool parse(const std::uint8_t* data, std::size_t size, SettingDataItem* out) {
+    return readTree(qmk::base::xml::readMemory(data, size), out);
 }
 
 // Text XML 1.0 can carry: valid UTF-8 without control characters other than
@@ -166,8 +147,7 @@ bool SettingDataItem::loadFromXml(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool SettingDataItem::loadFromXml(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    return jobfile::readWholeFile(path, &bytes) && loadFromXml(bytes);
+    return readTree(qmk::base::xml::readFile(path), this);
 }
 
 bool SettingDataItem::isXml(const std::vector<std::uint8_t>& bytes) {
@@ -175,7 +155,7 @@ bool SettingDataItem::isXml(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool SettingDataItem::saveForXml(const std::string& path) const {
-    initLibrary();
+    qmk::base::xml::prepareThread();
     xmlDoc* doc = xmlNewDoc(chars("1.0"));
     if (doc == nullptr) {
         return false;

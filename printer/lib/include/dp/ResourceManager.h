@@ -11,9 +11,9 @@ namespace dp {
 
 class DP_EXPORT ResourceManager {
 public:
-    // The text of the key in the table of the current language
-    // (LC_ALL, LC_MESSAGES, LANG; English when there is none); the key
-    // itself when the table has no text for it.
+    // The text of the key in the table of the current language (LC_ALL,
+    // LC_MESSAGES, LANG: pt_BR, else pt, else en); the key itself when that
+    // table has no text for it.
     static std::string getString(const std::string& key);
     // The same text with each positional placeholder "%N$@" replaced by
     // argument N (1-based); placeholders beyond the arguments stay. An empty

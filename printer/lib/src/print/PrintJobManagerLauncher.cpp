@@ -3,7 +3,8 @@
 
 #include "dp/Bundle.h"
 #include "dp/utility/Path.h"
-#include "utility/CommonServices.h"
+#include "qmk/base/NamedLock.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -34,7 +35,7 @@ public:
 };
 
 std::string inRuntimeFolder(const char* name) {
-    const std::string runtime = internal::runtimeDirectory();
+    const std::string runtime = qmk::base::privateRuntimeFolder();
     return runtime.empty() ? std::string() : utility::Path::AppendPathComponent(runtime, name);
 }
 
@@ -67,22 +68,7 @@ std::string PrintJobManagerLauncher::launchLockPath() {
 
 bool PrintJobManagerLauncher::isRunning() {
     const std::string path = instanceLockPath();
-    if (path.empty()) {
-        return false;
-    }
-    // Opened for reading only: a missing file means no manager ever ran.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        return false;
-    }
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = 0;
-    probe.l_len = 0;
-    const bool held = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    return !path.empty() && qmk::base::NamedLock::isHeld(path);
 }
 
 bool PrintJobManagerLauncher::launch(const std::string& program, const std::string& argument) {

@@ -1,25 +1,40 @@
-// The printer library's calls into the common layer.
+// The printer library's calls into the common layer, and the installation
+// of the services that layer calls.
 #include "utility/CommonServices.h"
 
+#include "dp/LibraryServices.h"
 #include "qmk/common/ApplicationDataPath.h"
-#include "qmk/common/PathUtil.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/common/XmlLoader.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
 #include <mutex>
 
-namespace dp::internal {
+namespace dp {
+
+namespace {
+
+std::once_flag g_installed;
+
+} // namespace
+
+void installLibraryServices(const qmk::common::PlatformServices& services) {
+    // Marks the Linux set as no longer wanted, then installs this one.
+    std::call_once(g_installed, [] {});
+    qmk::common::installPlatformServices(services);
+}
+
+namespace internal {
 
 namespace {
 
 // The library carries its own private copy of the common layer, so it
 // installs the Linux platform services into that copy itself, once, before
-// its first call into it; the programs that load the library install theirs
+// its first call into it, unless a set was installed with
+// installLibraryServices; the programs that load the library install theirs
 // into their own copies.
 void ensurePlatformServices() {
-    static std::once_flag once;
-    std::call_once(once, [] { qmk::platform::installLinuxPlatformServices(); });
+    std::call_once(g_installed, [] { qmk::platform::installLinuxPlatformServices(); });
 }
 
 } // namespace
@@ -39,14 +54,6 @@ std::string resourceDirectory() {
     return qmk::ApplicationDataPath::getXMLResourceDirPath();
 }
 
-std::string temporaryDirectory() {
-    ensurePlatformServices();
-    return qmk::model::PathUtil::getTemporaryDirectory();
-}
+} // namespace internal
 
-std::string runtimeDirectory() {
-    ensurePlatformServices();
-    return qmk::model::PathUtil::getRuntimeDirectory();
-}
-
-} // namespace dp::internal
+} // namespace dp

@@ -1,6 +1,7 @@
 // The services the printer library takes from the application's common
-// layer, in one place: XML files, the resource folder and the private
-// temporary and runtime folders.
+// layer, in one place: XML files and the resource folder. The library
+// carries its own private copy of the common layer; the set installed into
+// it is the Linux one unless dp::installLibraryServices installed another.
 #pragma once
 
 #include <memory>
@@ -18,10 +19,5 @@ std::shared_ptr<qmk::common::XmlDocument> loadXmlFile(const std::string& path);
 bool saveXmlFile(const qmk::common::XmlDocument& document, const std::string& path);
 // The installed resource folder (MQT_RESOURCE_DIR in tests); empty when unknown.
 std::string resourceDirectory();
-// The private temporary folder without a trailing "/"; empty when unavailable.
-std::string temporaryDirectory();
-// The private runtime folder (locks shared with the print job manager);
-// empty when unavailable.
-std::string runtimeDirectory();
 
 } // namespace dp::internal

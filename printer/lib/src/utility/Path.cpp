@@ -1,7 +1,7 @@
 // Path building of the printer library.
 #include "dp/utility/Path.h"
 
-#include "utility/CommonServices.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <unistd.h>
 
@@ -67,7 +67,7 @@ std::string Path::GetLastPathComponent(const std::string& path) {
 }
 
 std::string Path::GetTemporaryDirectory() {
-    const std::string folder = internal::temporaryDirectory();
+    const std::string folder = qmk::base::privateTemporaryFolder();
     return folder.empty() ? folder : folder + "/";
 }
 
