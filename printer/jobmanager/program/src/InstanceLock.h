@@ -1,10 +1,14 @@
 // One instance per user: a lock file in the private runtime folder held with
-// an open-file-description write lock over the whole file. The kernel lets
-// go of it with its holder, so a killed holder's lock is free at once; the
-// file itself stays and is simply locked again. Whether some other program
-// holds a lock is asked with F_OFD_GETLK, which never takes it.
+// the foundation's named lock (qmk/base/NamedLock.h), an open-file-description
+// write lock over the whole file. The kernel lets go of it with its holder,
+// so a killed holder's lock is free at once; the file itself stays and is
+// simply locked again. Whether some other program holds a lock is asked with
+// the lock's probe, which never takes it.
 #pragma once
 
+#include "qmk/base/NamedLock.h"
+
+#include <memory>
 #include <string>
 
 namespace dp {
@@ -22,7 +26,7 @@ public:
     // Takes the lock of the file at path (made 0600 when missing, a link
     // refused): Held when another open file holds it.
     Result take(const std::string& path);
-    bool isTaken() const { return fd_ >= 0; }
+    bool isTaken() const { return lock_ != nullptr; }
     // Lets go of the lock now.
     void release();
 
@@ -31,7 +35,7 @@ public:
     static bool isHeld(const std::string& path);
 
 private:
-    int fd_ = -1;
+    std::unique_ptr<qmk::base::NamedLock> lock_;
 };
 
 } // namespace dp

@@ -1,8 +1,10 @@
-// The manager's texts, from its string tables ("KEY" = "text"; lines, as the
-// printer library's tables) in <resources>/QZMQTPJM/strings/<language>.strings:
-// the language of LC_ALL, LC_MESSAGES or LANG, then English. The resources
-// are $MQT_RESOURCE_DIR, else share/marquetta beside the program's bin
-// folder. A key without a text shows the key itself.
+// The manager's texts, from its string tables in
+// <resources>/QZMQTPJM/strings/<language>.strings, by the foundation's rules
+// (qmk/base/StringTable.h: "KEY" = "text"; lines with \" \\ \n \t escapes,
+// the language of LC_ALL, LC_MESSAGES or LANG, pt_BR then pt then en). The
+// resources are the installed application folders' (MQT_RESOURCE_DIR, else
+// share/marquetta beside the program's bin folder). A key the table lacks
+// shows the key itself.
 #pragma once
 
 #include <string>
