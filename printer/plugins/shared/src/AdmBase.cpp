@@ -3,6 +3,7 @@
 #include "dp/plugin/AdmBase.h"
 
 #include "LinuxFolders.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <cctype>
 #include <cerrno>
@@ -310,7 +311,7 @@ bool getLibPath(const char_t* name, char_t* buffer, size_t size) {
 }
 
 char_t* getTemporaryDirectoryPath(char_t* buffer, size_t size) {
-    const std::string folder = linux_folders::privateTemporaryFolder();
+    const std::string folder = qmk::base::privateTemporaryFolder();
     return !folder.empty() && copyText(buffer, size, folder) ? buffer : nullptr;
 }
 

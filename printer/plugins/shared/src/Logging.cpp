@@ -4,7 +4,8 @@
 #include "dp/plugin/Logging.h"
 
 #include "LinuxFolders.h"
-#include "PropertyList.h"
+#include "qmk/base/PrivateFolders.h"
+#include "qmk/base/PropertyList.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -25,11 +26,12 @@ bool copyText(char_t* buffer, size_t size, const std::string& text) {
     return true;
 }
 
+using qmk::base::PlistValue;
+
 // The string value of key, or null when absent or not a string.
-const std::string* stringValue(const admlog::PlistValue& dictionary, const char* key) {
-    const admlog::PlistValue* value = admlog::getObjectValueFromDictionary(dictionary, key);
-    return value != nullptr && value->kind == admlog::PlistValue::Kind::String ? &value->text
-                                                                               : nullptr;
+const std::string* stringValue(const PlistValue& dictionary, const char* key) {
+    const PlistValue* value = dictionary.find(key);
+    return value != nullptr && value->kind == PlistValue::Kind::String ? &value->text : nullptr;
 }
 
 std::string expandTilde(const std::string& path) {
@@ -64,7 +66,7 @@ bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t siz
 } // namespace admlog
 
 bool createDirectory(const char_t* path) {
-    return path != nullptr && admbase::linux_folders::makeFolders(path, 0700);
+    return path != nullptr && qmk::base::makeFolders(path, 0700);
 }
 
 bool getDefaultOutputPath(char_t* buffer, size_t size) {
@@ -126,11 +128,11 @@ bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
     struct stat info {};
     if (::stat(plistPath, &info) != 0)
         return true; // no property list: the defaults stay
-    const std::optional<admlog::PlistValue> root = admlog::readPropertyList(plistPath);
-    if (!root || root->kind != admlog::PlistValue::Kind::Dictionary)
+    const std::optional<PlistValue> root = qmk::base::readPropertyListFile(plistPath);
+    if (!root || root->kind != PlistValue::Kind::Dictionary)
         return false;
-    const admlog::PlistValue* logging = admlog::getObjectValueFromDictionary(*root, "logging");
-    if (logging == nullptr || logging->kind != admlog::PlistValue::Kind::Dictionary)
+    const PlistValue* logging = root->find("logging");
+    if (logging == nullptr || logging->kind != PlistValue::Kind::Dictionary)
         return false;
 
     if (const std::string* level = stringValue(*logging, "level"))

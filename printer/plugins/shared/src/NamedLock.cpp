@@ -1,24 +1,23 @@
-// Named locks: lock files in the private runtime folder holding
-// open-file-description locks, which serialise threads and processes alike
-// and die with the process that holds them.
+// Named locks: lock files in the private runtime folder holding the
+// foundation's named locks (open-file-description locks), which serialise
+// threads and processes alike and die with the process that holds them.
 #include "dp/plugin/AdmBase.h"
 
-#include "LinuxFolders.h"
+#include "qmk/base/NamedLock.h"
+#include "qmk/base/PrivateFolders.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <fcntl.h>
+#include <memory>
 #include <new>
-#include <thread>
-#include <unistd.h>
 
 namespace admbase {
 
 namespace {
 
 struct LockHandle {
-    int fd;
+    explicit LockHandle(const char_t* path)
+        : lock(path) {}
+    qmk::base::NamedLock lock;
 };
 
 // "//a/./b/" -> "/a/b": the name as a path, without doubled separators, "."
@@ -52,15 +51,6 @@ uint64_t fnv1a(const std::string& text) {
     return hash;
 }
 
-bool tryLock(int fd) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
-
 } // namespace
 
 char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer, size_t size) {
@@ -77,7 +67,7 @@ char_t* createMutexName(const char_t* folder, const char_t* name, char_t* buffer
 char_t* create_standard_mutex_name(const char_t* name, char_t* buffer, size_t size) {
     if (name == nullptr || buffer == nullptr)
         return nullptr;
-    const std::string runtime = linux_folders::privateRuntimeFolder();
+    const std::string runtime = qmk::base::privateRuntimeFolder();
     char_t program[1024];
     if (runtime.empty() || getBundleId(program, sizeof program) == nullptr)
         return nullptr;
@@ -94,27 +84,17 @@ int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs) {
     const size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
         folder.resize(slash);
-        if (!linux_folders::makeFolders(folder, 0700))
+        if (!qmk::base::makeFolders(folder, 0700))
             return kLockNotCreated;
     }
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    std::unique_ptr<LockHandle> held(new (std::nothrow) LockHandle(path));
+    if (!held || !held->lock.isOpen())
         return kLockNotCreated;
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    const auto pause = std::chrono::milliseconds(timeoutMs / 10 > 0 ? timeoutMs / 10 : 1);
-    while (Clock::now() < deadline) {
-        if (tryLock(fd)) {
-            auto* held = new (std::nothrow) LockHandle{fd};
-            if (held == nullptr)
-                break;
-            *handle = held;
-            return kLockTaken;
-        }
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
-    }
-    ::close(fd);
-    return kLockTimedOut;
+    // The callers' rule: a time-out of 0 never takes the lock.
+    if (timeoutMs == 0 || !held->lock.lock(timeoutMs))
+        return kLockTimedOut;
+    *handle = held.release();
+    return kLockTaken;
 }
 
 bool takeStandardLock(const char_t* name, void** handle) {
@@ -124,11 +104,7 @@ bool takeStandardLock(const char_t* name, void** handle) {
 }
 
 bool multi_thread_unlock(void* handle) {
-    auto* held = static_cast<LockHandle*>(handle);
-    if (held != nullptr) {
-        ::close(held->fd); // closing the description releases its lock
-        delete held;
-    }
+    delete static_cast<LockHandle*>(handle); // closing the lock file releases its lock
     return true;
 }
 

@@ -92,9 +92,10 @@ enum LockResult : int {
     kLockNotCreated = 2,
     kLockBadArgument = 3
 };
-// Takes the lock file's open-file-description lock, trying every
-// timeout / 10 ms until timeout ms have passed (0 never takes it). A lock
-// whose holder ended is free again. The parent folder is made (0700).
+// Takes the lock file's lock (qmk/base/NamedLock.h: an open-file-description
+// lock, the file never reached through a link), waiting at most timeout ms
+// (0 never takes it). A lock whose holder ended is free again. The parent
+// folder is made (0700).
 int multi_thread_lock(const char_t* path, void** handle, uint32_t timeoutMs);
 // Releases the lock and frees the handle, which must not be used again.
 bool multi_thread_unlock(void* handle);
