@@ -1,6 +1,8 @@
 // What the library reads of the system on Linux.
 #include "Platform.h"
 
+#include "qmk/base/StringTable.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <ifaddrs.h>
@@ -79,16 +81,10 @@ std::string programName() {
 }
 
 std::string localeIdentifier() {
-    std::string name = env("LC_ALL");
-    if (name.empty())
-        name = env("LC_MESSAGES");
-    if (name.empty())
-        name = env("LANG");
-    // Drop the encoding and the modifier: en_US.UTF-8@euro becomes en_US.
-    name = name.substr(0, name.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX")
-        return "en_US_POSIX";
-    return name;
+    // The message language's rule (en_US.UTF-8@euro becomes en_US); none, C
+    // or POSIX is the POSIX locale.
+    const std::string name = qmk::base::messageLocale();
+    return name.empty() ? "en_US_POSIX" : name;
 }
 
 std::optional<std::string> localeRegion() {

@@ -25,7 +25,8 @@ std::optional<std::string> machineName();
 // The program's own name, for the application name when none is given.
 std::string programName();
 
-// The current locale's identifier (en_US), from LC_ALL, LC_MESSAGES or LANG.
+// The current locale's identifier (en_US), from LC_ALL, LC_MESSAGES or LANG by
+// the message language's rule (qmk::base::messageLocale); en_US_POSIX for C.
 std::string localeIdentifier();
 // The country code of that locale, when it has one.
 std::optional<std::string> localeRegion();
