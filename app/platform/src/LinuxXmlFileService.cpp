@@ -23,38 +23,10 @@ using common::XmlOptionCData;
 
 namespace {
 
-std::string text(const xmlChar* value) {
-    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
-}
-
-std::string qualifiedName(const xmlChar* name, const xmlNs* ns) {
-    std::string full;
-    if (ns != nullptr && ns->prefix != nullptr) {
-        full = text(ns->prefix) + ":";
-    }
-    return full + text(name);
-}
-
-bool isBlank(const xmlChar* content) {
-    if (content == nullptr) {
-        return true;
-    }
-    for (const xmlChar* c = content; *c != 0; ++c) {
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool hasElementChild(const xmlNode* node) {
-    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE) {
-            return true;
-        }
-    }
-    return false;
-}
+using base::xml::hasElementChild;
+using base::xml::isBlank;
+using base::xml::qualifiedName;
+using base::xml::textOf;
 
 std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
     auto element = XmlNode::createElement(qualifiedName(node->name, node->ns), 0);
@@ -68,7 +40,7 @@ std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
         case XML_TEXT_NODE:
         case XML_CDATA_SECTION_NODE:
             if (!(structural && isBlank(child->content))) {
-                element->addChild(XmlNode::createText(text(child->content), 0));
+                element->addChild(XmlNode::createText(textOf(child->content), 0));
             }
             break;
         default:
@@ -78,7 +50,7 @@ std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
     for (const xmlAttr* attribute = node->properties; attribute != nullptr;
          attribute = attribute->next) {
         xmlChar* value = xmlNodeListGetString(node->doc, attribute->children, 1);
-        element->addAttribute(qualifiedName(attribute->name, attribute->ns), text(value));
+        element->addAttribute(qualifiedName(attribute->name, attribute->ns), textOf(value));
         xmlFree(value);
     }
     return element;
@@ -95,8 +67,8 @@ std::shared_ptr<XmlDocument> convertDocument(const base::xml::Document& parsed) 
             document->addChild(convertElement(child));
         }
     }
-    document->setVersion(text(doc->version));
-    document->setEncoding(text(doc->encoding));
+    document->setVersion(textOf(doc->version));
+    document->setEncoding(textOf(doc->encoding));
     return document;
 }
 

@@ -103,19 +103,6 @@ private:
     int depth_ = 0;
 };
 
-std::string chars(const xmlChar* value) {
-    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
-}
-
-bool isBlank(const xmlChar* content) {
-    for (const xmlChar* c = content; c != nullptr && *c != 0; ++c) {
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A libxml2 node seen as the application's XML tree sees a document: blank
 // text between child elements is layout and no child; comments and
 // processing instructions are no children.
@@ -125,16 +112,10 @@ public:
         : node_(node) {}
 
     bool isElement() const override { return node_->type == XML_ELEMENT_NODE; }
-    std::string name() const override {
-        std::string full;
-        if (node_->ns != nullptr && node_->ns->prefix != nullptr) {
-            full = chars(node_->ns->prefix) + ":";
-        }
-        return full + chars(node_->name);
-    }
+    std::string name() const override { return xml::qualifiedName(node_->name, node_->ns); }
     std::string text() const override {
         if (!isElement()) {
-            return chars(node_->content);
+            return xml::textOf(node_->content);
         }
         std::string all;
         eachChild([&](const PlistNode& child) {
@@ -147,14 +128,11 @@ public:
         if (!isElement()) {
             return;
         }
-        bool structural = false;
-        for (const xmlNode* child = node_->children; child != nullptr; child = child->next) {
-            structural = structural || child->type == XML_ELEMENT_NODE;
-        }
+        const bool structural = xml::hasElementChild(node_);
         for (const xmlNode* child = node_->children; child != nullptr; child = child->next) {
             const bool text = child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE;
             const bool content = child->type == XML_ELEMENT_NODE ||
-                                 (text && !(structural && isBlank(child->content)));
+                                 (text && !(structural && xml::isBlank(child->content)));
             if (!content) {
                 continue;
             }

@@ -82,4 +82,33 @@ bool readCappedFile(const std::string& path, std::vector<char>& bytes) {
     return ok;
 }
 
+std::string textOf(const unsigned char* value) {
+    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+}
+
+std::string qualifiedName(const unsigned char* name, const _xmlNs* ns) {
+    if (ns != nullptr && ns->prefix != nullptr) {
+        return textOf(ns->prefix) + ":" + textOf(name);
+    }
+    return textOf(name);
+}
+
+bool isBlank(const unsigned char* content) {
+    for (const xmlChar* c = content; c != nullptr && *c != 0; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasElementChild(const _xmlNode* node) {
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace qmk::base::xml

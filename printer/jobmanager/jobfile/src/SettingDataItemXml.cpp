@@ -14,46 +14,21 @@ namespace dp {
 
 namespace {
 
-std::string text(const xmlChar* value) {
-    return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
-}
-
 const xmlChar* chars(const std::string& value) {
     return reinterpret_cast<const xmlChar*>(value.c_str());
 }
 
-// The name as written: "ravo:status" whether or not the prefix is declared.
-std::string qualifiedName(const xmlChar* name, const xmlNs* ns) {
-    if (ns != nullptr && ns->prefix != nullptr) {
-        return text(ns->prefix) + ":" + text(name);
-    }
-    return text(name);
-}
-
-bool isBlank(const xmlChar* content) {
-    for (const xmlChar* c = content; c != nullptr && *c != 0; ++c) {
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n') {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool hasElementChild(const xmlNode* node) {
-    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE) {
-            return true;
-        }
-    }
-    return false;
-}
+using qmk::base::xml::hasElementChild;
+using qmk::base::xml::isBlank;
+using qmk::base::xml::qualifiedName;
+using qmk::base::xml::textOf;
 
 SettingDataItem toItem(const xmlNode* node) {
     SettingDataItem item(qualifiedName(node->name, node->ns));
     for (const xmlAttr* attribute = node->properties; attribute != nullptr;
          attribute = attribute->next) {
         xmlChar* value = xmlNodeListGetString(node->doc, attribute->children, 1);
-        item.addParam(qualifiedName(attribute->name, attribute->ns), text(value));
+        item.addParam(qualifiedName(attribute->name, attribute->ns), textOf(value));
         xmlFree(value);
     }
     // Blank text between child elements is the layout of an indented
@@ -64,7 +39,7 @@ SettingDataItem toItem(const xmlNode* node) {
             item.addItem(toItem(child));
         } else if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
             if (!structural || !isBlank(child->content)) {
-                item.setValue(text(child->content));
+                item.setValue(textOf(child->content));
             }
         }
     }

@@ -11,6 +11,8 @@
 #include <vector>
 
 struct _xmlDoc;
+struct _xmlNode;
+struct _xmlNs;
 
 namespace qmk::base::xml {
 
@@ -39,5 +41,18 @@ Document readFile(const std::string& path);
 // The whole content of a regular file of at most the cap; false for anything
 // else.
 bool readCappedFile(const std::string& path, std::vector<char>& bytes);
+
+// Walking a document as the system's XML trees see it: a name is written
+// with its prefix, and blank text between child elements is layout, not
+// content. (xmlChar is unsigned char.)
+
+// The text, "" for null.
+std::string textOf(const unsigned char* value);
+// "prefix:name" when there is a prefix, declared or not ("ravo:status").
+std::string qualifiedName(const unsigned char* name, const _xmlNs* ns);
+// Only spaces, tabs, carriage returns and line feeds; null is blank.
+bool isBlank(const unsigned char* content);
+// Whether an element is among the node's children.
+bool hasElementChild(const _xmlNode* node);
 
 } // namespace qmk::base::xml
