@@ -9,6 +9,7 @@
 // The print runs on the emulator's roll printer profile with an in-memory
 // media table; the bench itself holds the print job manager's instance lock
 // and writes its readiness marker, so no manager is started.
+#include "dp/NamedLock.h"
 #include "dp/discovery/HMIInfo.h"
 #include "dp/discovery/PopHeaderInfo.h"
 #include "dp/print/Context.h"
@@ -20,9 +21,6 @@
 #include "dp/printer_entry/EntryPrinterManager.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -188,17 +186,13 @@ struct PrintBench {
         // The manager "runs": its lock is held here and its marker is written.
         const std::string runtime = (home / "run" / "marquetta").string();
         fs::create_directories(runtime);
-        lockFd = ::open((runtime + "/" + PrintJobManagerLauncher::kInstanceLockName).c_str(),
-                        O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock request {};
-        request.l_type = F_WRLCK;
-        request.l_whence = SEEK_SET;
-        ::fcntl(lockFd, F_OFD_SETLK, &request);
+        managerLock = std::make_unique<dp::NamedLock>(runtime + "/" +
+                                                      PrintJobManagerLauncher::kInstanceLockName);
+        managerLock->lock(0);
         spool = home / "cache" / "marquetta" / "tmp" / PrintOperationController::kSpoolFolderName;
         fs::create_directories(spool);
         std::ofstream(spool / PrintOperationController::kReadyMarkerName);
     }
-    ~PrintBench() { ::close(lockFd); }
 
     void removeJobs() {
         for (const auto& entry : fs::directory_iterator(spool)) {
@@ -211,7 +205,7 @@ struct PrintBench {
     std::shared_ptr<printer_entry::EntryPrinterManager> store;
     std::unique_ptr<PrinterManager> printers;
     fs::path spool;
-    int lockFd = -1;
+    std::unique_ptr<dp::NamedLock> managerLock;
 };
 
 void BM_PrintA4ToSpoolFiles(benchmark::State& state) {
