@@ -16,12 +16,12 @@
 #include "ImageBenchSupport.h"
 #include "RecipeFixture.h"
 
-#include "qmk/image/ImageDataCreator.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImageRoot.h"
 #include "qmk/image/ImportFileData.h"
-#include "qmk/image/Thumbnail.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 

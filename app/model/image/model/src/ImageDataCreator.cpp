@@ -1,12 +1,12 @@
 // The image data creator: items per image, the lock, callbacks and failure
 // reports.
-#include "qmk/image/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 
 #include "qmk/common/TaskController.h"
-#include "qmk/image/IImageErrorHandler.h"
 #include "qmk/image/ImageAdjustSetting.h"
-#include "qmk/image/ImageRoot.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"
+#include "qmk/imagemodel/IImageErrorHandler.h"
+#include "qmk/imagemodel/ImageRoot.h"
 
 #include <algorithm>
 

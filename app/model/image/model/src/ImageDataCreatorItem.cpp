@@ -1,6 +1,6 @@
 // The requests of one image: processing settings, synchronous images and
 // queued tasks with their completions.
-#include "qmk/image/ImageDataCreatorItem.h"
+#include "qmk/imagemodel/ImageDataCreatorItem.h"
 
 #include "qmk/common/TaskController.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"

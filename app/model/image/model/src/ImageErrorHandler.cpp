@@ -1,5 +1,5 @@
 // Failure reports carried over to the main thread.
-#include "qmk/image/ImageErrorHandler.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 
 #include "qmk/common/ThreadUtil.h"
 #include "qmk/image/IImageRootModifier.h"

@@ -1,6 +1,6 @@
 // The image root: the master and main image lists, start-up images, import,
 // deletion and cache clearing.
-#include "qmk/image/ImageRoot.h"
+#include "qmk/imagemodel/ImageRoot.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"

@@ -3,7 +3,7 @@
 // master images by number; an unknown id gives a neutral answer.
 #include "qmk/color/CorrectionImageData.h"
 #include "qmk/gallerywrap/GWImageInfo.h"
-#include "qmk/image/ImageRoot.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/MQTResult.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The photo information of an image of the image root.
-#include "qmk/image/ImageRootPhotoInfoReader.h"
+#include "qmk/imagemodel/ImageRootPhotoInfoReader.h"
 
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"

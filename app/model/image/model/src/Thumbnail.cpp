@@ -1,5 +1,5 @@
 // The thumbnail strip and its items.
-#include "qmk/image/Thumbnail.h"
+#include "qmk/imagemodel/Thumbnail.h"
 
 #include "qmk/gallerywrap/GWImageInfo.h"
 

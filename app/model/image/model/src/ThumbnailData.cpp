@@ -1,5 +1,5 @@
 // The two descriptions of a dropped thumbnail.
-#include "qmk/image/ThumbnailData.h"
+#include "qmk/imagemodel/ThumbnailData.h"
 
 namespace qmk::model {
 

@@ -3,7 +3,7 @@
 // after the main model has gone.
 #include "ImageModelFixture.h"
 
-#include "qmk/image/ImageErrorHandler.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>

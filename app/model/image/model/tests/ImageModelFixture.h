@@ -8,8 +8,8 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"
-#include "qmk/image/IImageRootImageManager.h"
-#include "qmk/image/ImageRoot.h"
+#include "qmk/imagemodel/IImageRootImageManager.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IImageFilter.h"
 #include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImageRootPhotoInfoReader.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRootPhotoInfoReader.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/modeltest/FakeCategory.h"
 

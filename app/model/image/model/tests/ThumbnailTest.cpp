@@ -6,8 +6,8 @@
 #include "PixelFixture.h"
 
 #include "qmk/gallerywrap/GWImageInfo.h"
-#include "qmk/image/Thumbnail.h"
-#include "qmk/image/ThumbnailData.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/imagemodel/ThumbnailData.h"
 
 #include <gtest/gtest.h>
 

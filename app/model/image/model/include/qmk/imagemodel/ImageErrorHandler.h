@@ -6,7 +6,7 @@
 // reports do nothing.
 #pragma once
 
-#include "qmk/image/IImageErrorHandler.h"
+#include "qmk/imagemodel/IImageErrorHandler.h"
 
 #include <memory>
 

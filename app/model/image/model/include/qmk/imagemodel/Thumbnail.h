@@ -4,10 +4,10 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/image/IThumbnailImageCreator.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImagePropertyIds.h"
-#include "qmk/image/ThumbnailItem.h"
+#include "qmk/imagemodel/IThumbnailImageCreator.h"
+#include "qmk/imagemodel/ThumbnailItem.h"
 #include "qmk/layout/LayoutDefinitions.h"
 
 #include <cstdint>

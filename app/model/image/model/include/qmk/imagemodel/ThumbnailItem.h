@@ -6,10 +6,10 @@
 
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Property.h"
-#include "qmk/image/IThumbnailImageCreator.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImagePropertyIds.h"
+#include "qmk/imagemodel/IThumbnailImageCreator.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,10 +10,10 @@
 #include "qmk/image/IGWImageRootModifier.h"
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
-#include "qmk/image/IImageRootDelegate.h"
-#include "qmk/image/IImageRootImageManager.h"
 #include "qmk/image/IImageRootModifier.h"
-#include "qmk/image/ImageRootBase.h"
+#include "qmk/imagemodel/IImageRootDelegate.h"
+#include "qmk/imagemodel/IImageRootImageManager.h"
+#include "qmk/imagemodel/ImageRootBase.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 
 #include <cstdint>

@@ -18,8 +18,8 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/image/IHRPCorrectionCallback.h"
-#include "qmk/image/IThumbnailImageCreator.h"
-#include "qmk/image/ImageDataCreatorItem.h"
+#include "qmk/imagemodel/IThumbnailImageCreator.h"
+#include "qmk/imagemodel/ImageDataCreatorItem.h"
 
 #include <memory>
 #include <vector>
