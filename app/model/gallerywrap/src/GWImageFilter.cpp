@@ -1,7 +1,7 @@
 // The gallery-wrap image filter.
 #include "qmk/gallerywrap/GWImageFilter.h"
 
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/image/Image.h"
 

@@ -2,7 +2,7 @@
 #include "qmk/image/IPLParamConverter.h"
 
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/layout/AnchorPointBuff.h"
+#include "qmk/image/AnchorPointBuff.h"
 
 #include <exception>
 

@@ -4,6 +4,7 @@
 #include "ipl/IplOperation.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/image/AdditionalData.h"
+#include "qmk/image/AnchorPointBuff.h"
 #include "qmk/image/CacheImageData.h"
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageCache.h"
@@ -11,7 +12,6 @@
 #include "qmk/image/ImageProcessScenario.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/IplOperationFactory.h"
-#include "qmk/layout/AnchorPointBuff.h"
 
 #include <exception>
 #include <string>

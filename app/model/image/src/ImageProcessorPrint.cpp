@@ -1,6 +1,7 @@
 // The image processor's print paths: the whole-image work of a placement
 // before printing and the processing of each print band.
 #include "qmk/analytics/GAManager.h"
+#include "qmk/image/AnchorPointBuff.h"
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataCalc.h"
@@ -10,7 +11,6 @@
 #include "qmk/image/ImageProcessor.h"
 #include "qmk/image/IplOperationFactory.h"
 #include "qmk/image/PrintPreProcessedImages.h"
-#include "qmk/layout/AnchorPointBuff.h"
 
 #include "ipl/PixelforgeApi.h"
 

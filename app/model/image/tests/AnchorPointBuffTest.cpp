@@ -1,5 +1,5 @@
 // The tone-curve anchor buffer.
-#include "qmk/layout/AnchorPointBuff.h"
+#include "qmk/image/AnchorPointBuff.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The imported image: items, sizes, its description and the main-image filters.
 #include "qmk/gallerywrap/GWImageFilter.h"
-#include "qmk/gallerywrap/GWImageInfo.h"
 #include "qmk/image/AdditionalData.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/MainImageFilter.h"

@@ -1,5 +1,5 @@
 // The gallery-wrap record of one image.
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 
 namespace qmk::model {
 

@@ -1,7 +1,7 @@
 // An imported image: creation, copies, its description and its items.
 #include "qmk/image/Image.h"
 
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 
 #include <cmath>
 

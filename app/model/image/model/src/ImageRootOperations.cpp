@@ -2,7 +2,7 @@
 // the operations on the gallery-wrap target. Images are looked up among the
 // master images by number; an unknown id gives a neutral answer.
 #include "qmk/color/CorrectionImageData.h"
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/MQTResult.h"
 

@@ -1,7 +1,7 @@
 // The thumbnail strip and its items.
 #include "qmk/imagemodel/Thumbnail.h"
 
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 
 #include <algorithm>
 

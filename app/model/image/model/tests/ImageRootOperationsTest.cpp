@@ -4,7 +4,7 @@
 #include "ImageModelFixture.h"
 
 #include "qmk/color/CorrectionImageData.h"
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/modeltest/FakeCategory.h"
 

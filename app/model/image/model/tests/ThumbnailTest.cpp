@@ -5,7 +5,7 @@
 #include "ImageModelFixture.h"
 #include "PixelFixture.h"
 
-#include "qmk/gallerywrap/GWImageInfo.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/imagemodel/ThumbnailData.h"
 

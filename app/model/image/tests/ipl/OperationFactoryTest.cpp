@@ -1,6 +1,7 @@
 // The operations of the pre-print and print paths, built by the factory and
 // run through the real Pixelforge and its engines.
 #include "IplFixture.h"
+#include "qmk/image/AnchorPointBuff.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageDataCalc.h"
@@ -8,7 +9,6 @@
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessor.h"
 #include "qmk/image/IplOperationFactory.h"
-#include "qmk/layout/AnchorPointBuff.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>

@@ -1,9 +1,9 @@
 // The application's values as framework records and back.
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/color/IClearCoatInfoProvider.h"
+#include "qmk/image/AnchorPointBuff.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IPLParamConverter.h"
-#include "qmk/layout/AnchorPointBuff.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/color/IColorManagementCorrectionAccessor.h"
 #include "qmk/color/ProfileData.h"
 #include "qmk/common/Property.h"
+#include "qmk/image/ColorTypes.h"
 
 #include <memory>
 #include <string>

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/color/ToneCurve.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Property.h"
+#include "qmk/image/ColorTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/common/Property.h"
+#include "qmk/image/ColorTypes.h"
 
 #include <memory>
 #include <string>

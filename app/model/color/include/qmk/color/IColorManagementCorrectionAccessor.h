@@ -1,7 +1,7 @@
 // The colour management as the image filters and the corrections read it.
 #pragma once
 
-#include "qmk/color/ColorTypes.h"
+#include "qmk/image/ColorTypes.h"
 
 namespace qmk::model {
 

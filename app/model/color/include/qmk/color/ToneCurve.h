@@ -3,9 +3,9 @@
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Property.h"
+#include "qmk/image/ColorTypes.h"
 
 #include <memory>
 #include <string>

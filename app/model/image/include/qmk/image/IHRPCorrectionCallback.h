@@ -2,7 +2,7 @@
 // window has been made.
 #pragma once
 
-#include "qmk/color/ColorTypes.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImResult.h"
 
 #include <memory>

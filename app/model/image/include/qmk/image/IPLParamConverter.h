@@ -6,10 +6,10 @@
 #include "ipl/IplImage.h"
 #include "ipl/IplOperation.h"
 #include "ipl/IplTypes.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Point.h"
 #include "qmk/image/AdditionalData.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataFormat.h"
 

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/color/ColorTypes.h"
 #include "qmk/color/CorrectionSettings.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageSetting.h"

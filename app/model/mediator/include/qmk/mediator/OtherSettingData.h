@@ -3,9 +3,9 @@
 // configuration joins it with the preferences.
 #pragma once
 
-#include "qmk/color/ColorTypes.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Property.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/mediator/OtherSettings.h"
 

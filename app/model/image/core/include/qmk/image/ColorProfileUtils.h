@@ -3,8 +3,8 @@
 // current profile.
 #pragma once
 
-#include "qmk/color/ColorTypes.h"
 #include "qmk/image/ColorProfileData.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageDataFormat.h"
 
 #include <string>

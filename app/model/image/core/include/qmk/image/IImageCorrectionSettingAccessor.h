@@ -2,7 +2,7 @@
 // the images' HRP switches and which images can take HDR print.
 #pragma once
 
-#include "qmk/color/ColorTypes.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageID.h"
 
 #include <cstdint>

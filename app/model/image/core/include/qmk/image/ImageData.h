@@ -7,9 +7,9 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/gallerywrap/GWMarginType.h"
-#include "qmk/gallerywrap/GWPaintColor.h"
 #include "qmk/image/DataStore.h"
+#include "qmk/image/GWMarginType.h"
+#include "qmk/image/GWPaintColor.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageRect.h"
 
