@@ -7,35 +7,6 @@
 
 namespace qmk::model {
 
-ImageSpec::ImageSpec(const ImageSpec& other)
-    : name(other.name)
-    , hrpAvailable(other.hrpAvailable)
-    , lumeqAvailable(other.lumeqAvailable)
-    , source(other.source)
-    , exifInfo(other.exifInfo ? std::make_unique<ExifInfo>(*other.exifInfo) : nullptr)
-    , resolution(other.resolution)
-    , dataSpec(other.dataSpec) {}
-
-ImageSpec& ImageSpec::operator=(const ImageSpec& other) {
-    if (this != &other) {
-        ImageSpec copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-bool ImageItem::setTrimRect(const Rect& trim) {
-    if (trim_ == trim) {
-        return false;
-    }
-    trim_ = trim;
-    return true;
-}
-
-bool ImageItem::clearTrimRect() {
-    return setTrimRect(Rect());
-}
-
 Image::~Image() = default;
 
 std::shared_ptr<Image> Image::create(const ImageID& id, const ImageSpec& spec, bool hrpOn) {
