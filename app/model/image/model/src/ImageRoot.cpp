@@ -1,31 +1,15 @@
-// The image root: the master and main image lists, start-up images, import,
-// deletion and cache clearing.
+// The image root: its start-up, the context its editors share, the
+// forwarding to them, the favourite records and the hooks of its lists.
 #include "qmk/imagemodel/ImageRoot.h"
 
-#include "qmk/analytics/GAManager.h"
-#include "qmk/common/Environment.h"
-#include "qmk/common/FileSystemUtils.h"
-#include "qmk/image/ColorProfileUtils.h"
-#include "qmk/image/GWImageInfo.h"
-#include "qmk/image/IImageFilter.h"
 #include "qmk/image/ImageManager.h"
-#include "qmk/image/ImportFileData.h"
-#include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/MQTResult.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace qmk::model {
 
 namespace {
-
-// Processing-mode bits of a host image.
-constexpr unsigned int kProcModeHRPAvailable = 0x1;
-constexpr unsigned int kProcModeLUMEQAvailable = 0x2;
-// Any of these switches HDR print on from the start.
-constexpr unsigned int kProcModeHRPOnMask = 0x3E8;
 
 // The root's questions put to the application's image manager.
 class ManagerAccess : public IImageRootImageManager {
@@ -68,13 +52,18 @@ private:
     std::shared_ptr<ImageManager> manager_;
 };
 
-// The characters after the last "." of the name; empty without one.
-std::string formatOfName(const std::string& name) {
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
 } // namespace
+
+// ---- start-up ------------------------------------------------------------------------
+
+ImageRoot::ImageRoot() {
+    // The editors read and set the stored lists; setting the master list
+    // announces it and runs the hooks below.
+    context_.masterImages = [this]() -> const ImageList& { return m_MasterImages; };
+    context_.mainImages = [this]() -> const ImageList& { return m_MainImages; };
+    context_.setMasterImages = [this](ImageList images) { setMasterImages(std::move(images)); };
+    context_.setMainImages = [this](ImageList images) { setMainImages(std::move(images)); };
+}
 
 ImageRoot::~ImageRoot() = default;
 
@@ -85,9 +74,9 @@ std::shared_ptr<ImageRoot> ImageRoot::create() {
 void ImageRoot::initializeAtStartup(std::shared_ptr<IImageFilter> filter,
                                     std::shared_ptr<IImageRootImageManager> imageManager,
                                     const ILayoutCategoryAccessor* categoryAccessor) {
-    filter_ = std::move(filter);
-    imageManager_ = std::move(imageManager);
-    categoryAccessor_ = categoryAccessor;
+    masters_.setFilter(std::move(filter));
+    context_.imageManager = std::move(imageManager);
+    context_.category = categoryAccessor;
 }
 
 void ImageRoot::initializeAtStartup(std::shared_ptr<IImageFilter> filter,
@@ -99,253 +88,326 @@ void ImageRoot::initializeAtStartup(std::shared_ptr<IImageFilter> filter,
                         categoryAccessor);
 }
 
-unsigned int ImageRoot::getImageCount() const {
-    return static_cast<unsigned int>(m_MasterImages.size());
+void ImageRoot::setObserver(IImageRootObserver* observer) {
+    import_.setObserver(observer);
 }
 
-ImageSourceType ImageRoot::imageSourceTypeForAppType() {
-    switch (Environment::launchAppType()) {
-    case LaunchAppType::RawDevelopmentHost:
-        return ImageSourceType::RawDevelopmentHost;
-    case LaunchAppType::LightroomFolder:
-        return ImageSourceType::LightroomFolder;
-    case LaunchAppType::Photoshop:
-        return ImageSourceType::Photoshop;
-    case LaunchAppType::Files:
-        break;
-    }
-    return ImageSourceType::File;
+void ImageRoot::setDelegate(IImageRootDelegate* delegate) {
+    startUp_.setDelegate(delegate);
 }
 
-bool ImageRoot::canAddImageFiles(unsigned int count) const {
-    return static_cast<uint64_t>(m_MasterImages.size()) + count <= kMaxImageCount;
-}
-
-// ---- creating images ---------------------------------------------------------------
-
-std::shared_ptr<Image> ImageRoot::createImage(unsigned int sourceIndex, const std::string& name,
-                                              const std::string& fullPath) {
-    std::shared_ptr<ImageDataSpec> dataSpec;
-    std::shared_ptr<ExifData> exif;
-    std::shared_ptr<Resolution> resolution;
-    unsigned int procMode = 0;
-    bool valid = false;
-    if (!fullPath.empty()) {
-        if (common::FileSystemUtils::isDirectoryPath(fullPath) || !imageManager_ ||
-            !imageManager_->createImageDataSpec(fullPath, &dataSpec, &exif, &resolution)) {
-            return nullptr;
-        }
-        valid = true;
-    } else if (imageManager_) {
-        valid = imageManager_->createImageDataSpec(sourceIndex, &dataSpec, &exif, &resolution);
-        if (Environment::launchAppType() == LaunchAppType::RawDevelopmentHost) {
-            if (!imageManager_->getImageProcMode(sourceIndex, &procMode)) {
-                procMode = 0;
-                valid = false;
-            }
-        }
-    }
-
-    auto& ga = common::GAManager::instance();
-    if (valid) {
-        const uint32_t width = dataSpec ? dataSpec->width : 0;
-        const uint32_t height = dataSpec ? dataSpec->height : 0;
-        ga.setParamString(common::PARAMETER_EVENT_NAME_FILELOAD, common::PARAMETER_KEY_FORMAT,
-                          formatOfName(name));
-        ga.setParamString(common::PARAMETER_EVENT_NAME_FILELOAD, common::PARAMETER_KEY_PIXSIZE,
-                          std::to_string(height) + "x" + std::to_string(width));
-        ga.setParamString(common::PARAMETER_EVENT_NAME_FILELOAD, common::PARAMETER_KEY_DPI,
-                          std::to_string((resolution ? resolution->horizontal : 0) / 1000));
-        std::string colorSpace;
-        if (dataSpec && getColorSpace(*dataSpec, &colorSpace) == 0) {
-            ga.setParamString(common::PARAMETER_EVENT_NAME_FILELOAD,
-                              common::PARAMETER_KEY_COLORSPACE, colorSpace);
-        }
-    }
-
-    const auto id = ImageID::create(sourceIndex);
-    ImageSpec spec;
-    spec.name = name;
-    if (Environment::launchAppType() >= LaunchAppType::Files) {
-        spec.source = ImageSourceInfo(ImageSourceType::File, fullPath);
-    } else {
-        spec.source = ImageSourceInfo(imageSourceTypeForAppType(), std::string());
-    }
-    if (exif) {
-        spec.exifInfo = exif->createExifInfo();
-    }
-    if (resolution) {
-        spec.resolution = *resolution;
-    }
-    if (dataSpec) {
-        spec.dataSpec = *dataSpec;
-    } else {
-        spec.dataSpec.colorFormat = ColorFormat::RGB;
-        spec.dataSpec.bitDepth = BitDepth::None;
-    }
-    spec.hrpAvailable = (procMode & kProcModeHRPAvailable) != 0;
-    spec.lumeqAvailable = (procMode & kProcModeLUMEQAvailable) != 0;
-    auto image = Image::create(*id, spec, (procMode & kProcModeHRPOnMask) != 0);
-    image->setIsInvalid(!valid);
-    ga.recordParameterInfo(common::PARAMETER_EVENT_NAME_FILELOAD);
-    return image;
-}
-
-int ImageRoot::getColorSpace(const ImageDataSpec& spec, std::string* name) const {
-    std::string found;
-    if (name == nullptr || !ColorProfileUtils::getColorSpaceName(spec.colorProfile, &found)) {
-        return 3;
-    }
-    *name = found;
-    return 0;
-}
-
-// ---- start-up, import and deletion ------------------------------------------------
+// ---- start-up images ---------------------------------------------------------------------
 
 bool ImageRoot::setupImages(bool standAlone, bool currentImageOnly) {
-    std::vector<std::shared_ptr<Image>> images;
-    bool result = false;
-    if (delegate_ != nullptr) {
-        result = delegate_->imageRootSetUpImages(*this, images);
-        if (!result && !standAlone) {
-            images.clear();
-            result = setupHostImages(currentImageOnly, images);
-        }
-    } else if (!standAlone) {
-        result = setupHostImages(currentImageOnly, images);
-    }
-    if (result && images.size() != m_MasterImages.size()) {
-        setMasterImages(std::move(images));
-    }
-    return result;
+    return startUp_.setupImages(standAlone, currentImageOnly);
 }
 
-bool ImageRoot::setupHostImages(bool currentImageOnly,
-                                std::vector<std::shared_ptr<Image>>& images) {
-    if (!imageManager_) {
-        return false;
-    }
-    unsigned int count = 0;
-    if (!imageManager_->getImageCount(&count)) {
-        return false;
-    }
-    unsigned int current = 0;
-    if (currentImageOnly && !imageManager_->getCurrentIndex(&current)) {
-        return false;
-    }
-    for (unsigned int index = 0; index < count; ++index) {
-        std::string name;
-        if (!imageManager_->createImageName(index, &name)) {
-            continue;
-        }
-        auto image = createImage(index, name, std::string());
-        if (!image) {
-            continue;
-        }
-        if (!image->getIsInvalid() && (!currentImageOnly || index == current)) {
-            image->addImageItem();
-        }
-        images.push_back(std::move(image));
-    }
-    return true;
-}
+// ---- import ----------------------------------------------------------------------------------
 
 int ImageRoot::importFiles(const ImportFileData& files, unsigned itemsPerImage,
                            std::vector<ImageID>* ids,
                            std::vector<std::shared_ptr<ImageIDSet>>* sets) {
-    const auto list = files.getFiles();
-    if (list.empty()) {
-        return MQTResultInvalidParameter;
-    }
-    if (!canAddImageFiles(static_cast<unsigned int>(
-            std::min<size_t>(list.size(), std::numeric_limits<unsigned int>::max())))) {
-        return MQTResultTooManyImages;
-    }
-    if (itemsPerImage > kMaxCountPerImage) {
-        return MQTResultInvalidParameter;
-    }
-    auto images = m_MasterImages;
-    for (size_t index = 0; index < list.size(); ++index) {
-        auto image = createImage(static_cast<unsigned int>(index), list[index].fileName,
-                                 list[index].fullPath);
-        if (!image) {
-            continue;
-        }
-        const auto id = image->getId();
-        if (ids != nullptr) {
-            ids->push_back(*id);
-        }
-        for (unsigned int n = 0; n < itemsPerImage; ++n) {
-            const auto item = image->addImageItem();
-            if (sets != nullptr) {
-                sets->push_back(std::make_shared<ImageIDSet>(*id, item->getImageItemID()));
-            }
-        }
-        images.push_back(std::move(image));
-    }
-    if (images.size() > m_MasterImages.size()) {
-        setMasterImages(std::move(images));
-        if (observer_ != nullptr) {
-            observer_->onImageImportedIntoImageRoot();
-        }
-    }
-    return MQTResultSuccess;
+    return import_.importFiles(files, itemsPerImage, ids, sets);
 }
 
-void ImageRoot::deleteImages(ImageCacheSystemID cacheSystem, const std::vector<int>& numbers) {
-    const auto ids = getImageIDs();
-    for (int number : numbers) {
-        const auto found = std::find_if(
-            ids.begin(), ids.end(), [number](const ImageID& id) { return id.getId() == number; });
-        if (found == ids.end() || !found->isValid() || !hasImage(*found)) {
-            continue;
-        }
-        if (imageManager_) {
-            imageManager_->clearCache(cacheSystem, *found);
-        }
-        auto images = m_MasterImages;
-        std::erase_if(images, [&](const std::shared_ptr<Image>& image) {
-            return image && image->hasImageID(*found);
-        });
-        if (images.size() < m_MasterImages.size()) {
-            setMasterImages(std::move(images));
-        }
-    }
+bool ImageRoot::canAddImageFiles(unsigned int count) const {
+    return import_.canAddImageFiles(count);
 }
 
-// ---- main images ---------------------------------------------------------------------
+ImageSourceType ImageRoot::imageSourceTypeForAppType() {
+    return ImageRootImportEditor::imageSourceTypeForAppType();
+}
 
-bool ImageRoot::isGalleryWrap() const {
-    return categoryAccessor_ != nullptr &&
-           categoryAccessor_->getCurrentLayoutCategoryTypeID() == kCategoryGalleryWrap;
+int ImageRoot::getColorSpace(const ImageDataSpec& spec, std::string* name) const {
+    return ImageRootImportEditor::getColorSpace(spec, name);
+}
+
+// ---- deletion and caches ---------------------------------------------------------------------
+
+void ImageRoot::deleteImages(ImageCacheSystemID cacheSystem, const std::vector<int>& ids) {
+    deletion_.deleteImages(cacheSystem, ids);
+}
+
+void ImageRoot::clearCacheAll(ImageCacheSystemID cacheSystem) {
+    deletion_.clearCacheAll(cacheSystem);
+}
+
+void ImageRoot::clearPreviewCache(ImageCacheSystemID cacheSystem) {
+    deletion_.clearPreviewCache(cacheSystem);
+}
+
+void ImageRoot::releaseGWEffectImageCacheAll(ImageCacheSystemID cacheSystem) {
+    deletion_.releaseGWEffectImageCacheAll(cacheSystem);
+}
+
+// ---- master and main images ------------------------------------------------------------------
+
+unsigned int ImageRoot::getImageCount() const {
+    return masters_.getImageCount();
+}
+
+bool ImageRoot::hasImage(const ImageID& id) const {
+    return masters_.hasImage(id);
+}
+
+std::shared_ptr<Image> ImageRoot::getImage(const ImageID& id) const {
+    return masters_.getImage(id);
+}
+
+std::vector<ImageID> ImageRoot::getImageIDs() const {
+    return masters_.getImageIDs();
+}
+
+ImageID ImageRoot::imageID(int index) const {
+    return masters_.imageID(index);
+}
+
+void ImageRoot::setInvalidOfImageID(const ImageID& id) {
+    masters_.setInvalidOfImageID(id);
+}
+
+std::vector<std::shared_ptr<Image>> ImageRoot::mainImages() const {
+    return masters_.mainImages();
+}
+
+std::vector<std::shared_ptr<Image>> ImageRoot::getUnusedImages() const {
+    return masters_.getUnusedImages();
+}
+
+bool ImageRoot::isInMainImages(const ImageID& id) const {
+    return masters_.isInMainImages(id);
 }
 
 bool ImageRoot::updateMainImages() {
-    // Without a filter every image is a main image.
-    auto filtered = filter_ ? filter_->filterImages(m_MasterImages, this) : m_MasterImages;
-    if (isGalleryWrap()) {
-        for (const auto& image : filtered) {
-            if (image) {
-                image->makeGWImage();
-            }
-        }
-        setMainImages(std::move(filtered));
-        return true;
-    }
-    if (filtered == m_MainImages) {
-        return false;
-    }
-    setMainImages(std::move(filtered));
-    return true;
+    return masters_.updateMainImages();
 }
 
 bool ImageRoot::updateImageFilter(std::shared_ptr<IImageFilter> filter) {
-    filter_ = std::move(filter);
-    return updateMainImages();
+    return masters_.updateImageFilter(std::move(filter));
 }
 
+// ---- one image -------------------------------------------------------------------------------
+
+bool ImageRoot::imageName(const ImageID& id, std::string* name) const {
+    return queries_.imageName(id, name);
+}
+
+bool ImageRoot::getImageName(const ImageID& id, std::string* name) const {
+    return queries_.imageName(id, name);
+}
+
+bool ImageRoot::imageSize(const ImageID& id, ImageSize* size) const {
+    return queries_.imageSize(id, size);
+}
+
+ImageSize ImageRoot::getImageSize(const ImageID& id) const {
+    return queries_.getImageSize(id);
+}
+
+bool ImageRoot::getImageItemSize(const ImageID& id, int, ImageSize* size) const {
+    // Every item shows the whole image.
+    return queries_.imageSize(id, size);
+}
+
+std::shared_ptr<Size100mm> ImageRoot::originalImageSize_100mm(const ImageID& id) const {
+    return queries_.originalImageSize_100mm(id);
+}
+
+bool ImageRoot::imageResolution(const ImageID& id, uint32_t* horizontal, uint32_t* vertical) const {
+    return queries_.imageResolution(id, horizontal, vertical);
+}
+
+// ---- items and trims -------------------------------------------------------------------------
+
+bool ImageRoot::canCountUpImage(const ImageID& id, unsigned n) const {
+    return items_.canCountUpImage(id, n);
+}
+
+bool ImageRoot::isMaxCount(const ImageID& id, bool beyond) const {
+    return items_.isMaxCount(id, beyond);
+}
+
+int ImageRoot::countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) {
+    return items_.countUpImage(id, set);
+}
+
+bool ImageRoot::removeImageCount(const ImageID& id, int itemID) {
+    return items_.removeImageCount(id, itemID);
+}
+
+void ImageRoot::clearAllImageCount() {
+    items_.clearAllImageCount();
+}
+
+int ImageRoot::getImageCount(const ImageID& id) const {
+    return items_.getImageCount(id);
+}
+
+std::vector<int> ImageRoot::getImageItemIDs(const ImageID& id) const {
+    return items_.getImageItemIDs(id);
+}
+
+bool ImageRoot::setTrimRect(const ImageID& id, int itemID, const Rect& trimRect) {
+    return items_.setTrimRect(id, itemID, trimRect);
+}
+
+bool ImageRoot::imageTrimRect(const ImageID& id, int itemID, Rect* result) const {
+    return items_.imageTrimRect(id, itemID, result);
+}
+
+// ---- processing switches ---------------------------------------------------------------------
+
+bool ImageRoot::imageFilterState(const ImageID& id, ImageSettingFilterType type) const {
+    return switches_.imageFilterState(id, type);
+}
+
+bool ImageRoot::setImageFilterState(const ImageID& id, ImageSettingFilterType type, bool on) {
+    return switches_.setImageFilterState(id, type, on);
+}
+
+bool ImageRoot::isHRPImage(const ImageID& id) const {
+    return switches_.isHRPImage(id);
+}
+
+bool ImageRoot::getIsHRPAvailable(const ImageID& id, bool* available) const {
+    return switches_.getIsHRPAvailable(id, available);
+}
+
+bool ImageRoot::getIsLUMEQAvailable(const ImageID& id, bool* available) const {
+    return switches_.getIsLUMEQAvailable(id, available);
+}
+
+bool ImageRoot::hasHRPAvailableImage() const {
+    return switches_.hasHRPAvailableImage();
+}
+
+bool ImageRoot::hasLUMEQAvailableImage() const {
+    return switches_.hasLUMEQAvailableImage();
+}
+
+int32_t ImageRoot::hrpSettingImageCount() const {
+    return switches_.hrpSettingImageCount();
+}
+
+int32_t ImageRoot::hrpAvailableImageCount() const {
+    return switches_.hrpAvailableImageCount();
+}
+
+SelectionStateID ImageRoot::getUseHRPStateID() const {
+    return switches_.getUseHRPStateID();
+}
+
+std::vector<std::shared_ptr<CorrectionImageData>> ImageRoot::getHRPImageSettings() const {
+    return switches_.getHRPImageSettings();
+}
+
+void ImageRoot::updateImageIsHRP(const std::vector<std::shared_ptr<CorrectionImageData>>& rows) {
+    switches_.updateImageIsHRP(rows);
+}
+
+void ImageRoot::updateAllImageIsHRP(bool on) {
+    switches_.updateAllImageIsHRP(on);
+}
+
+// ---- gallery wrap ----------------------------------------------------------------------------
+
+void ImageRoot::changeGWTarget(const ImageID& id) {
+    galleryWrap_.changeGWTarget(id);
+}
+
+void ImageRoot::clearGWTargetAll() {
+    galleryWrap_.clearGWTargetAll();
+}
+
+std::shared_ptr<Image> ImageRoot::currentImage() const {
+    return galleryWrap_.currentImage();
+}
+
+bool ImageRoot::isEqualCurrentImageID(const ImageID& id) const {
+    return galleryWrap_.isEqualCurrentImageID(id);
+}
+
+ImageRotate ImageRoot::gwRotate() const {
+    return galleryWrap_.gwRotate();
+}
+
+void ImageRoot::changeGWImageRotate(RotateOperation operation) {
+    galleryWrap_.changeGWImageRotate(operation);
+}
+
+void ImageRoot::setPrintTargetToSplitImage(int index, bool on) {
+    galleryWrap_.setPrintTargetToSplitImage(index, on);
+}
+
+void ImageRoot::setPrintTargetToAllSplitImages(bool on) {
+    galleryWrap_.setPrintTargetToAllSplitImages(on);
+}
+
+void ImageRoot::changeSplitCount(int count, bool keep) {
+    galleryWrap_.changeSplitCount(count, keep);
+}
+
+void ImageRoot::changeFrameSetPosition(double scale, const Point& center_px) {
+    galleryWrap_.changeFrameSetPosition(scale, center_px);
+}
+
+void ImageRoot::changeFrameSetPosition(double scale, const Point& center_px, double trimScaleX,
+                                       double trimScaleY) {
+    galleryWrap_.changeFrameSetPosition(scale, center_px, trimScaleX, trimScaleY);
+}
+
+void ImageRoot::changeFrameSetPosition(double scale, const Point& center_px, double trimScaleX,
+                                       double trimScaleY, ImageRotate rotate) {
+    galleryWrap_.changeFrameSetPosition(scale, center_px, trimScaleX, trimScaleY, rotate);
+}
+
+void ImageRoot::getFrameSetPosition(double* scale, Point* center_px) const {
+    galleryWrap_.getFrameSetPosition(scale, center_px);
+}
+
+void ImageRoot::sortImages(const std::vector<std::shared_ptr<ImageID>>& ids) {
+    galleryWrap_.sortImages(ids);
+}
+
+void ImageRoot::releaseGWImageInfoAll() {
+    galleryWrap_.releaseGWImageInfoAll();
+}
+
+ImageRotate ImageRoot::rotateAngle(ImageRotate current, RotateOperation operation) {
+    return ImageRootGWEditor::rotateAngle(current, operation);
+}
+
+// ---- favourites ------------------------------------------------------------------------------
+
+int ImageRoot::serializeFavorite(favorite::FavoriteInfoData&, Memento*) const {
+    return MQTResultSuccess;
+}
+
+bool ImageRoot::canDeserializeFavorite(const favorite::FavoriteInfoData&) const {
+    return true;
+}
+
+bool ImageRoot::isNecessaryToAcquireImages(const favorite::FavoriteInfoData*) const {
+    return false;
+}
+
+void ImageRoot::preDeserializeFavorite() {}
+
+void ImageRoot::postDeserializeFavorite() {}
+
+void ImageRoot::deserializeToDefault() {
+    masters_.updateMainImages();
+}
+
+int ImageRoot::deserializeFavorite(const favorite::FavoriteInfoData&, const Memento*) {
+    masters_.updateMainImages();
+    return MQTResultSuccess;
+}
+
+// ---- hooks of the lists ----------------------------------------------------------------------
+
 void ImageRoot::onMasterImagesChanged() {
-    updateMainImages();
+    masters_.updateMainImages();
     setCanAddImageFile(m_MasterImages.size() + 1 <= kMaxImageCount);
 }
 
@@ -373,62 +435,6 @@ void ImageRoot::onUnregisterToStatusManager(IModelStatusManager* manager) {
             image->unregisterFromStatusManager(manager);
         }
     }
-}
-
-// ---- caches ----------------------------------------------------------------------------
-
-void ImageRoot::clearCacheAll(ImageCacheSystemID cacheSystem) {
-    if (!imageManager_) {
-        return;
-    }
-    for (const auto& id : getImageIDs()) {
-        imageManager_->clearCache(cacheSystem, id);
-    }
-}
-
-void ImageRoot::clearPreviewCache(ImageCacheSystemID cacheSystem) {
-    if (!imageManager_) {
-        return;
-    }
-    for (const auto& id : getImageIDs()) {
-        imageManager_->clearPreviewCache(cacheSystem, id);
-    }
-}
-
-void ImageRoot::releaseGWEffectImageCacheAll(ImageCacheSystemID cacheSystem) {
-    if (!imageManager_) {
-        return;
-    }
-    for (const auto& id : getImageIDs()) {
-        imageManager_->clearGWEffectCache(cacheSystem, id);
-    }
-}
-
-// ---- favourites ------------------------------------------------------------------------
-
-int ImageRoot::serializeFavorite(favorite::FavoriteInfoData&, Memento*) const {
-    return MQTResultSuccess;
-}
-
-bool ImageRoot::canDeserializeFavorite(const favorite::FavoriteInfoData&) const {
-    return true;
-}
-
-bool ImageRoot::isNecessaryToAcquireImages(const favorite::FavoriteInfoData*) const {
-    return false;
-}
-
-void ImageRoot::preDeserializeFavorite() {}
-
-void ImageRoot::postDeserializeFavorite() {}
-
-void ImageRoot::deserializeToDefault() {
-    updateMainImages();
-}
-
-int ImageRoot::deserializeFavorite(const favorite::FavoriteInfoData&, const Memento*) {
-    updateMainImages();
-    return MQTResultSuccess;
 }
 
 } // namespace qmk::model

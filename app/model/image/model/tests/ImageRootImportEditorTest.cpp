@@ -1,0 +1,130 @@
+// The import editor on its own: one change of the master list per import,
+// the observer told after it, refusals that set nothing, and the new images
+// it makes without an image manager or for each launch kind.
+#include "ImageRootEditorFixture.h"
+
+#include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/IImageRootDelegate.h"
+#include "qmk/imagemodel/ImageRootImportEditor.h"
+#include "qmk/layout/MQTResult.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model {
+namespace {
+
+using testing::BareImageLists;
+
+// Records how long the master list was when the observer was told.
+struct ImportWitness : IImageRootObserver {
+    const BareImageLists* lists = nullptr;
+    std::vector<size_t> masterSizes;
+    void onImageImportedIntoImageRoot() override { masterSizes.push_back(lists->master.size()); }
+};
+
+TEST(ImageRootImportEditor, AnImportSetsTheMasterListOnceAndThenTellsTheObserver) {
+    BareImageLists lists;
+    testing::ImageFiles files;
+    const auto held = lists.hold();
+    ImageRootImportEditor editor(lists.context);
+    ImportWitness witness;
+    witness.lists = &lists;
+    editor.setObserver(&witness);
+
+    const std::vector<std::string> paths = {files.writeFile("a.jpg", files.plainJpeg()),
+                                            files.path("missing.jpg"),
+                                            files.writeFile("b.jpg", files.plainJpeg())};
+    std::vector<ImageID> ids;
+    std::vector<std::shared_ptr<ImageIDSet>> sets;
+    ASSERT_EQ(editor.importFiles(ImportFileData(paths, nullptr), 2, &ids, &sets), MQTResultSuccess);
+
+    EXPECT_EQ(lists.masterSets, 1);
+    EXPECT_EQ(witness.masterSizes, std::vector<size_t>{3});
+    ASSERT_EQ(lists.master.size(), 3u);
+    EXPECT_EQ(lists.master[0], held);
+    EXPECT_EQ(lists.master[2]->getName(), "b.jpg");
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1].getSourceIndex(), 2u);
+    ASSERT_EQ(sets.size(), 4u);
+    EXPECT_EQ(sets[3]->getImageID(), ids[1]);
+    EXPECT_EQ(sets[3]->getImageItemID(), 1);
+    // The main list is the root's to derive.
+    EXPECT_EQ(lists.mainSets, 0);
+}
+
+TEST(ImageRootImportEditor, RefusedOrUndescribedImportsSetNothingAndTellNobody) {
+    BareImageLists lists;
+    testing::ImageFiles files;
+    for (int i = 0; i < 99; ++i) {
+        lists.hold();
+    }
+    ImageRootImportEditor editor(lists.context);
+    ImportWitness witness;
+    witness.lists = &lists;
+    editor.setObserver(&witness);
+    const auto a = files.writeFile("a.jpg", files.plainJpeg());
+    const auto b = files.writeFile("b.jpg", files.plainJpeg());
+
+    EXPECT_TRUE(editor.canAddImageFiles(1));
+    EXPECT_FALSE(editor.canAddImageFiles(2));
+    EXPECT_EQ(editor.importFiles(ImportFileData({a, b}, nullptr), 0, nullptr, nullptr),
+              MQTResultTooManyImages);
+    EXPECT_EQ(editor.importFiles(ImportFileData(a, nullptr), 101, nullptr, nullptr),
+              MQTResultInvalidParameter);
+    // Without an image manager no file can be described: success, nothing
+    // added.
+    lists.context.imageManager = nullptr;
+    std::vector<ImageID> ids;
+    EXPECT_EQ(editor.importFiles(ImportFileData(a, nullptr), 1, &ids, nullptr), MQTResultSuccess);
+
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(lists.master.size(), 99u);
+    EXPECT_EQ(lists.masterSets, 0);
+    EXPECT_TRUE(witness.masterSizes.empty());
+}
+
+TEST(ImageRootImportEditor, WithoutAnImageManagerAHostImageIsInvalidAndAFileNone) {
+    BareImageLists lists;
+    lists.context.imageManager = nullptr;
+    const ImageRootImportEditor editor(lists.context);
+    testing::UsageRecorder usage;
+
+    const auto host = editor.createImage(4, "host.jpg", std::string());
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->getIsInvalid());
+    EXPECT_EQ(host->sourceIndex(), 4u);
+    EXPECT_EQ(host->getCount(), 0);
+    EXPECT_EQ(host->imageDataSpec().bitDepth, BitDepth::None);
+    // The report is sent without the values of a described image.
+    EXPECT_FALSE(usage.hasParam("PixSize"));
+    EXPECT_EQ(usage.sent, 1);
+
+    EXPECT_FALSE(editor.createImage(0, "file.jpg", "/nowhere/file.jpg"));
+    EXPECT_EQ(usage.sent, 1);
+}
+
+TEST(ImageRootImportEditor, EachLaunchKindGivesItsSourceType) {
+    struct Case {
+        LaunchAppType launch;
+        ImageSourceType source;
+    };
+    const Case cases[] = {
+        {LaunchAppType::RawDevelopmentHost, ImageSourceType::RawDevelopmentHost},
+        {LaunchAppType::LightroomFolder, ImageSourceType::LightroomFolder},
+        {LaunchAppType::Photoshop, ImageSourceType::Photoshop},
+        {LaunchAppType::Files, ImageSourceType::File},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.launch));
+        testing::LaunchKind kind(c.launch);
+        EXPECT_EQ(ImageRootImportEditor::imageSourceTypeForAppType(), c.source);
+        BareImageLists lists;
+        lists.manager->host.assign(1, testing::HostImage{});
+        const auto image = ImageRootImportEditor(lists.context).createImage(0, "h.jpg", "");
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->imageSourceInfo().type, c.source);
+    }
+}
+
+} // namespace
+} // namespace qmk::model
