@@ -322,62 +322,6 @@ std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int rad
                      [](const ImageData& piece, int r) { return blurImage(piece, r); });
 }
 
-std::shared_ptr<ImageData> tiledBlur(const ImageData& source, int radius, int tileSize,
-                                     const ImageBlur& blur) {
-    if (tileSize <= 0) {
-        return {};
-    }
-    const int64_t width = source.imageSize().width;
-    const int64_t height = source.imageSize().height;
-    const int64_t tile = tileSize;
-    const int64_t tileRows = (height + tile - 1) / tile;
-    const int64_t tileColumns = (width + tile - 1) / tile;
-    if (tileRows <= 1 && tileColumns <= 1) {
-        return blur(source, radius);
-    }
-    const int64_t margin = 2 * int64_t{std::max(radius, 0)};
-    // The tile's extent on one axis and the margins read around it.
-    struct Span {
-        int64_t start, length, before, after;
-    };
-    const auto span = [&](int64_t index, int64_t count, int64_t extent) {
-        const int64_t start = index * tile;
-        const int64_t length = index == count - 1 ? extent - start : tile;
-        const int64_t before = std::min(start, margin);
-        const int64_t after =
-            start + tile + margin <= extent ? margin : std::max<int64_t>(extent - start - tile, 0);
-        return Span{start, length, before, after};
-    };
-    const auto i32 = [](int64_t v) { return static_cast<int32_t>(v); };
-    std::shared_ptr<ImageData> result;
-    for (int64_t i = 0; i < tileRows; ++i) {
-        const Span y = span(i, tileRows, height);
-        std::shared_ptr<ImageData> row;
-        for (int64_t j = 0; j < tileColumns; ++j) {
-            const Span x = span(j, tileColumns, width);
-            const auto piece = source.cropImage({i32(x.start - x.before), i32(y.start - y.before),
-                                                 i32(x.before + x.length + x.after),
-                                                 i32(y.before + y.length + y.after)});
-            const auto blurred = piece ? blur(*piece, radius) : nullptr;
-            const auto cut = blurred ? blurred->cropImage({i32(x.before), i32(y.before),
-                                                           i32(x.length), i32(y.length)})
-                                     : nullptr;
-            if (!cut) {
-                return {};
-            }
-            row = row ? ImageData::jointHorizontalImage(*row, *cut) : cut;
-            if (!row) {
-                return {};
-            }
-        }
-        result = result ? ImageData::jointVerticalImage(*result, *row) : row;
-        if (!result) {
-            return {};
-        }
-    }
-    return result;
-}
-
 std::shared_ptr<ImageData> ImageData::addMargin(GWMarginType type, int width,
                                                 GWPaintColor color) const {
     if (width < 0) {
