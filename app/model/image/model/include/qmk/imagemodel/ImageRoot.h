@@ -56,6 +56,9 @@ public:
     // Use create; public for make_shared.
     ImageRoot();
     ~ImageRoot() override;
+    // The editors hold the root's own context, so a root is never copied.
+    ImageRoot(const ImageRoot&) = delete;
+    ImageRoot& operator=(const ImageRoot&) = delete;
 
     // Empty, without filter, manager, delegate, category accessor or observer.
     static std::shared_ptr<ImageRoot> create();
