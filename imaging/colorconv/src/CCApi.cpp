@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,20 +89,18 @@ bool viewOf(const XIP_IMAGEINFO* info, ImageView& v) {
     return v.pixels != nullptr || v.width == 0 || v.height == 0;
 }
 
-inline uint32_t readSample(const uint8_t* row, size_t index, bool wide) {
-    if (wide) {
-        uint16_t s;
-        std::memcpy(&s, row + index * 2, 2);
-        return s;
-    }
-    return row[index];
+// One sample of element type T (uint8_t or uint16_t) at index i of a row,
+// which may sit at any address.
+template <class T> inline uint32_t loadSample(const uint8_t* row, size_t i) {
+    T s;
+    std::memcpy(&s, row + i * sizeof(T), sizeof(T));
+    return s;
 }
 
-inline void writeSample(uint8_t* row, size_t index, bool wide, uint16_t value) {
-    if (wide)
-        std::memcpy(row + index * 2, &value, 2);
-    else
-        row[index] = static_cast<uint8_t>(value);
+// Stores a table value as a sample of T (an 8-bit sample keeps its low byte).
+template <class T> inline void storeSample(uint8_t* row, size_t i, uint16_t value) {
+    const T s = static_cast<T>(value);
+    std::memcpy(row + i * sizeof(T), &s, sizeof(T));
 }
 
 int checkTranslation(void** slot, const XIP_IMAGEINFO* src, const XIP_IMAGEINFO* dst, CCWork*& w,
@@ -126,51 +125,103 @@ template <class F> void forRowPieces(const ImageView& s, F&& f) {
                        [&](int64_t first, int64_t last) { f(size_t(first), size_t(last)); });
 }
 
-// Every sample through its own channel's table.
+// The row translations are specialised per sample width and channel order
+// and chosen once per image, so no sample asks for its format. Each pixel's
+// samples are all read before any is written, so a destination that is the
+// source itself (the same layout) is translated in place.
+
+// The channel tables in the source's memory order.
+struct MemoryOrderTables {
+    const uint16_t* t[3];
+};
+
+MemoryOrderTables tablesInOrder(const CCWork& w, int order) {
+    return order == 1 ? MemoryOrderTables{{w.lut[0], w.lut[1], w.lut[2]}}
+                      : MemoryOrderTables{{w.lut[2], w.lut[1], w.lut[0]}};
+}
+
+// Every sample through its own channel's table; Reversed when the two
+// images' channel orders differ.
+template <class In, class Out, bool Reversed>
+void colorRow(const MemoryOrderTables& tables, const uint8_t* in, uint8_t* out, size_t width) {
+    const uint16_t* __restrict t0 = tables.t[0];
+    const uint16_t* __restrict t1 = tables.t[1];
+    const uint16_t* __restrict t2 = tables.t[2];
+    for (size_t x = 0; x < width; ++x) {
+        const size_t i = x * 3;
+        const uint16_t v0 = t0[loadSample<In>(in, i)];
+        const uint16_t v1 = t1[loadSample<In>(in, i + 1)];
+        const uint16_t v2 = t2[loadSample<In>(in, i + 2)];
+        storeSample<Out>(out, i + (Reversed ? 2 : 0), v0);
+        storeSample<Out>(out, i + 1, v1);
+        storeSample<Out>(out, i + (Reversed ? 0 : 2), v2);
+    }
+}
+
+using ColorRow = void (*)(const MemoryOrderTables&, const uint8_t*, uint8_t*, size_t);
+
+template <class In> ColorRow colorRowFor(bool wideOut, bool reversed) {
+    if (wideOut)
+        return reversed ? colorRow<In, uint16_t, true> : colorRow<In, uint16_t, false>;
+    return reversed ? colorRow<In, uint8_t, true> : colorRow<In, uint8_t, false>;
+}
+
 void translateColor(const CCWork& w, const ImageView& s, const ImageView& d) {
-    const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
-    const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
+    const MemoryOrderTables tables = tablesInOrder(w, s.order);
+    const bool reversed = s.order != d.order;
+    const ColorRow row =
+        s.wide ? colorRowFor<uint16_t>(d.wide, reversed) : colorRowFor<uint8_t>(d.wide, reversed);
     forRowPieces(s, [&](size_t first, size_t last) {
-        for (size_t y = first; y < last; ++y) {
-            const uint8_t* in = s.pixels + y * s.rowBytes;
-            uint8_t* out = d.pixels + y * d.rowBytes;
-            for (size_t x = 0; x < s.width; ++x) {
-                const size_t i = x * 3;
-                const uint16_t r = w.lut[0][readSample(in, i + sr, s.wide)];
-                const uint16_t g = w.lut[1][readSample(in, i + 1, s.wide)];
-                const uint16_t b = w.lut[2][readSample(in, i + sb, s.wide)];
-                writeSample(out, i + dr, d.wide, r);
-                writeSample(out, i + 1, d.wide, g);
-                writeSample(out, i + db, d.wide, b);
-            }
-        }
+        for (size_t y = first; y < last; ++y)
+            row(tables, s.pixels + y * s.rowBytes, d.pixels + y * d.rowBytes, s.width);
     });
 }
+
+// The luminance weights of the source's samples in memory order and the
+// destination's tables in its memory order.
+struct MonochromeRowSetUp {
+    uint32_t weight[3];
+    MemoryOrderTables out;
+};
 
 // A fixed-point luminance picks one entry of each channel's table.
+template <class In, class Out>
+void monochromeRow(const MonochromeRowSetUp& m, const uint8_t* in, uint8_t* out, size_t width) {
+    constexpr int shift = sizeof(In) == 2 ? 14 : 6;
+    const uint32_t k0 = m.weight[0], k1 = m.weight[1], k2 = m.weight[2];
+    const uint16_t* __restrict t0 = m.out.t[0];
+    const uint16_t* __restrict t1 = m.out.t[1];
+    const uint16_t* __restrict t2 = m.out.t[2];
+    for (size_t x = 0; x < width; ++x) {
+        const size_t i = x * 3;
+        const uint32_t lum = (k0 * loadSample<In>(in, i) + k1 * loadSample<In>(in, i + 1) +
+                              k2 * loadSample<In>(in, i + 2)) >>
+                             shift;
+        storeSample<Out>(out, i, t0[lum]);
+        storeSample<Out>(out, i + 1, t1[lum]);
+        storeSample<Out>(out, i + 2, t2[lum]);
+    }
+}
+
 void translateMonochrome(const CCWork& w, const ImageView& s, const ImageView& d) {
-    const int sr = s.order == 1 ? 0 : 2, sb = 2 - sr;
-    const int dr = d.order == 1 ? 0 : 2, db = 2 - dr;
-    const int shift = s.wide ? 14 : 6;
+    MonochromeRowSetUp m{};
+    m.weight[0] = s.order == 1 ? 4899 : 1868;
+    m.weight[1] = 9617;
+    m.weight[2] = s.order == 1 ? 1868 : 4899;
+    m.out = tablesInOrder(w, d.order);
+    using Row = void (*)(const MonochromeRowSetUp&, const uint8_t*, uint8_t*, size_t);
+    const Row row =
+        s.wide ? (d.wide ? monochromeRow<uint16_t, uint16_t> : monochromeRow<uint16_t, uint8_t>)
+               : (d.wide ? monochromeRow<uint8_t, uint16_t> : monochromeRow<uint8_t, uint8_t>);
     forRowPieces(s, [&](size_t first, size_t last) {
-        for (size_t y = first; y < last; ++y) {
-            const uint8_t* in = s.pixels + y * s.rowBytes;
-            uint8_t* out = d.pixels + y * d.rowBytes;
-            for (size_t x = 0; x < s.width; ++x) {
-                const size_t i = x * 3;
-                const uint32_t lum =
-                    (4899 * readSample(in, i + sr, s.wide) + 9617 * readSample(in, i + 1, s.wide) +
-                     1868 * readSample(in, i + sb, s.wide)) >>
-                    shift;
-                writeSample(out, i + dr, d.wide, w.lut[0][lum]);
-                writeSample(out, i + 1, d.wide, w.lut[1][lum]);
-                writeSample(out, i + db, d.wide, w.lut[2][lum]);
-            }
-        }
+        for (size_t y = first; y < last; ++y)
+            row(m, s.pixels + y * s.rowBytes, d.pixels + y * d.rowBytes, s.width);
     });
 }
 
-// Every pixel through the 17 x 17 x 17 table, samples in memory order.
+// Every pixel through the 17 x 17 x 17 table, samples in memory order: a
+// row at a time through the interpolator into a row of 16-bit results, then
+// stored in the destination's sample width.
 int translateGrid(const CCWork& w, const ImageView& s, const ImageView& d) {
     FSHPARAM fp{};
     fp.format = kFshAxis0 | kFshAxis1 | kFshAxis2 | kFshExecutable | kFshU16;
@@ -183,28 +234,32 @@ int translateGrid(const CCWork& w, const ImageView& s, const ImageView& d) {
         FSHFree(&fsh);
         return -1;
     }
+    const size_t samples = s.width * 3;
     // The interpolator only reads its work area, so row pieces share it.
     std::atomic<bool> failed{false};
     forRowPieces(s, [&](size_t first, size_t last) {
+        std::vector<uint16_t> result(samples);
+        // 16-bit rows at an odd address are read from an aligned copy.
+        std::vector<uint16_t> aligned;
         int rc = 0;
         for (size_t y = first; y < last && rc == 0 && !failed.load(std::memory_order_relaxed);
              ++y) {
             const uint8_t* in = s.pixels + y * s.rowBytes;
+            const void* samplesIn = in;
+            if (s.wide && reinterpret_cast<uintptr_t>(in) % alignof(uint16_t) != 0) {
+                aligned.resize(samples);
+                std::memcpy(aligned.data(), in, samples * 2);
+                samplesIn = aligned.data();
+            }
+            rc = FSHExec(&fsh, samplesIn, result.data(), w.grid, uint32_t(s.width), 3, 3);
+            if (rc != 0)
+                break;
             uint8_t* out = d.pixels + y * d.rowBytes;
-            for (size_t x = 0; x < s.width; ++x) {
-                const size_t i = x * 3;
-                uint16_t result[3];
-                if (s.wide) {
-                    uint16_t px[3];
-                    std::memcpy(px, in + i * 2, sizeof px);
-                    rc = FSHExec(&fsh, px, result, w.grid, 1, 3, 3);
-                } else {
-                    rc = FSHExec(&fsh, in + i, result, w.grid, 1, 3, 3);
-                }
-                if (rc != 0)
-                    break;
-                for (int c = 0; c < 3; ++c)
-                    writeSample(out, i + c, d.wide, result[c]);
+            if (d.wide) {
+                std::memcpy(out, result.data(), samples * 2);
+            } else {
+                for (size_t i = 0; i < samples; ++i)
+                    out[i] = static_cast<uint8_t>(result[i]);
             }
         }
         if (rc != 0)

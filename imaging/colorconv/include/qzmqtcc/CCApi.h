@@ -60,11 +60,14 @@ QZMQTCC_API int CCFree(void** work);
 QZMQTCC_API int CCSetParam(void** work, const CCIMAGETRANSINFO* formats, const CCPARAM* param);
 // Colour and monochrome print tables. Rows are read and written with each
 // record's rowBytes (0 means packed rows); an area that holds no print
-// tables gives -1.
+// tables gives -1. The destination may be the source itself when both
+// records have the same sample width and row length (the image is then
+// translated in place).
 QZMQTCC_API int CCTranslateImageProcess(void** work, const XIP_IMAGEINFO* src,
                                         const XIP_IMAGEINFO* dst);
 // Colour preview (one-dimensional, or the 17 x 17 x 17 table of mode 194) and
 // monochrome preview tables; an area that holds no preview tables gives -1.
+// In place on the same terms.
 QZMQTCC_API int CCTranslateImagePreview(void** work, const XIP_IMAGEINFO* src,
                                         const XIP_IMAGEINFO* dst);
 
