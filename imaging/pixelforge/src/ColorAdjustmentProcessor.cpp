@@ -98,7 +98,16 @@ int32_t ColorAdjustmentProcessor::validateParam(const IplImage& input) {
 }
 
 int32_t ColorAdjustmentProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    return sameFormat(input, output);
+    // The translation writes every pixel, so a buffer of packed rows alone
+    // needs no clearing; padding and bytes after the rows stay zero.
+    return holdsPackedRowsOnly(input) ? sameFormatForOverwrite(input, output)
+                                      : sameFormat(input, output);
+}
+
+bool ColorAdjustmentProcessor::worksInPlace(const IplImage& input) const {
+    // Each pixel's samples go through the tables and back to where they
+    // were; the result's padding would be cleared, so only packed rows.
+    return holdsPackedRowsOnly(input);
 }
 
 int32_t ColorAdjustmentProcessor::executeProcess(const IplImage& input, IplImage* output) {

@@ -12,8 +12,11 @@ class ColorAdjustmentProcessor : public ImageProcessing {
 public:
     explicit ColorAdjustmentProcessor(const IplColorAdjustmentParam& p)
         : param_(p) {}
-    // The input's format and a zeroed buffer of its size.
+    // The input's format and a buffer of its size, zeroed unless the
+    // translation writes every byte of it.
     int32_t dstImageFormat(const IplImage& input, IplImage* output) override;
+    // For an image of packed rows alone.
+    bool worksInPlace(const IplImage& input) const override;
     void terminate() {}
 
     // The library's mode word for a record.

@@ -20,6 +20,15 @@ int32_t ImageProcessing::execute(const IplImage& input, IplImage* output) {
     return rc;
 }
 
+int32_t ImageProcessing::executeInPlace(IplImage& image) {
+    if (image.data() == nullptr || image.dataSize() == 0)
+        return kIplInvalid;
+    const int32_t rc = validateParam(image);
+    if (rc != kIplSuccess)
+        return rc;
+    return executeProcess(image, &image);
+}
+
 int32_t ImageProcessing::checkAndProcess(const IplImage& input, IplImage* output) {
     if (input.data() == nullptr || output == nullptr || input.dataSize() == 0 ||
         output->dataSize() == 0)
@@ -90,6 +99,12 @@ int32_t ImageProcessing::allocateForOverwrite(IplImage* output, IplSize size,
     if (result == kIplSuccess)
         uncleared_ = output;
     return result;
+}
+
+bool ImageProcessing::holdsPackedRowsOnly(const IplImage& image) {
+    const IplSize size = image.imageSize();
+    const uint64_t packed = uint64_t{size.width} * image.getBytesPerPx();
+    return packed != 0 && image.getStride() == packed && image.dataSize() == packed * size.height;
 }
 
 } // namespace ipl

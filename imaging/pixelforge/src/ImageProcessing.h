@@ -19,6 +19,15 @@ public:
     virtual int32_t execute(const IplImage& input, IplImage* output);
     // Sets the output's format and allocates its pixels.
     virtual int32_t dstImageFormat(const IplImage& input, IplImage* output) = 0;
+    // True when the operation can write its result over this input: the
+    // result would have the input's format and buffer size, and each of its
+    // bytes depends only on the input at the same place, which is read
+    // before it is written. A scenario then hands the processor an image of
+    // its own through executeInPlace instead of making a fresh output.
+    virtual bool worksInPlace(const IplImage&) const { return false; }
+    // The checks of execute for the image, then the operation over it; on
+    // failure the image is left part done and is to be dropped.
+    int32_t executeInPlace(IplImage& image);
 
 protected:
     virtual int32_t initializeProcess() { return kIplSuccess; }
@@ -39,6 +48,9 @@ protected:
     // sameFormatForOverwrite.
     int32_t allocateForOverwrite(IplImage* output, IplSize size, IplColorSpace colorSpace,
                                  uint16_t paddingUnit, const IplColorProfile& profile);
+    // True when the buffer holds the rows alone: stride x height bytes whose
+    // strides have no padding, so a pass over the pixels writes every byte.
+    static bool holdsPackedRowsOnly(const IplImage& image);
 
 private:
     int32_t checkAndProcess(const IplImage& input, IplImage* output);

@@ -41,7 +41,7 @@ int32_t Scenario::execute(const IplImage& input, IplImage* output,
         return kIplInvalid;
     try {
         // The caller's image is read in place by the first operation; each
-        // result moves on to the next one.
+        // result moves on to the next one, which writes over it where it can.
         const IplImage* current = &input;
         IplImage work;
         IplImage intermediate;
@@ -52,14 +52,18 @@ int32_t Scenario::execute(const IplImage& input, IplImage* output,
         for (const auto& op : operations_) {
             if (before)
                 before(op->type());
-            const int32_t rc = executeOperation(*op, *current, &intermediate, progress);
+            const bool inPlace = current == &work && op->imageProcessing().worksInPlace(work);
+            const int32_t rc = inPlace ? executeOperationInPlace(*op, work, progress)
+                                       : executeOperation(*op, *current, &intermediate, progress);
             if (after)
                 after(op->type());
             if (rc != kIplSuccess)
                 return rc;
-            work = std::move(intermediate);
-            intermediate.reset();
-            current = &work;
+            if (!inPlace) {
+                work = std::move(intermediate);
+                intermediate.reset();
+                current = &work;
+            }
         }
         if (current == &input) {
             *output = input;
@@ -85,6 +89,20 @@ int32_t Scenario::executeOperation(const Operation& operation, const IplImage& i
     if (rc != kIplSuccess)
         return rc;
     if (progress && !progress(operation.type(), *output))
+        return kIplStopped;
+    return kIplSuccess;
+}
+
+int32_t Scenario::executeOperationInPlace(const Operation& operation, IplImage& image,
+                                          const IplProgressCallback& progress) {
+    ImageProcessing& p = operation.imageProcessing();
+    int32_t rc = p.initialize();
+    if (rc != kIplSuccess)
+        return rc;
+    rc = p.executeInPlace(image);
+    if (rc != kIplSuccess)
+        return rc;
+    if (progress && !progress(operation.type(), image))
         return kIplStopped;
     return kIplSuccess;
 }

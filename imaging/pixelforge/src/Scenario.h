@@ -32,11 +32,16 @@ public:
     void setCallbackFunction(IplOperationCallback before, IplOperationCallback after);
     // 0; 4 for a kind without a processor; 5 when memory runs out.
     int32_t appendOperation(const IplOperation& operation);
-    // Runs every operation over a copy of the input. The output is written
-    // only when all succeed; the first failing code is returned unchanged.
+    // Runs every operation in turn, the first over the caller's input, the
+    // next ones over the result before them (in place where the operation
+    // allows). The output is written only when all succeed; the first
+    // failing code is returned unchanged.
     int32_t execute(const IplImage& input, IplImage* output, const IplProgressCallback& progress);
     int32_t executeOperation(const Operation& operation, const IplImage& input, IplImage* output,
                              IplProgressCallback progress);
+    // The operation over an image the scenario owns, written in place.
+    int32_t executeOperationInPlace(const Operation& operation, IplImage& image,
+                                    const IplProgressCallback& progress);
 
 private:
     void callbacks(IplOperationCallback& before, IplOperationCallback& after) const;

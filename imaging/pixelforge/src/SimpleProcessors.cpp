@@ -9,15 +9,18 @@
 namespace ipl {
 
 namespace {
+// Written over the input itself, the pass leaves it as it is.
 int32_t passThrough(const IplImage& input, IplImage* output) {
-    std::memcpy(output->writableData(), input.data(),
-                std::min(input.dataSize(), output->dataSize()));
+    if (output->data() != input.data())
+        std::memcpy(output->writableData(), input.data(),
+                    std::min(input.dataSize(), output->dataSize()));
     return kIplSuccess;
 }
 } // namespace
 
 int32_t TrimProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    return sameFormat(input, output);
+    // The pass copies every byte of the input's buffer, the output's size.
+    return sameFormatForOverwrite(input, output);
 }
 
 int32_t TrimProcessor::executeProcess(const IplImage& input, IplImage* output) {
@@ -25,7 +28,8 @@ int32_t TrimProcessor::executeProcess(const IplImage& input, IplImage* output) {
 }
 
 int32_t ResizeProcessor::dstImageFormat(const IplImage& input, IplImage* output) {
-    return sameFormat(input, output);
+    // The pass copies every byte of the input's buffer, the output's size.
+    return sameFormatForOverwrite(input, output);
 }
 
 int32_t ResizeProcessor::executeProcess(const IplImage& input, IplImage* output) {

@@ -6,12 +6,15 @@
 
 namespace ipl {
 
-// Trim: gives the output the input's format and pixels.
+// Trim: gives the output the input's format and pixels (written in place,
+// the input as it is).
 class TrimProcessor : public ImageProcessing {
 public:
     explicit TrimProcessor(const IplTrimParam& p)
         : param_(p) {}
     int32_t dstImageFormat(const IplImage& input, IplImage* output) override;
+    // The image is its own result.
+    bool worksInPlace(const IplImage&) const override { return true; }
 
 protected:
     int32_t executeProcess(const IplImage& input, IplImage* output) override;
@@ -21,12 +24,15 @@ private:
     IplTrimParam param_;
 };
 
-// Resize: gives the output the input's format and pixels.
+// Resize: gives the output the input's format and pixels (written in place,
+// the input as it is).
 class ResizeProcessor : public ImageProcessing {
 public:
     explicit ResizeProcessor(const IplResizeParam& p)
         : param_(p) {}
     int32_t dstImageFormat(const IplImage& input, IplImage* output) override;
+    // The image is its own result.
+    bool worksInPlace(const IplImage&) const override { return true; }
 
 protected:
     int32_t executeProcess(const IplImage& input, IplImage* output) override;
