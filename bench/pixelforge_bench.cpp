@@ -2,7 +2,8 @@
 // module) plus colour adjustment (through the colour-adjustment library) of
 // a 24-megapixel 16-bit image, beside the floor of the same work done
 // directly: one lcms2 transform plus one plain 1-D table pass over the same
-// pixels. The ratio of the two is the framework's overhead.
+// pixels. The ratio of the two is the framework's overhead. The colour
+// adjustment alone is measured beside one plain 1-D table pass.
 //
 // The module is taken from MQT_CMM_DIR, else from the build tree beside this
 // program (<build>/standins/cmm/).
@@ -97,6 +98,14 @@ void runScenario(benchmark::State& state, int which) {
                                    ipl::kIplRelativeColorimetric, false, true)));
     if (which & 2)
         ipl::iplScenarioAppend(lib, scenario, ipl::IplOperation(adjustment()));
+    // One run before the timing, as the anchors make their transform and
+    // write their output once before theirs: the first touch of the fresh
+    // output buffer is the system's cost (later runs get the framework's
+    // kept blocks).
+    {
+        ipl::IplImage output;
+        ipl::iplScenarioExecute(lib, scenario, input, &output, {});
+    }
     for (auto _ : state) {
         ipl::IplImage output;
         if (ipl::iplScenarioExecute(lib, scenario, input, &output, {}) != 0) {
@@ -110,19 +119,53 @@ void runScenario(benchmark::State& state, int which) {
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Arg: the thread count of the framework's pools (0: the machine's); the
+// one-thread run is measured against BM_Lcms2PlusTable, its floor.
 void BM_PixelforgeScenario(benchmark::State& state) {
+    if (state.range(0) > 0)
+        setenv("MQT_THREADS", std::to_string(state.range(0)).c_str(), 1);
     runScenario(state, 3);
+    unsetenv("MQT_THREADS");
 }
 void BM_PixelforgeProfileConversionOnly(benchmark::State& state) {
     runScenario(state, 1);
 }
 // Arg: the thread count of the colour-adjustment library's pool (0: the
-// machine's), the one-thread run the anchor of the all-thread one.
+// machine's); the one-thread run is measured against BM_PlainTablePass.
 void BM_PixelforgeColorAdjustmentOnly(benchmark::State& state) {
     if (state.range(0) > 0)
         setenv("MQT_THREADS", std::to_string(state.range(0)).c_str(), 1);
     runScenario(state, 2);
     unsetenv("MQT_THREADS");
+}
+
+// A 1-D table of the same brightness and contrast.
+std::vector<uint16_t> adjustmentTable() {
+    std::vector<uint16_t> lut(65536);
+    for (int i = 0; i < 65536; ++i) {
+        double x = i / 65535.0;
+        x = x <= 0.5 ? 0.5 * std::pow(2 * x, 1.3) : 1 - 0.5 * std::pow(2 * (1 - x), 1.3);
+        x += std::sin(M_PI * x) * 10 / (60 * M_PI);
+        lut[i] = uint16_t(std::clamp(x, 0.0, 1.0) * 65535 + 0.5);
+    }
+    return lut;
+}
+
+// The anchor of the colour adjustment alone: one plain 1-D table pass on one
+// thread from the image into an output written once before the timing
+// starts (the framework's output comes from its kept blocks after the first
+// run).
+void BM_PlainTablePass(benchmark::State& state) {
+    const std::vector<uint16_t> lut = adjustmentTable();
+    const std::vector<uint16_t>& px = pixels();
+    std::vector<uint16_t> out(px.size(), 1);
+    for (auto _ : state) {
+        for (size_t i = 0; i < px.size(); ++i)
+            out[i] = lut[px[i]];
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["Mpx/s"] = benchmark::Counter(double(kWidth) * kHeight * 1e-6,
+                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_Lcms2PlusTable(benchmark::State& state) {
@@ -131,14 +174,7 @@ void BM_Lcms2PlusTable(benchmark::State& state) {
     cmsHPROFILE b = cmsOpenProfileFromMem(target.data(), cmsUInt32Number(target.size()));
     cmsHTRANSFORM t =
         cmsCreateTransform(a, TYPE_RGB_16, b, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0);
-    // A 1-D table of the same brightness and contrast.
-    std::vector<uint16_t> lut(65536);
-    for (int i = 0; i < 65536; ++i) {
-        double x = i / 65535.0;
-        x = x <= 0.5 ? 0.5 * std::pow(2 * x, 1.3) : 1 - 0.5 * std::pow(2 * (1 - x), 1.3);
-        x += std::sin(M_PI * x) * 10 / (60 * M_PI);
-        lut[i] = uint16_t(std::clamp(x, 0.0, 1.0) * 65535 + 0.5);
-    }
+    const std::vector<uint16_t> lut = adjustmentTable();
     const std::vector<uint16_t>& px = pixels();
     std::vector<uint16_t> out(px.size());
     for (auto _ : state) {
@@ -156,7 +192,7 @@ void BM_Lcms2PlusTable(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PixelforgeScenario)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixelforgeScenario)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Lcms2PlusTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixelforgeProfileConversionOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixelforgeColorAdjustmentOnly)
@@ -164,5 +200,6 @@ BENCHMARK(BM_PixelforgeColorAdjustmentOnly)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_PlainTablePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
