@@ -3,6 +3,7 @@
 
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
 
 #include <algorithm>
 #include <vector>
@@ -48,6 +49,28 @@ template <typename T> void ImageFilterVH::Convolve(const Matrix& sourceIn, Matri
     const int window = *std::max_element(vOff.begin(), vOff.end()) -
                        *std::min_element(vOff.begin(), vOff.end()) + 1;
 
+    // Pieces of whole output rows run on the pool, each with its own ring:
+    // a row's result does not depend on the piece, so the bytes are the same
+    // at any thread count. A piece computes the window's rows above its
+    // first row again, so pieces are at least a few windows high.
+    const int64_t blockRows = std::max(16, 4 * (window - 1));
+    const int64_t blocks = (rows + blockRows - 1) / blockRows;
+    const int64_t blockWork = blockRows * cols * int64_t(hTaps + vTaps);
+    ParallelRange(0, blocks, blockWork, [&](int64_t firstBlock, int64_t lastBlock) {
+        ConvolveRows<T>(source, target, hOff, vOff, padLeft, padRight, window,
+                        int(firstBlock * blockRows),
+                        int(std::min<int64_t>(rows, lastBlock * blockRows)));
+    });
+}
+
+template <typename T>
+void ImageFilterVH::ConvolveRows(const Matrix& source, Matrix& target, const std::vector<int>& hOff,
+                                 const std::vector<int>& vOff, int padLeft, int padRight,
+                                 int window, int firstRow, int lastRow) const {
+    const int rows = source.rows();
+    const int cols = source.cols();
+    const std::size_t hTaps = hOff.size();
+    const std::size_t vTaps = vOff.size();
     // The horizontal pass fills a ring of rows in the source's element type
     // (the temporary of the two-pass rule, one window high): row r sits in
     // slot r mod window and is computed the first time the vertical pass
@@ -83,7 +106,7 @@ template <typename T> void ImageFilterVH::Convolve(const Matrix& sourceIn, Matri
 
     // Vertical pass over whole rows, tap by tap.
     std::vector<const T*> tapRows(vTaps);
-    for (int y = 0; y < rows; ++y) {
+    for (int y = firstRow; y < lastRow; ++y) {
         for (std::size_t i = 0; i < vTaps; ++i) {
             tapRows[i] = horizontalRow(detail::ClampIndex(int64_t(y) + vOff[i], rows - 1));
         }

@@ -3,6 +3,9 @@
 
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
+#include "vrl/core/ParallelFor.h"
+
+#include <algorithm>
 
 namespace vrl {
 
@@ -98,10 +101,13 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
     const int ch = source.channels();
     const std::size_t n = static_cast<std::size_t>(c) * ch;
 
-    // The float temporary of the horizontal pass, kept as a ring of the four
-    // rows one output row reads (they are consecutive source rows, and the
-    // records only move down). Values are stored unclamped.
-    detail::HorizontalRowRing<4> ring(n);
+    // Vertical pass over whole rows, stored saturated, in pieces of output
+    // rows on the pool. Each piece keeps the float temporary of the
+    // horizontal pass as a ring of the four rows one output row reads (they
+    // are consecutive source rows, and the records only move down); values
+    // are stored unclamped. A row's result does not depend on the piece, so
+    // the bytes are the same at any thread count.
+    target.Create(r, c, source.type());
     auto scaleRow = [&](int y, float* out) {
         const T* in = source.ptr<T>(y);
         for (int x = 0; x < c; ++x) {
@@ -116,23 +122,29 @@ void ImageScalingBicubic::ConvertScale(const Matrix& source, Matrix& target) con
             }
         }
     };
-
-    // Vertical pass over whole rows, stored saturated.
-    target.Create(r, c, source.type());
-    for (int y = 0; y < r; ++y) {
-        const INTERPOLATION_PARAMS& p = vertical_[y];
-        const float* a = ring.Row(p.indexM1, scaleRow);
-        const float* b = ring.Row(p.index0, scaleRow);
-        const float* cc = ring.Row(p.index1, scaleRow);
-        const float* d = ring.Row(p.index2, scaleRow);
-        T* out = target.ptr<T>(y);
-        const double t = p.t;
-        const double t2 = p.t2;
-        const double t3 = p.t3;
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] = detail::SaturateStore<T>(Cubic(a[i], b[i], cc[i], d[i], t, t2, t3));
-        }
-    }
+    // A piece scales up to three source rows above its first output row
+    // again, so pieces are at least 16 rows high.
+    constexpr int64_t kBlockRows = 16;
+    const int64_t blocks = (r + kBlockRows - 1) / kBlockRows;
+    ParallelRange(
+        0, blocks, kBlockRows * int64_t(n) * 2, [&](int64_t firstBlock, int64_t lastBlock) {
+            detail::HorizontalRowRing<4> ring(n);
+            const int last = int(std::min<int64_t>(r, lastBlock * kBlockRows));
+            for (int y = int(firstBlock * kBlockRows); y < last; ++y) {
+                const INTERPOLATION_PARAMS& p = vertical_[y];
+                const float* a = ring.Row(p.indexM1, scaleRow);
+                const float* b = ring.Row(p.index0, scaleRow);
+                const float* cc = ring.Row(p.index1, scaleRow);
+                const float* d = ring.Row(p.index2, scaleRow);
+                T* out = target.ptr<T>(y);
+                const double t = p.t;
+                const double t2 = p.t2;
+                const double t3 = p.t3;
+                for (std::size_t i = 0; i < n; ++i) {
+                    out[i] = detail::SaturateStore<T>(Cubic(a[i], b[i], cc[i], d[i], t, t2, t3));
+                }
+            }
+        });
 }
 
 } // namespace vrl

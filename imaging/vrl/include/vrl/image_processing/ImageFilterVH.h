@@ -5,11 +5,14 @@
 #include "vrl/core/Vector.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vrl {
 
 // The horizontal result is kept in the source's element type (so truncated
 // for 8-bit and 16-bit images) before the vertical pass. Borders replicate.
+// Pieces of rows run on the library's pool; the bytes do not depend on the
+// thread count.
 class ImageFilterVH {
 public:
     ImageFilterVH() = default;
@@ -32,6 +35,12 @@ public:
 
 protected:
     template <typename T> void Convolve(const Matrix& source, Matrix& target) const;
+    // Output rows [firstRow, lastRow) of Convolve, with the offsets limited
+    // to the image, the horizontal padding and the vertical window.
+    template <typename T>
+    void ConvolveRows(const Matrix& source, Matrix& target, const std::vector<int>& hOff,
+                      const std::vector<int>& vOff, int padLeft, int padRight, int window,
+                      int firstRow, int lastRow) const;
 
     Vector<double> hWeights;
     Vector<int> hOffsets;
