@@ -1,5 +1,7 @@
 // The image library's per-pixel hot paths on a 24-megapixel image: Gaussian
-// blur, scaling between 24 and 6 megapixels, and WLS smoothing.
+// blur, scaling between 24 and 6 megapixels, and WLS smoothing. The blur and
+// the bicubic enlargement run on one thread, on eight and on all of the
+// machine's, the one-thread run the anchor of the others.
 #include "vrl/core/Matrix.h"
 #include "vrl/image_processing/FastWlsFilter.h"
 #include "vrl/image_processing/GaussianFilter.h"
@@ -9,8 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -37,6 +41,22 @@ template <typename T> vrl::Matrix MakeImage(int rows, int cols, vrl::MAT_TYPE ty
     return m;
 }
 
+// The thread count of the library's pool for one benchmark (its second
+// argument: 0 for the machine's); the one-thread run is the anchor of the
+// others.
+class PoolThreads {
+public:
+    explicit PoolThreads(int64_t threads) {
+        if (threads > 0)
+            setenv("MQT_THREADS", std::to_string(threads).c_str(), 1);
+        else
+            unsetenv("MQT_THREADS");
+    }
+    ~PoolThreads() { unsetenv("MQT_THREADS"); }
+    PoolThreads(const PoolThreads&) = delete;
+    PoolThreads& operator=(const PoolThreads&) = delete;
+};
+
 void SetPixels(benchmark::State& state, int64_t pixels) {
     state.SetItemsProcessed(state.iterations() * pixels);
     state.counters["MPix/s"] =
@@ -46,6 +66,7 @@ void SetPixels(benchmark::State& state, int64_t pixels) {
 void BM_GaussianBlur8(benchmark::State& state) {
     const vrl::Matrix src = MakeImage<unsigned char>(kRows, kCols, vrl::D8UC1, 255.0);
     const vrl::GaussianFilter blur(state.range(0) / 10.0);
+    const PoolThreads threads(state.range(1));
     vrl::Matrix out;
     for (auto _ : state) {
         blur(src, out);
@@ -54,11 +75,16 @@ void BM_GaussianBlur8(benchmark::State& state) {
     state.counters["taps"] = blur.verticalSize();
     SetPixels(state, int64_t(kRows) * kCols);
 }
-BENCHMARK(BM_GaussianBlur8)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+// Arguments: ten times sigma, threads.
+BENCHMARK(BM_GaussianBlur8)
+    ->ArgsProduct({{10, 20}, {1, 8, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_GaussianBlurFloat(benchmark::State& state) {
     const vrl::Matrix src = MakeImage<float>(kRows, kCols, vrl::D32FC1, 1.0);
     const vrl::GaussianFilter blur(state.range(0) / 10.0);
+    const PoolThreads threads(state.range(1));
     vrl::Matrix out;
     for (auto _ : state) {
         blur(src, out);
@@ -67,12 +93,16 @@ void BM_GaussianBlurFloat(benchmark::State& state) {
     state.counters["taps"] = blur.verticalSize();
     SetPixels(state, int64_t(kRows) * kCols);
 }
-BENCHMARK(BM_GaussianBlurFloat)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaussianBlurFloat)
+    ->ArgsProduct({{20}, {1, 8, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Bicubic scaling only enlarges: a quarter-size RGB image up to 24 MP.
 void BM_BicubicUpscaleQuarterTo24MP(benchmark::State& state) {
     const vrl::Matrix src = MakeImage<unsigned char>(kRows / 2, kCols / 2, vrl::D8UC3, 255.0);
     const vrl::ImageScalingBicubic scaler(src.size(), vrl::Size(kRows, kCols));
+    const PoolThreads threads(state.range(0));
     vrl::Matrix out;
     for (auto _ : state) {
         scaler(src, out);
@@ -80,7 +110,13 @@ void BM_BicubicUpscaleQuarterTo24MP(benchmark::State& state) {
     }
     SetPixels(state, int64_t(kRows) * kCols);
 }
-BENCHMARK(BM_BicubicUpscaleQuarterTo24MP)->Unit(benchmark::kMillisecond);
+// Argument: threads.
+BENCHMARK(BM_BicubicUpscaleQuarterTo24MP)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Reduction to a quarter (half of each side) of a 24 MP RGB image.
 void BM_BilinearDownscale24MPToQuarter(benchmark::State& state) {
