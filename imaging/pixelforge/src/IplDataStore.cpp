@@ -6,6 +6,7 @@
 #include "vrl/core/Memory.h"
 #include "vrl/core/ParallelFor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -67,15 +68,23 @@ bool resizeFresh(ByteBuffer& data, size_t length, bool cleared) {
     return true;
 }
 
-// Copies bytes in pieces of 2 MB on the pool (small copies stay on the
-// calling thread).
+// Copies bytes on the pool in about four pieces a thread of whole 64 KB
+// blocks, so that a band-sized copy (a few megabytes) takes every thread;
+// copies below 1 MB stay on the calling thread.
 void copyOnPool(uint8_t* to, const uint8_t* from, size_t bytes) {
+    constexpr size_t kBlock = size_t{64} << 10;
     if (bytes == 0)
         return;
-    vrl::ParallelChunks(int64_t(bytes), int64_t(2) << 20,
-                        [to, from, bytes](int64_t, int64_t first, int64_t last) {
-                            vrl::StreamBytes(from + first, to + first, size_t(last - first), bytes);
-                        });
+    if (bytes < (size_t{1} << 20)) {
+        vrl::StreamBytes(from, to, bytes, bytes);
+        return;
+    }
+    const int64_t blocks = int64_t((bytes + kBlock - 1) / kBlock);
+    vrl::ParallelRange(0, blocks, int64_t(kBlock), [to, from, bytes](int64_t first, int64_t last) {
+        const size_t begin = size_t(first) * kBlock;
+        const size_t end = std::min(bytes, size_t(last) * kBlock);
+        vrl::StreamBytes(from + begin, to + begin, end - begin, bytes);
+    });
 }
 
 size_t mappedLength(size_t bytes) {
