@@ -16,12 +16,14 @@ namespace ipl {
 
 namespace {
 
-bool allocateTarget(const IplImage& source, IplImage* target) {
+// Zeroed pixels for the target, or (cleared false, for a resize that writes
+// every byte) pixels that are not cleared first.
+bool allocateTarget(const IplImage& source, IplImage* target, bool cleared = true) {
     if (target == nullptr || target->imageSize().width == 0 || target->imageSize().height == 0)
         return false;
     target->setColorSpace(source.colorSpace());
     const size_t bytes = size_t{target->getStride()} * target->imageSize().height;
-    return target->setData(nullptr, bytes);
+    return cleared ? target->setData(nullptr, bytes) : target->setDataForOverwrite(bytes);
 }
 
 double sample(const uint8_t* row, size_t index, bool wide) {
@@ -118,20 +120,32 @@ bool ImageResizerBilinear::resize(IplSize sourceFull, IplSize targetFull, IplRec
 bool ImageResizerNearestNeighbor::resize(IplSize sourceFull, IplSize targetFull, IplRect sourceRect,
                                          IplRect targetRect, const IplImage& source,
                                          IplImage* target) {
-    if (!allocateTarget(source, target))
+    if (target == nullptr)
+        return false;
+    // A rectangle that covers the target's packed rows writes every byte of
+    // them, so they need no clearing (a mask brought to a band's size).
+    const IplSize dst = target->imageSize();
+    const uint32_t bpp = source.getBytesPerPx();
+    const bool whole =
+        targetRect.width >= dst.width && targetRect.height >= dst.height &&
+        IplImageUtility::calcStride(dst, source.colorSpace(), target->paddingUnit()) ==
+            uint64_t{dst.width} * bpp;
+    if (!allocateTarget(source, target, !whole))
         return false;
     if (targetRect.height == 0)
         return true;
     const IplSize src = source.imageSize();
     if (src.width == 0 || src.height == 0 || sourceFull.width == 0 || sourceFull.height == 0 ||
-        targetFull.width == 0 || targetFull.height == 0 || !IplImageUtility::holdsAllRows(source))
+        targetFull.width == 0 || targetFull.height == 0 || !IplImageUtility::holdsAllRows(source)) {
+        // Nothing is written: the target is left cleared.
+        if (whole)
+            std::memset(target->writableData(), 0, target->dataSize());
         return false;
+    }
     const double ratioY = static_cast<double>(targetFull.height) / sourceFull.height;
     const double ratioX = static_cast<double>(targetFull.width) / sourceFull.width;
-    const uint32_t bpp = source.getBytesPerPx();
     const size_t srcStride = source.getStride();
     const size_t dstStride = target->getStride();
-    const IplSize dst = target->imageSize();
     auto clampIndex = [](double pos, uint32_t start, uint32_t size) {
         const int64_t i = static_cast<int64_t>(std::floor(pos)) - start;
         return static_cast<size_t>(std::clamp<int64_t>(i, 0, int64_t{size} - 1));
