@@ -7,6 +7,7 @@
 //         with the analysed handle;
 //   DRP   the depth mask made by analysis of the 1200 x 800 copy, then every
 //         band of 256 rows sharpened under it (the mask brought to the band);
+//         and the bands alone, under a mask made before the timing;
 //   CRP   every band of 256 rows through the contrast engine;
 //   all   the three in a row over the whole image: HRP bands, then DRP bands
 //         over the HRP result, then CRP bands over that.
@@ -217,21 +218,27 @@ bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     return ok;
 }
 
-bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
-    // The mask by analysis of the reduced copy, in a scenario of its own;
-    // the copy is let go once analysed.
+// The depth mask by analysis of the reduced copy, in a scenario of its own;
+// the copy is let go once analysed.
+bool DrpMask(void* lib, const std::vector<uint16_t>& in, IplImage& mask) {
     IplDRPParam create;
     create.processType = kIplDRPMaskCreate;
     void* scenario = nullptr;
-    IplImage mask;
-    bool ok = iplScenarioInitialize(lib, &scenario) == 0 &&
-              iplScenarioAppend(lib, scenario, IplOperation(create)) == 0 &&
-              iplScenarioExecute(lib, scenario, Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5),
-                                 &mask, {}) == 0;
+    const bool ok =
+        iplScenarioInitialize(lib, &scenario) == 0 &&
+        iplScenarioAppend(lib, scenario, IplOperation(create)) == 0 &&
+        iplScenarioExecute(lib, scenario, Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5), &mask,
+                           {}) == 0;
     iplScenarioTerminate(lib, scenario);
+    return ok;
+}
+
+// Every band of 256 rows sharpened under the mask.
+bool DrpBandsUnder(void* lib, IplImage& mask, const std::vector<uint16_t>& in,
+                   std::vector<uint16_t>& out) {
     int32_t id = -1;
     IplFilterBandParam band;
-    ok = ok && iplGetBandParameterDRP(lib, kFilter0, &id, nullptr, &band) == 0;
+    bool ok = iplGetBandParameterDRP(lib, kFilter0, &id, nullptr, &band) == 0;
     ok = ok && RunBands(lib, in, out, band.marginTop, [&](const Band& b) {
              IplDRPParam p;
              p.processType = kIplDRPMainAnalysis;
@@ -241,6 +248,11 @@ bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
          });
     iplReleaseHandleId(lib, id);
     return ok;
+}
+
+bool DrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
+    IplImage mask;
+    return DrpMask(lib, in, mask) && DrpBandsUnder(lib, mask, in, out);
 }
 
 bool CrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
@@ -380,6 +392,18 @@ void BM_PixelforgeDrpBands24MP(benchmark::State& state) {
         return DrpBands(lib, in, out[0]);
     });
 }
+// The depth bands alone: the mask is made once, before the timing.
+void BM_PixelforgeDrpBandsAlone24MP(benchmark::State& state) {
+    static IplImage mask = [] {
+        IplImage m;
+        if (void* lib = Library())
+            DrpMask(lib, Scene(), m);
+        return m;
+    }();
+    Measure(state, 1, [](void* lib, const std::vector<uint16_t>& in, Images& out) {
+        return mask.data() != nullptr && DrpBandsUnder(lib, mask, in, out[0]);
+    });
+}
 void BM_PixelforgeCrpBands24MP(benchmark::State& state) {
     Measure(state, 1, [](void* lib, const std::vector<uint16_t>& in, Images& out) {
         return CrpBands(lib, in, out[0]);
@@ -403,6 +427,13 @@ BENCHMARK(BM_PixelforgeHrpBands24MP)
     ->Iterations(1)
     ->UseRealTime();
 BENCHMARK(BM_PixelforgeDrpBands24MP)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_PixelforgeDrpBandsAlone24MP)
     ->Arg(1)
     ->Arg(8)
     ->Arg(0)
