@@ -419,40 +419,20 @@ void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
 
 // Argument: threads (1, 8, and 0 for all of the machine's).
 BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PixelforgeHrpBands24MP)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_PixelforgeDrpBands24MP)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_PixelforgeDrpBandsAlone24MP)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_PixelforgeCrpBands24MP)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
+// One run each of the whole image, in seconds of real time.
+void OnceEach(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+}
+// On one thread, on eight and on all of the machine's.
+void AtOneEightAndAll(benchmark::internal::Benchmark* b) {
+    OnceEach(b->Arg(1)->Arg(8)->Arg(0));
+}
+
+BENCHMARK(BM_PixelforgeHrpBands24MP)->Apply(AtOneEightAndAll);
+BENCHMARK(BM_PixelforgeDrpBands24MP)->Apply(AtOneEightAndAll);
+BENCHMARK(BM_PixelforgeDrpBandsAlone24MP)->Apply(AtOneEightAndAll);
+BENCHMARK(BM_PixelforgeCrpBands24MP)->Apply(AtOneEightAndAll);
+BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)->Arg(1)->Arg(0)->Apply(OnceEach);
 
 } // namespace
 

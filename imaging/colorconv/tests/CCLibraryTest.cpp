@@ -2,6 +2,8 @@
 #include "ColorTables.h"
 #include "qzmqtcc/CCApi.h"
 
+#include "CCTestImages.h"
+
 #include "mqt_test/ThreadCount.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +39,7 @@ struct Work {
     }
 };
 
-XIP_IMAGEINFO describe(void* pixels, uint32_t width, uint32_t height, int bits,
-                       uint64_t rowBytes = 0, uint32_t order = 1) {
-    XIP_IMAGEINFO i{};
-    i.width = width;
-    i.height = height;
-    i.rowBytes = rowBytes;
-    i.channels = 3;
-    i.bitsPerChannel = static_cast<uint32_t>(bits);
-    i.channelOrder = order;
-    i.colorSpaceCode = 3;
-    i.pixels = pixels;
-    return i;
-}
+using cc_test::describe;
 
 std::vector<uint16_t> randomPixels16(size_t samples, unsigned seed) {
     std::mt19937 gen(seed);

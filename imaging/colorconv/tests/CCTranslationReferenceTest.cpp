@@ -6,6 +6,8 @@
 #include "qzmqtcc/CCApi.h"
 #include "qzmqtcc/FSHApi.h"
 
+#include "CCTestImages.h"
+
 #include "mqt_test/HdrScene.h"
 #include "mqt_test/ThreadCount.h"
 
@@ -47,20 +49,6 @@ std::vector<uint8_t> refRows(const std::vector<uint16_t>& px, uint32_t width, ui
                 rows[y * rowBytes + i] = static_cast<uint8_t>(s >> 8);
         }
     return rows;
-}
-
-XIP_IMAGEINFO refImage(void* pixels, uint32_t width, uint32_t height, int bits, size_t rowBytes,
-                       int order) {
-    XIP_IMAGEINFO i{};
-    i.width = width;
-    i.height = height;
-    i.rowBytes = rowBytes;
-    i.channels = 3;
-    i.bitsPerChannel = static_cast<uint32_t>(bits);
-    i.channelOrder = static_cast<uint32_t>(order);
-    i.colorSpaceCode = 3;
-    i.pixels = pixels;
-    return i;
 }
 
 // The loops as they were: every sample read and written through a function
@@ -220,11 +208,11 @@ TEST(CCTranslationReference, EveryFormatPairGivesTheBytesOfThePerSampleLoops) {
                         const std::vector<uint8_t> in =
                             refRows(photo, width, height, inBits, inRow);
                         std::vector<uint8_t> expected(outRow * height, 0xC3);
-                        const XIP_IMAGEINFO rs = refImage(const_cast<uint8_t*>(in.data()), width,
-                                                          height, inBits, inRow, inOrder);
-                        refTranslate(
-                            refTables(p, k.kind, f), k.kind, k.mode, rs,
-                            refImage(expected.data(), width, height, outBits, outRow, outOrder));
+                        const XIP_IMAGEINFO rs = cc_test::describe(
+                            const_cast<uint8_t*>(in.data()), width, height, inBits, inRow, inOrder);
+                        refTranslate(refTables(p, k.kind, f), k.kind, k.mode, rs,
+                                     cc_test::describe(expected.data(), width, height, outBits,
+                                                       outRow, outOrder));
                         void* area = nullptr;
                         ASSERT_EQ(CCAlloc(&area), 0);
                         const CCIMAGETRANSINFO formats{inBits, inOrder, outBits, outOrder};
@@ -238,15 +226,15 @@ TEST(CCTranslationReference, EveryFormatPairGivesTheBytesOfThePerSampleLoops) {
                                                  : CCTranslateImageProcess(&area, &s, &d);
                             };
                             std::vector<uint8_t> out(expected.size(), 0xC3);
-                            EXPECT_EQ(translate(rs, refImage(out.data(), width, height, outBits,
-                                                             outRow, outOrder)),
+                            EXPECT_EQ(translate(rs, cc_test::describe(out.data(), width, height,
+                                                                      outBits, outRow, outOrder)),
                                       0);
                             EXPECT_TRUE(out == expected) << "beside the source";
                             if (inBits == outBits) {
                                 // Over the source itself (the same row length).
                                 std::vector<uint8_t> over = in;
-                                const XIP_IMAGEINFO o =
-                                    refImage(over.data(), width, height, inBits, inRow, outOrder);
+                                const XIP_IMAGEINFO o = cc_test::describe(
+                                    over.data(), width, height, inBits, inRow, outOrder);
                                 XIP_IMAGEINFO os = o;
                                 os.channelOrder = static_cast<uint32_t>(inOrder);
                                 EXPECT_EQ(translate(os, o), 0);

@@ -132,8 +132,16 @@ bool piecesSameBytes(const vrl::Matrix& a, const vrl::Matrix& b) {
     return true;
 }
 
-std::vector<std::string> piecesThreadCounts() {
-    return {"1", "3", std::to_string(std::max(1u, std::thread::hardware_concurrency()))};
+// run(out) at one, three and all threads gives the bytes of expected.
+template <typename Run> void piecesExpectAtEveryCount(const vrl::Matrix& expected, Run&& run) {
+    for (const std::string& threads :
+         {std::string("1"), std::string("3"),
+          std::to_string(std::max(1u, std::thread::hardware_concurrency()))}) {
+        const mqt_test::ThreadCount scope(threads.c_str());
+        vrl::Matrix out;
+        run(out);
+        EXPECT_TRUE(piecesSameBytes(out, expected)) << threads << " threads";
+    }
 }
 
 } // namespace
@@ -156,12 +164,7 @@ TEST(PoolPieces, GaussianBlurGivesTheBytesOfTheWholeImageLoop) {
                 vrl::detail::DispatchFilterDepth<false>(photo, [&](auto element) {
                     expected = piecesReferenceConvolve<decltype(element)>(blur, photo);
                 });
-                for (const std::string& threads : piecesThreadCounts()) {
-                    const mqt_test::ThreadCount scope(threads.c_str());
-                    vrl::Matrix out;
-                    blur(photo, out);
-                    EXPECT_TRUE(piecesSameBytes(out, expected)) << threads << " threads";
-                }
+                piecesExpectAtEveryCount(expected, [&](vrl::Matrix& out) { blur(photo, out); });
             }
         }
     }
@@ -185,12 +188,7 @@ TEST(PoolPieces, BicubicEnlargementGivesTheBytesOfTheWholeImageLoop) {
             vrl::detail::DispatchScalerDepth(photo.depth(), [&](auto element) {
                 expected = piecesReferenceBicubic<decltype(element)>(scaler, photo);
             });
-            for (const std::string& threads : piecesThreadCounts()) {
-                const mqt_test::ThreadCount scope(threads.c_str());
-                vrl::Matrix out;
-                scaler(photo, out);
-                EXPECT_TRUE(piecesSameBytes(out, expected)) << threads << " threads";
-            }
+            piecesExpectAtEveryCount(expected, [&](vrl::Matrix& out) { scaler(photo, out); });
         }
     }
 }
