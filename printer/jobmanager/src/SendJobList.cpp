@@ -81,8 +81,11 @@ void removeOldTrash(const std::string& spool) {
 // there was no spool folder, or nothing when it could not be moved.
 std::optional<std::string> moveAside(const std::string& spool) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string trash =
-            spool + ".trash" + (attempt == 0 ? std::string() : "." + std::to_string(attempt));
+        std::string trash = spool + ".trash";
+        if (attempt > 0) {
+            trash += '.';
+            trash += std::to_string(attempt);
+        }
         if (::renameat2(AT_FDCWD, spool.c_str(), AT_FDCWD, trash.c_str(), RENAME_NOREPLACE) == 0) {
             return trash;
         }
