@@ -218,6 +218,19 @@ std::pair<std::string, std::string> FileSystemUtils::parsePath(const std::string
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
+bool FileSystemUtils::isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FileSystemUtils::getAppFileVersion(int* major, int* minor, int* build) {
     return parseAppFileVersion(MQT_APP_VERSION, major, minor, build);
 }

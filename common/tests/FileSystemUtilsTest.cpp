@@ -83,6 +83,25 @@ TEST(FileSystemUtils, JoiningPutsExactlyOneSeparatorBetween) {
     EXPECT_EQ(FileSystemUtils::appendPathComponent("", "scratch.tiff"), "scratch.tiff");
 }
 
+TEST(FileSystemUtils, APlainFileNameIsOneComponentWithoutControlCharacters) {
+    struct NameCase {
+        std::string name;
+        bool plain;
+    };
+    const NameCase cases[] = {
+        {"0", true},       {"PopHeader.xml", true},
+        {".hidden", true}, {"a b", true},
+        {"", false},       {".", false},
+        {"..", false},     {"/", false},
+        {"a/b", false},    {"../x", false},
+        {"a\nb", false},   {std::string("a\0b", 3), false},
+        {"a\x7f", false},  {"\t", false},
+    };
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(FileSystemUtils::isPlainFileName(c.name), c.plain) << "[" << c.name << "]";
+    }
+}
+
 TEST(FileSystemUtils, StandardFormExpandsTheHomeFolderAndDropsRedundantComponents) {
     const std::string home = std::getenv("HOME");
     const PathCase cases[] = {

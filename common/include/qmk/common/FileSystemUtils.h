@@ -52,6 +52,11 @@ public:
     // The text before the last "/" and the text after it; without "/" the
     // folder part is empty and the file part is the whole path.
     static std::pair<std::string, std::string> parsePath(const std::string& path);
+    // True when the name can stand for one file or folder inside another:
+    // not empty, not "." or "..", no "/" and no control character. Names
+    // that come from outside (a printer, a file) are checked with it before
+    // they become a path component.
+    static bool isPlainFileName(const std::string& name);
     // The application's version "major.minor.build" as numbers. False when
     // major or minor is null, or when a requested number cannot be read;
     // build may be null. Numbers read before a failure stay written.

@@ -4,6 +4,7 @@
 #include "dp/printer_entry/SaveDefinition.h"
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
+#include "qmk/common/FileSystemUtils.h"
 
 #include <filesystem>
 
@@ -13,21 +14,7 @@ namespace {
 
 using dp::utility::File;
 using dp::utility::Path;
-
-// A paper type names a folder inside the printer's folder, so it must be one
-// plain name: not empty, not "." or "..", no "/" and no control character.
-bool isPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || u < 0x20 || u == 0x7F) {
-            return false;
-        }
-    }
-    return true;
-}
+using qmk::common::FileSystemUtils;
 
 // Joins under a root; nothing when the root is unknown, so no path ever
 // turns relative.
@@ -38,7 +25,7 @@ std::string under(const std::string& root, const std::string& relative) {
 // Copies the item into the folder under its own last path component.
 bool copyInto(const std::string& source, const std::string& folder, bool replace) {
     const std::string name = Path::GetLastPathComponent(source);
-    if (folder.empty() || !isPlainName(name)) {
+    if (folder.empty() || !FileSystemUtils::isPlainFileName(name)) {
         return false;
     }
     return File::CopyItem(source, Path::AppendPathComponent(folder, name), replace);
@@ -73,7 +60,7 @@ std::string EntryFilePrinterData::mediaFilesDirectory() const {
 }
 
 std::string EntryFilePrinterData::mediaFileDirectory(const std::string& paperType) const {
-    if (!isPlainName(paperType)) {
+    if (!FileSystemUtils::isPlainFileName(paperType)) {
         return {};
     }
     return under(mediaFilesDirectory(), paperType);

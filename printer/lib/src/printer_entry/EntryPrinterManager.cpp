@@ -11,6 +11,7 @@
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
 #include "dp/utility/String.h"
+#include "qmk/common/FileSystemUtils.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -26,6 +27,7 @@ using dp::discovery::PrinterAddProgress;
 using dp::discovery::PrinterInfo;
 using dp::utility::File;
 using dp::utility::Path;
+using qmk::common::FileSystemUtils;
 
 constexpr const char* kWorkFolderName = "EntryPrinterManager";
 
@@ -47,22 +49,10 @@ private:
     std::string path_;
 };
 
-// A name from the printer that may name one file or folder: not empty, not
-// "." or "..", no "/" and no control character.
-bool isPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return c == '/' || byte < 0x20 || byte == 0x7F;
-    });
-}
-
 // A profile name that may become a file and be installed: a plain name that
 // does not start with "." or "-" either.
 bool isPlainProfileName(const std::string& name) {
-    return isPlainName(name) && name.front() != '.' && name.front() != '-';
+    return FileSystemUtils::isPlainFileName(name) && name.front() != '.' && name.front() != '-';
 }
 
 void report(const PrinterAddProgress& progress, std::size_t done, std::size_t total) {
@@ -190,7 +180,7 @@ dp::Result EntryPrinterManager::receiveMediaFiles(const PrinterInfo& printerInfo
     }
     ComLibMediaWrapper& media = ComLibMediaWrapper::instance();
     for (const std::string& paperType : paperTypes) {
-        if (!isPlainName(paperType)) {
+        if (!FileSystemUtils::isPlainFileName(paperType)) {
             continue;
         }
         const std::string folder = join(workDirectory, paperType);
@@ -245,7 +235,8 @@ dp::Result EntryPrinterManager::receiveMediaDirectoriesByMediaBlockFormat(
     for (const std::string& paperType : paperTypes) {
         const std::string blockName =
             utility::String::trimLeft(paperType, MediaDefinition::FileName::PAPERTYPE_PREFIX);
-        if (blockName.empty() || !isPlainName(paperType) || !isPlainName(blockName)) {
+        if (blockName.empty() || !FileSystemUtils::isPlainFileName(paperType) ||
+            !FileSystemUtils::isPlainFileName(blockName)) {
             continue;
         }
         const std::string block =
