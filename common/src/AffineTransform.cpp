@@ -3,13 +3,13 @@
 #include "qmk/common/AffineTransform.h"
 
 #include "NumberRounding.h"
+#include "qmk/common/Math.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/RectDouble.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace qmk::common {
 
@@ -156,7 +156,7 @@ bool AffineTransform::invertRect(const model::RectDouble& rect, model::RectDoubl
 }
 
 void AffineTransform::rotate(double degrees) {
-    const double r = degrees * std::numbers::pi / 180.0;
+    const double r = Math::radian(degrees);
     const double c = std::cos(r);
     const double s = std::sin(r);
     const double m11 = c * m11_ + s * m21_;

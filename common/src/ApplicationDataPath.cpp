@@ -9,4 +9,12 @@ std::string ApplicationDataPath::getXMLResourceDirPath() {
     return common::installedFolders().resourceFolder();
 }
 
+std::string ApplicationDataPath::getUserDataFolderPath() {
+    return common::installedFolders().dataFolder();
+}
+
+std::string ApplicationDataPath::getPreferencesFolderPath() {
+    return common::installedFolders().preferencesFolder();
+}
+
 } // namespace qmk

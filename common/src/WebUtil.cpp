@@ -1,7 +1,13 @@
 // WebUtil.
 #include "qmk/common/WebUtil.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cctype>
+#include <thread>
+
+extern char** environ;
 
 namespace qmk::common {
 
@@ -42,6 +48,50 @@ bool WebUtil::isValidIPv6Address(const std::string& text) {
         }
     }
     return groups == 8 || doubleColon;
+}
+
+namespace {
+
+// A scheme (a letter, then letters, digits, "+", "-" or "."), a colon and
+// something after it, without control characters. So the opener never takes
+// the text for one of its options.
+bool isAddress(const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size() ||
+        std::isalpha(static_cast<unsigned char>(text[0])) == 0) {
+        return false;
+    }
+    for (size_t i = 1; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (std::isalnum(c) == 0 && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WebUtil::open(const std::string& address) {
+    if (!isAddress(address)) {
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return false;
+    }
+    // The opener hands the address to the browser and ends.
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    return true;
 }
 
 } // namespace qmk::common

@@ -1,5 +1,6 @@
 // The application's folders on Linux: resources beside the installed program,
-// the cache and the runtime folder in the user's XDG folders. Each is looked
+// the cache, runtime, data and configuration folders in the user's XDG
+// folders. Each is looked
 // up on every call, so a test may point the environment elsewhere.
 #pragma once
 
@@ -19,6 +20,13 @@ public:
     // of the user's, else empty: a runtime folder set but missing or someone
     // else's is passed over (qmk::base::runtimeRoot).
     std::string runtimeFolder() const override;
+    // marquetta in $XDG_DATA_HOME when that is an absolute path, else in
+    // ~/.local/share: the folder the printer library keeps its registered
+    // printers in too. Empty when the home folder is unknown.
+    std::string dataFolder() const override;
+    // marquetta in $XDG_CONFIG_HOME when that is an absolute path, else in
+    // ~/.config. Empty when the home folder is unknown.
+    std::string preferencesFolder() const override;
 
     // $HOME when it is an absolute path, else the user's entry in the
     // password database; empty when neither is known (qmk::base::homeFolder).

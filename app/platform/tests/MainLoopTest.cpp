@@ -87,3 +87,20 @@ TEST(ApplicationDataPath, ResourceFolderComesFromTheEnvironmentOrTheProgramsPref
     const std::string folder = qmk::ApplicationDataPath::getXMLResourceDirPath();
     EXPECT_NE(folder.find("/share/marquetta"), std::string::npos);
 }
+
+TEST(ApplicationDataPath, DataAndPreferencesFoldersAreTheXdgOnesOrTheHomeDefaults) {
+    const std::string home = std::getenv("HOME");
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    const std::string config = std::getenv("XDG_CONFIG_HOME");
+    ::setenv("XDG_DATA_HOME", "/srv/data/", 1);
+    ::setenv("XDG_CONFIG_HOME", "/srv/config", 1);
+    EXPECT_EQ(qmk::ApplicationDataPath::getUserDataFolderPath(), "/srv/data/marquetta");
+    EXPECT_EQ(qmk::ApplicationDataPath::getPreferencesFolderPath(), "/srv/config/marquetta");
+    // A relative or empty folder is not taken, as the printer library's rule has it.
+    ::setenv("XDG_DATA_HOME", "relative", 1);
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(qmk::ApplicationDataPath::getUserDataFolderPath(), home + "/.local/share/marquetta");
+    EXPECT_EQ(qmk::ApplicationDataPath::getPreferencesFolderPath(), home + "/.config/marquetta");
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+}

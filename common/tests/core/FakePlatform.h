@@ -133,14 +133,22 @@ public:
     std::string cacheFolder() const override { return "/fake/cache"; }
     std::string runtime = "/fake/run";
     std::string runtimeFolder() const override { return runtime; }
+    std::string data = "/fake/data/marquetta";
+    std::string dataFolder() const override { return data; }
+    std::string preferencesFolder() const override { return "/fake/config/marquetta"; }
 };
 
 // The main display's profile is whatever the test puts in.
 class FakeDisplay : public common::IDisplay {
 public:
     std::vector<std::uint8_t> profile;
+    // No screen unless the test gives one.
+    std::optional<ScreenFrames> screen;
+    double scroller = 0.0;
 
     std::vector<std::uint8_t> mainDisplayProfile() override { return profile; }
+    std::optional<ScreenFrames> primaryScreen() override { return screen; }
+    double scrollerWidth() override { return scroller; }
 };
 
 struct FakePlatform {

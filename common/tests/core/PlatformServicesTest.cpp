@@ -6,8 +6,10 @@
 #include "qmk/common/DateTimeUtil.h"
 #include "qmk/common/DisplayProfile.h"
 #include "qmk/common/FileSystemUtils.h"
+#include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PropertyListParser.h"
+#include "qmk/common/Screen.h"
 #include "qmk/common/TaskController.h"
 #include "qmk/common/TaskQueue.h"
 #include "qmk/common/ThreadUtil.h"
@@ -69,6 +71,9 @@ TEST(PlatformServices, EachFacadeNamesTheServiceThatIsNotInstalled) {
         {"PathUtil::getTemporaryDirectory", [] { PathUtil::getTemporaryDirectory(); },
          "the application's folders"},
         {"DisplayProfile", [] { DisplayProfile::mainDisplayProfileData(); }, "the display"},
+        {"Screen::getPrimaryScreen", [] { qmk::Screen::getPrimaryScreen(); }, "the display"},
+        {"ApplicationDataPath::getUserDataFolderPath",
+         [] { qmk::ApplicationDataPath::getUserDataFolderPath(); }, "the application's folders"},
         {"FileSystemUtils::getFilesInDir", [] { FileSystemUtils::getFilesInDir("/a"); },
          "the file system"},
         {"PathUtil::getRuntimeDirectory", [] { PathUtil::getRuntimeDirectory(); },
@@ -118,6 +123,21 @@ TEST(PlatformServices, FacadesReachTheInstalledServices) {
     EXPECT_EQ(DateTimeUtil::now(), fake.clock->fixedNow);
     EXPECT_EQ(DateTimeUtil::toLocalTimeString(0, "%H:%M"), "09:00");
     EXPECT_EQ(DateTimeUtil::toUTCTimeString(0, "%H:%M"), "00:00");
+}
+
+TEST(PlatformServices, ThePrimaryScreenIsCutToWholePointsAndAbsentMeansZeros) {
+    FakePlatform fake;
+    const ScopedServices installed{fake.services()};
+    const auto sizes = [](const qmk::Screen& s) {
+        return std::vector<int32_t>{s.getWidth(), s.getHeight(), s.getWorkAreaWidth(),
+                                    s.getWorkAreaHeight()};
+    };
+    EXPECT_EQ(sizes(qmk::Screen::getPrimaryScreen()), (std::vector<int32_t>{0, 0, 0, 0}));
+
+    fake.display->screen = IDisplay::ScreenFrames{1440.0, 900.0, 1440.9, 877.5};
+    fake.display->scroller = 15.0;
+    EXPECT_EQ(sizes(qmk::Screen::getPrimaryScreen()), (std::vector<int32_t>{1440, 900, 1440, 877}));
+    EXPECT_EQ(MQTViewInfoUtils::getScrollerWidth(), 15.0);
 }
 
 TEST(PlatformServices, RuntimeFolderFallsBackToTheCacheWithoutARuntimeFolder) {

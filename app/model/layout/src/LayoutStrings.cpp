@@ -1,9 +1,11 @@
 #include "LayoutStrings.h"
 
+#include "qmk/common/ResourceManager.h"
+
 namespace qmk::model {
 
 std::string layoutString(const char* key) {
-    return key ? std::string(key) : std::string();
+    return ResourceManager::getString(key);
 }
 
 } // namespace qmk::model

@@ -5,9 +5,9 @@
 
 namespace qmk::model {
 
-// The text of a string key in the current language. The application's string
-// tables are installed by the main model; until they are, the key itself
-// stands for its text.
+// The text of a string key in the current language, through the resource
+// manager: until the user interface installs its string tables, the key
+// itself stands for its text.
 std::string layoutString(const char* key);
 
 } // namespace qmk::model

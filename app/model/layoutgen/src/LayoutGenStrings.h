@@ -6,9 +6,9 @@
 
 namespace qmk::model {
 
-// The text of a key, with parameters put into its template. The application's
-// string tables are installed by the main model; until they are, the key
-// itself stands for its text.
+// The text of a key, with parameters put into its template, through the
+// resource manager: until the user interface installs its string tables, the
+// key itself stands for its text.
 std::string layoutGenString(const std::string& key, const std::vector<std::string>& params = {});
 
 } // namespace qmk::model

@@ -1,5 +1,5 @@
-// Where the files that ship with the application are found at run time, as
-// the installed IAppFolders says (std::logic_error when none is installed).
+// Where the application's files are found at run time, as the installed
+// IAppFolders says (std::logic_error when none is installed).
 #pragma once
 
 #include <string>
@@ -13,6 +13,14 @@ public:
     // the source tree), else <prefix>/share/marquetta beside the running
     // program's <prefix>/bin. Empty when neither can be found.
     static std::string getXMLResourceDirPath();
+    // The application's own folder of user data, shared with the printer
+    // library (on Linux $XDG_DATA_HOME/marquetta, default
+    // ~/.local/share/marquetta). Empty when unknown.
+    static std::string getUserDataFolderPath();
+    // The application's folder of preference stores (on Linux
+    // $XDG_CONFIG_HOME/marquetta, default ~/.config/marquetta). Empty when
+    // unknown.
+    static std::string getPreferencesFolderPath();
 };
 
 } // namespace qmk

@@ -1,39 +1,61 @@
-// The application environment's process-wide values: the display unit and
-// the decimal separator that lengths and number texts depend on, and the
-// kind of launch and host application that decide where images come from.
-// Each is fixed once at start-up: only the first value stored in a process
-// counts.
+// The application environment: the facts of this run that do not change once
+// known (how the program was launched, the host application and its
+// version, the program's folder, the language, the display unit, the decimal
+// separator and the decimals lengths show). They exist twice: as process-wide
+// values that static members read from anywhere (also before any model
+// exists), and as the observable properties of the one environment model
+// that start-up creates and the presentation layer observes.
+//
+// Each process value is fixed by its first setting: the environment's stores
+// (and the storeProcess… members) keep the first value of a process and
+// ignore later ones, while the setters still announce them.
 #pragma once
 
+#include "qmk/common/EnvironmentBase.h"
 #include "qmk/common/FloatingPointType.h"
+#include "qmk/common/LanguageSetting.h"
+#include "qmk/common/LaunchAppType.h"
 #include "qmk/common/UnitType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qmk::model {
 
-// Who launched the program.
-enum class LaunchAppType : int32_t {
-    RawDevelopmentHost = 0,
-    LightroomFolder = 1,
-    Photoshop = 2,
-    Files = 3,
-};
-
-// The host application the images come from: 0 this program alone, 1 the
-// RAW-development application, 2 Photoshop, 3 Photoshop Lightroom, 4
-// Photoshop Elements.
-enum class PluginAppType : int32_t {
-    Marquetta = 0,
-    RawDevelopmentHost = 1,
-    Photoshop = 2,
-    PhotoshopLightroom = 3,
-    PhotoshopElements = 4,
-};
-
-class Environment {
+class Environment : public EnvironmentBase {
 public:
+    // The environment model. Its initialisation detects the decimal
+    // separator of the user's locale, stores it, and takes over the process
+    // launch kind.
+    static std::shared_ptr<Environment> create();
+
+    // ---- process-wide values ----
+
+    // Stores the program's path, the launch kind, the host type and the
+    // host's version, and derives the working folder. The launch kind and
+    // the host type keep their first value.
+    static void initializeApplicationInfos(const std::string& executablePath,
+                                           LaunchAppType launchType, PluginAppType pluginType,
+                                           int32_t majorVersion, int32_t minorVersion);
+    // Files opened directly until start-up stores a launch kind.
+    static LaunchAppType launchAppType();
+    // This program alone until start-up stores a host type.
+    static PluginAppType pluginAppType();
+    // The launching host's version; 0 until start-up stores it.
+    static int32_t launchAppMajorVersion();
+    static int32_t launchAppMinorVersion();
+    static const std::string& executablePath();
+    // The executable's path up to its last "/"; empty when it has none.
+    static const std::string& workingDirPath();
+    // True once an environment model has been created.
+    static bool isArchitectureX64();
+
+    // English until the environment model stores a language.
+    static LanguageType languageType();
+    // Empty until the environment model stores one.
+    static const std::string& languageID();
+
     // Millimetres until start-up stores a unit.
     static UnitType unitType();
     // True only for unit type 1 (millimetres).
@@ -43,11 +65,13 @@ public:
     static bool isFloatingPoint();
     // The separator text: "." for type 1, "," for any other type.
     static const std::string& getFloatingPointType();
+    // The decimals a length shows: 2 in millimetres, 3 in any other unit
+    // (set when the environment's unit changes); 2 until then.
+    static int32_t getNumberOfDecimals();
 
-    // Files opened directly until start-up stores a launch kind.
-    static LaunchAppType launchAppType();
-    // This program alone until start-up stores a host type.
-    static PluginAppType pluginAppType();
+    // The separator type of a locale's decimal separator (its first three
+    // bytes are read): 2 for ",", 1 for "." and for any other separator.
+    static FloatingPointType floatingPointTypeOf(const std::string& separator);
 
     // Store the process value on the first call; later calls change nothing.
     // Return whether this call stored it.
@@ -55,10 +79,26 @@ public:
     static bool storeProcessFloatingPointType(FloatingPointType type);
     static bool storeProcessLaunchAppType(LaunchAppType type);
     static bool storeProcessPluginAppType(PluginAppType type);
+    static bool storeProcessLanguageType(LanguageType type);
+    static bool storeProcessLanguageID(const std::string& id);
 
     // Back to the values before start-up, so tests do not depend on their
     // order. Never called by the application.
     static void resetProcessValuesForTesting();
+
+    // ---- the model's stores: the first value of the process only ----
+    void setForSelfCurrentLanguageType(LanguageType value) override;
+    void setForSelfCurrentLanguageID(std::string value) override;
+    void setForSelfCurrentUnitType(UnitType value) override;
+    void setForSelfCurrentFloatingPointType(FloatingPointType value) override;
+
+protected:
+    void initialize() override;
+    void onCurrentUnitTypeChanged() override;
+
+private:
+    // Asks the locale for its decimal separator and stores its type.
+    void checkCurrentFloatingPointType();
 };
 
 } // namespace qmk::model

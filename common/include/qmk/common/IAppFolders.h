@@ -16,6 +16,13 @@ public:
     // The user's runtime folder for sockets and locks (it may not exist
     // yet); empty when the platform names none, then the cache folder serves.
     virtual std::string runtimeFolder() const = 0;
+    // The application's own folder of user data, which the printer library
+    // shares for its registered printers (it may not exist yet); empty when
+    // unknown.
+    virtual std::string dataFolder() const = 0;
+    // The application's own folder of preference stores (it may not exist
+    // yet); empty when unknown.
+    virtual std::string preferencesFolder() const = 0;
 };
 
 } // namespace qmk::common

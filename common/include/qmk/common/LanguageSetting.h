@@ -19,6 +19,24 @@ enum class LanguageType : int32_t {
     PortugueseBrazil = 10,
 };
 
+// The languages can be walked in numeric order, 1 to 10:
+//     for (LanguageType type : LanguageType{}) { ... }
+// begin gives the first language and end one past the last, whatever value
+// they are given; the value is its own iterator.
+constexpr LanguageType begin(LanguageType) {
+    return LanguageType::Japanese;
+}
+constexpr LanguageType end(LanguageType) {
+    return static_cast<LanguageType>(static_cast<int32_t>(LanguageType::PortugueseBrazil) + 1);
+}
+constexpr LanguageType operator*(LanguageType type) {
+    return type;
+}
+constexpr LanguageType& operator++(LanguageType& type) {
+    type = static_cast<LanguageType>(static_cast<int32_t>(type) + 1);
+    return type;
+}
+
 class LanguageSetting {
 public:
     // The current language; an identifier outside the table falls back to English.

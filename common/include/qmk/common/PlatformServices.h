@@ -9,7 +9,8 @@
 // exercise, between tests. The core reaches the services only through the
 // façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
 // FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now,
-// ApplicationDataPath and DisplayProfile; a façade whose service is missing throws
+// ApplicationDataPath, DisplayProfile, Screen::getPrimaryScreen and
+// MQTViewInfoUtils; a façade whose service is missing throws
 // std::logic_error naming it. The message box and the file dialogs are
 // reached through the presentation framework's MessageBox and FileDialog,
 // which answer without the user while none is installed (the user interface

@@ -19,7 +19,8 @@
 // next free number of its area's reserve block:
 //
 //     common value types                               none (design numbers only)
-//     environment and main model                       10000-10999
+//     main model (mediator)                            10000-10499
+//     environment                                      10500-10599
 //     layout document model                            11000-11999
 //     layout generation and pattern print              12000-12999
 //     images                                           13000-13999

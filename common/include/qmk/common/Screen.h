@@ -14,6 +14,11 @@ public:
         , workAreaWidth_(workAreaWidth)
         , workAreaHeight_(workAreaHeight) {}
 
+    // The first screen, as the installed display reports it (std::logic_error
+    // when none is installed): the sizes of its frame and visible frame, each
+    // cut to a whole number (877.5 gives 877). All zero without a screen.
+    static Screen getPrimaryScreen();
+
     int32_t getWidth() const { return width_; }
     int32_t getHeight() const { return height_; }
     int32_t getWorkAreaWidth() const { return workAreaWidth_; }

@@ -1,4 +1,5 @@
-// Checks of network addresses typed by the user.
+// Network addresses: checks of those typed by the user, and opening a web
+// address in the user's browser.
 #pragma once
 
 #include <string>
@@ -10,6 +11,13 @@ public:
     // Hexadecimal groups of up to four digits separated by colons: eight
     // groups, or fewer with one "::". Dotted IPv4 tails are not accepted.
     static bool isValidIPv6Address(const std::string& text);
+
+    // Hands the address, unchanged and as one argument, to the desktop's
+    // opener (xdg-open, found on PATH and started without a shell), which
+    // shows it in the default browser; the opener is reaped aside. False
+    // when the text is no address (no scheme such as "https:", nothing after
+    // it, or a control character in it) or the opener cannot be started.
+    static bool open(const std::string& address);
 };
 
 } // namespace qmk::common
