@@ -17,7 +17,7 @@
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/PrinterMarks.h"
-#include "qmk/layout/UserDataPath.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>
 

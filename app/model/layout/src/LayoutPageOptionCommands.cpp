@@ -8,7 +8,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/layout/UserDataPath.h"
+#include "qmk/userdata/UserDataPath.h"
 
 namespace qmk::model {
 

@@ -7,7 +7,7 @@
 #include "IndexLayout.h"
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
-#include "qmk/layout/UserDataPath.h"
+#include "qmk/userdata/UserDataPath.h"
 
 namespace qmk::model {
 

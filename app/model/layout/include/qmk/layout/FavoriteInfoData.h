@@ -5,7 +5,7 @@
 #pragma once
 
 #include "qmk/layout/LayoutFavoriteData.h"
-#include "qmk/layout/UserDataPath.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include <cstdint>
 #include <string>
