@@ -29,6 +29,8 @@ void GAManager::setParamString(const std::string&, const std::string&, const std
 
 void GAManager::recordParameterInfo(const std::string&) {}
 
+void GAManager::recordEventInfo(const std::string&, const std::string&, std::int64_t) {}
+
 void GAManager::recordTimingInfo(const std::string&, const std::string&, std::int64_t) {}
 
 } // namespace qmk::common

@@ -20,6 +20,12 @@ inline constexpr char PARAMETER_KEY_IMAGEPROCCESING[] = "ImageProccesing";
 inline constexpr char TIMING_CATEROGY_FILELOAD[] = "FileLoad";
 inline constexpr char TIMING_NAME_FILELOAD[] = "FileLoad";
 
+// The event of a launch after a run that did not end normally.
+inline constexpr char EVENT_ACTION_FATAL[] = "Fatal";
+inline constexpr char EVENT_LABEL_CRUSH[] = "Crush";
+// An event without a value.
+inline constexpr std::int64_t EVENT_VALUE_NODATA = -1;
+
 class GAManager {
 public:
     virtual ~GAManager() = default;
@@ -35,6 +41,9 @@ public:
     // Sends the report collected for the event when it holds any parameter,
     // then discards it.
     virtual void recordParameterInfo(const std::string& event);
+    // Records one event; EVENT_VALUE_NODATA for an event without a value.
+    virtual void recordEventInfo(const std::string& action, const std::string& label,
+                                 std::int64_t value);
     // Records one timing in milliseconds.
     virtual void recordTimingInfo(const std::string& category, const std::string& name,
                                   std::int64_t milliseconds);

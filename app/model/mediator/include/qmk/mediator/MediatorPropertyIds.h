@@ -7,6 +7,8 @@
 #include "qmk/common/PropertyId.h"
 
 #define QMK_MEDIATOR_PROPERTY_IDS(X)                                                               \
+    X(LanguageInfo_Id, 10000)                                                                      \
+    X(LanguageInfo_Name, 10001)                                                                    \
     X(OtherSettingData_OtherSettings, 506)                                                         \
     X(OtherSettings_CurrentMatchingTypeIndexRWL, 517)                                              \
     X(OtherSettings_CurrentMatchingTypeIndexMQT, 518)                                              \
