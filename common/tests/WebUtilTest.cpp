@@ -5,6 +5,7 @@
 #include "qmk/common/WebManuals.h"
 
 #include "ScopedVariable.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,7 @@ using testing::ScopedVariable;
 class WebUtilOpen : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "marquetta-tests" /
-                  (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                   std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        folder_ = qmk::testing::makeTestFolder();
         fs::create_directories(folder_ / "bin");
         fs::create_directories(folder_ / "empty");
         // The stand-in writes its argument count and arguments into a pipe,

@@ -6,6 +6,8 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/userdata/UserDataPath.h"
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,12 +38,7 @@ public:
 class CrushReporterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "marquetta-tests" /
-                  (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                   std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = qmk::testing::makeTestFolder();
         savedData_ = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
         ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
         UserDataPath::resetForTesting();

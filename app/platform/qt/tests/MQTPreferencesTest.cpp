@@ -6,6 +6,8 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
+#include "TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,11 +27,7 @@ class MQTPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qmk::platform::installLinuxPlatformServices();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "marquetta-tests" /
-                  (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                   std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        folder_ = qmk::testing::makeTestFolder();
         Preferences::resetRegistryForTesting();
         Preferences::initialize((folder_ / "prefs").string(), "Preferences");
         Preferences::registerAndLoadStandard({{"MainWindowFrame", ""},

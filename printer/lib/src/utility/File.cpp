@@ -2,6 +2,7 @@
 #include "dp/utility/File.h"
 
 #include "dp/utility/Path.h"
+#include "qmk/common/FileSystemUtils.h"
 #include "qmk/platform/AtomicFile.h"
 
 #include <sys/stat.h>
@@ -26,18 +27,10 @@ bool somethingAt(const std::string& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Not empty, not "." or "-" first, no "/" and no control character.
+// A plain file name that does not start with "." or "-" either.
 bool isPlainProfileName(const std::string& name) {
-    if (name.empty() || name.front() == '.' || name.front() == '-') {
-        return false;
-    }
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || u < 0x20 || u == 0x7F) {
-            return false;
-        }
-    }
-    return true;
+    return qmk::common::FileSystemUtils::isPlainFileName(name) && name.front() != '.' &&
+           name.front() != '-';
 }
 
 // An ICC profile carries "acsp" at byte 36 of its header.

@@ -13,6 +13,7 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "EmulatorPrinter.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,7 @@ namespace fs = std::filesystem;
 class UserDataPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "marquetta-tests" /
-                  (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                   std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        folder_ = qmk::testing::makeTestFolder();
         fs::create_directories(folder_ / "cache");
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             saved_.emplace_back(name, std::getenv(name) ? std::getenv(name) : "");
