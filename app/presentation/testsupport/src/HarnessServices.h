@@ -39,6 +39,8 @@ public:
     std::string resourceFolder() const override { return folder_ + "/resources"; }
     std::string cacheFolder() const override { return folder_ + "/cache"; }
     std::string runtimeFolder() const override { return folder_ + "/run"; }
+    std::string dataFolder() const override { return folder_ + "/data/marquetta"; }
+    std::string preferencesFolder() const override { return folder_ + "/config/marquetta"; }
 
 private:
     std::string folder_;
