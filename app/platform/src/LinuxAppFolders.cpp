@@ -33,33 +33,25 @@ std::string LinuxAppFolders::cacheFolder() const {
 
 namespace {
 
-// marquetta in the XDG folder the variable names when it is absolute, else
-// in the home folder's default for it.
-std::string applicationFolderIn(const char* variable, const char* homeDefault) {
-    std::string base;
-    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg == '/') {
-        base = xdg;
-    } else {
-        const std::string home = LinuxAppFolders::homeFolder();
-        if (home.empty()) {
-            return std::string();
-        }
-        base = home + "/" + homeDefault;
+// marquetta in the root; empty for an unknown root.
+std::string marquettaIn(std::string root) {
+    if (root.empty()) {
+        return root;
     }
-    while (base.size() > 1 && base.back() == '/') {
-        base.pop_back();
+    while (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
     }
-    return base + (base == "/" ? "" : "/") + "marquetta";
+    return root + (root == "/" ? "" : "/") + "marquetta";
 }
 
 } // namespace
 
 std::string LinuxAppFolders::dataFolder() const {
-    return applicationFolderIn("XDG_DATA_HOME", ".local/share");
+    return marquettaIn(base::dataRoot());
 }
 
 std::string LinuxAppFolders::preferencesFolder() const {
-    return applicationFolderIn("XDG_CONFIG_HOME", ".config");
+    return marquettaIn(base::configRoot());
 }
 
 std::string LinuxAppFolders::runtimeFolder() const {

@@ -1,7 +1,7 @@
 // The application's folders on Linux: resources beside the installed program,
 // the cache, runtime, data and configuration folders in the user's XDG
-// folders. Each is looked
-// up on every call, so a test may point the environment elsewhere.
+// folders. Each is looked up on every call, so a test may point the
+// environment elsewhere.
 #pragma once
 
 #include "qmk/common/IAppFolders.h"
@@ -21,11 +21,13 @@ public:
     // else's is passed over (qmk::base::runtimeRoot).
     std::string runtimeFolder() const override;
     // marquetta in $XDG_DATA_HOME when that is an absolute path, else in
-    // ~/.local/share: the folder the printer library keeps its registered
-    // printers in too. Empty when the home folder is unknown.
+    // ~/.local/share (qmk::base::dataRoot): the folder the printer library
+    // keeps its registered printers in too. Empty when the home folder is
+    // unknown.
     std::string dataFolder() const override;
     // marquetta in $XDG_CONFIG_HOME when that is an absolute path, else in
-    // ~/.config. Empty when the home folder is unknown.
+    // ~/.config (qmk::base::configRoot). Empty when the home folder is
+    // unknown.
     std::string preferencesFolder() const override;
 
     // $HOME when it is an absolute path, else the user's entry in the

@@ -44,12 +44,30 @@ std::string homeFolder() {
     return entry.pw_dir;
 }
 
-std::string cacheRoot() {
-    if (std::string cache = absoluteVariable("XDG_CACHE_HOME"); !cache.empty()) {
-        return cache;
+namespace {
+
+// The XDG folder the variable names when it is absolute, else the home
+// folder's default for it.
+std::string xdgRoot(const char* variable, const char* homeDefault) {
+    if (std::string root = absoluteVariable(variable); !root.empty()) {
+        return root;
     }
     const std::string home = homeFolder();
-    return home.empty() ? std::string() : home + "/.cache";
+    return home.empty() ? std::string() : home + "/" + homeDefault;
+}
+
+} // namespace
+
+std::string cacheRoot() {
+    return xdgRoot("XDG_CACHE_HOME", ".cache");
+}
+
+std::string dataRoot() {
+    return xdgRoot("XDG_DATA_HOME", ".local/share");
+}
+
+std::string configRoot() {
+    return xdgRoot("XDG_CONFIG_HOME", ".config");
 }
 
 std::string runtimeRoot() {

@@ -119,6 +119,19 @@ TEST_F(PrivateFolders, TemporaryFolderIsPrivateInTheCacheMadeWhenMissing) {
     EXPECT_EQ(qmk::base::cacheRoot(), path("home") + "/.cache");
 }
 
+TEST_F(PrivateFolders, DataAndConfigurationRootsAreTheXdgFoldersOrTheHomeDefaults) {
+    setVariable("HOME", path("home").c_str());
+    setVariable("XDG_DATA_HOME", path("data").c_str());
+    setVariable("XDG_CONFIG_HOME", path("config").c_str());
+    EXPECT_EQ(qmk::base::dataRoot(), path("data"));
+    EXPECT_EQ(qmk::base::configRoot(), path("config"));
+    setVariable("XDG_DATA_HOME", "relative/data");
+    setVariable("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(qmk::base::dataRoot(), path("home") + "/.local/share");
+    EXPECT_EQ(qmk::base::configRoot(), path("home") + "/.config");
+    EXPECT_FALSE(fs::exists(path("home")));
+}
+
 // Records what the rule asks of the disk, and says yes.
 class RecordingFolders : public qmk::base::FolderMaker {
 public:

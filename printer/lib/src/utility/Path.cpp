@@ -7,19 +7,10 @@
 
 #include <climits>
 #include <cstdlib>
-#include <pwd.h>
 
 namespace dp::utility {
 
 namespace {
-
-std::string homeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
-}
 
 // The file name of the running program.
 std::string programName() {
@@ -80,15 +71,9 @@ std::string Path::GetTemporarilySavedDirectory(const std::string& name) {
 }
 
 std::string Path::GetEntryPrinterDirectory() {
-    std::string data;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        data = xdg;
-    } else {
-        const std::string home = homeFolder();
-        if (home.empty()) {
-            return {};
-        }
-        data = AppendPathComponent(home, ".local/share");
+    const std::string data = qmk::base::dataRoot();
+    if (data.empty()) {
+        return {};
     }
     return AppendPathComponent(data, "marquetta/VuriraZovov/EntryPrinter");
 }

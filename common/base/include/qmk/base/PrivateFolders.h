@@ -22,6 +22,13 @@ std::string homeFolder();
 // $XDG_CACHE_HOME when it is an absolute path, else ~/.cache; empty when
 // there is no home folder. Not created.
 std::string cacheRoot();
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; empty when
+// there is no home folder. Not created. The application's user data and the
+// printer library's registered printers lie in its marquetta folder.
+std::string dataRoot();
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; empty when
+// there is no home folder. Not created.
+std::string configRoot();
 // $XDG_RUNTIME_DIR when it is an absolute path naming an existing folder
 // owned by this user; empty otherwise.
 std::string runtimeRoot();
