@@ -12,5 +12,6 @@ IFileSystem& installedFileSystem();
 IClock& installedClock();
 IAppFolders& installedFolders();
 IDisplay& installedDisplay();
+ICustomPaperFile& installedCustomPaperFile();
 
 } // namespace qmk::common

@@ -58,4 +58,8 @@ IDisplay& installedDisplay() {
     return require(installed().display, "the display");
 }
 
+ICustomPaperFile& installedCustomPaperFile() {
+    return require(installed().customPaperFile, "the custom paper sizes file");
+}
+
 } // namespace qmk::common

@@ -3,6 +3,7 @@
 
 #include "LinuxAppFolders.h"
 #include "LinuxClock.h"
+#include "LinuxCustomPaperFile.h"
 #include "LinuxDisplay.h"
 #include "LinuxFileSystem.h"
 #include "LinuxMainThread.h"
@@ -19,6 +20,7 @@ void installLinuxPlatformServices() {
     services.clock = std::make_shared<LinuxClock>();
     services.folders = std::make_shared<LinuxAppFolders>();
     services.display = std::make_shared<LinuxDisplay>();
+    services.customPaperFile = std::make_shared<LinuxCustomPaperFile>();
     common::installPlatformServices(services);
 }
 

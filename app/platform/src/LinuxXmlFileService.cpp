@@ -3,6 +3,8 @@
 // between libxml2's tree and ours, and saves atomically.
 #include "LinuxXmlFileService.h"
 
+#include "XmlWriteRules.h"
+
 #include "qmk/base/XmlRead.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/platform/AtomicFile.h"
@@ -10,8 +12,6 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
-
-#include <cstring>
 
 namespace qmk::platform {
 
@@ -27,6 +27,9 @@ using base::xml::hasElementChild;
 using base::xml::isBlank;
 using base::xml::qualifiedName;
 using base::xml::textOf;
+using xmlwrite::chars;
+using xmlwrite::isWritableName;
+using xmlwrite::isWritableText;
 
 std::shared_ptr<XmlElement> convertElement(const xmlNode* node) {
     auto element = XmlNode::createElement(qualifiedName(node->name, node->ns), 0);
@@ -70,28 +73,6 @@ std::shared_ptr<XmlDocument> convertDocument(const base::xml::Document& parsed) 
     document->setVersion(textOf(doc->version));
     document->setEncoding(textOf(doc->encoding));
     return document;
-}
-
-// Only what reads back as the same tree is written.
-bool isWritableName(const std::string& name) {
-    return !name.empty() && xmlValidateName(reinterpret_cast<const xmlChar*>(name.c_str()), 0) == 0;
-}
-
-bool isWritableText(const std::string& value) {
-    if (xmlCheckUTF8(reinterpret_cast<const unsigned char*>(value.c_str())) == 0 ||
-        std::strlen(value.c_str()) != value.size()) {
-        return false;
-    }
-    for (unsigned char c : value) {
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            return false;
-        }
-    }
-    return true;
-}
-
-const xmlChar* chars(const std::string& value) {
-    return reinterpret_cast<const xmlChar*>(value.c_str());
 }
 
 // Builds libxml2's element for ours; false when the tree holds something that

@@ -1,7 +1,7 @@
 // What the core needs of the platform it runs on, gathered in one record: XML
 // files, the main thread's call queue, the file system, the clock, the
-// application's folders, the display, and the message box and file dialogs
-// of the user interface.
+// application's folders, the display, the message box and file dialogs
+// of the user interface, and the user's custom paper sizes file.
 //
 // A program installs its set once at start-up, before it starts any other
 // thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
@@ -9,8 +9,8 @@
 // exercise, between tests. The core reaches the services only through the
 // façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
 // FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now,
-// ApplicationDataPath, DisplayProfile, Screen::getPrimaryScreen and
-// MQTViewInfoUtils; a façade whose service is missing throws
+// ApplicationDataPath, DisplayProfile, Screen::getPrimaryScreen,
+// MQTViewInfoUtils and CustomPaperReaderWriter; a façade whose service is missing throws
 // std::logic_error naming it. The message box and the file dialogs are
 // reached through the presentation framework's MessageBox and FileDialog,
 // which answer without the user while none is installed (the user interface
@@ -19,6 +19,7 @@
 
 #include "qmk/common/IAppFolders.h"
 #include "qmk/common/IClock.h"
+#include "qmk/common/ICustomPaperFile.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/IFileDialog.h"
 #include "qmk/common/IFileSystem.h"
@@ -39,6 +40,7 @@ struct PlatformServices {
     std::shared_ptr<IDisplay> display;
     std::shared_ptr<IMessageBox> messageBox;
     std::shared_ptr<IFileDialog> fileDialog;
+    std::shared_ptr<ICustomPaperFile> customPaperFile;
 };
 
 // Replaces the whole set; a service left null is missing.
