@@ -1,6 +1,7 @@
 // LinuxCustomPaperFile: "custom_papersizes" with one "custom_papersize" per size.
 #include "LinuxCustomPaperFile.h"
 
+#include "XmlNodeAccess.h"
 #include "XmlWriteRules.h"
 
 #include "qmk/base/XmlRead.h"
@@ -15,6 +16,10 @@ namespace qmk::platform {
 
 using model::CustomPaperInfo;
 using model::UserDataReaderWriterUtils;
+using xmlnode::attributeOf;
+using xmlnode::contentOf;
+using xmlnode::firstChildNamed;
+using xmlnode::isElementNamed;
 
 namespace {
 
@@ -23,37 +28,6 @@ constexpr const char* kEntry = "custom_papersize";
 
 // Room reserved up front at most: a large maximum grows the list as it fills.
 constexpr unsigned int kMaxReserved = 256;
-
-bool isElementNamed(const xmlNode* node, const char* name) {
-    return node->type == XML_ELEMENT_NODE &&
-           base::xml::qualifiedName(node->name, node->ns) == name;
-}
-
-const xmlNode* firstChildNamed(const xmlNode* parent, const char* name) {
-    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (isElementNamed(child, name)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-std::string contentOf(const xmlNode* node) {
-    xmlChar* content = xmlNodeGetContent(node);
-    std::string text = base::xml::textOf(content);
-    xmlFree(content);
-    return text;
-}
-
-bool attributeOf(const xmlNode* node, const char* name, std::string& value) {
-    xmlChar* text = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (text == nullptr) {
-        return false;
-    }
-    value = base::xml::textOf(text);
-    xmlFree(text);
-    return true;
-}
 
 } // namespace
 

@@ -13,8 +13,7 @@ public:
               unsigned int maxCount) override;
     // False, nothing written, when an identifier or name is not UTF-8 text
     // that reads back the same.
-    bool write(const std::string& path,
-               const std::vector<model::CustomPaperInfo>& papers) override;
+    bool write(const std::string& path, const std::vector<model::CustomPaperInfo>& papers) override;
 };
 
 } // namespace qmk::platform

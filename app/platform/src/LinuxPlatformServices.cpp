@@ -7,6 +7,7 @@
 #include "LinuxDisplay.h"
 #include "LinuxFileSystem.h"
 #include "LinuxMainThread.h"
+#include "LinuxRegisteredLayoutFiles.h"
 #include "LinuxXmlFileService.h"
 #include "qmk/common/PlatformServices.h"
 
@@ -21,6 +22,7 @@ void installLinuxPlatformServices() {
     services.folders = std::make_shared<LinuxAppFolders>();
     services.display = std::make_shared<LinuxDisplay>();
     services.customPaperFile = std::make_shared<LinuxCustomPaperFile>();
+    services.registeredLayoutFiles = std::make_shared<LinuxRegisteredLayoutFiles>();
     common::installPlatformServices(services);
 }
 

@@ -50,13 +50,14 @@ TEST(CustomPaperFile, FailsForAnotherRootOrArgumentAndLeavesTheListAlone) {
 
 TEST(CustomPaperFile, SkipsRepeatsBadEntriesAndStopsAtTheMaximum) {
     const std::string path = makeTestFolder() + "/custom_paper.xml";
-    writeFile(path,
-              "<custom_papersizes>"
-              "<custom_papersize><name>no id</name><width>1</width><height>1</height></custom_papersize>"
-              "<custom_papersize id=\"h\"><name>no height</name><width>1</width></custom_papersize>" +
-                  paperEntry("a", "10", "first") + paperEntry("a", "20", "second") +
-                  paperEntry("b", "x") + paperEntry("b", "30") + paperEntry("c", "40", " spaced ") +
-                  "<other/>text</custom_papersizes>");
+    writeFile(
+        path,
+        "<custom_papersizes>"
+        "<custom_papersize><name>no id</name><width>1</width><height>1</height></custom_papersize>"
+        "<custom_papersize id=\"h\"><name>no height</name><width>1</width></custom_papersize>" +
+            paperEntry("a", "10", "first") + paperEntry("a", "20", "second") +
+            paperEntry("b", "x") + paperEntry("b", "30") + paperEntry("c", "40", " spaced ") +
+            "<other/>text</custom_papersizes>");
     std::vector<CustomPaperInfo> papers;
     ASSERT_TRUE(CustomPaperReaderWriter::read(path, &papers, 50));
     const std::vector<CustomPaperInfo> expected{{"a", "first", 10, 100},
@@ -83,11 +84,13 @@ TEST(CustomPaperFile, NumberRule) {
         uint32_t value;
     };
     const Case cases[] = {
-        {" 12 ", true, 12},        {"\t7\t", true, 7},         {"", true, 0},
-        {"   ", true, 0},          {"12\n", false, 12},        {"0x1F", true, 31},
-        {"010", true, 8},          {"-1", true, 0xFFFFFFFFu},  {"4294967297", true, 1},
-        {"99999999999999999999", true, 0xFFFFFFFFu},           {"1.5", false, 1},
-        {"12a", false, 12},        {"+5", true, 5},            {"0x", false, 0},
+        {" 12 ", true, 12},      {"\t7\t", true, 7},
+        {"", true, 0},           {"   ", true, 0},
+        {"12\n", false, 12},     {"0x1F", true, 31},
+        {"010", true, 8},        {"-1", true, 0xFFFFFFFFu},
+        {"4294967297", true, 1}, {"99999999999999999999", true, 0xFFFFFFFFu},
+        {"1.5", false, 1},       {"12a", false, 12},
+        {"+5", true, 5},         {"0x", false, 0},
     };
     for (const Case& c : cases) {
         uint32_t value = 77;
@@ -95,8 +98,10 @@ TEST(CustomPaperFile, NumberRule) {
             << '"' << c.text << '"';
         EXPECT_EQ(value, c.value) << '"' << c.text << '"';
     }
-    EXPECT_FALSE(
-        UserDataReaderWriterUtils::convertNSStringToUInt32(std::string("1\0" "2", 3), nullptr));
+    EXPECT_FALSE(UserDataReaderWriterUtils::convertNSStringToUInt32(std::string("1\0"
+                                                                                "2",
+                                                                                3),
+                                                                    nullptr));
 }
 
 TEST(CustomPaperFile, WritesWhatReadsBackAndKeepsTheOldFileOnFailure) {

@@ -1,11 +1,13 @@
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
-#include "qmk/common/Uuid.h"
-
 namespace qmk::model {
 
-std::string RegisteredLayoutIDGenerator::generate() {
-    return common::Uuid().stringValue();
+RegisteredLayoutIDGenerator::RegisteredLayoutIDGenerator()
+    : UniqueDateTimeStringGenerator("RegisteredLayout_", true,
+                                    DateTimeUtil::StringFormat::DateTimeWithSeconds, "", "", "") {}
+
+std::string RegisteredLayoutIDGenerator::generateID() {
+    return UniqueDateTimeStringGenerator::generateID() + ".xml";
 }
 
 } // namespace qmk::model

@@ -1,10 +1,79 @@
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 
 #include "RegisterLayoutItem.h"
+#include "qmk/common/FileSystemUtils.h"
 #include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutFileParser.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
+#include "qmk/layout/RegisteredLayoutWrappers.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include <algorithm>
+#include <map>
 
 namespace qmk::model {
+
+RegisteredLayoutSettingList::RegisteredLayoutSettingList()
+    : folder_(UserDataPath::getRegisteredLayoutDirPath()) {}
+
+std::string
+RegisteredLayoutSettingList::makeLayoutSettingFilePath(const std::string& fileName) const {
+    return common::FileSystemUtils::appendPathComponent(folder_, fileName);
+}
+
+bool RegisteredLayoutSettingList::loadFromFile() {
+    if (folder_.empty()) {
+        loaded_ = false;
+        return false;
+    }
+    RegisteredLayoutSettingListWrapper wrapper(*this);
+    loaded_ = RegisteredLayoutFileParser::loadRegisteredLayoutSettingList(
+        makeLayoutSettingFilePath(kListFileName), &wrapper);
+    return loaded_;
+}
+
+bool RegisteredLayoutSettingList::saveToFile() {
+    if (folder_.empty() || !common::FileSystemUtils::makeDirectory(folder_)) {
+        return false;
+    }
+    RegisteredLayoutSettingListWrapper wrapper(*this);
+    if (!RegisteredLayoutFileParser::writeRegisteredLayoutSettingList(
+            makeLayoutSettingFilePath(kListFileName), &wrapper)) {
+        return false;
+    }
+    loaded_ = true;
+    return true;
+}
+
+void RegisteredLayoutSettingList::removeLayout(const std::string& id) {
+    for (auto it = settings_.begin(); it != settings_.end(); ++it) {
+        if (*it && (*it)->getLayoutID() == id) {
+            const std::string fileName = (*it)->getFileName();
+            settings_.erase(it);
+            // The entry's own file: its identifier may name another layout's.
+            if (!folder_.empty() && common::FileSystemUtils::isPlainFileName(fileName)) {
+                common::FileSystemUtils::deleteFile(makeLayoutSettingFilePath(fileName));
+            }
+            return;
+        }
+    }
+}
+
+void RegisteredLayoutSettingList::cleanupLayoutSettings(
+    const std::vector<std::shared_ptr<RegisterLayoutItem>>& items) {
+    std::vector<std::string> gone;
+    for (const auto& s : settings_) {
+        const bool named = std::any_of(items.begin(), items.end(), [&](const auto& item) {
+            return item && s && item->getLayoutID() == s->getLayoutID();
+        });
+        if (s && !named) {
+            gone.push_back(s->getLayoutID());
+        }
+    }
+    for (const auto& id : gone) {
+        removeLayout(id);
+    }
+}
 
 RegisteredLayoutSettingList::Types
 RegisteredLayoutSettingList::getRegisteredLayoutTypeInfos() const {
@@ -53,9 +122,9 @@ RegisteredLayoutSettingList::getRegisteredLayoutSettings(TypeID category, bool b
     return result;
 }
 
-bool RegisteredLayoutSettingList::loadLayoutSettingFromFile(RegisteredLayoutSetting&,
-                                                            const std::string&) const {
-    return true;
+bool RegisteredLayoutSettingList::loadLayoutSettingFromFile(RegisteredLayoutSetting& setting,
+                                                            const std::string& folder) const {
+    return setting.loadFromFile(folder);
 }
 
 std::shared_ptr<RegisteredLayoutSetting>
@@ -90,6 +159,13 @@ std::string RegisteredLayoutSettingList::updateRegisteredLayoutSettings(
     RegisteredLayoutIDGenerator& ids, const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
     const LayoutInfo& layout, TypeID category, const std::string& paperSizeID, bool isBorderless,
     bool isRollFit, const IRotate90AngleCalculator&, const IImageRootAccessor&) {
+    cleanupLayoutSettings(items);
+    std::map<std::string, std::shared_ptr<RegisteredLayoutSetting>> byID;
+    for (const auto& s : settings_) {
+        if (s) {
+            byID.emplace(s->getLayoutID(), s);
+        }
+    }
     Settings kept;
     std::string newID;
     for (const auto& item : items) {
@@ -97,21 +173,26 @@ std::string RegisteredLayoutSettingList::updateRegisteredLayoutSettings(
             continue;
         }
         if (item->getIsExistingRegisterLayout()) {
-            if (auto s = layoutAtID(item->getLayoutID())) {
-                s->setName(item->getName());
-                kept.push_back(s);
+            if (auto found = byID.find(item->getLayoutID()); found != byID.end()) {
+                found->second->setName(item->getName());
+                kept.push_back(found->second);
             }
             continue;
         }
         auto s = RegisteredLayoutSetting::create(paperSizeID, isBorderless, isRollFit, category,
                                                  layout.getPaperOrient(),
                                                  layout.createRegisteredPageSetting());
-        newID = ids.generate();
-        s->setLayoutID(newID);
+        const std::string id = ids.generateID();
+        s->setLayoutID(id);
+        s->setFileName(id);
         s->setName(item->getName());
-        kept.push_back(s);
+        if (s->saveToFile(folder_)) {
+            kept.push_back(s);
+            newID = id;
+        }
     }
     settings_ = std::move(kept);
+    saveToFile();
     return newID;
 }
 

@@ -131,6 +131,8 @@ struct LayoutStartupParts {
     SlotSizeSettings slotSizes{*printSetting};
     SlotSizeSetting lastSlot{true, Size100mm(5000, 4000)};
     Rotate90AngleCalculator rotate90{category, printSetting};
+    // None: the layout makes the user's own list.
+    std::shared_ptr<RegisteredLayoutSettingList> registeredLayouts;
 
     // Starts the layout up on these parts and gives it the preset layout.
     void startUp(Layout& layout) { startUp(layout, imageRoot, modifier, printer); }
@@ -154,6 +156,7 @@ struct LayoutStartupParts {
         c.lastSlotAccessor = &lastSlot;
         c.lastSlotModifier = &lastSlot;
         c.rotate90 = &rotate90;
+        c.registeredLayouts = registeredLayouts;
         return c;
     }
 };

@@ -2,6 +2,7 @@
 // for the current category.
 #include "IndexLayout.h"
 #include "RegisterLayoutItem.h"
+#include "TestFolder.h"
 #include "qmk/layout/LayoutPasteboardItem.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
@@ -73,8 +74,9 @@ std::shared_ptr<RegisteredLayoutSetting> registered(const std::string& id, TypeI
 }
 
 struct RegisteredFixture {
+    // Its files in a folder of the test's own.
     std::shared_ptr<RegisteredLayoutSettingList> list =
-        std::make_shared<RegisteredLayoutSettingList>();
+        std::make_shared<RegisteredLayoutSettingList>(qmk::testing::makeTestFolder());
     std::shared_ptr<RegisterLayoutInfo> info = RegisterLayoutInfo::create();
     RegisteredFixture() {
         list->setSettings({registered("a", kCategoryStandard, false),

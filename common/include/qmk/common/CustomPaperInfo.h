@@ -11,8 +11,10 @@ namespace qmk::model {
 class CustomPaperInfo {
 public:
     CustomPaperInfo(std::string id, std::string name, uint32_t width_100mm, uint32_t height_100mm)
-        : id_(std::move(id)), name_(std::move(name)), width_100mm_(width_100mm),
-          height_100mm_(height_100mm) {}
+        : id_(std::move(id))
+        , name_(std::move(name))
+        , width_100mm_(width_100mm)
+        , height_100mm_(height_100mm) {}
 
     std::string id() const { return id_; }
     std::string name() const { return name_; }

@@ -1,7 +1,8 @@
 // What the core needs of the platform it runs on, gathered in one record: XML
 // files, the main thread's call queue, the file system, the clock, the
 // application's folders, the display, the message box and file dialogs
-// of the user interface, and the user's custom paper sizes file.
+// of the user interface, and the user's custom paper sizes and registered
+// layout files.
 //
 // A program installs its set once at start-up, before it starts any other
 // thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
@@ -10,7 +11,8 @@
 // façades XmlLoader (and XmlDocument), ThreadUtil (and the task controllers),
 // FileSystemUtils, PathUtil, localtime_s / gmtime_s, DateTimeUtil::now,
 // ApplicationDataPath, DisplayProfile, Screen::getPrimaryScreen,
-// MQTViewInfoUtils and CustomPaperReaderWriter; a façade whose service is missing throws
+// MQTViewInfoUtils, CustomPaperReaderWriter and the layout's
+// RegisteredLayoutFileParser; a façade whose service is missing throws
 // std::logic_error naming it. The message box and the file dialogs are
 // reached through the presentation framework's MessageBox and FileDialog,
 // which answer without the user while none is installed (the user interface
@@ -25,6 +27,7 @@
 #include "qmk/common/IFileSystem.h"
 #include "qmk/common/IMainThread.h"
 #include "qmk/common/IMessageBox.h"
+#include "qmk/common/IRegisteredLayoutFiles.h"
 #include "qmk/common/IXmlFileService.h"
 
 #include <memory>
@@ -41,6 +44,7 @@ struct PlatformServices {
     std::shared_ptr<IMessageBox> messageBox;
     std::shared_ptr<IFileDialog> fileDialog;
     std::shared_ptr<ICustomPaperFile> customPaperFile;
+    std::shared_ptr<IRegisteredLayoutFiles> registeredLayoutFiles;
 };
 
 // Replaces the whole set; a service left null is missing.

@@ -24,6 +24,14 @@ public:
     // leaving the old file untouched. True when the path holds the new content.
     static bool write(const std::string& path, const void* data, size_t size,
                       const std::function<bool(const std::string& tempPath)>& beforeRename = {});
+
+    // Moves a file that exists but cannot be read out of the way of its next
+    // save, so that the save does not overwrite what may still be recovered:
+    // renamed to "<file>.unreadable-<UTC time>" ("YYYYMMDDTHHMMSSZ", then
+    // "-1", "-2"... when taken), a name the stale-copy cleanup never
+    // removes. A link is moved, not its target. The new path; empty when
+    // nothing is at the path or the rename failed.
+    static std::string keepAside(const std::string& path);
 };
 
 } // namespace qmk::platform

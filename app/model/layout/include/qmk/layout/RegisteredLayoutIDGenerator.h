@@ -1,16 +1,18 @@
-// Makes identifiers for newly registered layouts.
+// Makes identifiers (and file names) for newly registered layouts:
+// "RegisteredLayout_" + the UTC time as YYYYMMDDhhmmss, "_1", "_2"... for
+// repeats within one second, then ".xml".
 #pragma once
+
+#include "qmk/common/DateTimeStringGenerator.h"
 
 #include <string>
 
 namespace qmk::model {
 
-class RegisteredLayoutIDGenerator {
+class RegisteredLayoutIDGenerator : public UniqueDateTimeStringGenerator {
 public:
-    RegisteredLayoutIDGenerator() = default;
-    virtual ~RegisteredLayoutIDGenerator() = default;
-    // A new identifier on every call.
-    virtual std::string generate();
+    RegisteredLayoutIDGenerator();
+    std::string generateID() override;
 };
 
 } // namespace qmk::model

@@ -1,6 +1,7 @@
 // A layout the user registered, or the description of the current custom
 // layout: the paper it was made for, its category and borderless and
-// roll-fit state, its orientation and its pages.
+// roll-fit state, its orientation and its pages. A registered layout's pages
+// live in a file of its own in the layouts' folder, read when first needed.
 #pragma once
 
 #include "qmk/layout/LayoutDefinitions.h"
@@ -23,6 +24,20 @@ public:
         s->setDatas(paperSizeID, isBorderless, isRollFit, category, orientation, std::move(pages));
         return s;
     }
+    // A list entry: no pages until its file is read.
+    static std::shared_ptr<RegisteredLayoutSetting>
+    create(const std::string& layoutID, const std::string& name, const std::string& paperSizeID,
+           bool isBorderless, bool isRollFit, const std::string& fileName, TypeID category) {
+        auto s = std::make_shared<RegisteredLayoutSetting>();
+        s->layoutID_ = layoutID;
+        s->name_ = name;
+        s->paperSizeID_ = paperSizeID;
+        s->isBorderless_ = isBorderless;
+        s->isRollFit_ = isRollFit;
+        s->fileName_ = fileName;
+        s->category_ = category;
+        return s;
+    }
     void setDatas(const std::string& paperSizeID, bool isBorderless, bool isRollFit,
                   TypeID category, LayoutOrientation orientation, Pages pages) {
         paperSizeID_ = paperSizeID;
@@ -38,15 +53,43 @@ public:
     void setLayoutID(const std::string& id) { layoutID_ = id; }
     const std::string& getName() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
+    // The name of its file inside the layouts' folder; empty for a layout
+    // held in memory only.
+    const std::string& getFileName() const { return fileName_; }
+    void setFileName(const std::string& fileName) { fileName_ = fileName; }
+    const std::string& getFileVersion() const { return fileVersion_; }
+    void setFileVersion(const std::string& version) { fileVersion_ = version; }
 
     const std::string& getPaperSizeID() const { return paperSizeID_; }
+    void setPaperSizeID(const std::string& id) { paperSizeID_ = id; }
     bool getIsBorderless() const { return isBorderless_; }
+    void setIsBorderless(bool value) { isBorderless_ = value; }
     bool getIsRollFit() const { return isRollFit_; }
+    void setIsRollFit(bool value) { isRollFit_ = value; }
     TypeID getLayoutCategory() const { return category_; }
+    void setLayoutCategory(TypeID category) { category_ = category; }
     LayoutOrientation getOrientation() const { return orientation_; }
+    void setOrientation(LayoutOrientation orientation) { orientation_ = orientation; }
     const Pages& getPages() const { return pages_; }
 
+    void addPage(const std::shared_ptr<RegisteredPageSetting>& page) { pages_.push_back(page); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // None outside 0 to pageCount() - 1.
+    std::shared_ptr<RegisteredPageSetting> pageSettingAtIndex(int index) const {
+        return index >= 0 && index < pageCount() ? pages_[static_cast<size_t>(index)] : nullptr;
+    }
+
+    // Whether the pages were read from or written to the file.
+    bool isLoaded() const { return loaded_; }
+    // Reads the pages from folder + file name once: true at once when already
+    // loaded, or for a layout held in memory only (no file name).
+    bool loadFromFile(const std::string& folder);
+    // Creates the folder when missing and writes the file; false for an empty
+    // folder, a file name that is not one plain name, or a failed write.
+    bool saveToFile(const std::string& folder);
+
 private:
+    std::string fileVersion_;
     std::string layoutID_;
     std::string name_;
     std::string paperSizeID_;
@@ -54,6 +97,8 @@ private:
     bool isRollFit_ = false;
     TypeID category_ = kCategoryStandard;
     LayoutOrientation orientation_ = LayoutOrientationNone;
+    bool loaded_ = false;
+    std::string fileName_;
     Pages pages_;
 };
 

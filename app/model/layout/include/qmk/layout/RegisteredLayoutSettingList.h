@@ -1,5 +1,7 @@
-// The layouts the user registered. The user-data service keeps their files;
-// this holds them for the running application.
+// The layouts the user registered: the list file "RegisteredLayoutSettings.xml"
+// and one file per layout, in the layouts' folder (by default the user data's
+// "Layout" folder), read and written through RegisteredLayoutFileParser. The
+// list is read at start-up; a layout's pages when first needed.
 #pragma once
 
 #include "qmk/layout/LayoutTypeInfo.h"
@@ -22,28 +24,47 @@ public:
     using Settings = std::vector<std::shared_ptr<RegisteredLayoutSetting>>;
     using Types = std::vector<std::shared_ptr<LayoutTypeInfo>>;
 
-    RegisteredLayoutSettingList() = default;
+    static constexpr const char* kListFileName = "RegisteredLayoutSettings.xml";
+
+    // In UserDataPath::getRegisteredLayoutDirPath.
+    RegisteredLayoutSettingList();
+    explicit RegisteredLayoutSettingList(std::string folder)
+        : folder_(std::move(folder)) {}
     virtual ~RegisteredLayoutSettingList() = default;
 
-    // Loads the registered layouts; the user-data service overrides it.
-    virtual void initializeAtStartup() {}
+    // Reads the list file.
+    virtual void initializeAtStartup() { loadFromFile(); }
 
-    // What the layout creators read when a registered layout is built. This
-    // list holds its layouts in memory and reads no files; the user-data
-    // service's list reads the list file and each layout's own file.
-    //
-    // Reads the list from its file; false on failure.
-    virtual bool loadFromFile() { return true; }
+    // Reads the list file; the result becomes the loaded flag. A missing or
+    // unreadable file leaves the list as it was (an unreadable one is kept
+    // aside under a new name, so the next save does not overwrite it).
+    virtual bool loadFromFile();
+    // Creates the folder when missing and writes the list file; false, nothing
+    // written, when the folder cannot be made.
+    bool saveToFile();
+    bool isLoaded() const { return loaded_; }
     // The registered layouts of the category and borderless state, in order.
     virtual Settings getRegisteredLayoutSettings(TypeID category, bool borderless) const;
-    // The folder that holds the layouts' own files.
-    virtual std::string folderPath() const { return {}; }
-    // Reads one layout's own file from the folder; false on failure.
+    // The folder that holds the list file and the layouts' own files.
+    virtual std::string folderPath() const { return folder_; }
+    std::string makeLayoutSettingFilePath(const std::string& fileName) const;
+    // Reads one layout's own file from the folder once; false on failure.
     virtual bool loadLayoutSettingFromFile(RegisteredLayoutSetting& setting,
                                            const std::string& folder) const;
 
     const Settings& getSettings() const { return settings_; }
+    Settings getRegisteredLayoutSettings() const { return settings_; }
     void setSettings(Settings settings) { settings_ = std::move(settings); }
+    void setLayoutSettings(Settings settings) { settings_ = std::move(settings); }
+    void appendLayoutSettings(const Settings& settings) {
+        settings_.insert(settings_.end(), settings.begin(), settings.end());
+    }
+    void clearAllLayoutSettings() {
+        settings_.clear();
+        loaded_ = false;
+    }
+    const std::string& getFileVersion() const { return fileVersion_; }
+    void setFileVersion(const std::string& version) { fileVersion_ = version; }
 
     // A new user-setting type for every registered layout, in list order.
     Types getRegisteredLayoutTypeInfos() const;
@@ -56,9 +77,15 @@ public:
     // False, outputs untouched, when there is no such layout.
     bool getLayoutSetting(const std::string& id, std::string* paperSizeID, bool* isRollFit,
                           TypeID* category) const;
+    // Takes the layout out of the list and deletes its file (by the entry's
+    // file name, never by the identifier); the list file is not written.
+    void removeLayout(const std::string& id);
+    // Removes so every layout whose identifier no item carries.
+    void cleanupLayoutSettings(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items);
     // Rewrites the list in the order of the items: kept layouts for existing
-    // entries, the current layout under a new identifier for a new one.
-    // Returns the new identifier, empty when none was registered.
+    // entries; for a new one the current layout under a new identifier, kept
+    // only when its file was written. Saves the list file. Returns the last
+    // new identifier, empty when none was registered.
     virtual std::string updateRegisteredLayoutSettings(
         RegisteredLayoutIDGenerator& ids,
         const std::vector<std::shared_ptr<RegisterLayoutItem>>& items, const LayoutInfo& layout,
@@ -66,6 +93,9 @@ public:
         const IRotate90AngleCalculator& rotation, const IImageRootAccessor& images);
 
 private:
+    bool loaded_ = false;
+    std::string fileVersion_;
+    std::string folder_;
     Settings settings_;
 };
 

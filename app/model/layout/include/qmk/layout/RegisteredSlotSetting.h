@@ -11,6 +11,7 @@ namespace qmk::model {
 
 class RegisteredSlotSetting {
 public:
+    // The rectangle is copied; none stays none.
     static std::shared_ptr<RegisteredSlotSetting> create(bool isAspectRatioFixed,
                                                          RelativeImageRotate rotate,
                                                          bool isInscribed,
@@ -21,6 +22,12 @@ public:
         s->isInscribed_ = isInscribed;
         s->rect_ = rect ? Rect::create(*rect) : nullptr;
         return s;
+    }
+    static std::shared_ptr<RegisteredSlotSetting>
+    clone(const std::shared_ptr<RegisteredSlotSetting>& slot) {
+        return slot ? create(slot->isAspectRatioFixed_, slot->rotate_, slot->isInscribed_,
+                             slot->rect_)
+                    : nullptr;
     }
     bool getIsAspectRatioFixed() const { return isAspectRatioFixed_; }
     RelativeImageRotate getRotate() const { return rotate_; }
