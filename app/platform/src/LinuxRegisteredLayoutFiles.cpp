@@ -139,8 +139,7 @@ struct LayoutHeader {
 bool isValidLayoutSettingData(const LayoutHeader& header) {
     return !header.id.empty() && !header.name.empty() && !header.paperSizeID.empty() &&
            isValidIsBorderless(header.isBorderless) && isValidIsRollFit(header.isRollFit) &&
-           isValidLayoutCategoryType(header.category) &&
-           isValidPaperOrientaion(header.orientation);
+           isValidLayoutCategoryType(header.category) && isValidPaperOrientaion(header.orientation);
 }
 
 // A stored rotation is a quarter-turn count; anything else reads as none.
@@ -264,9 +263,9 @@ bool LinuxRegisteredLayoutFiles::loadList(const std::string& path,
         if (!isValidLayoutSettingListData(entry)) {
             continue;
         }
-        auto setting = list.createLayoutSetting(
-            entry.id, entry.name, entry.paperSizeID, toBool(entry.isBorderless),
-            toBool(entry.isRollFit), entry.fileName, toTypeID(entry.category), version);
+        auto setting = list.createLayoutSetting(entry.id, entry.name, entry.paperSizeID,
+                                                toBool(entry.isBorderless), toBool(entry.isRollFit),
+                                                entry.fileName, toTypeID(entry.category), version);
         if (setting) {
             settings.push_back(std::move(setting));
         }

@@ -164,3 +164,23 @@ TEST(AtomicFile, SavesFilesWhoseNamesLeaveNoRoomForTheCopysSuffix) {
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
     }
 }
+
+TEST(AtomicFile, KeepAsideMovesTheFileUnderAFreshNameTheNextSavesLeave) {
+    const std::string folder = makeTestFolder();
+    const std::string path = folder + "/list.xml";
+    EXPECT_EQ(AtomicFile::keepAside(path), "");
+    save(path, "first");
+    const std::string first = AtomicFile::keepAside(path);
+    save(path, "second");
+    const std::string second = AtomicFile::keepAside(path);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.rfind(path + ".unreadable-", 0), 0u);
+    EXPECT_FALSE(fs::exists(path));
+    save(path, "third");
+    save(path, "fourth");
+    EXPECT_EQ(readFile(first), "first");
+    EXPECT_EQ(readFile(second), "second");
+    EXPECT_EQ(namesIn(folder).size(), 3u);
+}

@@ -8,7 +8,9 @@ namespace {
 
 // A wrapper that keeps its object alive beside the plain reference it holds.
 template <class Wrapper, class Object> struct Holding : Wrapper {
-    explicit Holding(std::shared_ptr<Object> object) : Wrapper(*object), held(std::move(object)) {}
+    explicit Holding(std::shared_ptr<Object> object)
+        : Wrapper(*object)
+        , held(std::move(object)) {}
     std::shared_ptr<Object> held;
 };
 

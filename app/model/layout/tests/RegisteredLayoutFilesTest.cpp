@@ -72,10 +72,9 @@ std::vector<std::vector<SlotView>> slotsOf(const RegisteredLayoutSetting::Pages&
     for (const auto& page : pages) {
         view.emplace_back();
         for (const auto& slot : page->getImageSlots()) {
-            view.back().push_back({slot->getRect() ? slot->getRect()->getValue()
-                                                   : qmk::common::RectValue<int32_t>{},
-                                   slot->getIsAspectRatioFixed(), slot->getRotate(),
-                                   slot->getIsInscribed()});
+            view.back().push_back(
+                {slot->getRect() ? slot->getRect()->getValue() : qmk::common::RectValue<int32_t>{},
+                 slot->getIsAspectRatioFixed(), slot->getRotate(), slot->getIsInscribed()});
         }
     }
     return view;
@@ -181,10 +180,10 @@ TEST(RegisteredLayoutFiles, ListRoundTripsNamesAndTurnsEveryOtherCategoryIntoLay
     EXPECT_EQ(back.getSettings()[1]->getLayoutCategory(), kCategoryArrange);
     EXPECT_EQ(back.getFileVersion(), "1.1.0");
 
-    EXPECT_FALSE(RegisteredLayoutFileParser::writeRegisteredLayoutSettingList(
-        folder + "/null.xml", nullptr));
-    EXPECT_FALSE(RegisteredLayoutFileParser::writeRegisteredLayoutSetting(folder + "/null.xml",
-                                                                          nullptr));
+    EXPECT_FALSE(RegisteredLayoutFileParser::writeRegisteredLayoutSettingList(folder + "/null.xml",
+                                                                              nullptr));
+    EXPECT_FALSE(
+        RegisteredLayoutFileParser::writeRegisteredLayoutSetting(folder + "/null.xml", nullptr));
     EXPECT_FALSE(fs::exists(folder + "/null.xml"));
 }
 
@@ -317,10 +316,9 @@ TEST(RegisteredLayouts, RemovalDeletesTheEntrysOwnFileNotTheOneItsIdentifierName
     writeFile(folder + "/mine.xml", "m");
     writeFile(folder + "/other.xml", "o");
     RegisteredLayoutSettingList list(folder);
-    list.setSettings({RegisteredLayoutSetting::create("other.xml", "n", "A4", false, false,
-                                                      "mine.xml", 0),
-                      RegisteredLayoutSetting::create("x", "n", "A4", false, false, "other.xml",
-                                                      0)});
+    list.setSettings(
+        {RegisteredLayoutSetting::create("other.xml", "n", "A4", false, false, "mine.xml", 0),
+         RegisteredLayoutSetting::create("x", "n", "A4", false, false, "other.xml", 0)});
     list.removeLayout("other.xml");
     EXPECT_FALSE(fs::exists(folder + "/mine.xml"));
     EXPECT_TRUE(fs::exists(folder + "/other.xml"));

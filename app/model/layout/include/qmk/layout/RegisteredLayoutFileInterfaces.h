@@ -47,7 +47,8 @@ public:
 class IRegisteredPageSetting {
 public:
     virtual ~IRegisteredPageSetting() = default;
-    virtual void setImageSlots(const std::vector<std::shared_ptr<RegisteredSlotSetting>>& slots) = 0;
+    virtual void
+    setImageSlots(const std::vector<std::shared_ptr<RegisteredSlotSetting>>& slots) = 0;
     virtual int slotCount() const = 0;
     // None outside 0 to slotCount() - 1.
     virtual std::shared_ptr<IRegisteredSlotSetting> slotSettingAtIndex(int index) const = 0;

@@ -11,7 +11,8 @@ class RegisteredLayoutSettingList;
 
 class RegisteredLayoutSettingListWrapper : public IRegisteredLayoutSettingList {
 public:
-    explicit RegisteredLayoutSettingListWrapper(RegisteredLayoutSettingList& list) : list_(list) {}
+    explicit RegisteredLayoutSettingListWrapper(RegisteredLayoutSettingList& list)
+        : list_(list) {}
     virtual ~RegisteredLayoutSettingListWrapper() = default;
 
     std::shared_ptr<RegisteredLayoutSetting>
@@ -19,8 +20,8 @@ public:
                         const std::string& paperSizeID, bool isBorderless, bool isRollFit,
                         const std::string& fileName, TypeID category,
                         const std::string& fileVersion) override;
-    void
-    setLayoutSettings(const std::vector<std::shared_ptr<RegisteredLayoutSetting>>& settings) override;
+    void setLayoutSettings(
+        const std::vector<std::shared_ptr<RegisteredLayoutSetting>>& settings) override;
     std::vector<std::shared_ptr<IRegisteredLayoutSetting>>
     getRegisteredLayoutSettings() const override;
     void setFileVersion(const std::string& version) override;
@@ -31,7 +32,8 @@ private:
 
 class RegisteredSlotSettingWrapper : public IRegisteredSlotSetting {
 public:
-    explicit RegisteredSlotSettingWrapper(const RegisteredSlotSetting& slot) : slot_(slot) {}
+    explicit RegisteredSlotSettingWrapper(const RegisteredSlotSetting& slot)
+        : slot_(slot) {}
     common::RectValue<int> rect_100mm() const override;
     bool isAspectRatioFixed() const override { return slot_.getIsAspectRatioFixed(); }
     RelativeImageRotate rotate() const override { return slot_.getRotate(); }
@@ -43,7 +45,8 @@ private:
 
 class RegisteredPageSettingWrapper : public IRegisteredPageSetting {
 public:
-    explicit RegisteredPageSettingWrapper(RegisteredPageSetting& page) : page_(page) {}
+    explicit RegisteredPageSettingWrapper(RegisteredPageSetting& page)
+        : page_(page) {}
     void setImageSlots(const std::vector<std::shared_ptr<RegisteredSlotSetting>>& slots) override {
         page_.setImageSlots(slots);
     }
@@ -56,7 +59,8 @@ private:
 
 class RegisteredLayoutSettingWrapper : public IRegisteredLayoutSetting {
 public:
-    explicit RegisteredLayoutSettingWrapper(RegisteredLayoutSetting& layout) : layout_(layout) {}
+    explicit RegisteredLayoutSettingWrapper(RegisteredLayoutSetting& layout)
+        : layout_(layout) {}
 
     void addPage(const std::shared_ptr<RegisteredPageSetting>& page) override {
         layout_.addPage(page);
@@ -89,7 +93,8 @@ public:
     }
     std::shared_ptr<RegisteredSlotSetting>
     createRegisteredSlotSetting(bool isAspectRatioFixed, RelativeImageRotate rotate,
-                                bool isInscribed, const common::RectValue<int>& rect) const override;
+                                bool isInscribed,
+                                const common::RectValue<int>& rect) const override;
 
 private:
     RegisteredLayoutSetting& layout_;
