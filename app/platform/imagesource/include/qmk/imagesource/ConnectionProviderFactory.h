@@ -12,10 +12,10 @@ namespace qmk::model {
 
 class ConnectionProviderFactory {
 public:
-    // Launch kind 3 gives the file source. The host sources (0 the
-    // RAW-development host with its proxy, 1 the Lightroom folder hand-off
-    // with its folder, 2 the Photoshop plug-in with its proxy) are not
-    // available yet and give, like any other kind, an empty pointer.
+    // Launch kind 3 gives the file source, 1 the Lightroom hand-off source of
+    // the folder. The host sources (0 the RAW-development host, 2 the
+    // Photoshop plug-in) are not available yet and give, like any other
+    // kind, an empty pointer.
     static std::shared_ptr<ConnectionProvider>
     createConnectionProvider(LaunchAppType type, void* connection, const std::string& folder);
 };
