@@ -26,9 +26,14 @@ bool RegisteredLayoutSettingList::loadFromFile() {
         loaded_ = false;
         return false;
     }
+    const std::string path = makeLayoutSettingFilePath(kListFileName);
+    // No file yet: nothing was registered or saved, and what the list holds
+    // stays what there is.
+    if (!common::FileSystemUtils::isFileExist(path)) {
+        return true;
+    }
     RegisteredLayoutSettingListWrapper wrapper(*this);
-    loaded_ = RegisteredLayoutFileParser::loadRegisteredLayoutSettingList(
-        makeLayoutSettingFilePath(kListFileName), &wrapper);
+    loaded_ = RegisteredLayoutFileParser::loadRegisteredLayoutSettingList(path, &wrapper);
     return loaded_;
 }
 

@@ -263,6 +263,18 @@ TEST(RegisteredLayoutFiles, LayoutFileValueRules) {
     EXPECT_FALSE(untouched->loadFromFile(folder));
     EXPECT_EQ(untouched->getLayoutID(), "id");
     EXPECT_EQ(untouched->pageCount(), 0);
+    // A bad slot in a later page fails the read and adds no page, so a later
+    // read does not repeat the first page.
+    writeFile(folder + "/l.xml",
+              "<LayoutSetting><ID>x</ID><Name>n</Name><LayoutCategoryType>LAYOUT"
+              "</LayoutCategoryType><PaperSizeID>A4</PaperSizeID><IsBorderless>FALSE"
+              "</IsBorderless><IsRollFit>FALSE</IsRollFit><PaperOrientation>PORTRAIT"
+              "</PaperOrientation><PageSetting>" +
+                  slotXml("1") + "</PageSetting><PageSetting>" + slotXml("1.5") +
+                  "</PageSetting></LayoutSetting>");
+    EXPECT_FALSE(untouched->loadFromFile(folder));
+    EXPECT_FALSE(untouched->loadFromFile(folder));
+    EXPECT_EQ(untouched->pageCount(), 0);
     // A stored rotation is restored.
     writeFile(folder + "/l.xml", layoutXml(slotXml("1", "3") + slotXml("1", "x")));
     auto rotated = readLayoutFile(folder, "l.xml");
@@ -329,6 +341,12 @@ TEST(RegisteredLayouts, RemovalDeletesTheEntrysOwnFileNotTheOneItsIdentifierName
 
 TEST(RegisteredLayouts, AnUnparsableListSurvivesBesideTheRewrittenOne) {
     const std::string folder = makeTestFolder();
+    // No list file yet is no failure.
+    RegisteredLayoutSettingList none(folder);
+    none.setSettings({RegisteredLayoutSetting::create("a", "n", "A4", false, false, "a.xml", 0)});
+    EXPECT_TRUE(none.loadFromFile());
+    EXPECT_EQ(none.getSettings().size(), 1u);
+
     const std::string damaged = "<LayoutSettings>" + listEntryXml("a", "a.xml");
     writeFile(folder + "/RegisteredLayoutSettings.xml", damaged);
     RegisteredLayoutSettingList list(folder);

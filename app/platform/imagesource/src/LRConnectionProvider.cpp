@@ -28,7 +28,8 @@ std::string joined(const std::string& folder, const std::string& name) {
 
 bool hasTiffExtension(const std::string& name) {
     const auto dot = name.rfind('.');
-    return dot != std::string::npos && dot != 0 && name.compare(dot, std::string::npos, ".tif") == 0;
+    return dot != std::string::npos && dot != 0 &&
+           name.compare(dot, std::string::npos, ".tif") == 0;
 }
 
 // The entry names of a folder in its listing order; none when it cannot be
@@ -82,14 +83,14 @@ uint32_t readHostVersion(const std::string& folder) {
 
 bool isRegularAt(int dirFd, const std::string& name) {
     struct stat info {};
-    return ::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(info.st_mode);
+    return ::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
 
 LRConnectionProvider::LRConnectionProvider(const std::string& folderPath)
-    : folderPath_(folderPath), hostVersion_(readHostVersion(folderPath)) {
+    : folderPath_(folderPath)
+    , hostVersion_(readHostVersion(folderPath)) {
     createImageDataList(folderPath);
 }
 
@@ -210,15 +211,17 @@ unsigned int LRConnectionProvider::createImageDataSpec(unsigned int index,
                                                             resolution);
 }
 
-unsigned int LRConnectionProvider::createImageData(
-    unsigned int index, const ILImageSize& size, const ILTrimRect& trim, ILImageMode,
-    unsigned int, std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes, BitDepth* depth,
-    std::vector<std::shared_ptr<AdditionalData>>*, ILImageSize* resultSize) {
+unsigned int LRConnectionProvider::createImageData(unsigned int index, const ILImageSize& size,
+                                                   const ILTrimRect& trim, ILImageMode,
+                                                   unsigned int, std::unique_ptr<DataStore>* pixels,
+                                                   unsigned int* rowBytes, BitDepth* depth,
+                                                   std::vector<std::shared_ptr<AdditionalData>>*,
+                                                   ILImageSize* resultSize) {
     if (index >= imageFiles_.size()) {
         return ILResult::InvalidArgument;
     }
-    return SingleConnectionProvider::createImageDataSub(imageFiles_[index].path, size, trim,
-                                                        pixels, rowBytes, depth, resultSize);
+    return SingleConnectionProvider::createImageDataSub(imageFiles_[index].path, size, trim, pixels,
+                                                        rowBytes, depth, resultSize);
 }
 
 unsigned int LRConnectionProvider::createImageDataSpec(const std::string&,

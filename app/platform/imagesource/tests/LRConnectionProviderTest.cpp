@@ -1,10 +1,10 @@
 // The Lightroom hand-off folder: TIFFs made through libtiff, listed, read
 // through the file source, and removed with the source only where they are
 // the hand-off's own.
+#include "qmk/imagesource/LRConnectionProvider.h"
 #include "ImageFileFixture.h"
 #include "SourceTestSupport.h"
 #include "qmk/imagesource/ConnectionProviderFactory.h"
-#include "qmk/imagesource/LRConnectionProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ void writeText(const fs::path& path, const std::string& text) {
 struct HandOff {
     fs::path folder;
 
-    HandOff(const ImageFiles& files, const std::vector<std::string>& tiffs,
-            const char* info = "6", const std::string& name = "handoff")
+    HandOff(const ImageFiles& files, const std::vector<std::string>& tiffs, const char* info = "6",
+            const std::string& name = "handoff")
         : folder(fs::path(files.folder()) / name) {
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -87,22 +87,21 @@ TEST(LRConnectionProvider, ListsTifFilesOfTheFolderAndItsDirectSubFolders) {
     std::shared_ptr<Resolution> resolution;
     EXPECT_EQ(source->createImageDataSpec(0, &spec, &exif, &resolution), 0u);
     EXPECT_EQ(source->createImageDataSpec(3, &spec, &exif, &resolution), 1u);
-    EXPECT_EQ(source->createImageDataSpec(source->imageFiles()[0], &spec, &exif, &resolution),
-              4u);
+    EXPECT_EQ(source->createImageDataSpec(source->imageFiles()[0], &spec, &exif, &resolution), 4u);
     std::unique_ptr<DataStore> pixels;
     unsigned int rowBytes = 0;
     BitDepth depth = BitDepth::None;
     ILImageSize result{};
-    EXPECT_EQ(source->createImageData(1, ILImageSize{6, 4}, ILTrimRect{}, ILImageMode{}, 0,
-                                      &pixels, &rowBytes, &depth, nullptr, &result),
+    EXPECT_EQ(source->createImageData(1, ILImageSize{6, 4}, ILTrimRect{}, ILImageMode{}, 0, &pixels,
+                                      &rowBytes, &depth, nullptr, &result),
               0u);
     EXPECT_EQ(result.width, 6u);
     EXPECT_EQ(rowBytes, 18u);
 }
 
 TEST(LRConnectionProvider, HostVersionFromLrInfo) {
-    const std::pair<const char*, unsigned int> cases[] = {
-        {"6", 6}, {" 12\n", 12}, {"x", 0}, {"", 0}, {"7abc", 7}, {nullptr, 0}};
+    const std::pair<const char*, unsigned int> cases[] = {{"6", 6}, {" 12\n", 12}, {"x", 0},
+                                                          {"", 0},  {"7abc", 7},   {nullptr, 0}};
     ImageFiles files;
     for (const auto& [text, version] : cases) {
         HandOff handOff(files, {}, text);

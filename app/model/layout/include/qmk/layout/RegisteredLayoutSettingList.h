@@ -35,9 +35,10 @@ public:
     // Reads the list file.
     virtual void initializeAtStartup() { loadFromFile(); }
 
-    // Reads the list file; the result becomes the loaded flag. A missing or
-    // unreadable file leaves the list as it was (an unreadable one is kept
-    // aside under a new name, so the next save does not overwrite it).
+    // Reads the list file; the result becomes the loaded flag. No file is no
+    // failure: true, the list as it was. An unreadable file gives false and
+    // leaves the list as it was; it is kept aside under a new name, so the
+    // next save does not overwrite it.
     virtual bool loadFromFile();
     // Creates the folder when missing and writes the list file; false, nothing
     // written, when the folder cannot be made.
