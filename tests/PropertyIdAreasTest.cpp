@@ -9,6 +9,7 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/printjob/PrintJobPropertyIds.h"
 
 #include "TestPropertyIds.h"
 
@@ -22,9 +23,9 @@ namespace {
 
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
-    pid_area::common,    pid_area::environment, pid_area::layout,
-    pid_area::layoutgen, pid_area::image,       pid_area::color,
-    pid_area::mediator,  pid_area::test,        pid_area::pm_framework,
+    pid_area::common, pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
+    pid_area::image,  pid_area::color,        pid_area::mediator, pid_area::printjob,
+    pid_area::test,   pid_area::pm_framework,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
