@@ -11,6 +11,8 @@
     X(RectDoublePresentationModel_Left, 744)                                                       \
     X(RectDoublePresentationModel_Model, 745)                                                      \
     X(RectDoublePresentationModel_Top, 746)                                                        \
-    X(RectDoublePresentationModel_Width, 747)
+    X(RectDoublePresentationModel_Width, 747)                                                      \
+    X(RequestStatusInfoPresentationModel_Model, 16000)                                             \
+    X(RequestStatusInfoPresentationModel_RequestStatus, 792)
 
 QMK_PROPERTY_ID_AREA(pm_framework, 16000, 16099, QMK_PM_FRAMEWORK_PROPERTY_IDS)

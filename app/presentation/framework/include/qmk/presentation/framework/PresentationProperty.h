@@ -22,7 +22,10 @@
 // The head macro comes first in the class, then the model macro (if any),
 // then the properties in declaration order. A class generated as one class
 // without the split uses QMK_PM_SINGLE_CLASS: its create runs the constructed
-// callback and nothing else (no initialize()).
+// callback and nothing else (no initialize()). A class that no view model
+// mirrors (only other presentation models observe it) uses
+// QMK_PM_UNMIRRORED_CLASS(X): no callback table, install functions or
+// destructing callback, and its properties have no callbacks either.
 //
 // ---- the class head (QMK_PM_CLASS, QMK_PM_SINGLE_CLASS) ---------------------
 //   static installConstructedCallback(UiCallback), installDestructingCallback(UiCallback)
@@ -113,6 +116,11 @@
 //                                              (bases ObjectPresentationModel, Observable,
 //                                              Observer): every step that changes P also
 //                                              announces it as pid::OwnId
+//   QMK_PM_OBSERVABLE_FOLLOWER(T, P, ModelId, OwnId)
+//                                              follows the model's P and announces it as
+//                                              pid::OwnId, without a callback; its setters
+//                                              store and announce but never push into the
+//                                              model
 //   QMK_PM_WINDOW(W, P)                        a window the owner opened (see below)
 //   QMK_PM_FROM_VIEW_MODEL(P)                  adds setFromViewModelP(v): setFromObserverP
 //                                              (v, own, false), no comparison (the view
@@ -189,17 +197,28 @@ template <class Self> struct PmLink {
 
 // ---- class heads ----------------------------------------------------------------
 
-#define QMK_PM_HEAD_(Self, Name, SETUP)                                                            \
+// What every class head declares: the class's own name for itself, its
+// property table and its own observer.
+#define QMK_PM_SELF_(Self)                                                                         \
 protected:                                                                                         \
     using QmkPmSelf = Self;                                                                        \
+    ::qmk::model::Observer* qmkOwnObserver() {                                                     \
+        return this;                                                                               \
+    }                                                                                              \
                                                                                                    \
+public:                                                                                            \
+    static ::qmk::view_model::detail::PmPropertyTable<Self>& qmkProperties() {                     \
+        static ::qmk::view_model::detail::PmPropertyTable<Self> table;                             \
+        return table;                                                                              \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+#define QMK_PM_HEAD_(Self, Name, SETUP)                                                            \
+    QMK_PM_SELF_(Self)                                                                             \
 public:                                                                                            \
     static ::qmk::view_model::CallbackTable& qmkCallbacks() {                                      \
         static ::qmk::view_model::CallbackTable table{Name, &QmkPmSelf::qmkObjectOf};              \
-        return table;                                                                              \
-    }                                                                                              \
-    static ::qmk::view_model::detail::PmPropertyTable<Self>& qmkProperties() {                     \
-        static ::qmk::view_model::detail::PmPropertyTable<Self> table;                             \
         return table;                                                                              \
     }                                                                                              \
     static void installConstructedCallback(::qmk::view_model::UiCallback callback) {               \
@@ -221,11 +240,6 @@ public:                                                                         
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
-protected:                                                                                         \
-    ::qmk::model::Observer* qmkOwnObserver() {                                                     \
-        return this;                                                                               \
-    }                                                                                              \
-                                                                                                   \
 private:                                                                                           \
     static std::shared_ptr<::qmk::view_model::ObjectPresentationModel> qmkObjectOf(void* arg) {    \
         return *static_cast<std::shared_ptr<Self>*>(arg);                                          \
@@ -244,6 +258,15 @@ public:                                                                         
 private:
 
 #define QMK_PM_SINGLE_CLASS(Self, Name) QMK_PM_HEAD_(Self, Name, )
+
+// A class no view model mirrors: no callback table, no install functions;
+// qmk::createInstance<X>() only makes the instance.
+#define QMK_PM_UNMIRRORED_CLASS(Self)                                                              \
+    QMK_PM_SELF_(Self)                                                                             \
+public:                                                                                            \
+    static void setUpInstance(const std::shared_ptr<Self>&) {}                                     \
+                                                                                                   \
+private:
 
 // ---- the bound model ---------------------------------------------------------------
 
@@ -522,6 +545,11 @@ private:                                                                        
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
                        QMK_PM_RECEIVE_UI_(P), QMK_PM_ANNOUNCE_(OwnId),                             \
                        QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
+
+#define QMK_PM_OBSERVABLE_FOLLOWER(T, P, ModelId, OwnId)                                           \
+    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), )                                                \
+    QMK_PM_SETTERS_(T, P, , )                                                                      \
+    QMK_PM_FOLLOW_(T, P, ModelId, , , , QMK_PM_RECEIVE_ANNOUNCE_(OwnId), )
 
 #define QMK_PM_BOUND_CHILD(C, P, ModelId)                                                          \
     QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
