@@ -4,9 +4,9 @@
 // 256 KiB straight to the same listener's data channel, in the same run.
 // Reported: each run's time and the ratio of the send's time to the time the
 // link rate gives for its bytes.
-#include "dp/PrintJobFileManager.h"
-#include "dp/SendJobList.h"
-#include "dp/SendJobTask.h"
+#include "dp/jobfile/PrintJobFileManager.h"
+#include "dp/jobmanager/SendJobList.h"
+#include "dp/jobmanager/SendJobTask.h"
 #include "printeremu/LinkProtocol.h"
 #include "printeremu/LinkSocket.h"
 #include "printeremu/PrinterEmulator.h"

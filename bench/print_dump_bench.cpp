@@ -5,11 +5,11 @@
 // it, in the same run, a memcpy of the band (the anchor), the white-line
 // detection of the band alone and the plane split with the bit conversion
 // alone. Reports megapixels per second.
-#include "dp/print/ClassFactor.h"
-#include "dp/print/DataConvert.h"
-#include "dp/print/PrintDataDump.h"
-#include "dp/print/RasterWorkers.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/ClassFactor.h"
+#include "dp/rasterprint/DataConvert.h"
+#include "dp/rasterprint/PrintDataDump.h"
+#include "dp/rasterprint/RasterWorkers.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 
 #include <benchmark/benchmark.h>
 

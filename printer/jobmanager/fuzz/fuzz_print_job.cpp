@@ -1,6 +1,6 @@
 // "print.job" as another program may have left it: read, and when it reads,
 // written again and read back to the same record.
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include "FuzzSupport.h"
 

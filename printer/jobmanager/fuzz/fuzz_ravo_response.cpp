@@ -1,5 +1,5 @@
 // A printer's answer, parsed by every response class.
-#include "dp/RavoCommandResponse.h"
+#include "dp/jobmanager/RavoCommandResponse.h"
 
 #include <cstddef>
 #include <cstdint>

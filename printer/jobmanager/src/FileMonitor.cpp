@@ -1,5 +1,5 @@
 // FileMonitor over its presenter.
-#include "dp/FileMonitor.h"
+#include "dp/jobmanager/FileMonitor.h"
 
 #include "FilePresenter.h"
 

@@ -1,8 +1,8 @@
 // The network sessions through qzmpu2's interface table.
-#include "dp/NetworkPrinter.h"
+#include "dp/jobmanager/NetworkPrinter.h"
 
 #include "dp/NetworkChannelPlugIn.h"
-#include "dp/SendClock.h"
+#include "dp/jobmanager/SendClock.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // The plug-in loading every printer connection shares.
-#include "dp/Printer.h"
+#include "dp/jobmanager/Printer.h"
 
 #include "dp/FactoryPlugIn.h"
 

@@ -1,8 +1,8 @@
 // The command documents through the RAVO command library: a sizing call,
 // then the call into a zero-filled buffer of that size.
-#include "dp/RavoCommandCreator.h"
+#include "dp/jobmanager/RavoCommandCreator.h"
 
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 namespace dp {
 

@@ -1,7 +1,7 @@
 // Parsing the printers' answers into their records.
-#include "dp/RavoCommandResponse.h"
+#include "dp/jobmanager/RavoCommandResponse.h"
 
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
 
 #include <utility>
 

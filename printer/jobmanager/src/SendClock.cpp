@@ -1,5 +1,5 @@
 // The steady clock the sending runs on, and the manual clock of the tests.
-#include "dp/SendClock.h"
+#include "dp/jobmanager/SendClock.h"
 
 #include <algorithm>
 #include <utility>

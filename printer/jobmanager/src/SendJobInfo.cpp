@@ -1,5 +1,5 @@
 // The listed job's record.
-#include "dp/SendJobInfo.h"
+#include "dp/jobmanager/SendJobInfo.h"
 
 #include <utility>
 

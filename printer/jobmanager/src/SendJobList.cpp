@@ -1,9 +1,9 @@
 // The send job list: the spool folder's reset and watch, the jobs read from
 // their "print.job", the ordered insert and the listener on the main thread.
-#include "dp/SendJobList.h"
+#include "dp/jobmanager/SendJobList.h"
 
-#include "dp/FileMonitor.h"
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
+#include "dp/jobmanager/FileMonitor.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/platform/MainLoop.h"
 

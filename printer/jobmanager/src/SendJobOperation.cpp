@@ -1,6 +1,6 @@
 // The command exchange every send operation shares, and the readiness and
 // job questions built on it.
-#include "dp/SendJobOperation.h"
+#include "dp/jobmanager/SendJobOperation.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The network send: its sessions, its two workers and the status cache.
-#include "dp/SendJobOperationNetwork.h"
+#include "dp/jobmanager/SendJobOperationNetwork.h"
 
 namespace dp {
 

@@ -1,5 +1,5 @@
 // The worker of a network send.
-#include "dp/SendJobOperationThread.h"
+#include "dp/jobmanager/SendJobOperationThread.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The USB send: its connection, the status cache and the soft-reset cancel.
-#include "dp/SendJobOperationUsb.h"
+#include "dp/jobmanager/SendJobOperationUsb.h"
 
 #include <utility>
 

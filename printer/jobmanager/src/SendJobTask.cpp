@@ -1,13 +1,13 @@
 // The send job task: one run from "print.job" to the printer.
-#include "dp/SendJobTask.h"
+#include "dp/jobmanager/SendJobTask.h"
 
 #include "ProcessActivity.h"
-#include "dp/FileMonitor.h"
-#include "dp/PrintJobFileManager.h"
-#include "dp/SendClock.h"
-#include "dp/SendJobList.h"
-#include "dp/SendJobOperationNetwork.h"
-#include "dp/SendJobOperationUsb.h"
+#include "dp/jobfile/PrintJobFileManager.h"
+#include "dp/jobmanager/FileMonitor.h"
+#include "dp/jobmanager/SendClock.h"
+#include "dp/jobmanager/SendJobList.h"
+#include "dp/jobmanager/SendJobOperationNetwork.h"
+#include "dp/jobmanager/SendJobOperationUsb.h"
 #include "dp/print/LocationIdValidator.h"
 
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // The sender threads, their queues and the manager.
-#include "dp/SendJobThread.h"
+#include "dp/jobmanager/SendJobThread.h"
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include <sys/stat.h>
 

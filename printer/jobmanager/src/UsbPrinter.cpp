@@ -1,9 +1,9 @@
 // The USB connection through qzmpu's interface table.
-#include "dp/UsbPrinter.h"
+#include "dp/jobmanager/UsbPrinter.h"
 
-#include "dp/SendClock.h"
-#include "dp/SettingDataItem.h"
 #include "dp/UsbChannelPlugIn.h"
+#include "dp/jobfile/SettingDataItem.h"
+#include "dp/jobmanager/SendClock.h"
 
 #include <cerrno>
 #include <cstdlib>

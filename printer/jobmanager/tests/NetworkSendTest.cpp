@@ -4,8 +4,8 @@
 #include "SendSupport.h"
 
 #include "dp/NetworkChannelPlugIn.h"
-#include "dp/SendJobOperationNetwork.h"
-#include "dp/SendJobOperationThread.h"
+#include "dp/jobmanager/SendJobOperationNetwork.h"
+#include "dp/jobmanager/SendJobOperationThread.h"
 
 #include <atomic>
 #include <cstring>

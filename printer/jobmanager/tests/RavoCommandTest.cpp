@@ -1,8 +1,8 @@
 // The command documents the job manager builds and the parsing of the
 // printers' answers.
-#include "dp/RavoCommandCreator.h"
-#include "dp/RavoCommandResponse.h"
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
+#include "dp/jobmanager/RavoCommandCreator.h"
+#include "dp/jobmanager/RavoCommandResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The spool folder's reset and watch, and the send job list it feeds: jobs
 // listed from their "print.job" in the order of their print, and the
 // listener told on the main thread.
-#include "dp/SendJobList.h"
+#include "dp/jobmanager/SendJobList.h"
 #include "UndeletableFolder.h"
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>

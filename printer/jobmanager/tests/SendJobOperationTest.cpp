@@ -1,7 +1,7 @@
 // The send operation base against the printer emulator, reached through the
 // network communication plug-in qzmpu2 loaded by name from the plug-ins folder.
-#include "dp/SendJobOperation.h"
-#include "dp/NetworkPrinter.h"
+#include "dp/jobmanager/SendJobOperation.h"
+#include "dp/jobmanager/NetworkPrinter.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "SendSupport.h"
 
 #include "UsbSupport.h"
-#include "dp/SendJobOperation.h"
-#include "dp/SendJobTask.h"
+#include "dp/jobmanager/SendJobOperation.h"
+#include "dp/jobmanager/SendJobTask.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // two printers at once, and the user's cancel, suspend and resume.
 #include "SendSupport.h"
 
-#include "dp/SendJobThread.h"
+#include "dp/jobmanager/SendJobThread.h"
 
 #include <map>
 #include <set>

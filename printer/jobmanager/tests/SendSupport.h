@@ -3,9 +3,9 @@
 // printer emulator takes, and emulators on loopback.
 #pragma once
 
-#include "dp/PrintJobFileManager.h"
-#include "dp/SendClock.h"
-#include "dp/SendJobList.h"
+#include "dp/jobfile/PrintJobFileManager.h"
+#include "dp/jobmanager/SendClock.h"
+#include "dp/jobmanager/SendJobList.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/platform/MainLoop.h"
 

@@ -4,9 +4,9 @@
 #include "SendSupport.h"
 
 #include "UsbSupport.h"
-#include "dp/RavoCommandCreator.h"
-#include "dp/SendJobOperationUsb.h"
 #include "dp/UsbChannelPlugIn.h"
+#include "dp/jobmanager/RavoCommandCreator.h"
+#include "dp/jobmanager/SendJobOperationUsb.h"
 
 #include <atomic>
 #include <deque>

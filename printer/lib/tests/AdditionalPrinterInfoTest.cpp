@@ -1,5 +1,5 @@
 // The registration's work folder and the media-name language.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/LanguageSetting.h"
 #include "dp/printer_entry/AdditionalPrinterInfo.h"

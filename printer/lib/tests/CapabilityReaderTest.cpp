@@ -1,6 +1,6 @@
 // The capability document readers, on the emulator's capability documents
 // and on small variants.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/discovery/CalibrationCapabilityInfo.h"
 #include "dp/discovery/PrintCapabilityInfo.h"

@@ -1,5 +1,5 @@
 // The custom roll paper file.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"
 #include "dp/utility/File.h"

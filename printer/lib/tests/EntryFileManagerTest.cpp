@@ -1,6 +1,6 @@
 // The registered-printer store: entry ids, the file's round trip, the
 // printers' folders, and changes that cannot be saved or copied.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/printer_entry/EntryFileManager.h"
 #include "dp/printer_entry/SaveDefinition.h"

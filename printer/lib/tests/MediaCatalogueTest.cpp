@@ -3,7 +3,7 @@
 #include "dp/discovery/MediaInfo.h"
 #include "dp/discovery/PopHeaderInfo.h"
 
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include "EmulatorPrinter.h"
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Named locks against another process and within one.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/NamedLock.h"
 

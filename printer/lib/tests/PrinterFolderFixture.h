@@ -4,7 +4,7 @@
 // by an in-memory media reader.
 #pragma once
 
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"
 #include "dp/discovery/HMIInfo.h"

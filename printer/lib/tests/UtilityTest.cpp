@@ -1,5 +1,5 @@
 // String, path, file and UUID utilities.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/UUID.h"
 #include "dp/utility/File.h"

@@ -4,7 +4,7 @@
 // hang is a finding.
 #include "DeviceID1284.h"
 
-#include "dp/plugin/NameResolver.h"
+#include "dp/plugin/shared/NameResolver.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // An avahi client on a threaded poll with one entry group holding the
 // services; the group's state is handed to the publishing thread.
-#include "discovery/ServicePublisher.h"
+#include "discovery/dnssd/ServicePublisher.h"
 
 #include <avahi-client/client.h>
 #include <avahi-client/publish.h>

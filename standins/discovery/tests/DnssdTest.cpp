@@ -2,7 +2,7 @@
 // ServicePublisher, are browsed and resolved through avahi's client library
 // as a printer search sees them.
 #include "discovery/Identity.h"
-#include "discovery/ServicePublisher.h"
+#include "discovery/dnssd/ServicePublisher.h"
 
 #include <avahi-client/client.h>
 #include <avahi-client/lookup.h>

@@ -2,7 +2,7 @@
 // were meant: a media name holding markup characters arrives unchanged.
 #include "Support.h"
 
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 #include <cstring>
 

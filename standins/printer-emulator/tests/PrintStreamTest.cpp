@@ -3,7 +3,7 @@
 // pages, and a stray, missing or unknown byte fails the job at its offset.
 #include "Support.h"
 
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 #include "printeremu/LinkProtocol.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // capability for the MAC addresses and the services, the status for the
 // calibration adjustment), answered from the response's elements.
 #include "dp/DevicePlugIn.h"
-#include "dp/plugin/ResponseFilter.h"
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/ResponseFilter.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,10 +1,10 @@
 // "print.job" through the item tree under the job's named lock, and the
 // numbered data files.
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include "JobFileIo.h"
 #include "dp/NamedLock.h"
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
 

@@ -1,5 +1,5 @@
 // The job description record and the order record.
-#include "dp/PrintJobInfo.h"
+#include "dp/jobfile/PrintJobInfo.h"
 
 #include <utility>
 

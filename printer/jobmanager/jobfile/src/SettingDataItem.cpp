@@ -1,5 +1,5 @@
 // The item tree itself: building and the depth-first look-ups.
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
 
 #include <utility>
 

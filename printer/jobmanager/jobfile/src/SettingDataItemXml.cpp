@@ -1,7 +1,7 @@
 // The item tree to and from XML, on libxml2: read through the foundation's
 // safe read (no network access, DTD loading or entity expansion, size
 // capped), white space kept; written indented.
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
 
 #include "JobFileIo.h"
 #include "qmk/base/XmlRead.h"

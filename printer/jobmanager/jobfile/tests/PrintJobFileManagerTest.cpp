@@ -1,10 +1,10 @@
 // The spool job files: "print.job" in the form both programs share, its
 // lock against another process, the status change under one hold of the
 // lock, and the numbered data files.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include "dp/NamedLock.h"
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include <gtest/gtest.h>
 

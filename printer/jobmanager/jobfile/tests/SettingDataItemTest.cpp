@@ -1,7 +1,7 @@
 // The item tree: look-ups over the subtree and the trip through XML.
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/SettingDataItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // One row of the job list: a copy of one listed job.
 #pragma once
 
-#include "dp/SendJobInfo.h"
+#include "dp/jobmanager/SendJobInfo.h"
 
 #include <ctime>
 #include <optional>

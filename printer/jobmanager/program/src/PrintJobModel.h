@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PrintJob.h"
-#include "dp/SendJobThread.h"
+#include "dp/jobmanager/SendJobThread.h"
 
 #include <memory>
 #include <string>

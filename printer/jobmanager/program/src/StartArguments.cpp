@@ -1,7 +1,7 @@
 // The argument check of the manager's start.
 #include "StartArguments.h"
 
-#include "dp/SendJobList.h"
+#include "dp/jobmanager/SendJobList.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include "InstanceLock.h"
 #include "LeftoverJob.h"
 
-#include "dp/SendJobList.h"
+#include "dp/jobmanager/SendJobList.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>

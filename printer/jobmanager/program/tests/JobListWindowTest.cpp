@@ -7,7 +7,7 @@
 
 #include "LeftoverJob.h"
 #include "ManagerProcess.h"
-#include "dp/SendJobList.h"
+#include "dp/jobmanager/SendJobList.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // folder: its "print.job" (to the LX-K1 at 127.0.0.1) and one data file.
 #pragma once
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 // waited for with deadlines, killed when the test ends.
 #pragma once
 
-#include "FileSystemWait.h"
+#include "dp/testsupport/FileSystemWait.h"
 
 #include <fcntl.h>
 #include <signal.h>

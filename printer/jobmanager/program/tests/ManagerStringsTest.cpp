@@ -1,7 +1,7 @@
 // The manager's texts come from the table of the message language alone,
 // read by the foundation's rules.
 #include "LocalizedStrings.h"
-#include "TestFolder.h"
+#include "dp/testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 

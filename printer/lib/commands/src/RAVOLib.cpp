@@ -1,6 +1,6 @@
 // Handles, the buffer protocol and the document envelope of the RAVO command
 // library, with the elements of every command but SetConfiguration.
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 #include "RAVOLibSub.h"
 #include "dp/RavoNamespace.h"

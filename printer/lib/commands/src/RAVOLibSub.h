@@ -2,7 +2,7 @@
 // the bounded element writer and the value forms of the elements.
 #pragma once
 
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Keyword tables of the RAVO enumerated values, one per parameter, each
 // listed in value order.
-#include "dp/RAVOParamStr.h"
+#include "dp/commands/RAVOParamStr.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 // The SGRaster escape sequences: set-up checks, the image-format block and
 // the formatting of each command group.
-#include "dp/SGLib.h"
+#include "dp/commands/SGLib.h"
 
 #include <charconv>
 #include <cstdlib>

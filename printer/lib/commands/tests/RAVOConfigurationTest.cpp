@@ -1,6 +1,6 @@
 // The SetConfiguration document: its elements, the colour adjustment block,
 // the driver-information group, the checks and the escaped media names.
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 #include "RavoTestSupport.h"
 

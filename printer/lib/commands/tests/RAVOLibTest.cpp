@@ -1,6 +1,6 @@
 // The RAVO command documents: buffer protocol, handles, sizes and the exact
 // bytes of each command.
-#include "dp/RAVOLib.h"
+#include "dp/commands/RAVOLib.h"
 
 #include "RavoTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The keyword strings of the RAVO enumerated values.
-#include "dp/RAVOParamStr.h"
+#include "dp/commands/RAVOParamStr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // size it asked for).
 #pragma once
 
-#include "dp/RAVOLib.h"
 #include "dp/RavoNamespace.h"
+#include "dp/commands/RAVOLib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The SGRaster escape sequences: set-up checks, page start, raster rows and
 // a whole page.
-#include "dp/SGLib.h"
+#include "dp/commands/SGLib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The class factory of the print pipeline.
-#include "dp/print/ClassFactor.h"
+#include "dp/rasterprint/ClassFactor.h"
 
-#include "dp/print/Command.h"
-#include "dp/print/DataConvert.h"
-#include "dp/print/PrintDataDump.h"
-#include "dp/print/RasterWorkers.h"
+#include "dp/rasterprint/Command.h"
+#include "dp/rasterprint/DataConvert.h"
+#include "dp/rasterprint/PrintDataDump.h"
+#include "dp/rasterprint/RasterWorkers.h"
 
 #include <new>
 

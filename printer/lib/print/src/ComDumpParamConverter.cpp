@@ -1,5 +1,5 @@
 // The conversion tables from print-setting values to job-parameter values.
-#include "dp/print/ComDumpParamConverter.h"
+#include "dp/rasterprint/ComDumpParamConverter.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The job-parameter to RAVO-parameter tables. Most keep the number; the roll
 // margin, cutting type, cut speed and drying times reorder it, and the
 // compression becomes the SGRaster data mode.
-#include "dp/print/ComDumpParamToRAVOParam.h"
+#include "dp/rasterprint/ComDumpParamToRAVOParam.h"
 
 #include <cstdint>
 #include <utility>

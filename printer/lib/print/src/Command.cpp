@@ -1,9 +1,9 @@
 // The command builder: the RAVO documents of a job, the SGRaster sequences
 // and raster bytes gathered into packets, and the channel that hands them to
 // the write function.
-#include "dp/print/Command.h"
+#include "dp/rasterprint/Command.h"
 
-#include "dp/print/ComDumpParamToRAVOParam.h"
+#include "dp/rasterprint/ComDumpParamToRAVOParam.h"
 
 #include <cstdlib>
 #include <cstring>

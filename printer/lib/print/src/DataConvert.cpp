@@ -1,7 +1,7 @@
 // Scan lines, white-line detection and the data converters.
-#include "dp/print/DataConvert.h"
+#include "dp/rasterprint/DataConvert.h"
 
-#include "dp/print/ClassFactor.h"
+#include "dp/rasterprint/ClassFactor.h"
 
 #include <cstring>
 

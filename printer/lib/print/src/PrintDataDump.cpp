@@ -1,7 +1,7 @@
 // The RAVO and SGRaster band dump.
-#include "dp/print/PrintDataDump.h"
+#include "dp/rasterprint/PrintDataDump.h"
 
-#include "dp/print/ClassFactor.h"
+#include "dp/rasterprint/ClassFactor.h"
 
 #include "RasterThreads.h"
 #include "vrl/ThreadCount.h"

@@ -1,5 +1,5 @@
 // Plane distribution, bit-depth conversion and line compression.
-#include "dp/print/RasterWorkers.h"
+#include "dp/rasterprint/RasterWorkers.h"
 
 #include "qzwssgrc/Sgrc.h"
 

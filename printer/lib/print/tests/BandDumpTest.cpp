@@ -2,9 +2,9 @@
 // job and the band, the same bytes at every thread count (MQT_THREADS unless
 // a count is set), and the whole stream of a small job written out by hand.
 #include "dp/RavoNamespace.h"
-#include "dp/print/ClassFactor.h"
-#include "dp/print/PrintDataDump.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/ClassFactor.h"
+#include "dp/rasterprint/PrintDataDump.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 
 #include "StreamPieces.h"
 

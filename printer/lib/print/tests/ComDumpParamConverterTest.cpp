@@ -1,5 +1,5 @@
 // Print-setting values to job-parameter values.
-#include "dp/print/ComDumpParamConverter.h"
+#include "dp/rasterprint/ComDumpParamConverter.h"
 
 #include <gtest/gtest.h>
 

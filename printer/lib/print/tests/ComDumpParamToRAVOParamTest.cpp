@@ -1,5 +1,5 @@
 // Job-parameter values to RAVO values.
-#include "dp/print/ComDumpParamToRAVOParam.h"
+#include "dp/rasterprint/ComDumpParamToRAVOParam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The command builder: the order of its documents and packets, the packet
 // framing, the impression count and the errors of its calling order.
-#include "dp/print/ClassFactor.h"
-#include "dp/print/Command.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/ClassFactor.h"
+#include "dp/rasterprint/Command.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 
 #include "StreamPieces.h"
 

@@ -1,6 +1,6 @@
 // White-line detection, scan lines and the data converters.
-#include "dp/print/DataConvert.h"
-#include "dp/print/ClassFactor.h"
+#include "dp/rasterprint/DataConvert.h"
+#include "dp/rasterprint/ClassFactor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Plane distribution, bit-depth conversion and line compression.
-#include "dp/print/RasterWorkers.h"
-#include "dp/print/ClassFactor.h"
+#include "dp/rasterprint/RasterWorkers.h"
+#include "dp/rasterprint/ClassFactor.h"
 
 #include "qzwssgrc/Sgrc.h"
 

@@ -1,7 +1,7 @@
 // The files of the spool job being built.
 #include "dp/print/PrintJobFile.h"
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
 

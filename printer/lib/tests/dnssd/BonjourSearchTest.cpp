@@ -3,7 +3,7 @@
 // loopback and on the veth pair's link-local addresses, every record passed
 // through the supported-printer filter.
 #include "discovery/Identity.h"
-#include "discovery/ServicePublisher.h"
+#include "discovery/dnssd/ServicePublisher.h"
 #include "dp/discovery/SearchPrinterManager.h"
 #include "printeremu/PrinterEmulator.h"
 

@@ -2,7 +2,7 @@
 // generated job names within one second.
 #include "PrintOperationFixture.h"
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationController.h"
 

@@ -3,11 +3,11 @@
 // the emulator's roll printer with a stand-in print job manager.
 #include "PrintOperationFixture.h"
 
-#include "dp/PrintJobFileManager.h"
-#include "dp/SettingDataItem.h"
+#include "dp/jobfile/PrintJobFileManager.h"
+#include "dp/jobfile/SettingDataItem.h"
 #include "dp/print/PrintOperation.h"
 #include "dp/print/PrintOperationController.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // afterwards; every manager a test started is stopped by its process id.
 #pragma once
 
-#include "FileSystemWait.h"
 #include "PrinterFolderFixture.h"
+#include "dp/testsupport/FileSystemWait.h"
 
 #include "dp/print/PrintOperationController.h"
 #include "dp/print/PrintSettingManager.h"

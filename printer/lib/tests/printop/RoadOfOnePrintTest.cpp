@@ -3,10 +3,10 @@
 // roll printer, and rebuilt there from the printer's stream.
 #include "PrintOperationFixture.h"
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/print/JobDataCreator.h"
 #include "dp/print/PrintOperation.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // status, the cancel check.
 #include "PrintOperationFixture.h"
 
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/print/PrintJobFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "DeviceID1284.h"
 
-#include "dp/plugin/AdmBase.h"
+#include "dp/plugin/shared/AdmBase.h"
 
 #include <cstring>
 #include <new>

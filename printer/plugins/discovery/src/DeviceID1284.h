@@ -3,7 +3,7 @@
 // callers.
 #pragma once
 
-#include "dp/plugin/DiscoveryPlugIn.h"
+#include "dp/plugin/discovery/DiscoveryPlugIn.h"
 
 #include <map>
 #include <string>

@@ -5,9 +5,9 @@
 #include "Search.h"
 
 #include "dp/FactoryPlugIn.h"
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/NameResolver.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/NameResolver.h"
 
 #include <chrono>
 #include <cstdlib>

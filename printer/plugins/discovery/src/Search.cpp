@@ -1,6 +1,6 @@
 #include "Search.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 #include "dp/usb/UsbBus.h"
 
 #include <avahi-client/client.h>

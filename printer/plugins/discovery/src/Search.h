@@ -5,7 +5,7 @@
 
 #include "DeviceID1284.h"
 #include "dp/SnmpSearchPlugIn.h"
-#include "dp/plugin/DiscoveryPlugIn.h"
+#include "dp/plugin/discovery/DiscoveryPlugIn.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,10 +1,10 @@
 // Inside mqt_netns_run (its own avahi-daemon): the discovery plug-in's
 // DNS-SD browse and administration address, the name resolver's families,
 // and a status exchange with an emulator reached by its service name.
-#include "discovery/ServicePublisher.h"
-#include "dp/plugin/DiscoveryPlugIn.h"
-#include "dp/plugin/NameResolver.h"
-#include "dp/plugin/Sequence.h"
+#include "discovery/dnssd/ServicePublisher.h"
+#include "dp/plugin/discovery/DiscoveryPlugIn.h"
+#include "dp/plugin/shared/NameResolver.h"
+#include "dp/plugin/shared/Sequence.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>

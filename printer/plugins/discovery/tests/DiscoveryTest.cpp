@@ -6,7 +6,7 @@
 
 #include "discovery/Identity.h"
 #include "discovery/SnmpAgent.h"
-#include "dp/plugin/DiscoveryPlugIn.h"
+#include "dp/plugin/discovery/DiscoveryPlugIn.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"

@@ -1,6 +1,6 @@
 #include "DataDomain.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdlib>
 #include <cstring>

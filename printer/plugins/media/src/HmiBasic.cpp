@@ -3,7 +3,7 @@
 #include "HmiParam.h"
 #include "HmiParser.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstring>
 #include <map>

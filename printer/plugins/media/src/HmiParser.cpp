@@ -2,7 +2,7 @@
 #include "HmiParser.h"
 
 #include "HmiParam.h"
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "HmnParser.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstddef>
 #include <cstdlib>

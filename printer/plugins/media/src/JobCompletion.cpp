@@ -2,8 +2,8 @@
 
 #include "MediaFilters.h"
 
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "MediaExchange.h"
 
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include <memory>
 #include <strings.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dp/PipsConfig.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "PopHeaderParser.h"
 #include "XmlpxdWrapper.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,9 +1,9 @@
 #include "MediaFilters.h"
 
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/PicottMng.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/PicottMng.h"
 
 #include <cstdlib>
 #include <cstring>

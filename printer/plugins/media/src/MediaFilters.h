@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dp/media/MediaExchangeRecords.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include <cstdint>
 #include <vector>

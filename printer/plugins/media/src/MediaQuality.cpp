@@ -7,9 +7,9 @@
 #include "MediaFilters.h"
 #include "TarLib.h"
 
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
 #include <algorithm>
 #include <cstdlib>

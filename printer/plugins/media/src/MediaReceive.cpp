@@ -7,8 +7,8 @@
 #include "MediaFilters.h"
 #include "XmlpxdWrapper.h"
 
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,9 +5,9 @@
 #include "MediaExchange.h"
 #include "MediaExports.h"
 
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include <map>
 #include <memory>

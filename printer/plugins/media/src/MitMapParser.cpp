@@ -1,6 +1,6 @@
 #include "MitMapParser.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <strings.h>
 

@@ -6,7 +6,7 @@
 #include "MitMapParser.h"
 #include "XmlpxdWrapper.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "PopHeaderParser.h"
 
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cinttypes>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "TarLib.h"
 #include "FileIO.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <algorithm>
 #include <cerrno>

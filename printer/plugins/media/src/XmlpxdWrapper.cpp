@@ -2,7 +2,7 @@
 // functions, the two-call text readers and the handle-list readers.
 #include "XmlpxdWrapper.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <dlfcn.h>
 #include <new>

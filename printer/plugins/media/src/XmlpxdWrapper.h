@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dp/XmlpxdInterface.h"
-#include "dp/plugin/AdmBase.h"
+#include "dp/plugin/shared/AdmBase.h"
 
 #include <cstddef>
 

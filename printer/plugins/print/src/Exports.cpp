@@ -2,10 +2,10 @@
 // with the printer and hands back a file, a decoded record or a value list.
 #include "ResponsePrintFilter.h"
 
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/PrintPlugIn.h"
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/print/PrintPlugIn.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include <algorithm>
 #include <cerrno>

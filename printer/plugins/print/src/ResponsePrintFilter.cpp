@@ -1,8 +1,8 @@
 #include "ResponsePrintFilter.h"
 
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/PicottMng.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/PicottMng.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The parsers of the printer-information plug-in: status, capability,
 // paper-size, job id and job-detail answers into the records of
-// dp/plugin/PrintPlugIn.h, and the output-flag classes that say which parts
+// dp/plugin/print/PrintPlugIn.h, and the output-flag classes that say which parts
 // of a record were filled.
 #pragma once
 
-#include "dp/plugin/PrintPlugIn.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/print/PrintPlugIn.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include <cstdint>
 #include <string>

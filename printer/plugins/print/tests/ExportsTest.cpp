@@ -1,7 +1,7 @@
 // The printer-information plug-in loaded by file name, its exports called by
 // name against the emulator on the network: raw documents, decoded status
 // and capability records, paper sizes, jobs and firmware.
-#include "dp/plugin/PrintPlugIn.h"
+#include "dp/plugin/print/PrintPlugIn.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"

@@ -2,7 +2,7 @@
 // status and capability parts, paper-size readers, job ids and job details.
 #include "ResponsePrintFilter.h"
 
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
 #include <gtest/gtest.h>
 

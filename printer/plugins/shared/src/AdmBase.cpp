@@ -1,6 +1,6 @@
 // The base utilities: conversions, text, GUIDs, time stamps, files and the
 // path beside the plug-in. The named locks are in NamedLock.cpp.
-#include "dp/plugin/AdmBase.h"
+#include "dp/plugin/shared/AdmBase.h"
 
 #include "LinuxFolders.h"
 #include "qmk/base/PrivateFolders.h"

@@ -1,7 +1,7 @@
 // Plug-in logging: settings from the property list and the variable, records
 // handed to the logger component, which is loaded once under the named lock
 // "comlog" and kept for the life of the process.
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include "LinuxFolders.h"
 #include "qmk/base/PrivateFolders.h"

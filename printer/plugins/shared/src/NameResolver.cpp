@@ -1,6 +1,6 @@
-#include "dp/plugin/NameResolver.h"
+#include "dp/plugin/shared/NameResolver.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <avahi-client/client.h>
 #include <avahi-client/lookup.h>

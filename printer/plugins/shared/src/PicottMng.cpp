@@ -1,7 +1,7 @@
-#include "dp/plugin/PicottMng.h"
+#include "dp/plugin/shared/PicottMng.h"
 
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "dp/plugin/PicottMng.h"
+#include "dp/plugin/shared/PicottMng.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstring>
 #include <new>

@@ -1,7 +1,7 @@
 // The operation table, node_t and its ordering rules, and the request classes.
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // RAVO command files through the XML component's xp* functions.
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
 #include <dlfcn.h>
 #include <string>

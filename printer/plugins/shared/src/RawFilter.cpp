@@ -1,8 +1,8 @@
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/Sequence.h"
 
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/AdmBase.h"
-#include "dp/plugin/Logging.h"
-#include "dp/plugin/NameResolver.h"
+#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/NameResolver.h"
 
 #include <algorithm>
 #include <chrono>

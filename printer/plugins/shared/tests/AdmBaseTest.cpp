@@ -1,6 +1,6 @@
 // The base utilities: conversions, text pieces, paths, GUIDs and named locks
 // held by another process.
-#include "dp/plugin/AdmBase.h"
+#include "dp/plugin/shared/AdmBase.h"
 
 #include "Support.h"
 

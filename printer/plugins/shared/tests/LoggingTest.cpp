@@ -1,7 +1,7 @@
 // Logging against a recording logger component: where the settings of each
 // record come from (defaults, "admbase.plist", the variable) and when nothing
 // is logged.
-#include "dp/plugin/Logging.h"
+#include "dp/plugin/shared/Logging.h"
 
 #include "Support.h"
 

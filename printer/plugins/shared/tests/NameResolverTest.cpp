@@ -1,7 +1,7 @@
 // The name resolver's classification, DNS-SD name splitting, TXT records
 // and lookups of literals (names through DNS-SD are tested in the namespace
 // of the discovery tests).
-#include "dp/plugin/NameResolver.h"
+#include "dp/plugin/shared/NameResolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Requests: the ordering rules, the job-id rules, the command record, and
 // RAVO files through the XML component.
-#include "dp/plugin/RavoRequest.h"
+#include "dp/plugin/shared/RavoRequest.h"
 
 #include "Support.h"
 

@@ -1,5 +1,5 @@
 // The response filters over responses built by hand, and the raw writer.
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include "Support.h"
 

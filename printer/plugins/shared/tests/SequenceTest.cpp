@@ -2,7 +2,7 @@
 // virtual USB bus: the pre-check, retries on time-out with fresh host job
 // ids, a body that times out, a refusal, and the connection record's
 // conversion.
-#include "dp/plugin/Sequence.h"
+#include "dp/plugin/shared/Sequence.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "dp/RavoNamespace.h"
-#include "dp/plugin/PicottMng.h"
-#include "dp/plugin/RavoRequest.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/PicottMng.h"
+#include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 
 #include <cstdint>
 #include <vector>

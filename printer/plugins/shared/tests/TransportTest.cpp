@@ -1,8 +1,8 @@
 // Commands built by the requests go through CPicottMng and the transport
 // component to the emulator; the answers are read through response filters.
-#include "dp/plugin/PicottMng.h"
-#include "dp/plugin/RavoRequest.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/PicottMng.h"
+#include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include "Support.h"

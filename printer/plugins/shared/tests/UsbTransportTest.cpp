@@ -2,9 +2,9 @@
 // component to an emulator on the virtual USB bus: answers with and without
 // application data, job operations the printer takes without an answer, a
 // silent printer, and devices that are held or missing.
-#include "dp/plugin/PicottMng.h"
-#include "dp/plugin/RavoRequest.h"
-#include "dp/plugin/ResponseFilter.h"
+#include "dp/plugin/shared/PicottMng.h"
+#include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/ResponseFilter.h"
 #include "dp/usb/UsbBus.h"
 #include "printeremu/PrinterEmulator.h"
 

@@ -6,7 +6,7 @@
 // Writes "ready\n" to standard output just before it asks for the lock;
 // exits 0 when the status was written, 1 when the change was refused or
 // failed, 2 for wrong arguments.
-#include "dp/PrintJobFileManager.h"
+#include "dp/jobfile/PrintJobFileManager.h"
 
 #include <unistd.h>
 

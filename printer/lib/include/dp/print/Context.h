@@ -11,7 +11,7 @@
 #include "dp/Result.h"
 #include "dp/geometry/Rect.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/PrintDumpTypes.h"
+#include "dp/rasterprint/PrintDumpTypes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "dp/geometry/Margin.h"
 #include "dp/geometry/Rect.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/ComdmpInfo.h"
+#include "dp/rasterprint/ComdmpInfo.h"
 
 #include <cstdint>
 #include <vector>

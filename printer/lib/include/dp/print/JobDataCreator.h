@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dp/Export.h"
-#include "dp/print/ComdmpInfo.h"
+#include "dp/rasterprint/ComdmpInfo.h"
 
 #include <cstdint>
 #include <ctime>

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "dp/Export.h"
-#include "dp/PrintJobInfo.h"
 #include "dp/Result.h"
+#include "dp/jobfile/PrintJobInfo.h"
 #include "dp/print/PrintOperationResult.h"
 
 #include <cstdint>

@@ -5,16 +5,16 @@
 #pragma once
 
 #include "dp/Export.h"
-#include "dp/PrintJobInfo.h"
 #include "dp/Result.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/ComdmpInfo.h"
+#include "dp/jobfile/PrintJobInfo.h"
 #include "dp/print/ContextSizeCalculator.h"
-#include "dp/print/PrintDumpTypes.h"
 #include "dp/print/PrintJobFile.h"
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationParams.h"
 #include "dp/print/PrintOperationResult.h"
+#include "dp/rasterprint/ComdmpInfo.h"
+#include "dp/rasterprint/PrintDumpTypes.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dp/Result.h"
-#include "dp/print/PrintDumpTypes.h"
+#include "dp/rasterprint/PrintDumpTypes.h"
 
 namespace dp::print {
 

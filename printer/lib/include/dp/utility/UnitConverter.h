@@ -6,7 +6,7 @@
 #include "dp/Export.h"
 #include "dp/geometry/Rect.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/ComdmpInfo.h"
+#include "dp/rasterprint/ComdmpInfo.h"
 
 #include <cstdint>
 
