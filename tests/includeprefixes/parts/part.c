@@ -1,0 +1,3 @@
+int include_prefix_part(void) {
+    return 0;
+}
