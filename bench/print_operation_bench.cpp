@@ -16,9 +16,9 @@
 #include "dp/print/PrintOperation.h"
 #include "dp/print/PrintOperationController.h"
 #include "dp/print/PrinterManager.h"
-#include "dp/print/PrinterMediaReader.h"
 #include "dp/printer_entry/EntryFilePrinterData.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/PrinterMediaReader.h"
 
 #include <benchmark/benchmark.h>
 

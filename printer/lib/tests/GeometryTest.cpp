@@ -5,7 +5,7 @@
 #include "dp/geometry/Range.h"
 #include "dp/geometry/Rect.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/PrintSettingUtility.h"
+#include "dp/setting/PrintSettingUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PrinterFolderFixture.h"
 
 #include "dp/print/JobDataCreator.h"
-#include "dp/print/PrintSettingManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "EmulatorPrinter.h"
 #include "PrinterFolderFixture.h"
 
-#include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>

@@ -4,17 +4,17 @@
 #include "PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/BorderlessPrintSettingData.h"
-#include "dp/print/FitRollSettingData.h"
-#include "dp/print/InputBinSettingData.h"
-#include "dp/print/MarginBorderlessLevelSettingData.h"
-#include "dp/print/MarginSettingData.h"
-#include "dp/print/MediaSettingData.h"
-#include "dp/print/PaperDimensionSettingData.h"
-#include "dp/print/PaperSizeSettingData.h"
-#include "dp/print/RollMediaWidthSettingData.h"
-#include "dp/print/RollMediaWidthSizeSettingData.h"
-#include "dp/print/Rotate90AngleSettingData.h"
+#include "dp/setting/BorderlessPrintSettingData.h"
+#include "dp/setting/FitRollSettingData.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/MarginBorderlessLevelSettingData.h"
+#include "dp/setting/MarginSettingData.h"
+#include "dp/setting/MediaSettingData.h"
+#include "dp/setting/PaperDimensionSettingData.h"
+#include "dp/setting/PaperSizeSettingData.h"
+#include "dp/setting/RollMediaWidthSettingData.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/Rotate90AngleSettingData.h"
 
 #include <gtest/gtest.h>
 

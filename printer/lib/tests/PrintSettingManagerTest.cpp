@@ -4,7 +4,7 @@
 #include "PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/PrintSettingManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <gtest/gtest.h>
 

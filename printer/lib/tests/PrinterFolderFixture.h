@@ -8,9 +8,9 @@
 
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"
 #include "dp/discovery/HMIInfo.h"
-#include "dp/print/PrinterMediaReader.h"
-#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryFilePrinterData.h"
+#include "dp/setting/PrinterMediaReader.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <gtest/gtest.h>
 

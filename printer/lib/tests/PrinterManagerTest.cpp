@@ -2,10 +2,10 @@
 // configuration, and the remembered fit-roll choices.
 #include "PrinterFolderFixture.h"
 
-#include "dp/print/AllPrintSetting.h"
-#include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/AllPrintSetting.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "dp/Bundle.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/MediaInfo.h"
-#include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterManager.h"
-#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/setting/RegisteredPrinterData.h"
 #include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"
 

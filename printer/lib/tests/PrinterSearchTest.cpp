@@ -3,6 +3,7 @@
 // the loopback, each printer found queried over the emulator's command channel.
 #include "discovery/Identity.h"
 #include "discovery/SnmpAgent.h"
+#include "dp/discovery/DiscoveryAccessorBase.h"
 #include "dp/discovery/SearchPrinterManager.h"
 #include "printeremu/PrinterEmulator.h"
 

@@ -3,8 +3,8 @@
 
 #include "dp/ResourceManager.h"
 #include "dp/discovery/MediaInfo.h"
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RollWidthMap.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RollWidthMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The input bin and roll width vocabulary.
 #include "dp/ResourceManager.h"
-#include "dp/print/InputBinSettingData.h"
-#include "dp/print/RollMediaWidthSettingData.h"
-#include "dp/print/RollMediaWidthSizeSettingData.h"
-#include "dp/print/RollWidthMap.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/RollMediaWidthSettingData.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/RollWidthMap.h"
 
 #include <gtest/gtest.h>
 

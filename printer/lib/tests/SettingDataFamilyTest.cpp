@@ -1,5 +1,5 @@
 // The setting family: the acceptance rule, the inheritance rule and copies.
-#include "dp/print/PrintSettingData.h"
+#include "dp/setting/PrintSettingData.h"
 
 #include <gtest/gtest.h>
 

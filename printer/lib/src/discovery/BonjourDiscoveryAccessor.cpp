@@ -4,8 +4,9 @@
 // family it was seen on; once all its resolves have ended its addresses are
 // turned into records, the device id read once over the first address's
 // command channel. The browser's "all for now" plays the more-coming flag.
+#include "dp/discovery/BonjourDiscoveryAccessor.h"
+
 #include "dp/DataNetworkCommunicator.h"
-#include "dp/discovery/SearchPrinterManager.h"
 #include "dp/utility/String.h"
 
 #include <avahi-client/client.h>

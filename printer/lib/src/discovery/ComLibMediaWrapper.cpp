@@ -1,8 +1,9 @@
 // The media service through the media plug-in's exports.
-#include "discovery/PlugInCalls.h"
 #include "dp/discovery/ComLibMediaWrapper.h"
+
+#include "discovery/PlugInCalls.h"
+#include "discovery/RecordText.h"
 #include "dp/discovery/ComLibParamConverter.h"
-#include "dp/discovery/MediaServiceAccessor.h"
 #include "dp/media/MediaExchangeRecords.h"
 #include "dp/media/MediaRecords.h"
 
@@ -49,10 +50,6 @@ CalibrationInfo::CalibrationType calibrationType(std::uint32_t kind) {
     const auto in = static_cast<CALIBRATION_TYPE>(kind);
     ComLibParamToDPParam(in, &type);
     return type;
-}
-
-std::string textOf(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
 }
 
 } // namespace
@@ -232,34 +229,6 @@ Result ComLibMediaWrapper::readHMN(const std::string& path, const std::string& l
     return readAndRelease<sMediaNames>(read, release, path, [&](const sMediaNames& record) {
         *hmn = HMNInfo(record, languageCode);
     });
-}
-
-// ---------------------------------------------------------------- MediaServiceAccessor
-
-MediaServiceAccessor::~MediaServiceAccessor() = default;
-
-Result MediaServiceAccessor::receiveCalibrationInfo(const CommunicationOption& option,
-                                                    std::vector<CalibrationInfo>* list) {
-    return ComLibMediaWrapper::instance().receiveCalibrationInfo(printerInfo(), option, list);
-}
-
-Result MediaServiceAccessor::receiveIsAvailableMediaBlockFormat(const CommunicationOption& option,
-                                                                bool* available) {
-    if (available == nullptr) {
-        return ResultMissingArgument;
-    }
-    std::vector<OperationFormatInfo> operations;
-    if (const Result result = ComLibMediaWrapper::instance().receiveAvailableOperationFormat(
-            printerInfo(), option, &operations);
-        result != ResultSuccess) {
-        return result;
-    }
-    *available = std::any_of(operations.begin(), operations.end(), [](const auto& operation) {
-        return operation.operationName == RECEIVEDATA_OPERATION &&
-               std::find(operation.formats.begin(), operation.formats.end(), MEDIA_BLOCK_FORMAT) !=
-                   operation.formats.end();
-    });
-    return ResultSuccess;
 }
 
 } // namespace dp::discovery

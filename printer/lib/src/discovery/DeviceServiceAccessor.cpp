@@ -1,7 +1,7 @@
 // The device service through the device plug-in's exports.
+#include "dp/discovery/DeviceServiceAccessor.h"
 #include "discovery/PlugInCalls.h"
 #include "dp/DevicePlugIn.h"
-#include "dp/discovery/DeviceServiceAccessor.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
-// The media plug-in's records turned into the library's media values: the
-// HMI media table, the pop header's paper entries, a media name, an
-// operation's data formats. Every record is read, never kept.
-#include "dp/discovery/ComLibParamConverter.h"
+// The media plug-in's HMI record turned into the media table: every level's
+// entries with their allowed values and defaults. Every record is read,
+// never kept.
 #include "dp/discovery/HMIInfo.h"
-#include "dp/discovery/HMNInfo.h"
-#include "dp/discovery/OperationFormatInfo.h"
-#include "dp/discovery/PopHeaderInfo.h"
-#include "dp/media/MediaExchangeRecords.h"
+
+#include "discovery/RecordText.h"
+#include "dp/discovery/ComLibParamConverter.h"
 #include "dp/media/MediaRecords.h"
 
 #include <array>
@@ -41,10 +39,6 @@ void mapping(const Table& table, std::string_view text, Value* value) {
     }
 }
 
-std::string textOf(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 // The value of a plug-in bit; -1 when the bit has none.
 template <typename Enum> Enum converted(std::uint16_t bit) {
     Enum value = noValue<Enum>();
@@ -63,17 +57,6 @@ std::vector<Enum> allowedTypes(std::uint16_t available, const std::array<std::ui
         }
     }
     return types;
-}
-
-template <typename Info, typename Record>
-void appendInfos(std::vector<Info>& infos, const Record* records, std::uint32_t count) {
-    if (records == nullptr) {
-        return;
-    }
-    infos.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        infos.emplace_back(records[i]);
-    }
 }
 
 std::vector<std::string> stringsOf(const _tagPM_STRING_LIST& list) {
@@ -97,8 +80,6 @@ constexpr std::array<std::uint16_t, 5> kQualityBits{1, 2, 4, 8, 16};
 constexpr std::array<std::uint16_t, 4> kClearCoatBits{2, 4, 16, 8};
 
 } // namespace
-
-// ---------------------------------------------------------------- HMI
 
 ClearCoat ConvertClearCoat(std::uint16_t bit) {
     return converted<ClearCoat>(bit);
@@ -189,45 +170,5 @@ HMIInfo::HMIInfo(const _tagHMI_DATA_EX& hmi)
     , mediumCategory(textOf(hmi.mediumCategory))
     , operationFlag(hmi.operationFlags)
     , recommended25mmMarginPaperSizes(stringsOf(hmi.recommended25mmMarginPaperSizes)) {}
-
-// ---------------------------------------------------------------- pop header, names, formats
-
-PaperInfo::PaperInfo(const paperData& paper)
-    : paperType_(textOf(paper.id))
-    , visible_(paper.visible != 0)
-    , checksum_(paper.checksum) {}
-
-PopHeaderInfo::PopHeaderInfo(const popHeader& header) {
-    appendInfos(paperInfos, header.papers, header.paperCount);
-}
-
-HMNInfo::HMNInfo(const sMediaNames& names, const std::string& languageCode) {
-    const sMediaNameItem* const items = names.items;
-    const std::uint64_t count = names.count;
-    if (items == nullptr) {
-        return;
-    }
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const sMediaNameItem& item = items[i];
-        // The code is at most 7 characters and its NUL; a full slot ends at its size.
-        const std::string_view code(item.language, ::strnlen(item.language, sizeof(item.language)));
-        if (code == languageCode) {
-            mediaName = textOf(item.name);
-            return;
-        }
-    }
-}
-
-OperationFormatInfo::OperationFormatInfo(const _tagOPERATION_FORMAT_CAP& record)
-    : operationName(textOf(record.operation)) {
-    char** const texts = record.formats;
-    const std::uint32_t count = record.formatCount;
-    if (texts == nullptr) {
-        return;
-    }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        formats.push_back(textOf(texts[i]));
-    }
-}
 
 } // namespace dp::discovery

@@ -1,14 +1,15 @@
-// The print service: the print plug-in's raw documents fetched into the
-// library's work folders, and the status turned into the application's records.
-#include "discovery/PlugInCalls.h"
-#include "dp/NamedLock.h"
+// The print service of one printer: its capability and status documents
+// fetched through the print plug-in into the library's work folders, and
+// the status turned into the application's records.
+#include "dp/discovery/PrintServiceAccessor.h"
+
+#include "discovery/WorkFolder.h"
 #include "dp/discovery/ComLibPrintWrapper.h"
 #include "dp/discovery/CustomRollPaperInfo.h"
 #include "dp/discovery/PaperSizeCapabilityInfo.h"
-#include "dp/discovery/PrintServiceAccessor.h"
-#include "dp/print/InputBinSettingData.h"
-#include "dp/print/RollMediaWidthSettingData.h"
-#include "dp/print/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/RollMediaWidthSettingData.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
 #include "dp/utility/Path.h"
 
 #include <algorithm>
@@ -20,195 +21,16 @@
 
 namespace dp::discovery {
 
+using internal::freshFolder;
+using internal::removeFolder;
+using internal::WorkFolderLock;
+
 namespace {
 
-constexpr char kPrintPlugInFile[] = "qzwbclPrint.plugin";
-constexpr char kStatusFileName[] = "PrintStatus.xml";
 constexpr char kWorkFolderName[] = "PrintServiceAccessor";
-constexpr Result kKeepMoveFailed = 3003;
 constexpr Result kNoInputBinStates = 10;
 
-using RawFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*);
-
-// Removes the folder when present and creates it anew (0700, with the
-// folders above it); false when it cannot be made.
-bool freshFolder(const std::string& folder) {
-    if (folder.empty()) {
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return false;
-    }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, ec);
-    return !ec;
-}
-
-void removeFolder(const std::string& folder) {
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-}
-
-// Moves the file onto the target, replacing a file there; across file
-// systems by copy and removal.
-bool moveReplacing(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    if (!ec) {
-        return true;
-    }
-    if (ec != std::errc::cross_device_link) {
-        return false;
-    }
-    ec.clear();
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        return false;
-    }
-    std::filesystem::remove(from, ec);
-    return true;
-}
-
-// Serialises the fetches that share the fixed work folders: the process's
-// threads through the wrapper's mutex, and other processes of the same
-// program (whose folders are the same) through a lock file beside them.
-class WorkFolderLock {
-public:
-    explicit WorkFolderLock(std::mutex& mutex)
-        : guard_(mutex) {
-        const std::string file = utility::Path::GetTemporarilySavedDirectory("PrintService.lock");
-        if (file.empty()) {
-            return;
-        }
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-        lock_ = std::make_unique<NamedLock>(file);
-        locked_ = lock_->lock(kLockWaitMilliseconds);
-    }
-
-    bool locked() const { return locked_; }
-
-private:
-    static constexpr unsigned int kLockWaitMilliseconds = 120000;
-    std::lock_guard<std::mutex> guard_;
-    std::unique_ptr<NamedLock> lock_;
-    bool locked_ = false;
-};
-
 } // namespace
-
-// ---------------------------------------------------------------- ComLibPrintWrapper
-
-ServiceAccessorBase::~ServiceAccessorBase() = default;
-
-ComLibPrintWrapper& ComLibPrintWrapper::instance() {
-    static ComLibPrintWrapper wrapper;
-    return wrapper;
-}
-
-Result ComLibPrintWrapper::loadLibrary() {
-    return ComLibWrapperBase::loadLibrary(kPrintPlugInFile, bundle_);
-}
-
-void ComLibPrintWrapper::freeLibrary() {
-    ComLibWrapperBase::freeLibrary(bundle_);
-}
-
-Result ComLibPrintWrapper::callRaw(const char* function, const PrinterInfo& printerInfo,
-                                   const CommunicationOption& option, const std::string& path) {
-    return internal::callWithRecord<RawFunction>(*this, bundle_, function, printerInfo, option,
-                                                 path.c_str());
-}
-
-Result ComLibPrintWrapper::receiveCapabilityRaw(const PrinterInfo& printerInfo,
-                                                const CommunicationOption& option,
-                                                const std::string& path) {
-    return callRaw("PPGetCapabilityRaw", printerInfo, option, path);
-}
-
-Result ComLibPrintWrapper::receiveStatusRaw(const PrinterInfo& printerInfo,
-                                            const CommunicationOption& option,
-                                            const std::string& path) {
-    return callRaw("PPGetStatusRaw", printerInfo, option, path);
-}
-
-Result ComLibPrintWrapper::readCapability(const std::string& path, PrintCapabilityInfo* info) {
-    if (info == nullptr) {
-        return ResultMissingArgument;
-    }
-    Result result = ResultFailure;
-    *info = PrintCapabilityInfo::Create(path, &result);
-    return result;
-}
-
-Result ComLibPrintWrapper::readSupportDataFormatCapability(const std::string& path,
-                                                           SupportDataFormatCapabilityInfo* info) {
-    if (info == nullptr) {
-        return ResultMissingArgument;
-    }
-    Result result = ResultFailure;
-    *info = SupportDataFormatCapabilityInfo::Create(path, &result);
-    return result;
-}
-
-Result ComLibPrintWrapper::readCalibrationCapabilityInfo(const std::string& path,
-                                                         CalibrationCapabilityInfo* info) {
-    if (info == nullptr) {
-        return ResultMissingArgument;
-    }
-    Result result = ResultFailure;
-    *info = CalibrationCapabilityInfo::Create(path, &result);
-    return result;
-}
-
-Result ComLibPrintWrapper::readStatus(const std::string& path, PrintStatusInfo* info) {
-    if (info == nullptr) {
-        return ResultMissingArgument;
-    }
-    Result result = ResultFailure;
-    *info = PrintStatusInfo::create(path, &result);
-    return result;
-}
-
-Result ComLibPrintWrapper::fetchStatus(const PrinterInfo& printerInfo,
-                                       const CommunicationOption& option, PrintStatusInfo* status,
-                                       const std::string& keepPath) {
-    if (status == nullptr) {
-        return ResultMissingArgument;
-    }
-    if (const Result loaded = loadLibrary(); loaded != ResultSuccess) {
-        return loaded;
-    }
-    if (lookUpFunction(bundle_, "PPGetStatusRaw") == nullptr) {
-        return ResultPlugInNotFound;
-    }
-    const WorkFolderLock lock(fetchMutex_);
-    if (!lock.locked()) {
-        return ResultFailure;
-    }
-    const std::string folder = utility::Path::GetPrintStatusDirectory();
-    if (!freshFolder(folder)) {
-        removeFolder(folder);
-        return ResultFailure;
-    }
-    const std::string file = utility::Path::AppendPathComponent(folder, kStatusFileName);
-    Result result = receiveStatusRaw(printerInfo, option, file);
-    if (result == ResultSuccess) {
-        result = readStatus(file, status);
-        if (result == ResultSuccess && !keepPath.empty() && !moveReplacing(file, keepPath)) {
-            result = kKeepMoveFailed;
-        }
-    }
-    removeFolder(folder);
-    return result;
-}
-
-// ---------------------------------------------------------------- PrintServiceAccessor
 
 PrintServiceAccessor::~PrintServiceAccessor() = default;
 
@@ -477,17 +299,6 @@ Result PrintServiceAccessor::receiveIsCADPrinter(const CommunicationOption& opti
         *isCAD = true;
     }
     return result;
-}
-
-// ---------------------------------------------------------------- CustomRollPaperInfo
-
-bool CustomRollPaperInfo::isCustomRollPaper(const std::string& paperSizeId, unsigned int width,
-                                            const PaperSizeCapabilityInfo& capability,
-                                            const std::string& inputBin) {
-    return paperSizeId == "UserDefinitionSize" &&
-           print::RollMediaWidthSizeSettingData::getRollMediaWidth(width) ==
-               static_cast<RollMediaWidth>(-1) &&
-           capability.isEnabledPapersizeCustomWidth(inputBin, width);
 }
 
 } // namespace dp::discovery

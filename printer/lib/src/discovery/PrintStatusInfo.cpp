@@ -1,12 +1,15 @@
-// The status document reader.
+// The status document reader, and its status detail and ink items.
 #include "dp/discovery/PrintStatusInfo.h"
 
 #include "discovery/DocumentText.h"
 #include "discovery/ElementNames.h"
+#include "discovery/StatusIcon.h"
 #include "dp/discovery/Document.h"
 #include "dp/discovery/RAVOStrDPParamConverter.h"
 
 namespace dp::discovery {
+
+using internal::readIcon;
 
 namespace {
 
@@ -107,6 +110,48 @@ PrintStatusInfo PrintStatusInfo::create(const std::string& path, Result* result)
         return PrintStatusInfo();
     }
     return read(*paramSet);
+}
+
+StatusDetailInfo StatusDetailInfo::create(const Node& item) {
+    const std::uint32_t id =
+        internal::leadingUnsigned(internal::attributeOrEmpty(item, attributeName_ID), 10)
+            .value_or(0);
+    const std::uint32_t severity =
+        internal::leadingUnsigned(internal::firstElementText(item, elementName_Severity), 16)
+            .value_or(0);
+    std::string summary = internal::firstElementText(item, elementName_Summary);
+    const std::uint32_t errorCode =
+        internal::leadingUnsigned(internal::firstElementText(item, elementName_ErrorCode), 16)
+            .value_or(0);
+    const std::uint32_t suffixCode =
+        internal::leadingUnsigned(internal::firstElementText(item, elementName_SuffixCode), 10)
+            .value_or(0);
+    std::vector<std::string> colors;
+    if (const std::unique_ptr<Node> additional =
+            item.getFirstElementByElementName(elementName_Additional)) {
+        for (const std::unique_ptr<Node>& color :
+             additional->getElementsByElementName(elementName_Color)) {
+            colors.push_back(color->getElementValue());
+        }
+    }
+    return StatusDetailInfo(id, severity, std::move(summary), errorCode, suffixCode,
+                            std::move(colors));
+}
+
+MarkerInfo MarkerInfo::create(const Node& ink) {
+    const std::string model = internal::firstElementText(ink, elementName_Model);
+    const std::string color = internal::firstElementText(ink, elementName_Color);
+    const InkStatusIcon icon = readIcon(ink);
+    const std::uint32_t capacity =
+        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Capacity), 10)
+            .value_or(0);
+    const std::int32_t level =
+        internal::leadingSigned(internal::firstElementText(ink, elementName_Level)).value_or(-1);
+    const std::string tca = internal::firstElementText(ink, elementName_Tca);
+    const std::uint32_t order =
+        internal::leadingUnsigned(internal::firstElementText(ink, elementName_Order), 10)
+            .value_or(0);
+    return MarkerInfo(model, color, icon, capacity, level, tca, order);
 }
 
 } // namespace dp::discovery

@@ -2,10 +2,10 @@
 #include "dp/print/JobDataCreator.h"
 
 #include "dp/UUID.h"
-#include "dp/print/PrintSettingManager.h"
-#include "dp/print/PrintSettingUtility.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/rasterprint/ComDumpParamConverter.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/setting/PrintSettingUtility.h"
 #include "dp/utility/UnitConverter.h"
 
 #include <unistd.h>

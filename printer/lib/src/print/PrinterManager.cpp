@@ -2,12 +2,12 @@
 #include "dp/print/PrinterManager.h"
 
 #include "dp/LanguageSetting.h"
-#include "dp/print/AllPrintSetting.h"
-#include "dp/print/FitRollSettingData.h"
-#include "dp/print/PrintSettingManager.h"
-#include "dp/print/PrinterMediaReader.h"
-#include "dp/print/RegisteredPrinterData.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/AllPrintSetting.h"
+#include "dp/setting/FitRollSettingData.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/setting/PrinterMediaReader.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <exception>
 

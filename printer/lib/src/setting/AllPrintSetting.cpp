@@ -1,5 +1,5 @@
 // A saved set of print setting values.
-#include "dp/print/AllPrintSetting.h"
+#include "dp/setting/AllPrintSetting.h"
 
 namespace dp::print {
 

@@ -1,14 +1,10 @@
-// The borderless setting, the overhang level and the margins.
-#include "dp/print/BorderlessPrintSettingData.h"
+// The borderless setting.
+#include "dp/setting/BorderlessPrintSettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/MarginBorderlessLevelSettingData.h"
-#include "dp/print/MarginSettingData.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
 
 namespace dp::print {
 
@@ -20,33 +16,6 @@ bool hasAttribute(const std::vector<MarginPair>& list, const std::string& key) {
     return std::any_of(list.begin(), list.end(),
                        [&](const MarginPair& entry) { return entry.attribute == key; });
 }
-
-// The first margin for the bin (when the capability lists margins per bin)
-// or else for the paper size; the zero margin when there is none.
-geometry::Margin<int> findMargin(const ListOptional<MarginPair>& byInputBin,
-                                 const ListOptional<MarginPair>& byPaperSize,
-                                 const std::string& paperSizeId, const std::string& inputBinId,
-                                 const PrinterSpec& printerSpec) {
-    const std::vector<MarginPair>* list = &byPaperSize.values;
-    std::string key = paperSizeId;
-    if (byInputBin.exists) {
-        if (!printerSpec.printCapabilityInfo().inputBinCapability.findInputBin(inputBinId, &key)) {
-            return geometry::Margin<int>(0, 0, 0, 0);
-        }
-        list = &byInputBin.values;
-    }
-    const auto it = std::find_if(list->begin(), list->end(),
-                                 [&](const MarginPair& entry) { return entry.attribute == key; });
-    return it == list->end() ? geometry::Margin<int>(0, 0, 0, 0) : it->element;
-}
-
-int scaled(int value, double factor) {
-    return static_cast<int>(std::lround(static_cast<double>(value) * factor));
-}
-
-constexpr double TWO_THIRDS = 0.6666666666666666;
-constexpr double THREE_QUARTERS = 0.75;
-constexpr double SMALL_NARROW = 0.357;
 
 } // namespace
 
@@ -152,66 +121,6 @@ bool BorderlessPrintSettingData::isApplyForceON(const std::vector<BorderlessPrin
 
 void BorderlessPrintSettingData::setIsForceON(bool value) {
     forceOn = value;
-}
-
-MarginBorderlessLevelSettingData::MarginBorderlessLevelSettingData()
-    : PrintSettingDataValuesDefaultNames(nullptr) {
-    static const std::unordered_map<MarginBorderlessLevel, std::string> keys{
-        {MarginBorderlessLevel::Large, "IDS_VURIRA_ZOVOV_LIBRARY_MARGINBORDERLESSLEVEL_LARGE"},
-        {MarginBorderlessLevel::Medium, "IDS_VURIRA_ZOVOV_LIBRARY_MARGINBORDERLESSLEVEL_MEDIUM"},
-        {MarginBorderlessLevel::Small, "IDS_VURIRA_ZOVOV_LIBRARY_MARGINBORDERLESSLEVEL_SMALL"},
-        {MarginBorderlessLevel::None, "IDS_VURIRA_ZOVOV_LIBRARY_MARGINBORDERLESSLEVEL_NONE"},
-        {MarginBorderlessLevel::Standard,
-         "IDS_VURIRA_ZOVOV_LIBRARY_MARGINBORDERLESSLEVEL_STANDARD"},
-    };
-    const std::vector<MarginBorderlessLevel> levels{
-        MarginBorderlessLevel::None, MarginBorderlessLevel::Small, MarginBorderlessLevel::Medium,
-        MarginBorderlessLevel::Large, MarginBorderlessLevel::Standard};
-    Names names;
-    for (const MarginBorderlessLevel level : levels) {
-        names[level] = ResourceManager::getString(keys.at(level));
-    }
-    updateValues(PrintSettingStatus::Available, MarginBorderlessLevel::Standard, levels,
-                 MarginBorderlessLevel::Standard, names);
-}
-
-MarginBorderlessLevel MarginBorderlessLevelSettingData::getStandardConvertedCurrentValue() const {
-    const MarginBorderlessLevel level = currentValue();
-    return level == MarginBorderlessLevel::Standard ? MarginBorderlessLevel::Medium : level;
-}
-
-geometry::Margin<int> MarginSettingData::marginBorder(const std::string& paperSizeId,
-                                                      const std::string& inputBinId,
-                                                      const PrinterSpec& printerSpec) {
-    const auto& paperSize = printerSpec.printCapabilityInfo().paperSizeCapability;
-    return findMargin(paperSize.marginBorderByInputBin, paperSize.marginBorderByPaperSize,
-                      paperSizeId, inputBinId, printerSpec);
-}
-
-geometry::Margin<int> MarginSettingData::marginBorderless(const std::string& paperSizeId,
-                                                          const std::string& inputBinId,
-                                                          MarginBorderlessLevel level,
-                                                          const PrinterSpec& printerSpec) {
-    const auto& paperSize = printerSpec.printCapabilityInfo().paperSizeCapability;
-    const geometry::Margin<int> m =
-        findMargin(paperSize.marginBorderlessByInputBin, paperSize.marginBorderlessByPaperSize,
-                   paperSizeId, inputBinId, printerSpec);
-    const auto each = [&m](auto scale) {
-        return geometry::Margin<int>(scale(m.left), scale(m.top), scale(m.right), scale(m.bottom));
-    };
-    switch (level) {
-    case MarginBorderlessLevel::Large:
-        return m;
-    case MarginBorderlessLevel::Medium:
-        return each([](int v) { return scaled(v, TWO_THIRDS); });
-    case MarginBorderlessLevel::Small:
-        if (m.left <= -300 && m.top <= -300 && m.right <= -300 && m.bottom <= -300) {
-            return each([](int v) { return scaled(scaled(v, TWO_THIRDS), THREE_QUARTERS); });
-        }
-        return each([](int v) { return scaled(v, SMALL_NARROW); });
-    default:
-        return geometry::Margin<int>(0, 0, 0, 0);
-    }
 }
 
 } // namespace dp::print

@@ -1,11 +1,11 @@
 // The clear coat setting.
-#include "dp/print/ClearCoatSettingData.h"
+#include "dp/setting/ClearCoatSettingData.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/discovery/HMIInfo.h"
-#include "dp/print/ColorSettingData.h"
-#include "dp/print/PrintQualitySettingData.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/ColorSettingData.h"
+#include "dp/setting/PrintQualitySettingData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 namespace dp::print {
 

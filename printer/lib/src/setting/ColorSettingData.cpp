@@ -1,10 +1,10 @@
 // The colour and output settings.
-#include "dp/print/ColorSettingData.h"
+#include "dp/setting/ColorSettingData.h"
 
-#include "dp/print/BorderlessPrintSettingData.h"
-#include "dp/print/MediaSettingData.h"
-#include "dp/print/PrintQualitySettingData.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/BorderlessPrintSettingData.h"
+#include "dp/setting/MediaSettingData.h"
+#include "dp/setting/PrintQualitySettingData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 #include "dp/utility/File.h"
 #include "dp/utility/Path.h"
 

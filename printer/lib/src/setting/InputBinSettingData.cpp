@@ -1,11 +1,14 @@
-// The input bin setting.
-#include "dp/print/InputBinSettingData.h"
+// The input bin setting, and the input bin ids' kinds and display names.
+#include "dp/setting/InputBinSettingData.h"
 
-#include "dp/print/PaperSizeSettingData.h"
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/ResourceManager.h"
+#include "dp/setting/PaperSizeSettingData.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace dp::print {
 
@@ -142,14 +145,40 @@ bool InputBinSettingData::currentIsRollType() const {
            PrintSettingUtility::IsRollPaperBin(currentValue());
 }
 
-bool PrintSettingUtility::IsRollPaperBin(const InputBinSettingData& inputBin) {
-    return inputBin.status() == PrintSettingStatus::Available &&
-           IsRollPaperBin(inputBin.currentValue());
+std::string InputBinSettingData::convertIdToName(const std::string& inputBinId) {
+    static const std::unordered_map<std::string, std::string> LOCALIZE_IDS{
+        {"CUT_SHEET", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_CUTPAPER"},
+        {"ROLL_01", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_ROLLPAPER1"},
+        {"ROLL_02", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_ROLLPAPER2"},
+        {"ROLL_AUTO", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_ROLLPAPER_AUTO"},
+        {"MANUAL03", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_MANUAL"},
+        {"AUTO", "IDS_VURIRA_ZOVOV_LIBRARY_INPUTBIN_TOP_FEED"},
+    };
+    const auto found = LOCALIZE_IDS.find(inputBinId);
+    if (found == LOCALIZE_IDS.end()) {
+        return {};
+    }
+    return ResourceManager::getString(found->second);
 }
 
-bool PrintSettingUtility::IsCutSheetBin(const InputBinSettingData& inputBin) {
-    return inputBin.status() == PrintSettingStatus::Available &&
-           IsCutSheetBin(inputBin.currentValue());
+bool InputBinSettingData::isRollPaper(const std::string& inputBinId) {
+    return PrintSettingUtility::IsRollPaperBin(inputBinId);
+}
+
+InputBinType InputBinSettingData::convertIdToType(const std::string& inputBinId) {
+    return PrintSettingUtility::convertInputBinToInputBinType(inputBinId);
+}
+
+bool InputBinSettingData::isMultiTrayInputBinId(const std::string& inputBinId) {
+    static const std::vector<std::string> multiTrayInputBinIds{"MULTITRAYFORDISC", "MULTITRAY"};
+    return std::find(multiTrayInputBinIds.begin(), multiTrayInputBinIds.end(), inputBinId) !=
+           multiTrayInputBinIds.end();
+}
+
+bool InputBinSettingData::isManualfeedInputBinId(const std::string& inputBinId) {
+    static const std::vector<std::string> manualfeedInputBinIds{"MANUAL03"};
+    return std::find(manualfeedInputBinIds.begin(), manualfeedInputBinIds.end(), inputBinId) !=
+           manualfeedInputBinIds.end();
 }
 
 } // namespace dp::print

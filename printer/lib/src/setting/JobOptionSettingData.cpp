@@ -1,7 +1,7 @@
 // The job option settings.
-#include "dp/print/JobOptionSettingData.h"
+#include "dp/setting/JobOptionSettingData.h"
 
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 namespace dp::print {
 

@@ -1,7 +1,7 @@
 // The media setting.
-#include "dp/print/MediaSettingData.h"
+#include "dp/setting/MediaSettingData.h"
 
-#include "dp/print/InputBinSettingData.h"
+#include "dp/setting/InputBinSettingData.h"
 
 #include <algorithm>
 #include <stdexcept>

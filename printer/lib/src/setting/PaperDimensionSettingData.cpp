@@ -1,16 +1,16 @@
 // The custom size, paper dimension, printable area and paper size detection
 // settings.
-#include "dp/print/PaperDimensionSettingData.h"
+#include "dp/setting/PaperDimensionSettingData.h"
 
-#include "dp/print/BorderlessPrintSettingData.h"
-#include "dp/print/FitRollSettingData.h"
-#include "dp/print/InputBinSettingData.h"
-#include "dp/print/MarginSettingData.h"
-#include "dp/print/PaperSizeSettingData.h"
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RegisteredPrinterData.h"
-#include "dp/print/RollMediaWidthSizeSettingData.h"
-#include "dp/print/Rotate90AngleSettingData.h"
+#include "dp/setting/BorderlessPrintSettingData.h"
+#include "dp/setting/FitRollSettingData.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/MarginSettingData.h"
+#include "dp/setting/PaperSizeSettingData.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RegisteredPrinterData.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/Rotate90AngleSettingData.h"
 
 #include <algorithm>
 #include <cmath>

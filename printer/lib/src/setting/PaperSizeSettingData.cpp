@@ -1,9 +1,9 @@
 // The paper size setting and the landscape variants of paper sizes.
-#include "dp/print/PaperSizeSettingData.h"
+#include "dp/setting/PaperSizeSettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <algorithm>
 

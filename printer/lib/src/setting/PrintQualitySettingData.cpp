@@ -1,8 +1,8 @@
 // The print purpose and print quality settings.
-#include "dp/print/PrintQualitySettingData.h"
+#include "dp/setting/PrintQualitySettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <algorithm>
 #include <unordered_map>

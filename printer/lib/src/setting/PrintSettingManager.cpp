@@ -1,9 +1,9 @@
 // The print setting manager: re-evaluation, setters, saved sets and derived
 // print parameters, over the setting table (setting/PrintSettingTable.h).
-#include "dp/print/PrintSettingManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RegisteredPrinterData.h"
 #include "setting/PrintSettingTable.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // the manager lists the ids.
 #pragma once
 
-#include "dp/print/AllPrintSetting.h"
-#include "dp/print/PrintSettingManager.h"
+#include "dp/setting/AllPrintSetting.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <array>
 #include <cstddef>

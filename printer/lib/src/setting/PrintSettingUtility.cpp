@@ -1,6 +1,7 @@
 // Value tests and identifier classification of the settings.
-#include "dp/print/PrintSettingUtility.h"
+#include "dp/setting/PrintSettingUtility.h"
 
+#include "dp/setting/InputBinSettingData.h"
 #include "dp/utility/String.h"
 
 namespace dp::print {
@@ -62,6 +63,16 @@ InputBinType PrintSettingUtility::convertInputBinToInputBinType(const std::strin
         return InputBinType::Roll;
     }
     return InputBinType::Other;
+}
+
+bool PrintSettingUtility::IsRollPaperBin(const InputBinSettingData& inputBin) {
+    return inputBin.status() == PrintSettingStatus::Available &&
+           IsRollPaperBin(inputBin.currentValue());
+}
+
+bool PrintSettingUtility::IsCutSheetBin(const InputBinSettingData& inputBin) {
+    return inputBin.status() == PrintSettingStatus::Available &&
+           IsCutSheetBin(inputBin.currentValue());
 }
 
 } // namespace dp::print

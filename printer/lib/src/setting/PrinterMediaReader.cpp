@@ -1,6 +1,6 @@
 // The library's media reader: the media files through the media plug-in,
 // the category file through MediaInfo.
-#include "dp/print/PrinterMediaReader.h"
+#include "dp/setting/PrinterMediaReader.h"
 
 #include "dp/discovery/ComLibMediaWrapper.h"
 #include "dp/discovery/MediaInfo.h"

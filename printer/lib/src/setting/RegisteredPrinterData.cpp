@@ -1,12 +1,12 @@
 // PrinterSpec: one registered printer's stored files as
 // records, and the capability queries the settings make of them.
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/custom_rollpaper/CustomRollPaperFileManager.h"
-#include "dp/print/PrintSettingUtility.h"
-#include "dp/print/RollMediaWidthSizeSettingData.h"
-#include "dp/print/RollWidthMap.h"
+#include "dp/setting/PrintSettingUtility.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/RollWidthMap.h"
 #include "dp/utility/File.h"
 
 #include <algorithm>

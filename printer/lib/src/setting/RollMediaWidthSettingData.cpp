@@ -1,8 +1,11 @@
-// Roll width display names and the custom width text.
-#include "dp/print/RollMediaWidthSettingData.h"
+// The roll width setting, its display names and the custom width text.
+#include "dp/setting/RollMediaWidthSettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/RollWidthMap.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/RegisteredPrinterData.h"
+#include "dp/setting/RollMediaWidthSizeSettingData.h"
+#include "dp/setting/RollWidthMap.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -13,6 +16,8 @@
 namespace dp::print {
 
 namespace {
+
+constexpr auto NO_ROLL_WIDTH = static_cast<RollMediaWidth>(-1);
 
 // The locale the user's numbers are written in, as ICU names it: the first
 // set of LC_ALL, LC_NUMERIC and LANG, without its character set and
@@ -105,6 +110,82 @@ std::string RollMediaWidthSettingData::getFloatingPointString() {
     const icu::UnicodeString separator =
         symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
     return separator == icu::UnicodeString(u".") ? PERIOD_STR : COMMA_STR;
+}
+
+RollMediaWidthSettingData::RollMediaWidthSettingData(std::shared_ptr<PrinterSpec> printerSpec)
+    : PrintSettingDataValuesDefaultNames(std::move(printerSpec)) {
+    clear(PrintSettingStatus::Unavailable);
+}
+
+void RollMediaWidthSettingData::clear(PrintSettingStatus status) {
+    updateValues(status, NO_ROLL_WIDTH, {}, NO_ROLL_WIDTH, {});
+}
+
+void RollMediaWidthSettingData::initialize(const InputBinSettingData& inputBin,
+                                           const RollMediaWidthSettingData* previous,
+                                           const RollMediaWidthSizeSettingData* previousSize) {
+    const bool isRoll = inputBin.currentIsRollType();
+    const std::string inputBinId = inputBin.currentValue();
+    const ListOptional<RollMediaWidth>& listed =
+        printerSpec_->printCapabilityInfo().mediaCapability.rollMediaWidths;
+    if (!listed.exists) {
+        clear(PrintSettingStatus::Unsupported);
+        return;
+    }
+    std::vector<RollMediaWidth> values = isRoll ? listed.values : std::vector<RollMediaWidth>();
+    if (values.empty()) {
+        clear(PrintSettingStatus::Unavailable);
+        return;
+    }
+    const RollMediaWidth defaultValue = values.front();
+    Names names;
+    for (const RollMediaWidth width : values) {
+        names[width] = getRollPaperWidthString(width);
+    }
+    const bool customAdded = printerSpec_->hasCustomRollPaperAtInputBin(inputBinId);
+    if (customAdded) {
+        values.push_back(RollMediaWidth::Custom);
+        names[RollMediaWidth::Custom] = getCustomRollPaperWidthString(
+            printerSpec_->customRollPaperWidthSizeAtInputBin(inputBinId));
+    }
+    RollMediaWidth current = defaultValue;
+    if (previous != nullptr && isEnableInherit(previous->status(), PrintSettingStatus::Available,
+                                               previous->currentValue(), values)) {
+        current = previous->currentValue();
+        if (current == RollMediaWidth::Custom &&
+            !isEnableInheritCutomRollPaperWidth(
+                inputBinId, customAdded && previousSize != nullptr,
+                previousSize != nullptr ? previousSize->customRollPaperWidthSize() : 0)) {
+            current = defaultValue;
+        }
+    }
+    updateValues(PrintSettingStatus::Available, current, values, defaultValue, names);
+}
+
+void RollMediaWidthSettingData::updateByPriority(const InputBinSettingData& inputBin,
+                                                 const RollMediaWidthSizeSettingData& size) {
+    const PrintSettingStatus oldStatus = status_;
+    const RollMediaWidth oldValue = currentValue_;
+    const unsigned int oldCustomWidth = size.customRollPaperWidthSize();
+    initialize(inputBin, nullptr, nullptr);
+    if (!isEnableInherit(oldStatus, status_, oldValue, values_)) {
+        return;
+    }
+    currentValue_ = oldValue;
+    if (oldValue == RollMediaWidth::Custom && printerSpec_->customRollPaperWidthSizeAtInputBin(
+                                                  inputBin.currentValue()) != oldCustomWidth) {
+        currentValue_ = defaultValue_;
+    }
+}
+
+bool RollMediaWidthSettingData::hasCustomRollPaper() const {
+    return membership::contains(values_, RollMediaWidth::Custom);
+}
+
+bool RollMediaWidthSettingData::isEnableInheritCutomRollPaperWidth(const std::string& inputBinId,
+                                                                   bool flag,
+                                                                   unsigned int width) const {
+    return flag && printerSpec_->customRollPaperWidthSizeAtInputBin(inputBinId) == width;
 }
 
 } // namespace dp::print

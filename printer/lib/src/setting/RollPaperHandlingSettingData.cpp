@@ -1,9 +1,9 @@
 // The roll paper handling settings.
-#include "dp/print/RollPaperHandlingSettingData.h"
+#include "dp/setting/RollPaperHandlingSettingData.h"
 
 #include "dp/ResourceManager.h"
-#include "dp/print/InputBinSettingData.h"
-#include "dp/print/RegisteredPrinterData.h"
+#include "dp/setting/InputBinSettingData.h"
+#include "dp/setting/RegisteredPrinterData.h"
 
 #include <algorithm>
 #include <array>

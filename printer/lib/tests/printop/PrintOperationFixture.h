@@ -8,9 +8,9 @@
 #include "dp/testsupport/FileSystemWait.h"
 
 #include "dp/print/PrintOperationController.h"
-#include "dp/print/PrintSettingManager.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "dp/discovery/PrinterInfo.h"
 #include "dp/discovery/WasteInkStatus.h"
 #include "dp/geometry/Size.h"
-#include "dp/print/MarginBorderlessLevelSettingData.h"
+#include "dp/setting/MarginBorderlessLevelSettingData.h"
 
 #include <memory>
 #include <string>
