@@ -1,5 +1,7 @@
 // The parameter elements of the SetConfiguration document: the 49 elements
 // of its mask, the colour adjustment block and the driver-information group.
+#include "RAVOConfiguration.h"
+
 #include "RAVOLibSub.h"
 
 namespace ravolib {

@@ -2,7 +2,9 @@
 // library, with the elements of every command but SetConfiguration.
 #include "dp/commands/RAVOLib.h"
 
+#include "RAVOConfiguration.h"
 #include "RAVOLibSub.h"
+#include "RavoWriter.h"
 #include "dp/RavoNamespace.h"
 
 #include <atomic>

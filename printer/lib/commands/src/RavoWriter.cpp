@@ -1,5 +1,5 @@
 // The bounded element writer of the RAVO documents and its value forms.
-#include "RAVOLibSub.h"
+#include "RavoWriter.h"
 
 #include <charconv>
 #include <cstring>
