@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace discovery_plugin;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }

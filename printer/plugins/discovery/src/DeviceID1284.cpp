@@ -7,6 +7,8 @@
 #include <strings.h>
 #include <vector>
 
+namespace discovery_plugin {
+
 CDeviceID1284::Map CDeviceID1284::ParseDeviceID(const char* text) {
     map_.clear();
     if (text == nullptr)
@@ -142,3 +144,5 @@ uint32_t classifyDeviceId(const _tagPDDeviceId* record) {
     }
     return bits;
 }
+
+} // namespace discovery_plugin

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+namespace discovery_plugin {
+
 class CDeviceID1284 {
 public:
     using Map = std::map<std::string, std::string>;
@@ -33,3 +35,5 @@ _tagPDDeviceId* CreatePDDeviceId(const CDeviceID1284::Map& map);
 void DeletePDDeviceId(_tagPDDeviceId** record);
 // The capability bits of a record.
 uint32_t classifyDeviceId(const _tagPDDeviceId* record);
+
+} // namespace discovery_plugin

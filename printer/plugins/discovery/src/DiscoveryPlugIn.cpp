@@ -8,6 +8,7 @@
 #include "dp/plugin/shared/AdmBase.h"
 #include "dp/plugin/shared/Logging.h"
 #include "dp/plugin/shared/NameResolver.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <memory>
 #include <strings.h>
 #include <thread>
+
+namespace discovery_plugin {
 
 namespace {
 
@@ -169,6 +172,12 @@ bool start_and_wait(const _tagPDSearchInfo& info, _tagThreadParam* params,
 } // namespace
 
 #pragma GCC visibility push(default)
+
+} // namespace discovery_plugin
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace discovery_plugin;
+
 extern "C" {
 
 uint32_t PDSearchPrinter(const _tagPDSearchInfo* info, PDNotifyCallback notify,

@@ -13,6 +13,8 @@
 #include <set>
 #include <strings.h>
 
+namespace discovery_plugin {
+
 namespace {
 
 constexpr char kUnit[] = "PDiscovery";
@@ -448,3 +450,5 @@ void CUsbDiscovery::DoSearchAndNotify(_tagThreadParam* param) {
         info.deviceIds = nullptr;
     }
 }
+
+} // namespace discovery_plugin

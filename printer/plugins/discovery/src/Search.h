@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace discovery_plugin {
+
 class IBaseDiscovery;
 
 // What the threads of one search share, and the stop signal of a search
@@ -127,3 +129,5 @@ public:
 bool copyField(char* field, size_t size, const std::string& text);
 // Logs a record between the markers.
 void logPrinterInfo(const _tagPDPrinterInfo& info, const char* deviceId);
+
+} // namespace discovery_plugin

@@ -27,6 +27,9 @@ namespace {
 
 using discovery::SnmpAgent;
 using discovery::SnmpObjects;
+using discovery_plugin::CDeviceID1284;
+using discovery_plugin::CreatePDDeviceId;
+using discovery_plugin::DeletePDDeviceId;
 
 std::string pluginFolder() {
     return std::string(std::getenv("MQT_BUILD_DIR")) + "/lib/marquetta/plugins";

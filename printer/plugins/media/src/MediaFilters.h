@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dp/media/MediaExchangeRecords.h"
+#include "dp/plugin/shared/RawFilter.h"
 #include "dp/plugin/shared/ResponseFilter.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "XmlpxdWrapper.h"
 
 #include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include <dlfcn.h>
 #include <new>

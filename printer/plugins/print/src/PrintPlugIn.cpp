@@ -5,6 +5,7 @@
 #include "dp/plugin/print/PrintPlugIn.h"
 #include "dp/plugin/shared/AdmBase.h"
 #include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/RawFilter.h"
 #include "dp/plugin/shared/Sequence.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <span>
 #include <type_traits>
 #include <unistd.h>
+
+namespace print_plugin {
 
 namespace {
 
@@ -232,6 +235,12 @@ void releaseStatusParts(_tagPPStatusInfo* info) {
 } // namespace
 
 #pragma GCC visibility push(default)
+
+} // namespace print_plugin
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace print_plugin;
+
 extern "C" {
 
 uint32_t PPGetCapabilityRaw(const _tagPipsConfig* record, const char* path) {

@@ -11,6 +11,8 @@
 #include <strings.h>
 #include <type_traits>
 
+namespace print_plugin {
+
 namespace {
 
 constexpr char kUnit[] = "ResponsePrintFilter";
@@ -807,3 +809,5 @@ uint32_t COutputInfoFilterNoValue::get_error(uint32_t result, uint32_t* request)
         return 0;
     return result;
 }
+
+} // namespace print_plugin

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace print_plugin {
+
 // Parser results.
 inline constexpr uint32_t kParseOk = 0;
 inline constexpr uint32_t kParseFailed = 1;
@@ -163,3 +165,5 @@ MQT_OUTPUT_INFO(CRollMediaWidthOutputInfo, COutputInfoFilter,
 MQT_OUTPUT_INFO(CPaperSizeOutputInfo, COutputInfoFilter,
                 PP_GET_CAPABILITY_MEDIACAP_SUPPORTPAPERSIZE)
 #undef MQT_OUTPUT_INFO
+
+} // namespace print_plugin

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace print_plugin;
+
 node_t element(const std::string& name, const std::string& value,
                std::initializer_list<std::pair<std::string, std::string>> attributes = {},
                std::initializer_list<node_t> children = {}) {

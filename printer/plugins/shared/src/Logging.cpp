@@ -2,6 +2,7 @@
 // handed to the logger component, which is loaded once under the named lock
 // "comlog" and kept for the life of the process.
 #include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include "LinuxFolders.h"
 #include "qmk/base/PrivateFolders.h"

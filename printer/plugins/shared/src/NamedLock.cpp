@@ -1,7 +1,7 @@
 // Named locks: lock files in the private runtime folder holding the
 // foundation's named locks (open-file-description locks), which serialise
 // threads and processes alike and die with the process that holds them.
-#include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include "qmk/base/NamedLock.h"
 #include "qmk/base/PrivateFolders.h"

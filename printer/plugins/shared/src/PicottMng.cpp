@@ -2,6 +2,7 @@
 
 #include "dp/plugin/shared/AdmBase.h"
 #include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include <cstdlib>
 #include <cstring>

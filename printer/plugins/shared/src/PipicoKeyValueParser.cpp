@@ -1,4 +1,5 @@
-#include "dp/plugin/shared/PicottMng.h"
+// The element trees that cross to the command transport: searched and built.
+#include "dp/plugin/shared/PipicoKeyValueParser.h"
 
 #include "dp/plugin/shared/Logging.h"
 

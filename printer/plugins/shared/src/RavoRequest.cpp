@@ -2,6 +2,7 @@
 #include "dp/plugin/shared/RavoRequest.h"
 
 #include "dp/plugin/shared/Logging.h"
+#include "dp/plugin/shared/RavoXmlFiles.h"
 
 #include <cstdio>
 #include <cstring>

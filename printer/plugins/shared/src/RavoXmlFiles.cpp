@@ -1,8 +1,9 @@
 // RAVO command files through the XML component's xp* functions.
+#include "dp/plugin/shared/RavoXmlFiles.h"
 #include "dp/RavoNamespace.h"
 #include "dp/plugin/shared/AdmBase.h"
 #include "dp/plugin/shared/Logging.h"
-#include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include <dlfcn.h>
 #include <string>

@@ -1,4 +1,5 @@
-#include "dp/plugin/shared/ResponseFilter.h"
+// A response kept as its raw XML and written to a new file.
+#include "dp/plugin/shared/RawFilter.h"
 
 #include "dp/RavoNamespace.h"
 #include "dp/plugin/shared/AdmBase.h"

@@ -1,6 +1,7 @@
 // The base utilities: conversions, text pieces, paths, GUIDs and named locks
 // held by another process.
 #include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include "Support.h"
 

@@ -1,6 +1,7 @@
 // The plug-ins' locks lie in the application's private runtime folder,
 // whichever root that folder comes from.
 #include "dp/plugin/shared/AdmBase.h"
+#include "dp/plugin/shared/NamedLock.h"
 
 #include "qmk/common/PathUtil.h"
 

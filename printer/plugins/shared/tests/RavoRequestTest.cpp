@@ -1,6 +1,7 @@
 // Requests: the ordering rules, the job-id rules, the command record, and
 // RAVO files through the XML component.
 #include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/RavoXmlFiles.h"
 
 #include "Support.h"
 

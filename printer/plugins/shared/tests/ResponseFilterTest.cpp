@@ -1,5 +1,6 @@
 // The response filters over responses built by hand, and the raw writer.
 #include "dp/plugin/shared/ResponseFilter.h"
+#include "dp/plugin/shared/RawFilter.h"
 
 #include "Support.h"
 

@@ -2,6 +2,8 @@
 // component to the emulator; the answers are read through response filters.
 #include "dp/plugin/shared/PicottMng.h"
 #include "dp/plugin/shared/RavoRequest.h"
+#include "dp/plugin/shared/RavoXmlFiles.h"
+#include "dp/plugin/shared/RawFilter.h"
 #include "dp/plugin/shared/ResponseFilter.h"
 #include "printeremu/PrinterEmulator.h"
 

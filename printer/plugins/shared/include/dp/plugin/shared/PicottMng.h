@@ -1,11 +1,12 @@
 // The binding to the command transport component "qzwbclpicott.plugin":
 // CPicottMng loads it (under the named lock "picott") and drives one
-// session; CPipicoKeyValueParser searches and builds the element trees that
-// cross to it; pipico maps its codes and the value readers' codes to plug-in
-// result codes.
+// session; pipico maps its codes and the value readers' codes to plug-in
+// result codes. The element trees that cross to it are searched and built by
+// CPipicoKeyValueParser (PipicoKeyValueParser.h).
 #pragma once
 
 #include "dp/PicottInterface.h"
+#include "dp/plugin/shared/PipicoKeyValueParser.h"
 
 #include <cstdint>
 #include <string>
@@ -28,40 +29,6 @@ enum PipicoNumberType : uint32_t {
     kPipicoDecimalUnsigned = 1,
     kPipicoHexSigned = 2,
     kPipicoHexUnsigned = 3,
-};
-
-struct ppcValue_t {
-    std::string value;
-    bool cdata = false;
-};
-using ppcKeyValueList = std::vector<std::pair<std::string, ppcValue_t>>;
-
-// True only for "ravo:job_description", which is always written as CDATA.
-bool needCDATA(const char* name);
-
-class CPipicoKeyValueParser {
-public:
-    using ElementList = std::vector<const _tagXmlElemKeyValue*>;
-
-    // Depth first in document order: e itself when its name matches, then
-    // each child's matches. Names compare without regard to case.
-    ElementList GetElement(const _tagXmlElemKeyValue* e, const char* name) const;
-    // e's attributes of that name, then e itself when its name matches, then
-    // each child's matches.
-    ElementList GetAttribute(const _tagXmlElemKeyValue* e, const char* name) const;
-    size_t GetElementCount(const _tagXmlElemKeyValue* e, const char* name) const;
-    // Matching attributes of e and its children (elements are not counted).
-    size_t GetAttributeCount(const _tagXmlElemKeyValue* e, const char* name) const;
-    // True for null, or an element without children and attributes.
-    bool IsBlankNode(const _tagXmlElemKeyValue* e) const;
-    // One record per pair (array new, zero-filled); null for an empty list or
-    // on failure. Free with DeleteNode.
-    _tagXmlElemKeyValue* CreateKeyValue(const ppcKeyValueList& list) const;
-    _tagXmlElemKeyValue* CreateNode(const ppcKeyValueList& list) const;
-    bool SetChild(_tagXmlElemKeyValue* e, const ppcKeyValueList& list) const;
-    bool SetAttribute(_tagXmlElemKeyValue* e, const ppcKeyValueList& list) const;
-    // Frees the records' texts, attributes and children, then the array.
-    void DeleteNode(_tagXmlElemKeyValue* array, uint32_t count) const;
 };
 
 class CPicottMng {

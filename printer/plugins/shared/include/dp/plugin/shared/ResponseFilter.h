@@ -1,8 +1,8 @@
 // Response filters over the transport's response records: the result, the
 // printer's refusal reason, the job id, any element's value under an
 // attribute condition, parameter sets and the joined application data;
-// CDataSizeFilter for data transfers and CRawFilter, which writes a response
-// back as XML into a new file.
+// CDataSizeFilter for data transfers. CRawFilter, which writes a response
+// back as XML into a new file, is in RawFilter.h.
 #pragma once
 
 #include "dp/PicottInterface.h"
@@ -93,24 +93,3 @@ public:
 namespace ravo_rules {
 CDataSizeFilter* generateDataSizeFilter();
 }
-
-class CResponseWriter {
-public:
-    virtual ~CResponseWriter() = default;
-    // Writes bytes to a new file: 0, 6 null argument, 33 the path exists, 31
-    // its folder is missing, 35 disk full, 34 access denied, 7, 1.
-    virtual uint32_t write(const char* path, const uint8_t* bytes, size_t count);
-};
-
-class CRawFilter : public CResponseFilter, private CResponseWriter {
-public:
-    ~CRawFilter() override;
-    // Serialises response 0 as XML: 0, 1 without a response, 7, or the
-    // transport's mapped code.
-    virtual uint32_t setup();
-    virtual uint32_t write(const char* path);
-
-private:
-    char* serialized_ = nullptr;
-    uint32_t serializedSize_ = 0;
-};
