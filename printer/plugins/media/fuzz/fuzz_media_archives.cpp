@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace media;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }

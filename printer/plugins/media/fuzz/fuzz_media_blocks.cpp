@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace media;
+
 namespace {
 
 CXmlpxdWrapper* wrapper = nullptr;

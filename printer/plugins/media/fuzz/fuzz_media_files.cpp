@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace media;
+
 namespace {
 
 // Keeps the XML component loaded for the whole run, so the exports' own

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <strings.h>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "CDataDomain";
@@ -405,3 +407,5 @@ const unsigned char* CCalibrationTarget::GetInkSpectrumData(uint64_t* size) cons
         return nullptr;
     return GetItemData(ms_tmplInkspcData.id.c_str());
 }
+
+} // namespace media

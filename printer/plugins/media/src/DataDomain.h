@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace media {
+
 // An integer item's value: its bytes copied into the low bytes, host order,
 // no sign extension. Zero it before a read.
 union INTEGER {
@@ -146,3 +148,5 @@ public:
     static const tagItemTemplate ms_tmplInkspcSize;
     static const tagItemTemplate ms_tmplInkspcData;
 };
+
+} // namespace media

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace media {
+
 bool CFileIO::ReadBinaryData(const char* path, uint8_t* buffer, uint32_t* size) {
     if (path == nullptr || size == nullptr)
         return false;
@@ -51,3 +53,5 @@ bool CFileIO::WriteBinaryData(const char* path, const uint8_t* data, uint64_t si
     }
     return true;
 }
+
+} // namespace media

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <sys/types.h>
 
+namespace media {
+
 // Repeats the transfer until size bytes went: step(done) moves bytes from
 // done on and answers how many (-1 on an error); an interrupted step is
 // tried again. False on an error or when a step moves nothing.
@@ -30,3 +32,5 @@ public:
     // Replaces the file with the bytes; nothing is left behind on failure.
     static bool WriteBinaryData(const char* path, const uint8_t* data, uint64_t size);
 };
+
+} // namespace media

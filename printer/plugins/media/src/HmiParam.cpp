@@ -1,5 +1,7 @@
 #include "HmiParam.h"
 
+namespace media {
+
 bool CHmiParam::ConvertStringToInt(const std::string& text, uint16_t* bits, uint32_t* count) const {
     uint16_t value = 0;
     uint32_t found = 0;
@@ -76,3 +78,5 @@ CResolutionParam::CResolutionParam() {
 CClearCoat::CClearCoat() {
     m_map = {{"none", 1}, {"auto", 2}, {"all", 4}, {"off", 8}, {"exception_white", 16}};
 }
+
+} // namespace media

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace media {
+
 inline constexpr uint16_t kHmiAll = 0xFFFF;
 
 class CHmiParam {
@@ -57,3 +59,5 @@ class CClearCoat : public CHmiParam {
 public:
     CClearCoat();
 };
+
+} // namespace media

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace media {
+
 class CHmiParser : public CMediaFileParser {
 public:
     explicit CHmiParser(CXmlpxdWrapper* wrapper)
@@ -85,3 +87,5 @@ public:
 
 // Frees what a basic record owns (array delete) and zeroes it.
 void ReleaseHmiDataContents(hmiData* data);
+
+} // namespace media

@@ -10,6 +10,8 @@
 #include <strings.h>
 #include <vector>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "CHmnParser";
@@ -468,3 +470,5 @@ unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* n
     m_wrapper->XdDeleteDoc(document);
     return status;
 }
+
+} // namespace media

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace media {
+
 // The language's bit, 0 for an unknown code (any letter case).
 uint32_t GetLanguageID(const char* code);
 // The slot of a language bit; false and null for any other value.
@@ -52,3 +54,5 @@ private:
 void ReleaseHmnDataContents(hmnData* data);
 void ReleaseHmnData2Contents(hmnData2* data);
 void ReleaseMediaNames(sMediaNames* names);
+
+} // namespace media

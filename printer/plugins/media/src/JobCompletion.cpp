@@ -12,6 +12,7 @@
 #include <thread>
 
 namespace media {
+
 namespace {
 std::atomic<PollSleeper> g_sleeper{nullptr};
 constexpr char kUnit[] = "JobCompletion";
@@ -21,15 +22,13 @@ void setPollSleeper(PollSleeper sleeper) {
     g_sleeper = sleeper;
 }
 
-} // namespace media
-
 uint32_t CJobCompletion::Wait(uint32_t* status, uint32_t polls, uint32_t intervalMs) {
     if (config_ == nullptr || jobDescription_.empty() || status == nullptr)
         return 6;
     if (polls == 0)
         polls = 1;
     for (uint32_t i = 0; i < polls; ++i) {
-        if (const media::PollSleeper sleeper = media::g_sleeper.load(); sleeper != nullptr)
+        if (const PollSleeper sleeper = g_sleeper.load(); sleeper != nullptr)
             sleeper(intervalMs);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
@@ -68,8 +67,7 @@ uint32_t CJobCompletion::GetJobCompletionStatus(uint32_t* status) {
     std::string text;
     if (const uint32_t result = filter.get(jobDescription_.c_str(), &text); result != 0)
         return result;
-    logging(media::kUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status",
-            text.c_str());
+    logging(kUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status", text.c_str());
     static const struct {
         const char* text;
         uint32_t status;
@@ -84,3 +82,5 @@ uint32_t CJobCompletion::GetJobCompletionStatus(uint32_t* status) {
     *status = kJobStatusUnknown;
     return 8;
 }
+
+} // namespace media

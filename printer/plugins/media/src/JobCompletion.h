@@ -7,19 +7,17 @@
 #include <cstdint>
 #include <string>
 
+namespace media {
+
 // JOB_COMPLETION_STATUS
 inline constexpr uint32_t kJobStatusUnknown = 0;
 inline constexpr uint32_t kJobStatusSuccess = 1;
 inline constexpr uint32_t kJobStatusError = 2;
 inline constexpr uint32_t kJobStatusCancelled = 3;
 
-namespace media {
-
 // What a poll waits on before it asks; the tests drive it.
 using PollSleeper = void (*)(uint32_t milliseconds);
 void setPollSleeper(PollSleeper sleeper); // null: the real clock
-
-} // namespace media
 
 class CJobCompletion {
 public:
@@ -36,3 +34,5 @@ private:
     const _tagPipsConfig* config_;
     std::string jobDescription_;
 };
+
+} // namespace media

@@ -1,8 +1,9 @@
 // The file exports: stored pop header, HMI and HMN files read into records
 // for the matching release export, and edited records written back.
+#include "MediaFileExports.h"
+
 #include "HmiParser.h"
 #include "HmnParser.h"
-#include "MediaExports.h"
 #include "PopHeaderParser.h"
 #include "XmlpxdWrapper.h"
 
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <new>
+
+namespace media {
 
 namespace {
 
@@ -83,6 +86,11 @@ uint32_t readNewRecord(const char* path, Record** out,
 }
 
 } // namespace
+
+} // namespace media
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace media;
 
 #pragma GCC visibility push(default)
 extern "C" {

@@ -6,6 +6,8 @@
 #include <new>
 #include <strings.h>
 
+namespace media {
+
 namespace {
 
 constexpr unsigned int kMemory = 1;
@@ -230,3 +232,5 @@ unsigned int CMediaFileParser::GetElementValueInElements(void* const* elements, 
     }
     return kNotFound;
 }
+
+} // namespace media

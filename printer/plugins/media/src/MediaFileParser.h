@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace media {
+
 // A copy of the text from array new (given back with delete[]); null when
 // out of memory.
 char* newTextCopy(const std::string& text);
@@ -89,3 +91,5 @@ public:
 private:
     const CMediaFileParser& parser_;
 };
+
+} // namespace media

@@ -11,6 +11,8 @@
 #include <new>
 #include <strings.h>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "MediaFilter";
@@ -400,3 +402,5 @@ uint32_t CMediaOperationFormatFilter::get(_tagOPERATION_FORMAT_CAP** records, ui
     *count = filled;
     return 0;
 }
+
+} // namespace media

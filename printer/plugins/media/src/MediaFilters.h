@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace media {
+
 enum class NodeSetOutcome { NoResponse, NotFound, Found };
 
 class CMediaResponseFilter : public CResponseFilter {
@@ -82,3 +84,5 @@ public:
 void releaseCalibrationInfo(calibrationInfo* records, uint64_t count);
 void releaseCapMediaInfo(capmediainfo* records, uint64_t count);
 void releaseOperationFormats(_tagOPERATION_FORMAT_CAP* records, uint32_t count);
+
+} // namespace media

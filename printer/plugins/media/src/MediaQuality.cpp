@@ -3,7 +3,6 @@
 
 #include "FileIO.h"
 #include "MediaExchange.h"
-#include "MediaExports.h"
 #include "MediaFilters.h"
 #include "TarLib.h"
 
@@ -166,10 +165,6 @@ uint32_t ConvertPrefixToMiniPopInfo(const char* prefix, miniPOPInfo* info) {
     return 0;
 }
 
-} // namespace media
-
-using namespace media;
-
 namespace {
 
 uint32_t parameterError() {
@@ -211,6 +206,11 @@ void releaseMiniPopList(MINIPOP_INFO_EX* list, uint32_t count) {
 }
 
 } // namespace
+
+} // namespace media
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace media;
 
 #pragma GCC visibility push(default)
 extern "C" {

@@ -1,9 +1,10 @@
 // The receive exports: each asks the printer's "media" service for one kind
 // of data and writes it to a file or hands it out as records.
+#include "MediaReceive.h"
+
 #include "DataDomain.h"
 #include "FileIO.h"
 #include "MediaExchange.h"
-#include "MediaExports.h"
 #include "MediaFilters.h"
 #include "XmlpxdWrapper.h"
 
@@ -15,7 +16,7 @@
 #include <memory>
 #include <string>
 
-using namespace media;
+namespace media {
 
 namespace {
 
@@ -68,6 +69,11 @@ uint32_t parameterError() {
 }
 
 } // namespace
+
+} // namespace media
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace media;
 
 #pragma GCC visibility push(default)
 extern "C" {

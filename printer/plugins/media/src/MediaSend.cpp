@@ -1,9 +1,10 @@
 // The send exports: media data written into the printer as one RAVO job on
 // the "media" service, then its completion polled.
+#include "MediaSend.h"
+
 #include "FileIO.h"
 #include "JobCompletion.h"
 #include "MediaExchange.h"
-#include "MediaExports.h"
 
 #include "dp/plugin/shared/AdmBase.h"
 #include "dp/plugin/shared/Logging.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using namespace media;
+namespace media {
 
 namespace {
 
@@ -181,6 +182,11 @@ void configuredWait(const _tagPipsConfig* config, uint32_t* polls, uint32_t* int
 }
 
 } // namespace
+
+} // namespace media
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace media;
 
 #pragma GCC visibility push(default)
 extern "C" {

@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "CMitMapParser";
@@ -196,3 +198,5 @@ unsigned int CMitMapParser::GetDataFromFile(const char* path,
         templates = std::move(local);
     return status;
 }
+
+} // namespace media

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace media {
+
 enum DataItemType : int { DATA_ITEM_UNKNOWN = -1, DATA_ITEM_INTEGER = 0, DATA_ITEM_STRING = 1 };
 enum ElementSigned : int { ELEMENT_SIGNED_UNKNOWN = -1, ELEMENT_SIGNED = 0, ELEMENT_UNSIGNED = 1 };
 enum ElementType : int {
@@ -66,3 +68,5 @@ public:
     };
     static const Row ms_mitParamTable[83];
 };
+
+} // namespace media

@@ -1,8 +1,9 @@
 // The MIT record exports: chosen items moved between an MIT file, laid out
 // by its map, and the packed mitInfo record.
+#include "MitRecord.h"
+
 #include "DataDomain.h"
 #include "FileIO.h"
-#include "MediaExports.h"
 #include "MitMapParser.h"
 #include "XmlpxdWrapper.h"
 
@@ -17,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+namespace media {
 
 namespace {
 
@@ -309,6 +312,11 @@ uint32_t readMediaNames(const CMitData& domain, mitInfo* record, bool* ok) {
 }
 
 } // namespace
+
+} // namespace media
+
+// The exports keep their plain C names and run on the plug-in's own code.
+using namespace media;
 
 #pragma GCC visibility push(default)
 extern "C" {

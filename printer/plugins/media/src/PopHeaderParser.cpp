@@ -8,6 +8,8 @@
 #include <new>
 #include <strings.h>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "CPopHeaderParser";
@@ -300,3 +302,5 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
             static_cast<unsigned long>(status));
     return status;
 }
+
+} // namespace media

@@ -5,6 +5,8 @@
 #include "MediaFileParser.h"
 #include "dp/media/MediaRecords.h"
 
+namespace media {
+
 class CPopHeaderParser : public CMediaFileParser {
 public:
     explicit CPopHeaderParser(CXmlpxdWrapper* wrapper)
@@ -22,3 +24,5 @@ public:
 
 // Frees what a pop header owns (array delete) and zeroes it.
 void ReleasePopHeader(popHeader* data);
+
+} // namespace media

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tarlib {
+namespace media::tarlib {
 
 namespace {
 
@@ -754,4 +754,4 @@ uint32_t remakeTarFile(const char* source, const char* destination,
     return 0;
 }
 
-} // namespace tarlib
+} // namespace media::tarlib

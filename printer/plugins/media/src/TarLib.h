@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarlib {
+namespace media::tarlib {
 
 inline constexpr uint32_t kTarIoError = 0xFFFFFFFF;
 inline constexpr uint32_t kTarEmptyParameter = 1;
@@ -70,4 +70,4 @@ uint32_t getArchivedPathList(const char* tarPath, std::vector<std::string>* name
 uint32_t remakeTarFile(const char* source, const char* destination,
                        const std::vector<std::string>& order, uint32_t tarFormatVersion);
 
-} // namespace tarlib
+} // namespace media::tarlib

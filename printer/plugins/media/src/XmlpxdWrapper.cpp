@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #include <new>
 
+namespace media {
+
 namespace {
 
 constexpr char kUnit[] = "CXmlpxdWrapper";
@@ -404,3 +406,5 @@ unsigned int CXmlpxdWrapper::GetAttributesNode(const void* element, void*** node
     return readList(getAttributes_, deleteNode_, element, "XdGetAttributes() failed.", true, nodes,
                     count);
 }
+
+} // namespace media

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace media {
+
 class CXmlpxdWrapper {
 public:
     CXmlpxdWrapper() = default;
@@ -128,3 +130,5 @@ private:
     dp::xmlpxd::SelectNodesFunction selectNodes_ = nullptr;
     dp::xmlpxd::SelectNodesFunction selectNodesInElement_ = nullptr;
 };
+
+} // namespace media

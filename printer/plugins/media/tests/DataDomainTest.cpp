@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace media;
+
 namespace {
 
 std::vector<unsigned char> calibrationBlock(uint32_t targetSize, uint32_t inkSize, size_t length) {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+using namespace media;
+
 namespace {
 
 using media::test::fixture;

@@ -3,6 +3,8 @@
 #include "HmiParser.h"
 #include "MediaTestSupport.h"
 
+using namespace media;
+
 namespace {
 
 using media::test::fixture;

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace media;
+
 namespace {
 
 using media::test::MediaTest;

@@ -2,6 +2,8 @@
 #include "MediaTestSupport.h"
 #include "MitMapParser.h"
 
+using namespace media;
+
 namespace {
 
 using media::test::MediaTest;

@@ -2,6 +2,8 @@
 #include "PopHeaderParser.h"
 #include "MediaTestSupport.h"
 
+using namespace media;
+
 namespace {
 
 using media::test::fixture;

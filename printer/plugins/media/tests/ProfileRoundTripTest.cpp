@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace media;
+
 namespace {
 
 using media::test::MediaTest;

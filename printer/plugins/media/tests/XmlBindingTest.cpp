@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 
+using namespace media;
+
 namespace {
 
 using media::test::MediaTest;
