@@ -36,16 +36,7 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   "qmk/image/ mqt_image mqt_image_core"
 )
 
-# The targets defined in dir and every folder below it.
-function(_mqt_include_prefix_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _mqt_include_prefix_targets(${sub} below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
 
 # The folders of the source tree in a list of include directories, with the
 # build-tree side of $<BUILD_INTERFACE:...> taken and $<INSTALL_INTERFACE:...>
@@ -106,7 +97,7 @@ function(_mqt_include_prefix_add library prefix)
 endfunction()
 
 function(mqt_check_include_prefixes)
-  _mqt_include_prefix_targets(${CMAKE_SOURCE_DIR} targets)
+  mqt_tree_targets(${CMAKE_SOURCE_DIR} targets)
   set(library_types STATIC_LIBRARY SHARED_LIBRARY MODULE_LIBRARY OBJECT_LIBRARY INTERFACE_LIBRARY)
 
   # The public header sets: their base folders, and per target its headers

@@ -11,16 +11,7 @@
 # links among them). CMake itself accepts cycles among static libraries and
 # links them by repeating the archives; the check keeps them out of the tree.
 
-# The targets defined in dir and every folder below it.
-function(_mqt_link_graph_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    _mqt_link_graph_targets(${sub} below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
 
 # The targets of ours that the link list of target names, each once.
 function(_mqt_link_graph_edges target out)
@@ -95,7 +86,7 @@ function(_mqt_link_graph_visit node)
 endfunction()
 
 function(mqt_check_link_cycles)
-  _mqt_link_graph_targets(${CMAKE_SOURCE_DIR} targets)
+  mqt_tree_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     _mqt_link_graph_edges(${target} edges)
     set_property(GLOBAL PROPERTY _MQT_LINK_GRAPH_EDGES_${target} ${edges})
