@@ -2,6 +2,8 @@
 // scaling and translation.
 #include "qmk/common/AffineTransform.h"
 
+#include "qmk/common/AffineUtils.h"
+
 #include "NumberRounding.h"
 #include "qmk/common/Math.h"
 #include "qmk/common/Point.h"
@@ -40,24 +42,8 @@ PointValue<double> AffineTransform::convertPoint(const PointValue<int32_t>& poin
 }
 
 RectValue<double> AffineTransform::mapRect(double x, double y, double w, double h) const {
-    const double x1 = m11_ * x + m21_ * y + offsetX_;
-    const double y1 = m12_ * x + m22_ * y + offsetY_;
-    const double x2 = m11_ * (x + w) + m21_ * (y + h) + offsetX_;
-    const double y2 = m12_ * (x + w) + m22_ * (y + h) + offsetY_;
-    const double sw = std::fabs(m11_ * w + m21_ * h);
-    const double sh = std::fabs(m12_ * w + m22_ * h);
-    // The origin is the mapped corner that comes out top-left after the turn.
-    switch (rotateType_) {
-    case AffineTransformRotateType::Rotate90:
-        return {x2, y1, sw, sh};
-    case AffineTransformRotateType::Rotate180:
-        return {x2, y2, sw, sh};
-    case AffineTransformRotateType::Rotate270:
-        return {x1, y2, sw, sh};
-    case AffineTransformRotateType::Rotate0:
-        break;
-    }
-    return {x1, y1, sw, sh};
+    return AffineUtils::convertRect(AffineMatrix{m11_, m12_, m21_, m22_, offsetX_, offsetY_}, x, y,
+                                    w, h, getRotateType());
 }
 
 RectValue<double> AffineTransform::convertRect(const RectValue<int32_t>& rect) const {

@@ -1,6 +1,7 @@
 // Inscribed rectangles, intersections and the affine transform.
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/AffineTransformFactory.h"
+#include "qmk/common/AffineUtils.h"
 #include "qmk/common/NestingDefines.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
@@ -12,8 +13,10 @@
 
 #include <string>
 
+using qmk::common::AffineMatrix;
 using qmk::common::AffineTransform;
 using qmk::common::AffineTransformRotateType;
+using qmk::common::PointValue;
 using qmk::common::RectUtil;
 using qmk::common::RectValue;
 using qmk::model::Point;
@@ -147,6 +150,51 @@ TEST(AffineTransform, ASingularMatrixCannotBeInverted) {
     RectDouble r(1, 2, 3, 4);
     EXPECT_FALSE(t.invertRect(RectDouble(0, 0, 1, 1), r));
     EXPECT_EQ(r, RectDouble(1, 2, 3, 4));
+}
+
+TEST(AffineUtils, TheThreeRectangleFormsAgreeForEveryTurn) {
+    // A quarter turn (x, y) -> (-y, x) moved right, and a mirrored scale.
+    const AffineMatrix turn{0, 1, -1, 0, 100, 0};
+    const AffineMatrix mirrored{-2, 0, 0, -3, 50, 60};
+    const RectValue<double> rect{10, 20, 30, 40};
+    for (const AffineMatrix& m : {turn, mirrored}) {
+        const PointValue<double> p1 = m.mapPoint(10, 20);
+        const PointValue<double> p2 = m.mapPoint(40, 60);
+        const struct {
+            AffineTransformRotateType type;
+            double left;
+            double top;
+        } cases[] = {
+            {AffineTransformRotateType::Rotate0, p1.x, p1.y},
+            {AffineTransformRotateType::Rotate90, p2.x, p1.y},
+            {AffineTransformRotateType::Rotate180, p2.x, p2.y},
+            {AffineTransformRotateType::Rotate270, p1.x, p2.y},
+            {static_cast<AffineTransformRotateType>(7), p1.x, p1.y},
+        };
+        for (const auto& c : cases) {
+            const RectValue<double> a = qmk::common::AffineUtils::convertRect(m, rect, c.type);
+            const RectValue<double> b = qmk::common::AffineUtils::convertRect(
+                m, PointValue<double>{10, 20}, PointValue<double>{30, 40}, c.type);
+            const RectValue<double> d =
+                qmk::common::AffineUtils::convertRect(m, 10, 20, 30, 40, c.type);
+            EXPECT_EQ(a, b);
+            EXPECT_EQ(a, d);
+            EXPECT_DOUBLE_EQ(a.left, c.left);
+            EXPECT_DOUBLE_EQ(a.top, c.top);
+            EXPECT_GT(a.width, 0);
+            EXPECT_GT(a.height, 0);
+            // The transform's members give the same answer.
+            const AffineTransform t(m.m11, m.m12, m.m21, m.m22, m.offsetX, m.offsetY, c.type);
+            EXPECT_EQ(t.convertRect(RectValue<int32_t>{10, 20, 30, 40}), a);
+        }
+    }
+    const RectValue<double> turned =
+        qmk::common::AffineUtils::convertRect(turn, rect, AffineTransformRotateType::Rotate90);
+    EXPECT_EQ(turned, (RectValue<double>{100 - 60, 10, 40, 30}));
+    const RectValue<double> flipped =
+        qmk::common::AffineUtils::convertRect(mirrored, rect, AffineTransformRotateType::Rotate0);
+    EXPECT_DOUBLE_EQ(flipped.width, 60);
+    EXPECT_DOUBLE_EQ(flipped.height, 120);
 }
 
 TEST(NestingDefines, NameTheNestingPaperAndLayout) {
