@@ -1,0 +1,234 @@
+// Band drawing with QPainter on a QImage laid over the band's own pixels.
+#include "qmk/platform/qt/PrintRender.h"
+
+#include "QtFontChooser.h"
+#include "dp/print/Context.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
+
+#include <optional>
+
+namespace qmk::model {
+namespace {
+
+// 72 dots an inch, so that a font's points are the canvas's units.
+constexpr int kPointsPerMetre = 2835;
+
+// The band's pixels as an image (no copy); null without pixels.
+QImage bandImage(dp::print::Context& context) {
+    if (context.data() == nullptr || context.width() <= 0 || context.height() <= 0) {
+        return {};
+    }
+    const QImage::Format format =
+        context.bitsPerComponent() == 16 ? QImage::Format_RGBX64 : QImage::Format_RGBX8888;
+    QImage image(context.data(), context.width(), context.height(),
+                 static_cast<qsizetype>(context.bytesPerRow()), format);
+    image.setDotsPerMeterX(kPointsPerMetre);
+    image.setDotsPerMeterY(kPointsPerMetre);
+    return image;
+}
+
+// A painter over the band in canvas coordinates, antialiasing off.
+void beginPainter(QPainter& painter, QImage& image, const dp::print::Context& context) {
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const dp::print::Context::Transform& t = context.transform();
+    painter.setTransform(QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy));
+}
+
+QColor colorOf(common::RgbaColorValue color) {
+    return QColor(color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha());
+}
+
+QRectF rectOf(const common::RectValue<double>& rect) {
+    return QRectF(rect.left, rect.top, rect.width, rect.height);
+}
+
+// The rectangle the turned text is laid out in: its origin the corner the
+// text starts from, its size the text's own before the turn.
+QRectF reanchoredTextRect(const common::RectValue<double>& rect, int rotationCode) {
+    switch (rotationCode) {
+    case 1:
+        return QRectF(rect.left + rect.width, rect.top, rect.height, rect.width);
+    case 2:
+        return QRectF(rect.left + rect.width, rect.top + rect.height, rect.width, rect.height);
+    case 3:
+        return QRectF(rect.left, rect.top + rect.height, rect.height, rect.width);
+    default:
+        return rectOf(rect);
+    }
+}
+
+int textRotationCode(double rotation) {
+    if (rotation == 90.0) {
+        return 1;
+    }
+    if (rotation == 180.0) {
+        return 2;
+    }
+    if (rotation == 270.0) {
+        return 3;
+    }
+    return 0;
+}
+
+Qt::Alignment horizontalAlignment(int32_t alignment) {
+    switch (alignment) {
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Lays the text out from (0, 0) in a box of the given size, wrapping at
+// characters; the last line that fits is cut with an ellipsis when more text
+// follows.
+void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
+                      Qt::Alignment alignment) {
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    QTextLayout layout(text, font, painter.device());
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font, painter.device());
+    layout.beginLayout();
+    double y = 0.0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(box.width());
+        if (y + line.height() > box.height() && y > 0.0) {
+            break;
+        }
+        line.setPosition(QPointF(0.0, y));
+        y += line.height();
+        const bool lastVisible = y + line.height() > box.height();
+        const int end = line.textStart() + line.textLength();
+        if (lastVisible && end < text.size()) {
+            // The remaining text on one line, cut to the box's width.
+            const QString rest = text.mid(line.textStart());
+            const QString cut = metrics.elidedText(rest, Qt::ElideRight, box.width());
+            layout.endLayout();
+            painter.setFont(font);
+            QTextOption single(alignment);
+            single.setWrapMode(QTextOption::NoWrap);
+            for (int i = 0; i < layout.lineCount() - 1; ++i) {
+                layout.lineAt(i).draw(&painter, QPointF());
+            }
+            painter.drawText(QRectF(0.0, line.y(), box.width(), line.height()), cut, single);
+            return;
+        }
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF());
+}
+
+} // namespace
+
+void PrintRender::drawImage(const common::RectValue<double>& destination,
+                            const common::RectValue<int32_t>& source, double rotation,
+                            const IImageData& image) {
+    const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, true);
+    if (picture.isNull()) {
+        return;
+    }
+    const bool whole = source.left == 0 && source.top == 0 && source.width == 0 &&
+                       source.height == 0;
+    const QRectF from = whole ? QRectF(0.0, 0.0, picture.width(), picture.height())
+                              : QRectF(source.left, source.top, source.width, source.height);
+    QTransform turn;
+    if (rotation != 0.0) {
+        const bool quarter = rotation != 180.0;
+        if (quarter && (destination.width == 0.0 || destination.height == 0.0)) {
+            return;
+        }
+        const double cx = destination.left + destination.width * 0.5;
+        const double cy = destination.top + destination.height * 0.5;
+        turn.translate(cx, cy);
+        turn.rotate(rotation);
+        if (quarter) {
+            turn.scale(1.0, destination.width / destination.height);
+            turn.scale(destination.height / destination.width, 1.0);
+        }
+        turn.translate(-cx, -cy);
+    }
+    QImage band = bandImage(context_);
+    if (band.isNull()) {
+        return;
+    }
+    QPainter painter;
+    beginPainter(painter, band, context_);
+    painter.setTransform(turn, true);
+    painter.drawImage(rectOf(destination), picture, from);
+}
+
+void PrintRender::drawRect(const common::RectValue<double>& rect, common::RgbaColorValue stroke,
+                           uint32_t thickness, common::RgbaColorValue fill) {
+    QImage band = bandImage(context_);
+    if (band.isNull()) {
+        return;
+    }
+    QPainter painter;
+    beginPainter(painter, band, context_);
+    QPen pen(colorOf(stroke), static_cast<double>(thickness));
+    pen.setJoinStyle(Qt::MiterJoin);
+    QPainterPath outline;
+    outline.addRect(rectOf(rect));
+    painter.strokePath(outline, pen);
+    painter.fillRect(rectOf(rect), colorOf(fill));
+}
+
+void PrintRender::drawLine(const common::PointValue<double>& from,
+                           const common::PointValue<double>& to, common::RgbaColorValue color,
+                           double width) {
+    QImage band = bandImage(context_);
+    if (band.isNull()) {
+        return;
+    }
+    QPainter painter;
+    beginPainter(painter, band, context_);
+    QPen pen(colorOf(color), width);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+
+void PrintRender::drawText(const common::RectValue<double>& rect, const std::string& text,
+                           uint32_t /*maxLineCount*/, const std::string& fontName,
+                           double fontSize, bool isFontFamily, bool isBold, bool isItalic,
+                           int32_t alignment, common::RgbaColorValue color, double rotation) {
+    const int code = textRotationCode(rotation);
+    const QRectF box = reanchoredTextRect(rect, code);
+    const std::optional<QFont> font =
+        platform::chooseFont(fontName, fontSize, isFontFamily, isBold, isItalic);
+    if (!font) {
+        return;
+    }
+    QImage band = bandImage(context_);
+    if (band.isNull()) {
+        return;
+    }
+    QPainter painter;
+    beginPainter(painter, band, context_);
+    painter.translate(box.topLeft());
+    painter.rotate(rotation);
+    painter.setPen(colorOf(color));
+    painter.setClipRect(QRectF(QPointF(), box.size()));
+    paintWrappedText(painter, QString::fromStdString(text), *font, box.size(),
+                     horizontalAlignment(alignment));
+}
+
+} // namespace qmk::model

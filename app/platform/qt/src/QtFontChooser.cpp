@@ -1,0 +1,75 @@
+// Fonts by family or by exact face name, looked up in fontconfig so that Qt's
+// silent substitution never stands in for a face that is not there.
+#include "QtFontChooser.h"
+
+#include <QFontDatabase>
+#include <QString>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace qmk::platform {
+namespace {
+
+struct FaceName {
+    QString family;
+    QString style;
+};
+
+// The family and style of the first installed face whose `property` is name.
+std::optional<FaceName> installedFace(const char* property, const std::string& name) {
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                     &FcPatternDestroy);
+    if (!pattern ||
+        !FcPatternAddString(pattern.get(), property,
+                            reinterpret_cast<const FcChar8*>(name.c_str()))) {
+        return std::nullopt;
+    }
+    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_STYLE, nullptr), &FcObjectSetDestroy);
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()), &FcFontSetDestroy);
+    if (!fonts || fonts->nfont == 0) {
+        return std::nullopt;
+    }
+    FcChar8* family = nullptr;
+    FcChar8* style = nullptr;
+    if (FcPatternGetString(fonts->fonts[0], FC_FAMILY, 0, &family) != FcResultMatch) {
+        return std::nullopt;
+    }
+    FaceName face;
+    face.family = QString::fromUtf8(reinterpret_cast<const char*>(family));
+    if (FcPatternGetString(fonts->fonts[0], FC_STYLE, 0, &style) == FcResultMatch) {
+        face.style = QString::fromUtf8(reinterpret_cast<const char*>(style));
+    }
+    return face;
+}
+
+} // namespace
+
+std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
+                                bool italic) {
+    if (isFamily) {
+        QFont font(QString::fromStdString(name));
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        font.setItalic(italic);
+        return font;
+    }
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::optional<FaceName> face = installedFace(FC_POSTSCRIPT_NAME, name);
+    if (!face) {
+        face = installedFace(FC_FULLNAME, name);
+    }
+    if (!face) {
+        return std::nullopt;
+    }
+    QFont font = QFontDatabase::font(face->family, face->style, 12);
+    font.setPointSizeF(size);
+    return font;
+}
+
+} // namespace qmk::platform
