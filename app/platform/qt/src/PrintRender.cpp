@@ -145,8 +145,8 @@ void PrintRender::drawImage(const common::RectValue<double>& destination,
     if (picture.isNull()) {
         return;
     }
-    const bool whole = source.left == 0 && source.top == 0 && source.width == 0 &&
-                       source.height == 0;
+    const bool whole =
+        source.left == 0 && source.top == 0 && source.width == 0 && source.height == 0;
     const QRectF from = whole ? QRectF(0.0, 0.0, picture.width(), picture.height())
                               : QRectF(source.left, source.top, source.width, source.height);
     QTransform turn;
@@ -207,9 +207,9 @@ void PrintRender::drawLine(const common::PointValue<double>& from,
 }
 
 void PrintRender::drawText(const common::RectValue<double>& rect, const std::string& text,
-                           uint32_t /*maxLineCount*/, const std::string& fontName,
-                           double fontSize, bool isFontFamily, bool isBold, bool isItalic,
-                           int32_t alignment, common::RgbaColorValue color, double rotation) {
+                           uint32_t /*maxLineCount*/, const std::string& fontName, double fontSize,
+                           bool isFontFamily, bool isBold, bool isItalic, int32_t alignment,
+                           common::RgbaColorValue color, double rotation) {
     const int code = textRotationCode(rotation);
     const QRectF box = reanchoredTextRect(rect, code);
     const std::optional<QFont> font =

@@ -20,10 +20,9 @@ struct FaceName {
 // The family and style of the first installed face whose `property` is name.
 std::optional<FaceName> installedFace(const char* property, const std::string& name) {
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
-                                                                     &FcPatternDestroy);
-    if (!pattern ||
-        !FcPatternAddString(pattern.get(), property,
-                            reinterpret_cast<const FcChar8*>(name.c_str()))) {
+                                                                    &FcPatternDestroy);
+    if (!pattern || !FcPatternAddString(pattern.get(), property,
+                                        reinterpret_cast<const FcChar8*>(name.c_str()))) {
         return std::nullopt;
     }
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(

@@ -1,9 +1,9 @@
 // Band drawing probed pixel by pixel at both depths: images whole, cut and
 // turned, rectangles, lines and texts, each through a band transform.
+#include "qmk/platform/qt/PrintRender.h"
 #include "dp/print/Context.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
-#include "qmk/platform/qt/PrintRender.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ constexpr double kBandTop = 10.0;
 using Rgb = std::array<unsigned, 3>;
 
 // Pixel (x, y) of the drawn image: (x * 60, y * 120, 200), × 257 at 16 bits.
-Rgb printSourcePixel(unsigned x, unsigned y) { return {x * 60, y * 120, 200}; }
+Rgb printSourcePixel(unsigned x, unsigned y) {
+    return {x * 60, y * 120, 200};
+}
 
 std::shared_ptr<ImageData> printSourceImage(BitDepth depth) {
     constexpr uint32_t width = 4;
@@ -116,8 +118,7 @@ TEST_P(PrintRenderTest, DrawsTheWholeImageOrItsPartStretched) {
         }
     }
     // Only x and y zero: the part (two columns of the top row), 8 × 8 blocks.
-    render.drawImage(RectValue<double>{40, 10, 16, 8}, RectValue<int32_t>{0, 0, 2, 1}, 0.0,
-                     image);
+    render.drawImage(RectValue<double>{40, 10, 16, 8}, RectValue<int32_t>{0, 0, 2, 1}, 0.0, image);
     EXPECT_EQ(bandPixel(*band, 44, 14), printSourcePixel(0, 0));
     EXPECT_EQ(bandPixel(*band, 52, 14), printSourcePixel(1, 0));
     EXPECT_EQ(inkIn(*band, 0, 10, 120, 120), 16 * 8 * 2);
@@ -198,8 +199,8 @@ TEST_P(PrintRenderTest, TextsPickTheirFontAndTurnFromTheRightCorner) {
     const auto draw = [&](const std::string& font, bool isFamily, double rotation) {
         auto band = makeBand();
         PrintRender render(*band);
-        render.drawText(RectValue<double>{10, 20, 60, 80}, "MMMM", 1, font, 12.0, isFamily,
-                        false, false, 0, black, rotation);
+        render.drawText(RectValue<double>{10, 20, 60, 80}, "MMMM", 1, font, 12.0, isFamily, false,
+                        false, 0, black, rotation);
         return band;
     };
     EXPECT_EQ(inkIn(*draw("NoSuchFace-Regular", false, 0.0), 0, 10, 120, 120), 0);
