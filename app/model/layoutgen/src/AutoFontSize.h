@@ -3,9 +3,9 @@
 // and the first row of the width table is the floor.
 #pragma once
 
-#include "FontSizeTable.h"
-#include "IFontSize.h"
 #include "qmk/common/Size.h"
+#include "qmk/layoutgen/FontSizeTable.h"
+#include "qmk/layoutgen/IFontSize.h"
 
 #include <cstdint>
 

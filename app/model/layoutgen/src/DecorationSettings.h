@@ -4,8 +4,8 @@
 #pragma once
 
 #include "DecorationSettingsBase.h"
-#include "FontSizeTable.h"
-#include "IFontGetter.h"
+#include "qmk/layoutgen/FontSizeTable.h"
+#include "qmk/layoutgen/IFontGetter.h"
 
 #include <memory>
 

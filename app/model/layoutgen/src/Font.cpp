@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "qmk/layoutgen/Font.h"
 
 #include "AutoFontSize.h"
 #include "qmk/common/Property.h"

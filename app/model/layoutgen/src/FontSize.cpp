@@ -1,4 +1,4 @@
-#include "FontSize.h"
+#include "qmk/layoutgen/FontSize.h"
 
 #include "qmk/common/Property.h"
 

@@ -2,10 +2,10 @@
 // the default content in force.
 #pragma once
 
-#include "TextDecoration.h"
-#include "TextSlotContent.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/layout/TextSlotInfo.h"
+#include "qmk/layoutgen/TextDecoration.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 
 #include <memory>
 

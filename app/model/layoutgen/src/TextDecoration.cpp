@@ -1,4 +1,4 @@
-#include "TextDecoration.h"
+#include "qmk/layoutgen/TextDecoration.h"
 
 namespace qmk::model {
 

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "DecorationSettings.h"
-#include "IFontGetter.h"
 #include "IPrintSettingInfoReader.h"
 #include "ITextSettingManagerDelegate.h"
-#include "ITextSizeGetter.h"
 #include "PrintPhotoInfo.h"
 #include "TextSlotContentCreator.h"
+#include "qmk/layoutgen/IFontGetter.h"
+#include "qmk/layoutgen/ITextSizeGetter.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "TextSlotContent.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 
 #include "qmk/common/StringUtil.h"
 

@@ -4,8 +4,8 @@
 
 #include "IPrintSettingInfoReader.h"
 #include "PrintPhotoInfo.h"
-#include "TextSlotContent.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // Fixed font and text metrics standing in for the platform in tests.
 #pragma once
 
-#include "IFontGetter.h"
-#include "ITextSizeGetter.h"
-#include "TextSlotContent.h"
+#include "qmk/layoutgen/IFontGetter.h"
+#include "qmk/layoutgen/ITextSizeGetter.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 
 #include <cmath>
 #include <string>

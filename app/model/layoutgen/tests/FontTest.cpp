@@ -1,7 +1,7 @@
-#include "Font.h"
+#include "qmk/layoutgen/Font.h"
 #include "AutoFontSize.h"
 #include "DecorationSettings.h"
-#include "TextSlotContent.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 
 #include "FixedTextMetrics.h"
 

@@ -1,8 +1,8 @@
 // A fixed font size in tenths of a point.
 #pragma once
 
-#include "FontSizeBase.h"
-#include "IFontSize.h"
+#include "qmk/layoutgen/FontSizeBase.h"
+#include "qmk/layoutgen/IFontSize.h"
 
 #include <memory>
 

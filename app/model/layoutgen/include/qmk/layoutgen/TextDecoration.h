@@ -1,7 +1,7 @@
 // The look of one text: font, alignment and colour.
 #pragma once
 
-#include "TextDecorationBase.h"
+#include "qmk/layoutgen/TextDecorationBase.h"
 
 #include <memory>
 

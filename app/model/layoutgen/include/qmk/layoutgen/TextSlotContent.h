@@ -1,8 +1,8 @@
 // What one text slot shows: the finished text and its decoration.
 #pragma once
 
-#include "ITextSlotContentDelegate.h"
-#include "TextSlotContentBase.h"
+#include "qmk/layoutgen/ITextSlotContentDelegate.h"
+#include "qmk/layoutgen/TextSlotContentBase.h"
 
 #include <memory>
 #include <string>

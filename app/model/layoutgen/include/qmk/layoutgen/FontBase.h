@@ -1,7 +1,7 @@
 // Stored values of a text font: name, face and size.
 #pragma once
 
-#include "FontSize.h"
+#include "qmk/layoutgen/FontSize.h"
 
 #include <memory>
 #include <string>

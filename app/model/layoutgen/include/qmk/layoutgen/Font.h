@@ -2,10 +2,10 @@
 // size or an automatic size chosen from the slot width and the text length.
 #pragma once
 
-#include "FontBase.h"
-#include "FontSizeTable.h"
-#include "IFontSize.h"
 #include "qmk/common/Size.h"
+#include "qmk/layoutgen/FontBase.h"
+#include "qmk/layoutgen/FontSizeTable.h"
+#include "qmk/layoutgen/IFontSize.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // Stored properties of what one text slot shows.
 #pragma once
 
-#include "TextDecoration.h"
 #include "qmk/common/Property.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/TextDecoration.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 // Stored properties of a text's look: font, alignment and colour.
 #pragma once
 
-#include "Font.h"
-#include "TextAlignment.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/RgbaColor.h"
+#include "qmk/layoutgen/Font.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/TextAlignment.h"
 
 #include <memory>
 
