@@ -18,9 +18,6 @@
 namespace qmk::model {
 namespace {
 
-// 72 dots an inch, so that a font's points are the canvas's units.
-constexpr int kPointsPerMetre = 2835;
-
 // The band's pixels as an image (no copy); null without pixels.
 QImage bandImage(dp::print::Context& context) {
     if (context.data() == nullptr || context.width() <= 0 || context.height() <= 0) {
@@ -30,8 +27,8 @@ QImage bandImage(dp::print::Context& context) {
         context.bitsPerComponent() == 16 ? QImage::Format_RGBX64 : QImage::Format_RGBX8888;
     QImage image(context.data(), context.width(), context.height(),
                  static_cast<qsizetype>(context.bytesPerRow()), format);
-    image.setDotsPerMeterX(kPointsPerMetre);
-    image.setDotsPerMeterY(kPointsPerMetre);
+    image.setDotsPerMeterX(platform::kPointsDevicePerMetre);
+    image.setDotsPerMeterY(platform::kPointsDevicePerMetre);
     return image;
 }
 
@@ -81,15 +78,16 @@ int textRotationCode(double rotation) {
     return 0;
 }
 
-Qt::Alignment horizontalAlignment(int32_t alignment) {
+Qt::Alignment horizontalAlignment(TextAlignment alignment) {
     switch (alignment) {
-    case 1:
+    case TextAlignment::Center:
         return Qt::AlignHCenter;
-    case 2:
+    case TextAlignment::Right:
         return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
+    case TextAlignment::Left:
+        break;
     }
+    return Qt::AlignLeft;
 }
 
 // Lays the text out from (0, 0) in a box of the given size, wrapping at
@@ -99,9 +97,9 @@ void paintWrappedText(QPainter& painter, const QString& text, const QFont& font,
                       Qt::Alignment alignment) {
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAnywhere);
-    QTextLayout layout(text, font, painter.device());
+    QTextLayout layout(text, font, platform::pointsDevice());
     layout.setTextOption(option);
-    const QFontMetricsF metrics(font, painter.device());
+    const QFontMetricsF metrics(font, platform::pointsDevice());
     layout.beginLayout();
     double y = 0.0;
     while (true) {
@@ -208,7 +206,7 @@ void PrintRender::drawLine(const common::PointValue<double>& from,
 
 void PrintRender::drawText(const common::RectValue<double>& rect, const std::string& text,
                            uint32_t /*maxLineCount*/, const std::string& fontName, double fontSize,
-                           bool isFontFamily, bool isBold, bool isItalic, int32_t alignment,
+                           bool isFontFamily, bool isBold, bool isItalic, TextAlignment alignment,
                            common::RgbaColorValue color, double rotation) {
     const int code = textRotationCode(rotation);
     const QRectF box = reanchoredTextRect(rect, code);

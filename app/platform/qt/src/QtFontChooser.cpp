@@ -3,6 +3,7 @@
 #include "QtFontChooser.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
@@ -46,6 +47,37 @@ std::optional<FaceName> installedFace(const char* property, const std::string& n
 }
 
 } // namespace
+
+QPaintDevice* pointsDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGBX8888);
+        image.setDotsPerMeterX(kPointsDevicePerMetre);
+        image.setDotsPerMeterY(kPointsDevicePerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+std::string sansSerifFamily() {
+    std::string family = "sans-serif";
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (pattern == nullptr) {
+        return family;
+    }
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* name = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+        family = reinterpret_cast<const char*>(name);
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
 
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
                                 bool italic) {

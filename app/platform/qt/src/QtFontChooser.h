@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPaintDevice>
 
 #include <optional>
 #include <string>
@@ -13,5 +14,15 @@ namespace qmk::platform {
 // PostScript or full name is `name`, or nothing. Sizes are points.
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
                                 bool italic);
+
+// A device of 72 dots an inch, on which a font's points are the canvas's
+// units, for laying out text without drawing it.
+QPaintDevice* pointsDevice();
+// The dots a metre of that device, for the band images drawn into.
+constexpr int kPointsDevicePerMetre = 2835;
+
+// The family fontconfig gives for "sans-serif"; "sans-serif" itself when it
+// gives none.
+std::string sansSerifFamily();
 
 } // namespace qmk::platform

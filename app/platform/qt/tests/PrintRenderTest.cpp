@@ -200,7 +200,7 @@ TEST_P(PrintRenderTest, TextsPickTheirFontAndTurnFromTheRightCorner) {
         auto band = makeBand();
         PrintRender render(*band);
         render.drawText(RectValue<double>{10, 20, 60, 80}, "MMMM", 1, font, 12.0, isFamily, false,
-                        false, 0, black, rotation);
+                        false, TextAlignment::Left, black, rotation);
         return band;
     };
     EXPECT_EQ(inkIn(*draw("NoSuchFace-Regular", false, 0.0), 0, 10, 120, 120), 0);

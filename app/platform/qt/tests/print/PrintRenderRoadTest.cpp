@@ -70,8 +70,8 @@ void drawRoadPage(Context& context, const qmk::model::IImageData& picture) {
     render.drawRect(RectValue<double>{60, 400, 200, 250}, RgbaColorValue(255, 200, 20, 40), 6,
                     RgbaColorValue(255, 30, 160, 90));
     render.drawText(RectValue<double>{300, 420, 240, 200}, "Marquetta prints bands", 3,
-                    "DejaVu Sans", 28.0, true, true, false, 1, RgbaColorValue(255, 10, 20, 200),
-                    0.0);
+                    "DejaVu Sans", 28.0, true, true, false, qmk::model::TextAlignment::Center,
+                    RgbaColorValue(255, 10, 20, 200), 0.0);
 }
 
 class PrintRenderRoad : public printop::PrintOnRollPrinter {

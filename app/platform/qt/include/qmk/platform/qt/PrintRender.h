@@ -9,6 +9,7 @@
 #include "qmk/common/RectValue.h"
 #include "qmk/common/RgbaColorValue.h"
 #include "qmk/image/IImageData.h"
+#include "qmk/layoutgen/TextAlignment.h"
 
 #include <cstdint>
 #include <string>
@@ -40,12 +41,12 @@ public:
     // The text wrapped at characters inside the rectangle, its last visible
     // line truncated. A family (with bold and italic) that is not installed
     // gives the system font; an exact face name (PostScript or full name)
-    // that is not installed draws nothing. Alignment 1 centres, 2 aligns
-    // right, anything else left. 90°, 180° and 270° turn the text so that it
+    // that is not installed draws nothing. Alignments other than centre and
+    // right align left. 90°, 180° and 270° turn the text so that it
     // fills the rectangle.
     void drawText(const common::RectValue<double>& rect, const std::string& text,
                   uint32_t maxLineCount, const std::string& fontName, double fontSize,
-                  bool isFontFamily, bool isBold, bool isItalic, int32_t alignment,
+                  bool isFontFamily, bool isBold, bool isItalic, TextAlignment alignment,
                   common::RgbaColorValue color, double rotation);
 
 private:

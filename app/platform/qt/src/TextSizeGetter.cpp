@@ -1,0 +1,59 @@
+// Line heights measured by the same font choice and layout as printed text.
+#include "qmk/platform/qt/TextSizeGetter.h"
+
+#include "QtFontChooser.h"
+#include "qmk/layoutgen/TextSlotContent.h"
+
+#include <QFontDatabase>
+#include <QTextLayout>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace qmk::model {
+
+uint32_t TextSizeGetter::lineHeightOfPoints(double points) {
+    return static_cast<uint32_t>(std::round(std::ceil(points) * 100.0 * 1000.0 * 25.4 / 72000.0));
+}
+
+unsigned TextSizeGetter::getLineHeight(const std::shared_ptr<TextSlotContent>& content,
+                                       double fontSize) const {
+    const auto fallback = static_cast<unsigned>(fontSize);
+    if (!content) {
+        return fallback;
+    }
+    const std::shared_ptr<TextDecoration> decoration = content->getDecoration();
+    const std::shared_ptr<Font> font = decoration ? decoration->getFont() : nullptr;
+    if (!font) {
+        return fallback;
+    }
+    const std::optional<QFont> chosen =
+        platform::chooseFont(font->getName(), fontSize, font->getIsFamily(), font->getIsBold(),
+                             font->getIsItalic());
+    if (!chosen) {
+        return fallback;
+    }
+    QTextLayout layout(QStringLiteral("g"), *chosen, platform::pointsDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return fallback;
+    }
+    line.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    return lineHeightOfPoints(line.height());
+}
+
+std::string FontGetter::getHighPriorityFontFamilyName() const {
+    const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!family.isEmpty()) {
+        return family.toStdString();
+    }
+    return platform::sansSerifFamily();
+}
+
+} // namespace qmk::model

@@ -1,0 +1,82 @@
+// Line heights measured by the printing engine's font choice, their
+// fallbacks, and the default family.
+#include "QtFontChooser.h"
+#include "qmk/layoutgen/TextSlotContent.h"
+#include "qmk/platform/qt/TextSizeGetter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+
+namespace qmk::model {
+namespace {
+
+std::shared_ptr<TextSlotContent> contentInFont(const std::shared_ptr<Font>& font) {
+    return TextSlotContent::create(
+        "g", TextDecoration::create(TextAlignment::Left, nullptr, font));
+}
+
+class TextSizeGetterTest : public ::testing::Test {
+protected:
+    int argc_ = 1;
+    char name_[16] = "text_size";
+    char* argv_[1] = {name_};
+    QApplication application_{argc_, argv_};
+};
+
+TEST_F(TextSizeGetterTest, PointsAreRaisedToAWholeNumberThenTurnedInto100mm) {
+    EXPECT_EQ(TextSizeGetter::lineHeightOfPoints(11.2), 423u);
+    EXPECT_EQ(TextSizeGetter::lineHeightOfPoints(12.0), 423u) << "a whole number stays";
+    EXPECT_EQ(TextSizeGetter::lineHeightOfPoints(72.0), 2540u);
+}
+
+TEST_F(TextSizeGetterTest, WithoutAUsableFontTheSizeIsTruncated) {
+    const TextSizeGetter getter;
+    EXPECT_EQ(getter.getLineHeight(nullptr, 10.9), 10u);
+    EXPECT_EQ(getter.getLineHeight(TextSlotContent::create(), 10.9), 10u) << "no decoration";
+    EXPECT_EQ(getter.getLineHeight(contentInFont(nullptr), 10.9), 10u) << "no font";
+    EXPECT_EQ(getter.getLineHeight(
+                  contentInFont(Font::createWithFontName("NoSuchFace-Regular", nullptr)), 10.9),
+              10u)
+        << "an exact face that is not installed";
+}
+
+TEST_F(TextSizeGetterTest, InstalledFacesAndFamiliesAreMeasured) {
+    const TextSizeGetter getter;
+    const unsigned exact =
+        getter.getLineHeight(contentInFont(Font::createWithFontName("DejaVuSans", nullptr)), 100.0);
+    // One line is a little taller than the size: between 100 and 130 points.
+    EXPECT_GT(exact, TextSizeGetter::lineHeightOfPoints(100.0));
+    EXPECT_LT(exact, TextSizeGetter::lineHeightOfPoints(130.0));
+    const unsigned family = getter.getLineHeight(
+        contentInFont(Font::createWithFontFamilyName("DejaVu Sans", nullptr, false, false)), 100.0);
+    EXPECT_EQ(family, exact);
+    // A family that is not installed measures the system font.
+    const unsigned unknown = getter.getLineHeight(
+        contentInFont(Font::createWithFontFamilyName("No Such Family", nullptr, false, false)),
+        100.0);
+    EXPECT_GT(unknown, TextSizeGetter::lineHeightOfPoints(100.0));
+}
+
+TEST_F(TextSizeGetterTest, BoldAndItalicChangeOnlyAFamilyFont) {
+    const auto family = platform::chooseFont("DejaVu Sans", 12.0, true, true, true);
+    ASSERT_TRUE(family);
+    EXPECT_TRUE(QFontInfo(*family).bold());
+    EXPECT_TRUE(QFontInfo(*family).italic());
+    const auto plain = platform::chooseFont("DejaVuSans", 12.0, false, false, false);
+    const auto flagged = platform::chooseFont("DejaVuSans", 12.0, false, true, true);
+    ASSERT_TRUE(plain && flagged);
+    EXPECT_EQ(*plain, *flagged);
+    EXPECT_FALSE(QFontInfo(*flagged).bold());
+    EXPECT_FALSE(QFontInfo(*flagged).italic());
+}
+
+TEST_F(TextSizeGetterTest, TheDefaultFamilyIsInstalled) {
+    const std::string family = FontGetter().getHighPriorityFontFamilyName();
+    EXPECT_FALSE(family.empty());
+    EXPECT_FALSE(platform::sansSerifFamily().empty());
+}
+
+} // namespace
+} // namespace qmk::model
