@@ -30,9 +30,8 @@ unsigned TextSizeGetter::getLineHeight(const std::shared_ptr<TextSlotContent>& c
     if (!font) {
         return fallback;
     }
-    const std::optional<QFont> chosen =
-        platform::chooseFont(font->getName(), fontSize, font->getIsFamily(), font->getIsBold(),
-                             font->getIsItalic());
+    const std::optional<QFont> chosen = platform::chooseFont(
+        font->getName(), fontSize, font->getIsFamily(), font->getIsBold(), font->getIsItalic());
     if (!chosen) {
         return fallback;
     }

@@ -1,8 +1,8 @@
 // Line heights measured by the printing engine's font choice, their
 // fallbacks, and the default family.
+#include "qmk/platform/qt/TextSizeGetter.h"
 #include "QtFontChooser.h"
 #include "qmk/layoutgen/TextSlotContent.h"
-#include "qmk/platform/qt/TextSizeGetter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ namespace qmk::model {
 namespace {
 
 std::shared_ptr<TextSlotContent> contentInFont(const std::shared_ptr<Font>& font) {
-    return TextSlotContent::create(
-        "g", TextDecoration::create(TextAlignment::Left, nullptr, font));
+    return TextSlotContent::create("g", TextDecoration::create(TextAlignment::Left, nullptr, font));
 }
 
 class TextSizeGetterTest : public ::testing::Test {

@@ -1,0 +1,91 @@
+// The application's string tables behind the resource manager: lookups,
+// missing keys, broken lines and positional parameters.
+#include "TestFolder.h"
+#include "qmk/common/IAppFolders.h"
+#include "qmk/common/PlatformServices.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/platform/qt/ResourceStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qmk::platform {
+namespace {
+
+// Folders whose resource folder is the test's own.
+class ResourceFolderOnly : public common::IAppFolders {
+public:
+    explicit ResourceFolderOnly(std::string folder)
+        : folder_(std::move(folder)) {}
+    std::string resourceFolder() const override { return folder_; }
+    std::string cacheFolder() const override { return {}; }
+    std::string runtimeFolder() const override { return {}; }
+    std::string dataFolder() const override { return {}; }
+    std::string preferencesFolder() const override { return {}; }
+
+private:
+    std::string folder_;
+};
+
+class ResourceStringsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = common::platformServices();
+        const std::string folder = testing::makeTestFolder();
+        std::filesystem::create_directories(folder + "/QZMQTAPP/strings");
+        testing::writeFile(folder + "/QZMQTAPP/strings/en.strings",
+                           "// English\n"
+                           "\"IDS_HELLO\" = \"Hello\";\n"
+                           "\"IDS_BROKEN\" = \"no end\"\n"
+                           "\"IDS_TWO\" = \"%2$@ before %1$@, %1$@ again\";\n");
+        common::PlatformServices services = saved_;
+        services.folders = std::make_shared<ResourceFolderOnly>(folder);
+        common::installPlatformServices(services);
+        installResourceStrings();
+    }
+    void TearDown() override {
+        model::ResourceManager::resetForTesting();
+        common::installPlatformServices(saved_);
+    }
+
+    common::PlatformServices saved_;
+};
+
+TEST_F(ResourceStringsTest, KeysComeFromTheTableAndAMissingKeyShowsItself) {
+    EXPECT_EQ(model::ResourceManager::getString("IDS_HELLO"), "Hello");
+    EXPECT_EQ(model::ResourceManager::getString("IDS_NOT_THERE"), "IDS_NOT_THERE");
+    EXPECT_EQ(model::ResourceManager::getString("IDS_BROKEN"), "IDS_BROKEN")
+        << "a broken line gives no text";
+    EXPECT_EQ(resourceString(nullptr), "");
+}
+
+TEST_F(ResourceStringsTest, ParametersFillTheirPlaceholdersAndTheRestStay) {
+    EXPECT_EQ(model::ResourceManager::getString("IDS_TWO", {"A", "B"}), "B before A, A again");
+    EXPECT_EQ(model::ResourceManager::getString("IDS_TWO", {"A"}), "%2$@ before A, A again");
+    const struct {
+        const char* text;
+        std::vector<std::string> parameters;
+        const char* filled;
+    } cases[] = {
+        {"%1$@%1$@", {"x"}, "xx"},
+        {"100% %1$@ %$@ %0$@", {"y"}, "100% y %$@ %0$@"},
+        {"%1$@", {"%2$@", "z"}, "%2$@"},
+        {"%12$@ %99999999999999999999$@", {"a"}, "%12$@ %99999999999999999999$@"},
+        {"ends in %", {"a"}, "ends in %"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fillPositionalParameters(c.text, c.parameters), c.filled) << c.text;
+    }
+}
+
+TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesTheButtons) {
+    const std::string shipped = std::string(MQT_APP_STRINGS_DIR) + "/en.strings";
+    const std::string table = testing::readFile(shipped);
+    for (const char* key : {"IDS_ANY_OK", "IDS_ANY_CANCEL", "IDS_ANY_YES", "IDS_ANY_NO"}) {
+        EXPECT_NE(table.find(std::string("\"") + key + "\""), std::string::npos) << key;
+    }
+}
+
+} // namespace
+} // namespace qmk::platform
