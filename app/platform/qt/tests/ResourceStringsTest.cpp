@@ -1,10 +1,10 @@
 // The application's string tables behind the resource manager: lookups,
 // missing keys, broken lines and positional parameters.
+#include "qmk/platform/qt/ResourceStrings.h"
 #include "TestFolder.h"
 #include "qmk/common/IAppFolders.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/platform/qt/ResourceStrings.h"
 
 #include <gtest/gtest.h>
 

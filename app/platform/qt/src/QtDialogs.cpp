@@ -1,0 +1,221 @@
+// Message boxes and file dialogs with Qt widgets.
+#include "qmk/platform/qt/QtDialogs.h"
+
+#include "qmk/common/ResourceManager.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <map>
+
+namespace qmk::platform {
+namespace {
+
+using common::MessageBoxButton;
+using common::MessageBoxImage;
+using common::MessageBoxResult;
+
+int execDialog(QDialog& dialog) { return dialog.exec(); }
+
+QMessageBox::Icon iconOf(MessageBoxImage image) {
+    switch (image) {
+    case MessageBoxImage::Error:
+    case MessageBoxImage::Warning:
+        return QMessageBox::Critical;
+    case MessageBoxImage::Information:
+        return QMessageBox::Information;
+    case MessageBoxImage::None:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+QString buttonTitle(const char* key) {
+    return QString::fromStdString(model::ResourceManager::getString(key));
+}
+
+// The button set's buttons in order with their answers, and the answer of a
+// box left without one.
+struct ButtonSet {
+    std::vector<std::pair<const char*, MessageBoxResult>> buttons;
+    MessageBoxResult otherwise = MessageBoxResult::OK;
+    bool hasChoice = false;
+};
+
+ButtonSet buttonSetOf(MessageBoxButton buttons) {
+    switch (buttons) {
+    case MessageBoxButton::OK:
+        return {{{"IDS_ANY_OK", MessageBoxResult::OK}}, MessageBoxResult::OK, false};
+    case MessageBoxButton::OKCancel:
+        return {{{"IDS_ANY_OK", MessageBoxResult::OK}, {"IDS_ANY_CANCEL", MessageBoxResult::Cancel}},
+                MessageBoxResult::Cancel,
+                true};
+    case MessageBoxButton::YesNo:
+        return {{{"IDS_ANY_YES", MessageBoxResult::Yes}, {"IDS_ANY_NO", MessageBoxResult::No}},
+                MessageBoxResult::No,
+                true};
+    case MessageBoxButton::YesNoCancel:
+        return {{{"IDS_ANY_YES", MessageBoxResult::Yes},
+                 {"IDS_ANY_CANCEL", MessageBoxResult::Cancel},
+                 {"IDS_ANY_NO", MessageBoxResult::No}},
+                MessageBoxResult::Cancel,
+                true};
+    case MessageBoxButton::OKCheck:
+        break;
+    }
+    return {};
+}
+
+// The answer whose button takes Return, by the set and the default result.
+MessageBoxResult defaultAnswer(MessageBoxButton buttons, MessageBoxResult defaultResult) {
+    switch (buttons) {
+    case MessageBoxButton::OKCancel:
+        if (defaultResult == MessageBoxResult::None || defaultResult == MessageBoxResult::OK) {
+            return MessageBoxResult::OK;
+        }
+        return defaultResult == MessageBoxResult::Cancel ? MessageBoxResult::Cancel
+                                                         : MessageBoxResult::None;
+    case MessageBoxButton::YesNo:
+        return defaultResult == MessageBoxResult::Yes || defaultResult == MessageBoxResult::No
+                   ? defaultResult
+                   : MessageBoxResult::None;
+    case MessageBoxButton::YesNoCancel:
+        return defaultResult == MessageBoxResult::Cancel ||
+                       defaultResult == MessageBoxResult::Yes ||
+                       defaultResult == MessageBoxResult::No
+                   ? defaultResult
+                   : MessageBoxResult::None;
+    default:
+        return MessageBoxResult::None;
+    }
+}
+
+// The extensions of a comma-separated list as one name filter; empty for
+// none.
+QString nameFilterOf(const char* types, QString* firstType = nullptr) {
+    if (types == nullptr) {
+        return {};
+    }
+    QStringList patterns;
+    for (const QString& piece : QString::fromUtf8(types).split(QLatin1Char(','))) {
+        const QString type = piece.trimmed();
+        if (type.isEmpty()) {
+            continue;
+        }
+        if (firstType != nullptr && firstType->isEmpty()) {
+            *firstType = type;
+        }
+        patterns << QStringLiteral("*.") + type;
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+std::string fileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace
+
+QtMessageBox::QtMessageBox(DialogRunner run)
+    : run_(run ? std::move(run) : DialogRunner(execDialog)) {}
+
+MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*parent*/,
+                                    const char* text, const char* /*caption*/,
+                                    MessageBoxButton buttons, MessageBoxImage image,
+                                    MessageBoxResult defaultResult) {
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    if (text != nullptr) {
+        box.setText(QString::fromUtf8(text));
+    }
+    box.setIcon(iconOf(image));
+    const ButtonSet set = buttonSetOf(buttons);
+    std::map<const QAbstractButton*, MessageBoxResult> answers;
+    if (set.buttons.empty()) {
+        // The platform's own single OK.
+        answers[box.addButton(QMessageBox::Ok)] = MessageBoxResult::OK;
+    }
+    const MessageBoxResult returnAnswer = defaultAnswer(buttons, defaultResult);
+    QPushButton* returnButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    for (const auto& [key, answer] : set.buttons) {
+        // Action buttons: Qt picks no Escape or Return button of its own.
+        QPushButton* button =
+            box.addButton(buttonTitle(key), set.hasChoice ? QMessageBox::ActionRole
+                                                          : QMessageBox::AcceptRole);
+        answers[button] = answer;
+        if (set.hasChoice) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
+        if (answer == returnAnswer) {
+            returnButton = button;
+        }
+        if (answer == MessageBoxResult::Cancel) {
+            cancelButton = button;
+        }
+    }
+    if (set.hasChoice) {
+        if (returnButton != nullptr) {
+            box.setDefaultButton(returnButton);
+        }
+        // Return comes first: a Cancel that takes Return takes no Escape.
+        if (cancelButton != nullptr && cancelButton != returnButton) {
+            box.setEscapeButton(cancelButton);
+        }
+    }
+    run_(box);
+    const auto chosen = answers.find(box.clickedButton());
+    return chosen != answers.end() ? chosen->second : set.otherwise;
+}
+
+QtFileDialog::QtFileDialog(DialogRunner run)
+    : run_(run ? std::move(run) : DialogRunner(execDialog)) {}
+
+bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*parent*/,
+                                      std::vector<std::string>& files, const char* filter,
+                                      int& /*filterIndex*/, const char* folder,
+                                      bool allowsMultiple) {
+    QFileDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(allowsMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (folder != nullptr) {
+        dialog.setDirectory(QFile::decodeName(folder));
+    }
+    if (const QString names = nameFilterOf(filter); !names.isEmpty()) {
+        dialog.setNameFilter(names);
+    }
+    const int answer = run_(dialog);
+    files.clear();
+    if (answer != QDialog::Accepted) {
+        return false;
+    }
+    for (const QString& chosen : dialog.selectedFiles()) {
+        files.push_back(fileSystemPath(chosen));
+    }
+    return true;
+}
+
+bool QtFileDialog::showSaveFileDialog(view_model::VisualPresentationModel* /*parent*/,
+                                      std::string& path, const char* /*filter*/,
+                                      int& /*filterIndex*/, const char* /*folder*/,
+                                      const char* defaultType) {
+    QFileDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString firstType;
+    if (const QString names = nameFilterOf(defaultType, &firstType); !names.isEmpty()) {
+        dialog.setNameFilter(names);
+        dialog.setDefaultSuffix(firstType);
+    }
+    if (run_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = fileSystemPath(dialog.selectedFiles().front());
+    return true;
+}
+
+} // namespace qmk::platform

@@ -1,0 +1,211 @@
+// The Qt message box and file dialogs, answered for the user: buttons, the
+// Return and Escape keys, styles, answers, and the dialogs' types and lists.
+#include "TestFolder.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/platform/qt/QtDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <functional>
+
+namespace qmk::platform {
+namespace {
+
+using common::MessageBoxButton;
+using common::MessageBoxImage;
+using common::MessageBoxResult;
+
+class QtDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::ResourceManager::initialize([](const char* key) { return std::string(key); }, {});
+    }
+    void TearDown() override { model::ResourceManager::resetForTesting(); }
+
+    int argc_ = 1;
+    char name_[16] = "dialogs";
+    char* argv_[1] = {name_};
+    QApplication application_{argc_, argv_};
+};
+
+// What the shown box offered.
+struct ShownBox {
+    QStringList titles;
+    QString returnTitle;
+    QString escapeTitle;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+};
+
+QString titleOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
+
+// Shows the box, notes what it offers and clicks the button titled `click`
+// (none: closes it without a button).
+MessageBoxResult showBox(MessageBoxButton buttons, MessageBoxResult defaultResult,
+                         const QString& click, ShownBox& shown,
+                         MessageBoxImage image = MessageBoxImage::None,
+                         const char* text = "message") {
+    QtMessageBox box([&](QDialog& dialog) {
+        auto& message = static_cast<QMessageBox&>(dialog);
+        message.show();
+        for (QAbstractButton* button : message.buttons()) {
+            shown.titles << button->text();
+        }
+        shown.returnTitle = titleOf(message.defaultButton());
+        shown.escapeTitle = titleOf(message.escapeButton());
+        shown.icon = message.icon();
+        shown.text = message.text();
+        for (QAbstractButton* button : message.buttons()) {
+            if (button->text() == click) {
+                button->click();
+                return 0;
+            }
+        }
+        message.reject();
+        return 0;
+    });
+    return box.show(nullptr, text, "caption", buttons, image, defaultResult);
+}
+
+TEST_F(QtDialogsTest, ButtonSetsOfferTheirButtonsAndKeys) {
+    const struct {
+        MessageBoxButton buttons;
+        MessageBoxResult defaultResult;
+        QStringList titles;
+        QString returnTitle;
+        QString escapeTitle;
+    } cases[] = {
+        {MessageBoxButton::OKCancel, MessageBoxResult::Cancel, {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
+         "IDS_ANY_CANCEL", ""},
+        {MessageBoxButton::OKCancel, MessageBoxResult::None, {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
+         "IDS_ANY_OK", "IDS_ANY_CANCEL"},
+        {MessageBoxButton::YesNo, MessageBoxResult::No, {"IDS_ANY_YES", "IDS_ANY_NO"},
+         "IDS_ANY_NO", ""},
+        {MessageBoxButton::YesNo, MessageBoxResult::Cancel, {"IDS_ANY_YES", "IDS_ANY_NO"}, "", ""},
+        {MessageBoxButton::YesNoCancel, MessageBoxResult::Yes,
+         {"IDS_ANY_YES", "IDS_ANY_CANCEL", "IDS_ANY_NO"}, "IDS_ANY_YES", "IDS_ANY_CANCEL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons) * 10 + static_cast<int>(c.defaultResult));
+        ShownBox shown;
+        showBox(c.buttons, c.defaultResult, {}, shown);
+        EXPECT_EQ(shown.titles, c.titles);
+        EXPECT_EQ(shown.returnTitle, c.returnTitle);
+        EXPECT_EQ(shown.escapeTitle, c.escapeTitle);
+    }
+}
+
+TEST_F(QtDialogsTest, AnswersFollowTheButtonChosen) {
+    const struct {
+        MessageBoxButton buttons;
+        QString click;
+        MessageBoxResult answer;
+    } cases[] = {
+        {MessageBoxButton::OKCancel, "IDS_ANY_OK", MessageBoxResult::OK},
+        {MessageBoxButton::OKCancel, "IDS_ANY_CANCEL", MessageBoxResult::Cancel},
+        {MessageBoxButton::OKCancel, "", MessageBoxResult::Cancel},
+        {MessageBoxButton::YesNo, "IDS_ANY_YES", MessageBoxResult::Yes},
+        {MessageBoxButton::YesNo, "", MessageBoxResult::No},
+        {MessageBoxButton::YesNoCancel, "IDS_ANY_YES", MessageBoxResult::Yes},
+        {MessageBoxButton::YesNoCancel, "IDS_ANY_CANCEL", MessageBoxResult::Cancel},
+        {MessageBoxButton::YesNoCancel, "IDS_ANY_NO", MessageBoxResult::No},
+        {MessageBoxButton::OK, "IDS_ANY_OK", MessageBoxResult::OK},
+        {MessageBoxButton::OKCheck, "", MessageBoxResult::OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.click.toStdString());
+        ShownBox shown;
+        EXPECT_EQ(showBox(c.buttons, MessageBoxResult::None, c.click, shown), c.answer);
+    }
+    ShownBox check;
+    showBox(MessageBoxButton::OKCheck, MessageBoxResult::None, {}, check);
+    EXPECT_EQ(check.titles.size(), 1) << "a single OK of the platform's own";
+}
+
+TEST_F(QtDialogsTest, StylesAndTextFollowTheImageAndMessage) {
+    const struct {
+        MessageBoxImage image;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {MessageBoxImage::Error, QMessageBox::Critical},
+        {MessageBoxImage::Warning, QMessageBox::Critical},
+        {MessageBoxImage::Information, QMessageBox::Information},
+        {MessageBoxImage::None, QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        ShownBox shown;
+        showBox(MessageBoxButton::OK, MessageBoxResult::None, "IDS_ANY_OK", shown, c.image);
+        EXPECT_EQ(shown.icon, c.icon) << static_cast<int>(c.image);
+        EXPECT_EQ(shown.text, "message");
+    }
+    ShownBox empty;
+    showBox(MessageBoxButton::OK, MessageBoxResult::None, "IDS_ANY_OK", empty,
+            MessageBoxImage::None, nullptr);
+    EXPECT_TRUE(empty.text.isEmpty());
+}
+
+TEST_F(QtDialogsTest, OpenDialogsOfferTheirTypesAndListTheChosenFiles) {
+    const std::string folder = testing::makeTestFolder();
+    testing::writeFile(folder + "/a.jpg", "a");
+    testing::writeFile(folder + "/b.tif", "b");
+    std::vector<std::string> files{"left over"};
+    int index = 3;
+    QStringList filters;
+    QtFileDialog cancelled([&](QDialog& dialog) {
+        filters = static_cast<QFileDialog&>(dialog).nameFilters();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(cancelled.showOpenFileDialog(nullptr, files, "jpg,tif", index, folder.c_str(),
+                                              true));
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(filters, QStringList{"*.jpg *.tif"});
+    EXPECT_EQ(index, 3);
+
+    QtFileDialog chosen([&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(files.directory().absolutePath().toStdString(), folder);
+        files.selectFile(QStringLiteral("\"a.jpg\" \"b.tif\""));
+        dialog.accept();
+        return files.result();
+    });
+    ASSERT_TRUE(chosen.showOpenFileDialog(nullptr, files, "jpg,tif", index, folder.c_str(), true));
+    EXPECT_EQ(files, (std::vector<std::string>{folder + "/a.jpg", folder + "/b.tif"}));
+}
+
+TEST_F(QtDialogsTest, SaveDialogsTakeTheirTypesFromTheLastArgument) {
+    const std::string folder = testing::makeTestFolder();
+    std::string path = "kept";
+    int index = 0;
+    QStringList filters;
+    QString suffix;
+    QtFileDialog cancelled([&](QDialog& dialog) {
+        auto& save = static_cast<QFileDialog&>(dialog);
+        filters = save.nameFilters();
+        suffix = save.defaultSuffix();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(
+        cancelled.showSaveFileDialog(nullptr, path, "jpg,tif", index, folder.c_str(), "pcv"));
+    EXPECT_EQ(path, "kept");
+    EXPECT_EQ(filters, QStringList{"*.pcv"});
+    EXPECT_EQ(suffix, "pcv");
+
+    QtFileDialog chosen([&](QDialog& dialog) {
+        auto& save = static_cast<QFileDialog&>(dialog);
+        save.setDirectory(QString::fromStdString(folder));
+        save.selectFile(QStringLiteral("curve"));
+        dialog.accept();
+        return save.result();
+    });
+    ASSERT_TRUE(chosen.showSaveFileDialog(nullptr, path, nullptr, index, nullptr, "pcv"));
+    EXPECT_EQ(path, folder + "/curve.pcv");
+}
+
+} // namespace
+} // namespace qmk::platform
