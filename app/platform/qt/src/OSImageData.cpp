@@ -9,6 +9,9 @@ OSImageData::OSImageData(const model::IImageData& image)
     : impl_(std::make_unique<common::OSImageDataImpl>(
           platform::QMKImageDataConverter::imageWithImageData(image, false))) {}
 
+OSImageData::OSImageData(std::unique_ptr<common::OSImageDataImpl> impl)
+    : impl_(std::move(impl)) {}
+
 OSImageData::~OSImageData() = default;
 
 } // namespace qmk::view_model

@@ -1,8 +1,8 @@
 // The application's string tables behind the resource manager: lookups,
 // missing keys, broken lines and positional parameters.
 #include "qmk/platform/qt/ResourceStrings.h"
+#include "ResourceFolderOnly.h"
 #include "TestFolder.h"
-#include "qmk/common/IAppFolders.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
 
@@ -12,21 +12,6 @@
 
 namespace qmk::platform {
 namespace {
-
-// Folders whose resource folder is the test's own.
-class ResourceFolderOnly : public common::IAppFolders {
-public:
-    explicit ResourceFolderOnly(std::string folder)
-        : folder_(std::move(folder)) {}
-    std::string resourceFolder() const override { return folder_; }
-    std::string cacheFolder() const override { return {}; }
-    std::string runtimeFolder() const override { return {}; }
-    std::string dataFolder() const override { return {}; }
-    std::string preferencesFolder() const override { return {}; }
-
-private:
-    std::string folder_;
-};
 
 class ResourceStringsTest : public ::testing::Test {
 protected:

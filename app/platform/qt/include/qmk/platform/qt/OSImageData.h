@@ -16,6 +16,8 @@ class OSImageData {
 public:
     // The image converted in the display's colour space.
     explicit OSImageData(const model::IImageData& image);
+    // A platform image as it is (it may hold no image).
+    explicit OSImageData(std::unique_ptr<common::OSImageDataImpl> impl);
     ~OSImageData();
     OSImageData(const OSImageData&) = delete;
     OSImageData& operator=(const OSImageData&) = delete;
