@@ -42,7 +42,9 @@ const common::SizeValue<int>& rollIconSize() {
     return size;
 }
 
-double asPoints(int pixels) { return pixels * 1000.0 * 72.0 / 72000.0; }
+double asPoints(int pixels) {
+    return pixels * 1000.0 * 72.0 / 72000.0;
+}
 
 } // namespace
 
@@ -59,8 +61,8 @@ IconDrawFactoryCore::createRightRollIcon(const common::RectValue<double>& /*rect
 }
 
 std::shared_ptr<OSImageData>
-IconDrawFactoryCore::createCenterRollIcon(const common::RectValue<double>& /*rect*/,
-                                          double width, common::SizeValue<int>* size) {
+IconDrawFactoryCore::createCenterRollIcon(const common::RectValue<double>& /*rect*/, double width,
+                                          common::SizeValue<int>* size) {
     if (!(width > 0.0)) {
         return nullptr;
     }
@@ -95,8 +97,7 @@ std::string IconDrawFactoryCore::splitIconName(uint32_t rows, uint32_t columns, 
            std::to_string(uint64_t{index} + 1) + "_N";
 }
 
-std::shared_ptr<OSImageData> IconDrawFactoryCore::createGWSplitIcon(uint32_t rows,
-                                                                    uint32_t columns,
+std::shared_ptr<OSImageData> IconDrawFactoryCore::createGWSplitIcon(uint32_t rows, uint32_t columns,
                                                                     uint32_t index) {
     return wrap(namedImage(splitIconName(rows, columns, index)));
 }

@@ -3,6 +3,7 @@
 
 #include "QtFontChooser.h"
 #include "dp/print/Context.h"
+#include "qmk/image/PixelThreads.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
 
 #include <QFontMetricsF>
@@ -17,6 +18,9 @@
 
 namespace qmk::model {
 namespace {
+
+// The fewest band rows a slice of image drawing takes.
+constexpr std::size_t kMinSliceRows = 64;
 
 // The band's pixels as an image (no copy); null without pixels.
 QImage bandImage(dp::print::Context& context) {
@@ -163,14 +167,34 @@ void PrintRender::drawImage(const common::RectValue<double>& destination,
         }
         turn.translate(-cx, -cy);
     }
-    QImage band = bandImage(context_);
-    if (band.isNull()) {
+    if (context_.data() == nullptr || context_.width() <= 0 || context_.height() <= 0) {
         return;
     }
-    QPainter painter;
-    beginPainter(painter, band, context_);
-    painter.setTransform(turn, true);
-    painter.drawImage(rectOf(destination), picture, from);
+    // Slices of band rows on the pixel threads, each with its own painter
+    // clipped to its rows: the band's transform moved up by the slice's top,
+    // so every slice samples the picture as one painter over the band would.
+    // Only axis-aligned and quarter-turned drawing is sliced: Qt steps
+    // through a freely turned picture from each painter's first row, which
+    // would show at the slices' seams.
+    const dp::print::Context::Transform& t = context_.transform();
+    const QTransform bandTransform = turn * QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy);
+    const QImage::Format format =
+        context_.bitsPerComponent() == 16 ? QImage::Format_RGBX64 : QImage::Format_RGBX8888;
+    const QRectF target = rectOf(destination);
+    const QTransform::TransformationType kind = bandTransform.type();
+    const bool rectilinear =
+        kind <= QTransform::TxScale || (bandTransform.m11() == 0.0 && bandTransform.m22() == 0.0);
+    const auto rows = static_cast<std::size_t>(context_.height());
+    parallelRows(rows, rectilinear ? kMinSliceRows : rows, [&](std::size_t begin, std::size_t end) {
+        QImage slice(context_.data() + begin * context_.bytesPerRow(), context_.width(),
+                     static_cast<int>(end - begin), static_cast<qsizetype>(context_.bytesPerRow()),
+                     format);
+        QPainter painter(&slice);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setTransform(bandTransform * QTransform::fromTranslate(0.0, -double(begin)));
+        painter.drawImage(target, picture, from);
+    });
 }
 
 void PrintRender::drawRect(const common::RectValue<double>& rect, common::RgbaColorValue stroke,

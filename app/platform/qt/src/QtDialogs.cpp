@@ -18,7 +18,9 @@ using common::MessageBoxButton;
 using common::MessageBoxImage;
 using common::MessageBoxResult;
 
-int execDialog(QDialog& dialog) { return dialog.exec(); }
+int execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
 QMessageBox::Icon iconOf(MessageBoxImage image) {
     switch (image) {
@@ -50,9 +52,10 @@ ButtonSet buttonSetOf(MessageBoxButton buttons) {
     case MessageBoxButton::OK:
         return {{{"IDS_ANY_OK", MessageBoxResult::OK}}, MessageBoxResult::OK, false};
     case MessageBoxButton::OKCancel:
-        return {{{"IDS_ANY_OK", MessageBoxResult::OK}, {"IDS_ANY_CANCEL", MessageBoxResult::Cancel}},
-                MessageBoxResult::Cancel,
-                true};
+        return {
+            {{"IDS_ANY_OK", MessageBoxResult::OK}, {"IDS_ANY_CANCEL", MessageBoxResult::Cancel}},
+            MessageBoxResult::Cancel,
+            true};
     case MessageBoxButton::YesNo:
         return {{{"IDS_ANY_YES", MessageBoxResult::Yes}, {"IDS_ANY_NO", MessageBoxResult::No}},
                 MessageBoxResult::No,
@@ -113,7 +116,9 @@ QString nameFilterOf(const char* types, QString* firstType = nullptr) {
     return patterns.join(QLatin1Char(' '));
 }
 
-std::string fileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string fileSystemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 
@@ -141,9 +146,8 @@ MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*paren
     QPushButton* cancelButton = nullptr;
     for (const auto& [key, answer] : set.buttons) {
         // Action buttons: Qt picks no Escape or Return button of its own.
-        QPushButton* button =
-            box.addButton(buttonTitle(key), set.hasChoice ? QMessageBox::ActionRole
-                                                          : QMessageBox::AcceptRole);
+        QPushButton* button = box.addButton(
+            buttonTitle(key), set.hasChoice ? QMessageBox::ActionRole : QMessageBox::AcceptRole);
         answers[button] = answer;
         if (set.hasChoice) {
             button->setAutoDefault(false);

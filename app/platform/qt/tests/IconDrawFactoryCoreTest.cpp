@@ -1,7 +1,7 @@
 // The roll-paper pieces and split icons drawn at build time, loaded by name.
+#include "qmk/platform/qt/IconDrawFactoryCore.h"
 #include "ResourceFolderOnly.h"
 #include "qmk/common/PlatformServices.h"
-#include "qmk/platform/qt/IconDrawFactoryCore.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "dp/print/Context.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
+#include "qmk/image/PixelThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace qmk::model {
 namespace {
@@ -220,6 +222,26 @@ TEST_P(PrintRenderTest, TextsPickTheirFontAndTurnFromTheRightCorner) {
     const auto half = draw("DejaVu Sans", true, 180.0);
     EXPECT_EQ(inkIn(*half, 0, 10, 120, 120), inkIn(*half, 20, 80, 70, 100))
         << "turned about the centre, ending at the bottom-right";
+}
+
+TEST_P(PrintRenderTest, ImagesDrawTheSameBytesOnOneThreadAndOnMany) {
+    const auto data = printSourceImage(depth());
+    const ImageDataWrapper image(*data);
+    const auto drawAt = [&](unsigned threads) {
+        setPixelThreadCount(threads);
+        auto band = makeBand(300, 1000);
+        PrintRender render(*band);
+        render.drawImage(RectValue<double>{3.3, 17.7, 290, 950}, RectValue<int32_t>{}, 0.0, image);
+        render.drawImage(RectValue<double>{20.5, 40.25, 250, 700}, RectValue<int32_t>{1, 0, 3, 2},
+                         90.0, image);
+        render.drawImage(RectValue<double>{60, 300, 150, 400}, RectValue<int32_t>{}, 33.0, image);
+        return std::vector<uint8_t>(band->data(), band->data() + band->bytesPerRow() * 1000);
+    };
+    const std::vector<uint8_t> one = drawAt(1);
+    const std::vector<uint8_t> many = drawAt(8);
+
+    setPixelThreadCount(0);
+    EXPECT_TRUE(one == many);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDepths, PrintRenderTest, ::testing::Values(8u, 16u));

@@ -1,8 +1,8 @@
 // The Qt message box and file dialogs, answered for the user: buttons, the
 // Return and Escape keys, styles, answers, and the dialogs' types and lists.
+#include "qmk/platform/qt/QtDialogs.h"
 #include "TestFolder.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/platform/qt/QtDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ struct ShownBox {
     QString text;
 };
 
-QString titleOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
+QString titleOf(const QAbstractButton* button) {
+    return button ? button->text() : QString();
+}
 
 // Shows the box, notes what it offers and clicks the button titled `click`
 // (none: closes it without a button).
@@ -80,15 +82,27 @@ TEST_F(QtDialogsTest, ButtonSetsOfferTheirButtonsAndKeys) {
         QString returnTitle;
         QString escapeTitle;
     } cases[] = {
-        {MessageBoxButton::OKCancel, MessageBoxResult::Cancel, {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
-         "IDS_ANY_CANCEL", ""},
-        {MessageBoxButton::OKCancel, MessageBoxResult::None, {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
-         "IDS_ANY_OK", "IDS_ANY_CANCEL"},
-        {MessageBoxButton::YesNo, MessageBoxResult::No, {"IDS_ANY_YES", "IDS_ANY_NO"},
-         "IDS_ANY_NO", ""},
+        {MessageBoxButton::OKCancel,
+         MessageBoxResult::Cancel,
+         {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
+         "IDS_ANY_CANCEL",
+         ""},
+        {MessageBoxButton::OKCancel,
+         MessageBoxResult::None,
+         {"IDS_ANY_OK", "IDS_ANY_CANCEL"},
+         "IDS_ANY_OK",
+         "IDS_ANY_CANCEL"},
+        {MessageBoxButton::YesNo,
+         MessageBoxResult::No,
+         {"IDS_ANY_YES", "IDS_ANY_NO"},
+         "IDS_ANY_NO",
+         ""},
         {MessageBoxButton::YesNo, MessageBoxResult::Cancel, {"IDS_ANY_YES", "IDS_ANY_NO"}, "", ""},
-        {MessageBoxButton::YesNoCancel, MessageBoxResult::Yes,
-         {"IDS_ANY_YES", "IDS_ANY_CANCEL", "IDS_ANY_NO"}, "IDS_ANY_YES", "IDS_ANY_CANCEL"},
+        {MessageBoxButton::YesNoCancel,
+         MessageBoxResult::Yes,
+         {"IDS_ANY_YES", "IDS_ANY_CANCEL", "IDS_ANY_NO"},
+         "IDS_ANY_YES",
+         "IDS_ANY_CANCEL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons) * 10 + static_cast<int>(c.defaultResult));
@@ -160,8 +174,8 @@ TEST_F(QtDialogsTest, OpenDialogsOfferTheirTypesAndListTheChosenFiles) {
         filters = static_cast<QFileDialog&>(dialog).nameFilters();
         return int(QDialog::Rejected);
     });
-    EXPECT_FALSE(cancelled.showOpenFileDialog(nullptr, files, "jpg,tif", index, folder.c_str(),
-                                              true));
+    EXPECT_FALSE(
+        cancelled.showOpenFileDialog(nullptr, files, "jpg,tif", index, folder.c_str(), true));
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(filters, QStringList{"*.jpg *.tif"});
     EXPECT_EQ(index, 3);

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (int position = 0; ok && position < rows * columns; ++position) {
-            ok = save(splitIcon(rows, columns, position), folder,
-                      QStringLiteral("i_gw_icon_%1_%2_%3_N").arg(columns).arg(rows).arg(position + 1));
+            ok = save(
+                splitIcon(rows, columns, position), folder,
+                QStringLiteral("i_gw_icon_%1_%2_%3_N").arg(columns).arg(rows).arg(position + 1));
         }
     }
     return ok ? 0 : 1;

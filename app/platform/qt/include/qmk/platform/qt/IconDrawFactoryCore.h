@@ -24,9 +24,9 @@ public:
                                                             common::SizeValue<int>* size);
     // "p_roll_center_N" stretched to the width raised to a whole number;
     // empty, and no size written, for a width of 0 or less.
-    static std::shared_ptr<OSImageData>
-    createCenterRollIcon(const common::RectValue<double>& rect, double width,
-                         common::SizeValue<int>* size);
+    static std::shared_ptr<OSImageData> createCenterRollIcon(const common::RectValue<double>& rect,
+                                                             double width,
+                                                             common::SizeValue<int>* size);
     // The roll icon's size in points: 0 for the paper preview (type 0), else
     // that of "p_roll_right_N", read once for the process.
     static double getRollPaperIconWidth(int32_t previewType);
