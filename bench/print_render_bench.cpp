@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 4960;  // A4 at 600 dpi
+constexpr int kPageWidth = 4960; // A4 at 600 dpi
 constexpr int kPageHeight = 7016;
 constexpr int kBandRows = 1024;
 constexpr double kScale = 600.0 / 72.0;
@@ -58,7 +58,8 @@ void BM_DrawPictureIntoBand(benchmark::State& state) {
 BENCHMARK(BM_DrawPictureIntoBand)->Arg(0)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MemcpyRowsIntoBand(benchmark::State& state) {
-    dp::print::Context band(kPageWidth, kBandRows, 16, dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
+    dp::print::Context band(kPageWidth, kBandRows, 16,
+                            dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
     const std::vector<uint8_t> rows(band.bytesPerRow() * kBandRows, 0x5A);
     for (auto _ : state) {
         for (int y = 0; y < kBandRows; ++y) {

@@ -1,18 +1,14 @@
 // The road of one print: pages drawn band by band into the library's band
 // rasters, spooled, sent by the real print job manager to the emulator's
 // roll printer, and rebuilt there from the printer's stream.
-#include "PrintOperationFixture.h"
+#include "EmulatorPrintFixture.h"
 
 #include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/print/JobDataCreator.h"
 #include "dp/print/PrintOperation.h"
 #include "dp/rasterprint/test/PrintJobSupport.h"
-#include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -37,51 +33,8 @@ std::uint16_t roadSample(unsigned int page, int x, int y, unsigned int c, unsign
     return static_cast<std::uint16_t>(bits == 8 ? value % 251 : value * 13 % 65521);
 }
 
-class RoadOfOnePrint : public printop::PrintOnRollPrinter {
+class RoadOfOnePrint : public printop::PrintToEmulator {
 protected:
-    void SetUp() override {
-        std::string error;
-        auto profile = printeremu::Profile::load(ROLL_PRINTER, &error);
-        ASSERT_TRUE(profile) << error;
-        emulator = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        ASSERT_TRUE(emulator->start(&error)) << error;
-        PrintOnRollPrinter::SetUp();
-        // A second media printed at 8 bits.
-        addMedia("B", printop::lowResolutionTable(resolution, 8));
-        bool changed = false;
-        bool allDefault = false;
-        ASSERT_EQ(printers->resetCurrentPrinterConfig(&changed, &allDefault), 0u);
-        env.set("MQT_PRINTER_PORT", std::to_string(emulator->port()));
-        env.set(PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM);
-        env.set("MQT_PLUGIN_DIR", DP_PRINT_PLUGIN_DIR);
-        // The main application runs while the test does: the manager stays.
-        const std::string mainLock = path("run") + "/marquetta/Marquetta.lock";
-        std::filesystem::create_directories(path("run") + "/marquetta");
-        mainLockFd = ::open(mainLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock request {};
-        request.l_type = F_WRLCK;
-        request.l_whence = SEEK_SET;
-        ASSERT_EQ(::fcntl(mainLockFd, F_OFD_SETLK, &request), 0);
-    }
-
-    void TearDown() override {
-        // With the application gone and no job listed the manager quits.
-        if (mainLockFd >= 0) {
-            ::close(mainLockFd);
-        }
-        // It lets its lock go as it ends.
-        const std::filesystem::path lock = PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(dptest::waitForChange([] { return !PrintJobManagerLauncher::isRunning(); },
-                                          {lock.parent_path()}, std::chrono::seconds(30)));
-        emulator.reset();
-        PrintOnRollPrinter::TearDown();
-    }
-
-    dp::discovery::PrinterInfo printerInfo() const override {
-        return dp::discovery::PrinterInfo("LX-Q4", "LX-Q4 Series", "SN0001", "127.0.0.1", "", 0, 0,
-                                          1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
-    }
-
     // Draws the page into the band as the application would through a
     // QImage over the raster: canvas pixels from the band's transform.
     PrintOperationParams drawingParams(std::uint32_t pages) {
@@ -157,8 +110,6 @@ protected:
         }
     }
 
-    std::unique_ptr<printeremu::PrinterEmulator> emulator;
-    int mainLockFd = -1;
     int bandsDrawn = 0;
     std::function<void(unsigned int)> onBand;
     std::function<void()> onPageEnd;

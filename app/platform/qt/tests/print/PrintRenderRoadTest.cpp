@@ -3,13 +3,12 @@
 // operation, sent by the real print job manager to the emulator's roll
 // printer and rebuilt there, compared with the same drawing on one raster of
 // the whole canvas.
-#include "PrintOperationFixture.h"
+#include "EmulatorPrintFixture.h"
 
 #include "dp/print/ContextSizeCalculator.h"
 #include "dp/print/JobDataCreator.h"
 #include "dp/print/PrintOperation.h"
 #include "dp/print/test/PrintJobSupport.h"
-#include "printeremu/PrinterEmulator.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
 #include "qmk/platform/qt/PrintRender.h"
@@ -18,11 +17,7 @@
 
 #include <QApplication>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -74,50 +69,8 @@ void drawRoadPage(Context& context, const qmk::model::IImageData& picture) {
                     RgbaColorValue(255, 10, 20, 200), 0.0);
 }
 
-class PrintRenderRoad : public printop::PrintOnRollPrinter {
+class PrintRenderRoad : public printop::PrintToEmulator {
 protected:
-    void SetUp() override {
-        std::string error;
-        auto profile = printeremu::Profile::load(ROLL_PRINTER, &error);
-        ASSERT_TRUE(profile) << error;
-        emulator = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        ASSERT_TRUE(emulator->start(&error)) << error;
-        PrintOnRollPrinter::SetUp();
-        addMedia("B", printop::lowResolutionTable(resolution, 8));
-        bool changed = false;
-        bool allDefault = false;
-        ASSERT_EQ(printers->resetCurrentPrinterConfig(&changed, &allDefault), 0u);
-        env.set("MQT_PRINTER_PORT", std::to_string(emulator->port()));
-        env.set(PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM);
-        env.set("MQT_PLUGIN_DIR", DP_PRINT_PLUGIN_DIR);
-        // The main application runs while the test does: the manager stays.
-        const std::string mainLock = path("run") + "/marquetta/Marquetta.lock";
-        std::filesystem::create_directories(path("run") + "/marquetta");
-        mainLockFd = ::open(mainLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock request {};
-        request.l_type = F_WRLCK;
-        request.l_whence = SEEK_SET;
-        ASSERT_EQ(::fcntl(mainLockFd, F_OFD_SETLK, &request), 0);
-    }
-
-    void TearDown() override {
-        if (mainLockFd >= 0) {
-            ::close(mainLockFd);
-        }
-        const std::filesystem::path lock = PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(dptest::waitForChange([] { return !PrintJobManagerLauncher::isRunning(); },
-                                          {lock.parent_path()}, std::chrono::seconds(30)));
-        emulator.reset();
-        PrintOnRollPrinter::TearDown();
-    }
-
-    dp::discovery::PrinterInfo printerInfo() const override {
-        return dp::discovery::PrinterInfo("LX-Q4", "LX-Q4 Series", "SN0001", "127.0.0.1", "", 0, 0,
-                                          1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
-    }
-
-    std::unique_ptr<printeremu::PrinterEmulator> emulator;
-    int mainLockFd = -1;
     int argc_ = 1;
     char name_[16] = "print_road";
     char* argv_[1] = {name_};
