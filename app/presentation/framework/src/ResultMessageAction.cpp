@@ -1,8 +1,8 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 
 #include "qmk/common/Preferences.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModel.h"
-#include "qmk/presentation/framework/ResourceText.h"
 
 #include <optional>
 #include <stdexcept>
@@ -127,11 +127,11 @@ const MessageRow* messageRow(int32_t code) {
 }
 
 std::string resourceText(const char* key) {
-    return ResourceText::getString(key);
+    return model::ResourceManager::getString(key);
 }
 
 std::string resourceText(const char* key, const std::vector<std::string>& arguments) {
-    return ResourceText::getString(key, arguments);
+    return model::ResourceManager::getString(key, arguments);
 }
 
 const OptionalRow* optionalRow(int32_t code) {

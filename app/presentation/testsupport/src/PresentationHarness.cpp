@@ -3,11 +3,11 @@
 #include "HarnessServices.h"
 
 #include "qmk/common/Environment.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ConfirmWindowPresentationModel.h"
-#include "qmk/presentation/framework/ResourceText.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +151,8 @@ PresentationHarness::PresentationHarness()
             slot->install(&PresentationHarness::record);
         }
     }
-    view_model::ResourceText::initialize(&PresentationHarness::lookUp,
-                                         &PresentationHarness::lookUpWithParameters);
+    model::ResourceManager::initialize(&PresentationHarness::lookUp,
+                                       &PresentationHarness::lookUpWithParameters);
     onWindow(kConfirmWindowClass, [this](WindowRun& run) { runConfirmWindow(run); });
 
     // As the application makes it, with its view.
@@ -172,7 +172,7 @@ PresentationHarness::~PresentationHarness() {
         delete view;
     }
     views_.clear();
-    view_model::ResourceText::initialize(nullptr, nullptr);
+    model::ResourceManager::resetForTesting();
     common::installPlatformServices(previous_);
     common::Preferences::resetRegistryForTesting();
     model::Environment::resetProcessValuesForTesting();

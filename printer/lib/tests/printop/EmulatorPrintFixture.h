@@ -53,9 +53,9 @@ protected:
         }
         // It lets its lock go as it ends.
         const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(dptest::waitForChange(
-            [] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, {lock.parent_path()},
-            std::chrono::seconds(30)));
+        EXPECT_TRUE(
+            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
+                                  {lock.parent_path()}, std::chrono::seconds(30)));
         emulator.reset();
         PrintOnRollPrinter::TearDown();
     }
