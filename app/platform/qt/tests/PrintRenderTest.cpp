@@ -1,14 +1,13 @@
 // Band drawing probed pixel by pixel at both depths: images whole, cut and
 // turned, rectangles, lines and texts, each through a band transform.
 #include "qmk/platform/qt/PrintRender.h"
+#include "QtTestApplication.h"
 #include "dp/print/Context.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
 #include "qmk/image/PixelThreads.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
 
 #include <array>
 #include <cstring>
@@ -100,10 +99,7 @@ protected:
     }
     BitDepth depth() const { return GetParam() == 16 ? BitDepth::Bits16 : BitDepth::Bits8; }
 
-    int argc_ = 1;
-    char name_[16] = "print_render";
-    char* argv_[1] = {name_};
-    QApplication application_{argc_, argv_};
+    qmk::platform::QtTestApplication application_;
 };
 
 TEST_P(PrintRenderTest, DrawsTheWholeImageOrItsPartStretched) {

@@ -1,12 +1,12 @@
 // The Qt message box and file dialogs, answered for the user: buttons, the
 // Return and Escape keys, styles, answers, and the dialogs' types and lists.
 #include "qmk/platform/qt/QtDialogs.h"
+#include "QtTestApplication.h"
 #include "TestFolder.h"
 #include "qmk/common/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,10 +27,7 @@ protected:
     }
     void TearDown() override { model::ResourceManager::resetForTesting(); }
 
-    int argc_ = 1;
-    char name_[16] = "dialogs";
-    char* argv_[1] = {name_};
-    QApplication application_{argc_, argv_};
+    qmk::platform::QtTestApplication application_;
 };
 
 // What the shown box offered.

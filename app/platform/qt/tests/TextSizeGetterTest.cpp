@@ -2,11 +2,11 @@
 // fallbacks, and the default family.
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "QtFontChooser.h"
+#include "QtTestApplication.h"
 #include "qmk/layoutgen/TextSlotContent.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 
 namespace qmk::model {
@@ -18,10 +18,7 @@ std::shared_ptr<TextSlotContent> contentInFont(const std::shared_ptr<Font>& font
 
 class TextSizeGetterTest : public ::testing::Test {
 protected:
-    int argc_ = 1;
-    char name_[16] = "text_size";
-    char* argv_[1] = {name_};
-    QApplication application_{argc_, argv_};
+    qmk::platform::QtTestApplication application_;
 };
 
 TEST_F(TextSizeGetterTest, PointsAreRaisedToAWholeNumberThenTurnedInto100mm) {

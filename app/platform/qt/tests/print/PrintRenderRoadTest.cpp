@@ -3,6 +3,7 @@
 // operation, sent by the real print job manager to the emulator's roll
 // printer and rebuilt there, compared with the same drawing on one raster of
 // the whole canvas.
+#include "../QtTestApplication.h"
 #include "EmulatorPrintFixture.h"
 
 #include "dp/print/ContextSizeCalculator.h"
@@ -14,8 +15,6 @@
 #include "qmk/platform/qt/PrintRender.h"
 
 #include <gtest/gtest.h>
-
-#include <QApplication>
 
 #include <cstring>
 
@@ -71,10 +70,7 @@ void drawRoadPage(Context& context, const qmk::model::IImageData& picture) {
 
 class PrintRenderRoad : public printop::PrintToEmulator {
 protected:
-    int argc_ = 1;
-    char name_[16] = "print_road";
-    char* argv_[1] = {name_};
-    QApplication application_{argc_, argv_};
+    qmk::platform::QtTestApplication application_;
 };
 
 TEST_F(PrintRenderRoad, ADrawnPageComesBackAsDrawnOnOneRaster) {
