@@ -9,7 +9,7 @@
 #include "dp/print/ContextSizeCalculator.h"
 #include "dp/print/JobDataCreator.h"
 #include "dp/print/PrintOperation.h"
-#include "dp/print/test/PrintJobSupport.h"
+#include "dp/rasterprint/test/PrintJobSupport.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataWrapper.h"
 #include "qmk/platform/qt/PrintRender.h"
