@@ -216,6 +216,16 @@ TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRest
     manager_->kill(SIGKILL);
     ASSERT_EQ(manager_->waitExit(10s), -1);
     emulator_->setWithholdCompletion(false);
+    // The network printer may take k2 before the kill: then it is on the
+    // printer, not listed, and was sent once; either way it is never sent
+    // again.
+    const bool k2OnPrinter = fs::exists(spool_ / "k2" / dp::SendJobList::kOnPrinterMarkerName);
+    const auto sentOf = [](const printeremu::Record& record, const std::string& name) {
+        return std::count_if(record.jobs.begin(), record.jobs.end(), [&](const auto& job) {
+            return job.description == "6f1c2a9e-0d41-4f7b-9a55-0000000000" + name;
+        });
+    };
+    const auto k2SentBeforeTheRestart = sentOf(emulator_->record(), "k2");
 
     // The restart's model, in this process on the same folders.
     const std::string savedCache = std::getenv("XDG_CACHE_HOME");
@@ -229,7 +239,10 @@ TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRest
             EXPECT_EQ(job.status, PrintJob::NotPrinted) << job.documentName;
             rows.push_back(job.documentName + " @ " + job.printerName);
         }
-        EXPECT_EQ(rows, (std::vector<std::string>{"job k2 @ LX-K1", "job u1 @ LX-Q4 series"}));
+        const std::vector<std::string> expected =
+            k2OnPrinter ? std::vector<std::string>{"job u1 @ LX-Q4 series"}
+                        : std::vector<std::string>{"job k2 @ LX-K1", "job u1 @ LX-Q4 series"};
+        EXPECT_EQ(rows, expected);
         EXPECT_EQ(model.statusText(), "Documents waiting: 0");
         EXPECT_FALSE(fs::exists(spool_ / "k2"));
     }
@@ -241,11 +254,6 @@ TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRest
     startManager();
     const auto n1 = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000n1");
     spoolJob("n1", n1, spool_);
-    const auto sent = [](const printeremu::Record& record, const std::string& name) {
-        return std::count_if(record.jobs.begin(), record.jobs.end(), [&](const auto& job) {
-            return job.description == "6f1c2a9e-0d41-4f7b-9a55-0000000000" + name;
-        });
-    };
     ASSERT_TRUE(emulator_->waitFor(
         [&](const auto& record) {
             return std::any_of(record.jobs.begin(), record.jobs.end(), [](const auto& job) {
@@ -255,10 +263,10 @@ TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRest
         },
         60000ms));
     const printeremu::Record record = emulator_->record();
-    EXPECT_EQ(sent(record, "k1"), 1);
-    EXPECT_EQ(sent(record, "k2"), 0);
-    EXPECT_EQ(sent(record, "n1"), 1);
-    EXPECT_EQ(sent(usb->record(), "u1"), 1);
+    EXPECT_EQ(sentOf(record, "k1"), 1);
+    EXPECT_EQ(sentOf(record, "k2"), k2SentBeforeTheRestart);
+    EXPECT_EQ(sentOf(record, "n1"), 1);
+    EXPECT_EQ(sentOf(usb->record(), "u1"), 1);
 }
 
 TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAfterTheLast) {
