@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using qmk::common::ApplicationVersion;
 
@@ -77,12 +79,17 @@ TEST(PathUtil, JoinsAndSplitsPaths) {
 TEST(PathUtil, TemporaryFolderIsPrivateAndNeverTheSharedTmp) {
     const std::string folder = qmk::model::PathUtil::getTemporaryDirectory();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.rfind("/tmp", 0), std::string::npos);
     const char* cache = std::getenv("XDG_CACHE_HOME");
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(folder, std::string(cache) + "/marquetta/tmp");
+    // The folder made for the user, wherever the cache lies (a checkout under
+    // /tmp puts it there), never the shared temporary folder itself.
+    EXPECT_FALSE(std::filesystem::equivalent(folder, "/tmp"));
+    EXPECT_FALSE(std::filesystem::equivalent(folder, std::filesystem::temp_directory_path()));
     struct stat info {};
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::getuid());
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     // Loosened permissions are narrowed again.
     ::chmod(folder.c_str(), 0755);
