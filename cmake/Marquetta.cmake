@@ -18,8 +18,14 @@ endif()
 
 # A fuzz build instruments every library for coverage and checks it with
 # both sanitizers, so targets over the tree's libraries see into them.
+# UndefinedBehaviorSanitizer stops at its first report, as in the test build:
+# a fuzzer that went on past it would never report the input.
+# fuzz_planted_undefined (common/fuzz) compiles with these flags in every test
+# build and its test checks that a run stops.
+set(MQT_FUZZ_SANITIZE_FLAGS
+  -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link ${MQT_FUZZ_SANITIZE_FLAGS})
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -98,20 +104,26 @@ if(MQT_BUILD_TESTS)
        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endif()
 
-# mqt_add_fuzz_target(name SOURCES ... LIBS ... [INCLUDES ...])
+# mqt_add_fuzz_target(name [PLANTED] SOURCES ... LIBS ... [INCLUDES ...])
 #   A libFuzzer target over libraries of the tree, with its seed corpus in
 #   corpus/<name>/ beside its first source (the area's fuzz/ folder). With
 #   MQT_BUILD_FUZZ (clang) it builds as a fuzzer; in every test build it also
 #   builds as <name>_replay and runs as the test fuzz.<name>, replaying the
-#   corpus and the seeds the target writes itself.
-set(MQT_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz/FuzzReplayMain.cpp)
+#   corpus and the seeds the target writes itself. A PLANTED target holds a
+#   fault on purpose to check the fuzz build's sanitizer flags: it builds no
+#   fuzzer, and its replay compiles with those flags in every test build.
 set(MQT_FUZZ_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../common/fuzz)
+# Every replay program links the one replay main, compiled once.
+if(MQT_BUILD_TESTS)
+  add_library(mqt_fuzz_replay_main OBJECT ${MQT_FUZZ_SUPPORT_DIR}/FuzzReplayMain.cpp)
+  mqt_warnings(mqt_fuzz_replay_main)
+endif()
 function(mqt_add_fuzz_target name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(F "PLANTED" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
   list(GET F_SOURCES 0 first)
   get_filename_component(folder ${first} DIRECTORY BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   set(corpus ${folder}/corpus/${name})
-  if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT F_PLANTED)
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_include_directories(${name} PRIVATE ${F_INCLUDES} ${MQT_FUZZ_SUPPORT_DIR})
@@ -120,10 +132,14 @@ function(mqt_add_fuzz_target name)
     mqt_warnings(${name})
   endif()
   if(MQT_BUILD_TESTS)
-    add_executable(${name}_replay ${F_SOURCES} ${MQT_FUZZ_REPLAY_MAIN})
-    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    add_executable(${name}_replay ${F_SOURCES})
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS} mqt_fuzz_replay_main)
     target_include_directories(${name}_replay PRIVATE ${F_INCLUDES} ${MQT_FUZZ_SUPPORT_DIR})
     mqt_warnings(${name}_replay)
+    if(F_PLANTED)
+      target_compile_options(${name}_replay PRIVATE ${MQT_FUZZ_SANITIZE_FLAGS})
+      target_link_options(${name}_replay PRIVATE -fsanitize=address,undefined)
+    endif()
     set(home ${CMAKE_BINARY_DIR}/testhome)
     add_test(NAME fuzz.${name} COMMAND ${name}_replay ${corpus})
     set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT
