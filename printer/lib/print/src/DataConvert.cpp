@@ -4,6 +4,7 @@
 #include "dp/rasterprint/ClassFactor.h"
 
 #include <cstring>
+#include <new>
 
 namespace dp::print {
 
@@ -74,6 +75,22 @@ Result ScanLine::enumRGB(std::uint8_t* destination, std::uint32_t destinationSiz
             std::memcpy(out + 2 * SampleBytes, in + SampleBytes * c2, SampleBytes);
         }
     }
+    if (written != nullptr)
+        *written = static_cast<std::uint32_t>(need);
+    advance();
+    return ResultSuccess;
+}
+
+Result ScanLine::EnumLineView(std::uint8_t* destination, std::uint32_t destinationSize,
+                              std::uint32_t* written, const std::uint8_t** line) {
+    const auto need = static_cast<std::uint64_t>(bytesPerPixel_) * std::uint64_t(enumWidth_);
+    const bool stored = channel_[0] == 0 && channel_[2] == 2 && pixelStride_ == bytesPerPixel_;
+    if (!stored || destination == nullptr || need > destinationSize || linesLeft_ <= 0) {
+        const Result r = EnumLine(destination, destinationSize, written);
+        *line = destination;
+        return r;
+    }
+    *line = cursor_;
     if (written != nullptr)
         *written = static_cast<std::uint32_t>(need);
     advance();
@@ -151,7 +168,7 @@ template <class T> bool WhiteLineImpl<T>::blank(const std::uint8_t* line) const 
     // compared a word at a time, stopping at the first other word.
     const std::size_t bytes = std::size_t(width_) * std::size_t(pixelStride_);
     std::size_t i = 0;
-    if (white_[0] == static_cast<T>(~T{0}) && white_[1] == white_[0] && white_[2] == white_[0]) {
+    if (allOnes()) {
         for (; i + 8 <= bytes; i += 8) {
             std::uint64_t w;
             std::memcpy(&w, line + i, sizeof w);
@@ -169,7 +186,26 @@ template <class T> bool WhiteLineImpl<T>::blank(const std::uint8_t* line) const 
     return true;
 }
 
+template <class T> bool WhiteLineImpl<T>::allOnes() const {
+    return white_[0] == static_cast<T>(~T{0}) && white_[1] == white_[0] && white_[2] == white_[0];
+}
+
 template <class T> std::int32_t WhiteLineImpl<T>::leadingWhite(const std::uint8_t* line) const {
+    if (allOnes()) {
+        // White is all ones: the whole pixels before the first other byte,
+        // found a word at a time.
+        const std::size_t bytes = std::size_t(width_) * std::size_t(pixelStride_);
+        std::size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, line + i, sizeof w);
+            if (w != ~std::uint64_t{0})
+                break;
+        }
+        while (i < bytes && line[i] == 0xFF)
+            ++i;
+        return static_cast<std::int32_t>(i / std::size_t(pixelStride_));
+    }
     std::int32_t x = 0;
     while (x < width_ && whitePixel(line + std::size_t(x) * std::size_t(pixelStride_)))
         ++x;
@@ -177,6 +213,20 @@ template <class T> std::int32_t WhiteLineImpl<T>::leadingWhite(const std::uint8_
 }
 
 template <class T> std::int32_t WhiteLineImpl<T>::trailingWhite(const std::uint8_t* line) const {
+    if (allOnes()) {
+        // The whole pixels after the last byte that is not all ones.
+        const std::size_t bytes = std::size_t(width_) * std::size_t(pixelStride_);
+        std::size_t end = bytes; // bytes [end, bytes) are all ones
+        for (; end >= 8; end -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, line + end - 8, sizeof w);
+            if (w != ~std::uint64_t{0})
+                break;
+        }
+        while (end > 0 && line[end - 1] == 0xFF)
+            --end;
+        return static_cast<std::int32_t>((bytes - end) / std::size_t(pixelStride_));
+    }
     std::int32_t count = 0;
     for (std::int32_t x = width_ - 1;
          x >= 0 && whitePixel(line + std::size_t(x) * std::size_t(pixelStride_)); --x)
@@ -255,6 +305,7 @@ Result DataConvert::Initialize(std::uint32_t sourceBits, std::int16_t dstColorFo
     converter_ = ClassFactor::createConvertBitInstance(sourceBits, dstColorFormat, slicv_);
     if (!distributor_ || !converter_)
         return ResultOperationFailed;
+    slicvBits_ = dynamic_cast<ConvertBitSlicv*>(converter_.get()) != nullptr;
     return ResultSuccess;
 }
 
@@ -317,27 +368,47 @@ Result DataConvert::MakeScanLine(PrintTbl* table) {
         return ResultInvalidArgument;
     PrintBuffer& line = table->scanLineBuffer;
     std::uint32_t written = 0;
-    const Result r = scanLine_->EnumLine(line.data, line.size, &written);
-    if (r == ResultSuccess)
+    const std::uint8_t* view = nullptr;
+    const Result r = scanLine_->EnumLineView(line.data, line.size, &written, &view);
+    viewTable_ = nullptr;
+    if (r == ResultSuccess) {
         line.used = written;
+        viewTable_ = table;
+        view_ = view;
+    }
     return r;
 }
 
 Result DataConvert::convertPlanes(PrintTbl* table, std::uint32_t width) {
     if (table == nullptr || !distributor_)
         return ResultInvalidArgument;
+    // The SLICV bit conversion reads the split planes from a line of its own
+    // and writes the plane buffers, so that neither loop works in place;
+    // every other conversion runs in place in the plane buffers.
+    const bool apart = slicvBits_;
+    if (apart) {
+        try {
+            if (split_.size() < std::size_t{outputPlanes_} * width)
+                split_.resize(std::size_t{outputPlanes_} * width);
+        } catch (const std::bad_alloc&) {
+            return ResultOutOfMemory;
+        }
+    }
     DistributePlaneOutBufs out{};
     for (std::uint32_t i = 0; i < outputPlanes_ && i < 6; ++i)
-        out.planes[i] = table->planeBuffers[i].data;
+        out.planes[i] =
+            apart ? split_.data() + std::size_t{i} * width : table->planeBuffers[i].data;
     out.capacity = table->planeBuffers[0].size;
-    if (distributor_->ConvertPlane(out, table->scanLineBuffer.data, width) == 0)
+    const std::uint8_t* line = viewTable_ == table ? view_ : table->scanLineBuffer.data;
+    if (distributor_->ConvertPlane(out, line, width) == 0)
         return ResultOperationFailed;
     if (!converter_)
         return ResultOperationFailed;
     for (std::uint32_t i = 0; i < outputPlanes_; ++i) {
         PrintBuffer& plane = table->planeBuffers[i];
+        const std::uint8_t* source = apart ? out.planes[i] : plane.data;
         const std::uint32_t n =
-            converter_->Convert(plane.data, table->planeBuffers[0].size, plane.data, width, i);
+            converter_->Convert(plane.data, table->planeBuffers[0].size, source, width, i);
         if (n == 0)
             return ResultOperationFailed;
         plane.used = n;

@@ -3,8 +3,19 @@
 
 #include "qzwssgrc/Sgrc.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+// Loops built twice, for AVX2 and for the base instruction set, the form
+// the processor runs chosen when the program loads. Under ThreadSanitizer
+// the one form is kept: the loader makes the choice before the sanitizer's
+// runtime is up.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+#define DP_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define DP_VECTOR_CLONES
+#endif
 
 namespace dp::print {
 
@@ -66,6 +77,86 @@ template <class Get> void pack10(std::uint8_t* out, std::uint32_t n, std::uint16
 // bits give the 10- and 12-bit values (v << 2 | v >> 6, v << 4 | v >> 4).
 inline std::uint16_t widen(std::uint8_t v) {
     return static_cast<std::uint16_t>(v * 257u);
+}
+
+// Whether two byte ranges share a byte.
+inline bool overlaps(const std::uint8_t* a, std::size_t aSize, const std::uint8_t* b,
+                     std::size_t bSize) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a);
+    const auto y = reinterpret_cast<std::uintptr_t>(b);
+    return x < y + bSize && y < x + aSize;
+}
+
+inline bool overlaps(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    return overlaps(a, n, b, n);
+}
+
+// The whole-line loops of the SLICV path, over buffers that do not overlap
+// (or, for the in-place one, the same buffer read and written at one
+// index), so that the compiler vectorises them; built for AVX2 as well and
+// chosen when the processor has it. They give the same bytes as the
+// sample-by-sample loops they replace.
+
+// Plane 2k gets the high byte and plane 2k + 1 the low byte of sample k.
+DP_VECTOR_CLONES void splitSix(const std::uint8_t* __restrict source, std::uint8_t* __restrict p0,
+                               std::uint8_t* __restrict p1, std::uint8_t* __restrict p2,
+                               std::uint8_t* __restrict p3, std::uint8_t* __restrict p4,
+                               std::uint8_t* __restrict p5, std::uint32_t n) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint16_t r, g, b;
+        std::memcpy(&r, source + 6 * std::size_t{i}, 2);
+        std::memcpy(&g, source + 6 * std::size_t{i} + 2, 2);
+        std::memcpy(&b, source + 6 * std::size_t{i} + 4, 2);
+        p0[i] = static_cast<std::uint8_t>(r >> 8);
+        p1[i] = static_cast<std::uint8_t>(r);
+        p2[i] = static_cast<std::uint8_t>(g >> 8);
+        p3[i] = static_cast<std::uint8_t>(g);
+        p4[i] = static_cast<std::uint8_t>(b >> 8);
+        p5[i] = static_cast<std::uint8_t>(b);
+    }
+}
+
+// The high-byte plane: its top 8 - D bits, under the fill's low D bits.
+template <unsigned D>
+DP_VECTOR_CLONES void slicvHigh(std::uint8_t* __restrict destination,
+                                const std::uint8_t* __restrict high, std::uint8_t fill,
+                                std::uint32_t n) {
+    constexpr std::uint8_t mask = (1u << D) - 1;
+    const auto top = static_cast<std::uint8_t>((fill & mask) << (8 - D));
+    for (std::uint32_t i = 0; i < n; ++i)
+        destination[i] = static_cast<std::uint8_t>(top | (high[i] >> D));
+}
+
+// The same, keeping the high bytes in kept.
+template <unsigned D>
+DP_VECTOR_CLONES void
+slicvHighKept(std::uint8_t* __restrict destination, std::uint8_t* __restrict kept,
+              const std::uint8_t* __restrict high, std::uint8_t fill, std::uint32_t n) {
+    constexpr std::uint8_t mask = (1u << D) - 1;
+    const auto top = static_cast<std::uint8_t>((fill & mask) << (8 - D));
+    for (std::uint32_t i = 0; i < n; ++i) {
+        kept[i] = high[i];
+        destination[i] = static_cast<std::uint8_t>(top | (high[i] >> D));
+    }
+}
+
+// The low-byte plane: the high byte's low D bits over the low byte's top
+// 8 - D bits.
+template <unsigned D>
+DP_VECTOR_CLONES void slicvLow(std::uint8_t* __restrict destination,
+                               const std::uint8_t* __restrict high,
+                               const std::uint8_t* __restrict low, std::uint32_t n) {
+    constexpr std::uint8_t mask = (1u << D) - 1;
+    for (std::uint32_t i = 0; i < n; ++i)
+        destination[i] = static_cast<std::uint8_t>(((high[i] & mask) << (8 - D)) | (low[i] >> D));
+}
+
+template <unsigned D>
+DP_VECTOR_CLONES void slicvLowInPlace(std::uint8_t* line, const std::uint8_t* __restrict high,
+                                      std::uint32_t n) {
+    constexpr std::uint8_t mask = (1u << D) - 1;
+    for (std::uint32_t i = 0; i < n; ++i)
+        line[i] = static_cast<std::uint8_t>(((high[i] & mask) << (8 - D)) | (line[i] >> D));
 }
 
 } // namespace
@@ -215,19 +306,33 @@ std::uint32_t ConvertBitSlicv::Convert(std::uint8_t* destination, std::uint32_t 
     if (!acceptable(destination, destinationSize, source, n) || previous_ == nullptr ||
         n > previousSize_)
         return 0;
-    const unsigned d = dropped_;
-    const std::uint8_t mask = static_cast<std::uint8_t>((1u << d) - 1);
+    if (dropped_ == 4)
+        return convertSlicv<4>(destination, source, n, plane);
+    return convertSlicv<6>(destination, source, n, plane);
+}
+
+template <unsigned D>
+std::uint32_t ConvertBitSlicv::convertSlicv(std::uint8_t* destination, const std::uint8_t* source,
+                                            std::uint32_t n, std::uint32_t plane) {
     if (plane % 2 == 0) {
-        std::memmove(previous_, source, n);
-        const auto top = static_cast<std::uint8_t>((fill_ & mask) << (8 - d));
-        const std::uint8_t* high = previous_;
-        for (std::uint32_t i = 0; i < n; ++i)
-            destination[i] = static_cast<std::uint8_t>(top | (high[i] >> d));
+        // The high bytes stay for the low-byte plane that follows.
+        if (!overlaps(destination, source, n)) {
+            slicvHighKept<D>(destination, previous_, source, static_cast<std::uint8_t>(fill_), n);
+        } else {
+            std::memmove(previous_, source, n);
+            slicvHigh<D>(destination, previous_, static_cast<std::uint8_t>(fill_), n);
+        }
+    } else if (destination == source) {
+        slicvLowInPlace<D>(destination, previous_, n);
+    } else if (!overlaps(destination, source, n)) {
+        slicvLow<D>(destination, previous_, source, n);
     } else {
-        const std::uint8_t* high = previous_;
+        // A destination that overlaps the source at another place: byte by
+        // byte, in the order the source is read.
+        constexpr std::uint8_t mask = (1u << D) - 1;
         for (std::uint32_t i = 0; i < n; ++i)
             destination[i] =
-                static_cast<std::uint8_t>(((high[i] & mask) << (8 - d)) | (source[i] >> d));
+                static_cast<std::uint8_t>(((previous_[i] & mask) << (8 - D)) | (source[i] >> D));
     }
     return n;
 }
@@ -279,6 +384,18 @@ std::uint32_t DistributePlane6_8bitx2::ConvertPlane(const DistributePlaneOutBufs
     std::uint8_t* const p3 = out.planes[3];
     std::uint8_t* const p4 = out.planes[4];
     std::uint8_t* const p5 = out.planes[5];
+    // Six planes apart from the line and from one another: the whole line
+    // in one loop the compiler vectorises.
+    bool apart = true;
+    for (int k = 0; k < 6 && apart; ++k) {
+        apart = !overlaps(out.planes[k], n, source, 6 * std::size_t{n});
+        for (int m = k + 1; m < 6 && apart; ++m)
+            apart = !overlaps(out.planes[k], out.planes[m], n);
+    }
+    if (apart) {
+        splitSix(source, p0, p1, p2, p3, p4, p5, n);
+        return n;
+    }
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint16_t r = sample16(source, 3 * i);
         const std::uint16_t g = sample16(source, 3 * i + 1);

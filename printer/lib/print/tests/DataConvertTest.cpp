@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -172,6 +174,133 @@ TEST(DataConvert, SizesAndConvertsLinesOfTheTable) {
     EXPECT_EQ(DumpUtilAllocPrintBuffer(nullptr, 4, false), 100008u);
     EXPECT_EQ(DumpUtilAllocPrintBuffer(&table.scanLineBuffer, 0, false), 100008u);
     EXPECT_EQ(DumpUtilReleasePrintBuffer(nullptr), 100008u);
+}
+
+// Leading and trailing white found a word at a time count the same whole
+// pixels as the pixel-by-pixel walk: lines white up to a byte anywhere in a
+// pixel, at both ends, and blank lines between.
+TEST(WhiteLine, FindsTheSameRectanglesAsPixelByPixel) {
+    for (const int bytesPerSample : {1, 2}) {
+        const std::int32_t w = 53, h = 40, pixel = 3 * bytesPerSample;
+        const std::int32_t pitch = w * pixel + 3;
+        std::vector<std::uint8_t> band(std::size_t(pitch) * h, 0xFF);
+        std::uint32_t state = 9;
+        std::vector<std::int32_t> lead(h, w), trail(h, w);
+        for (std::int32_t y = 0; y < h; ++y) {
+            if (y % 9 == 4)
+                continue; // blank
+            state = state * 1664525u + 1013904223u;
+            const std::int32_t first = std::int32_t(state >> 8) % (w * pixel);
+            const std::int32_t last = first + std::int32_t(state >> 20) % (w * pixel - first);
+            std::uint8_t* line = band.data() + std::size_t(y) * pitch;
+            line[first] = 0x7F;
+            line[last] = 0xFE;
+            lead[std::size_t(y)] = first / pixel;
+            trail[std::size_t(y)] = w - 1 - last / pixel;
+        }
+        // The rectangles by their definition: runs of lines that are not
+        // blank, from the fewest white pixels on the left (aligned down to
+        // 8) to the fewest on the right.
+        std::vector<DumpRect> expected;
+        for (std::int32_t y = 0; y < h;) {
+            if (y % 9 == 4) {
+                ++y;
+                continue;
+            }
+            DumpRect r{w, y, -1, y};
+            std::int32_t rightWhite = w;
+            for (; y < h && y % 9 != 4; ++y) {
+                r.left = std::min(r.left, lead[std::size_t(y)]);
+                rightWhite = std::min(rightWhite, trail[std::size_t(y)]);
+                r.bottom = y;
+            }
+            r.left -= r.left % 8;
+            r.right = w - 1 - rightWhite;
+            expected.push_back(r);
+        }
+        std::unique_ptr<WhiteLineBase> white;
+        if (bytesPerSample == 1)
+            white = std::make_unique<WhiteLineRGB8bit>();
+        else
+            white = std::make_unique<WhiteLineRGB16bit>();
+        white->Initialize(8, false);
+        ASSERT_EQ(white->SetImage(band.data(), w, h, pitch), 0u);
+        Result end = 0;
+        const auto found = rects(*white, &end);
+        ASSERT_EQ(found.size(), expected.size()) << bytesPerSample;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_TRUE(found[i] == expected[i]) << bytesPerSample << " rectangle " << i;
+    }
+}
+
+// The SLICV converter reads the lines of a band where they lie (stored
+// channel order) or from the scan line (reversed), splits them into a line
+// of its own and converts that into the plane buffers: the same planes as
+// the scan line split and converted in place, sample by sample.
+TEST(DataConvert, SlicvPlanesAreThoseOfTheScanLineConvertedInPlace) {
+    const std::int32_t w = 77, h = 3;
+    std::vector<std::uint16_t> pixels(std::size_t(w) * h * 3 + 2);
+    std::uint32_t state = 4;
+    for (auto& v : pixels) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<std::uint16_t>(state >> 16);
+    }
+    for (std::int16_t src : {4, 5})
+        for (std::int16_t dst : {2, 3}) {
+            PrintTbl table{};
+            table.param.buffer = reinterpret_cast<const std::uint8_t*>(pixels.data());
+            table.param.bytesPerLine = w * 6 + 4;
+            table.param.bandWidth = table.param.pageWidth = w - 1;
+            table.param.bandHeight = table.param.pageHeight = h;
+            table.param.srcColorFormat = src;
+            table.param.bitsPerSample = 16;
+            table.param.whiteLine = 0;
+            table.whiteLineUnit = 8;
+            auto convert = ClassFactor::createDataConvertInstance(dst, 1);
+            ASSERT_EQ(convert->Initialize(16, dst), 0u);
+            ASSERT_EQ(convert->Setup(&table), 0u);
+            const std::uint32_t n = std::uint32_t(w - 1);
+            ASSERT_EQ(DumpUtilAllocPrintBuffer(&table.scanLineBuffer, n * 6, true), 0u);
+            for (int i = 0; i < 6; ++i)
+                ASSERT_EQ(DumpUtilAllocPrintBuffer(&table.planeBuffers[i], n, true), 0u);
+            ASSERT_EQ(convert->InitPrevPlaneBuffer(n), 0u);
+            ASSERT_EQ(convert->GetWhiteLine(&table), 0u);
+            ASSERT_EQ(convert->PrepareGetRaster(&table), 0u);
+            auto reference = ClassFactor::createConvertBitInstance(16, dst, true);
+            ASSERT_EQ(reference->AllocPrevPlaneBuffer(n), 0u);
+            for (std::int32_t y = 0; y < h; ++y) {
+                ASSERT_EQ(convert->MakeScanLine(&table), 0u);
+                ASSERT_EQ(convert->ConvertPlane(&table, n), 0u);
+                // The scan line by hand, split and converted in place.
+                const auto* line = reinterpret_cast<const std::uint8_t*>(pixels.data()) +
+                                   std::size_t(y) * std::size_t(table.param.bytesPerLine);
+                std::vector<std::uint8_t> scan(n * 6);
+                for (std::uint32_t x = 0; x < n; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        std::memcpy(&scan[x * 6 + std::size_t(c) * 2],
+                                    line + x * 6 + std::size_t(src == 5 ? 2 - c : c) * 2, 2);
+                std::vector<std::uint8_t> planes(6 * std::size_t{n});
+                for (std::uint32_t x = 0; x < n; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        std::uint16_t v;
+                        std::memcpy(&v, &scan[x * 6 + std::size_t(c) * 2], 2);
+                        planes[std::size_t(2 * c) * n + x] = static_cast<std::uint8_t>(v >> 8);
+                        planes[std::size_t(2 * c + 1) * n + x] = static_cast<std::uint8_t>(v);
+                    }
+                for (std::uint32_t i = 0; i < 6; ++i) {
+                    std::uint8_t* plane = planes.data() + std::size_t{i} * n;
+                    ASSERT_EQ(reference->Convert(plane, n, plane, n, i), n);
+                    EXPECT_EQ(std::vector<std::uint8_t>(table.planeBuffers[i].data,
+                                                        table.planeBuffers[i].data + n),
+                              std::vector<std::uint8_t>(plane, plane + n))
+                        << "format " << src << " to " << dst << " line " << y << " plane " << i;
+                    EXPECT_EQ(table.planeBuffers[i].used, n);
+                }
+            }
+            DumpUtilReleasePrintBuffer(&table.scanLineBuffer);
+            for (auto& b : table.planeBuffers)
+                DumpUtilReleasePrintBuffer(&b);
+        }
 }
 
 TEST(DataConvert, EightBitSourcesWidenOnlyOutOfPlace) {

@@ -140,6 +140,109 @@ TEST(DistributePlane, SplitsPixelsIntoPlanes) {
     EXPECT_EQ(eight.ConvertPlane(out, rgb.data(), 2), 0u);
 }
 
+// The plane split and the SLICV conversion as they were written before the
+// whole-line loops: sample by sample, each pixel read before its planes are
+// written, the high plane kept by a memmove.
+void splitSampleBySample(std::uint8_t* const planes[6], const std::uint8_t* source,
+                         std::uint32_t n) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::uint16_t s[3];
+        std::memcpy(s, source + 6 * std::size_t{i}, 6);
+        for (int c = 0; c < 3; ++c) {
+            planes[2 * c][i] = static_cast<std::uint8_t>(s[c] >> 8);
+            planes[2 * c + 1][i] = static_cast<std::uint8_t>(s[c]);
+        }
+    }
+}
+
+struct SlicvBySample {
+    unsigned d;
+    std::uint16_t fill;
+    Bytes previous;
+    void convert(std::uint8_t* destination, const std::uint8_t* source, std::uint32_t n,
+                 std::uint32_t plane) {
+        const std::uint8_t mask = static_cast<std::uint8_t>((1u << d) - 1);
+        previous.resize(n);
+        if (plane % 2 == 0) {
+            std::memmove(previous.data(), source, n);
+            const auto top = static_cast<std::uint8_t>((fill & mask) << (8 - d));
+            for (std::uint32_t i = 0; i < n; ++i)
+                destination[i] = static_cast<std::uint8_t>(top | (previous[i] >> d));
+        } else {
+            for (std::uint32_t i = 0; i < n; ++i)
+                destination[i] =
+                    static_cast<std::uint8_t>(((previous[i] & mask) << (8 - d)) | (source[i] >> d));
+        }
+    }
+};
+
+Bytes randomBytes(std::size_t n, std::uint32_t seed) {
+    Bytes out(n);
+    std::uint32_t state = seed;
+    for (auto& b : out) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(state >> 24);
+    }
+    return out;
+}
+
+TEST(DistributePlane, SplitsWholeLinesAsSampleBySample) {
+    for (std::uint32_t n : {1u, 2u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 301u, 4961u}) {
+        const Bytes line = randomBytes(6 * std::size_t{n}, n);
+        // Planes apart from the line, at odd offsets of one buffer.
+        Bytes planes(6 * std::size_t{n} + 7, 0), expected = planes;
+        DistributePlaneOutBufs out{};
+        std::uint8_t* want[6];
+        for (int k = 0; k < 6; ++k) {
+            out.planes[k] = planes.data() + 1 + std::size_t(k) * n;
+            want[k] = expected.data() + 1 + std::size_t(k) * n;
+        }
+        out.capacity = n;
+        DistributePlane6_8bitx2 split;
+        ASSERT_EQ(split.ConvertPlane(out, line.data(), n), n);
+        splitSampleBySample(want, line.data(), n);
+        EXPECT_EQ(planes, expected) << n;
+
+        // Planes laid over the line itself.
+        Bytes inPlace = line, expectedInPlace = line;
+        for (int k = 0; k < 6; ++k) {
+            out.planes[k] = inPlace.data() + std::size_t(k) * n;
+            want[k] = expectedInPlace.data() + std::size_t(k) * n;
+        }
+        ASSERT_EQ(split.ConvertPlane(out, inPlace.data(), n), n);
+        splitSampleBySample(want, expectedInPlace.data(), n);
+        EXPECT_EQ(inPlace, expectedInPlace) << n;
+    }
+}
+
+TEST(ConvertBit, SlicvConvertsWholeLinesAsSampleBySample) {
+    for (unsigned d : {4u, 6u})
+        for (std::uint16_t fill : {std::uint16_t{0xFFFF}, std::uint16_t{0x0025}})
+            for (std::uint32_t n : {1u, 16u, 31u, 32u, 33u, 65u, 301u, 4961u}) {
+                // Apart, in place, and written one byte past the source.
+                for (int layout = 0; layout < 3; ++layout) {
+                    std::unique_ptr<ConvertBit> converter =
+                        d == 4 ? std::unique_ptr<ConvertBit>(new ConvertBit16to12Slicv(fill))
+                               : std::unique_ptr<ConvertBit>(new ConvertBit16to10Slicv(fill));
+                    ASSERT_EQ(converter->AllocPrevPlaneBuffer(n), 0u);
+                    SlicvBySample reference{d, fill, {}};
+                    for (std::uint32_t plane = 0; plane < 6; ++plane) {
+                        Bytes buffer = randomBytes(2 * std::size_t{n} + 1, n * 7 + plane);
+                        Bytes expected = buffer;
+                        const std::size_t from = 0;
+                        const std::size_t to = layout == 0 ? n + 1 : layout == 1 ? 0 : 1;
+                        ASSERT_EQ(converter->Convert(buffer.data() + to, n, buffer.data() + from, n,
+                                                     plane),
+                                  n);
+                        reference.convert(expected.data() + to, expected.data() + from, n, plane);
+                        EXPECT_EQ(buffer, expected)
+                            << "bits " << 16 - d << " fill " << fill << " n " << n << " layout "
+                            << layout << " plane " << plane;
+                    }
+                }
+            }
+}
+
 TEST(ClassFactor, ChoosesWorkersByDepthAndSlicv) {
     EXPECT_FALSE(ClassFactor::createConvertBitInstance(12, 0, false));
     EXPECT_FALSE(ClassFactor::createDistributePlaneInstance(4, 8, false));

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace dp::print {
 
@@ -31,6 +32,11 @@ public:
     // The next line of the rectangle as packed R, G, B samples.
     virtual Result EnumLine(std::uint8_t* destination, std::uint32_t destinationSize,
                             std::uint32_t* written) = 0;
+    // The next line as EnumLine gives it, with the same checks; *line points
+    // at its bytes: in the image itself when it is stored in that order (no
+    // copy), else at destination.
+    Result EnumLineView(std::uint8_t* destination, std::uint32_t destinationSize,
+                        std::uint32_t* written, const std::uint8_t** line);
     void InitParam();
 
 protected:
@@ -98,6 +104,7 @@ public:
 
 private:
     enum class Operation { None, Detect, All };
+    bool allOnes() const;
     bool blank(const std::uint8_t* line) const;
     std::int32_t leadingWhite(const std::uint8_t* line) const;
     std::int32_t trailingWhite(const std::uint8_t* line) const;
@@ -164,6 +171,14 @@ protected:
     std::unique_ptr<ConvertBit> converter_;
     std::unique_ptr<ScanLine> scanLine_;
     std::unique_ptr<WhiteLineBase> whiteLine_;
+    // A SLICV bit converter (10 or 12 bits): its planes are split apart
+    // from the plane buffers, into split_.
+    bool slicvBits_ = false;
+    std::vector<std::uint8_t> split_;
+    // The line MakeScanLine gave for viewTable_: in the band, or its scan
+    // line buffer.
+    const PrintTbl* viewTable_ = nullptr;
+    const std::uint8_t* view_ = nullptr;
 };
 
 // Three output planes R, G, B.

@@ -76,6 +76,10 @@ public:
     void FreePrevPlaneBuffer() override;
 
 private:
+    template <unsigned D>
+    std::uint32_t convertSlicv(std::uint8_t* destination, const std::uint8_t* source,
+                               std::uint32_t n, std::uint32_t plane);
+
     unsigned dropped_; // d: 4 for 12 bits, 6 for 10 bits
     std::uint8_t* previous_ = nullptr;
     std::uint32_t previousSize_ = 0;
