@@ -34,35 +34,6 @@ bool digitsOnly(const std::string& text, size_t maxDigits) {
            text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The bytes the runs of compression type 1 make (qzwssgrc's README), or
-// nothing when the data ends inside a run.
-std::optional<uint32_t> decodedLength(const uint8_t* data, uint32_t size) {
-    uint64_t length = 0;
-    uint32_t i = 0;
-    while (i < size) {
-        const uint8_t c = data[i++];
-        if (c <= 0x7F) {
-            if (size - i < uint32_t{c} + 1)
-                return std::nullopt;
-            length += uint32_t{c} + 1;
-            i += uint32_t{c} + 1;
-        } else if (c != 0xFF) {
-            if (i >= size)
-                return std::nullopt;
-            length += c - 0x7Fu;
-            ++i;
-        } else {
-            if (size - i < 3)
-                return std::nullopt;
-            length += (uint32_t{data[i]} << 8) | data[i + 1];
-            i += 3;
-        }
-        if (length > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    return static_cast<uint32_t>(length);
-}
-
 struct Row {
     uint32_t x;
     uint32_t y;
@@ -163,17 +134,19 @@ std::optional<Failure> SgReader::transfer(uint64_t start, uint64_t size, bool la
     if (method_ == 0) {
         line.assign(bytes, bytes + size);
     } else {
-        const auto length = decodedLength(bytes, static_cast<uint32_t>(size));
-        if (!length || *length == 0)
+        // The line a raw line or the runs make (qzwssgrc's README).
+        const int32_t made = SGRC_LineSize(bytes, static_cast<uint32_t>(size));
+        if (made <= 0)
             return fail(dataAt, "compressed data that makes no line");
+        const auto length = static_cast<uint32_t>(made);
         const bool first = rowInBlock_ == 0;
-        if (!first && previous_[plane].size() != *length)
+        if (!first && previous_[plane].size() != length)
             return fail(dataAt, "a line of another length than the one before it");
-        line.resize(*length);
+        line.resize(length);
         const int32_t n =
-            SGRC_Decompress(line.data(), *length, first ? nullptr : previous_[plane].data(), bytes,
+            SGRC_Decompress(line.data(), length, first ? nullptr : previous_[plane].data(), bytes,
                             static_cast<uint32_t>(size));
-        if (n != static_cast<int32_t>(*length))
+        if (n != static_cast<int32_t>(length))
             return fail(dataAt, "compressed data that does not decode");
     }
     planes_.push_back(std::move(line));

@@ -144,6 +144,83 @@ TEST(PrintStream, TwoPageJobsArriveWhole) {
     }
 }
 
+size_t find(const std::vector<uint8_t>& bytes, const std::string& what, size_t from = 0) {
+    const auto it = std::search(bytes.begin() + static_cast<ptrdiff_t>(from), bytes.end(),
+                                what.begin(), what.end());
+    return it == bytes.end() ? std::string::npos : static_cast<size_t>(it - bytes.begin());
+}
+
+// A photograph's page: smooth shading with noise in the low bits, wide
+// enough that the noisy planes' lines go raw.
+Page photoPage(int32_t w, int32_t h, uint32_t seed) {
+    Page page(w, h, 16);
+    uint32_t state = seed;
+    for (int32_t y = 0; y < h; ++y) {
+        if (y == 11)
+            continue; // a white line: two blocks
+        for (int32_t x = 3; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const auto noise = static_cast<uint16_t>((state >> 16) & 0x3FF);
+            page.set(x, y, static_cast<uint16_t>(x * 37 + y * 5 + noise),
+                     static_cast<uint16_t>(20000 + x * 11 + noise),
+                     static_cast<uint16_t>(noise * 61));
+        }
+    }
+    return page;
+}
+
+// The transfers whose data is a raw line: the transfer's letter, then the
+// raw line's mark FF 00 00.
+size_t rawLines(const std::vector<uint8_t>& bytes) {
+    size_t n = 0;
+    for (size_t at = 0; at + 4 <= bytes.size(); ++at)
+        if ((bytes[at] == 'V' || bytes[at] == 'W') && bytes[at + 1] == 0xFF && bytes[at + 2] == 0 &&
+            bytes[at + 3] == 0)
+            ++n;
+    return n;
+}
+
+// Raw lines (the noisy planes of a photograph) and compressed ones in one
+// job come back as the pages drawn, at one, three and all threads, and the
+// streams are the same bytes at every thread count.
+TEST(PrintStream, RawAndCompressedLinesRebuildThePages) {
+    auto emulator = startEmulator("lx-q4");
+    ASSERT_TRUE(emulator);
+    const int32_t w = 700, h = 24;
+    const std::vector<Page> pages = {photoPage(w, h, 3)};
+    for (uint16_t dst : {2, 3}) {
+        SCOPED_TRACE(dst == 2 ? "10 bits" : "12 bits");
+        const ComdmpInfoDoc doc = makeDoc(4, dst, 1, DumpSize{w, h});
+        std::vector<uint8_t> first;
+        for (unsigned threads : {1u, 3u, 0u}) {
+            Spool spool;
+            ComdmpInfoJob job = makeJob();
+            job.writeContext = &spool;
+            job.writeFunction = Spool::write;
+            PrintDataDumpRavoSGRaster dump;
+            dump.setThreadCount(threads);
+            ASSERT_EQ(printJob(dump, job, doc, pages, 16), 0u);
+            if (first.empty())
+                first = spool.bytes;
+            EXPECT_TRUE(spool.bytes == first) << threads << " threads";
+        }
+        EXPECT_GE(rawLines(first), size_t(h - 1)) << "the noisy planes go raw";
+        const JobRecord job = sendJob(*emulator, first);
+        ASSERT_TRUE(job.stream.checked);
+        EXPECT_TRUE(job.stream.ok) << job.stream.failure << " at " << job.stream.failOffset;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        const uint32_t dstBits = dst == 2 ? 10 : 12;
+        size_t wrong = 0;
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                for (unsigned k = 0; k < 3; ++k)
+                    if (job.stream.pages[0].sample(uint32_t(x), uint32_t(y), k) !=
+                        atDepth(pages[0].at(x, y, k), 16, dstBits))
+                        ++wrong;
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
 // A one-page uncompressed job whose print data is easy to alter.
 std::vector<uint8_t> smallJob() {
     Page page(16, 6, 8);
@@ -151,12 +228,6 @@ std::vector<uint8_t> smallJob() {
         for (int32_t x = 2; x < 14; ++x)
             page.set(x, y, static_cast<uint16_t>(x * 9 + 1), static_cast<uint16_t>(y * 20), 7);
     return spoolJob(makeDoc(0, 0, 0, DumpSize{16, 6}), {page}, 6);
-}
-
-size_t find(const std::vector<uint8_t>& bytes, const std::string& what, size_t from = 0) {
-    const auto it = std::search(bytes.begin() + static_cast<ptrdiff_t>(from), bytes.end(),
-                                what.begin(), what.end());
-    return it == bytes.end() ? std::string::npos : static_cast<size_t>(it - bytes.begin());
 }
 
 TEST(PrintStream, AStrayMissingOrUnknownByteFailsTheJobAtItsOffset) {

@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,6 +15,11 @@ constexpr uint32_t kMaxLiteral = 128;  // control 0x00..0x7F: 1..128 bytes follo
 constexpr uint32_t kMaxShortRun = 127; // control 0x80..0xFE: the next byte 1..127 times
 constexpr uint8_t kLongRun = 0xFF;     // then a big-endian 16-bit count and the byte
 constexpr uint32_t kMaxLongRun = 0xFFFF;
+// A raw line: a long repeat of no bytes, then the line's own bytes.
+constexpr uint8_t kRawLine[3] = {kLongRun, 0, 0};
+// A line is tried on its first kTrialBytes: when they do not shrink to
+// 15/16 of their size, it goes raw. Shorter lines are always compressed.
+constexpr uint32_t kTrialBytes = 512;
 
 // The bytes to encode: the line, or its difference from the previous line.
 template <bool kDelta> struct Source {
@@ -31,27 +39,6 @@ template <bool kDelta> struct Source {
         return a;
     }
 
-    // The first position from i on where three equal bytes start, or n.
-    uint32_t nextRun(uint32_t i, uint32_t n) const {
-        static_assert(std::endian::native == std::endian::little, "byte k of a word is byte i + k");
-        constexpr uint64_t kLow = 0x0101010101010101ull;
-        constexpr uint64_t kHigh = 0x8080808080808080ull;
-        // Byte k of e is zero where bytes i+k, i+k+1 and i+k+2 are equal; the
-        // lowest byte the zero-byte test flags is the first such place.
-        while (i + 10 <= n) {
-            const uint64_t a = word(i);
-            const uint64_t e = (a ^ word(i + 1)) | (a ^ word(i + 2));
-            const uint64_t zero = (e - kLow) & ~e & kHigh;
-            if (zero != 0)
-                return i + uint32_t(std::countr_zero(zero) / 8);
-            i += 8;
-        }
-        for (; i + 2 < n; ++i)
-            if (at(i) == at(i + 1) && at(i) == at(i + 2))
-                return i;
-        return n;
-    }
-
     // The number of bytes from i on that equal the byte at i.
     uint32_t runLength(uint32_t i, uint32_t n) const {
         const uint8_t value = at(i);
@@ -69,14 +56,21 @@ template <bool kDelta> struct Source {
     }
 };
 
+// out[k] = a[k] ^ b[k]: the literal bytes of a line against its previous
+// line, in a loop the compiler vectorises.
+void putDifference(uint8_t* __restrict out, const uint8_t* __restrict a,
+                   const uint8_t* __restrict b, uint32_t count) {
+    for (uint32_t k = 0; k < count; ++k)
+        out[k] = uint8_t(a[k] ^ b[k]);
+}
+
 template <bool kDelta>
 uint8_t* putLiteral(uint8_t* out, const Source<kDelta>& source, uint32_t begin, uint32_t end) {
     while (begin < end) {
         const uint32_t count = end - begin < kMaxLiteral ? end - begin : kMaxLiteral;
         *out++ = uint8_t(count - 1);
         if constexpr (kDelta) {
-            for (uint32_t k = 0; k < count; ++k)
-                out[k] = source.at(begin + k);
+            putDifference(out, source.line + begin, source.previous + begin, count);
         } else {
             std::memcpy(out, source.line + begin, count);
         }
@@ -103,6 +97,38 @@ uint8_t* putRun(uint8_t* out, uint8_t value, uint32_t count) {
     return out;
 }
 
+// Positions are searched for runs a block at a time through bit masks: bit
+// k of eq1 says that the bytes at from + k and from + k + 1 are equal (and
+// both in the line), so three equal bytes start where two neighbouring bits
+// are set and a run lasts as long as its bits stay set.
+constexpr uint32_t kBlock = 1024;
+constexpr uint32_t kBlockWords = kBlock / 64 + 1; // one more for the bit past the block
+
+template <bool kDelta>
+void equalNeighbours(const Source<kDelta>& source, uint32_t from, uint32_t count, uint32_t n,
+                     uint64_t* eq1) {
+    std::memset(eq1, 0, kBlockWords * sizeof(uint64_t));
+    uint32_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen positions at a time while the byte after them is in the line.
+    for (; k + 16 <= count && from + k + 17 <= n; k += 16) {
+        const uint8_t* line = source.line + from + k;
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 1));
+        if constexpr (kDelta) {
+            const uint8_t* previous = source.previous + from + k;
+            a = _mm_xor_si128(a, _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous)));
+            b = _mm_xor_si128(b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous + 1)));
+        }
+        const auto m = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        eq1[k / 64] |= uint64_t(m) << (k % 64);
+    }
+#endif
+    for (; k < count; ++k)
+        if (from + k + 1 < n && source.at(from + k) == source.at(from + k + 1))
+            eq1[k / 64] |= uint64_t{1} << (k % 64);
+}
+
 // Repeats shorter than three bytes stay inside literals. Every literal of L bytes costs L + ceil(L
 // / 128) <= 2L and every repeat of r >= 1 bytes at most 2r, so the output stays within twice the
 // line.
@@ -110,16 +136,70 @@ template <bool kDelta>
 int32_t encode(uint8_t* destination, const Source<kDelta>& source, uint32_t n) {
     uint8_t* out = destination;
     uint32_t literalBegin = 0;
-    uint32_t i = 0;
-    while ((i = source.nextRun(i, n)) < n) {
-        const uint32_t run = source.runLength(i, n);
-        out = putLiteral(out, source, literalBegin, i);
-        out = putRun(out, source.at(i), run);
-        i += run;
-        literalBegin = i;
+    uint32_t i = 0; // the first position not yet searched for a run
+    uint64_t eq1[kBlockWords];
+    while (i + 2 < n) {
+        // Runs may start in [from, from + size); the masks hold one bit more.
+        const uint32_t from = i;
+        const uint32_t size = n - from < kBlock ? n - from : kBlock;
+        const uint32_t bits = size < n - from ? size + 1 : size;
+        equalNeighbours(source, from, bits, n, eq1);
+        uint32_t w = 0;
+        while (w * 64 < size) {
+            const uint64_t starts = eq1[w] & ((eq1[w] >> 1) | (eq1[w + 1] << 63));
+            const uint32_t skip = i - from > w * 64 ? i - from - w * 64 : 0;
+            const uint64_t found = skip >= 64 ? 0 : starts & (~uint64_t{0} << skip);
+            if (found == 0) {
+                ++w;
+                continue;
+            }
+            const uint32_t start = from + w * 64 + uint32_t(std::countr_zero(found));
+            // The run's bits from its start; where they reach the end of the
+            // masks, the rest of the run is counted in the line.
+            uint32_t k = start - from;
+            while (k < bits) {
+                const auto ones = uint32_t(std::countr_zero(~(eq1[k / 64] >> (k % 64))));
+                const uint32_t left = 64 - k % 64;
+                k += ones < left ? ones : left;
+                if (ones < left)
+                    break;
+            }
+            if (k > bits)
+                k = bits;
+            const uint32_t last = from + k; // the last byte known to be in the run
+            const uint32_t run =
+                k < bits ? last - start + 1 : last - start + source.runLength(last, n);
+            out = putLiteral(out, source, literalBegin, start);
+            out = putRun(out, source.at(start), run);
+            i = start + run;
+            literalBegin = i;
+            if (i >= from + size)
+                break;
+            w = (i - from) / 64;
+        }
+        if (i < from + size)
+            i = from + size;
     }
     out = putLiteral(out, source, literalBegin, n);
     return int32_t(out - destination);
+}
+
+// A line whose first bytes do not pay for their compression goes raw (the
+// trial is written into destination and then overwritten); any other line
+// is encoded whole, as it always was.
+template <bool kDelta>
+int32_t encodeOrRaw(uint8_t* destination, const Source<kDelta>& source, uint32_t n) {
+    if (n >= kTrialBytes &&
+        uint32_t(encode(destination, source, kTrialBytes)) > kTrialBytes - kTrialBytes / 16) {
+        std::memcpy(destination, kRawLine, sizeof kRawLine);
+        std::memcpy(destination + sizeof kRawLine, source.line, n);
+        return int32_t(n + sizeof kRawLine);
+    }
+    return encode(destination, source, n);
+}
+
+bool isRawLine(const uint8_t* data, uint32_t dataSize) {
+    return dataSize >= sizeof kRawLine && std::memcmp(data, kRawLine, sizeof kRawLine) == 0;
 }
 
 } // namespace
@@ -131,8 +211,45 @@ SGRC_Compress(uint8_t* destination, const uint8_t* previous, const uint8_t* line
         planeCount == 0 || planeCount > kMaxPlanes || byteCount > 0x3FFFFFFFu)
         return SGRC_E_PARAMETER;
     if (previous != nullptr)
-        return encode(destination, Source<true>{line, previous}, byteCount);
-    return encode(destination, Source<false>{line, nullptr}, byteCount);
+        return encodeOrRaw(destination, Source<true>{line, previous}, byteCount);
+    return encodeOrRaw(destination, Source<false>{line, nullptr}, byteCount);
+}
+
+extern "C" __attribute__((visibility("default"))) int32_t SGRC_LineSize(const uint8_t* data,
+                                                                        uint32_t dataSize) {
+    if (data == nullptr)
+        return SGRC_E_PARAMETER;
+    if (isRawLine(data, dataSize))
+        return dataSize - sizeof kRawLine <= 0x3FFFFFFFu ? int32_t(dataSize - sizeof kRawLine)
+                                                         : SGRC_E_DATA;
+    uint64_t length = 0;
+    uint32_t in = 0;
+    while (in < dataSize) {
+        const uint8_t control = data[in++];
+        uint32_t count = 0;
+        if (control < 0x80) {
+            count = control + 1u;
+            if (count > dataSize - in)
+                return SGRC_E_DATA;
+            in += count;
+        } else if (control != kLongRun) {
+            if (in >= dataSize)
+                return SGRC_E_DATA;
+            count = control - 0x7Fu;
+            ++in;
+        } else {
+            if (dataSize - in < 3)
+                return SGRC_E_DATA;
+            count = (uint32_t(data[in]) << 8) | data[in + 1];
+            if (count == 0)
+                return SGRC_E_DATA;
+            in += 3;
+        }
+        length += count;
+        if (length > 0x3FFFFFFFu)
+            return SGRC_E_DATA;
+    }
+    return int32_t(length);
 }
 
 extern "C" __attribute__((visibility("default"))) int32_t
@@ -140,6 +257,13 @@ SGRC_Decompress(uint8_t* line, uint32_t byteCount, const uint8_t* previous, cons
                 uint32_t dataSize) {
     if (line == nullptr || data == nullptr || byteCount == 0 || byteCount > 0x3FFFFFFFu)
         return SGRC_E_PARAMETER;
+    // A raw line is the line itself, whatever the previous line.
+    if (isRawLine(data, dataSize)) {
+        if (dataSize - sizeof kRawLine != byteCount)
+            return SGRC_E_DATA;
+        std::memcpy(line, data + sizeof kRawLine, byteCount);
+        return int32_t(byteCount);
+    }
     uint32_t in = 0;
     uint32_t out = 0;
     while (in < dataSize) {
