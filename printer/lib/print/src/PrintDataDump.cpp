@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace dp::print {
 
@@ -46,7 +48,7 @@ std::uint32_t ConvertRenderBits(std::int16_t srcColorFormat) {
 struct PrintDataDumpRavoSGRaster::Worker {
     std::unique_ptr<DataConvert> convert;
     PrintTbl table{};
-    std::vector<std::uint8_t> scratch; // one converted line of every plane
+    std::vector<std::uint8_t> scratch; // two converted lines of every plane
     ~Worker() { DumpUtilReleasePrintBuffer(&table.scanLineBuffer); }
 };
 
@@ -334,18 +336,15 @@ bool PrintDataDumpRavoSGRaster::ensureBatch(std::uint32_t lines) {
     const std::uint32_t capacity = compress_->GetCompressMaxSize();
     const std::size_t slot = std::size_t{planes} * maxPlaneSize_;
     const std::size_t compressedSlot = std::size_t{planes} * capacity;
-    // Slot 0 keeps the last line of the batch before.
-    const std::size_t planeBytes = (std::size_t{lines} + 1) * slot;
     const std::size_t compressedBytes = std::size_t{lines} * compressedSlot;
     try {
-        if (batchPlanes_.size() < planeBytes)
-            batchPlanes_.resize(planeBytes);
         if (batchCompressed_.size() < compressedBytes)
             batchCompressed_.resize(compressedBytes);
-        batchPlaneUsed_.assign(std::size_t{lines} * planes, 0);
+        // Each worker converts into two line slots in turn: the line and the
+        // one before it.
         for (auto& w : workers_)
-            if (w->scratch.size() < slot)
-                w->scratch.resize(slot);
+            if (w->scratch.size() < 2 * slot)
+                w->scratch.resize(2 * slot);
         batchCompressedSize_.assign(std::size_t{lines} * planes, 0);
     } catch (const std::bad_alloc&) {
         return false;
@@ -360,17 +359,20 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         return false;
     const std::uint32_t planes = table_.planeCount;
     const unsigned participants = threads_->participants();
-    // Lines go out in batches; a batch is cut into chunks of a few lines, one
-    // chunk a piece of work.
+    // The block is cut into chunks of a few lines, one chunk a piece of
+    // work; the compressed lines of a chunk wait in one of `ring` slots until
+    // they are handed to the builder, and a chunk takes its slot once the
+    // chunk that had it before is handed over.
     constexpr std::uint32_t kChunk = 8;
-    const std::uint32_t batch =
-        std::min(lines, std::clamp<std::uint32_t>(4 * kChunk * participants, 32, 512));
-    if (!ensureBatch(batch))
+    const std::uint32_t chunks = (lines + kChunk - 1) / kChunk;
+    const std::uint32_t ring = std::min(chunks, std::max(8u, 2 * participants));
+    if (!ensureBatch(ring * kChunk))
         return false;
     const std::size_t planeSize = maxPlaneSize_;
     const std::size_t slot = std::size_t{planes} * planeSize;
     const std::size_t compressedSlot = std::size_t{planes} * compressCapacity_;
     const DumpRect rect = table_.validRect;
+    const bool lastBand = table_.param.isLastBand != 0;
     std::atomic<bool> failed{false};
 
     // Scan line, plane split and bit conversion of line `line` of the block
@@ -389,72 +391,116 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         for (std::uint32_t i = 0; i < planes; ++i) {
             if (used != nullptr)
                 used[i] = t.planeBuffers[i].used;
-            // The plane buffers belong to the batch, not to the worker.
+            // The plane buffers belong to the worker's slots, not its table.
             t.planeBuffers[i] = PrintBuffer{};
         }
         return ok;
     };
 
-    for (std::uint32_t first = 0; first < lines; first += batch) {
-        const std::uint32_t count = std::min(batch, lines - first);
-        const std::uint32_t chunks = (count + kChunk - 1) / kChunk;
-        threads_->run(chunks, [&](std::uint32_t k, unsigned participant) {
-            Worker& w = *workers_[participant];
-            const std::uint32_t begin = k * kChunk;
-            const std::uint32_t end = std::min(count, begin + kChunk);
-            // The line before the chunk: none for the block's first line, the
-            // last line of the batch before, or converted here once more (the
-            // same bytes as the chunk before makes).
-            const std::uint8_t* previous = nullptr;
-            if (first + begin > 0) {
-                if (begin == 0) {
-                    previous = batchPlanes_.data();
-                } else if (convert(w, first + begin - 1, w.scratch.data(), nullptr)) {
-                    previous = w.scratch.data();
-                } else {
-                    failed = true;
-                    return;
-                }
-            }
-            for (std::uint32_t j = begin; j < end; ++j) {
-                std::uint8_t* base = batchPlanes_.data() + (j + 1) * slot;
-                std::uint32_t* used = &batchPlaneUsed_[std::size_t{j} * planes];
-                if (!convert(w, first + j, base, used)) {
-                    failed = true;
-                    return;
-                }
-                // Each plane line against the converted line before it.
-                for (std::uint32_t i = 0; i < planes; ++i) {
-                    std::uint8_t* destination = batchCompressed_.data() + j * compressedSlot +
-                                                i * std::size_t{compressCapacity_};
-                    const std::int32_t n = compress_->CompressLineWith(
-                        destination, previous != nullptr ? previous + i * planeSize : nullptr,
-                        base + i * planeSize, planes, used[i], width);
-                    batchCompressedSize_[std::size_t{j} * planes + i] = n;
-                    if (n < 0 || static_cast<std::uint32_t>(n) > compressCapacity_) {
-                        failed = true;
-                        return;
-                    }
-                }
-                previous = base;
-            }
-        });
-        if (failed)
-            return false;
-        // The lines in order into the command stream.
-        for (std::uint32_t j = 0; j < count; ++j) {
+    // The chunks reach the builder in order: whoever finishes the chunk that
+    // is next, or finds it finished when its own is done, hands it over with
+    // every finished chunk after it, one thread at a time, while the others
+    // go on converting. The builder and the write function so run on any of
+    // the threads, never on two at once.
+    std::mutex sendMutex;
+    // By slot: the chunk done there, plus 1; whether a chunk waits for it,
+    // and the signal that it is free.
+    std::vector<std::uint32_t> chunkDone(ring, 0);
+    std::vector<std::uint8_t> slotWanted(ring, 0);
+    std::vector<std::condition_variable> slotFree(ring);
+    std::uint32_t nextToSend = 0;
+    bool sending = false;
+    auto lineAt = [&](std::uint32_t j) { return std::size_t{j % (ring * kChunk)}; };
+    auto sendChunk = [&](std::uint32_t k) -> bool {
+        const std::uint32_t end = std::min(lines, (k + 1) * kChunk);
+        for (std::uint32_t j = k * kChunk; j < end; ++j) {
             RasterLine line{};
             for (std::uint32_t i = 0; i < planes; ++i) {
                 line.planes[i].size =
-                    static_cast<std::uint32_t>(batchCompressedSize_[j * planes + i]);
-                line.planes[i].data = batchCompressed_.data() + j * compressedSlot +
+                    static_cast<std::uint32_t>(batchCompressedSize_[lineAt(j) * planes + i]);
+                line.planes[i].data = batchCompressed_.data() + lineAt(j) * compressedSlot +
                                       i * std::size_t{compressCapacity_};
             }
-            if (command_->TransferRaster(line, table_.param.isLastBand != 0) != ResultSuccess)
+            if (command_->TransferRaster(line, lastBand) != ResultSuccess)
                 return false;
         }
-        std::memcpy(batchPlanes_.data(), batchPlanes_.data() + count * slot, slot);
-    }
+        return true;
+    };
+    auto finished = [&](std::uint32_t k) {
+        std::unique_lock lock(sendMutex);
+        chunkDone[k % ring] = k + 1;
+        if (sending)
+            return;
+        sending = true;
+        while (!failed && nextToSend < chunks && chunkDone[nextToSend % ring] == nextToSend + 1) {
+            const std::uint32_t next = nextToSend;
+            lock.unlock();
+            const bool ok = sendChunk(next);
+            lock.lock();
+            if (!ok)
+                failed = true;
+            ++nextToSend;
+            if (slotWanted[next % ring] != 0) {
+                slotWanted[next % ring] = 0;
+                slotFree[next % ring].notify_one();
+            }
+        }
+        sending = false;
+    };
+
+    threads_->run(chunks, [&](std::uint32_t k, unsigned participant) {
+        if (k >= ring) {
+            // The slot is free once the chunk before in it is handed over.
+            std::unique_lock lock(sendMutex);
+            while (!failed && nextToSend <= k - ring) {
+                slotWanted[k % ring] = 1;
+                slotFree[k % ring].wait(lock);
+            }
+        }
+        if (failed)
+            return;
+        Worker& w = *workers_[participant];
+        const std::uint32_t begin = k * kChunk;
+        const std::uint32_t end = std::min(lines, begin + kChunk);
+        std::uint8_t* slots[2] = {w.scratch.data(), w.scratch.data() + slot};
+        std::uint32_t used[kMaxPlanes] = {};
+        auto fail = [&] {
+            std::lock_guard lock(sendMutex);
+            failed = true;
+            for (auto& free : slotFree)
+                free.notify_all();
+        };
+        // The line before the chunk: none for the block's first line, else
+        // converted here once more (the same bytes as the chunk before makes).
+        const std::uint8_t* previous = nullptr;
+        if (begin > 0) {
+            if (!convert(w, begin - 1, slots[1], nullptr))
+                return fail();
+            previous = slots[1];
+        }
+        for (std::uint32_t j = begin; j < end; ++j) {
+            if (failed)
+                return;
+            std::uint8_t* base = slots[(j - begin) % 2];
+            if (!convert(w, j, base, used))
+                return fail();
+            // Each plane line against the converted line before it.
+            for (std::uint32_t i = 0; i < planes; ++i) {
+                std::uint8_t* destination = batchCompressed_.data() + lineAt(j) * compressedSlot +
+                                            i * std::size_t{compressCapacity_};
+                const std::int32_t n = compress_->CompressLineWith(
+                    destination, previous != nullptr ? previous + i * planeSize : nullptr,
+                    base + i * planeSize, planes, used[i], width);
+                batchCompressedSize_[lineAt(j) * planes + i] = n;
+                if (n < 0 || static_cast<std::uint32_t>(n) > compressCapacity_)
+                    return fail();
+            }
+            previous = base;
+        }
+        finished(k);
+    });
+    if (failed || nextToSend != chunks)
+        return false;
     return command_->EndRaster() == ResultSuccess;
 }
 
@@ -471,8 +517,6 @@ void PrintDataDumpRavoSGRaster::ReleaseMemory() {
     }
     for (auto& w : workers_)
         DumpUtilReleasePrintBuffer(&w->table.scanLineBuffer);
-    batchPlanes_.clear();
-    batchPlanes_.shrink_to_fit();
     batchCompressed_.clear();
     batchCompressed_.shrink_to_fit();
 }

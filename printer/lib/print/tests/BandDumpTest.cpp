@@ -174,6 +174,63 @@ TEST(BandDump, GivesTheSameBytesAtAnyThreadCount) {
     }
 }
 
+std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// A wide page of smooth shading whose lines all pay for their compression.
+Page smoothPage(std::int32_t w, std::int32_t h) {
+    Page page(w, h, 16);
+    for (std::int32_t y = 0; y < h; ++y)
+        for (std::int32_t x = 8; x < w - 5; ++x)
+            page.set(x, y, static_cast<std::uint16_t>((x / 40) * 900 + y * 3),
+                     static_cast<std::uint16_t>(30000 + (x / 25) * 64),
+                     static_cast<std::uint16_t>(60000 - y * 16));
+    return page;
+}
+
+// The streams of pages whose lines are shorter than a raw line's trial or
+// all pay, and of a white page sent whole, are the bytes the band dump gave
+// before raw lines and the whole-line conversions (their size and FNV-1a
+// hash, recorded then), at one, three and all threads.
+TEST(BandDump, PagesThatPayGiveTheBytesTheyGaveBefore) {
+    const std::vector<Page> noise = {noisePage(301, 130, 16, 7), noisePage(301, 130, 16, 8)};
+    const std::vector<Page> noise8 = {noisePage(301, 130, 8, 9)};
+    const std::vector<Page> smooth = {smoothPage(1500, 60)};
+    const std::vector<Page> white = {Page(4961, 40, 16)};
+    struct Case {
+        const char* name;
+        const std::vector<Page>* pages;
+        std::uint16_t src, dst, compress;
+        std::uint8_t whiteLine;
+        std::size_t size;
+        std::uint64_t hash;
+    } cases[] = {
+        {"16 bits, SLICV 12 bits", &noise, 4, 3, 1, 1, 369237, 12127192072350847576ull},
+        {"16 bits, SLICV 10 bits", &noise, 4, 2, 1, 1, 314989, 14084723597556379437ull},
+        {"16 bits, SLICV 16 bits", &noise, 4, 4, 1, 1, 432004, 6815743846355235508ull},
+        {"16 bits, uncompressed 12 bits", &noise, 4, 3, 0, 1, 329497, 1851784625647173083ull},
+        {"16 bits reversed, SLICV 12 bits", &noise, 5, 3, 1, 1, 369237, 14466688827021765644ull},
+        {"8 bits, compressed", &noise8, 0, 0, 1, 1, 110187, 6762820545794163988ull},
+        {"smooth, SLICV 12 bits", &smooth, 4, 3, 1, 1, 8731, 885997043424971895ull},
+        {"white page sent whole, SLICV 12 bits", &white, 4, 3, 1, 0, 5622, 6070307068564090285ull},
+    };
+    for (const Case& c : cases) {
+        const Page& first = c.pages->front();
+        ComdmpInfoDoc doc = makeDoc(c.src, c.dst, c.compress, DumpSize{first.width, first.height});
+        doc.whiteLine = c.whiteLine;
+        for (unsigned threads : {1u, 3u, 0u}) {
+            const Printed out = print(doc, *c.pages, 50, threads);
+            ASSERT_EQ(out.result, 0u) << c.name;
+            EXPECT_EQ(out.bytes.size(), c.size) << c.name << ", " << threads << " threads";
+            EXPECT_EQ(fnv1a(out.bytes), c.hash) << c.name << ", " << threads << " threads";
+        }
+    }
+}
+
 TEST(BandDump, LineWorkTakesTheThreadsVariableUnlessACountIsSet) {
     const std::vector<Page> pages = {noisePage(301, 130, 16, 7)};
     const ComdmpInfoDoc doc = makeDoc(4, 3, 1, DumpSize{301, 130});

@@ -8,7 +8,10 @@
 // The per-line work of a block (scan line, plane split, bit conversion and
 // compression) runs on every core in batches of lines; the bytes are the same
 // at any thread count, since each line is compressed against the converted
-// line before it and the lines reach the builder in order.
+// line before it and the lines reach the builder in order. The lines are
+// handed to the builder by the threads as their chunks of lines are done,
+// one thread at a time, so the builder and the job's write function are
+// called from any of them, never from two at once.
 #pragma once
 
 #include "dp/rasterprint/ComdmpInfo.h"
@@ -105,10 +108,8 @@ private:
     unsigned threadCount_ = 0;
     std::unique_ptr<RasterThreads> threads_;
     std::vector<std::unique_ptr<Worker>> workers_;
-    // The converted and the compressed plane lines of one batch, line-major.
-    std::vector<std::uint8_t> batchPlanes_;
+    // The compressed plane lines of one batch, line-major.
     std::vector<std::uint8_t> batchCompressed_;
-    std::vector<std::uint32_t> batchPlaneUsed_;
     std::vector<std::int32_t> batchCompressedSize_;
     std::uint32_t batchLines_ = 0;
     std::uint32_t compressCapacity_ = 0;
