@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -123,6 +124,79 @@ TEST(ImageReducer, NearestNeighbourTakesThePixelUnderEachCentre) {
         ImageReducer::reduceNearest(specOf(ColorFormat::Gray, 4, 1), {4, 1}, 4, pixels, {2, 1});
     ASSERT_TRUE(out);
     EXPECT_EQ(grayRow(*out), (std::vector<uint32_t>{20, 40}));
+}
+
+// The area average as it was computed before the spans were worked out once
+// per image: the merge step once for every source pixel of every
+// destination pixel's block, its parameters set as the reducer set them.
+std::vector<uint8_t> reducedByMergeSteps(const ImageData& source, const ImageSize& size) {
+    const ImageDataSpec& spec = source.imageDataSpec();
+    const uint32_t samples = spec.colorFormat == ColorFormat::Gray   ? 1
+                             : spec.colorFormat == ColorFormat::CMYK ? 4
+                                                                     : 3;
+    const uint32_t sampleBytes = spec.bitDepth == BitDepth::Bits16 ? 2 : 1;
+    std::vector<uint8_t> out(size_t{size.width} * size.height * samples * sampleBytes);
+    ImageReducerMergeParam p;
+    p.bitDepth = sampleBytes * 8;
+    p.sourceRowSamples = samples * spec.width;
+    p.destinationRowSamples = samples * size.width;
+    p.sourceRowBytes = source.rowBytes();
+    p.destinationRowBytes = samples * size.width * sampleBytes;
+    p.scaleX = double(spec.width) / size.width;
+    p.scaleY = double(spec.height) / size.height;
+    for (uint32_t dy = 0; dy < size.height; ++dy) {
+        const double y0 = double(dy) * p.scaleY, y1 = y0 + p.scaleY;
+        p.destinationY = dy;
+        p.firstSourceY = uint32_t(std::floor(y0));
+        p.endSourceY = std::min(spec.height, uint32_t(std::ceil(y1)));
+        p.topCoverage = std::floor(y0) - y0 + 1.0;
+        p.bottomCoverage = std::min(y1, double(p.endSourceY)) - (p.endSourceY - 1.0);
+        for (uint32_t dx = 0; dx < size.width; ++dx) {
+            const double x0 = double(dx) * p.scaleX, x1 = x0 + p.scaleX;
+            p.destinationX = dx;
+            p.firstSourceX = uint32_t(std::floor(x0));
+            p.endSourceX = std::min(spec.width, uint32_t(std::ceil(x1)));
+            p.leftCoverage = std::floor(x0) - x0 + 1.0;
+            p.rightCoverage = std::min(x1, double(p.endSourceX)) - (p.endSourceX - 1.0);
+            std::fill(std::begin(p.accumulators), std::end(p.accumulators), 0.0);
+            for (p.currentSourceY = p.firstSourceY; p.currentSourceY < p.endSourceY;
+                 ++p.currentSourceY)
+                for (p.currentSourceX = p.firstSourceX; p.currentSourceX < p.endSourceX;
+                     ++p.currentSourceX) {
+                    if (samples == 1)
+                        ImageReducer::mergeGray(p, source.data(), out.data());
+                    else if (samples == 4)
+                        ImageReducer::mergeCMYK(p, source.data(), out.data());
+                    else
+                        ImageReducer::mergeRGB(p, source.data(), out.data());
+                }
+        }
+    }
+    return out;
+}
+
+TEST(ImageReducer, GivesTheBytesOfTheMergeStepForEveryFormatAndRatio) {
+    struct Case {
+        ColorFormat format;
+        BitDepth depth;
+        ImageSize from, to;
+    } cases[] = {
+        {ColorFormat::RGB, BitDepth::Bits8, {5250, 60}, {4800, 55}}, // a print band's 35 / 32
+        {ColorFormat::RGB, BitDepth::Bits16, {997, 601}, {130, 77}},
+        {ColorFormat::RGB, BitDepth::Bits8, {301, 203}, {300, 200}},
+        {ColorFormat::Gray, BitDepth::Bits8, {123, 77}, {41, 76}},
+        {ColorFormat::Gray, BitDepth::Bits16, {64, 64}, {63, 1}},
+        {ColorFormat::CMYK, BitDepth::Bits8, {99, 50}, {33, 17}},
+        {ColorFormat::CMYK, BitDepth::Bits16, {40, 30}, {80, 61}}, // larger
+    };
+    for (const Case& c : cases) {
+        const auto source = patternImage(c.from.width, c.from.height, c.format, c.depth);
+        const auto reduced =
+            ImageReducer::reduce(source->imageDataSpec(), source->rowBytes(), *source, c.to);
+        ASSERT_TRUE(reduced);
+        EXPECT_EQ(bytesOf(*reduced), reducedByMergeSteps(*source, c.to))
+            << c.from.width << "x" << c.from.height << " to " << c.to.width << "x" << c.to.height;
+    }
 }
 
 TEST(ImageReducer, GivesTheSameBytesAtAnyThreadCount) {

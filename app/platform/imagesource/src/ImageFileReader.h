@@ -75,6 +75,20 @@ public:
     virtual ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                                   DecodedPixels* out) = 0;
 
+    // A reader may be asked for one region after another. The JPEG reader
+    // keeps its decode running after a region that does not reach the
+    // image's end, with that region's rows: a next region at the same scale
+    // and columns whose rows start inside those rows or below them is read
+    // on from there (readsOn), never from the file's start again; the bands
+    // of one print so decode the file once. Any other region starts again
+    // from the file's start. The pixels are the same either way.
+    virtual bool readsOn(const PixelRegion& /*region*/, uint32_t /*minWidth*/,
+                         uint32_t /*minHeight*/) const {
+        return false;
+    }
+    // Whether a decode is running that a next region could read on with.
+    virtual bool decodeRunning() const { return false; }
+
 protected:
     ImageFileInfo info_;
 };
@@ -103,6 +117,11 @@ ReadStatus openImageFile(const std::string& path, std::unique_ptr<ImageFileReade
 // The format readers; openImageFile picks one by the file's first bytes.
 ReadStatus openJpegFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
 ReadStatus openTiffFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
+
+// The rows libjpeg has decoded in this process, read or skipped (a skipped
+// row is still entropy-decoded): what a test counts to see that a file is
+// decoded once.
+uint64_t jpegRowsDecoded();
 
 // A zeroed pixel buffer, or empty when it cannot be had.
 std::unique_ptr<uint8_t[]> allocatePixels(uint64_t byteCount);

@@ -9,6 +9,7 @@
 #include "ImageFileReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -115,6 +116,9 @@ bool guardedReadProfile(Jpeg* j, JOCTET** profile, unsigned int* length) {
     return jpeg_read_icc_profile(&j->cinfo, profile, length) != FALSE;
 }
 
+// Rows libjpeg has decoded (read or skipped) in this process.
+std::atomic<uint64_t> rowsDecoded{0};
+
 struct DecodeRequest {
     unsigned int scale = 8; // eighths
     J_COLOR_SPACE colorSpace = JCS_RGB;
@@ -124,7 +128,18 @@ struct DecodeRequest {
     JSAMPLE* rowBuffer = nullptr; // one row of the scaled image
 };
 
-bool guardedDecode(Jpeg* j, const DecodeRequest* r) {
+// A decode that stays running between reads: its scale and columns, and
+// where libjpeg's crop put the requested columns.
+struct RunningDecode {
+    bool on = false;
+    unsigned int scale = 8;
+    JDIMENSION left = 0, width = 0;
+    size_t skipColumns = 0;
+    bool direct = false; // the crop is exactly the requested columns
+};
+
+// Starts the decode at the request's scale and columns.
+bool guardedStart(Jpeg* j, const DecodeRequest* r, RunningDecode* running) {
     if (setjmp(j->err.jump)) {
         return false;
     }
@@ -133,32 +148,56 @@ bool guardedDecode(Jpeg* j, const DecodeRequest* r) {
     c->scale_denom = 8;
     c->out_color_space = r->colorSpace;
     jpeg_start_decompress(c);
-    const size_t components = static_cast<size_t>(c->output_components);
     // Only the columns we need: libjpeg widens the crop to whole blocks.
     JDIMENSION cropLeft = r->left;
     JDIMENSION cropWidth = r->width;
     if (cropWidth < c->output_width) {
         jpeg_crop_scanline(c, &cropLeft, &cropWidth);
     }
-    const size_t skipColumns = r->left - cropLeft;
-    const bool direct = skipColumns == 0 && cropWidth == r->width;
-    // Only the rows we need.
-    if (r->top > 0) {
-        jpeg_skip_scanlines(c, r->top);
+    running->on = true;
+    running->scale = r->scale;
+    running->left = r->left;
+    running->width = r->width;
+    running->skipColumns = r->left - cropLeft;
+    running->direct = running->skipColumns == 0 && cropWidth == r->width;
+    return true;
+}
+
+// Reads the running decode's rows from its next row (skipping down to
+// `from` first) to the request's end, into the request's rows from `from`.
+bool guardedRead(Jpeg* j, const DecodeRequest* r, const RunningDecode* running, JDIMENSION from) {
+    if (setjmp(j->err.jump)) {
+        return false;
     }
-    for (JDIMENSION row = 0; row < r->height;) {
+    jpeg_decompress_struct* c = &j->cinfo;
+    const size_t components = static_cast<size_t>(c->output_components);
+    // Only the rows we need.
+    if (from > c->output_scanline) {
+        const JDIMENSION skip = from - c->output_scanline;
+        jpeg_skip_scanlines(c, skip);
+        rowsDecoded += skip;
+    }
+    for (JDIMENSION row = from - r->top; row < r->height;) {
         uint8_t* target = r->out + row * r->rowBytes;
-        JSAMPROW line = direct ? target : r->rowBuffer;
+        JSAMPROW line = running->direct ? target : r->rowBuffer;
         if (jpeg_read_scanlines(c, &line, 1) != 1) {
             ERREXIT(c, JERR_INPUT_EOF);
         }
-        if (!direct) {
-            std::memcpy(target, r->rowBuffer + skipColumns * components, r->width * components);
+        ++rowsDecoded;
+        if (!running->direct) {
+            std::memcpy(target, r->rowBuffer + running->skipColumns * components,
+                        r->width * components);
         }
         ++row;
     }
-    jpeg_abort_decompress(c);
     return true;
+}
+
+void guardedAbort(Jpeg* j) {
+    if (setjmp(j->err.jump)) {
+        return;
+    }
+    jpeg_abort_decompress(&j->cinfo);
 }
 
 class JpegFileReader final : public ImageFileReader {
@@ -175,6 +214,8 @@ public:
     ReadStatus open(const std::string& path);
     ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                           DecodedPixels* out) override;
+    bool readsOn(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight) const override;
+    bool decodeRunning() const override { return running_.on; }
 
 private:
     void readResolution();
@@ -182,9 +223,16 @@ private:
     // minHeight, or full size.
     unsigned int chooseScale(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                              PixelRegion* scaled) const;
+    // Ends the running decode and goes back to the file's start.
+    bool rewind();
 
     Jpeg jpeg_;
     J_COLOR_SPACE outColorSpace_ = JCS_UNKNOWN;
+    RunningDecode running_;
+    // The rows of the last read, top first, for a next read that overlaps it.
+    std::vector<uint8_t> kept_;
+    uint32_t keptTop_ = 0;
+    uint32_t keptRows_ = 0;
 };
 
 // The resolution of the EXIF block's first directory (XResolution 282,
@@ -330,6 +378,37 @@ unsigned int JpegFileReader::chooseScale(const PixelRegion& region, uint32_t min
     return 8;
 }
 
+bool JpegFileReader::readsOn(const PixelRegion& region, uint32_t minWidth,
+                             uint32_t minHeight) const {
+    if (!running_.on) {
+        return false;
+    }
+    PixelRegion scaled;
+    const unsigned int scale = chooseScale(region, minWidth, minHeight, &scaled);
+    if (scale != running_.scale || scaled.left != running_.left ||
+        scaled.width() != running_.width) {
+        return false;
+    }
+    // At or below the decode's next row, or inside the rows of the last read
+    // that end there.
+    const JDIMENSION next = jpeg_.cinfo.output_scanline;
+    return scaled.top >= next ||
+           (keptRows_ > 0 && keptTop_ + keptRows_ == next && scaled.top >= keptTop_);
+}
+
+bool JpegFileReader::rewind() {
+    guardedAbort(&jpeg_);
+    running_ = RunningDecode{};
+    keptRows_ = 0;
+    if (std::fseek(jpeg_.file, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    // The source's buffer holds bytes of the old position.
+    jpeg_.cinfo.src->bytes_in_buffer = 0;
+    jpeg_.cinfo.src->next_input_byte = nullptr;
+    return guardedReadHeader(&jpeg_);
+}
+
 ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWidth,
                                       uint32_t minHeight, DecodedPixels* out) {
     if (outColorSpace_ == JCS_UNKNOWN || info_.bitsPerComponent != 8) {
@@ -361,13 +440,53 @@ ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWid
     }
     request.out = bytes.get();
     request.rowBuffer = rowBuffer.data();
-    if (!guardedDecode(&jpeg_, &request)) {
+    // A region further down at the same scale and columns goes on with the
+    // running decode (libjpeg gives the same rows read on as read after a
+    // skip from the top); any other starts again from the file's start.
+    if (running_.on && !readsOn(region, minWidth, minHeight) && !rewind()) {
         return ReadStatus::Unreadable;
     }
-    // Adobe's CMYK JPEGs store inverted samples.
+    if (!running_.on && !guardedStart(&jpeg_, &request, &running_)) {
+        running_ = RunningDecode{};
+        return ReadStatus::Unreadable;
+    }
+    // Rows above the decode's next row are the last read's.
+    const JDIMENSION next = jpeg_.cinfo.output_scanline;
+    const uint32_t bottom = request.top + request.height;
+    uint32_t from = request.top;
+    if (from < next) {
+        const uint32_t end = std::min<uint32_t>(next, bottom);
+        std::memcpy(bytes.get(), kept_.data() + size_t{from - keptTop_} * request.rowBytes,
+                    size_t{end - from} * request.rowBytes);
+        from = end;
+    }
+    if (from < bottom && !guardedRead(&jpeg_, &request, &running_, from)) {
+        guardedAbort(&jpeg_);
+        running_ = RunningDecode{};
+        keptRows_ = 0;
+        return ReadStatus::Unreadable;
+    }
+    // Adobe's CMYK JPEGs store inverted samples (the rows of the last read
+    // are turned back already).
     if (outColorSpace_ == JCS_CMYK && jpeg_.cinfo.saw_Adobe_marker) {
-        for (uint64_t i = 0; i < byteCount; ++i) {
+        for (uint64_t i = uint64_t{from - request.top} * request.rowBytes; i < byteCount; ++i) {
             bytes[i] = uint8_t(255 - bytes[i]);
+        }
+    }
+    if (jpeg_.cinfo.output_scanline >= jpeg_.cinfo.output_height) {
+        // Nothing left to go on with.
+        guardedAbort(&jpeg_);
+        running_ = RunningDecode{};
+        keptRows_ = 0;
+    } else if (from < bottom) {
+        // The rows of this read, which ends at the decode's next row, stay
+        // for a next read that overlaps it.
+        try {
+            kept_.assign(bytes.get(), bytes.get() + byteCount);
+            keptTop_ = request.top;
+            keptRows_ = request.height;
+        } catch (const std::bad_alloc&) {
+            keptRows_ = 0;
         }
     }
     out->bytes = std::move(bytes);
@@ -379,6 +498,10 @@ ReadStatus JpegFileReader::readPixels(const PixelRegion& region, uint32_t minWid
 }
 
 } // namespace
+
+uint64_t jpegRowsDecoded() {
+    return rowsDecoded.load();
+}
 
 ReadStatus openJpegFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader) {
     auto jpeg = std::make_unique<JpegFileReader>();

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <sys/stat.h>
+#include <vector>
 
 namespace qmk::model {
 
@@ -93,7 +96,84 @@ unsigned int readWholeFile(const std::string& path, std::unique_ptr<uint8_t[]>* 
     return result;
 }
 
+// What tells a file from the one it was: device, inode, size, last change.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec changed {};
+
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool fileIdentity(const std::string& path, FileIdentity* identity) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    *identity = FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return true;
+}
+
 } // namespace
+
+// The JPEG decodes left running, the most recently used last.
+struct SingleConnectionProvider::KeptDecodes {
+    static constexpr size_t kMost = 2;
+
+    struct Kept {
+        std::string path;
+        FileIdentity identity;
+        std::unique_ptr<imagefile::ImageFileReader> reader;
+    };
+
+    std::mutex mutex;
+    std::vector<Kept> list;
+
+    // The reader kept for the file, taken out of the list; none when none is
+    // kept or the file has changed since.
+    std::unique_ptr<imagefile::ImageFileReader> take(const std::string& path,
+                                                     const FileIdentity& identity) {
+        std::lock_guard lock(mutex);
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->path == path) {
+                std::unique_ptr<imagefile::ImageFileReader> reader;
+                if (it->identity == identity) {
+                    reader = std::move(it->reader);
+                }
+                list.erase(it);
+                return reader;
+            }
+        }
+        return nullptr;
+    }
+
+    // Keeps a reader whose decode runs on, dropping the least recently used.
+    void keep(const std::string& path, const FileIdentity& identity,
+              std::unique_ptr<imagefile::ImageFileReader> reader) {
+        std::unique_ptr<imagefile::ImageFileReader> dropped;
+        {
+            std::lock_guard lock(mutex);
+            try {
+                list.push_back(Kept{path, identity, std::move(reader)});
+            } catch (const std::bad_alloc&) {
+                return;
+            }
+            if (list.size() > kMost) {
+                dropped = std::move(list.front().reader);
+                list.erase(list.begin());
+            }
+        }
+    }
+};
+
+SingleConnectionProvider::SingleConnectionProvider()
+    : kept_(std::make_unique<KeptDecodes>()) {}
+
+SingleConnectionProvider::~SingleConnectionProvider() = default;
 
 ILTrimRect calcSrcTrimRect(const ILImageSize& sourceSize, const ILImageSize& requestedSize,
                            const ILTrimRect& trim) {
@@ -150,7 +230,7 @@ unsigned int SingleConnectionProvider::createImageData(
     const std::string& path, const ILImageSize& size, const ILTrimRect& trim, ILImageMode,
     unsigned int, std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes, BitDepth* depth,
     std::vector<std::shared_ptr<AdditionalData>>*, ILImageSize* resultSize) {
-    return createImageDataSub(path, size, trim, pixels, rowBytes, depth, resultSize);
+    return readImageData(path, size, trim, kept_.get(), pixels, rowBytes, depth, resultSize);
 }
 
 bool SingleConnectionProvider::validateImageFormat(const ColorFormat& format, const BitDepth& depth,
@@ -232,6 +312,15 @@ unsigned int SingleConnectionProvider::createImageDataSub(const std::string& pat
                                                           std::unique_ptr<DataStore>* pixels,
                                                           unsigned int* rowBytes, BitDepth* depth,
                                                           ILImageSize* resultSize) {
+    return readImageData(path, size, trim, nullptr, pixels, rowBytes, depth, resultSize);
+}
+
+unsigned int SingleConnectionProvider::readImageData(const std::string& path,
+                                                     const ILImageSize& size,
+                                                     const ILTrimRect& trim, KeptDecodes* kept,
+                                                     std::unique_ptr<DataStore>* pixels,
+                                                     unsigned int* rowBytes, BitDepth* depth,
+                                                     ILImageSize* resultSize) {
     if (!pixels || !rowBytes || !depth || !resultSize || size.width == 0 || size.height == 0) {
         return ILResult::InvalidArgument;
     }
@@ -239,10 +328,18 @@ unsigned int SingleConnectionProvider::createImageDataSub(const std::string& pat
     if (trimming && (trim.right <= trim.left || trim.bottom <= trim.top)) {
         return ILResult::InvalidArgument;
     }
+    // A decode kept for this unchanged file, else the file opened anew.
+    FileIdentity identity;
+    const bool identified = kept && fileIdentity(path, &identity);
     std::unique_ptr<imagefile::ImageFileReader> reader;
-    if (const ReadStatus status = imagefile::openImageFile(path, &reader);
-        status != ReadStatus::Ok) {
-        return toResult(status);
+    if (identified) {
+        reader = kept->take(path, identity);
+    }
+    if (!reader) {
+        if (const ReadStatus status = imagefile::openImageFile(path, &reader);
+            status != ReadStatus::Ok) {
+            return toResult(status);
+        }
     }
     const imagefile::ImageFileInfo& info = reader->info();
 
@@ -271,6 +368,10 @@ unsigned int SingleConnectionProvider::createImageDataSub(const std::string& pat
     if (const ReadStatus status = reader->readPixels(region, target.width, target.height, &decoded);
         status != ReadStatus::Ok) {
         return toResult(status);
+    }
+    // A decode that runs on waits for the next region of the file.
+    if (identified && reader->decodeRunning()) {
+        kept->keep(path, identity, std::move(reader));
     }
     reader.reset();
 

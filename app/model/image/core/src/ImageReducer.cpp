@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <type_traits>
+#include <vector>
 
 namespace qmk::model {
 
@@ -78,39 +80,67 @@ void merge(ImageReducerMergeParam& p, const uint8_t* source, uint8_t* destinatio
     writeDestination<Samples>(p, destination);
 }
 
-// The block of source pixels under every destination pixel, merged; the
-// destination pixel is written once its block is done.
-template <std::size_t Samples>
-void reduceRows(ImageReducerMergeParam p, const ImageDataSpec& spec, const ImageSize& destination,
-                const uint8_t* source, uint8_t* target, std::size_t begin, std::size_t end) {
+// Where a destination pixel's block lies along one axis: its first source
+// row or column and, for each one it touches, the weight of its covered part.
+struct Span {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t weights = 0; // index of the first weight
+};
+
+// The spans of every destination position along an axis of `source` source
+// positions scaled by `scale`, with the very values (and so the very
+// weights) the merge step computes for them.
+void spans(uint32_t destination, uint32_t source, double scale, std::vector<Span>* out,
+           std::vector<double>* weights) {
+    out->resize(destination);
+    weights->clear();
+    for (uint32_t d = 0; d < destination; ++d) {
+        const double v0 = double(d) * scale;
+        const double v1 = v0 + scale;
+        const auto first = static_cast<uint32_t>(std::floor(v0));
+        const uint32_t end = std::min(source, static_cast<uint32_t>(std::ceil(v1)));
+        const double startCoverage = std::floor(v0) - v0 + 1.0;
+        const double endCoverage = std::min(v1, double(end)) - (end - 1.0);
+        (*out)[d] =
+            Span{first, end > first ? end - first : 0, static_cast<uint32_t>(weights->size())};
+        for (uint32_t current = first; current < end; ++current) {
+            weights->push_back(coverage(current, first, end, startCoverage, endCoverage));
+        }
+    }
+}
+
+// The block of source pixels under every destination pixel, merged in the
+// merge step's order (rows, then the columns of each row) with its weights
+// (the row's times the column's over the block's area), so the result is
+// the merge step's to the bit; the spans are worked out once per image.
+template <std::size_t Samples, typename Sample>
+void reduceRows(const std::vector<Span>& columns, const std::vector<double>& columnWeights,
+                const std::vector<Span>& rows, const std::vector<double>& rowWeights, double area,
+                const uint8_t* source, std::size_t sourceRowBytes, uint8_t* target,
+                std::size_t targetRowBytes, std::size_t begin, std::size_t end) {
+    constexpr double kMax = sizeof(Sample) == 2 ? 65535.0 : 255.0;
     for (std::size_t dy = begin; dy < end; ++dy) {
-        // To source coordinates: the rows this destination row covers.
-        const double y0 = double(dy) * p.scaleY;
-        const double y1 = y0 + p.scaleY;
-        p.destinationY = static_cast<uint32_t>(dy);
-        p.firstSourceY = static_cast<uint32_t>(std::floor(y0));
-        p.endSourceY = std::min(spec.height, static_cast<uint32_t>(std::ceil(y1)));
-        p.topCoverage = std::floor(y0) - y0 + 1.0;
-        p.bottomCoverage = std::min(y1, double(p.endSourceY)) - (p.endSourceY - 1.0);
-        for (uint32_t dx = 0; dx < destination.width; ++dx) {
-            const double x0 = double(dx) * p.scaleX;
-            const double x1 = x0 + p.scaleX;
-            p.destinationX = dx;
-            p.firstSourceX = static_cast<uint32_t>(std::floor(x0));
-            p.endSourceX = std::min(spec.width, static_cast<uint32_t>(std::ceil(x1)));
-            p.leftCoverage = std::floor(x0) - x0 + 1.0;
-            p.rightCoverage = std::min(x1, double(p.endSourceX)) - (p.endSourceX - 1.0);
-            std::fill(std::begin(p.accumulators), std::end(p.accumulators), 0.0);
-            for (p.currentSourceY = p.firstSourceY; p.currentSourceY < p.endSourceY;
-                 ++p.currentSourceY) {
-                const double rowWeight = coverage(p.currentSourceY, p.firstSourceY, p.endSourceY,
-                                                  p.topCoverage, p.bottomCoverage);
-                for (p.currentSourceX = p.firstSourceX; p.currentSourceX < p.endSourceX;
-                     ++p.currentSourceX) {
-                    accumulate<Samples>(p, source, rowWeight);
+        const Span& row = rows[dy];
+        auto* out = reinterpret_cast<Sample*>(target + dy * targetRowBytes);
+        for (std::size_t dx = 0; dx < columns.size(); ++dx, out += Samples) {
+            const Span& column = columns[dx];
+            double accumulators[Samples] = {};
+            for (uint32_t r = 0; r < row.count; ++r) {
+                const double rowWeight = rowWeights[row.weights + r];
+                const auto* in =
+                    reinterpret_cast<const Sample*>(source + (row.first + r) * sourceRowBytes) +
+                    std::size_t{column.first} * Samples;
+                for (uint32_t k = 0; k < column.count; ++k, in += Samples) {
+                    const double weight = rowWeight * columnWeights[column.weights + k] / area;
+                    for (std::size_t c = 0; c < Samples; ++c) {
+                        accumulators[c] += in[c] * weight;
+                    }
                 }
             }
-            writeDestination<Samples>(p, target);
+            for (std::size_t c = 0; c < Samples; ++c) {
+                out[c] = static_cast<Sample>(roundedSample(accumulators[c], kMax));
+            }
         }
     }
 }
@@ -178,26 +208,41 @@ std::shared_ptr<ImageData> ImageReducer::reduce(const ImageDataSpec& spec, uint3
         return {};
     }
     if (samples && destination.width && destination.height && spec.width && spec.height) {
-        ImageReducerMergeParam base;
-        base.bitDepth = sampleBytes * 8;
-        base.sourceRowSamples = samples * spec.width;
-        base.destinationRowSamples = samples * destination.width;
-        base.sourceRowBytes = sourceRowBytes;
-        base.destinationRowBytes = static_cast<uint32_t>(rowBytes);
-        base.scaleX = double(spec.width) / destination.width;
-        base.scaleY = double(spec.height) / destination.height;
+        const double scaleX = double(spec.width) / destination.width;
+        const double scaleY = double(spec.height) / destination.height;
+        std::vector<Span> columns, rows;
+        std::vector<double> columnWeights, rowWeights;
+        try {
+            spans(destination.width, spec.width, scaleX, &columns, &columnWeights);
+            spans(destination.height, spec.height, scaleY, &rows, &rowWeights);
+        } catch (const std::bad_alloc&) {
+            return {};
+        }
+        const double area = scaleX * scaleY;
         const uint8_t* source = pixels.data();
         uint8_t* target = out.get();
+        const auto sourceStride = static_cast<std::size_t>(sourceRow);
+        const auto targetStride = static_cast<std::size_t>(rowBytes);
         parallelRows(destination.height, 4, [&](std::size_t begin, std::size_t end) {
+            auto run = [&](auto samplesTag, auto sampleTag) {
+                constexpr std::size_t kSamples = decltype(samplesTag)::value;
+                using Sample = decltype(sampleTag);
+                reduceRows<kSamples, Sample>(columns, columnWeights, rows, rowWeights, area, source,
+                                             sourceStride, target, targetStride, begin, end);
+            };
+            const bool wide = sampleBytes == 2;
             switch (spec.colorFormat) {
             case ColorFormat::Gray:
-                reduceRows<1>(base, spec, destination, source, target, begin, end);
+                wide ? run(std::integral_constant<std::size_t, 1>{}, uint16_t{})
+                     : run(std::integral_constant<std::size_t, 1>{}, uint8_t{});
                 break;
             case ColorFormat::CMYK:
-                reduceRows<4>(base, spec, destination, source, target, begin, end);
+                wide ? run(std::integral_constant<std::size_t, 4>{}, uint16_t{})
+                     : run(std::integral_constant<std::size_t, 4>{}, uint8_t{});
                 break;
             case ColorFormat::RGB:
-                reduceRows<3>(base, spec, destination, source, target, begin, end);
+                wide ? run(std::integral_constant<std::size_t, 3>{}, uint16_t{})
+                     : run(std::integral_constant<std::size_t, 3>{}, uint8_t{});
                 break;
             }
         });

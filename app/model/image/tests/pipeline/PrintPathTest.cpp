@@ -9,6 +9,7 @@
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/ImageDataCalc.h"
 #include "qmk/image/ImageManager.h"
+#include "qmk/image/PixelThreads.h"
 #include "qmk/image/PrintPreProcessedImages.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
@@ -295,6 +296,77 @@ TEST_F(PrintPath, DepthAnalysisWithoutAMaskAndBandHdrWithoutAValidRectangleFail)
     EXPECT_EQ(processor.processPrePrintImage(*da, *setting, kPhoto, *image->getId(), 0, photo,
                                              nullptr, {}, {}, {}, {}, nullptr, &pre),
               3);
+}
+
+// The file source as it was: every read opens the file anew (a JPEG is
+// decoded from its first row again for each band).
+struct AnewSource : SingleConnectionProvider {
+    unsigned int createImageData(const std::string& path, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode, unsigned int,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth, std::vector<std::shared_ptr<AdditionalData>>*,
+                                 ILImageSize* resultSize) override {
+        return createImageDataSub(path, size, trim, pixels, rowBytes, depth, resultSize);
+    }
+};
+
+// The bands of a print, top to bottom, as the page asks for them.
+std::vector<std::shared_ptr<ImageData>>
+printBands(ImageManager& manager, Image& image, const std::shared_ptr<PrintPreProcessedImages>& pre,
+           const std::shared_ptr<ImageProcessSetting>& setting, ImageSize print, int32_t rows) {
+    std::vector<std::shared_ptr<ImageData>> bands;
+    for (int32_t top = 0; top < static_cast<int32_t>(print.height); top += rows) {
+        const int32_t height = std::min(rows, static_cast<int32_t>(print.height) - top);
+        std::shared_ptr<ImageData> out;
+        EXPECT_FALSE(manager.getPrintImageData(pre, *image.getId(), print, setting, image, &out,
+                                               {0, top, static_cast<int32_t>(print.width), height},
+                                               {300, 300}, 0, 0, 0))
+            << "band at " << top;
+        bands.push_back(out);
+    }
+    return bands;
+}
+
+// The bands of one print read on from one decode of the JPEG (the source the
+// fixture's manager has) are the bytes of the bands read from the file
+// opened anew, matched at the photo's size and with contrast reproduction
+// reduced, at one, three and all threads; a TIFF too.
+TEST_F(PrintPath, BandsReadOnFromOneDecodeGiveTheBytesOfTheFileOpenedAnew) {
+    AnewSource anewSource;
+    CountingLoader anewLoader{anewSource};
+    ImageManager anewManager;
+    anewManager.registerImageLoader(&anewLoader);
+    const auto tiff = files.ppm2tiff(
+        "photo.tif", model::testing::patternPicture(kPhoto.width, kPhoto.height, 3, 8), {});
+    const std::shared_ptr<Image> photos[] = {image, pipelinetest::fileImage(loader, tiff)};
+    for (const unsigned threads : {1u, 3u, 0u}) {
+        setPixelThreadCount(threads);
+        for (const auto& photo : photos) {
+            // Matched at the photo's size; with contrast reproduction reduced.
+            for (const bool crp : {false, true}) {
+                const ImageSize size = crp ? ImageSize{420, 280} : kPhoto;
+                SCOPED_TRACE(::testing::Message()
+                             << threads << " threads, contrast " << crp << ", print " << size.width
+                             << (photo == image ? " jpeg" : " tiff"));
+                const auto setting = print(crp);
+                const auto placement = [&] {
+                    return std::make_shared<PrintPreProcessedImages>(
+                        std::make_shared<PrintPreProcessingRequestParam>(
+                            request(preSetting(), size)));
+                };
+                const auto kept = printBands(manager, *photo, placement(), setting, size, 64);
+                const auto anew = printBands(anewManager, *photo, placement(), setting, size, 64);
+                ASSERT_EQ(kept.size(), anew.size());
+                for (size_t i = 0; i < kept.size(); ++i) {
+                    ASSERT_NE(kept[i], nullptr);
+                    ASSERT_NE(anew[i], nullptr);
+                    EXPECT_TRUE(equalBytes(*kept[i], *anew[i])) << "band " << i;
+                }
+            }
+        }
+    }
+    setPixelThreadCount(0);
+    anewManager.imageProcessor().releaseAllHandle();
 }
 
 TEST_F(PrintPath, ABandDoesNotWaitForAPreviewThatIsLoading) {

@@ -1,14 +1,25 @@
 // The source for image files the user opens directly (JPEG and TIFF). It
-// offers no images by index: every image is asked for by its path, and every
-// call opens the file anew and keeps nothing.
+// offers no images by index: every image is asked for by its path. Every
+// call opens the file anew, except that a JPEG whose decode a read of its
+// pixels left running (a region that stops above the image's end) is kept
+// for the next read of the same unchanged file: the bands of one print, each
+// further down, so read their rows from one decode. At most two such decodes
+// are kept; the pixels are the same as from a file opened anew.
 #pragma once
 
 #include "qmk/imagesource/ConnectionProvider.h"
+
+#include <memory>
 
 namespace qmk::model {
 
 class SingleConnectionProvider : public ConnectionProvider {
 public:
+    SingleConnectionProvider();
+    ~SingleConnectionProvider() override;
+    SingleConnectionProvider(const SingleConnectionProvider&) = delete;
+    SingleConnectionProvider& operator=(const SingleConnectionProvider&) = delete;
+
     // 0, leaving the three outputs as the caller set them.
     unsigned int getAppVersion(unsigned int* major, unsigned int* minor,
                                PluginAppType* type) const override;
@@ -30,8 +41,9 @@ public:
     unsigned int createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
                                      std::shared_ptr<ExifData>* exif,
                                      std::shared_ptr<Resolution>* resolution) override;
-    // createImageDataSub for the file; the mode, the development mode and the
-    // additional data (left untouched) do not apply to files.
+    // createImageDataSub for the file, going on with a kept JPEG decode where
+    // one can; the mode, the development mode and the additional data (left
+    // untouched) do not apply to files.
     unsigned int createImageData(const std::string& path, const ILImageSize& size,
                                  const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
                                  std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
@@ -65,6 +77,16 @@ public:
     static bool validateImageFormat(const ColorFormat& format, const BitDepth& depth,
                                     const std::unique_ptr<unsigned char[]>& profile,
                                     unsigned long profileSize);
+
+private:
+    struct KeptDecodes;
+    // createImageDataSub, going on with the decodes kept (none: opens anew).
+    static unsigned int readImageData(const std::string& path, const ILImageSize& size,
+                                      const ILTrimRect& trim, KeptDecodes* kept,
+                                      std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                      BitDepth* depth, ILImageSize* resultSize);
+
+    std::unique_ptr<KeptDecodes> kept_;
 };
 
 // The trim moved from pixels of the requested size into pixels of the source:
