@@ -10,14 +10,22 @@
 //  - a level-2 preview (1000 x 667 asked, loaded at 1199 x 800) cold and from
 //    the finished stage, against the file source's load at that size;
 //  - the memory the caches hold after 100 previews at level 3 (2400 x 1600,
-//    100 images of one file): nothing evicts by design.
+//    100 images of one file): nothing evicts by design;
+//  - camera photos of 48 (8000 x 6000) and 61 megapixels (9504 x 6336)
+//    printed at their own size with HDR (the band HDR range delivered as a
+//    host delivers it) and depth reproduction on: the pre-print (HDR and
+//    depth analyses of the whole photo at the pipeline's analysis size) and
+//    every 512-row band, against the decode plus lcms2 transform of the same
+//    file. A check that such photos print at all, timed once.
 // The files live in a private folder of the user's cache folder and go when
 // the program ends. The colour module and the engine resources are taken
 // from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
 #include "ImageBenchSupport.h"
 #include "PreProcessSettingDouble.h"
+#include "PrinterAppFilter.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
+#include "qmk/image/AdditionalData.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessSetting.h"
@@ -39,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -76,6 +85,15 @@ public:
         photo_ = mqt_bench::writeJpeg(folder_, "photo", kWidth, kHeight, kSRGB);
         level3_ = mqt_bench::writeJpeg(folder_, "level3", kLevel3.width, kLevel3.height, kSRGB);
     }
+    // A camera photo of the size, written the first time it is asked for.
+    const std::string& camera(ImageSize size) const {
+        const std::string name = "camera" + std::to_string(size.width);
+        auto& path = cameras_[name];
+        if (path.empty()) {
+            path = mqt_bench::writeJpeg(folder_, name, size.width, size.height, kSRGB);
+        }
+        return path;
+    }
     ~Files() {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
@@ -87,6 +105,7 @@ private:
     fs::path folder_;
     std::string photo_;
     std::string level3_;
+    mutable std::map<std::string, std::string> cameras_;
 };
 
 // The models a recipe is made from: ICC mode into colord's Adobe RGB.
@@ -115,9 +134,24 @@ struct Models {
             mode, {colorManagement, otherSettings, corrections}, ImageSetting(), nullptr, false,
             BitDepth::Bits16);
     }
+    // The print recipe with HDR and depth reproduction on, for a printer
+    // that applies the depth filter (the recipe takes the printer's answer
+    // when it is made; the other recipes are made without one).
+    std::shared_ptr<ImageProcessSetting> hdrDepthPrint() const {
+        ImageSetting switches;
+        switches.setFilterState(kImageFilterHRP, true);
+        switches.setFilterState(kImageFilterDepthReproduction, true);
+        PrinterAppFilter::setQueryForTesting([] { return true; });
+        auto setting = ImageProcessSettingFactory::createSetting(
+            RenderingMode::Print, {colorManagement, otherSettings, corrections}, switches, nullptr,
+            true, BitDepth::Bits16);
+        PrinterAppFilter::setQueryForTesting(nullptr);
+        return setting;
+    }
 };
 
-std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path) {
+std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path,
+                                 bool hrpOn = false) {
     std::shared_ptr<ImageDataSpec> dataSpec;
     std::shared_ptr<ExifData> exif;
     std::shared_ptr<Resolution> resolution;
@@ -128,7 +162,7 @@ std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path) 
     spec.name = path;
     spec.source = ImageSourceInfo(ImageSourceType::File, path);
     spec.dataSpec = *dataSpec;
-    return Image::create(*ImageID::create(0), spec, false);
+    return Image::create(*ImageID::create(0), spec, hrpOn);
 }
 
 // The print through the manager, band by band; returns the bytes made.
@@ -154,6 +188,69 @@ uint64_t printInBands(ImageManager& manager, const Models& models, const std::st
         made += band->dataSize();
     }
     manager.registerImageLoader(nullptr);
+    return made;
+}
+
+// The file source with the band HDR range a host delivers beside the pixels
+// of an HDR photo.
+struct HdrFileSource : SingleConnectionProvider {
+    unsigned int createImageData(const std::string& path, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth,
+                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
+                                 ILImageSize* resultSize) override {
+        const unsigned int result =
+            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
+                                                      rowBytes, depth, additionalData, resultSize);
+        if (result == 0 && additionalData) {
+            additionalData->push_back(
+                std::make_shared<AdditionalData>(AdditionalDataType::HDR, 1, 0.05f, 1000.0f));
+        }
+        return result;
+    }
+};
+
+// The photo printed at its own size with HDR and depth on: the pre-print,
+// then every band. Returns the bytes made.
+uint64_t printWithHdrAndDepth(ImageManager& manager, const Models& models,
+                              const std::string& path) {
+    HdrFileSource source;
+    manager.registerImageLoader(&source);
+    // The engines' handles go with the print, also when it fails.
+    struct Release {
+        ImageManager& manager;
+        ~Release() {
+            manager.imageProcessor().releaseAllHandle();
+            manager.registerImageLoader(nullptr);
+        }
+    } release{manager};
+    const auto image = fileImage(source, path, true);
+    const ImageSize print = image->imageSize();
+    const auto setting = models.hdrDepthPrint();
+    auto pre = std::make_shared<PreProcessSettingDouble>(models.root, image->getId(),
+                                                         *models.colorManagement);
+    pre->hdr = true;
+    pre->hdrBand = true;
+    pre->da = true;
+    std::shared_ptr<PrintPreProcessedImages> images;
+    if (manager.executePrintPreProcess(
+            PrintPreProcessingRequestParam(*image->getId(), 0,
+                                           Size(int32_t(print.width), int32_t(print.height)),
+                                           Resolution{300, 300}, 0, BitDepth::Bits16, pre),
+            *setting, image, &images)) {
+        throw std::runtime_error("the pre-print failed");
+    }
+    uint64_t made = 0;
+    for (int32_t top = 0; top < int32_t(print.height); top += kBandRows) {
+        const int32_t rows = std::min(kBandRows, int32_t(print.height) - top);
+        std::shared_ptr<ImageData> band;
+        if (manager.getPrintImageData(images, *image->getId(), print, setting, *image, &band,
+                                      {0, top, int32_t(print.width), rows}, {300, 300}, 0, 0, 0)) {
+            throw std::runtime_error("a band failed");
+        }
+        made += band->dataSize();
+    }
     return made;
 }
 
@@ -222,6 +319,31 @@ void BM_PrintPathInBands(benchmark::State& state) {
 void BM_DecodePlusLcms2Anchor(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(decodeAndTransform(files().photo()));
+    }
+}
+
+// Argument: the photo's megapixels, 48 or 61.
+ImageSize cameraSize(int64_t megapixels) {
+    return megapixels == 61 ? ImageSize{9504, 6336} : ImageSize{8000, 6000};
+}
+
+void BM_CameraPrintWithHdrAndDepth(benchmark::State& state) {
+    const std::string& photo = files().camera(cameraSize(state.range(0)));
+    ImageManager manager;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(printWithHdrAndDepth(manager, models(), photo));
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+}
+
+void BM_CameraDecodePlusLcms2Anchor(benchmark::State& state) {
+    const std::string& photo = files().camera(cameraSize(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeAndTransform(photo));
     }
 }
 
@@ -364,6 +486,18 @@ BENCHMARK(BM_CacheMemoryAfter100Level3Previews)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
+BENCHMARK(BM_CameraPrintWithHdrAndDepth)
+    ->Arg(48)
+    ->Arg(61)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_CameraDecodePlusLcms2Anchor)
+    ->Arg(48)
+    ->Arg(61)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // A child measured for its peak memory: sets up, then runs one work once
 // and writes its peak into the report file.
@@ -398,6 +532,8 @@ int main(int argc, char** argv) {
     {
         ImageManager manager;
         printInBands(manager, models(), files().photo());
+        // The HDR and depth engines start too.
+        printWithHdrAndDepth(manager, models(), files().level3());
     }
     std::cout.rdbuf(console);
     std::cout.clear();

@@ -253,11 +253,17 @@ bool ImageManager::getCorrectionImageData(const ImageID& id, const ImageSize& re
 }
 
 ImageSize ImageManager::reductionImageSize(const ImageSize& full) {
-    const double scale = std::max(full.width / 1200.0, full.height / 1200.0);
-    if (scale <= 0.0) {
+    const uint32_t longSide = std::max(full.width, full.height);
+    if (longSide == 0) {
         return {};
     }
-    return {static_cast<uint32_t>(full.width / scale), static_cast<uint32_t>(full.height / scale)};
+    // In whole numbers: dividing by the scale max / 1200 in floating point
+    // made some long sides 1199 (4960 / (4960 / 1200.0) is 1199.99...), which
+    // the depth analysis refuses.
+    const auto share = [longSide](uint32_t side) {
+        return static_cast<uint32_t>(uint64_t{side} * kReductionLongSide / longSide);
+    };
+    return {share(full.width), share(full.height)};
 }
 
 std::shared_ptr<ImageData>

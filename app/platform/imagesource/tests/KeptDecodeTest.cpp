@@ -32,14 +32,14 @@ PixelRead keptBand(SingleConnectionProvider& source, const std::string& path, IL
 }
 
 ::testing::AssertionResult sameRead(const PixelRead& kept, const PixelRead& anew) {
-    if (kept.result != anew.result || kept.rowBytes != anew.rowBytes ||
-        kept.depth != anew.depth || kept.size.width != anew.size.width ||
-        kept.size.height != anew.size.height || !kept.pixels != !anew.pixels) {
+    if (kept.result != anew.result || kept.rowBytes != anew.rowBytes || kept.depth != anew.depth ||
+        kept.size.width != anew.size.width || kept.size.height != anew.size.height ||
+        !kept.pixels != !anew.pixels) {
         return ::testing::AssertionFailure() << "results, sizes or depths differ";
     }
-    if (kept.pixels && (kept.pixels->dataSize() != anew.pixels->dataSize() ||
-                        std::memcmp(kept.pixels->data(), anew.pixels->data(),
-                                    kept.pixels->dataSize()) != 0)) {
+    if (kept.pixels &&
+        (kept.pixels->dataSize() != anew.pixels->dataSize() ||
+         std::memcmp(kept.pixels->data(), anew.pixels->data(), kept.pixels->dataSize()) != 0)) {
         return ::testing::AssertionFailure() << "the pixels differ";
     }
     return ::testing::AssertionSuccess();
@@ -78,8 +78,8 @@ TEST(KeptDecode, BandsOfAPrintGiveTheBytesOfTheFileOpenedAnew) {
     // decode starts again), and a column trim.
     const ILImageSize print{560, 400};
     const ILTrimRect bands[] = {
-        {0, 0, 100, 560},     {100, 0, 200, 560},  {190, 0, 300, 560}, {320, 0, 360, 560},
-        {360, 0, 400, 560},   {0, 0, 50, 560},     {50, 0, 120, 560},  {0, 100, 100, 400},
+        {0, 0, 100, 560},     {100, 0, 200, 560},   {190, 0, 300, 560}, {320, 0, 360, 560},
+        {360, 0, 400, 560},   {0, 0, 50, 560},      {50, 0, 120, 560},  {0, 100, 100, 400},
         {100, 100, 250, 400}, {240, 100, 400, 400}, {10, 0, 400, 560},
     };
     for (const BandFile& kind : kinds) {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -143,6 +144,37 @@ TEST_F(PrintPath, ReductionImagesHaveALongSideOf1200) {
     for (const Case& c : cases) {
         EXPECT_EQ(ImageManager::reductionImageSize(c.full), c.reduced) << c.full.width;
     }
+    // Every long side gives 1200, and the other side what the division by
+    // the scale in floating point gave wherever that was right (it made some
+    // long sides 1199, 4960 among them, which the depth analysis refuses).
+    const auto before = [](ImageSize full) {
+        const double scale = std::max(full.width / 1200.0, full.height / 1200.0);
+        return ImageSize{static_cast<uint32_t>(full.width / scale),
+                         static_cast<uint32_t>(full.height / scale)};
+    };
+    EXPECT_EQ(before({4960, 3307}).width, 1199u);
+    EXPECT_EQ(ImageManager::reductionImageSize({4960, 3307}), (ImageSize{1200, 800}));
+    int wrongBefore = 0;
+    for (uint32_t longSide = 1; longSide <= 20000; ++longSide) {
+        for (const uint32_t other :
+             {1u, longSide / 3, longSide * 2 / 3, longSide * 3 / 4, longSide}) {
+            const ImageSize full{longSide, std::max(1u, other)};
+            const ImageSize reduced = ImageManager::reductionImageSize(full);
+            ASSERT_EQ(reduced.width, 1200u) << longSide;
+            ASSERT_EQ(ImageManager::reductionImageSize({full.height, full.width}),
+                      (ImageSize{reduced.height, 1200}))
+                << longSide;
+            const ImageSize old = before(full);
+            const uint64_t exact = uint64_t{full.height} * 1200;
+            if (old.width == 1200 && uint64_t{old.height} * longSide <= exact &&
+                exact < uint64_t{old.height + 1} * longSide) {
+                ASSERT_EQ(reduced.height, old.height) << longSide << " x " << other;
+            } else {
+                ++wrongBefore;
+            }
+        }
+    }
+    EXPECT_GT(wrongBefore, 0);
 }
 
 TEST_F(PrintPath, APlacementNeedingNothingIsNotPreProcessedAndNothingIsLoaded) {
@@ -367,6 +399,102 @@ TEST_F(PrintPath, BandsReadOnFromOneDecodeGiveTheBytesOfTheFileOpenedAnew) {
     }
     setPixelThreadCount(0);
     anewManager.imageProcessor().releaseAllHandle();
+}
+
+// A camera-sized photo made quickly: the pattern of a picture an eighth of its
+// size, each pixel widened to eight and each row repeated eight times.
+model::testing::Picture cameraPicture(uint32_t width, uint32_t height) {
+    const auto small = model::testing::patternPicture(width / 8, height / 8, 3, 8);
+    model::testing::Picture p{width, height, 3, 8, {}};
+    p.bytes.resize(size_t{p.rowBytes()} * height);
+    std::vector<uint8_t> row(p.rowBytes());
+    for (uint32_t y = 0; y < height / 8; ++y) {
+        const uint8_t* from = small.bytes.data() + size_t{small.rowBytes()} * y;
+        for (uint32_t x = 0; x < width; ++x) {
+            std::memcpy(&row[size_t{x} * 3], from + size_t{x / 8} * 3, 3);
+        }
+        for (uint32_t k = 0; k < 8; ++k) {
+            std::memcpy(p.bytes.data() + size_t{p.rowBytes()} * (y * 8 + k), row.data(),
+                        row.size());
+        }
+    }
+    return p;
+}
+
+// The file source with the band HDR range a host delivers beside the pixels
+// of an HDR photo.
+struct HdrFileSource : SingleConnectionProvider {
+    unsigned int createImageData(const std::string& path, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth,
+                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
+                                 ILImageSize* resultSize) override {
+        const unsigned int result =
+            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
+                                                      rowBytes, depth, additionalData, resultSize);
+        if (result == 0 && additionalData) {
+            additionalData->push_back(
+                std::make_shared<AdditionalData>(AdditionalDataType::HDR, 1, 0.05f, 1000.0f));
+        }
+        return result;
+    }
+};
+
+// The analyses of HDR printing and depth reproduction take a copy of the
+// whole image with a long side of at most (HDR) or exactly (depth) 1200
+// pixels; the pipeline makes that copy at reductionImageSize whatever the
+// photo's size. Printed at an eighth, so that the test stays short: the
+// analyses are of the whole photo all the same.
+TEST_F(PrintPath, CameraPhotosOf48And61MegapixelsPrintWithHdrAndDepth) {
+    HdrFileSource hdrSource;
+    CountingLoader hdrLoader{hdrSource};
+    manager.registerImageLoader(&hdrLoader);
+    hrpAvailable = true;
+    switches.setFilterState(kImageFilterHRP, true);
+    const auto setting = print(false, true);
+    ASSERT_TRUE(setting->needHRP());
+    ASSERT_TRUE(setting->needDRP());
+    // 48 and 61 megapixels as cameras make them, and a photo whose long side
+    // the analyses' copy once came to 1199 pixels.
+    for (const ImageSize full :
+         {ImageSize{8000, 6000}, ImageSize{9504, 6336}, ImageSize{4960, 3307}}) {
+        SCOPED_TRACE(full.width);
+        const auto jpeg = files.cjpeg("camera.jpg", cameraPicture(full.width, full.height), {});
+        auto photo = pipelinetest::fileImage(hdrLoader, jpeg, true);
+        image = photo;
+        auto pre = preSetting();
+        pre->hdr = true;
+        pre->hdrBand = true;
+        pre->da = true;
+        const ImageSize printSize{full.width / 8, full.height / 8};
+        std::shared_ptr<PrintPreProcessedImages> done;
+        ASSERT_FALSE(
+            manager.executePrintPreProcess(request(pre, printSize), *setting, photo, &done));
+        // Both analyses were made on the copy at the size the pipeline
+        // chose (a file is read whole and reduced to it): the depth mask has
+        // its size, and the HDR engine holds its analysis.
+        const ImageSize reduced = ImageManager::reductionImageSize(full);
+        EXPECT_EQ(std::max(reduced.width, reduced.height), 1200u);
+        const auto mask = done->fullImageData(PrintPreProcessedImageDataType::DAMask);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->imageSize(), reduced);
+        EXPECT_NE(manager.imageProcessor().getHandleId(photo->getId()->getId(), 0,
+                                                       ImageProcessingType::HRP),
+                  -1);
+        // Every band printed, HDR and depth over it.
+        uint32_t rows = 0;
+        for (const auto& made : printBands(manager, *photo, done, setting, printSize, 512)) {
+            ASSERT_NE(made, nullptr);
+            const auto part =
+                made->sourceRect().isZero() ? made : made->cropImage(made->sourceRect());
+            EXPECT_EQ(part->imageSize().width, printSize.width);
+            rows += part->imageSize().height;
+        }
+        EXPECT_EQ(rows, printSize.height);
+        manager.imageProcessor().releaseAllHandle();
+    }
+    manager.registerImageLoader(&loader);
 }
 
 TEST_F(PrintPath, ABandDoesNotWaitForAPreviewThatIsLoading) {

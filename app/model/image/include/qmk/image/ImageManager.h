@@ -108,8 +108,12 @@ public:
                            std::shared_ptr<ImageData>* out, const ImageRect& trim,
                            const Resolution& resolution, int imageItemId, int filterId,
                            ImageRotate rotate);
-    // Long side 1200 pixels: s = max(width, height) / 1200, each side / s
-    // truncated (smaller images are enlarged).
+    // The size of the copy the whole-image analyses (HDR pre-print, depth
+    // mask) are made on: a long side of exactly kReductionLongSide pixels,
+    // the largest the HDR analysis takes and the only one the depth analysis
+    // takes, and the other side in proportion, truncated (smaller images are
+    // enlarged).
+    static constexpr uint32_t kReductionLongSide = 1200;
     static ImageSize reductionImageSize(const ImageSize& full);
 
     bool clearCache(ImageCacheSystemID system, const ImageID& id);
