@@ -98,6 +98,17 @@ inline bool overlaps(const std::uint8_t* a, const std::uint8_t* b, std::size_t n
 // sample-by-sample loops they replace.
 
 // Plane 2k gets the high byte and plane 2k + 1 the low byte of sample k.
+template <typename Plane>
+inline void putSix(Plane p0, Plane p1, Plane p2, Plane p3, Plane p4, Plane p5, std::uint32_t i,
+                   std::uint16_t r, std::uint16_t g, std::uint16_t b) {
+    p0[i] = static_cast<std::uint8_t>(r >> 8);
+    p1[i] = static_cast<std::uint8_t>(r);
+    p2[i] = static_cast<std::uint8_t>(g >> 8);
+    p3[i] = static_cast<std::uint8_t>(g);
+    p4[i] = static_cast<std::uint8_t>(b >> 8);
+    p5[i] = static_cast<std::uint8_t>(b);
+}
+
 DP_VECTOR_CLONES void splitSix(const std::uint8_t* __restrict source, std::uint8_t* __restrict p0,
                                std::uint8_t* __restrict p1, std::uint8_t* __restrict p2,
                                std::uint8_t* __restrict p3, std::uint8_t* __restrict p4,
@@ -107,12 +118,7 @@ DP_VECTOR_CLONES void splitSix(const std::uint8_t* __restrict source, std::uint8
         std::memcpy(&r, source + 6 * std::size_t{i}, 2);
         std::memcpy(&g, source + 6 * std::size_t{i} + 2, 2);
         std::memcpy(&b, source + 6 * std::size_t{i} + 4, 2);
-        p0[i] = static_cast<std::uint8_t>(r >> 8);
-        p1[i] = static_cast<std::uint8_t>(r);
-        p2[i] = static_cast<std::uint8_t>(g >> 8);
-        p3[i] = static_cast<std::uint8_t>(g);
-        p4[i] = static_cast<std::uint8_t>(b >> 8);
-        p5[i] = static_cast<std::uint8_t>(b);
+        putSix(p0, p1, p2, p3, p4, p5, i, r, g, b);
     }
 }
 
@@ -400,12 +406,7 @@ std::uint32_t DistributePlane6_8bitx2::ConvertPlane(const DistributePlaneOutBufs
         const std::uint16_t r = sample16(source, 3 * i);
         const std::uint16_t g = sample16(source, 3 * i + 1);
         const std::uint16_t b = sample16(source, 3 * i + 2);
-        p0[i] = static_cast<std::uint8_t>(r >> 8);
-        p1[i] = static_cast<std::uint8_t>(r);
-        p2[i] = static_cast<std::uint8_t>(g >> 8);
-        p3[i] = static_cast<std::uint8_t>(g);
-        p4[i] = static_cast<std::uint8_t>(b >> 8);
-        p5[i] = static_cast<std::uint8_t>(b);
+        putSix(p0, p1, p2, p3, p4, p5, i, r, g, b);
     }
     return n;
 }
