@@ -20,6 +20,7 @@
 // The files live in a private folder of the user's cache folder and go when
 // the program ends. The colour module and the engine resources are taken
 // from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
+#include "HdrFileSource.h"
 #include "ImageBenchSupport.h"
 #include "PreProcessSettingDouble.h"
 #include "PrinterAppFilter.h"
@@ -165,6 +166,23 @@ std::shared_ptr<Image> fileImage(IImageLoader& loader, const std::string& path,
     return Image::create(*ImageID::create(0), spec, hrpOn);
 }
 
+// Every band of the print, top to bottom in kBandRows rows; the bytes made.
+uint64_t printBands(ImageManager& manager, const std::shared_ptr<PrintPreProcessedImages>& images,
+                    Image& image, const std::shared_ptr<ImageProcessSetting>& setting,
+                    ImageSize print) {
+    uint64_t made = 0;
+    for (int32_t top = 0; top < int32_t(print.height); top += kBandRows) {
+        const int32_t rows = std::min(kBandRows, int32_t(print.height) - top);
+        std::shared_ptr<ImageData> band;
+        if (manager.getPrintImageData(images, *image.getId(), print, setting, image, &band,
+                                      {0, top, int32_t(print.width), rows}, {300, 300}, 0, 0, 0)) {
+            throw std::runtime_error("a band failed");
+        }
+        made += band->dataSize();
+    }
+    return made;
+}
+
 // The print through the manager, band by band; returns the bytes made.
 uint64_t printInBands(ImageManager& manager, const Models& models, const std::string& path) {
     SingleConnectionProvider source;
@@ -177,39 +195,10 @@ uint64_t printInBands(ImageManager& manager, const Models& models, const std::st
         std::make_shared<PrintPreProcessedImages>(std::make_shared<PrintPreProcessingRequestParam>(
             *image->getId(), 0, Size(int32_t(kPrint.width), int32_t(kPrint.height)),
             Resolution{300, 300}, 0, BitDepth::Bits16, pre));
-    uint64_t made = 0;
-    for (int32_t top = 0; top < int32_t(kPrint.height); top += kBandRows) {
-        const int32_t rows = std::min(kBandRows, int32_t(kPrint.height) - top);
-        std::shared_ptr<ImageData> band;
-        if (manager.getPrintImageData(images, *image->getId(), kPrint, setting, *image, &band,
-                                      {0, top, int32_t(kPrint.width), rows}, {300, 300}, 0, 0, 0)) {
-            throw std::runtime_error("a band failed");
-        }
-        made += band->dataSize();
-    }
+    const uint64_t made = printBands(manager, images, *image, setting, kPrint);
     manager.registerImageLoader(nullptr);
     return made;
 }
-
-// The file source with the band HDR range a host delivers beside the pixels
-// of an HDR photo.
-struct HdrFileSource : SingleConnectionProvider {
-    unsigned int createImageData(const std::string& path, const ILImageSize& size,
-                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
-                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
-                                 BitDepth* depth,
-                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
-                                 ILImageSize* resultSize) override {
-        const unsigned int result =
-            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
-                                                      rowBytes, depth, additionalData, resultSize);
-        if (result == 0 && additionalData) {
-            additionalData->push_back(
-                std::make_shared<AdditionalData>(AdditionalDataType::HDR, 1, 0.05f, 1000.0f));
-        }
-        return result;
-    }
-};
 
 // The photo printed at its own size with HDR and depth on: the pre-print,
 // then every band. Returns the bytes made.
@@ -241,17 +230,7 @@ uint64_t printWithHdrAndDepth(ImageManager& manager, const Models& models,
             *setting, image, &images)) {
         throw std::runtime_error("the pre-print failed");
     }
-    uint64_t made = 0;
-    for (int32_t top = 0; top < int32_t(print.height); top += kBandRows) {
-        const int32_t rows = std::min(kBandRows, int32_t(print.height) - top);
-        std::shared_ptr<ImageData> band;
-        if (manager.getPrintImageData(images, *image->getId(), print, setting, *image, &band,
-                                      {0, top, int32_t(print.width), rows}, {300, 300}, 0, 0, 0)) {
-            throw std::runtime_error("a band failed");
-        }
-        made += band->dataSize();
-    }
-    return made;
+    return printBands(manager, images, *image, setting, print);
 }
 
 // One libjpeg-turbo decode of the whole file.

@@ -2,6 +2,7 @@
 // JPEG: pre-processing, the bands a page asks for (put together they equal
 // the print made as one band, also with contrast and depth reproduction),
 // what a band loads, the failures and the processing names.
+#include "HdrFileSource.h"
 #include "ImageFileFixture.h"
 #include "PipelineFixture.h"
 #include "PreProcessSettingDouble.h"
@@ -420,26 +421,6 @@ model::testing::Picture cameraPicture(uint32_t width, uint32_t height) {
     }
     return p;
 }
-
-// The file source with the band HDR range a host delivers beside the pixels
-// of an HDR photo.
-struct HdrFileSource : SingleConnectionProvider {
-    unsigned int createImageData(const std::string& path, const ILImageSize& size,
-                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
-                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
-                                 BitDepth* depth,
-                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
-                                 ILImageSize* resultSize) override {
-        const unsigned int result =
-            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
-                                                      rowBytes, depth, additionalData, resultSize);
-        if (result == 0 && additionalData) {
-            additionalData->push_back(
-                std::make_shared<AdditionalData>(AdditionalDataType::HDR, 1, 0.05f, 1000.0f));
-        }
-        return result;
-    }
-};
 
 // The analyses of HDR printing and depth reproduction take a copy of the
 // whole image with a long side of at most (HDR) or exactly (depth) 1200
