@@ -29,6 +29,18 @@ std::shared_ptr<SendJobList> g_instance;
 
 constexpr auto kOrderRetryInterval = std::chrono::milliseconds(100);
 
+template <typename Stamp> std::optional<Stamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return Stamp{static_cast<unsigned long long>(status.st_dev),
+                 static_cast<unsigned long long>(status.st_ino),
+                 static_cast<long long>(status.st_size),
+                 static_cast<long long>(status.st_ctim.tv_sec),
+                 static_cast<long long>(status.st_ctim.tv_nsec)};
+}
+
 SendJobTaskStatus convertFromSendStatus(PrintJobInfo::SendStatus status) {
     switch (status) {
     case PrintJobInfo::SendStatus::WAIT:
@@ -181,6 +193,7 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         monitor = monitor_;
         jobs_.clear();
         canceled_.clear();
+        canceledOnArrival_.clear();
         notPrinted_.clear();
         jobDirectory_ = spool;
     }
@@ -405,17 +418,29 @@ void SendJobList::notifyJobDirectoryChanged(const std::string& path) {
     }
     ::unlink((spool + "/" + kReadyMarkerName).c_str());
 
+    const std::string printJob = jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
+    const bool isPrintJob = itemName == PrintJobFileManager::kPrintJobFileName;
+    // Taken before the read: a write after it then counts as a change.
+    const std::optional<FileStamp> stamp = isPrintJob ? stampOf<FileStamp>(printJob) : std::nullopt;
     SendJobInfo info;
-    const bool read = itemName == PrintJobFileManager::kPrintJobFileName &&
-                      getSendJobInfoFromFile(info, jobDirectory);
+    const bool read = isPrintJob && getSendJobInfoFromFile(info, jobDirectory);
+    const bool cancel = read && info.status() == SendJobTaskStatus::CANCELING;
     {
         std::lock_guard guard(mutex_);
         struct stat status {};
-        const std::string printJob = jobDirectory + "/" + PrintJobFileManager::kPrintJobFileName;
         const bool gone = ::lstat(printJob.c_str(), &status) != 0;
         if (jobs_.count(jobDirectory) != 0) {
-            if ((read && info.status() == SendJobTaskStatus::CANCELING) || gone) {
+            // A new job folder's file may be reported twice (by its watch and
+            // by the scan that starts the watch): the second report of the
+            // file that listed a job as cancelled does not drop it.
+            const auto arrived = canceledOnArrival_.find(jobDirectory);
+            if (cancel && !gone && arrived != canceledOnArrival_.end() && stamp &&
+                *stamp == arrived->second) {
+                return;
+            }
+            if (cancel || gone) {
                 jobs_.erase(jobDirectory);
+                canceledOnArrival_.erase(jobDirectory);
                 if (!gone) {
                     canceled_.insert(jobDirectory);
                 }
@@ -434,8 +459,13 @@ void SendJobList::notifyJobDirectoryChanged(const std::string& path) {
         }
     }
     if (read) {
-        if (info.status() == SendJobTaskStatus::CANCELING) {
+        if (cancel) {
             info.setStatus(SendJobTaskStatus::CANCELED);
+            if (stamp) {
+                // Kept before the job is listed, so no report can come between.
+                std::lock_guard guard(mutex_);
+                canceledOnArrival_.insert_or_assign(jobDirectory, *stamp);
+            }
         }
         insertInOrder(jobDirectory, info, false);
     }

@@ -82,6 +82,16 @@ public:
     static std::string spoolFolderPath();
 
 private:
+    // Which write of a file this is: every write replaces the file whole.
+    struct FileStamp {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long changedSeconds = 0;
+        long long changedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
     SendJobList();
 
     void notifyJobDirectoryChanged(const std::string& path);
@@ -106,6 +116,9 @@ private:
     // Job folders dropped because their file said CANCEL, until their
     // "print.job" goes: never listed again.
     std::set<std::string> canceled_;
+    // Jobs listed as cancelled on arrival, with the stamp of the "print.job"
+    // that listed them: a report of that same file is not their next change.
+    std::map<std::string, FileStamp> canceledOnArrival_;
     JobMap notPrinted_;
     JobListChangedCallback callback_;
     std::atomic<bool> stopping_{false};
