@@ -1,7 +1,9 @@
+#include "HostSocket.h"
 #include "HostValue.h"
 #include "HostWireCodec.h"
 #include "JpegFixture.h"
 #include "ScriptedHost.h"
+#include "qmk/common/PathUtil.h"
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/imagesource/ConnectionProviderFactory.h"
@@ -17,6 +19,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -521,6 +524,18 @@ TEST(HostConnection, OpensOnlyOnePlainNameInTheRuntimeFolder) {
         EXPECT_EQ(HostConnection::open(name), nullptr) << name;
     }
     EXPECT_EQ(HostConnection::open("no-host-listens-here"), nullptr);
+
+    // A host listening in the runtime folder, its socket private.
+    const std::string name = "host-" + std::to_string(::getpid()) + ".socket";
+    const std::string path = PathUtil::appendPathComponent(PathUtil::getRuntimeDirectory(), name);
+    const int listener = HostSocket::listen(path);
+    ASSERT_GE(listener, 0);
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_NE(HostConnection::open(name), nullptr);
+    ::close(listener);
+    ::unlink(path.c_str());
 }
 
 TEST(HostConnection, RefusesAHostOfAnotherUser) {
