@@ -3,6 +3,7 @@
 
 #include "HostImageFormats.h"
 #include "HostWireCodec.h"
+#include "ImageFileReader.h"
 #include "qmk/imagesource/ConnectionProviderUtils.h"
 #include "qmk/imagesource/HostConnection.h"
 
@@ -331,7 +332,9 @@ unsigned int HostCalls::readPixels(const HostValue& data, ColorFormat format,
     // The pipeline strides by the width: the rows are kept packed.
     const std::uint64_t packed =
         std::uint64_t{width} * samplesPerPixel(format) * bytesPerSample(delivered);
-    if (hostRowBytes < packed || std::uint64_t{hostRowBytes} * height > available) {
+    // No larger image can be printed, as for files (ImageFileReader.h).
+    if (std::uint64_t{width} * height > imagefile::kMaxImagePixels || hostRowBytes < packed ||
+        std::uint64_t{hostRowBytes} * height > available) {
         return ILResult::ReadFailed;
     }
     const std::uint64_t total = packed * height;

@@ -81,8 +81,8 @@ public:
     // The pixel reply's rows, packed to the width (rows with slack bytes
     // lose them). 3 when its rows are shorter than the width's pixels, or
     // its rows (bytes per row times height) need more than the bytes given
-    // ("ImageDataSize", at most the data held). The outputs are set only on
-    // success.
+    // ("ImageDataSize", at most the data held), or for more pixels than a
+    // file may have. The outputs are set only on success.
     static unsigned int readPixels(const HostValue& data, ColorFormat format,
                                    std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
                                    BitDepth* depth, ILImageSize* resultSize);

@@ -18,6 +18,7 @@
 #include <map>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -327,6 +328,16 @@ TEST_F(HostSources, PixelRowsAreCheckedAgainstTheBytesGiven) {
             EXPECT_EQ(p.pixels, nullptr) << c.what;
         }
     }
+
+    // More pixels than a file may have, in a memfd that holds their rows
+    // (sparse, so nothing is written).
+    answerInfo(hostDictionary({{hostwire::kColorModeKey, HostValue::integer(2)}}));
+    const int fd = ::memfd_create("huge", MFD_CLOEXEC);
+    ASSERT_EQ(::ftruncate(fd, off_t{50000} * 50000), 0);
+    answerPixels(pixelDictionary(50000, 50000, 50000,
+                                 HostValue::shared(HostValue::SharedBlock::adopt(fd)),
+                                 std::uint64_t{50000} * 50000));
+    EXPECT_EQ(hostPixels(*ps_, 1, {50000, 50000}).result, 3u);
 }
 
 TEST_F(HostSources, RowsWithSlackArrivePackedAndLoadThroughThePipeline) {
