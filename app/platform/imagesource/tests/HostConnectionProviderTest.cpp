@@ -41,7 +41,7 @@ HostValue hostDictionary(std::initializer_list<std::pair<const char*, HostValue>
     return d;
 }
 
-// "a", "b", ... as many bytes as asked.
+// A byte pattern of that length; the seed shifts it.
 std::string hostBytes(std::size_t count, unsigned seed = 0) {
     std::string s(count, '\0');
     for (std::size_t i = 0; i < count; ++i) {
