@@ -1,12 +1,14 @@
 #include "qmk/imagesource/ConnectionProviderFactory.h"
 
 #include "qmk/imagesource/LRConnectionProvider.h"
+#include "qmk/imagesource/PSConnectionProvider.h"
+#include "qmk/imagesource/RWLConnectionProvider.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 
 namespace qmk::model {
 
 std::shared_ptr<ConnectionProvider>
-ConnectionProviderFactory::createConnectionProvider(LaunchAppType type, void*,
+ConnectionProviderFactory::createConnectionProvider(LaunchAppType type, void* connection,
                                                     const std::string& folder) {
     switch (type) {
     case LaunchAppType::Files:
@@ -14,8 +16,9 @@ ConnectionProviderFactory::createConnectionProvider(LaunchAppType type, void*,
     case LaunchAppType::LightroomFolder:
         return std::make_shared<LRConnectionProvider>(folder);
     case LaunchAppType::RawDevelopmentHost:
+        return std::make_shared<RWLConnectionProvider>(connection);
     case LaunchAppType::Photoshop:
-        return {};
+        return std::make_shared<PSConnectionProvider>(connection);
     }
     return {};
 }

@@ -18,9 +18,8 @@ TEST(ConnectionProviderFactory, MakesTheFileSourceForFilesOpenedDirectly) {
     EXPECT_EQ(loader->getImageCount(&count), 0u);
 }
 
-TEST(ConnectionProviderFactory, OtherLaunchKindsGiveNothingYet) {
-    // 0 and 2 are the host sources, not available yet; 4 and more are no kind.
-    for (int32_t kind : {0, 2, 4, 5, 1000, -1}) {
+TEST(ConnectionProviderFactory, OtherLaunchKindsGiveNothing) {
+    for (int32_t kind : {4, 5, 1000, -1}) {
         int proxy = 0;
         EXPECT_EQ(ConnectionProviderFactory::createConnectionProvider(LaunchAppType(kind), &proxy,
                                                                       "/srv/handoff"),

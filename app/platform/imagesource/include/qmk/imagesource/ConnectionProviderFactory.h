@@ -13,9 +13,10 @@ namespace qmk::model {
 class ConnectionProviderFactory {
 public:
     // Launch kind 3 gives the file source, 1 the Lightroom hand-off source of
-    // the folder. The host sources (0 the RAW-development host, 2 the
-    // Photoshop plug-in) are not available yet and give, like any other
-    // kind, an empty pointer.
+    // the folder, 2 the Photoshop plug-in's source and 0 the RAW-development
+    // host's, both over connection (a HostConnection, which the caller keeps
+    // alive; null when none could be made, and every host call then fails).
+    // Any other kind gives an empty pointer.
     static std::shared_ptr<ConnectionProvider>
     createConnectionProvider(LaunchAppType type, void* connection, const std::string& folder);
 };
