@@ -6,7 +6,7 @@
 
 #include "qmk/color/ColorPropertyIds.h"
 #include "qmk/color/MonochromeData.h"
-#include "qmk/color/ToneCurve.h"
+#include "qmk/color/ToneCurveSet.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
