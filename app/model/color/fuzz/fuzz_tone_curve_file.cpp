@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         // Grayscale keeps only the gray curve of a file.
-        const bool same = isColor ? back->isEqual(*curves)
-                                  : back->getGray()->isEqual(*curves->getGray());
+        const bool same =
+            isColor ? back->isEqual(*curves) : back->getGray()->isEqual(*curves->getGray());
         if (!same) {
             std::abort();
         }

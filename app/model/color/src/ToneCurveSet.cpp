@@ -123,10 +123,11 @@ int ToneCurveSet::load(const std::string& path, bool isColor) {
         {ToneCurveFile::KEY_RED, isColor ? getRed() : nullptr},
     }};
     std::vector<std::pair<std::shared_ptr<ToneCurve>, Anchors>> changes;
-    for (const auto& [key, points] : entries) {
+    for (const auto& entry : entries) {
+        const std::string& key = entry.first;
         const auto target = std::find_if(targets.begin(), targets.end(),
-                                         [&key](const auto& entry) { return key == entry.first; });
-        Anchors anchors = anchorsOf(points);
+                                         [&key](const auto& to) { return key == to.first; });
+        Anchors anchors = anchorsOf(entry.second);
         if (target == targets.end() || !ToneCurve::isValidAnchors(anchors)) {
             return ToneCurveFile::kMalformed;
         }

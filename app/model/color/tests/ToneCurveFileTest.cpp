@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         const char* cache = std::getenv("XDG_CACHE_HOME");
         ASSERT_NE(cache, nullptr);
-        folder_ = fs::path(cache) /
-                  ("tone-curves-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::path(cache) / ("tone-curves-" + std::to_string(::getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         ASSERT_TRUE(fs::create_directories(folder_));
         curves_ = CorrectionSettings::create()->getToneCurves();
@@ -103,8 +103,8 @@ TEST_F(ToneCurveFileTest, LoadsWellFormedFilesIntoTheCurvesOfTheMode) {
          identity, identity},
         {"last line without LF", "ToneCurveMaster=0,5 255,250", true, "0,5 255,250 ", identity,
          identity},
-        {"second of two equal keys", "ToneCurveRed=0,1 255,1\r\nToneCurveRed=0,2 255,2\r\n",
-         true, identity, "0,2 255,2 ", identity},
+        {"second of two equal keys", "ToneCurveRed=0,1 255,1\r\nToneCurveRed=0,2 255,2\r\n", true,
+         identity, "0,2 255,2 ", identity},
         {"empty file", "", true, identity, identity, identity},
         {"signs and leading blanks", "ToneCurveMaster=+0,\t5 255,250\r\n", true, "0,5 255,250 ",
          identity, identity},
