@@ -72,8 +72,7 @@ int CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettings
 
     int result = kApplied;
     if (data.currentMonochroContrasty.isValid()) {
-        auto contrast =
-            findById(s.getMonochroContrastyList(), data.currentMonochroContrasty.id);
+        auto contrast = findById(s.getMonochroContrastyList(), data.currentMonochroContrasty.id);
         if (!contrast) {
             // The image pipeline reads the current contrast's id unchecked,
             // so it never becomes empty.

@@ -79,16 +79,14 @@ TEST(CorrectionSettings, AfterCreateHoldsTheDefaultsPresetsAndChannels) {
     ASSERT_EQ(s->getMonochroContrastyList().size(), 5u);
     EXPECT_EQ(s->getMonochroContrastyList()[0]->getId(), -3);
     const auto curves = s->getToneCurves();
-    for (const auto& curve :
-         {curves->getRgb(), curves->getRed(), curves->getGreen(), curves->getBlue(),
-          curves->getGray()}) {
+    for (const auto& curve : {curves->getRgb(), curves->getRed(), curves->getGreen(),
+                              curves->getBlue(), curves->getGray()}) {
         ASSERT_EQ(curve->getAnchors().size(), 2u);
         EXPECT_EQ(*curve->getAnchors()[0], Point(0, 0));
         EXPECT_EQ(*curve->getAnchors()[1], Point(255, 255));
     }
     EXPECT_EQ(curves->getGray()->getName(), "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_GRAY");
-    EXPECT_EQ(CorrectionSettings::getToneCurveChannelName(static_cast<ToneCurveChannelID>(9)),
-              "");
+    EXPECT_EQ(CorrectionSettings::getToneCurveChannelName(static_cast<ToneCurveChannelID>(9)), "");
     EXPECT_FALSE(s->isCurrentClearCoatExceptionWhite());
 }
 
