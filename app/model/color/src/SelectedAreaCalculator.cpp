@@ -58,12 +58,17 @@ PointDouble SelectedAreaCalculator::getCornerEdgePoint(const RectDouble& r, Corn
     return {r.getLeft(), r.getTop()};
 }
 
-SelectedAreaCalculator::CornerEdge SelectedAreaCalculator::getOppositeCornerEdge(CornerEdge handle) {
+SelectedAreaCalculator::CornerEdge
+SelectedAreaCalculator::getOppositeCornerEdge(CornerEdge handle) {
     static const std::unordered_map<CornerEdge, CornerEdge> opposites = {
-        {CornerEdge::TopLeft, CornerEdge::BottomRight}, {CornerEdge::TopRight, CornerEdge::BottomLeft},
-        {CornerEdge::BottomRight, CornerEdge::TopLeft}, {CornerEdge::BottomLeft, CornerEdge::TopRight},
-        {CornerEdge::Top, CornerEdge::Bottom},          {CornerEdge::Left, CornerEdge::Right},
-        {CornerEdge::Right, CornerEdge::Left},          {CornerEdge::Bottom, CornerEdge::Top},
+        {CornerEdge::TopLeft, CornerEdge::BottomRight},
+        {CornerEdge::TopRight, CornerEdge::BottomLeft},
+        {CornerEdge::BottomRight, CornerEdge::TopLeft},
+        {CornerEdge::BottomLeft, CornerEdge::TopRight},
+        {CornerEdge::Top, CornerEdge::Bottom},
+        {CornerEdge::Left, CornerEdge::Right},
+        {CornerEdge::Right, CornerEdge::Left},
+        {CornerEdge::Bottom, CornerEdge::Top},
     };
     const auto it = opposites.find(handle);
     return it == opposites.end() ? CornerEdge::TopLeft : it->second;
@@ -353,8 +358,9 @@ PointDouble SelectedAreaCalculator::calcResizeKnobPoint(const RectDouble& r, Cor
         break;
     case CornerEdge::Left:
         // Held against the right border.
-        x = r.getRight() - ((r.getRight() - point.getX()) - (reference.getX() - startPoint.getX())) *
-                               start.getWidth() / (start.getRight() - reference.getX());
+        x = r.getRight() -
+            ((r.getRight() - point.getX()) - (reference.getX() - startPoint.getX())) *
+                start.getWidth() / (start.getRight() - reference.getX());
         x = std::min(x, r.getRight());
         break;
     case CornerEdge::Bottom:
@@ -379,13 +385,10 @@ PointDouble SelectedAreaCalculator::calcResizeKnobPoint(const RectDouble& r, Cor
     return {x, y};
 }
 
-RectDouble SelectedAreaCalculator::moveAndResize(const RectDouble& r, ContactEdge& contact,
-                                                 const SizeDouble& imageSize,
-                                                 const SizeDouble& minimum, double a,
-                                                 bool keepAspectRatio, const RectDouble& start,
-                                                 const PointDouble& startPoint,
-                                                 const PointDouble& point,
-                                                 const PointDouble& reference) {
+RectDouble SelectedAreaCalculator::moveAndResize(
+    const RectDouble& r, ContactEdge& contact, const SizeDouble& imageSize,
+    const SizeDouble& minimum, double a, bool keepAspectRatio, const RectDouble& start,
+    const PointDouble& startPoint, const PointDouble& point, const PointDouble& reference) {
     const RectDouble bound(0, 0, imageSize.getWidth(), imageSize.getHeight());
     // At its full size again the rectangle is no longer held.
     if (start.getWidth() > 0 && start.getHeight() > 0 &&
@@ -394,7 +397,8 @@ RectDouble SelectedAreaCalculator::moveAndResize(const RectDouble& r, ContactEdg
         contact = ContactEdge::None;
     }
     const PointDouble origin = calcMoveOrigin(r, contact, start, startPoint, point, reference);
-    const RectDouble moved = createMoveRect(r, origin, contact, bound, contact == ContactEdge::None);
+    const RectDouble moved =
+        createMoveRect(r, origin, contact, bound, contact == ContactEdge::None);
     if (contact == ContactEdge::None) {
         return moved;
     }
@@ -403,8 +407,7 @@ RectDouble SelectedAreaCalculator::moveAndResize(const RectDouble& r, ContactEdg
     const CornerEdge freeEdge = getOppositeCornerEdge(held);
     const PointDouble knob =
         calcResizeKnobPoint(moved, freeEdge, start, startPoint, point, reference);
-    RectDouble q =
-        createResizeRect(moved, freeEdge, knob, imageSize, minimum, a, keepAspectRatio);
+    RectDouble q = createResizeRect(moved, freeEdge, knob, imageSize, minimum, a, keepAspectRatio);
     if (std::round(q.getWidth()) > std::round(start.getWidth()) ||
         std::round(q.getHeight()) > std::round(start.getHeight())) {
         q.setWidth(start.getWidth());

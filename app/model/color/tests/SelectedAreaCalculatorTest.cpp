@@ -42,9 +42,15 @@ TEST(SelectedAreaCalculator, SelectKeepsTheAnchorCornerAndFitsTheImage) {
         {"bottom-right", {100, 100, 300, 100}, CornerEdge::BottomRight, true, {100, 0, 300, 200}},
         {"top-left", {100, 100, 300, 100}, CornerEdge::TopLeft, true, {100, 100, 300, 200}},
         {"top edge", {100, 100, 300, 100}, CornerEdge::Top, true, {175, 100, 150, 100}},
-        {"clipped width limits", {2900, 100, 300, 100}, CornerEdge::TopLeft, true,
+        {"clipped width limits",
+         {2900, 100, 300, 100},
+         CornerEdge::TopLeft,
+         true,
          {2900, 100, 100, 200.0 / 3}},
-        {"free ratio is clipped only", {2900, -50, 300, 100}, CornerEdge::TopLeft, false,
+        {"free ratio is clipped only",
+         {2900, -50, 300, 100},
+         CornerEdge::TopLeft,
+         false,
          {2900, 0, 100, 50}},
         {"empty", {0, 0, 0, 0}, CornerEdge::TopLeft, true, {0, 0, 0, 0}},
         {"no height", {10, 10, 50, 0}, CornerEdge::TopLeft, false, {0, 0, 0, 0}},
@@ -106,9 +112,9 @@ TEST(SelectedAreaCalculator, DragAgainstTheBorderSqueezesAndGrowsBack) {
     RectDouble current = start;
     ContactEdge contact = ContactEdge::None;
     for (const auto& step : steps) {
-        current = SelectedAreaCalculator::moveAndResize(current, contact, kImage,
-                                                        areaSize(300, 200), 1.25, true, start,
-                                                        grip, step.point, grip);
+        current =
+            SelectedAreaCalculator::moveAndResize(current, contact, kImage, areaSize(300, 200),
+                                                  1.25, true, start, grip, step.point, grip);
         expectRect(current, step.expected, std::to_string(step.point.getX()));
         EXPECT_EQ(contact, step.contact) << step.point.getX();
     }

@@ -1,6 +1,6 @@
 // The colour management as the corrections read it: whether the current
-// colour mode prints in colour or in grayscale. Implemented by the colour
-// management.
+// colour mode prints in colour or in grayscale. For the colour management
+// to implement; tests use a double.
 #pragma once
 
 namespace qmk::model {

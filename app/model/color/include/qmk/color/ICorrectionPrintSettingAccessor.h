@@ -1,6 +1,6 @@
 // The print settings as the corrections read them: whether the printer and
-// paper allow monochrome toning, and the clear coat. Implemented by the print
-// settings.
+// paper allow monochrome toning, and the clear coat. For the print settings
+// model to implement; tests use a double.
 #pragma once
 
 #include "qmk/color/IClearCoatInfoProvider.h"
