@@ -1,43 +1,66 @@
-// The corrections: the presets built at creation, copies, the coupling of
-// the monochrome tone and point, and equality of what reaches the pixels.
+// The corrections: the presets built at creation, copies, equality of what
+// reaches the pixels, the relations to the colour management and the print
+// settings, and the forwarding to the coupling, channel and favourite parts.
 #include "qmk/color/CorrectionSettings.h"
 
-#include "qmk/color/IClearCoatInfoProvider.h"
+#include "CorrectionFavoriteSerializer.h"
+#include "MonochromeToneCoupling.h"
+#include "ToneCurveChannelMemory.h"
+
+#include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ICorrectionPrintSettingAccessor.h"
+#include "qmk/common/ResourceManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 namespace qmk::model {
 
 namespace {
 
-// Restores a flag when the scope ends, also when an exception passes.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value)
-        : flag_(flag)
-        , saved_(flag) {
-        flag_ = value;
-    }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
+constexpr int kToneCurveFileUnreadable = 14;
 
-private:
-    bool& flag_;
-    bool saved_;
-};
+// The properties hold 16 bits; a value beyond them is kept at the nearest end
+// rather than wrapped to the other sign.
+int16_t stored(int value) {
+    return static_cast<int16_t>(std::clamp<int>(value, std::numeric_limits<int16_t>::min(),
+                                                std::numeric_limits<int16_t>::max()));
+}
+
+const std::unordered_map<ToneCurveChannelID, const char*>& toneCurveNames() {
+    static const std::unordered_map<ToneCurveChannelID, const char*> names = {
+        {ToneCurveChannelID::RGB, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_RGB"},
+        {ToneCurveChannelID::Red, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_RED"},
+        {ToneCurveChannelID::Green, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_GREEN"},
+        {ToneCurveChannelID::Blue, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_BLUE"},
+        {ToneCurveChannelID::Gray, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_GRAY"},
+    };
+    return names;
+}
 
 bool samePoint(const std::shared_ptr<Point>& a, const std::shared_ptr<Point>& b) {
     return a == b || (a && b && a->isEqual(*b));
 }
 
-} // namespace
-
-bool MonochroToneData::isEqual(const MonochroToneData& other) const {
-    return getId() == other.getId() && getName() == other.getName() &&
-           samePoint(getPoint(), other.getPoint());
+template <class List, class ID> typename List::value_type entryWithId(const List& list, ID id) {
+    for (const auto& entry : list) {
+        if (entry && entry->getId() == id) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
+} // namespace
+
+CorrectionSettings::CorrectionSettings()
+    : coupling_(std::make_unique<MonochromeToneCoupling>(*this))
+    , channels_(std::make_unique<ToneCurveChannelMemory>(*this))
+    , favorite_(std::make_unique<CorrectionFavoriteSerializer>(*this)) {}
+
 CorrectionSettings::CorrectionSettings(const CorrectionSettings& other)
-    : CorrectionSettingsBase() {
+    : CorrectionSettings() {
     copyFrom(other, true);
 }
 
@@ -68,32 +91,73 @@ std::shared_ptr<CorrectionSettings> CorrectionSettings::clone(bool withToneCurve
     return settings;
 }
 
+std::string CorrectionSettings::getToneCurveChannelName(ToneCurveChannelID channel) {
+    const auto& names = toneCurveNames();
+    const auto it = names.find(channel);
+    return it == names.end() ? std::string() : ResourceManager::getString(it->second);
+}
+
 void CorrectionSettings::initialize() {
     CorrectionSettingsBase::initialize();
     auto curves = getToneCurves();
-    curves->setRgb(ToneCurve::create(ToneCurveChannelID::RGB, {}));
-    curves->setRed(ToneCurve::create(ToneCurveChannelID::Red, {}));
-    curves->setGreen(ToneCurve::create(ToneCurveChannelID::Green, {}));
-    curves->setBlue(ToneCurve::create(ToneCurveChannelID::Blue, {}));
-    curves->setGray(ToneCurve::create(ToneCurveChannelID::Gray, {}));
+    const auto curve = [](ToneCurveChannelID channel) {
+        return ToneCurve::create(channel, getToneCurveChannelName(channel));
+    };
+    curves->setRgb(curve(ToneCurveChannelID::RGB));
+    curves->setRed(curve(ToneCurveChannelID::Red));
+    curves->setGreen(curve(ToneCurveChannelID::Green));
+    curves->setBlue(curve(ToneCurveChannelID::Blue));
+    curves->setGray(curve(ToneCurveChannelID::Gray));
 
+    struct TonePreset {
+        MonochromeID id;
+        const char* key;
+        int x;
+    };
+    static constexpr TonePreset kTones[] = {
+        {monochrome_tone::ColorTone, "IDS_MAIN_CORRECTION_TONE_COLORTONE", -30},
+        {monochrome_tone::BlackWhite, "IDS_MAIN_CORRECTION_TONE_BLACKWHITE", 0},
+        {monochrome_tone::WarmTone, "IDS_MAIN_CORRECTION_TONE_WARMTONE", 30},
+        {monochrome_tone::Custom, "IDS_MAIN_CORRECTION_TONE_CUSTOM", 0},
+    };
     MonochroToneList tones;
-    for (const auto& [id, x] : {std::pair{1, -30}, {2, 0}, {3, 30}, {4, 0}}) {
+    for (const auto& preset : kTones) {
         auto tone = MonochroToneData::create();
-        tone->setId(id);
-        tone->setPoint(Point::create(x, 0));
+        tone->setId(preset.id);
+        tone->setName(ResourceManager::getString(preset.key));
+        tone->setPoint(Point::create(preset.x, 0));
         tones.push_back(tone);
     }
     setMonochroToneList(std::move(tones));
+
+    struct ContrastPreset {
+        MonochromeContrastyID id;
+        const char* key;
+    };
+    static constexpr ContrastPreset kContrasts[] = {
+        {monochrome_contrasty::Soft, "IDS_MAIN_CORRECTION_MONOTONE_SOFT"},
+        {monochrome_contrasty::Normal, "IDS_MAIN_CORRECTION_MONOTONE_NORMAL"},
+        {monochrome_contrasty::WeakContrasty, "IDS_MAIN_CORRECTION_MONOTONE_WEAK_CONTRASTY"},
+        {monochrome_contrasty::Contrasty, "IDS_MAIN_CORRECTION_MONOTONE_CONTRASTY"},
+        {monochrome_contrasty::StrongContrasty, "IDS_MAIN_CORRECTION_MONOTONE_STRONG_CONTRASTY"},
+    };
     MonochroContrastyList contrasts;
-    for (int id = -3; id <= 1; ++id) {
+    for (const auto& preset : kContrasts) {
         auto contrast = MonochromeContrastyData::create();
-        contrast->setId(id);
+        contrast->setId(preset.id);
+        contrast->setName(ResourceManager::getString(preset.key));
         contrasts.push_back(contrast);
     }
     setMonochroContrastyList(std::move(contrasts));
     resetCorrection();
     resetToneCurves();
+}
+
+void CorrectionSettings::initializeAtStartup(const IColorManagementAccessor& colorManagement,
+                                             const ICorrectionPrintSettingAccessor& printSettings) {
+    colorManagement_ = &colorManagement;
+    printSettings_ = &printSettings;
+    clearCoat_ = &printSettings;
 }
 
 void CorrectionSettings::initializeToDefault() {
@@ -106,32 +170,88 @@ void CorrectionSettings::initializeToDefault() {
     setShadow(0);
     setApplyDarkerTone(false);
     setDarkerToneValue(2);
-    for (const auto& tone : getMonochroToneList()) {
-        if (tone && tone->getId() == 2) {
-            setCurrentMonochroTone(tone);
-            break;
-        }
+    if (auto tone = entryWithId(getMonochroToneList(), monochrome_tone::BlackWhite)) {
+        setCurrentMonochroTone(tone);
     }
-    for (const auto& contrast : getMonochroContrastyList()) {
-        if (contrast && contrast->getId() == 0) {
-            setCurrentMonochroContrasty(contrast);
-            break;
-        }
+    if (auto contrast = entryWithId(getMonochroContrastyList(), monochrome_contrasty::Contrasty)) {
+        setCurrentMonochroContrasty(contrast);
     }
 }
 
 void CorrectionSettings::resetToneCurves() {
-    setCurrentToneCurveChannelID(ToneCurveChannelID::RGB);
-    setCurrentColorToneCurveChannelID(ToneCurveChannelID::RGB);
-    setCurrentMonoToneCurveChannelID(ToneCurveChannelID::Gray);
+    channels_->reset(colorManagement_ && colorManagement_->isMonochrome());
     if (auto curves = getToneCurves()) {
         curves->reset();
     }
 }
 
+void CorrectionSettings::resetToneCurveIndex() {
+    setToneCurveResetFlag(true);
+    setToneCurveResetFlag(false);
+}
+
+void CorrectionSettings::addObserverRecursiveForToneCurve(Observer* observer) {
+    if (auto curves = getToneCurves()) {
+        curves->addObserverRecursive(observer);
+    }
+}
+
+void CorrectionSettings::removeObserverRecursiveFromToneCurve(Observer* observer) {
+    if (auto curves = getToneCurves()) {
+        curves->removeObserverRecursive(observer);
+    }
+}
+
+bool CorrectionSettings::isColor() const {
+    return !colorManagement_ || colorManagement_->isColor();
+}
+
+void CorrectionSettings::changeCurrentToneCurveChannelID(ToneCurveChannelID channel) {
+    channels_->change(channel, isColor());
+}
+
+void CorrectionSettings::updateCurrentColorToneCurveChannelID() {
+    if (!isDeserializingFavorite_) {
+        channels_->restore(isColor());
+    }
+}
+
+int CorrectionSettings::loadFromToneCurveFile(const std::string& path) {
+    const auto curves = getToneCurves();
+    return curves ? curves->load(path, isColor()) : kToneCurveFileUnreadable;
+}
+
+bool CorrectionSettings::saveToToneCurveFile(const std::string& path) const {
+    const auto curves = getToneCurves();
+    return curves && curves->save(path, isColor());
+}
+
+int CorrectionSettings::serializeFavorite(favorite::CorrectionSettingsData& data) const {
+    favorite_->serialize(data);
+    return 0;
+}
+
+bool CorrectionSettings::canDeserializeFavorite(const favorite::CorrectionSettingsData& data,
+                                                bool isCollabRelationFavorite) const {
+    return isCollabRelationFavorite || data.isValid();
+}
+
+void CorrectionSettings::deserializeToDefault() {
+    initializeToDefault();
+    resetToneCurves();
+    resetToneCurveIndex();
+}
+
+int CorrectionSettings::deserializeFavorite(const favorite::CorrectionSettingsData& data,
+                                            bool isCollabRelationFavorite) {
+    if (isCollabRelationFavorite) {
+        deserializeToDefault();
+        return 0;
+    }
+    return favorite_->deserialize(data);
+}
+
 void CorrectionSettings::copyFrom(const CorrectionSettings& other, bool withToneCurves) {
-    FlagScope tone(isSettingMonochroTone_, isSettingMonochroTone_);
-    FlagScope point(isSettingMonochromePoint_, isSettingMonochromePoint_);
     setColorBalanceC(other.getColorBalanceC());
     setColorBalanceY(other.getColorBalanceY());
     setColorBalanceM(other.getColorBalanceM());
@@ -142,20 +262,26 @@ void CorrectionSettings::copyFrom(const CorrectionSettings& other, bool withTone
     setApplyDarkerTone(other.getApplyDarkerTone());
     setDarkerToneValue(other.getDarkerToneValue());
     setMonochroToneList(other.getMonochroToneList());
-    isSettingMonochroTone_ = true;
-    setCurrentMonochroTone(other.getCurrentMonochroTone());
-    setMonochroContrastyList(other.getMonochroContrastyList());
-    setCurrentMonochroContrasty(other.getCurrentMonochroContrasty());
-    setCanMonochromeTone(other.getCanMonochromeTone());
-    isSettingMonochromePoint_ = true;
-    const auto otherPoint = other.getMonochromePoint();
-    setMonochromePoint(otherPoint ? otherPoint->clone() : nullptr);
+    {
+        // The other's tone and point as they are, without the coupling
+        // rewriting one from the other.
+        const auto holdTone = coupling_->whileSettingTone();
+        setCurrentMonochroTone(other.getCurrentMonochroTone());
+        setMonochroContrastyList(other.getMonochroContrastyList());
+        setCurrentMonochroContrasty(other.getCurrentMonochroContrasty());
+        setCanMonochromeTone(other.getCanMonochromeTone());
+        const auto holdPoint = coupling_->whileSettingPoint();
+        const auto otherPoint = other.getMonochromePoint();
+        setMonochromePoint(otherPoint ? otherPoint->clone() : nullptr);
+    }
     if (withToneCurves) {
         const auto curves = other.getToneCurves();
         setToneCurves(curves ? curves->clone() : nullptr);
         setCurrentToneCurveChannelID(other.getCurrentToneCurveChannelID());
         setCurrentColorToneCurveChannelID(other.getCurrentColorToneCurveChannelID());
         setCurrentMonoToneCurveChannelID(other.getCurrentMonoToneCurveChannelID());
+        colorManagement_ = other.colorManagement_;
+        printSettings_ = other.printSettings_;
         clearCoat_ = other.clearCoat_;
     }
 }
@@ -196,32 +322,86 @@ bool CorrectionSettings::isCurrentClearCoatExceptionWhite() const {
     return clearCoat_ && clearCoat_->isCurrentClearCoatExceptionWhite();
 }
 
-void CorrectionSettings::onCurrentMonochroToneChanged() {
-    if (isSettingMonochroTone_) {
+void CorrectionSettings::updateMonochromeTone() {
+    updateCanMonochromeTone();
+    if (!printSettings_ || printSettings_->canMonochromeTone() || isDeserializingFavorite_) {
         return;
     }
-    FlagScope scope(isSettingMonochromePoint_, true);
-    const auto tone = getCurrentMonochroTone();
-    if (tone && tone->getId() != 4) {
-        setMonochromePoint(tone->getPoint());
+    if (auto tone = entryWithId(getMonochroToneList(), monochrome_tone::BlackWhite)) {
+        setCurrentMonochroTone(tone);
+    }
+    if (auto contrast = entryWithId(getMonochroContrastyList(), monochrome_contrasty::Contrasty)) {
+        setCurrentMonochroContrasty(contrast);
     }
 }
 
+void CorrectionSettings::updateCanMonochromeTone() {
+    if (printSettings_) {
+        setCanMonochromeTone(printSettings_->canMonochromeTone());
+    }
+}
+
+void CorrectionSettings::updateMonochromePoint(std::shared_ptr<Point> point) {
+    if (point) {
+        setMonochromePoint(std::move(point));
+    }
+}
+
+void CorrectionSettings::updateBrightness(int value) {
+    setBrightness(stored(value));
+}
+
+void CorrectionSettings::updateContrast(int value) {
+    setContrast(stored(value));
+}
+
+void CorrectionSettings::updataColorBalanceC(int value) {
+    setColorBalanceC(stored(value));
+}
+
+void CorrectionSettings::updataColorBalanceM(int value) {
+    setColorBalanceM(stored(value));
+}
+
+void CorrectionSettings::updataColorBalanceY(int value) {
+    setColorBalanceY(stored(value));
+}
+
+void CorrectionSettings::updateCurrentMonochroContrasty(
+    std::shared_ptr<MonochromeContrastyData> data) {
+    if (data) {
+        setCurrentMonochroContrasty(std::move(data));
+    }
+}
+
+void CorrectionSettings::updateCurrentMonochroTone(std::shared_ptr<MonochroToneData> data) {
+    if (data) {
+        setCurrentMonochroTone(std::move(data));
+    }
+}
+
+void CorrectionSettings::updateHighlight(int value) {
+    setHighlight(stored(value));
+}
+
+void CorrectionSettings::updatetShadow(int value) {
+    setShadow(stored(value));
+}
+
+void CorrectionSettings::updateApplyDarkerTone(bool apply) {
+    setApplyDarkerTone(apply);
+}
+
+void CorrectionSettings::updateDarkerToneValue(int value) {
+    setDarkerToneValue(stored(value));
+}
+
+void CorrectionSettings::onCurrentMonochroToneChanged() {
+    coupling_->currentToneChanged();
+}
+
 void CorrectionSettings::onMonochromePointChanged() {
-    if (isSettingMonochromePoint_) {
-        return;
-    }
-    FlagScope scope(isSettingMonochroTone_, true);
-    const auto tone = getCurrentMonochroTone();
-    if (tone && tone->getId() == 4) {
-        return;
-    }
-    for (const auto& entry : getMonochroToneList()) {
-        if (entry && entry->getId() == 4) {
-            setCurrentMonochroTone(entry);
-            return;
-        }
-    }
+    coupling_->pointChanged();
 }
 
 } // namespace qmk::model

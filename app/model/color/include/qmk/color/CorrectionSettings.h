@@ -1,18 +1,24 @@
 // The image corrections every preview and print applies: colour balance,
 // brightness, contrast, highlight, shadow, the darker tone, the monochrome
-// tone, contrast and point, and the five tone curves. The image pipeline
-// takes a copy per request and compares copies with isEqual.
+// tone, contrast and point, and the five tone curves with the channel being
+// edited. The image pipeline takes a copy per request and compares copies
+// with isEqual; services change them through ICorrectionSettingsModifier,
+// favourites save and restore them through the favourite record's part.
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
+#include "qmk/color/CorrectionFavoriteData.h"
+#include "qmk/color/ICorrectionSettingsAccessor.h"
+#include "qmk/color/ICorrectionSettingsModifier.h"
 #include "qmk/color/MonochromeData.h"
-#include "qmk/color/ToneCurve.h"
+#include "qmk/color/ToneCurveSet.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qmk::model {
@@ -56,36 +62,130 @@ public:
     void initialize() override { setForSelfToneCurves(ToneCurveSet::create()); }
 };
 
-class CorrectionSettings : public CorrectionSettingsBase {
+class CorrectionFavoriteSerializer;
+class IColorManagementAccessor;
+class ICorrectionPrintSettingAccessor;
+class MonochromeToneCoupling;
+class ToneCurveChannelMemory;
+
+// The façade over the tone-and-point coupling (MonochromeToneCoupling), the
+// tone-curve channel memory (ToneCurveChannelMemory) and the favourite part
+// (CorrectionFavoriteSerializer). Main thread only.
+class CorrectionSettings : public CorrectionSettingsBase,
+                           public ICorrectionSettingsAccessor,
+                           public ICorrectionSettingsModifier {
 public:
-    CorrectionSettings() = default;
+    CorrectionSettings();
     // Everything of other with its tone curves (copyFrom).
     CorrectionSettings(const CorrectionSettings& other);
     CorrectionSettings& operator=(const CorrectionSettings& other);
     ~CorrectionSettings() override;
 
+    // ---- creation and copies
     // The five curves, the tone and contrast presets and the defaults.
     static std::shared_ptr<CorrectionSettings> create();
     static std::shared_ptr<CorrectionSettings> create(const CorrectionSettings& other);
+    // Without initialize, then copyFrom; without curves there is no
+    // tone-curve set, the channels are 0, 0 and 4 and no accessors are set.
     std::shared_ptr<CorrectionSettings> clone(bool withToneCurves) const;
     std::shared_ptr<CorrectionSettings> cloneExceptToneCurves() const { return clone(false); }
-
-    void initialize() override;
-    // Neutral corrections, darker tone 2, the neutral tone and the contrasty contrast.
-    void initializeToDefault();
-    void resetCorrection() { initializeToDefault(); }
-    // Channel 0 (4 when monochrome is known), then every curve back to its defaults.
-    void resetToneCurves();
+    void apply(const CorrectionSettings& other, bool withToneCurves) {
+        copyFrom(other, withToneCurves);
+    }
+    // Another object's corrections without its tone curves.
+    void applyExceptSomeSettings(const CorrectionSettings& other) { copyFrom(other, false); }
 
     // The colour balances, brightness, contrast, highlight, shadow, the darker
     // tone and its value, the current tone, the current contrast, the
     // monochrome point and the tone curves all agree.
     bool isEqual(const CorrectionSettings& other) const;
 
-    // Asks the attached provider; false when none is attached.
-    bool isCurrentClearCoatExceptionWhite() const;
-    // Not owned; may be null.
+    // ---- start-up and reset
+    void initialize() override;
+    // Neither is owned; both must outlive the corrections and their copies.
+    void initializeAtStartup(const IColorManagementAccessor& colorManagement,
+                             const ICorrectionPrintSettingAccessor& printSettings);
+    // Neutral corrections, darker tone 2, the neutral tone and the contrasty contrast.
+    void initializeToDefault();
+    void resetCorrection() override { initializeToDefault(); }
+    // Channel 0 (4 when the colour management is monochrome), then every
+    // curve back to its defaults.
+    void resetToneCurves();
+    // ToneCurveResetFlag true, then false.
+    void resetToneCurveIndex();
+    void addObserverRecursiveForToneCurve(Observer* observer);
+    void removeObserverRecursiveFromToneCurve(Observer* observer);
+
+    // ---- tone-curve channel
+    // The localised name of the channel; "" for none of the five.
+    static std::string getToneCurveChannelName(ToneCurveChannelID channel);
+    void changeCurrentToneCurveChannelID(ToneCurveChannelID channel);
+    // The channel last chosen in the current kind of colour mode comes back;
+    // not while a favourite is being restored.
+    void updateCurrentColorToneCurveChannelID();
+
+    // ---- tone-curve file
+    // 14 without a tone-curve set; otherwise ToneCurveSet::load in the
+    // current kind of mode (0 loaded, 14 unreadable, 15 malformed).
+    int loadFromToneCurveFile(const std::string& path);
+    // False without a tone-curve set or when the file cannot be written.
+    bool saveToToneCurveFile(const std::string& path) const;
+
+    // ---- favourites: the favourite record's correction part and whether
+    // the record came from the collaborating application's relation file
+    // (which restores the defaults)
+    int serializeFavorite(favorite::CorrectionSettingsData& data) const;
+    bool canDeserializeFavorite(const favorite::CorrectionSettingsData& data,
+                                bool isCollabRelationFavorite) const;
+    bool isNecessaryToAcquireImages() const { return false; }
+    // Between the two, the relation updates keep the restored tone and channel.
+    void preDeserializeFavorite() { isDeserializingFavorite_ = true; }
+    void postDeserializeFavorite() { isDeserializingFavorite_ = false; }
+    // The defaults, the default curves, and the reset flag pulsed.
+    virtual void deserializeToDefault();
+    // 0 restored; 10 an invalid record, nothing changed; 11 restored with a
+    // substitute for a contrast or curves it could not use.
+    int deserializeFavorite(const favorite::CorrectionSettingsData& data,
+                            bool isCollabRelationFavorite);
+
+    // ---- ICorrectionSettingsAccessor
+    std::shared_ptr<MonochroToneData> currentMonochroTone() const override {
+        return getCurrentMonochroTone();
+    }
+    int brightness() const override { return getBrightness(); }
+    int contrast() const override { return getContrast(); }
+    int colorBalanceC() const override { return getColorBalanceC(); }
+    int colorBalanceY() const override { return getColorBalanceY(); }
+    int colorBalanceM() const override { return getColorBalanceM(); }
+    std::shared_ptr<MonochromeContrastyData> currentMonochromeCantrastyData() const override {
+        return getCurrentMonochroContrasty();
+    }
+    std::shared_ptr<Point> currentMonochroTonePoint() const override {
+        return getMonochromePoint();
+    }
+    int highlight() const override { return getHighlight(); }
+    int shadow() const override { return getShadow(); }
+    bool applyDarkerTone() const override { return getApplyDarkerTone(); }
+    // Asks the attached print settings; false when none are attached.
+    bool isCurrentClearCoatExceptionWhite() const override;
+    // Not owned; may be null. initializeAtStartup attaches the print settings.
     void setClearCoatInfoProvider(const IClearCoatInfoProvider* provider) { clearCoat_ = provider; }
+
+    // ---- ICorrectionSettingsModifier
+    void updateMonochromeTone() override;
+    void updateCanMonochromeTone() override;
+    void updateMonochromePoint(std::shared_ptr<Point> point) override;
+    void updateBrightness(int value) override;
+    void updateContrast(int value) override;
+    void updataColorBalanceC(int value) override;
+    void updataColorBalanceM(int value) override;
+    void updataColorBalanceY(int value) override;
+    void updateCurrentMonochroContrasty(std::shared_ptr<MonochromeContrastyData> data) override;
+    void updateCurrentMonochroTone(std::shared_ptr<MonochroToneData> data) override;
+    void updateHighlight(int value) override;
+    void updatetShadow(int value) override;
+    void updateApplyDarkerTone(bool apply) override;
+    void updateDarkerToneValue(int value) override;
 
 protected:
     void onCurrentMonochroToneChanged() override;
@@ -93,10 +193,15 @@ protected:
 
 private:
     void copyFrom(const CorrectionSettings& other, bool withToneCurves);
+    bool isColor() const;
 
+    const IColorManagementAccessor* colorManagement_ = nullptr;
+    const ICorrectionPrintSettingAccessor* printSettings_ = nullptr;
     const IClearCoatInfoProvider* clearCoat_ = nullptr;
-    bool isSettingMonochromePoint_ = false;
-    bool isSettingMonochroTone_ = false;
+    bool isDeserializingFavorite_ = false;
+    std::unique_ptr<MonochromeToneCoupling> coupling_;
+    std::unique_ptr<ToneCurveChannelMemory> channels_;
+    std::unique_ptr<CorrectionFavoriteSerializer> favorite_;
 };
 
 } // namespace qmk::model

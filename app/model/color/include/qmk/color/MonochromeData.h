@@ -12,6 +12,23 @@
 
 namespace qmk::model {
 
+// The monochrome tones.
+namespace monochrome_tone {
+constexpr MonochromeID ColorTone = 1;  // the preset left of neutral
+constexpr MonochromeID BlackWhite = 2; // neutral
+constexpr MonochromeID WarmTone = 3;
+constexpr MonochromeID Custom = 4; // any other point
+} // namespace monochrome_tone
+
+// The monochrome contrasts, softest first.
+namespace monochrome_contrasty {
+constexpr MonochromeContrastyID Soft = -3;
+constexpr MonochromeContrastyID Normal = -2;
+constexpr MonochromeContrastyID WeakContrasty = -1;
+constexpr MonochromeContrastyID Contrasty = 0;
+constexpr MonochromeContrastyID StrongContrasty = 1;
+} // namespace monochrome_contrasty
+
 class MonochroToneDataBase : public Observable {
     QMK_MODEL_BASE(MonochroToneDataBase)
     QMK_PROPERTY(MonochromeID, Id, MonochroToneData_Id, 0)
