@@ -347,6 +347,30 @@ TEST_F(ClientManagerTest, WithoutAMeasurementIdentifierReportingIsOffWithOneLogL
     EXPECT_EQ(occurrences(CapturedLog::instance().text(), "usage analytics: off for this run"), 1u);
 }
 
+TEST_F(ClientManagerTest, AReportTheCollectorFailsWaitsInTheQueueForTheNextPass) {
+    returningUser();
+    start();
+    for (const bool drop : {false, true}) {
+        if (drop) {
+            collector.dropConnections();
+        } else {
+            collector.answer(500);
+        }
+        const std::size_t before = requestsTo("/mp/collect");
+        manager->recordScreenInfo(SCREEN_NAME_MAIN_AFTERPRINT);
+        ASSERT_EQ(waitForQueued(1).size(), 1u);
+        EXPECT_GT(postAll(before + 1), before);
+        EXPECT_EQ(queued().size(), 1u) << (drop ? "dropped" : "500");
+
+        collector.answer(204);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!queued().empty() && std::chrono::steady_clock::now() < deadline) {
+            client->dispatch(10);
+        }
+        EXPECT_TRUE(queued().empty());
+    }
+}
+
 TEST(GAClientSettings, TheUsersFileOverridesTheInstalledOneKeyByKey) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const std::filesystem::path folder =
