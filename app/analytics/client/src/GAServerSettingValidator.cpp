@@ -168,7 +168,9 @@ bool GAServerSettingValidator::getDisableUsageSurveyInfo(const std::string& addr
     if (left.count() <= 0 || !isAllowedAddress(address)) {
         return false;
     }
-    CURL* easy = curl_easy_init();
+    // Once, before the first exchange of the process.
+    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = initialized == CURLE_OK ? curl_easy_init() : nullptr;
     if (easy == nullptr) {
         return false;
     }
