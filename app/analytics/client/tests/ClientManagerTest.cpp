@@ -224,7 +224,13 @@ TEST_F(ClientManagerTest, OnAFirstStartReportsWaitForConsentAndThenLeaveInTheirO
     EXPECT_EQ(CapturedLog::instance().text().find(kSecret), std::string::npos);
 }
 
-TEST_F(ClientManagerTest, ClosingThePrivacyWindowWithoutConsentDropsTheHeldReports) {
+TEST_F(ClientManagerTest, ClosingThePrivacyWindowWithoutConsentDropsEveryReport) {
+    // A report an earlier run left in the client's queue.
+    returningUser();
+    start();
+    manager->recordScreenInfo(SCREEN_NAME_PRINTING);
+    ASSERT_EQ(waitForQueued(1).size(), 1u);
+
     preferences->setFirstBoot();
     start();
     manager->recordScreenInfo(SCREEN_NAME_SPLASH);
@@ -234,6 +240,10 @@ TEST_F(ClientManagerTest, ClosingThePrivacyWindowWithoutConsentDropsTheHeldRepor
     EXPECT_FALSE(client->agreement());
     manager->recordScreenInfo(SCREEN_NAME_MAIN);
     client->dispatch(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!queued().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(requestsTo("/mp/collect"), 0u);
 }
