@@ -126,12 +126,12 @@ void GAClientManager::configureDisabledTrackingForServerSetting() {
             return;
         }
     }
-    GAServerSettingValidator validator;
     if (settings_.configurationServer.empty()) {
         // No server to ask: the check fails, and nothing is stored.
         disabledTrackingForServerSetting_ = false;
         return;
     }
+    GAServerSettingValidator validator;
     std::string address = settings_.configurationServer;
     while (!address.empty() && address.back() == '/') {
         address.pop_back();
@@ -142,6 +142,10 @@ void GAClientManager::configureDisabledTrackingForServerSetting() {
     if (validator.isSuccessfulLastServerAccess()) {
         preferences_->setValue(kLastAccessDate, model::DateTime(now()).toUTCTimeString());
         preferences_->setValue(kDisableUsageSurvey, disabledTrackingForServerSetting_.load());
+    } else {
+        logger::MQTLogger::getInstance().log(
+            "usage analytics: the configuration server's rule file could not be read; asked "
+            "again at the next start");
     }
 }
 

@@ -306,6 +306,7 @@ TEST_F(ClientManagerTest, AnUnreachableServerLeavesReportingOnForTheRunAndStores
     EXPECT_FALSE(client->optOut());
     EXPECT_TRUE(preferences->getBoolValue(GAClientManager::kDisableUsageSurvey));
     EXPECT_EQ(preferences->getStringValue(GAClientManager::kLastAccessDate), "never");
+    EXPECT_EQ(occurrences(CapturedLog::instance().text(), "rule file could not be read"), 1u);
 }
 
 TEST_F(ClientManagerTest, AParameterReportLeavesOnlyWithParametersAndOnlyForItsNames) {
