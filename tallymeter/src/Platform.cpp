@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
+#include <unicode/uloc.h>
 #include <unistd.h>
 
 namespace tallymeter::platform {
@@ -88,15 +89,14 @@ std::string localeIdentifier() {
 }
 
 std::optional<std::string> localeRegion() {
-    const std::string id = localeIdentifier();
-    const auto underscore = id.find('_');
-    if (underscore == std::string::npos)
+    // ICU's territory of the locale: "sr_Latn_RS" is RS, "de" has none.
+    char country[ULOC_COUNTRY_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        uloc_getCountry(localeIdentifier().c_str(), country, sizeof country, &status);
+    if (U_FAILURE(status) || length <= 0 || status == U_STRING_NOT_TERMINATED_WARNING)
         return std::nullopt;
-    std::string region = id.substr(underscore + 1);
-    region = region.substr(0, region.find('_'));
-    if (region.empty() || region == "POSIX")
-        return std::nullopt;
-    return region;
+    return std::string(country, static_cast<std::size_t>(length));
 }
 
 std::string timeZoneName() {

@@ -28,7 +28,7 @@ std::string programName();
 // The current locale's identifier (en_US), from LC_ALL, LC_MESSAGES or LANG by
 // the message language's rule (qmk::base::messageLocale); en_US_POSIX for C.
 std::string localeIdentifier();
-// The country code of that locale, when it has one.
+// The country code of that locale (ICU's territory), when it has one.
 std::optional<std::string> localeRegion();
 // The local time zone's name (Asia/Tokyo).
 std::string timeZoneName();

@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace mqt::standins {
 
@@ -167,16 +168,23 @@ void RecordingCollector::acceptLoop() {
         if (fd < 0)
             continue;
         std::lock_guard lock(mutex_);
-        connections_.emplace_back([this, fd] { serve(fd); });
+        connections_.emplace_back([this, fd] { handle(fd); });
     }
 }
 
-void RecordingCollector::serve(int fd) {
+void RecordingCollector::serve(const std::string& path, int status, std::string body,
+                               double delaySeconds) {
+    std::lock_guard lock(mutex_);
+    pathAnswers_[path] = PathAnswer{status, std::move(body), delaySeconds};
+}
+
+void RecordingCollector::handle(int fd) {
     RecordedRequest request;
     if (readRequest(fd, request)) {
         int status = 0;
         double delay = 0;
         bool drop = false;
+        std::string body;
         {
             std::unique_lock lock(mutex_);
             requests_.push_back(request);
@@ -184,13 +192,21 @@ void RecordingCollector::serve(int fd) {
             status = status_;
             delay = delay_;
             drop = drop_;
+            if (const auto it = pathAnswers_.find(request.path); it != pathAnswers_.end()) {
+                status = it->second.status;
+                delay = it->second.delay;
+                body = it->second.body;
+                drop = false;
+            }
             if (delay > 0)
                 changed_.wait_for(lock, std::chrono::duration<double>(delay),
                                   [this] { return stopping_; });
         }
         if (!drop)
-            sendAll(fd, "HTTP/1.1 " + std::to_string(status) +
-                            " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            sendAll(fd, "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Type: " +
+                            (body.empty() ? "text/plain" : "application/json") +
+                            "\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + body);
     }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);

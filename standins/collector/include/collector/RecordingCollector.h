@@ -37,6 +37,10 @@ public:
     // after `delaySeconds`; or the connection is closed without an answer.
     void answer(int status, double delaySeconds = 0);
     void dropConnections();
+    // Requests for `path` (without the query) are answered with this status
+    // and body, after `delaySeconds`, whatever answer() and dropConnections()
+    // say; a later call for the same path replaces the answer.
+    void serve(const std::string& path, int status, std::string body, double delaySeconds = 0);
 
     std::vector<RecordedRequest> requests() const;
     // Waits until at least `count` requests are recorded; false on time-out.
@@ -44,7 +48,13 @@ public:
 
 private:
     void acceptLoop();
-    void serve(int fd);
+    void handle(int fd);
+
+    struct PathAnswer {
+        int status = 200;
+        std::string body;
+        double delay = 0;
+    };
 
     int listenFd_ = -1;
     int stopFd_ = -1;
@@ -55,6 +65,7 @@ private:
     int status_ = 204;
     double delay_ = 0;
     bool drop_ = false;
+    std::map<std::string, PathAnswer> pathAnswers_;
     bool stopping_ = false;
     std::vector<std::thread> connections_;
     std::thread acceptThread_;

@@ -1,0 +1,266 @@
+#include "qmk/analyticsclient/GAServerSettingValidator.h"
+
+#include "qmk/common/ApplicationVersion.h"
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace qmk::common {
+
+namespace {
+
+using nlohmann::json;
+
+// The regions the rules name by their own code; every other code is "other".
+constexpr std::string_view kAreaCodes[] = {
+    "AR", "BR", "CA", "CL", "MX", "PA", "US", "AT", "BE", "BG", "HR", "CZ", "DK", "EE",
+    "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "NL", "NO", "PL", "PT",
+    "RO", "RU", "SK", "SI", "ZA", "ES", "SE", "CH", "TR", "GB", "CN", "HK", "IN", "ID",
+    "JP", "KR", "MO", "MY", "PH", "SG", "TW", "TH", "VN", "AU", "NZ", "IR", "SY", "KP",
+};
+constexpr char kOtherRegion[] = "other";
+constexpr char kWorldWide[] = "WW";
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// https, or plain http to a loopback host (the tests' collector).
+bool isAllowedAddress(const std::string& address) {
+    CURLU* url = curl_url();
+    if (url == nullptr) {
+        return false;
+    }
+    bool allowed = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view s(scheme);
+        const std::string_view h(host);
+        const bool loopback =
+            h == "localhost" || h == "[::1]" || (h.substr(0, 4) == "127." && h.size() > 4);
+        allowed = s == "https" || (s == "http" && loopback);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(url);
+    return allowed;
+}
+
+// The member of an object, or null when it is absent.
+const json* member(const json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool isExcludedRegion(const std::string& region, const json* regions, bool& worldWide) {
+    worldWide = false;
+    if (regions == nullptr) {
+        return false;
+    }
+    if (regions->empty()) {
+        return true;
+    }
+    const std::string name = GAServerSettingValidator::getRegionName(region);
+    for (const json& entry : *regions) {
+        const auto& text = entry.get_ref<const std::string&>();
+        if (text == kWorldWide) {
+            worldWide = true;
+            return true;
+        }
+        if (text == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float versionNumber(const json& entry) {
+    if (entry.is_string()) {
+        return std::strtof(entry.get_ref<const std::string&>().c_str(), nullptr);
+    }
+    if (entry.is_boolean()) {
+        return entry.get<bool>() ? 1.0f : 0.0f;
+    }
+    if (!entry.is_number()) {
+        throw json::type_error::create(302, "a version is a number or a numeric text", &entry);
+    }
+    return entry.get<float>();
+}
+
+bool isExcludedOSVersion(float osMajorVersion, const json* versions) {
+    if (versions == nullptr) {
+        return false;
+    }
+    if (versions->empty()) {
+        return true;
+    }
+    for (const json& entry : *versions) {
+        if (std::fabs(versionNumber(entry) - osMajorVersion) < FLT_EPSILON) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isExcludedMQTVersion(const std::string& appVersion, const json* maxAppVersion) {
+    if (maxAppVersion == nullptr || appVersion.empty()) {
+        return false;
+    }
+    const auto& maximum = maxAppVersion->get_ref<const std::string&>();
+    if (maximum.empty()) {
+        return true;
+    }
+    const ApplicationVersion max(maximum);
+    return max.isNewerVersion(appVersion) || max.isCurrentVersion(appVersion);
+}
+
+// An absent member, a list of no entries or the empty text.
+bool isBlank(const json* value) {
+    return value == nullptr ||
+           (value->is_string() ? value->get_ref<const std::string&>().empty() : value->empty());
+}
+
+} // namespace
+
+GAServerSettingValidator::GAServerSettingValidator()
+    : deadline_(std::chrono::steady_clock::now() + kDeadline) {}
+
+GAServerSettingValidator::~GAServerSettingValidator() = default;
+
+std::string GAServerSettingValidator::getRegionName(const std::string& code) {
+    const auto* found = std::find(std::begin(kAreaCodes), std::end(kAreaCodes), code);
+    return found == std::end(kAreaCodes) ? std::string(kOtherRegion) : code;
+}
+
+bool GAServerSettingValidator::needDisableUsageSurvey(const std::string& address,
+                                                      const std::string& region,
+                                                      float osMajorVersion,
+                                                      const std::string& appVersion) {
+    isSuccessfulLastServerAccess_ = false;
+    try {
+        if (!getDisableUsageSurveyInfo(address) || !parseDisableUsageSurveyInfo()) {
+            return false;
+        }
+        const bool answer = containsDisableConditions(region, osMajorVersion, appVersion);
+        isSuccessfulLastServerAccess_ = true;
+        return answer;
+    } catch (const json::exception&) {
+        // A value of an unexpected kind inside the file.
+        return false;
+    }
+}
+
+bool GAServerSettingValidator::getDisableUsageSurveyInfo(const std::string& address) {
+    receivedData_.clear();
+    isConnectionSuccessed_ = false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline_ - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !isAllowedAddress(address)) {
+        return false;
+    }
+    // Once, before the first exchange of the process.
+    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = initialized == CURLE_OK ? curl_easy_init() : nullptr;
+    if (easy == nullptr) {
+        return false;
+    }
+    const long total = static_cast<long>(std::min(left, kRequestTimeout).count());
+    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, total);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // An error status ends the exchange at once; any status but 200 fails.
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &receivedData_);
+    // Never a copy from a cache on the way.
+    curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    headers = curl_slist_append(headers, "Pragma: no-cache");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    const CURLcode result = curl_easy_perform(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+    isConnectionSuccessed_ = result == CURLE_OK && status == 200;
+    return isConnectionSuccessed_;
+}
+
+bool GAServerSettingValidator::parseDisableUsageSurveyInfo() {
+    disableUsageSurveyInfoForMac_.reset();
+    if (receivedData_.empty()) {
+        return false;
+    }
+    const json root = json::parse(receivedData_, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        return false;
+    }
+    const json* type = member(root, "type");
+    if (type == nullptr || !type->is_array() || type->empty()) {
+        return false;
+    }
+    const json& first = type->front();
+    if (!first.is_object()) {
+        return false;
+    }
+    const json* rules = member(first, "disableUsageSurvey");
+    if (rules == nullptr || !rules->is_object()) {
+        return false;
+    }
+    const json* mac = member(*rules, "macos");
+    if (mac == nullptr || !mac->is_array()) {
+        return false;
+    }
+    disableUsageSurveyInfoForMac_ = std::make_unique<json>(*mac);
+    return true;
+}
+
+bool GAServerSettingValidator::containsDisableConditions(const std::string& region,
+                                                         float osMajorVersion,
+                                                         const std::string& appVersion) const {
+    for (const json& rule : *disableUsageSurveyInfoForMac_) {
+        if (!rule.is_object()) {
+            throw json::type_error::create(302, "a rule is an object", &rule);
+        }
+        const json* regions = member(rule, "region");
+        const json* versions = member(rule, "osMajorVersion");
+        const json* maximum = member(rule, "maxVersionName");
+        for (const json* list : {regions, versions}) {
+            if (list != nullptr && !list->is_array()) {
+                throw json::type_error::create(302, "a rule's list is an array", list);
+            }
+        }
+        if (maximum != nullptr && !maximum->is_string()) {
+            throw json::type_error::create(302, "a rule's version is a text", maximum);
+        }
+        if (isBlank(regions) && isBlank(versions) && isBlank(maximum)) {
+            continue;
+        }
+        bool worldWide = false;
+        const bool regionMatch = isExcludedRegion(region, regions, worldWide);
+        if (worldWide) {
+            return true;
+        }
+        // Every member is read, so a bad one fails the check whatever the region.
+        const bool versionMatch = isExcludedOSVersion(osMajorVersion, versions);
+        const bool appMatch = isExcludedMQTVersion(appVersion, maximum);
+        if (regionMatch && versionMatch && appMatch) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace qmk::common
