@@ -54,7 +54,8 @@ private:
 
 class ModelWithPrintSetting : public IPreferencesModel {
 public:
-    explicit ModelWithPrintSetting(IPrintSettingPreferences* setting) : setting_(setting) {}
+    explicit ModelWithPrintSetting(IPrintSettingPreferences* setting)
+        : setting_(setting) {}
     IPrintSettingPreferences* printSettingPreferences() const override { return setting_; }
 
 private:
@@ -109,8 +110,8 @@ TEST_F(PreferencesSetupTest, AFirstRunHasTheDefaultsInOrderTheCurrentVersionAndT
     const auto values = store().makeValues();
     ASSERT_EQ(values.size(), 72u);
     EXPECT_EQ(values.front().first, "PreferencesVersion");
-    EXPECT_EQ(values.back(), std::make_pair(std::string("RegisteredLayoutAddNewPages"),
-                                            std::string("false")));
+    EXPECT_EQ(values.back(),
+              std::make_pair(std::string("RegisteredLayoutAddNewPages"), std::string("false")));
     for (const auto& [key, value] : values) {
         if (key != KEY_PREFERENCES_VERSION) {
             EXPECT_EQ(value, store().getStringValue(key, true)) << key;
@@ -137,14 +138,10 @@ TEST_F(PreferencesSetupTest, TheStoredVersionDecidesWhatIsKeptAndWhetherThisIsAF
         bool firstBoot;
     };
     const Case cases[] = {
-        {"1.6.0", "1.6.0", "false", true, false},
-        {"1.6.0", "Initial", "false", true, true},
-        {"1.6.0", "Initial", "true", true, false},
-        {"1.5.0", "1.6.0", "false", true, true},
-        {"1.6.1", "1.6.0", "false", false, true},
-        {"2.0.0", "1.6.0", "false", false, true},
-        {"1.6", "1.6.0", "false", false, true},
-        {"new", "1.6.0", "false", false, true},
+        {"1.6.0", "1.6.0", "false", true, false},  {"1.6.0", "Initial", "false", true, true},
+        {"1.6.0", "Initial", "true", true, false}, {"1.5.0", "1.6.0", "false", true, true},
+        {"1.6.1", "1.6.0", "false", false, true},  {"2.0.0", "1.6.0", "false", false, true},
+        {"1.6", "1.6.0", "false", false, true},    {"new", "1.6.0", "false", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version + std::string(" ") + c.confirmed + " " + c.surveyDisabled);
@@ -197,9 +194,9 @@ TEST_F(PreferencesSetupTest, TheUnitDefaultFollowsTheLocaleAndTheLanguageDefault
 TEST_F(PreferencesSetupTest, OneConfirmFlagOffHidesTheChoiceUntilTheFlagsAreReset) {
     PreferencesSetup::setUp(LanguageType::English);
     EXPECT_TRUE(PreferencesSetup::showsAllConfirmDialogs());
-    for (const char* flag : {KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW,
-                             KEY_SHOW_CONFIRM_NOT_CHECK_PRINT_IMAGE_WINDOW,
-                             KEY_SHOW_CONFIRM_REGISTERED_LAYOUT_APPLY}) {
+    for (const char* flag :
+         {KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, KEY_SHOW_CONFIRM_NOT_CHECK_PRINT_IMAGE_WINDOW,
+          KEY_SHOW_CONFIRM_REGISTERED_LAYOUT_APPLY}) {
         SCOPED_TRACE(flag);
         store().setValue(flag, false);
         EXPECT_FALSE(PreferencesSetup::showsAllConfirmDialogs());
@@ -237,9 +234,8 @@ TEST_F(PreferencesSetupTest, TheStoredPrintPreferencesReachThePrintSettingInOrde
     store().setValue(KEY_PRINT_COLLATE, false);
     PreferencesEntry::applyPreferencesTo(model);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"level", "0"},     {"finest", "0"},    {"oneWay", "1"}, {"easy", "0"},
-        {"jobBox", "0"},    {"box", "12"},      {"name", "Proofs"},
-        {"reception", "0"}, {"byPage", "0"},    {"collate", "0"}};
+        {"level", "0"}, {"finest", "0"},    {"oneWay", "1"},    {"easy", "0"},   {"jobBox", "0"},
+        {"box", "12"},  {"name", "Proofs"}, {"reception", "0"}, {"byPage", "0"}, {"collate", "0"}};
     EXPECT_EQ(setting.calls, expected);
 
     ModelWithPrintSetting withoutSetting(nullptr);

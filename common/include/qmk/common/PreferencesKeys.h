@@ -14,9 +14,11 @@ inline constexpr const char* KEY_IS_FAVORITE_AREA_EXPANDED = "IsFavoriteAreaExpa
 inline constexpr const char* KEY_IS_COLOR_SETTINGS_AREA_EXPANDED = "IsColorSettingsAreaExpanded";
 inline constexpr const char* KEY_IS_PRINT_SETTINGS_AREA_EXPANDED = "IsPrintSettingsAreaExpanded";
 inline constexpr const char* KEY_IS_LAYOUT_SETTINGS_AREA_EXPANDED = "IsLayoutSettingsAreaExpanded";
-inline constexpr const char* KEY_IS_COLOR_MANAGEMENT_SETTINGS_AREA_EXPANDED = "IsColorManagementSettingsAreaExpanded";
+inline constexpr const char* KEY_IS_COLOR_MANAGEMENT_SETTINGS_AREA_EXPANDED =
+    "IsColorManagementSettingsAreaExpanded";
 inline constexpr const char* KEY_IS_TEXT_SETTINGS_AREA_EXPANDED = "IsTextSettingsAreaExpanded";
-inline constexpr const char* KEY_IS_GW_FRAME_SETTINGS_AREA_EXPANDED = "IsGWFrameSettingsAreaExpanded";
+inline constexpr const char* KEY_IS_GW_FRAME_SETTINGS_AREA_EXPANDED =
+    "IsGWFrameSettingsAreaExpanded";
 inline constexpr const char* KEY_PREVIEW_TYPE = "PreviewType";
 inline constexpr const char* KEY_TRIM_SETTING_WINDOW_FRAME = "TrimSettingWindowFrame";
 inline constexpr const char* KEY_GW_IMAGE_EDIT_WINDOW_FRAME = "GWImageEditWindowFrame";
@@ -53,13 +55,19 @@ inline constexpr const char* KEY_DISABLE_USAGE_SURVEY = "DisableUsageSurvey";
 inline constexpr const char* KEY_PRIVACY_POLICY_MENU_VISIBLE = "PrivacyPolicyMenuVisible";
 inline constexpr const char* KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW = "ShowConfirmFirststepWindow";
 inline constexpr const char* KEY_SHOW_CONFIRM_PRINTING_WINDOW = "ShowConfirmPrintingWindow";
-inline constexpr const char* KEY_SHOW_CONFIRM_IMPORTING_FROM_RWL_WINDOW = "ShowConfirmImportingFromRWLWindow";
-inline constexpr const char* KEY_SHOW_CONFIRM_LAYOUT_MODE_CHANGE_WINDOW = "ShowConfirmLayoutModeChangeWindow";
-inline constexpr const char* KEY_SHOW_CONFIRM_LAYOUT_MODE_CHANGE_GW_WINDOW = "ShowConfirmLayoutModeChangeGWWindow";
-inline constexpr const char* KEY_SHOW_CONFIRM_NOT_CHECK_PRINT_IMAGE_WINDOW = "ShowConfirmNotCheckPrintImageWindow";
+inline constexpr const char* KEY_SHOW_CONFIRM_IMPORTING_FROM_RWL_WINDOW =
+    "ShowConfirmImportingFromRWLWindow";
+inline constexpr const char* KEY_SHOW_CONFIRM_LAYOUT_MODE_CHANGE_WINDOW =
+    "ShowConfirmLayoutModeChangeWindow";
+inline constexpr const char* KEY_SHOW_CONFIRM_LAYOUT_MODE_CHANGE_GW_WINDOW =
+    "ShowConfirmLayoutModeChangeGWWindow";
+inline constexpr const char* KEY_SHOW_CONFIRM_NOT_CHECK_PRINT_IMAGE_WINDOW =
+    "ShowConfirmNotCheckPrintImageWindow";
 inline constexpr const char* KEY_PRIVACY_POLICY_CONFIRMED_VERSION = "PrivacyPolicyConfirmedVersion";
-inline constexpr const char* KEY_SHOW_CONFIRM_REGISTERED_LAYOUT_APPLY = "ShowConfirmRegisteredLayoutApply";
-inline constexpr const char* KEY_SLOT_SIZE_SETTING_USE_LAST_SLOT_SIZE = "SlotSizeSettingUseLastSlotSize";
+inline constexpr const char* KEY_SHOW_CONFIRM_REGISTERED_LAYOUT_APPLY =
+    "ShowConfirmRegisteredLayoutApply";
+inline constexpr const char* KEY_SLOT_SIZE_SETTING_USE_LAST_SLOT_SIZE =
+    "SlotSizeSettingUseLastSlotSize";
 inline constexpr const char* KEY_SLOT_SIZE_SETTING_TYPE = "SlotSizeSettingType";
 inline constexpr const char* KEY_SLOT_SIZE_SETTING_INSCRIBE = "SlotSizeSettingInscribe";
 inline constexpr const char* KEY_SLOT_SIZE_SETTING_PAPER_SIZE_ID = "SlotSizeSettingPaperSizeID";
@@ -74,7 +82,8 @@ inline constexpr const char* KEY_PATTERN_PRINT_COLOR_BALANCE_TYPE = "PatternPrin
 inline constexpr const char* KEY_PATTERN_PRINT_PATTERN_SIZE = "PatternPrintPatternSize";
 inline constexpr const char* KEY_PATTERN_PRINT_PARAMETER_SIZE = "PatternPrintParameterSize";
 inline constexpr const char* KEY_PATTERN_PRINT_PAPER_SIZE_ID = "PatternPrintPaperSizeID";
-inline constexpr const char* KEY_REGISTERED_LAYOUT_APPLY_ALL_PAGES = "RegisteredLayoutApplyAllPages";
+inline constexpr const char* KEY_REGISTERED_LAYOUT_APPLY_ALL_PAGES =
+    "RegisteredLayoutApplyAllPages";
 inline constexpr const char* KEY_REGISTERED_LAYOUT_ADD_NEW_PAGES = "RegisteredLayoutAddNewPages";
 
 } // namespace qmk::common::preferences_keys
