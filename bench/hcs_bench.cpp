@@ -38,8 +38,8 @@ bool selectModule() {
     static const bool ok = [] {
         if (std::getenv("MQT_CMM_DIR") == nullptr) {
             const auto program = std::filesystem::read_symlink("/proc/self/exe");
-            const auto module =
-                program.parent_path().parent_path() / "lib" / "marquetta" / "ChromaweaveCMMC.bundle";
+            const auto module = program.parent_path().parent_path() / "lib" / "marquetta" /
+                                "ChromaweaveCMMC.bundle";
             if (HCSGSetHCCMSModule(module.c_str()) != kHcsNoError)
                 return false;
         }
