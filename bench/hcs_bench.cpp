@@ -3,7 +3,7 @@
 // transform called directly. The ratio of the two is the glue's overhead.
 //
 // The module is taken from MQT_CMM_DIR, else from the build tree beside this
-// program (<build>/standins/cmm/).
+// program (<build>/lib/marquetta/).
 #include "vrl/cms/HCS.h"
 
 #include <benchmark/benchmark.h>
@@ -38,8 +38,8 @@ bool selectModule() {
     static const bool ok = [] {
         if (std::getenv("MQT_CMM_DIR") == nullptr) {
             const auto program = std::filesystem::read_symlink("/proc/self/exe");
-            const auto module =
-                program.parent_path().parent_path() / "standins" / "cmm" / "ChromaweaveCMMC.bundle";
+            const auto module = program.parent_path().parent_path() / "lib" / "marquetta" /
+                                "ChromaweaveCMMC.bundle";
             if (HCSGSetHCCMSModule(module.c_str()) != kHcsNoError)
                 return false;
         }

@@ -34,7 +34,7 @@ void PointAtBuildModule() {
     }
     std::string dir(self, static_cast<std::size_t>(n));
     dir = dir.substr(0, dir.rfind('/'));
-    dir = dir.substr(0, dir.rfind('/')) + "/standins/cmm";
+    dir = dir.substr(0, dir.rfind('/')) + "/lib/marquetta";
     setenv("MQT_CMM_DIR", dir.c_str(), 1);
 }
 

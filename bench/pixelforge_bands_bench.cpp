@@ -59,7 +59,7 @@ namespace fs = std::filesystem;
 
 void PointAtBuildTree() {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    setenv("MQT_CMM_DIR", (build / "standins" / "cmm").c_str(), 0);
+    setenv("MQT_CMM_DIR", (build / "lib" / "marquetta").c_str(), 0);
     setenv("MQT_RESOURCE_DIR", (build / "share" / "marquetta").c_str(), 0);
 }
 

@@ -6,7 +6,7 @@
 // adjustment alone is measured beside one plain 1-D table pass.
 //
 // The module is taken from MQT_CMM_DIR, else from the build tree beside this
-// program (<build>/standins/cmm/).
+// program (<build>/lib/marquetta/).
 #include "ipl/PixelforgeApi.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +55,7 @@ void* library() {
     static void* handle = [] {
         if (std::getenv("MQT_CMM_DIR") == nullptr) {
             const auto program = std::filesystem::read_symlink("/proc/self/exe");
-            const auto dir = program.parent_path().parent_path() / "standins" / "cmm";
+            const auto dir = program.parent_path().parent_path() / "lib" / "marquetta";
             setenv("MQT_CMM_DIR", dir.c_str(), 0);
         }
         void* h = nullptr;

@@ -45,6 +45,19 @@ function(mqt_public_headers target)
     FILES ${H_FILES})
 endfunction()
 
+# mqt_program_library(<target>)
+#   One of the program's own shared libraries or modules: built into
+#   <build>/lib/marquetta, the layout of the installed library folder, so
+#   that what looks beside itself (the colour module, the engines, the
+#   resources in ../../share/marquetta) finds it in the build tree as in an
+#   installation; installed with the run path $ORIGIN, so that it finds the
+#   libraries it links beside it.
+function(mqt_program_library target)
+  set_target_properties(${target} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/marquetta
+    INSTALL_RPATH "$ORIGIN")
+endfunction()
+
 function(mqt_hide_symbols target)
   set_target_properties(${target} PROPERTIES
     C_VISIBILITY_PRESET hidden
@@ -154,8 +167,8 @@ endfunction()
 #   An image engine: a shared library (and any ALSO built from the same
 #   sources) with include/ public and src/ private, the image records
 #   (mqt_xip) public and its own copy of vrl (plus LIBS) private, symbols
-#   hidden and exported only as the version script lists them, installed
-#   into lib/marquetta. The resource it is shipped with is written at build
+#   hidden and exported only as the version script lists them, built into
+#   <build>/lib/marquetta and installed into lib/marquetta. The resource it is shipped with is written at build
 #   time by the generator (built as TABLE_TOOL, linking TABLE_LIBS) into
 #   <build>/share/marquetta/TABLE_FILE, the layout of the installed resource
 #   folder; TABLE_TARGET builds it, every engine library depends on it, and
@@ -196,6 +209,7 @@ function(mqt_add_engine)
     target_link_options(${engine} PRIVATE -Wl,--version-script=${E_EXPORTS})
     set_property(TARGET ${engine} APPEND PROPERTY LINK_DEPENDS ${E_EXPORTS})
     add_dependencies(${engine} ${E_TABLE_TARGET})
+    mqt_program_library(${engine})
     # A second build of the sources publishes the first one's headers.
     if(NOT engine STREQUAL E_NAME)
       set_target_properties(${engine} PROPERTIES MQT_HEADERS_OF ${E_NAME})

@@ -9,7 +9,7 @@
 TEST(PixelforgeLibrary, ExportsTheIplFunctionsAndHidesWhatItLinks) {
     const char* build = std::getenv("MQT_BUILD_DIR");
     ASSERT_NE(build, nullptr);
-    const std::string path = std::string(build) + "/imaging/pixelforge/libPixelforge.so";
+    const std::string path = std::string(build) + "/lib/marquetta/libPixelforge.so";
     void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     for (const char* name :

@@ -23,7 +23,7 @@ std::string buildDir() {
 // variable; point it at the build tree unless the test run already does.
 const bool moduleDirSet = [] {
     if (std::getenv("MQT_CMM_DIR") == nullptr && !buildDir().empty())
-        setenv("MQT_CMM_DIR", (buildDir() + "/standins/cmm").c_str(), 0);
+        setenv("MQT_CMM_DIR", (buildDir() + "/lib/marquetta").c_str(), 0);
     return true;
 }();
 
@@ -40,13 +40,14 @@ void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::string moduleDir() {
-    return buildDir() + "/standins/cmm";
+    return buildDir() + "/lib/marquetta";
 }
 std::string modulePath() {
     return moduleDir() + "/ChromaweaveCMMC.bundle";
 }
+// The probe stays out of the program's library folder.
 std::string probePath() {
-    return moduleDir() + "/CmmProbe.bundle";
+    return buildDir() + "/standins/cmm/CmmProbe.bundle";
 }
 
 hcsProfileDescriptor fileDescriptor(const std::string& path) {

@@ -23,7 +23,8 @@ inline constexpr const char* kProfileFolder = "/usr/share/color/icc";
 std::vector<uint8_t> readFile(const std::string& path);
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// The build folder of the colour-matching module and the probe module.
+// The build folder of the colour-matching module, and the probe module (kept
+// in its own build folder).
 std::string moduleDir();
 std::string modulePath();
 std::string probePath();

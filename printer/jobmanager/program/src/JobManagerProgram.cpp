@@ -2,13 +2,15 @@
 #include "JobManagerProgram.h"
 
 #include "InstanceChannel.h"
-#include "InstanceLock.h"
+#include "qmk/base/InstanceLock.h"
 
 #include <thread>
 
 namespace dp {
 
-InstanceStart startInstance(const std::string& runtimeFolder, InstanceLock& lock,
+using qmk::base::InstanceLock;
+
+InstanceStart startInstance(const std::string& runtimeFolder, qmk::base::InstanceLock& lock,
                             std::chrono::milliseconds timeout) {
     const std::string lockPath = runtimeFolder + "/" + kJobManagerLockName;
     const std::string socketPath = runtimeFolder + "/" + kJobManagerSocketName;

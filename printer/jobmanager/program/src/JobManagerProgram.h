@@ -5,6 +5,10 @@
 #include <chrono>
 #include <string>
 
+namespace qmk::base {
+class InstanceLock;
+}
+
 namespace dp {
 
 // In the private runtime folder: held by the running manager.
@@ -18,12 +22,10 @@ enum class InstanceStart {
     Failed, // no lock could be had, and no running manager answered
 };
 
-class InstanceLock;
-
 // Takes the instance lock; while another manager holds it, asks that one to
 // show its window instead (it may still be starting: asked again for up to
 // the time-out, and should it end meanwhile the lock is taken after all).
-InstanceStart startInstance(const std::string& runtimeFolder, InstanceLock& lock,
+InstanceStart startInstance(const std::string& runtimeFolder, qmk::base::InstanceLock& lock,
                             std::chrono::milliseconds timeout);
 
 } // namespace dp

@@ -1,7 +1,7 @@
 // The watcher of the main application.
 #include "ProcessObserver.h"
 
-#include "InstanceLock.h"
+#include "qmk/base/InstanceLock.h"
 #include "qmk/common/PathUtil.h"
 
 #include <utility>
@@ -11,7 +11,7 @@ ProcessObserver::ProcessObserver(std::string mainLockPath)
 
 std::string ProcessObserver::mainApplicationLockPath() {
     const std::string runtime = qmk::model::PathUtil::getRuntimeDirectory();
-    return runtime.empty() ? std::string() : runtime + "/" + MQTBundleIdentifier + ".lock";
+    return runtime.empty() ? std::string() : runtime + "/" + qmk::base::kApplicationLockName;
 }
 
 void ProcessObserver::startObservingWithDelegate(ProcessObserverProtocol* delegate) {
@@ -31,5 +31,5 @@ bool ProcessObserver::processObservingTimer() {
 
 bool ProcessObserver::isMQTRunning() const {
     const std::string path = mainLockPath_.empty() ? mainApplicationLockPath() : mainLockPath_;
-    return !path.empty() && dp::InstanceLock::isHeld(path);
+    return !path.empty() && qmk::base::InstanceLock::isHeld(path);
 }

@@ -20,9 +20,6 @@ class ProcessObserver {
 public:
     // The polling period, in seconds.
     static constexpr double MQTObserveTimeInterval = 1.0;
-    // The main application's name; its instance lock is "<name>.lock" in the
-    // private runtime folder.
-    static constexpr const char* MQTBundleIdentifier = "Marquetta";
 
     ProcessObserver() = default;
     // The main application's lock file at a path of the caller's (tests).
@@ -35,7 +32,8 @@ public:
     bool processObservingTimer();
     bool isMQTRunning() const;
 
-    // <private runtime folder>/Marquetta.lock; empty without that folder.
+    // The application's instance lock in the private runtime folder
+    // (qmk::base::kApplicationLockName); empty without that folder.
     static std::string mainApplicationLockPath();
 
 private:

@@ -5,12 +5,12 @@
 // gone and no row is left.
 #include "AppDelegate.h"
 #include "InstanceChannel.h"
-#include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "LocalizedStrings.h"
 #include "PrintJobModel.h"
 #include "PrintJobWindowController.h"
 #include "StartArguments.h"
+#include "qmk/base/InstanceLock.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     if (runtime.empty()) {
         return 1;
     }
-    dp::InstanceLock lock;
+    qmk::base::InstanceLock lock;
     switch (dp::startInstance(runtime, lock, std::chrono::seconds(5))) {
     case dp::InstanceStart::First:
         break;

@@ -1,8 +1,8 @@
 // The quit rules and the start-up's failure path, with the main
 // application's instance lock held by the test.
 #include "AppDelegate.h"
-#include "InstanceLock.h"
 #include "LeftoverJob.h"
+#include "qmk/base/InstanceLock.h"
 
 #include "dp/jobmanager/SendJobList.h"
 #include "qmk/platform/MainLoop.h"
@@ -25,7 +25,7 @@ protected:
         fs::create_directories(home_);
         fs::permissions(home_, fs::perms::owner_all);
         ::setenv("XDG_CACHE_HOME", home_.c_str(), 1);
-        mainLock_ = (home_ / "Marquetta.lock").string();
+        mainLock_ = (home_ / qmk::base::kApplicationLockName).string();
         delegate_ = std::make_unique<AppDelegate>(model_,
                                                   AppDelegate::Hooks{[this] { ++closed_; },
                                                                      [this] { ++shown_; },
@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(AppDelegateTest, QuitsOnlyWithTheMainApplicationGoneAndNoRowListed) {
-    dp::InstanceLock application;
-    ASSERT_EQ(application.take(mainLock_), dp::InstanceLock::Result::Taken);
+    qmk::base::InstanceLock application;
+    ASSERT_EQ(application.take(mainLock_), qmk::base::InstanceLock::Result::Taken);
     ASSERT_TRUE(delegate_->applicationDidFinishLaunching(dp::SendJobList::spoolFolderPath()));
     ProcessObserver* observer = delegate_->processObserver();
     ASSERT_NE(observer, nullptr);

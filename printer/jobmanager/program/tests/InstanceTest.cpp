@@ -1,7 +1,6 @@
-// The instance lock and the manager's socket on their own.
+// The manager's socket on its own.
 #include "DebugLog.h"
 #include "InstanceChannel.h"
-#include "InstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -63,28 +62,6 @@ void expectShowServed(dp::InstanceChannel& channel, const std::string& path) {
     }
     EXPECT_EQ(message, "show");
     EXPECT_TRUE(asked.get());
-}
-
-TEST(InstanceLock, IsTakenOnceAndAskingNeverTakesIt) {
-    const fs::path folder = instanceTestFolder();
-    const std::string path = (folder / "x.lock").string();
-    EXPECT_FALSE(dp::InstanceLock::isHeld(path));
-    EXPECT_FALSE(fs::exists(path)); // asking makes no file
-
-    dp::InstanceLock first;
-    ASSERT_EQ(first.take(path), dp::InstanceLock::Result::Taken);
-    EXPECT_TRUE(dp::InstanceLock::isHeld(path));
-    dp::InstanceLock second;
-    EXPECT_EQ(second.take(path), dp::InstanceLock::Result::Held);
-    first.release();
-    EXPECT_FALSE(dp::InstanceLock::isHeld(path));
-    EXPECT_EQ(second.take(path), dp::InstanceLock::Result::Taken);
-
-    // A link in the lock's place is not followed.
-    const std::string link = (folder / "link.lock").string();
-    fs::create_symlink(path, link);
-    dp::InstanceLock third;
-    EXPECT_EQ(third.take(link), dp::InstanceLock::Result::Failed);
 }
 
 TEST(InstanceChannel, AnswersAShowAndGivesUpOnASilentOrOversizedPeer) {

@@ -2,10 +2,10 @@
 // its instance lock and socket, the readiness marker, the take-over after a
 // killed manager, the end with a message when the spool folder cannot be
 // reset, and quitting once the main application is gone.
-#include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "ManagerProcess.h"
 #include "UndeletableFolder.h"
+#include "qmk/base/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ protected:
         runtime_ = home_ / "run" / "marquetta";
         // The main application runs (its instance lock is held) unless a
         // test lets go of it: until then no manager quits by itself.
-        ASSERT_EQ(application_.take((runtime_ / "Marquetta.lock").string()),
-                  dp::InstanceLock::Result::Taken);
+        ASSERT_EQ(application_.take((runtime_ / qmk::base::kApplicationLockName).string()),
+                  qmk::base::InstanceLock::Result::Taken);
     }
     void TearDown() override { fs::remove_all(home_); }
 
@@ -56,7 +56,7 @@ protected:
     fs::path home_;
     std::string spool_;
     fs::path runtime_;
-    dp::InstanceLock application_;
+    qmk::base::InstanceLock application_;
 };
 
 TEST_F(ProgramStartTest, AnyArgumentButTheSpoolFolderEndsTheProgramWithNothingTouched) {
@@ -93,7 +93,7 @@ TEST_F(ProgramStartTest, EmptiesALeftoverSpoolFolderTakesItsLockAndWritesTheMark
     ASSERT_TRUE(manager.start({spool_ + "/"}, home_));
     ASSERT_TRUE(waitReady());
     EXPECT_FALSE(fs::exists(fs::path(spool_) / "old"));
-    EXPECT_TRUE(dp::InstanceLock::isHeld(lockPath().string()));
+    EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockPath().string()));
     EXPECT_TRUE(manager.running());
 }
 
@@ -120,7 +120,7 @@ TEST_F(ProgramStartTest, ASpoolFolderThatCannotBeResetEndsTheManagerWithAMessage
     EXPECT_NE(text.find(spool_), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(fs::path(spool_) / "old" / "print.job"));
     EXPECT_FALSE(ready());
-    EXPECT_FALSE(dp::InstanceLock::isHeld(lockPath().string()));
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockPath().string()));
 }
 
 TEST_F(ProgramStartTest, TwoStartsAtOnceLeaveOneManager) {
@@ -155,7 +155,7 @@ TEST_F(ProgramStartTest, AKilledManagerIsFollowedByANewOneAtOnce) {
     first.kill(SIGKILL);
     ASSERT_EQ(first.waitExit(10s), -1);
     EXPECT_TRUE(fs::exists(runtime_ / dp::kJobManagerSocketName)); // left behind
-    EXPECT_FALSE(dp::InstanceLock::isHeld(lockPath().string()));
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockPath().string()));
 
     fs::remove(fs::path(spool_) / "empty");
     ManagerProcess second;
@@ -177,7 +177,7 @@ TEST_F(ProgramStartTest, QuitsOnceTheMainApplicationIsGoneAndNoJobIsListed) {
     EXPECT_FALSE(manager.waitExit(3s));
     application_.release();
     EXPECT_EQ(manager.waitExit(30s), 0);
-    EXPECT_FALSE(dp::InstanceLock::isHeld(lockPath().string()));
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockPath().string()));
 }
 
 } // namespace

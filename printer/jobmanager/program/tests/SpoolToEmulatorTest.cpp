@@ -5,7 +5,6 @@
 // manager had not got onto the printer are listed as not printed after the
 // restart; and with the main application gone the manager sends what is
 // queued and then quits.
-#include "InstanceLock.h"
 #include "JobManagerProgram.h"
 #include "ManagerProcess.h"
 #include "PrintJobModel.h"
@@ -16,6 +15,7 @@
 #include "dp/rasterprint/Command.h"
 #include "dp/rasterprint/test/PrintJobSupport.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/InstanceLock.h"
 #include "qmk/platform/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +78,9 @@ protected:
             fs::permissions(folder, fs::perms::owner_all);
         }
         spool_ = home_ / "cache" / "marquetta" / "tmp" / "VuriraZovov";
-        ASSERT_EQ(application_.take((home_ / "run" / "marquetta" / "Marquetta.lock").string()),
-                  dp::InstanceLock::Result::Taken);
+        ASSERT_EQ(application_.take(
+                      (home_ / "run" / "marquetta" / qmk::base::kApplicationLockName).string()),
+                  qmk::base::InstanceLock::Result::Taken);
     }
     void TearDown() override {
         manager_.reset();
@@ -153,7 +154,7 @@ protected:
 
     fs::path home_;
     fs::path spool_;
-    dp::InstanceLock application_;
+    qmk::base::InstanceLock application_;
     std::unique_ptr<ManagerProcess> manager_;
     std::unique_ptr<printeremu::test::UsbBusFolder> bus_;
     std::uint32_t location_ = 0;

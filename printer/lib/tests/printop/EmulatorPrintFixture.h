@@ -7,11 +7,9 @@
 #include "PrintOperationFixture.h"
 
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/InstanceLock.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,20 +35,14 @@ protected:
         env.set(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM);
         env.set("MQT_PLUGIN_DIR", DP_PRINT_PLUGIN_DIR);
         // The main application runs while the test does: the manager stays.
-        const std::string mainLock = path("run") + "/marquetta/Marquetta.lock";
         std::filesystem::create_directories(path("run") + "/marquetta");
-        mainLockFd = ::open(mainLock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock request {};
-        request.l_type = F_WRLCK;
-        request.l_whence = SEEK_SET;
-        ASSERT_EQ(::fcntl(mainLockFd, F_OFD_SETLK, &request), 0);
+        ASSERT_EQ(mainLock.take(path("run") + "/marquetta/" + qmk::base::kApplicationLockName),
+                  qmk::base::InstanceLock::Result::Taken);
     }
 
     void TearDown() override {
         // With the application gone and no job listed the manager quits.
-        if (mainLockFd >= 0) {
-            ::close(mainLockFd);
-        }
+        mainLock.release();
         // It lets its lock go as it ends.
         const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
         EXPECT_TRUE(
@@ -66,7 +58,7 @@ protected:
     }
 
     std::unique_ptr<printeremu::PrinterEmulator> emulator;
-    int mainLockFd = -1;
+    qmk::base::InstanceLock mainLock;
 };
 
 } // namespace printop

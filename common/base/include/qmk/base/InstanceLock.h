@@ -1,9 +1,10 @@
 // One instance per user: a lock file in the private runtime folder held with
-// the foundation's named lock (qmk/base/NamedLock.h), an open-file-description
-// write lock over the whole file. The kernel lets go of it with its holder,
-// so a killed holder's lock is free at once; the file itself stays and is
-// simply locked again. Whether some other program holds a lock is asked with
-// the lock's probe, which never takes it.
+// the named lock (NamedLock.h), an open-file-description write lock over the
+// whole file. The kernel lets go of it with its holder, so a killed holder's
+// lock is free at once; the file itself stays and is simply locked again.
+// Whether some other program holds a lock is asked with the lock's probe,
+// which never takes it. The application and the print job manager each hold
+// one for their whole run; the manager asks after the application's.
 #pragma once
 
 #include "qmk/base/NamedLock.h"
@@ -11,7 +12,10 @@
 #include <memory>
 #include <string>
 
-namespace dp {
+namespace qmk::base {
+
+// The application's instance lock file, in the private runtime folder.
+inline constexpr const char* kApplicationLockName = "Marquetta.lock";
 
 class InstanceLock {
 public:
@@ -35,7 +39,7 @@ public:
     static bool isHeld(const std::string& path);
 
 private:
-    std::unique_ptr<qmk::base::NamedLock> lock_;
+    std::unique_ptr<NamedLock> lock_;
 };
 
-} // namespace dp
+} // namespace qmk::base

@@ -1,7 +1,7 @@
-// The instance lock over the foundation's named lock.
-#include "InstanceLock.h"
+// The instance lock over the named lock.
+#include "qmk/base/InstanceLock.h"
 
-namespace dp {
+namespace qmk::base {
 
 InstanceLock::~InstanceLock() {
     release();
@@ -15,21 +15,21 @@ InstanceLock::Result InstanceLock::take(const std::string& path) {
     if (lock_) {
         return Result::Taken;
     }
-    auto lock = std::make_unique<qmk::base::NamedLock>(path);
+    auto lock = std::make_unique<NamedLock>(path);
     switch (lock->tryLock()) {
-    case qmk::base::NamedLock::Attempt::Taken:
+    case NamedLock::Attempt::Taken:
         lock_ = std::move(lock);
         return Result::Taken;
-    case qmk::base::NamedLock::Attempt::Held:
+    case NamedLock::Attempt::Held:
         return Result::Held;
-    case qmk::base::NamedLock::Attempt::Failed:
+    case NamedLock::Attempt::Failed:
         return Result::Failed;
     }
     return Result::Failed;
 }
 
 bool InstanceLock::isHeld(const std::string& path) {
-    return qmk::base::NamedLock::isHeld(path);
+    return NamedLock::isHeld(path);
 }
 
-} // namespace dp
+} // namespace qmk::base
