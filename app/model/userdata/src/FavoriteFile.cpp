@@ -198,8 +198,9 @@ MQTResult FavoriteFile::loadFromPrintHistoryInfoFile(const std::string& path,
     return loadSettings(path, data, favorite::FavoriteInfoSchema::kPrintHistoryRootName);
 }
 
-MQTResult FavoriteFile::saveToPrintHistoryInfoFile(const std::string& path,
-                                                   const print_history::PrintHistoryInfoData& data) {
+MQTResult
+FavoriteFile::saveToPrintHistoryInfoFile(const std::string& path,
+                                         const print_history::PrintHistoryInfoData& data) {
     return saveSettings(path, data, favorite::FavoriteInfoSchema::kPrintHistoryRootName);
 }
 

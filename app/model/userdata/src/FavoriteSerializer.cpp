@@ -4,7 +4,8 @@ namespace qmk::model {
 
 MQTResult FavoriteSerializer::loadFromFavoritesFile(const std::string& path,
                                                     favorite::FavoritesData& data) {
-    return path.empty() ? MQTResultInvalidParameter : FavoriteFile::loadFromFavoritesFile(path, data);
+    return path.empty() ? MQTResultInvalidParameter
+                        : FavoriteFile::loadFromFavoritesFile(path, data);
 }
 
 MQTResult FavoriteSerializer::saveToFavoritesFile(const std::string& path,

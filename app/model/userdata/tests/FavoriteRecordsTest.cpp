@@ -58,19 +58,42 @@ TEST(FavoriteRecords, PartsFollowTheirValidityRules) {
         {"standard paper 0 x 0", [&] { return paper(false, 0, 0); }, true},
         {"custom paper 100 x 0", [&] { return paper(true, 100, 0); }, true},
         {"monochrome contrast -1 named",
-         [] { return MonochromeContrastyDataData{-1, "Soft"}.isValid(); }, true},
+         [] {
+             return MonochromeContrastyDataData{-1, "Soft"}.isValid();
+         },
+         true},
         {"driver matching without profile", [&] { return color(1, {}, -1); }, true},
-        {"ICC with automatic profile", [&] { return color(0, {true, "", ""}, 1); }, true},
-        {"ICC with automatic profile, no method", [&] { return color(0, {true, "", ""}, -1); },
+        {"ICC with automatic profile",
+         [&] {
+             return color(0, {true, "", ""}, 1);
+         },
+         true},
+        {"ICC with automatic profile, no method",
+         [&] {
+             return color(0, {true, "", ""}, -1);
+         },
          false},
-        {"ICC with a file name only", [&] { return color(0, {false, "a.icc", ""}, 1); }, false},
+        {"ICC with a file name only",
+         [&] {
+             return color(0, {false, "a.icc", ""}, 1);
+         },
+         false},
         {"corrections unset", [] { return CorrectionSettingsData{}.isValid(); }, false},
         {"input bin without type",
-         [] { return InputBinData{{"rear", "Rear"}, false, -1}.isValid(); }, false},
+         [] {
+             return InputBinData{{"rear", "Rear"}, false, -1}.isValid();
+         },
+         false},
         {"frame size with only an identifier",
-         [] { return GWFrameSizeInfoData{0, "8x10", "", {}, false}.isValid(); }, true},
+         [] {
+             return GWFrameSizeInfoData{0, "8x10", "", {}, false}.isValid();
+         },
+         true},
         {"frame thickness of negative length",
-         [] { return GWFrameThicknessInfoData{0, "Thin", -1, false}.isValid(); }, false},
+         [] {
+             return GWFrameThicknessInfoData{0, "Thin", -1, false}.isValid();
+         },
+         false},
         {"tone curves without anchors", [] { return ToneCurveSetData{}.isValid(); }, false},
         {"printer without serial",
          [] { return PrinterInfoData{"P", "", "usb", 2, 0, 0}.isValid(); }, false},

@@ -36,9 +36,9 @@ struct ProfileDataData {
 
 // "ColorManagement".
 struct ColorManagementData {
-    ColorModeData currentColorMode;            // "CurrentColorMode"
-    ProfileDataData currentProfile;            // "CurrentProfile"
-    MatchingMethodData currentMatchingMethod;  // "CurrentMatchingMethod"
+    ColorModeData currentColorMode;              // "CurrentColorMode"
+    ProfileDataData currentProfile;              // "CurrentProfile"
+    MatchingMethodData currentMatchingMethod;    // "CurrentMatchingMethod"
     bool canUsingBlackPointCompensation = false; // "CanUsingBlackPointCompensation"
     bool isUsingBlackPointCompensation = false;  // "IsUsingBlackPointCompensation"
     bool canSoftProofing = false;                // "CanSoftProofing"
@@ -110,15 +110,15 @@ struct CorrectionSettingsData {
     static constexpr int32_t kUnset = INT_MIN;
     static bool isValidValue(int32_t value) { return value != kUnset; }
 
-    int32_t colorBalanceC = kUnset;  // "ColorBalanceC"
-    int32_t colorBalanceY = kUnset;  // "ColorBalanceY"
-    int32_t colorBalanceM = kUnset;  // "ColorBalanceM"
-    int32_t brightness = kUnset;     // "Brightness"
-    int32_t contrast = kUnset;       // "Contrast"
-    int32_t highlight = kUnset;      // "Highlight"
-    int32_t shadow = kUnset;         // "Shadow"
-    bool applyDarkerTone = false;    // "ApplyDarkerTone"
-    int32_t darkerToneValue = kUnset; // "DarkerToneValue"
+    int32_t colorBalanceC = kUnset;                       // "ColorBalanceC"
+    int32_t colorBalanceY = kUnset;                       // "ColorBalanceY"
+    int32_t colorBalanceM = kUnset;                       // "ColorBalanceM"
+    int32_t brightness = kUnset;                          // "Brightness"
+    int32_t contrast = kUnset;                            // "Contrast"
+    int32_t highlight = kUnset;                           // "Highlight"
+    int32_t shadow = kUnset;                              // "Shadow"
+    bool applyDarkerTone = false;                         // "ApplyDarkerTone"
+    int32_t darkerToneValue = kUnset;                     // "DarkerToneValue"
     MonochromeContrastyDataData currentMonochroContrasty; // "CurrentMonochroContrasty"
     MonochroToneDataData currentMonochroTone;             // "CurrentMonochroTone"
     PointData monochromePoint;                            // "MonochromePoint"

@@ -12,7 +12,9 @@
 namespace qmk::model::favorite {
 
 // A length in 1/100 mm is valid when it is not negative.
-constexpr bool isValidLength100mm(int32_t length) { return length >= 0; }
+constexpr bool isValidLength100mm(int32_t length) {
+    return length >= 0;
+}
 
 // "CurrentImageSplit": "Type", "Name".
 struct GWImageSplitInfoData {

@@ -14,8 +14,7 @@ class PrintHistoryNameGenerator {
 public:
     static constexpr const char* DATE_UNIQUE_ID_SEPARATOR = "-";
 
-    PrintHistoryNameGenerator(std::string directoryPath, std::string prefix,
-                              std::string extension);
+    PrintHistoryNameGenerator(std::string directoryPath, std::string prefix, std::string extension);
 
     // The next free entry; skips numbers whose file already exists. False
     // when no number is left.

@@ -14,8 +14,8 @@ namespace qmk::model::favorite {
 // "Printer" (and "CurrentPrinter" of the favourite list).
 struct PrinterInfoData {
     PrinterInfoData() = default;
-    PrinterInfoData(std::string printerName, std::string serial, std::string port,
-                    int32_t kind, uint32_t location, int32_t nic)
+    PrinterInfoData(std::string printerName, std::string serial, std::string port, int32_t kind,
+                    uint32_t location, int32_t nic)
         : name(std::move(printerName))
         , serialNo(std::move(serial))
         , portName(std::move(port))
@@ -23,10 +23,10 @@ struct PrinterInfoData {
         , locationId(location)
         , nicIndex(nic) {}
 
-    std::string name;      // "Name"
-    std::string serialNo;  // "SerialNo"
-    std::string portName;  // "PortName": the network address or the USB identifier
-    int32_t portType = -1; // "PortType": 0 dotted address, 1 address with colons, 2 USB
+    std::string name;        // "Name"
+    std::string serialNo;    // "SerialNo"
+    std::string portName;    // "PortName": the network address or the USB identifier
+    int32_t portType = -1;   // "PortType": 0 dotted address, 1 address with colons, 2 USB
     uint32_t locationId = 0; // "LocationId"
     int32_t nicIndex = 0;    // "NicIndex": the network interface index
 
@@ -77,9 +77,10 @@ struct RollPaperCuttingTypeInfoData : IDNameData<int32_t> {
 
 // "RollPaperOption".
 struct RollPaperOptionData {
-    RollPaperInfoData currentRollPaperInfo;                       // "CurrentRollPaperInfo"
-    RollPaperCuttingTypeInfoData currentRollPaperCuttingTypeInfo; // "CurrentRollPaperCuttingTypeInfo"
-    int32_t currentPaperSave = -1;                                // "CurrentPaperSave"
+    RollPaperInfoData currentRollPaperInfo; // "CurrentRollPaperInfo"
+    RollPaperCuttingTypeInfoData
+        currentRollPaperCuttingTypeInfo; // "CurrentRollPaperCuttingTypeInfo"
+    int32_t currentPaperSave = -1;       // "CurrentPaperSave"
     bool isValid() const {
         return currentRollPaperInfo.isValid() && currentRollPaperCuttingTypeInfo.isValid() &&
                currentPaperSave >= 0;
