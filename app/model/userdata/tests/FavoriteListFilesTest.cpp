@@ -100,7 +100,7 @@ TEST_F(FavoriteListFiles, DuplicateIncompleteAndForeignEntriesAreDropped) {
         writeText(historiesPath(), historiesText(c.written));
         PrintHistoriesData histories;
         ASSERT_EQ(print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(historiesPath(),
-                                                                                  histories),
+                                                                                    histories),
                   MQTResultSuccess);
         EXPECT_EQ(pairsOf(histories.fileInfos), c.histories);
     }

@@ -59,7 +59,8 @@ TEST_F(FavoriteSettingsFile, EveryPartComesBack) {
     EXPECT_EQ(read.name, written.name);
     EXPECT_EQ(read.printerInfo.portName, "192.168.1.20");
     EXPECT_EQ(read.printerInfo.locationId, 7u);
-    EXPECT_EQ(read.printSetting.currentPaperSize.fixedFormPaperSize, written.printSetting.currentPaperSize.fixedFormPaperSize);
+    EXPECT_EQ(read.printSetting.currentPaperSize.fixedFormPaperSize,
+              written.printSetting.currentPaperSize.fixedFormPaperSize);
     EXPECT_EQ(read.printSetting.currentPrintQuality.isExisting, true);
     EXPECT_EQ(read.printSetting.currentInputBin.inputBinType, 1);
     const auto& frame = read.galleryWrap.frameSetting;
@@ -74,7 +75,8 @@ TEST_F(FavoriteSettingsFile, EveryPartComesBack) {
     const auto& info = read.layout.currentLayoutInfo;
     ASSERT_EQ(info.pages.size(), 2u);
     ASSERT_EQ(info.pages[0].imageSlots.size(), 2u);
-    EXPECT_EQ(info.pages[0].imageSlots[0].rect, (common::RectValue<int32_t>{-100, 200, 5000, 4000}));
+    EXPECT_EQ(info.pages[0].imageSlots[0].rect,
+              (common::RectValue<int32_t>{-100, 200, 5000, 4000}));
     EXPECT_EQ(info.pages[0].imageSlots[1].relativeRotate, -1); // not stored
     EXPECT_EQ(read.colorManagement.currentProfile.filePath, "/usr/share/color/icc/Matte.icc");
     const auto& k = read.correctionSettings;
@@ -108,8 +110,8 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
         {"value only", replaced(text, clearCoatEnd, "<CurrentClearCoat>5</CurrentClearCoat>"),
          MQTResultSuccess, 5},
         {"gallery wrap without frame setting",
-         regexReplaced(text, "<FrameSetting>[\\s\\S]*</FrameSetting>", ""),
-         MQTResultFileUnreadable, 0},
+         regexReplaced(text, "<FrameSetting>[\\s\\S]*</FrameSetting>", ""), MQTResultFileUnreadable,
+         0},
     };
     for (const auto& c : cases) {
         FavoriteInfoData read;
@@ -155,14 +157,13 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
 
 TEST_F(FavoriteSettingsFile, BooleansAreTrueOnlyForALeadingT) {
     const std::string text = savedText();
-    const std::pair<const char*, bool> cases[] = {{"true", true}, {"T", true},    {"tomato", true},
-                                                  {"yes", false}, {"1", false},   {"", false},
-                                                  {"false", false}, {" true", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"true", true}, {"T", true}, {"tomato", true}, {"yes", false},
+        {"1", false},   {"", false}, {"false", false}, {" true", false}};
     for (const auto& [word, expected] : cases) {
         FavoriteInfoData read;
         ASSERT_EQ(load(replaced(text, "<IsBorderlessPrint>false</IsBorderlessPrint>",
-                                std::string("<IsBorderlessPrint>") + word +
-                                    "</IsBorderlessPrint>"),
+                                std::string("<IsBorderlessPrint>") + word + "</IsBorderlessPrint>"),
                        read),
                   MQTResultSuccess)
             << word;
@@ -213,8 +214,8 @@ TEST_F(FavoriteSettingsFile, ThePrintTimeTravelsInFullSixtyFourBits) {
             "<PrintTime Time=\"" + c.stored + "\">" + c.shown + "</PrintTime>";
         EXPECT_NE(readText(path_).find(element), std::string::npos) << readText(path_);
     }
-    for (const char* broken : {"<PrintTime>2024/01/31 09:30:15</PrintTime>",
-                               "<PrintTime Time=\"soon\"></PrintTime>"}) {
+    for (const char* broken :
+         {"<PrintTime>2024/01/31 09:30:15</PrintTime>", "<PrintTime Time=\"soon\"></PrintTime>"}) {
         FavoriteInfoData read;
         EXPECT_EQ(load(regexReplaced(text, "<PrintTime[^>]*>[^<]*</PrintTime>", broken), read),
                   MQTResultFileUnreadable)
@@ -234,7 +235,8 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
     EXPECT_EQ(read.layout.currentLayoutInfo.pages[2].imageSlots.size(), 1u);
 
     // No centre alignment, no texts, no inner corner flags.
-    std::string older = regexReplaced(text, "<CurrentCenterAlignment>[\\s\\S]*?</CurrentCenterAlignment>", "");
+    std::string older =
+        regexReplaced(text, "<CurrentCenterAlignment>[\\s\\S]*?</CurrentCenterAlignment>", "");
     older = regexReplaced(older, "<Text>[\\s\\S]*</Text>", "");
     older = regexReplaced(older, "<CanUsingInnerCornerMarks>[^<]*</CanUsingInnerCornerMarks>", "");
     ASSERT_EQ(load(older, read), MQTResultSuccess);
@@ -244,12 +246,16 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
     EXPECT_EQ(read.layout.setting.text.HeaderText, "");
 
     // Texts from before the header: nothing after the photo information is read.
-    std::string noHeader = regexReplaced(text, "<IsPrintHeaderSettings>[^<]*</IsPrintHeaderSettings>", "");
+    std::string noHeader =
+        regexReplaced(text, "<IsPrintHeaderSettings>[^<]*</IsPrintHeaderSettings>", "");
     ASSERT_EQ(load(noHeader, read), MQTResultSuccess);
     EXPECT_EQ(read.layout.setting.text.HeaderText, "");
     // With the header flag the footer text is required.
-    EXPECT_EQ(load(regexReplaced(text, "<FooterText>[^<]*(<!\\[CDATA\\[\\]\\]>)?</FooterText>|<FooterText/>", ""), read),
-              MQTResultFileUnreadable);
+    EXPECT_EQ(
+        load(regexReplaced(
+                 text, "<FooterText>[^<]*(<!\\[CDATA\\[\\]\\]>)?</FooterText>|<FooterText/>", ""),
+             read),
+        MQTResultFileUnreadable);
 
     const std::string broken[] = {
         regexReplaced(text, "<Left>-100</Left>", ""),
