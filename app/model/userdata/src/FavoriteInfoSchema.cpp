@@ -277,7 +277,10 @@ void FavoriteInfoSchema::perform(XmlFormatter& f, FavoriteInfoData& data,
     perform(f, data.printerInfo, "Printer");
 
     f.beginNest("CurrentType");
-    f.perform(data.layoutCategoryType.typeID, "ID");
+    // Held wider than the file's signed 32 bits; a larger number is refused.
+    auto categoryID = static_cast<int32_t>(data.layoutCategoryType.typeID);
+    f.perform(categoryID, "ID");
+    data.layoutCategoryType.typeID = categoryID;
     performText(f, data.layoutCategoryType.name, "Name");
     f.endNest();
 

@@ -43,9 +43,8 @@ std::string PrintHistoryInfo::getDataFilePath() const {
 
 bool PrintHistoryInfo::loadFromFile() {
     print_history::PrintHistoryInfoData read(data_.name, data_.fileName);
-    if (print_history::PrintHistorySerializer::loadFromPrintHistoryInfoFile(getDataFilePath(),
-                                                                            read) !=
-            MQTResultSuccess ||
+    if (print_history::PrintHistorySerializer::loadFromPrintHistoryInfoFile(
+            getDataFilePath(), read) != MQTResultSuccess ||
         !read.isValid()) {
         return false;
     }

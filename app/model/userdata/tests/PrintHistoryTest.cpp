@@ -1,8 +1,8 @@
 // The print history on real files in fresh per-user folders: entry names,
 // the newest 200 kept, files no entry names deleted on save, and a damaged
 // index that loses nothing.
-#include "qmk/userdata/FavoriteFile.h"
 #include "qmk/userdata/PrintHistory.h"
+#include "qmk/userdata/FavoriteFile.h"
 #include "qmk/userdata/PrintHistoryInfoManager.h"
 #include "qmk/userdata/PrintHistoryNameGenerator.h"
 
@@ -42,9 +42,9 @@ protected:
             PrintHistoryInfoData entry(name, std::string("PrintHistory_") + name + ".xml");
             entry.setSettingDatas(testing::validFavorite());
             entry.printHistory.uniqueID = number;
-            EXPECT_EQ(FavoriteFile::saveToPrintHistoryInfoFile(folder() + "/" + entry.fileName,
-                                                               entry),
-                      MQTResultSuccess);
+            EXPECT_EQ(
+                FavoriteFile::saveToPrintHistoryInfoFile(folder() + "/" + entry.fileName, entry),
+                MQTResultSuccess);
             index.fileInfos.emplace_back(entry.name, entry.fileName);
             fileNames.push_back(entry.fileName);
         }
@@ -80,7 +80,9 @@ TEST_F(PrintHistoryFiles, EntryNumbersContinueFromTheLargestOfTheDay) {
          "20240131-013",
          "PrintHistory_20240131-013.xml",
          13},
-        {{"PrintHistory_20240131-999.xml"}, "20240131-1000", "PrintHistory_20240131-1000.xml",
+        {{"PrintHistory_20240131-999.xml"},
+         "20240131-1000",
+         "PrintHistory_20240131-1000.xml",
          1000},
     };
     for (const auto& c : cases) {

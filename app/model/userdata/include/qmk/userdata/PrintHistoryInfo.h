@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<PrintHistoryInfo> create();
     static std::shared_ptr<PrintHistoryInfo> create(const std::string& name,
                                                     const std::string& fileName);
-    static std::shared_ptr<PrintHistoryInfo> create(const print_history::PrintHistoryInfoData& data);
+    static std::shared_ptr<PrintHistoryInfo>
+    create(const print_history::PrintHistoryInfoData& data);
 
     const std::string& getName() const { return data_.name; }
     const std::string& getFileName() const { return data_.fileName; }
