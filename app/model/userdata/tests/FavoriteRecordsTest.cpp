@@ -97,6 +97,14 @@ TEST(FavoriteRecords, PartsFollowTheirValidityRules) {
         {"tone curves without anchors", [] { return ToneCurveSetData{}.isValid(); }, false},
         {"printer without serial",
          [] { return PrinterInfoData{"P", "", "usb", 2, 0, 0}.isValid(); }, false},
+        {"unset rectangle", [] { return RectData().isValid(); }, false},
+        {"rectangle with one value set",
+         [] {
+             RectData r;
+             r.rect.width = 0;
+             return r.isValid();
+         },
+         true},
         {"printer of port type -1",
          [] { return PrinterInfoData{"P", "S", "usb", -1, 0, 0}.isValid(); }, false},
     };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/common/PointValue.h"
+#include "qmk/common/RgbaColorValue.h"
 #include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <climits>
@@ -16,6 +17,14 @@ namespace qmk::model::favorite {
 
 // "X", "Y".
 using PointData = common::PointValue<int32_t>;
+
+// A colour; part of no settings file.
+struct RgbaColorData {
+    RgbaColorData() = default;
+    explicit RgbaColorData(const common::RgbaColorValue& value)
+        : color(value) {}
+    common::RgbaColorValue color;
+};
 
 // "CurrentColorMode": 0 ICC profile, 1 driver matching, 2 none, 3 grayscale.
 struct ColorModeData : IDNameData<int32_t> {

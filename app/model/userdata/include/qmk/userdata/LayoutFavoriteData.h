@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/common/RectValue.h"
+#include "qmk/common/SizeValue.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/userdata/TextFavoriteData.h"
 
@@ -87,6 +88,34 @@ struct LayoutSettingData {
     bool isValid() const {
         return currentMarginAlignment.isValid() && currentImagePositionType.isValid();
     }
+};
+
+// A rectangle that may be unset: all four values INT_MIN.
+struct RectData {
+    RectData() = default;
+    explicit RectData(const common::RectValue<int32_t>& value)
+        : rect(value) {}
+    RectData& operator=(const common::RectValue<int32_t>& value) {
+        rect = value;
+        return *this;
+    }
+    common::RectValue<int32_t> rect{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    // Set in at least one of its four values.
+    bool isValid() const {
+        return rect != common::RectValue<int32_t>{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    }
+};
+
+// A text slot's rectangle and text; part of no settings file.
+struct TextSlotInfoData {
+    RectData rect;
+    std::string text;
+};
+
+// A size in 1/100 mm; part of no settings file.
+struct Size100mmData {
+    common::SizeValue<int32_t> size;
+    common::SizeValue<int32_t> getSize() const { return size; }
 };
 
 // "ImageSlot"
