@@ -380,7 +380,7 @@ LayoutFavoriteEditor::createCustomRegisteredLayoutSetting(const favorite::Favori
     }
     const auto& setting = data.layout.setting;
     return host_.favoriteFillCustomLayoutSetting(
-        data.printSetting.currentPaperSizeID,
+        data.printSetting.currentPaperSize.id,
         setting.isBorderlessLayout && setting.canBorderlessLayout, isRollFit,
         static_cast<TypeID>(data.layoutCategoryType.typeID),
         static_cast<LayoutOrientation>(data.layout.currentLayoutInfo.orientation), pages);

@@ -9,9 +9,9 @@
 #include "LayoutInfoSelection.h"
 #include "LayoutInfoTextSlots.h"
 
-#include "qmk/layout/LayoutFavoriteData.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutInfoMemento.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 namespace qmk::model {
 

@@ -3,7 +3,7 @@
 #include "qmk/layout/LayoutSetting.h"
 
 #include "qmk/layout/IPrintSettingAccessor.h"
-#include "qmk/layout/LayoutFavoriteData.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 namespace qmk::model {
 

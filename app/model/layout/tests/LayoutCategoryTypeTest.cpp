@@ -87,7 +87,7 @@ TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
     favorite::FavoriteInfoData seven;
     seven.layoutCategoryType = {7, "x"};
     EXPECT_FALSE(f.model->canDeserializeFavorite(seven));
-    seven.collabRelation = true;
+    seven.kind = favorite::FavoriteInfoData::TypeCollabRelation;
     EXPECT_TRUE(f.model->canDeserializeFavorite(seven));
     EXPECT_EQ(f.model->deserializeFavorite(seven, nullptr), 0);
     EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
@@ -98,7 +98,15 @@ TEST(LayoutCategoryType, ReportsEachChangeWhileAFavouriteIsApplied) {
     f.model->preDeserializeFavorite();
     favorite::FavoriteInfoData nesting;
     nesting.layoutCategoryType = {2, "n"};
-    nesting.printSetting.availableNesting = true;
+    // Valid print settings on a roll make nesting available.
+    auto& print = nesting.printSetting;
+    print.currentMediaType = {{"photo", "Photo"}};
+    print.currentPaperSize = {{"roll", "Roll"}, false, {}};
+    print.currentInputBin = {{"roll", "Roll"}, true, 2};
+    print.currentPrintQuality = {1, "Fine"};
+    print.isSupportedRollPaper = true;
+    print.rollPaperOption = {{0, "Roll 329", 32900}, {0, "Auto cut"}, 0};
+    ASSERT_TRUE(print.isAvailableNesting());
     EXPECT_EQ(f.model->deserializeFavorite(nesting, nullptr), 0);
     f.model->setCurrentLayoutCategory(kCategoryArrange);
     f.printer.nesting = false;

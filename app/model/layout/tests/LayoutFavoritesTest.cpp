@@ -6,7 +6,7 @@
 #include "LayoutFixture.h"
 
 #include "Memento.h"
-#include "qmk/layout/FavoriteInfoData.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ FavoriteInfoData record(const Fixture& f, const std::string& version, uint32_t t
     data.version = version;
     data.fileName = "Favorite_1.xml";
     data.layoutCategoryType = {f.category->category, "category"};
-    data.printSetting.currentPaperSizeID = "A4";
+    data.printSetting.currentPaperSize.id = "A4";
     data.layout.currentLayoutTypeInfo = {type, "type", "", preset};
     auto& s = data.layout.setting;
     s.currentMarginAlignment = {0, "m"};
@@ -183,7 +183,8 @@ TEST(LayoutFavorites, AcceptsRecordsOnlyAfterStartUpWithAKnownLayoutAndAnOrienta
         data.layout.currentLayoutInfo.orientation = c.orientation;
         data.layout.currentLayoutTypeInfo.type = c.type;
         data.layout.currentLayoutTypeInfo.layoutID = c.id;
-        data.collabRelation = c.relation;
+        data.kind = c.relation ? favorite::FavoriteInfoData::TypeCollabRelation
+                               : favorite::FavoriteInfoData::TypeFavorite;
         data.layoutCategoryType.typeID = c.category;
         EXPECT_EQ(f.layout->canDeserializeFavorite(data), c.accepted)
             << c.orientation << " " << c.type << " " << c.id;
@@ -196,7 +197,7 @@ TEST(LayoutFavorites, AcceptsRecordsOnlyAfterStartUpWithAKnownLayoutAndAnOrienta
           {0, 0, -1, 1000},
           {0, 0, 1000, 3600001}}) {
         FavoriteInfoData data;
-        data.collabRelation = true;
+        data.kind = favorite::FavoriteInfoData::TypeCollabRelation;
         data.layout.currentLayoutInfo.pages.resize(2);
         data.layout.currentLayoutInfo.pages[1].imageSlots.push_back({true, rect, false, -1});
         EXPECT_FALSE(f.layout->canDeserializeFavorite(data)) << rect.left << " " << rect.top;
@@ -488,7 +489,7 @@ TEST(LayoutFavorites, TheRelationFavouriteAndDefaultsGiveTheDefaultPresetLayout)
         f.layout->preDeserializeFavorite();
         if (relation) {
             FavoriteInfoData data;
-            data.collabRelation = true;
+            data.kind = favorite::FavoriteInfoData::TypeCollabRelation;
             EXPECT_EQ(f.layout->deserializeFavorite(data, nullptr), 0);
         } else {
             f.layout->deserializeToDefault();

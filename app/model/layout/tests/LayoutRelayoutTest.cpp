@@ -68,7 +68,7 @@ TEST(LayoutRelayout, GalleryWrapEnteredOrLeftResetsTheApplyingAndBlankAreaChoice
     for (const Case c : {Case{kCategoryStandard, kCategoryGalleryWrap, true},
                          Case{kCategoryGalleryWrap, kCategoryStandard, true},
                          Case{kCategoryStandard, kCategoryArrange, false}}) {
-        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
         Fixture f;
         changeCategory(f, c.from);
         auto setting = f.layout->getSetting();

@@ -5,7 +5,7 @@
 #include "qmk/modeltest/FakePrintSetting.h"
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/LayoutFavoriteData.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <gtest/gtest.h>
 

@@ -123,7 +123,7 @@ TEST(LayoutTextSettings, EdgeAndPageDirectionFollowPaperOrientationAndRotation) 
         {wide, false, LayoutOrientationNone, 0, 0, 0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << row.paper.getWidth() << "x" << row.paper.getHeight() << " rotated "
                      << row.rotated << " orientation " << row.orientation);
         TextFixture f;

@@ -10,7 +10,7 @@
 #include "TextSettingManager.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/TextFavoriteData.h"
+#include "qmk/userdata/TextFavoriteData.h"
 
 #include <memory>
 #include <string>

@@ -1,21 +1,22 @@
-// Feeds arbitrary bytes as a favourite or print-history record file: read
-// through the application's file reader and the record schema, and, when the
-// layout accepts it, applied to a started layout. A refused record is fine;
-// a crash, a leak, a hang, an overflow or a huge allocation is a finding.
-#include "FavoriteInfoSchema.h"
-
+// Feeds arbitrary bytes as a favourite's or a print entry's settings file:
+// read through the application's file reader and the record schema, and,
+// when the layout accepts it, applied to a started layout; what was read is
+// written again and must read back. A refused record is fine; a crash, a
+// leak, a hang, an overflow, a huge allocation or a record that does not
+// read back is a finding.
 #include "LayoutFixture.h"
-#include "qmk/common/XmlLoader.h"
 #include "qmk/platform/LinuxPlatformServices.h"
+#include "qmk/userdata/FavoriteFile.h"
 
 #include "FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+using namespace qmk;
 using namespace qmk::model;
 using favorite::FavoriteInfoData;
-using favorite::FavoriteInfoSchema;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qmk::platform::installLinuxPlatformServices();
@@ -24,13 +25,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = qmk::fuzz::writeScratch("Favorite_fuzz.xml", data, size);
-    const auto document = qmk::common::XmlLoader::loadFile(path);
-    for (const char* root :
-         {FavoriteInfoSchema::kFavoriteRootName, FavoriteInfoSchema::kPrintHistoryRootName}) {
-        FavoriteInfoData record;
-        if (!FavoriteInfoSchema::fromDocument(document, record, root)) {
+    const std::string again = qmk::fuzz::scratchFolder() + "/Favorite_again.xml";
+    for (const bool history : {false, true}) {
+        print_history::PrintHistoryInfoData record;
+        const MQTResult read = history ? FavoriteFile::loadFromPrintHistoryInfoFile(path, record)
+                                       : FavoriteFile::loadFromFavoriteInfoFile(path, record);
+        if (read != MQTResultSuccess) {
             continue;
         }
+        (void)record.isValid();
         Fixture f;
         if (f.layout->canDeserializeFavorite(record)) {
             f.layout->preDeserializeFavorite();
@@ -43,7 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
-        (void)FavoriteInfoSchema::toDocument(record, root);
+        print_history::PrintHistoryInfoData back;
+        if (history
+                ? FavoriteFile::saveToPrintHistoryInfoFile(again, record) != MQTResultSuccess ||
+                      FavoriteFile::loadFromPrintHistoryInfoFile(again, back) != MQTResultSuccess
+                : FavoriteFile::saveToFavoriteInfoFile(again, record) != MQTResultSuccess ||
+                      FavoriteFile::loadFromFavoriteInfoFile(again, back) != MQTResultSuccess) {
+            std::abort();
+        }
+        if (back.printHistory.printTime != record.printHistory.printTime ||
+            back.layout.currentLayoutInfo.pages.size() !=
+                record.layout.currentLayoutInfo.pages.size()) {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -75,6 +75,8 @@ void LayoutDataSchema::perform(XmlFormatter& f, LayoutSettingData& data, const s
     f.perform(data.isBlackBlankArea, "IsBlackBlankArea");
     f.perform(data.canBorderlessLayout, "CanBorderlessLayout");
     f.perform(data.isBorderlessLayout, "IsBorderlessLayout");
+    f.perform(data.isUsingRegistrationMarks, "IsUsingRegistrationMarks");
+    perform(f, data.registrationMarks, "RegistrationMarks");
     if (!f.isReader() || f.hasElement("Text")) {
         perform(f, data.text, "Text");
     }
@@ -102,6 +104,18 @@ void LayoutDataSchema::perform(XmlFormatter& f, TextData& data, const std::strin
         performOptional(f, data.IsAlignPhotoInfoWithHFPosition, "IsAlignPhotoInfoWithHFPosition");
         performOptional(f, data.CanAlignPhotoInfoWithHFPosition, "CanAlignPhotoInfoWithHFPosition");
     }
+    f.endNest();
+}
+
+void LayoutDataSchema::perform(XmlFormatter& f, RegistrationMarksData& data,
+                               const std::string& name) {
+    f.beginNest(name);
+    f.perform(data.isUsingCornerMarks, "IsUsingCornerMarks");
+    f.perform(data.currentCornerMarksType, "CurrentCornerMarksType");
+    performOptional(f, data.canUsingInnerCornerMarks, "CanUsingInnerCornerMarks");
+    performOptional(f, data.isUsingInnerCornerMarks, "IsUsingInnerCornerMarks");
+    f.perform(data.isUsingCenterMarks, "IsUsingCenterMarks");
+    f.perform(data.offsetPosition, "OffsetPosition");
     f.endNest();
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qmk/common/XmlFormatter.h"
-#include "qmk/layout/FavoriteInfoData.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <string>
 
@@ -21,6 +21,9 @@ public:
     // Files written before the header and footer existed stop after the
     // photo-information flags; the last four fields are read only when present.
     static void perform(common::XmlFormatter& f, TextData& data, const std::string& name);
+    // The inner corner flags are read only when present.
+    static void perform(common::XmlFormatter& f, RegistrationMarksData& data,
+                        const std::string& name);
     static void perform(common::XmlFormatter& f, LayoutInfoData& data, const std::string& name);
     static void perform(common::XmlFormatter& f, LayoutPageInfoData& data, const std::string& name);
     // The relative rotation is not stored; a slot read keeps -1. Reading

@@ -3,7 +3,7 @@
 // record; 0 is success, 10 nothing valid to write or read.
 #pragma once
 
-#include "qmk/layout/FavoriteInfoData.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {
 

@@ -7,7 +7,7 @@
 
 #include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/TextFavoriteData.h"
+#include "qmk/userdata/TextFavoriteData.h"
 
 #include <string>
 

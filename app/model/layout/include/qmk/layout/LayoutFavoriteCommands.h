@@ -3,9 +3,9 @@
 // LayoutFavoriteEditor.
 #pragma once
 
-#include "qmk/layout/FavoriteInfoData.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/MQTResult.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <memory>
 

@@ -10,11 +10,11 @@
 // document's relayouts wait (isApplying).
 #pragma once
 
-#include "qmk/layout/FavoriteInfoData.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/MQTResult.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <memory>
 #include <string>

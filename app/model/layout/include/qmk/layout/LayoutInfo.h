@@ -13,10 +13,10 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/layout/FixedLayoutTextSlotCalculator.h"
-#include "qmk/layout/LayoutFavoriteData.h"
 #include "qmk/layout/LayoutInfoBase.h"
 #include "qmk/layout/LayoutInfoMemento.h"
 #include "qmk/layout/RegisteredPageSetting.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // that holds a user-edited page, or a layout registered by the user.
 #pragma once
 
-#include "qmk/layout/FavoriteInfoData.h"
 #include "qmk/layout/LayoutTypeInfoBase.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <memory>
 #include <string>

@@ -19,6 +19,10 @@ enum MQTResult : int32_t {
     MQTResultPasteNotFit = 4,
     // No files, an unknown image, or more items than an image may have.
     MQTResultInvalidParameter = 5,
+    // A user file is missing, unreadable or not of its schema.
+    MQTResultFileUnreadable = 8,
+    // Writing a user file or its folder failed.
+    MQTResultDiskWrite = 9,
     MQTResultFavoriteNotApplied = 10,
     MQTResultFavoriteSubstituted = 11,
     MQTResultNoPageAdded = 19,

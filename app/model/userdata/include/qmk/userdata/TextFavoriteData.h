@@ -22,7 +22,7 @@ struct TextData {
     int32_t CurrentHeaderFooterPositionIndex = 0;
     bool CanHeaderFooterPositionSettings = false;
     bool IsAlignPhotoInfoWithHFPosition = true;
-    bool CanAlignPhotoInfoWithHFPosition = false;
+    bool CanAlignPhotoInfoWithHFPosition = true;
 };
 
 } // namespace qmk::model::favorite

@@ -1,0 +1,37 @@
+// The print history model of the main model: hands out the history through
+// its two interfaces and keeps no entries in memory; the files in the
+// history folder are its only state. Its name generator lives as long as the
+// model, so entry names carry the date the model was made on and their
+// numbers continue across the prints of one run.
+#pragma once
+
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/IPrintHistoryModifier.h"
+#include "qmk/userdata/PrintHistoryBase.h"
+#include "qmk/userdata/PrintHistoryNameGenerator.h"
+
+#include <memory>
+
+namespace qmk::model {
+
+class PrintHistory : public PrintHistoryBase,
+                     public IPrintHistoryAccessor,
+                     public IPrintHistoryModifier {
+public:
+    static std::shared_ptr<PrintHistory> create();
+
+    // A manager that can add prints; nothing loaded.
+    std::shared_ptr<PrintHistoryInfoManager> createPrintHistoryInfoManager();
+    // A manager without a name generator, the history loaded.
+    std::shared_ptr<PrintHistoryInfoManager> createBasicPrintHistoryInfoManager() const;
+
+    PrintHistoryInfoList clonePrintHistories() const override;
+    bool updatePrintHistories(const PrintHistoryInfoList& list) override;
+
+    PrintHistory();
+
+private:
+    print_history::PrintHistoryNameGenerator nameGenerator_;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,70 @@
+// The print history files at work: loads the index and the entries (the
+// newest 200), adds a print, trims to 200 and saves the index, deleting the
+// files no entry names. Made for one use (a print, the history window's
+// opening or confirmation) and dropped.
+//
+// An index that exists but cannot be read is kept aside beside the new one
+// when the index is next saved, and that save deletes no entry file: the
+// entries it listed stay on disk.
+#pragma once
+
+#include "qmk/userdata/PrintHistoriesData.h"
+#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/userdata/PrintHistoryNameGenerator.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace qmk::model {
+
+class PrintHistoryInfoManager : public PrintHistoryInfoManagerBase {
+public:
+    // The most entries the history keeps.
+    static constexpr size_t kMaxPrintHistories = 200;
+
+    // A manager that can only load and save.
+    static std::shared_ptr<PrintHistoryInfoManager> create();
+    // One that can also add prints; the generator outlives the manager.
+    static std::shared_ptr<PrintHistoryInfoManager>
+    create(print_history::PrintHistoryNameGenerator& nameGenerator);
+    static std::shared_ptr<PrintHistoryInfoManager> createAndLoadPrintHistories();
+
+    // Reads the index (an unreadable or missing one gives an empty history)
+    // and the entries it lists, skipping unreadable or invalid ones.
+    void loadPrintHistoriesFile();
+    // Writes the index of the current list (version "1.3.6"), then deletes
+    // every file of the folder that is neither the index nor a listed
+    // entry's. True when the index was written.
+    bool savePrintHistoriesFile();
+    // Names, writes and puts first a new entry with the seven setting blocks
+    // of the favourite data; the index is not written. False (nothing
+    // changed) without a name generator or when the folder or the entry
+    // file cannot be written.
+    bool addHistory(int32_t result, std::time_t printTime, const std::string& imageFileName,
+                    const favorite::FavoriteInfoData& favoriteData);
+    // Beyond 200 entries the oldest leave the list and lose their files.
+    static void removeOldPrintHistories(PrintHistoryInfoList& list);
+    // Stores the entries and saves.
+    bool updatePrintHistories(const PrintHistoryInfoList& list);
+    // 0 stays 0 (success), 16 gives 1, 10 gives 3, any other result 2.
+    static int32_t convertToPrintHistoryResult(int32_t result);
+
+    print_history::PrintHistoriesData printHistoriesData() const { return historiesData_; }
+    void clearPrintHistoriesData() { historiesData_ = print_history::PrintHistoriesData(); }
+    // The entries of the histories data that can be read, at most 200.
+    void createPrintHistoryInfos();
+    // The index data of the current list.
+    print_history::PrintHistoriesData makePrintHistoriesData() const;
+    void removeUselessPrintHistoryDataFiles();
+
+    PrintHistoryInfoManager() = default;
+    explicit PrintHistoryInfoManager(print_history::PrintHistoryNameGenerator* nameGenerator)
+        : nameGenerator_(nameGenerator) {}
+
+private:
+    print_history::PrintHistoriesData historiesData_;
+    print_history::PrintHistoryNameGenerator* nameGenerator_ = nullptr;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,13 @@
+// The property identifiers of the user data models (the print history).
+// Numbers from the design are written out; the area has no reserve block of
+// its own yet (colour and gallery wrap use 15000-15299 of the shared block
+// 15000-15999). How an area declares its identifiers: qmk/common/PropertyId.h.
+#pragma once
+
+#include "qmk/common/PropertyId.h"
+
+#define QMK_USERDATA_PROPERTY_IDS(X)                                                               \
+    X(PrintHistoryInfoManager_PrintHistories, 648)                                                 \
+    X(PrintHistory_PrintHistoryInfoManager, 654)
+
+QMK_PROPERTY_ID_AREA(userdata, 0, -1, QMK_USERDATA_PROPERTY_IDS)

@@ -1,0 +1,36 @@
+#include "qmk/userdata/PrintHistory.h"
+
+#include "qmk/userdata/UserDataPath.h"
+
+namespace qmk::model {
+
+PrintHistory::PrintHistory()
+    : nameGenerator_(UserDataPath::getPrintHistoryDirPath(),
+                     UserDataPath::getPrintHistoryFileNamePrefix(),
+                     UserDataPath::getPrintHistoryFileExt()) {}
+
+std::shared_ptr<PrintHistory> PrintHistory::create() {
+    return qmk::createInstance<PrintHistory, PrintHistoryBase>();
+}
+
+std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createPrintHistoryInfoManager() {
+    return PrintHistoryInfoManager::create(nameGenerator_);
+}
+
+std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createBasicPrintHistoryInfoManager() const {
+    return PrintHistoryInfoManager::createAndLoadPrintHistories();
+}
+
+PrintHistoryInfoList PrintHistory::clonePrintHistories() const {
+    PrintHistoryInfoList copies;
+    for (const auto& entry : createBasicPrintHistoryInfoManager()->getPrintHistories()) {
+        copies.push_back(PrintHistoryInfo::create(entry->printHistoryInfoData()));
+    }
+    return copies;
+}
+
+bool PrintHistory::updatePrintHistories(const PrintHistoryInfoList& list) {
+    return createPrintHistoryInfoManager()->updatePrintHistories(list);
+}
+
+} // namespace qmk::model

@@ -1,0 +1,176 @@
+#include "qmk/userdata/PrintHistoryInfoManager.h"
+
+#include "qmk/common/FileSystemUtils.h"
+#include "qmk/platform/AtomicFile.h"
+#include "qmk/userdata/PrintHistorySerializer.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include <set>
+
+namespace qmk::model {
+
+using common::FileSystemUtils;
+
+namespace {
+
+// Where the kept-aside rule moves an unreadable index: its name followed by
+// ".unreadable-" and the time.
+bool isKeptAsideIndex(const std::string& name) {
+    const std::string head = UserDataPath::getPrintHistoriesFileName() + ".unreadable-";
+    return name.compare(0, head.size(), head) == 0;
+}
+
+} // namespace
+
+std::shared_ptr<PrintHistoryInfoManager> PrintHistoryInfoManager::create() {
+    return qmk::createInstance<PrintHistoryInfoManager, PrintHistoryInfoManagerBase>();
+}
+
+std::shared_ptr<PrintHistoryInfoManager>
+PrintHistoryInfoManager::create(print_history::PrintHistoryNameGenerator& nameGenerator) {
+    return qmk::createInstance<PrintHistoryInfoManager, PrintHistoryInfoManagerBase>(
+        &nameGenerator);
+}
+
+std::shared_ptr<PrintHistoryInfoManager> PrintHistoryInfoManager::createAndLoadPrintHistories() {
+    auto manager = create();
+    manager->loadPrintHistoriesFile();
+    return manager;
+}
+
+void PrintHistoryInfoManager::loadPrintHistoriesFile() {
+    print_history::PrintHistoriesData read;
+    if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(
+            UserDataPath::getPrintHistoriesFilePath(), read) == MQTResultSuccess) {
+        historiesData_ = std::move(read);
+    } else {
+        historiesData_ = print_history::PrintHistoriesData();
+    }
+    createPrintHistoryInfos();
+}
+
+void PrintHistoryInfoManager::createPrintHistoryInfos() {
+    PrintHistoryInfoList loaded;
+    for (const auto& pair : historiesData_.fileInfos) {
+        if (loaded.size() >= kMaxPrintHistories) {
+            break;
+        }
+        auto entry = PrintHistoryInfo::create(pair.name, pair.fileName);
+        if (entry->loadFromFile()) {
+            loaded.push_back(std::move(entry));
+        }
+    }
+    setPrintHistories(loaded);
+}
+
+print_history::PrintHistoriesData PrintHistoryInfoManager::makePrintHistoriesData() const {
+    print_history::PrintHistoriesData data;
+    data.version = "1.3.6";
+    for (const auto& entry : getPrintHistories()) {
+        data.fileInfos.emplace_back(entry->getName(), entry->getFileName());
+    }
+    return data;
+}
+
+bool PrintHistoryInfoManager::savePrintHistoriesFile() {
+    const std::string folder = UserDataPath::getPrintHistoryDirPath();
+    if (folder.empty() || !FileSystemUtils::makeDirectory(folder)) {
+        return false;
+    }
+    const std::string indexPath = UserDataPath::getPrintHistoriesFilePath();
+    // An index that is there but cannot be read may list entries this
+    // manager never saw: it is kept aside, and no entry file is deleted now.
+    bool keepEntryFiles = false;
+    if (FileSystemUtils::isFileExist(indexPath)) {
+        print_history::PrintHistoriesData onDisk;
+        if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, onDisk) !=
+            MQTResultSuccess) {
+            platform::AtomicFile::keepAside(indexPath);
+            keepEntryFiles = true;
+        }
+    }
+    const bool written = print_history::PrintHistorySerializer::saveToPrintHistoriesFile(
+                             indexPath, makePrintHistoriesData()) == MQTResultSuccess;
+    if (!keepEntryFiles) {
+        removeUselessPrintHistoryDataFiles();
+    }
+    return written;
+}
+
+void PrintHistoryInfoManager::removeUselessPrintHistoryDataFiles() {
+    const std::string folder = UserDataPath::getPrintHistoryDirPath();
+    if (folder.empty()) {
+        return;
+    }
+    std::set<std::string> kept = {UserDataPath::getPrintHistoriesFileName()};
+    for (const auto& entry : getPrintHistories()) {
+        kept.insert(entry->getFileName());
+    }
+    for (const auto& name : FileSystemUtils::getFilesInDir(folder)) {
+        if (!kept.count(name) && !isKeptAsideIndex(name)) {
+            FileSystemUtils::deleteFile(FileSystemUtils::appendPathComponent(folder, name));
+        }
+    }
+}
+
+bool PrintHistoryInfoManager::addHistory(int32_t result, std::time_t printTime,
+                                         const std::string& imageFileName,
+                                         const favorite::FavoriteInfoData& favoriteData) {
+    if (nameGenerator_ == nullptr) {
+        return false;
+    }
+    std::string name;
+    std::string fileName;
+    int32_t uniqueID = 0;
+    if (!nameGenerator_->generate(name, fileName, uniqueID)) {
+        return false;
+    }
+    print_history::PrintHistoryInfoData data(name, fileName);
+    data.printHistory = {convertToPrintHistoryResult(result), imageFileName, printTime, uniqueID,
+                         std::string()};
+    data.setSettingDatas(favoriteData);
+
+    const std::string folder = UserDataPath::getPrintHistoryDirPath();
+    if (folder.empty() || !FileSystemUtils::makeDirectory(folder) ||
+        !PrintHistoryInfo::saveToFile(data)) {
+        return false;
+    }
+    PrintHistoryInfoList list = getPrintHistories();
+    list.insert(list.begin(), PrintHistoryInfo::create(data));
+    removeOldPrintHistories(list);
+    setPrintHistories(list);
+    return true;
+}
+
+void PrintHistoryInfoManager::removeOldPrintHistories(PrintHistoryInfoList& list) {
+    if (list.size() <= kMaxPrintHistories) {
+        return;
+    }
+    for (size_t i = kMaxPrintHistories; i < list.size(); ++i) {
+        const std::string path = list[i]->getDataFilePath();
+        if (!path.empty()) {
+            FileSystemUtils::deleteFile(path);
+        }
+    }
+    list.resize(kMaxPrintHistories);
+}
+
+bool PrintHistoryInfoManager::updatePrintHistories(const PrintHistoryInfoList& list) {
+    setPrintHistories(list);
+    return savePrintHistoriesFile();
+}
+
+int32_t PrintHistoryInfoManager::convertToPrintHistoryResult(int32_t result) {
+    switch (result) {
+    case 0:
+        return 0;
+    case 16:
+        return 1;
+    case 10:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+} // namespace qmk::model

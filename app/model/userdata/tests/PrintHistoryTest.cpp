@@ -1,0 +1,225 @@
+// The print history on real files in fresh per-user folders: entry names,
+// the newest 200 kept, files no entry names deleted on save, and a damaged
+// index that loses nothing.
+#include "qmk/userdata/PrintHistory.h"
+#include "qmk/userdata/FavoriteFile.h"
+#include "qmk/userdata/PrintHistoryInfoManager.h"
+#include "qmk/userdata/PrintHistoryNameGenerator.h"
+
+#include "UserDataTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qmk::model {
+namespace {
+
+using print_history::PrintHistoriesData;
+using print_history::PrintHistoryInfoData;
+using print_history::PrintHistoryNameGenerator;
+
+class PrintHistoryFiles : public testing::UserDataTree {
+protected:
+    std::string folder() const { return UserDataPath::getPrintHistoryDirPath(); }
+    std::string indexPath() const { return UserDataPath::getPrintHistoriesFilePath(); }
+    PrintHistoryNameGenerator generator() const {
+        return PrintHistoryNameGenerator(folder(), "PrintHistory_", ".xml");
+    }
+    void touch(const std::string& name) const { writeText(folder() + "/" + name, "x"); }
+
+    // Entry files of 1 January 2024 numbered 1 to count, and the index
+    // listing them newest first.
+    std::vector<std::string> writeHistory(int count) const {
+        std::filesystem::create_directories(folder());
+        std::vector<std::string> fileNames;
+        PrintHistoriesData index;
+        for (int number = count; number >= 1; --number) {
+            char name[32];
+            std::snprintf(name, sizeof name, "20240101-%03d", number);
+            PrintHistoryInfoData entry(name, std::string("PrintHistory_") + name + ".xml");
+            entry.setSettingDatas(testing::validFavorite());
+            entry.printHistory.uniqueID = number;
+            EXPECT_EQ(
+                FavoriteFile::saveToPrintHistoryInfoFile(folder() + "/" + entry.fileName, entry),
+                MQTResultSuccess);
+            index.fileInfos.emplace_back(entry.name, entry.fileName);
+            fileNames.push_back(entry.fileName);
+        }
+        EXPECT_EQ(FavoriteFile::saveToPrintHistoriesFile(indexPath(), index), MQTResultSuccess);
+        return fileNames;
+    }
+    std::vector<std::string> listedFileNames() const {
+        PrintHistoriesData index;
+        EXPECT_EQ(FavoriteFile::loadFromPrintHistoriesFile(indexPath(), index), MQTResultSuccess);
+        std::vector<std::string> names;
+        for (const auto& info : index.fileInfos) {
+            names.push_back(info.fileName);
+        }
+        return names;
+    }
+    static bool print(PrintHistoryInfoManager& manager, int32_t result = 0) {
+        return manager.addHistory(result, 1706693415, "IMG_0001.JPG", testing::validFavorite()) &&
+               manager.savePrintHistoriesFile();
+    }
+};
+
+TEST_F(PrintHistoryFiles, EntryNumbersContinueFromTheLargestOfTheDay) {
+    struct Case {
+        std::vector<std::string> present;
+        std::string name;
+        std::string fileName;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {{}, "20240131-001", "PrintHistory_20240131-001.xml", 1},
+        {{"PrintHistory_20240131-001.xml", "PrintHistory_20240131-012.xml",
+          "PrintHistory_20240130-099.xml", "PrintHistories.xml", "notes.txt"},
+         "20240131-013",
+         "PrintHistory_20240131-013.xml",
+         13},
+        {{"PrintHistory_20240131-999.xml"},
+         "20240131-1000",
+         "PrintHistory_20240131-1000.xml",
+         1000},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        for (const auto& name : c.present) {
+            touch(name);
+        }
+        auto names = generator();
+        std::string name, fileName;
+        int32_t number = 0;
+        ASSERT_TRUE(names.generate(name, fileName, number));
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(fileName, c.fileName);
+        EXPECT_EQ(number, c.number);
+    }
+
+    // A file another instance wrote meanwhile is skipped.
+    auto names = generator();
+    touch("PrintHistory_20240131-1000.xml");
+    std::string name, fileName;
+    int32_t number = 0;
+    ASSERT_TRUE(names.generate(name, fileName, number));
+    EXPECT_EQ(number, 1001);
+
+    // No number is left after the largest 32-bit one.
+    touch("PrintHistory_20240131-2147483646.xml");
+    auto full = generator();
+    EXPECT_FALSE(full.generate(name, fileName, number));
+}
+
+TEST_F(PrintHistoryFiles, AFullHistoryDropsTheOldestEntryAndItsFile) {
+    const auto files = writeHistory(200);
+    auto history = PrintHistory::create();
+    auto manager = history->createPrintHistoryInfoManager();
+    manager->loadPrintHistoriesFile();
+    ASSERT_EQ(manager->getPrintHistories().size(), 200u);
+    ASSERT_TRUE(print(*manager));
+    const auto listed = listedFileNames();
+    ASSERT_EQ(listed.size(), 200u);
+    EXPECT_EQ(listed.front(), "PrintHistory_20240131-001.xml");
+    EXPECT_EQ(listed.back(), "PrintHistory_20240101-002.xml");
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/PrintHistory_20240101-001.xml"));
+    EXPECT_EQ(namesIn(folder()).size(), 201u); // the entries and the index
+
+    // The numbering continues across the prints of one run.
+    auto next = history->createPrintHistoryInfoManager();
+    next->loadPrintHistoriesFile();
+    ASSERT_TRUE(print(*next));
+    EXPECT_EQ(listedFileNames().front(), "PrintHistory_20240131-002.xml");
+}
+
+TEST_F(PrintHistoryFiles, OnlyTheFirst200AreLoadedAndTheNextSaveDeletesTheRest) {
+    writeHistory(250);
+    touch("stray.tmp");
+    // An entry whose file is gone is skipped and no longer listed after a save.
+    std::filesystem::remove(folder() + "/PrintHistory_20240101-250.xml");
+    auto manager = PrintHistoryInfoManager::createAndLoadPrintHistories();
+    ASSERT_EQ(manager->getPrintHistories().size(), 200u);
+    EXPECT_EQ(manager->getPrintHistories().front()->getName(), "20240101-249");
+    EXPECT_EQ(manager->getPrintHistories().back()->getName(), "20240101-050");
+    ASSERT_TRUE(manager->savePrintHistoriesFile());
+    const auto names = namesIn(folder());
+    EXPECT_EQ(names.size(), 201u);
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/stray.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/PrintHistory_20240101-049.xml"));
+    EXPECT_EQ(listedFileNames().size(), 200u);
+}
+
+TEST_F(PrintHistoryFiles, ResultsAreRecordedAsTheirOutcome) {
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {16, 1}, {10, 3}, {5, 2}, {-1, 2}};
+    auto history = PrintHistory::create();
+    for (const auto& [result, recorded] : cases) {
+        EXPECT_EQ(PrintHistoryInfoManager::convertToPrintHistoryResult(result), recorded);
+        auto manager = history->createPrintHistoryInfoManager();
+        manager->loadPrintHistoriesFile();
+        ASSERT_TRUE(print(*manager, result));
+    }
+    const auto entries = history->clonePrintHistories();
+    ASSERT_EQ(entries.size(), 5u);
+    const int32_t newestFirst[] = {2, 2, 3, 1, 0};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto data = entries[i]->printHistoryInfoData();
+        EXPECT_EQ(data.printHistory.result, newestFirst[i]) << i;
+        EXPECT_EQ(data.printHistory.imageFileName, "IMG_0001.JPG");
+        EXPECT_EQ(data.printHistory.printTime, 1706693415);
+        EXPECT_EQ(data.printHistory.comment, "");
+        EXPECT_EQ(data.layout.currentLayoutInfo.pages.size(), 2u);
+        EXPECT_TRUE(data.isPrintHistory());
+    }
+    EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.uniqueID, 5);
+
+    // Confirming the window with the oldest entry left out deletes its file.
+    auto kept = entries;
+    kept.pop_back();
+    ASSERT_TRUE(history->updatePrintHistories(kept));
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/PrintHistory_20240131-001.xml"));
+    EXPECT_EQ(history->clonePrintHistories().size(), 4u);
+
+    EXPECT_FALSE(PrintHistoryInfo::saveToFile(PrintHistoryInfoData("", "a.xml")));
+    EXPECT_FALSE(PrintHistoryInfo::saveToFile(PrintHistoryInfoData("a", "")));
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/a.xml"));
+    // A manager without a name generator cannot add a print.
+    EXPECT_FALSE(PrintHistoryInfoManager::create()->addHistory(0, 0, "", testing::validFavorite()));
+}
+
+TEST_F(PrintHistoryFiles, ADamagedIndexIsKeptAsideAndTheNextPrintDeletesNoEntry) {
+    const auto files = writeHistory(3);
+    const std::string whole = readText(indexPath());
+    const std::string damaged = whole.substr(0, whole.size() / 2);
+    writeText(indexPath(), damaged);
+
+    auto history = PrintHistory::create();
+    auto manager = history->createPrintHistoryInfoManager();
+    manager->loadPrintHistoriesFile();
+    EXPECT_TRUE(manager->getPrintHistories().empty());
+    ASSERT_TRUE(print(*manager));
+
+    for (const auto& file : files) {
+        EXPECT_TRUE(std::filesystem::exists(folder() + "/" + file)) << file;
+    }
+    EXPECT_EQ(listedFileNames(), (std::vector<std::string>{"PrintHistory_20240131-001.xml"}));
+    std::vector<std::string> keptAside;
+    for (const auto& name : namesIn(folder())) {
+        if (name.rfind("PrintHistories.xml.unreadable-", 0) == 0) {
+            keptAside.push_back(name);
+        }
+    }
+    ASSERT_EQ(keptAside.size(), 1u);
+    EXPECT_EQ(readText(folder() + "/" + keptAside[0]), damaged);
+
+    // Later saves leave the kept-aside index alone.
+    auto next = history->createPrintHistoryInfoManager();
+    next->loadPrintHistoriesFile();
+    ASSERT_TRUE(print(*next));
+    EXPECT_TRUE(std::filesystem::exists(folder() + "/" + keptAside[0]));
+}
+
+} // namespace
+} // namespace qmk::model
