@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,8 +63,8 @@ std::vector<std::uint8_t> wholeRows(const HostDocument& d) {
 }
 
 HostDocument sunrise() {
-    HostDocument d = PSStandInHost::makeDocument(
-        "Sunrise", 64, 48, kPSModeRGB, 8, [](int c, int x, int y) {
+    HostDocument d =
+        PSStandInHost::makeDocument("Sunrise", 64, 48, kPSModeRGB, 8, [](int c, int x, int y) {
             return static_cast<std::uint16_t>((x * 3 + y * 5 + c * 70) % 256);
         });
     d.exif = std::string("II*\0\x08\0\0\0", 8) + std::string(40, 'e');
@@ -76,8 +76,12 @@ HostDocument sunrise() {
 HostDocument harbour() {
     HostDocument d = PSStandInHost::makeDocument(
         "Harbour at dusk", 40, 30, kPSModeRGB, 16,
-        [](int c, int x, int y) { return static_cast<std::uint16_t>((x * 811 + y * 97 + c) % 32769); },
-        [](int x, int y) { return static_cast<std::uint16_t>((x + y) % 3 == 0 ? 32768 : x * 800); });
+        [](int c, int x, int y) {
+            return static_cast<std::uint16_t>((x * 811 + y * 97 + c) % 32769);
+        },
+        [](int x, int y) {
+            return static_cast<std::uint16_t>((x + y) % 3 == 0 ? 32768 : x * 800);
+        });
     d.hResolution = d.vResolution = (72 << 16) | 0x8000; // 72.5
     return d;
 }
@@ -204,8 +208,8 @@ TEST_F(HandOff, AveragesAReducedRequestOnlyInPrintMode) {
         }
     }
     ASSERT_EQ(pixels.size(), 4u);
-    EXPECT_EQ(pixels[1], "pixels 1 0 20x15 row 120 depth 16 hash " +
-                             std::to_string(sessionHash(averaged)));
+    EXPECT_EQ(pixels[1],
+              "pixels 1 0 20x15 row 120 depth 16 hash " + std::to_string(sessionHash(averaged)));
     EXPECT_EQ(pixels[2], "pixels 1 0 20x15 row 120 depth 16 hash " +
                              std::to_string(sessionHash(wholeRows(half))));
     // At its own size the host's read is taken as it is.
@@ -308,8 +312,8 @@ TEST_F(HandOff, RefusesAPeerOfAnotherUser) {
     }
     // A runtime folder of this test's own, opened to the user nobody by the
     // program for the one connection.
-    const std::string root = std::string(std::getenv("HOME")) + "/foreign-run-" +
-                             std::to_string(::getpid());
+    const std::string root =
+        std::string(std::getenv("HOME")) + "/foreign-run-" + std::to_string(::getpid());
     ::mkdir(root.c_str(), 0711);
     ::chmod(root.c_str(), 0711);
     const std::string previous = std::getenv("XDG_RUNTIME_DIR");

@@ -66,7 +66,7 @@ TEST(PixelMerge, HalvingGivesTheRoundedMeanOfEachBlock) {
     std::uint16_t out[2] = {};
     mergeGray16ByAreaAvarage(4, 2, 2, 1, planes, false, reinterpret_cast<std::uint8_t*>(out));
     // Widened: 1 → 1, 100 → 199, 200 → 399, 300 → 599, 401 → 801.
-    EXPECT_EQ(out[0], 0); // 1 / 4 = 0.25
+    EXPECT_EQ(out[0], 0);   // 1 / 4 = 0.25
     EXPECT_EQ(out[1], 500); // (199 + 399 + 599 + 801) / 4 = 499.5, away from zero
 }
 

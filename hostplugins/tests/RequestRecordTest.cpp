@@ -56,8 +56,8 @@ TEST(PluginGeometry, AcceptsOnlyPositiveSizesAndTrimsInside) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isValidRequest(c.size, c.trim), c.valid)
-            << c.size.width << "x" << c.size.height << " trim " << c.trim.top << ","
-            << c.trim.left << "," << c.trim.bottom << "," << c.trim.right;
+            << c.size.width << "x" << c.size.height << " trim " << c.trim.top << "," << c.trim.left
+            << "," << c.trim.bottom << "," << c.trim.right;
     }
 }
 

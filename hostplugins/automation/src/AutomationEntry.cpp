@@ -40,7 +40,8 @@ AutoPluginMain(const char* caller, const char* selector, PSAutomationMessage* me
             if (HostSuites::equal(selector, "Shutdown")) {
                 shutDown();
             }
-        } else if (HostSuites::equal(caller, "SP Access") && HostSuites::equal(selector, "Unload")) {
+        } else if (HostSuites::equal(caller, "SP Access") &&
+                   HostSuites::equal(selector, "Unload")) {
             if (gInterface->isRunning()) {
                 shutDown();
             }

@@ -109,8 +109,7 @@ PLUGIN_RESULT PSAutomationService::getImageCount(int* count) {
     const PSScriptingSuite* s = scripting();
     HostDescriptor application;
     int value = 0;
-    if (!s ||
-        s->getObject(kApplicationClass, 0, kDocumentCount, application.out()) != kPSNoError ||
+    if (!s || s->getObject(kApplicationClass, 0, kDocumentCount, application.out()) != kPSNoError ||
         !application || s->getInteger(application.get(), kDocumentCount, &value) != kPSNoError) {
         *count = 0;
         return kPluginHostFailed;
@@ -271,9 +270,10 @@ PLUGIN_RESULT PSAutomationService::createImageInfoAtIndex(std::int64_t index,
     return kPluginSuccess;
 }
 
-PLUGIN_RESULT PSAutomationService::createImageDataAtIndex(
-    std::int64_t index, const PLUGINImageDataRequestParam& request,
-    std::unique_ptr<PSImageData>* data) {
+PLUGIN_RESULT
+PSAutomationService::createImageDataAtIndex(std::int64_t index,
+                                            const PLUGINImageDataRequestParam& request,
+                                            std::unique_ptr<PSImageData>* data) {
     if (!data || !validateIndex(index)) {
         return kPluginInvalidArgument;
     }

@@ -297,8 +297,8 @@ HostValue PSConnection::imageDataAtIndex(std::int64_t index,
         return HostValue();
     }
     std::unique_ptr<PSImageData> data;
-    *result = service_ ? service_->createImageDataAtIndex(index, request, &data)
-                       : kPluginHostFailed;
+    *result =
+        service_ ? service_->createImageDataAtIndex(index, request, &data) : kPluginHostFailed;
     if (*result != kPluginSuccess || !data) {
         if (*result == kPluginSuccess) {
             *result = kPluginHostFailed;
@@ -313,7 +313,8 @@ HostValue PSConnection::imageDataAtIndex(std::int64_t index,
     d.set(hostwire::kImageDataRowBytesKey, HostValue::integer(data->rowBytes));
     d.set(hostwire::kImageDataSizeKey, HostValue::unsignedInteger(data->dataSize));
     if (data->dataSize != 0) {
-        HostValue pixels = HostValue::shared(HostValue::SharedBlock::adopt(data->duplicateDescriptor()));
+        HostValue pixels =
+            HostValue::shared(HostValue::SharedBlock::adopt(data->duplicateDescriptor()));
         if (pixels.isNil()) {
             *result = kPluginOutOfMemory;
             return HostValue();

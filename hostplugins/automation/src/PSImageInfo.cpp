@@ -7,8 +7,7 @@ namespace qmk::hostplugin {
 PLUGIN_RESULT PSImageInfo::createImageInfo(int newExifSize, int newProfileSize) {
     releaseImageInfo();
     std::unique_ptr<std::uint8_t[]> exif, profile;
-    if (newExifSize > 0 &&
-        !(exif.reset(new (std::nothrow) std::uint8_t[newExifSize]()), exif)) {
+    if (newExifSize > 0 && !(exif.reset(new (std::nothrow) std::uint8_t[newExifSize]()), exif)) {
         return kPluginOutOfMemory;
     }
     if (newProfileSize > 0 &&

@@ -34,8 +34,7 @@ ExportGlobals* lockGlobals(PSExportBlock* block, std::intptr_t* data) {
         }
         *data = reinterpret_cast<std::intptr_t>(handle);
     }
-    return static_cast<ExportGlobals*>(
-        block->handleProcs->lock(reinterpret_cast<PSHandle>(*data)));
+    return static_cast<ExportGlobals*>(block->handleProcs->lock(reinterpret_cast<PSHandle>(*data)));
 }
 
 } // namespace

@@ -235,8 +235,8 @@ PLUGIN_RESULT PSExportService::getImageInfo(PSCommunicationParam* param) {
     }
     if (std::uint8_t* profile = param->getProfileData();
         profile && block_->iccProfileSize >= 1 && block_->iccProfileData) {
-        const std::size_t size = static_cast<std::size_t>(
-            std::min(block_->iccProfileSize, std::max(profileRoom, 0)));
+        const std::size_t size =
+            static_cast<std::size_t>(std::min(block_->iccProfileSize, std::max(profileRoom, 0)));
         if (const void* bytes = procs->lock(block_->iccProfileData)) {
             std::memcpy(profile, bytes, size);
             procs->unlock(block_->iccProfileData);
@@ -328,8 +328,8 @@ PLUGIN_RESULT PSExportService::makeImageDataByAreaAvarage(PSCommunicationParam* 
     const int sourceHeight = source.bottom - source.top;
     const double ratio = static_cast<double>(sourceHeight) / output.height;
     const int band = static_cast<int>(std::ceil(ratio));
-    const std::uint64_t planeBytes = static_cast<std::uint64_t>(
-        static_cast<double>(sourceWidth) * (1 + ratio) * (block_->depth / 8));
+    const std::uint64_t planeBytes = static_cast<std::uint64_t>(static_cast<double>(sourceWidth) *
+                                                                (1 + ratio) * (block_->depth / 8));
     ChannelBuffers buffers(block_->bufferProcs);
     if (!buffers.allocate(channels_.size(), planeBytes)) {
         return kPluginOutOfMemory;

@@ -15,8 +15,7 @@ namespace {
 
 // Runs work(begin, end) over [0, count) in contiguous pieces, one a thread,
 // when the work is large enough to pay for the threads.
-template <typename Work>
-void splitWork(int count, std::int64_t samplesEach, Work work) {
+template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
     constexpr std::int64_t kSamplesPerThread = 1 << 18;
     const std::int64_t total = samplesEach * count;
     int threads = std::min<std::int64_t>(vrl::PixelThreadCount(),
@@ -40,11 +39,9 @@ void splitWork(int count, std::int64_t samplesEach, Work work) {
 }
 
 // One sample converted: composited over white, widened, inverted for CMYK.
-template <typename T>
-struct Sample;
+template <typename T> struct Sample;
 
-template <>
-struct Sample<std::uint8_t> {
+template <> struct Sample<std::uint8_t> {
     static constexpr std::uint32_t kMax = 255;
     static std::uint32_t convert(std::uint32_t v, const std::uint8_t* alpha, bool invert) {
         std::uint32_t x = v;
@@ -56,17 +53,17 @@ struct Sample<std::uint8_t> {
     }
 };
 
-template <>
-struct Sample<std::uint16_t> {
+template <> struct Sample<std::uint16_t> {
     static constexpr std::uint32_t kMax = 65535;
     static std::uint32_t convert(std::uint32_t v, const std::uint16_t* alpha, bool invert) {
         // The host's range is 0 to 32768; a larger value is taken as 32768.
-        std::uint64_t t = std::min<std::uint32_t>(v, 32768);
+        // Every product stays below 2^31.
+        std::uint32_t t = std::min<std::uint32_t>(v, 32768);
         if (alpha) {
-            const std::uint64_t a = std::min<std::uint32_t>(*alpha, 32768);
+            const std::uint32_t a = std::min<std::uint32_t>(*alpha, 32768);
             t = ((32768 - a) * 32768 + t * a) / 32768;
         }
-        const auto x = static_cast<std::uint32_t>(t * 65535 / 32768);
+        const std::uint32_t x = t * 65535 / 32768;
         return invert ? 65535 - x : x;
     }
 };
@@ -81,12 +78,15 @@ void merge(int width, int height, PlaneList planes, bool alpha, std::uint8_t* ou
         for (int y = begin; y < end; ++y) {
             const std::size_t rowStart = static_cast<std::size_t>(y) * width;
             T* row = reinterpret_cast<T*>(out + rowStart * Colors * sizeof(T));
+            const T* colour[Colors];
             for (int c = 0; c < Colors; ++c) {
-                const T* plane = static_cast<const T*>(planes[c]) + rowStart;
-                const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
-                for (int x = 0; x < width; ++x) {
+                colour[c] = static_cast<const T*>(planes[c]) + rowStart;
+            }
+            const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < Colors; ++c) {
                     row[static_cast<std::size_t>(x) * Colors + c] = static_cast<T>(
-                        Sample<T>::convert(plane[x], a ? a + x : nullptr, Invert));
+                        Sample<T>::convert(colour[c][x], a ? a + x : nullptr, Invert));
                 }
             }
         }
@@ -95,9 +95,11 @@ void merge(int width, int height, PlaneList planes, bool alpha, std::uint8_t* ou
 
 // The source span of each destination pixel along one direction, with its
 // weights already divided by the scale (or normalised to 1 when the
-// direction is enlarged).
-struct Span {
-    int first = 0;
+// direction is enlarged): destination d takes the source pixels from
+// first[d] on with the weights from offset[d] to offset[d + 1].
+struct Spans {
+    std::vector<int> first;
+    std::vector<std::size_t> offset;
     std::vector<double> weights;
 };
 
@@ -111,26 +113,31 @@ double axisWeight(int i, double p0, double p1) {
     return 1;
 }
 
-std::vector<Span> spans(int source, int destination) {
+Spans spans(int source, int destination) {
     const double scale = static_cast<double>(source) / destination;
-    std::vector<Span> result(destination);
+    Spans result;
+    result.first.resize(destination);
+    result.offset.resize(destination + 1);
+    result.weights.reserve(static_cast<std::size_t>(destination) *
+                           (static_cast<std::size_t>(std::ceil(scale)) + 1));
     for (int d = 0; d < destination; ++d) {
         const double p0 = d * scale;
         const double p1 = p0 + scale;
         const int first = static_cast<int>(std::floor(p0));
         const int last = std::min(static_cast<int>(std::ceil(p1)), source) - 1;
-        Span& span = result[d];
-        span.first = first;
+        result.first[d] = first;
+        result.offset[d] = result.weights.size();
         double sum = 0;
         for (int i = first; i <= last; ++i) {
-            span.weights.push_back(axisWeight(i, p0, p1));
-            sum += span.weights.back();
+            result.weights.push_back(axisWeight(i, p0, p1));
+            sum += result.weights.back();
         }
         const double divisor = scale >= 1 ? scale : sum;
-        for (double& w : span.weights) {
-            w = divisor > 0 ? w / divisor : 0;
+        for (std::size_t w = result.offset[d]; w < result.weights.size(); ++w) {
+            result.weights[w] = divisor > 0 ? result.weights[w] / divisor : 0;
         }
     }
+    result.offset[destination] = result.weights.size();
     return result;
 }
 
@@ -140,27 +147,30 @@ void reduce(int srcWidth, int srcHeight, int dstWidth, int dstHeight, PlaneList 
     if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) {
         return;
     }
-    const std::vector<Span> columns = spans(srcWidth, dstWidth);
-    const std::vector<Span> rows = spans(srcHeight, dstHeight);
+    const Spans columns = spans(srcWidth, dstWidth);
+    const Spans rows = spans(srcHeight, dstHeight);
     const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
+    const T* colour[Colors];
+    for (int k = 0; k < Colors; ++k) {
+        colour[k] = static_cast<const T*>(planes[k]);
+    }
     auto pixel = [&](int x, int y) {
-        const Span& column = columns[x];
-        const Span& row = rows[y];
         double sums[Colors] = {};
-        for (std::size_t r = 0; r < row.weights.size(); ++r) {
-            const std::size_t rowStart = static_cast<std::size_t>(row.first + r) * srcWidth;
-            for (std::size_t c = 0; c < column.weights.size(); ++c) {
-                const double weight = row.weights[r] * column.weights[c];
-                const std::size_t at = rowStart + column.first + c;
+        for (std::size_t r = rows.offset[y]; r < rows.offset[y + 1]; ++r) {
+            const std::size_t rowStart =
+                static_cast<std::size_t>(rows.first[y] + (r - rows.offset[y])) * srcWidth +
+                columns.first[x];
+            const double rowWeight = rows.weights[r];
+            for (std::size_t c = columns.offset[x]; c < columns.offset[x + 1]; ++c) {
+                const double weight = rowWeight * columns.weights[c];
+                const std::size_t at = rowStart + (c - columns.offset[x]);
                 const T* a = alphaPlane ? alphaPlane + at : nullptr;
                 for (int k = 0; k < Colors; ++k) {
-                    sums[k] += weight * Sample<T>::convert(static_cast<const T*>(planes[k])[at], a,
-                                                           Invert);
+                    sums[k] += weight * Sample<T>::convert(colour[k][at], a, Invert);
                 }
             }
         }
-        T* into = reinterpret_cast<T*>(out) +
-                  (static_cast<std::size_t>(y) * dstWidth + x) * Colors;
+        T* into = reinterpret_cast<T*>(out) + (static_cast<std::size_t>(y) * dstWidth + x) * Colors;
         for (int k = 0; k < Colors; ++k) {
             const double v = std::floor(sums[k] + 0.5);
             into[k] = static_cast<T>(std::clamp(v, 0.0, static_cast<double>(Sample<T>::kMax)));

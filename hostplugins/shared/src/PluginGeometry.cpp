@@ -60,8 +60,8 @@ bool isValidRequest(const PLUGINImageSize& size, const PLUGINTrimRect& trim) {
     if (isEmptyTrim(trim)) {
         return true;
     }
-    return trim.left >= 0 && trim.top >= 0 && trim.left < trim.right &&
-           trim.top < trim.bottom && trim.right <= size.width && trim.bottom <= size.height;
+    return trim.left >= 0 && trim.top >= 0 && trim.left < trim.right && trim.top < trim.bottom &&
+           trim.right <= size.width && trim.bottom <= size.height;
 }
 
 } // namespace qmk::hostplugin

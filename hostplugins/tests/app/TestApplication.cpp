@@ -31,12 +31,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <pwd.h>
+#include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -136,17 +136,15 @@ void oversize(std::ostream& out, const std::string& name) {
         return;
     }
     const std::uint32_t size = qmk::hostwire::kMaxRequestBytes + 1;
-    const unsigned char header[4] = {static_cast<unsigned char>(size >> 24),
-                                     static_cast<unsigned char>(size >> 16),
-                                     static_cast<unsigned char>(size >> 8),
-                                     static_cast<unsigned char>(size)};
+    const unsigned char header[4] = {
+        static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
+        static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size)};
     (void)::send(fd, header, sizeof header, MSG_NOSIGNAL);
     std::string message;
     std::vector<int> descriptors;
-    const auto received =
-        HostSocket::receive(fd, qmk::hostwire::kMaxReplyBytes,
-                            HostSocket::Clock::now() + std::chrono::seconds(60), &message,
-                            &descriptors);
+    const auto received = HostSocket::receive(fd, qmk::hostwire::kMaxReplyBytes,
+                                              HostSocket::Clock::now() + std::chrono::seconds(60),
+                                              &message, &descriptors);
     out << (received == HostSocket::Received::Failed ? "closed" : "open") << "\n";
     ::close(fd);
 }
@@ -161,8 +159,8 @@ void vanish(std::ostream& out, const std::string& name) {
     request.call = qmk::hostwire::Call::ImageDataAtIndex;
     request.sequence = 1;
     request.arguments.set(qmk::hostwire::kIndexKey, HostValue::integer(0));
-    request.arguments.set(qmk::hostwire::kRequestKey,
-                          HostValue::data(HostWireCodec::requestRecord({64, 48, 0, 0, 0, 0, 3, 0})));
+    request.arguments.set(qmk::hostwire::kRequestKey, HostValue::data(HostWireCodec::requestRecord(
+                                                          {64, 48, 0, 0, 0, 0, 3, 0})));
     HostSocket::send(fd, HostWireCodec::encodeRequest(request), {},
                      HostSocket::Clock::now() + std::chrono::seconds(10));
     out << "sent\nend\n";
@@ -175,8 +173,8 @@ void peek(std::ostream& out, const std::string& name) {
     struct stat folderInfo {};
     ::stat(path.c_str(), &socketInfo);
     ::stat(PathUtil::getRuntimeDirectory().c_str(), &folderInfo);
-    out << "modes " << std::oct << (socketInfo.st_mode & 0777) << " "
-        << (folderInfo.st_mode & 0777) << std::dec << "\n";
+    out << "modes " << std::oct << (socketInfo.st_mode & 0777) << " " << (folderInfo.st_mode & 0777)
+        << std::dec << "\n";
     auto first = HostConnection::open(name);
     auto second = first ? HostConnection::open(name) : nullptr;
     if (!first) {
@@ -219,9 +217,9 @@ void foreign(std::ostream& out, const std::string& name) {
                          HostSocket::Clock::now() + std::chrono::seconds(10));
         std::string message;
         std::vector<int> descriptors;
-        const auto received = HostSocket::receive(fd, qmk::hostwire::kMaxReplyBytes,
-                                                  HostSocket::Clock::now() + std::chrono::seconds(60),
-                                                  &message, &descriptors);
+        const auto received = HostSocket::receive(
+            fd, qmk::hostwire::kMaxReplyBytes, HostSocket::Clock::now() + std::chrono::seconds(60),
+            &message, &descriptors);
         std::_Exit(received == HostSocket::Received::Message ? 0 : 1);
     }
     int status = 0;

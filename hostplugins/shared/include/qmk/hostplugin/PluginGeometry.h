@@ -21,8 +21,7 @@ PLUGINImageSize trimmingSize(const PLUGINImageSize& size, const PLUGINTrimRect& 
 // The trim in document pixels (each edge scaled and truncated); an empty
 // trim gives the whole document.
 PLUGINTrimRect calcOriginalTrimRect(const PLUGINImageSize& documentSize,
-                                    const PLUGINImageSize& requestSize,
-                                    const PLUGINTrimRect& trim);
+                                    const PLUGINImageSize& requestSize, const PLUGINTrimRect& trim);
 // True when a request's size is positive in both directions and its trim is
 // empty or a rectangle of at least one pixel inside that size.
 bool isValidRequest(const PLUGINImageSize& size, const PLUGINTrimRect& trim);
