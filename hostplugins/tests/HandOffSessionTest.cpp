@@ -35,30 +35,33 @@ std::vector<std::uint8_t> sessionBytes(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-// The rows the export module makes of a whole 8- or 16-bit RGB document.
+// The rows the export module makes of a whole 8- or 16-bit document.
 std::vector<std::uint8_t> wholeRows(const HostDocument& d) {
+    using namespace qmk::hostplugin;
     const bool wide = d.depth == 16;
     std::vector<std::vector<std::uint8_t>> narrow;
     std::vector<const void*> planes;
-    for (const auto& plane : d.planes) {
+    auto add = [&](const std::vector<std::uint16_t>& plane) {
         if (wide) {
             planes.push_back(plane.data());
         } else {
             narrow.emplace_back(plane.begin(), plane.end());
             planes.push_back(narrow.back().data());
         }
+    };
+    narrow.reserve(d.planes.size() + 1);
+    for (const auto& plane : d.planes) {
+        add(plane);
     }
     if (!d.transparency.empty()) {
-        if (wide) {
-            planes.push_back(d.transparency.data());
-        } else {
-            narrow.emplace_back(d.transparency.begin(), d.transparency.end());
-            planes.push_back(narrow.back().data());
-        }
+        add(d.transparency);
     }
-    std::vector<std::uint8_t> rows(std::size_t(d.width) * d.height * 3 * (wide ? 2 : 1));
-    (wide ? qmk::hostplugin::mergeRGB16 : qmk::hostplugin::mergeRGB8)(
-        d.width, d.height, planes.data(), !d.transparency.empty(), rows.data());
+    const std::size_t samples = d.planes.size();
+    std::vector<std::uint8_t> rows(std::size_t(d.width) * d.height * samples * (wide ? 2 : 1));
+    auto merge = d.mode == kPSModeGray   ? (wide ? mergeGray16 : mergeGray8)
+                 : d.mode == kPSModeCMYK ? (wide ? mergeCMYK16 : mergeCMYK8)
+                                         : (wide ? mergeRGB16 : mergeRGB8);
+    merge(d.width, d.height, planes.data(), !d.transparency.empty(), rows.data());
     return rows;
 }
 
@@ -186,6 +189,29 @@ TEST_F(HandOff, ServesEveryDocumentInFullAndReturnsWhenTheApplicationQuits) {
     EXPECT_EQ(host.record.buffersAlive, 0);
 }
 
+TEST_F(HandOff, ReadsGrayAndCmykDocumentsAsTheirOwnRows) {
+    host.documents = {
+        PSStandInHost::makeDocument(
+            "Gray", 33, 17, kPSModeGray, 8, [](int, int x, int y) { return (x * y) % 256; },
+            [](int x, int) { return x * 7 % 256; }),
+        PSStandInHost::makeDocument(
+            "CMYK", 21, 9, kPSModeCMYK, 16,
+            [](int c, int x, int y) { return (c * 9000 + x * 1500 + y) % 32769; }),
+    };
+    host.fullEdition = false;
+    const auto lines = doIt("read");
+    // A host without the "limited" key is the limited edition.
+    EXPECT_EQ(line(lines, "version"), "version 0 4 26.1");
+    EXPECT_NE(line(lines, "spec 0").find("33x17 depth 8 format 0"), std::string::npos);
+    EXPECT_NE(line(lines, "spec 1").find("21x9 depth 16 format 1"), std::string::npos);
+    EXPECT_EQ(line(lines, "pixels 0"),
+              "pixels 0 0 33x17 row 33 depth 8 hash " +
+                  std::to_string(sessionHash(wholeRows(host.documents[0]))));
+    EXPECT_EQ(line(lines, "pixels 1"),
+              "pixels 1 0 21x9 row 168 depth 16 hash " +
+                  std::to_string(sessionHash(wholeRows(host.documents[1]))));
+}
+
 TEST_F(HandOff, AveragesAReducedRequestOnlyInPrintMode) {
     // Half of the 16-bit document with transparency, as a print and as a
     // preview.
@@ -214,6 +240,38 @@ TEST_F(HandOff, AveragesAReducedRequestOnlyInPrintMode) {
                              std::to_string(sessionHash(wholeRows(half))));
     // At its own size the host's read is taken as it is.
     EXPECT_EQ(pixels[3], pixels[0]);
+}
+
+TEST_F(HandOff, ServesATrimmedAreaOfTheDocument) {
+    setenv("MQT_TEST_APP_REQUESTS", "0 64 48 8 16 24 48 1;0 32 24 4 8 12 24 3", 1);
+    const auto lines = doIt("read");
+    const HostDocument d = sunrise();
+    HostDocument area =
+        PSStandInHost::makeDocument("", 32, 16, kPSModeRGB, 8, [&](int c, int x, int y) {
+            return d.planes[c][(y + 8) * 64 + x + 16];
+        });
+    std::vector<std::string> pixels;
+    for (const std::string& l : lines) {
+        if (l.rfind("pixels 0 ", 0) == 0) {
+            pixels.push_back(l);
+        }
+    }
+    ASSERT_EQ(pixels.size(), 3u);
+    EXPECT_EQ(pixels[1], "pixels 0 0 32x16 row 96 depth 8 hash " +
+                             std::to_string(sessionHash(wholeRows(area))));
+    // The same area of a half-size view, averaged from the document's pixels.
+    std::vector<std::vector<std::uint8_t>> narrow;
+    std::vector<const void*> planes;
+    for (const auto& plane : area.planes) {
+        narrow.emplace_back(plane.begin(), plane.end());
+    }
+    for (const auto& plane : narrow) {
+        planes.push_back(plane.data());
+    }
+    std::vector<std::uint8_t> averaged(16 * 8 * 3);
+    qmk::hostplugin::mergeRGB8ByAreaAvarage(32, 16, 16, 8, planes.data(), false, averaged.data());
+    EXPECT_EQ(pixels[2],
+              "pixels 0 0 16x8 row 48 depth 8 hash " + std::to_string(sessionHash(averaged)));
 }
 
 TEST_F(HandOff, RefusesPixelRequestsOutsideTheRequestedSize) {
