@@ -310,9 +310,8 @@ PSError readPixels(PSChannelPort port, const PSScaling* scaling, const PSRect* w
             }
         }
     }
-    host.record.samplesRead[port->document] +=
-        std::uint64_t(writeRect->bottom - writeRect->top) *
-        std::uint64_t(writeRect->right - writeRect->left);
+    host.record.samplesRead[port->document] += std::uint64_t(writeRect->bottom - writeRect->top) *
+                                               std::uint64_t(writeRect->right - writeRect->left);
     *wrote = *writeRect;
     return kPSNoError;
 }
@@ -333,15 +332,13 @@ PSError getProperty(PSKey signature, PSKey key, int, PSHandle* handle) {
 }
 
 const PSBasicSuite kBasic = {stringsEqual, allocateBlock, freeBlock};
-const PSScriptingSuite kScripting = {getObject,       getRegistryEntry, selectDocument, hasKey,
-                                     getType,         getInteger,       getBoolean,
-                                     getStringLength, getString,        getObjectValue,
-                                     stringToKey,     makeDescriptor,   putString,
-                                     freeDescriptor,  playEvent};
-const PSApplicationSuite kApplication = {bundleIdentifier,  bundleVersion,   beginModalSession,
-                                         runModalSession,   endModalSession, showAlert};
-const PSHandleProcs kHandleProcs = {newHandle, disposeHandle, handleSize, lockHandle,
-                                    unlockHandle};
+const PSScriptingSuite kScripting = {getObject, getRegistryEntry, selectDocument, hasKey,
+                                     getType,   getInteger,       getBoolean,     getStringLength,
+                                     getString, getObjectValue,   stringToKey,    makeDescriptor,
+                                     putString, freeDescriptor,   playEvent};
+const PSApplicationSuite kApplication = {bundleIdentifier, bundleVersion,   beginModalSession,
+                                         runModalSession,  endModalSession, showAlert};
+const PSHandleProcs kHandleProcs = {newHandle, disposeHandle, handleSize, lockHandle, unlockHandle};
 const PSBufferProcs kBufferProcs = {allocateBuffer, lockBuffer, unlockBuffer, freeBuffer};
 const PSChannelPortProcs kChannelProcs = {readPixels};
 const PSPropertyProcs kPropertyProcs = {getProperty};
@@ -443,10 +440,11 @@ PSStandInHost::~PSStandInHost() {
     gHost = nullptr;
 }
 
-HostDocument PSStandInHost::makeDocument(
-    std::string title, int width, int height, std::int16_t mode, std::int16_t depth,
-    const std::function<std::uint16_t(int, int, int)>& sample,
-    const std::function<std::uint16_t(int, int)>& transparency) {
+HostDocument
+PSStandInHost::makeDocument(std::string title, int width, int height, std::int16_t mode,
+                            std::int16_t depth,
+                            const std::function<std::uint16_t(int, int, int)>& sample,
+                            const std::function<std::uint16_t(int, int)>& transparency) {
     HostDocument document;
     document.title = std::move(title);
     document.width = width;
@@ -454,8 +452,8 @@ HostDocument PSStandInHost::makeDocument(
     document.mode = mode;
     document.depth = depth;
     const int channels = mode == kPSModeGray || mode == kPSModeIndexed ? 1
-                         : mode == kPSModeCMYK                          ? 4
-                                                                        : 3;
+                         : mode == kPSModeCMYK                         ? 4
+                                                                       : 3;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     document.planes.assign(channels, std::vector<std::uint16_t>(pixels));
     for (int c = 0; c < channels; ++c) {

@@ -68,10 +68,10 @@ public:
 
     // A document of the mode and depth with planes filled by sample(channel,
     // x, y); transparency(x, y) when given.
-    static HostDocument makeDocument(
-        std::string title, int width, int height, std::int16_t mode, std::int16_t depth,
-        const std::function<std::uint16_t(int, int, int)>& sample,
-        const std::function<std::uint16_t(int, int)>& transparency = nullptr);
+    static HostDocument
+    makeDocument(std::string title, int width, int height, std::int16_t mode, std::int16_t depth,
+                 const std::function<std::uint16_t(int, int, int)>& sample,
+                 const std::function<std::uint16_t(int, int)>& transparency = nullptr);
 
     bool loadAutomation(const std::string& path);
     bool loadExport(const std::string& path, const std::string& name = "Tenzo Marquetta Export...");
