@@ -44,10 +44,4 @@ bool HostSuites::equal(const char* a, const char* b) {
     return std::strcmp(a, b) == 0;
 }
 
-HostDescriptor::~HostDescriptor() {
-    if (descriptor_ && gScripting && gScripting->freeDescriptor) {
-        gScripting->freeDescriptor(descriptor_);
-    }
-}
-
 } // namespace qmk::hostplugin

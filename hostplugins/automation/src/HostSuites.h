@@ -17,19 +17,4 @@ public:
     static bool equal(const char* a, const char* b);
 };
 
-// A descriptor the host handed out, freed when this goes.
-class HostDescriptor {
-public:
-    HostDescriptor() = default;
-    ~HostDescriptor();
-    HostDescriptor(const HostDescriptor&) = delete;
-    HostDescriptor& operator=(const HostDescriptor&) = delete;
-    PSDescriptor* out() { return &descriptor_; }
-    PSDescriptor get() const { return descriptor_; }
-    explicit operator bool() const { return descriptor_ != nullptr; }
-
-private:
-    PSDescriptor descriptor_ = nullptr;
-};
-
 } // namespace qmk::hostplugin

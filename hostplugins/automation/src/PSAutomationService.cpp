@@ -1,6 +1,7 @@
 // The automation plug-in's service over the host's documents.
 #include "PSAutomationService.h"
 
+#include "HostDescriptor.h"
 #include "HostSuites.h"
 #include "PSConnection.h"
 #include "qmk/hostplugin/PluginGeometry.h"

@@ -28,11 +28,11 @@ public:
     ChannelBuffers(const ChannelBuffers&) = delete;
     ChannelBuffers& operator=(const ChannelBuffers&) = delete;
 
-    bool allocate(std::size_t count, std::uint64_t size) {
+    bool allocate(int count, std::uint64_t size) {
         if (size > std::numeric_limits<std::size_t>::max()) {
             return false;
         }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i) {
             PSBuffer buffer = nullptr;
             if (procs_->allocate(static_cast<std::size_t>(size), &buffer) != kPSNoError ||
                 !buffer) {
@@ -297,7 +297,7 @@ PLUGIN_RESULT PSExportService::makeImageDataByPS(PSCommunicationParam* param,
     const std::uint64_t planeBytes =
         std::uint64_t(output.width) * std::uint64_t(output.height) * (block_->depth / 8);
     ChannelBuffers buffers(block_->bufferProcs);
-    if (!buffers.allocate(channels_.size(), planeBytes)) {
+    if (!buffers.allocate(channelCount(), planeBytes)) {
         return kPluginOutOfMemory;
     }
     const PSRect from{source.top, source.left, source.bottom, source.right};
@@ -331,7 +331,7 @@ PLUGIN_RESULT PSExportService::makeImageDataByAreaAvarage(PSCommunicationParam* 
     const std::uint64_t planeBytes = static_cast<std::uint64_t>(static_cast<double>(sourceWidth) *
                                                                 (1 + ratio) * (block_->depth / 8));
     ChannelBuffers buffers(block_->bufferProcs);
-    if (!buffers.allocate(channels_.size(), planeBytes)) {
+    if (!buffers.allocate(channelCount(), planeBytes)) {
         return kPluginOutOfMemory;
     }
     const std::int64_t rowBytes = calcRowBytes64(output.width, colorMode, block_->depth);
