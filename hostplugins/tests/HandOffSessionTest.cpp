@@ -349,10 +349,11 @@ TEST_F(HandOff, EndsWhenTheStartedProgramExitsWithoutConnecting) {
     EXPECT_EQ(host.record.modalSessions, 2);
 }
 
-TEST_F(HandOff, EndsWhenAFrameIsOverTheLimitOrThePeerVanishesMidTransfer) {
+TEST_F(HandOff, EndsWhenAFrameIsOverTheLimitOrCutShortOrThePeerVanishesMidTransfer) {
     EXPECT_EQ(line(doIt("oversize"), "closed"), "closed");
+    EXPECT_EQ(line(doIt("short"), "cut"), "cut 10");
     EXPECT_EQ(line(doIt("vanish"), "sent"), "sent");
-    EXPECT_EQ(host.record.modalSessions, 2);
+    EXPECT_EQ(host.record.modalSessions, 3);
     EXPECT_EQ(host.record.buffersAlive, 0);
 }
 

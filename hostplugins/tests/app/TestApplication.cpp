@@ -10,6 +10,7 @@
 //   exit      quits at once without connecting
 //   oversize  sends a frame longer than a request may be, and reports
 //             whether the plug-in closed the connection
+//   short     sends the start of a request and closes the connection
 //   vanish    asks for pixels and quits without reading the reply
 //   foreign   (as root) opens the socket to the user nobody, connects as
 //             nobody and reports whether that peer was served, then
@@ -149,6 +150,17 @@ void oversize(std::ostream& out, const std::string& name) {
     ::close(fd);
 }
 
+void cutShort(std::ostream& out, const std::string& name) {
+    const int fd = HostSocket::connect(socketPath(name), std::chrono::seconds(10));
+    if (fd < 0) {
+        out << "no connection\n";
+        return;
+    }
+    const unsigned char part[] = {0, 0, 0, 100, 0, 0, 0, 1, 0, 0};
+    out << "cut " << ::send(fd, part, sizeof part, MSG_NOSIGNAL) << "\n";
+    ::close(fd);
+}
+
 void vanish(std::ostream& out, const std::string& name) {
     const int fd = HostSocket::connect(socketPath(name), std::chrono::seconds(10));
     if (fd < 0) {
@@ -252,6 +264,8 @@ int main(int argc, char** argv) {
     const std::string name = text.rfind("/PS ", 0) == 0 ? text.substr(4) : std::string();
     if (mode == "oversize") {
         oversize(out, name);
+    } else if (mode == "short") {
+        cutShort(out, name);
     } else if (mode == "vanish") {
         vanish(out, name);
     } else if (mode == "foreign") {
