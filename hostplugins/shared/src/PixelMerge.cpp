@@ -147,7 +147,19 @@ void reduce(int srcWidth, int srcHeight, int dstWidth, int dstHeight, PlaneList 
     if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) {
         return;
     }
-    const Spans columns = spans(srcWidth, dstWidth);
+    // The export module reduces band after band of one width to one: the
+    // columns' spans are kept for the next call of the thread.
+    thread_local struct {
+        int source = -1;
+        int destination = -1;
+        Spans spans;
+    } kept;
+    if (kept.source != srcWidth || kept.destination != dstWidth) {
+        kept.spans = spans(srcWidth, dstWidth);
+        kept.source = srcWidth;
+        kept.destination = dstWidth;
+    }
+    const Spans& columns = kept.spans;
     const Spans rows = spans(srcHeight, dstHeight);
     const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
     const T* colour[Colors];
