@@ -420,17 +420,24 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
     // packets are taken by any thread that finishes a chunk or waits for a
     // slot, and the builder sends each packet once its bytes are all in.
     std::mutex sendMutex;
-    std::condition_variable progress;
     // By slot: the chunk done there, plus 1; the chunk copied out of it,
-    // plus 1; the copies the chunk's placing left to make.
+    // plus 1; whether a chunk waits for it, and the signal that it is free.
     std::vector<std::uint32_t> chunkDone(ring, 0);
     std::vector<std::uint32_t> chunkCopied(ring, 0);
+    std::vector<std::uint8_t> slotWanted(ring, 0);
+    std::vector<std::condition_variable> slotFree(ring);
     if (placed_.size() < ring)
         placed_.resize(ring);
     std::uint32_t nextToSend = 0; // chunks placed
     std::uint32_t nextToCopy = 0; // chunks whose copies are taken
     bool sending = false;
     auto lineAt = [&](std::uint32_t j) { return std::size_t{j % (ring * kChunk)}; };
+    // With sendMutex held: the block fails, and every waiter hears of it.
+    auto failAll = [&] {
+        failed = true;
+        for (auto& free : slotFree)
+            free.notify_all();
+    };
     auto placeChunk = [&](std::uint32_t k) -> bool {
         std::vector<RasterCopy>& copies = placed_[k % ring];
         copies.clear();
@@ -457,9 +464,12 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
             const bool ok = command_->CopyRaster(copies.data(), copies.size()) == ResultSuccess;
             lock.lock();
             if (!ok)
-                failed = true;
+                failAll();
             chunkCopied[k % ring] = k + 1;
-            progress.notify_all();
+            if (slotWanted[k % ring] != 0) {
+                slotWanted[k % ring] = 0;
+                slotFree[k % ring].notify_all();
+            }
         }
     };
     auto finished = [&](std::uint32_t k) {
@@ -474,9 +484,8 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
                 const bool ok = placeChunk(next);
                 lock.lock();
                 if (!ok)
-                    failed = true;
+                    failAll();
                 ++nextToSend;
-                progress.notify_all();
             }
             sending = false;
         }
@@ -486,13 +495,17 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
     threads_->run(chunks, [&](std::uint32_t k, unsigned participant) {
         if (k >= ring) {
             // The slot is free once the chunk before in it is copied out;
-            // waiting, the thread makes copies that are there to make.
+            // waiting, the thread makes the copies that are there to make.
+            // (Whoever places chunks makes the copies left after it, so a
+            // waiter is woken only for its slot.)
             std::unique_lock lock(sendMutex);
             while (!failed && chunkCopied[k % ring] != k - ring + 1) {
-                if (nextToCopy < nextToSend)
+                if (nextToCopy < nextToSend) {
                     copyPlaced(lock);
-                else
-                    progress.wait(lock);
+                } else {
+                    slotWanted[k % ring] = 1;
+                    slotFree[k % ring].wait(lock);
+                }
             }
         }
         if (failed)
@@ -504,8 +517,7 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         std::uint32_t used[kMaxPlanes] = {};
         auto fail = [&] {
             std::lock_guard lock(sendMutex);
-            failed = true;
-            progress.notify_all();
+            failAll();
         };
         // The line before the chunk: none for the block's first line, else
         // converted here once more (the same bytes as the chunk before makes).
