@@ -433,9 +433,11 @@ void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
 
 // Argument: threads (1, 8, and 0 for all of the machine's).
 BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
-// One run each of the whole image, in seconds of real time.
+// One run each of the whole image, in seconds of real time; the CPU time is
+// the process's, every thread's, which beside the real time shows how many
+// cores the run had.
 void OnceEach(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+    b->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 }
 // On one thread, on eight and on all of the machine's.
 void AtOneEightAndAll(benchmark::internal::Benchmark* b) {
