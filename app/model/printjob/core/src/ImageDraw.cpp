@@ -21,13 +21,11 @@ std::shared_ptr<ImageDraw> ImageDraw::create() {
     return qmk::createInstance<ImageDraw, ImageDrawBase>();
 }
 
-std::shared_ptr<ImageDraw> ImageDraw::create(std::shared_ptr<ImageData> imageData,
-                                             const Rect& originalSrcRect, const Rect& srcRect,
-                                             const Rect& dstRect, bool isInscribed, int alpha,
-                                             ImageRotate rotate, int zIndex,
-                                             std::shared_ptr<ImageID> imageID,
-                                             std::shared_ptr<IPreviewImageCreator> creator,
-                                             int imageItemId) {
+std::shared_ptr<ImageDraw>
+ImageDraw::create(std::shared_ptr<ImageData> imageData, const Rect& originalSrcRect,
+                  const Rect& srcRect, const Rect& dstRect, bool isInscribed, int alpha,
+                  ImageRotate rotate, int zIndex, std::shared_ptr<ImageID> imageID,
+                  std::shared_ptr<IPreviewImageCreator> creator, int imageItemId) {
     auto draw = create();
     draw->setImageData(std::move(imageData));
     draw->originalSrcRect_ = Rect::create(originalSrcRect);

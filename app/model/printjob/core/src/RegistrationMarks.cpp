@@ -83,7 +83,7 @@ int RegistrationMarks::currentCornerMarksType() const {
     const auto types = getCornerMarksTypes();
     const int index = getCurrentCornerMarksTypeIndex();
     return index >= 0 && index < static_cast<int>(types.size()) ? types[static_cast<size_t>(index)]
-                                                                 : -1;
+                                                                : -1;
 }
 
 } // namespace qmk::model

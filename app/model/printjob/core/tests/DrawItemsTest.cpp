@@ -51,11 +51,10 @@ std::shared_ptr<ImageData> previewOf(uint32_t sourceW, uint32_t sourceH, uint32_
     return std::make_shared<ImageData>(spec, "/nonexistent.jpg", ImageSize{w, h}, ImageRect{});
 }
 
-std::shared_ptr<ImageDraw> drawWith(std::shared_ptr<IPreviewImageCreator> creator,
-                                    int itemId = 0) {
+std::shared_ptr<ImageDraw> drawWith(std::shared_ptr<IPreviewImageCreator> creator, int itemId = 0) {
     return ImageDraw::create(nullptr, Rect(1234, 10, 2999, 1999), Rect(), Rect(0, 0, 1000, 800),
-                             false, 255, 0, 10, std::make_shared<ImageID>(7, 0),
-                             std::move(creator), itemId);
+                             false, 255, 0, 10, std::make_shared<ImageID>(7, 0), std::move(creator),
+                             itemId);
 }
 
 TEST(ImageDraw, CompletionScalesTheTrimByTheLongerSideOfTheSource) {
@@ -65,8 +64,8 @@ TEST(ImageDraw, CompletionScalesTheTrimByTheLongerSideOfTheSource) {
         Rect expected;
     };
     const auto gw = [](GWImageType type) {
-        return std::make_shared<GWImageDataParam>(GWFrameSideEffectType::Image, type,
-                                                  ImageRect{}, ImageRect{}, 0);
+        return std::make_shared<GWImageDataParam>(GWFrameSideEffectType::Image, type, ImageRect{},
+                                                  ImageRect{}, 0);
     };
     const std::vector<Case> cases = {
         {6000, 4000, 600, 400, nullptr, Rect(123, 1, 299, 199)},
@@ -124,8 +123,8 @@ TEST(ImageDraw, DestroyingADrawWithARunningRequestCancelsIt) {
 
 TEST(ImageDraw, DrawWithoutImageIdOrCreatorRequestsNothing) {
     auto creator = std::make_shared<CountingPreviewCreator>();
-    auto noId = ImageDraw::create(nullptr, Rect(), Rect(), Rect(), false, 255, 0, 10, nullptr,
-                                  creator, 0);
+    auto noId =
+        ImageDraw::create(nullptr, Rect(), Rect(), Rect(), false, 255, 0, 10, nullptr, creator, 0);
     noId->createImageAsync(ImageCacheSystemID::Main, 300, 200);
     EXPECT_FALSE(noId->checkZoomScale(kPrintMode));
     auto noCreator = drawWith(nullptr);

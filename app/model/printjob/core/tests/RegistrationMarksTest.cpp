@@ -43,8 +43,8 @@ favorite::FavoriteInfoData recordWith(const favorite::RegistrationMarksData& dat
 }
 
 TEST(PrinterMarks, StartUpSwitchesOffAndSetsTheUnitsRange) {
-    for (const auto& [unit, limit] :
-         std::vector<std::pair<UnitType, int>>{{UnitType::Metric, 10000}, {UnitType::Inch, 12700}}) {
+    for (const auto& [unit, limit] : std::vector<std::pair<UnitType, int>>{
+             {UnitType::Metric, 10000}, {UnitType::Inch, 12700}}) {
         ProcessUnit processUnit(unit);
         auto printerMarks = startedMarks();
         EXPECT_FALSE(printerMarks->getIsUsingRegistrationMarks());
@@ -193,8 +193,8 @@ TEST(RegistrationMarksCalc, RoomBesideTheImageByKindStyleAndOffset) {
     }
     // The inset is not clamped.
     auto marks = startedMarks()->getRegistrationMarks();
-    EXPECT_EQ(RegistrationMarksCalc::getPrintableRectContainRegistrationMarks(marks,
-                                                                             Rect(0, 0, 1000, 1000)),
+    EXPECT_EQ(RegistrationMarksCalc::getPrintableRectContainRegistrationMarks(
+                  marks, Rect(0, 0, 1000, 1000)),
               Rect(1000, 1000, -1000, -1000));
 }
 

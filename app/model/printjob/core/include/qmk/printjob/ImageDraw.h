@@ -36,8 +36,7 @@ class ImageDrawBase : public Observable {
     QMK_PROPERTY(bool, IsInscribed, ImageDraw_IsInscribed, false)
     QMK_PROPERTY(ImageRequestStatus, RequestStatus, ImageDraw_RequestStatus,
                  ImageRequestStatus::NotRequested)
-    QMK_PROPERTY(std::shared_ptr<RequestStatusInfo>, RequestStatusInfo,
-                 ImageDraw_RequestStatusInfo)
+    QMK_PROPERTY(std::shared_ptr<RequestStatusInfo>, RequestStatusInfo, ImageDraw_RequestStatusInfo)
     QMK_PROPERTY(int, ImageItemId, ImageDraw_ImageItemId, 0)
 
 public:

@@ -22,8 +22,7 @@ class RegistrationMarksBase : public Observable {
     QMK_MODEL_BASE(RegistrationMarksBase)
     QMK_PROPERTY(bool, IsUsingCornerMarks, RegistrationMarks_IsUsingCornerMarks, false)
     QMK_PROPERTY(std::vector<int>, CornerMarksTypes, RegistrationMarks_CornerMarksTypes)
-    QMK_PROPERTY(int, CurrentCornerMarksTypeIndex, RegistrationMarks_CurrentCornerMarksTypeIndex,
-                 0)
+    QMK_PROPERTY(int, CurrentCornerMarksTypeIndex, RegistrationMarks_CurrentCornerMarksTypeIndex, 0)
     QMK_PROPERTY(bool, IsUsingCenterMarks, RegistrationMarks_IsUsingCenterMarks, false)
     QMK_PROPERTY(int32_t, OffsetPosition_100mm, RegistrationMarks_OffsetPosition_100mm, 0)
     QMK_PROPERTY(UnitType, OffsetPositionUnit, RegistrationMarks_OffsetPositionUnit,

@@ -18,8 +18,9 @@ public:
     static int getRegistrationMarksSize(const std::shared_ptr<RegistrationMarks>& marks);
     // The rectangle shrunk by a room of at least 1 on each side; not clamped,
     // so a small rectangle may get a negative width or height.
-    static Rect getPrintableRectContainRegistrationMarks(
-        const std::shared_ptr<RegistrationMarks>& marks, const Rect& rect);
+    static Rect
+    getPrintableRectContainRegistrationMarks(const std::shared_ptr<RegistrationMarks>& marks,
+                                             const Rect& rect);
 };
 
 } // namespace qmk::model

@@ -21,7 +21,9 @@ public:
     static std::shared_ptr<TextDraw> create() { return std::make_shared<TextDraw>(); }
 
 #define QMK_TEXT_DRAW_PROPERTY_(T, P, Id)                                                          \
-    const T& get##P() const { return m_##P; }                                                      \
+    const T& get##P() const {                                                                      \
+        return m_##P;                                                                              \
+    }                                                                                              \
     void set##P(T value) {                                                                         \
         if (!(m_##P == value)) {                                                                   \
             m_##P = std::move(value);                                                              \
