@@ -118,8 +118,8 @@ Lines RegistrationMarksDrawContentsCreator::getRegistrationMarksDrawContentsCore
                                                  thickness));
             break;
         case WesternStyle2:
-            append(createWestrnStyle1CornerMarks(rect, offset, kMarkLength, 0, z, color,
-                                                 thickness));
+            append(
+                createWestrnStyle1CornerMarks(rect, offset, kMarkLength, 0, z, color, thickness));
             break;
         case JapaneseStyle:
             append(createJapaneseStyleCornerMarks(rect, offset, kMarkLength, kStyleBleed, z, color,

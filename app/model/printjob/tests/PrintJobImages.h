@@ -6,6 +6,7 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/TextSlotInfo.h"
 
 #include <map>
 #include <memory>
@@ -31,9 +32,11 @@ struct PrintJobImages : IImageRootAccessor {
     }
     // A slot at rect showing item 0 of image id (0: no image).
     static std::shared_ptr<ImageSlotInfo> slot(const Rect& rect, int32_t id, bool inscribed = false,
-                                               ImageRotate rotate = 0) {
+                                               ImageRotate rotate = 0,
+                                               std::shared_ptr<TextSlotInfo> photoInfo = nullptr) {
         auto idSet = id ? std::make_shared<ImageIDSet>(ImageID(id, 0), 0) : nullptr;
-        return ImageSlotInfo::create(Rect::create(rect), true, rotate, inscribed, idSet, nullptr);
+        return ImageSlotInfo::create(Rect::create(rect), true, rotate, inscribed, idSet,
+                                     std::move(photoInfo));
     }
 
     std::shared_ptr<Image> getImage(const ImageID& id) const override {

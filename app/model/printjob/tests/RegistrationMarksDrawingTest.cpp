@@ -53,16 +53,27 @@ TEST(RegistrationMarksDrawing, LinesOfEachStyleAroundARectangle) {
         {"Japanese line 0", marksOf(true, false, false, 2), r, 0, {300, -5, -1000, -5}},
         {"Japanese line 3", marksOf(true, false, false, 2), r, 3, {-5, 300, -5, -1000}},
         {"Japanese line 15", marksOf(true, false, false, 2), r, 15, {10005, 7700, 10005, 9000}},
-        {"offset moves diagonally", marksOf(true, false, false, 1, 200), r, 0,
+        {"offset moves diagonally",
+         marksOf(true, false, false, 1, 200),
+         r,
+         0,
          {-200, -205, -1200, -205}},
-        {"centre top bar", marksOf(false, true, false, 1), Rect(0, 0, 10001, 8000), 0,
+        {"centre top bar",
+         marksOf(false, true, false, 1),
+         Rect(0, 0, 10001, 8000),
+         0,
          {4500, -300, 5500, -300}},
         {"centre right stem", marksOf(false, true, false, 1), r, 7, {10000, 4000, 11000, 4000}},
         {"inner corner Western 1", marksOf(false, false, true, 0), r, 0, {600, 295, 1600, 295}},
-        {"inner corner Western 2", marksOf(false, false, true, 1), r, 7, {10005, 8000, 10005, 7000}},
+        {"inner corner Western 2",
+         marksOf(false, false, true, 1),
+         r,
+         7,
+         {10005, 8000, 10005, 7000}},
     };
     for (const Case& c : cases) {
-        const auto lines = Creator::getRegistrationMarksDrawContents(c.rect, c.marks, 300, kBlack, 10);
+        const auto lines =
+            Creator::getRegistrationMarksDrawContents(c.rect, c.marks, 300, kBlack, 10);
         ASSERT_GT(lines.size(), c.index) << c.name;
         const Segment s = segmentOf(*lines[c.index]);
         EXPECT_EQ(s.x0, c.expected.x0) << c.name;
@@ -79,15 +90,19 @@ TEST(RegistrationMarksDrawing, LineCountsByKindAndStyle) {
         size_t lines;
     };
     const std::vector<Case> cases = {
-        {marksOf(true, true, true, 0), 24},  {marksOf(true, true, true, 1), 24},
-        {marksOf(true, true, true, 2), 24},  {marksOf(false, false, true, 2), 0},
-        {marksOf(true, false, false, 2), 16}, {marksOf(false, false, false, 1), 0},
+        {marksOf(true, true, true, 0), 24},
+        {marksOf(true, true, true, 1), 24},
+        {marksOf(true, true, true, 2), 24},
+        {marksOf(false, false, true, 2), 0},
+        {marksOf(true, false, false, 2), 16},
+        {marksOf(false, false, false, 1), 0},
         {nullptr, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Creator::getRegistrationMarksDrawContents(Rect(0, 0, 100, 100), c.marks, 0, kBlack, 10)
-                      .size(),
-                  c.lines);
+        EXPECT_EQ(
+            Creator::getRegistrationMarksDrawContents(Rect(0, 0, 100, 100), c.marks, 0, kBlack, 10)
+                .size(),
+            c.lines);
     }
 }
 
@@ -117,14 +132,12 @@ TEST(RegistrationMarksDrawing, SlotsCountOnFromOneToTheNextAndSkipSlotsWithoutIm
     EXPECT_EQ(segmentOf(*lines[24]).x0, 20000);
 
     slots[3]->setIsPrintTarget(false);
-    EXPECT_EQ(Creator::getRegistrationMarksDrawContents(true, slots, images,
-                                                        marksOf(true, true, true, 1), 300, kBlack,
-                                                        10)
+    EXPECT_EQ(Creator::getRegistrationMarksDrawContents(
+                  true, slots, images, marksOf(true, true, true, 1), 300, kBlack, 10)
                   .size(),
               24u);
-    EXPECT_EQ(Creator::getRegistrationMarksDrawContents(false, slots, images,
-                                                        marksOf(true, true, true, 1), 300, kBlack,
-                                                        10)
+    EXPECT_EQ(Creator::getRegistrationMarksDrawContents(
+                  false, slots, images, marksOf(true, true, true, 1), 300, kBlack, 10)
                   .size(),
               48u);
 }

@@ -41,9 +41,8 @@ public:
         const Rect& rect, const std::shared_ptr<RegistrationMarks>& marks, int zIndex,
         const std::shared_ptr<RgbaColor>& color, unsigned thickness);
 
-    static Lines createJapaneseStyleCornerMarks(const Rect& rect, int offset, int length,
-                                                int bleed, int zIndex,
-                                                const std::shared_ptr<RgbaColor>& color,
+    static Lines createJapaneseStyleCornerMarks(const Rect& rect, int offset, int length, int bleed,
+                                                int zIndex, const std::shared_ptr<RgbaColor>& color,
                                                 unsigned thickness);
     // Both Western styles; they differ in the bleed.
     static Lines createWestrnStyle1CornerMarks(const Rect& rect, int offset, int length, int bleed,
