@@ -89,10 +89,10 @@ ImageDrawList DrawContentsCreator::createImageDrawContents(const ImageDrawList& 
             }
         }
         const auto slotRect = slot->getRect_100mm();
-        auto draw = ImageDraw::create(reusedData, original, emptySource,
-                                      slotRect ? *slotRect : Rect(), slot->getIsInscribed(), 255,
-                                      slot->getRotate(), z, id,
-                                      id ? imageDataCreator_ : nullptr, slot->getImageItemID());
+        auto draw =
+            ImageDraw::create(reusedData, original, emptySource, slotRect ? *slotRect : Rect(),
+                              slot->getIsInscribed(), 255, slot->getRotate(), z, id,
+                              id ? imageDataCreator_ : nullptr, slot->getImageItemID());
         draws.push_back(draw);
         if (!print_) {
             slot->setImageDraw(draw);
@@ -147,8 +147,8 @@ TextDrawList DrawContentsCreator::createTextDrawContents() const {
         }
         // A slot without content is left out.
         if (const auto content = texts->getContentForTextSlot(slot.get())) {
-            draws.push_back(createTextDraw(*content, *slot, texts->getTextInputSlotLineCount(),
-                                           zIndex, false));
+            draws.push_back(
+                createTextDraw(*content, *slot, texts->getTextInputSlotLineCount(), zIndex, false));
         }
     }
     int photoZ = kFirstImageZIndex;
@@ -165,8 +165,8 @@ TextDrawList DrawContentsCreator::createTextDrawContents() const {
         if (!content) {
             continue;
         }
-        draws.push_back(createTextDraw(*content, *photoSlot, texts->getPhotoInfoSlotLineCount(),
-                                       photoZ, true));
+        draws.push_back(
+            createTextDraw(*content, *photoSlot, texts->getPhotoInfoSlotLineCount(), photoZ, true));
         ++photoZ;
     }
     return draws;

@@ -3,8 +3,8 @@
 namespace qmk::model {
 
 void Render::createDrawContents(const IDrawContentsCreator& creator) {
-    const ImageDrawList previous = getIsSuspendCreateImage() ? getImageDrawContents()
-                                                             : ImageDrawList();
+    const ImageDrawList previous =
+        getIsSuspendCreateImage() ? getImageDrawContents() : ImageDrawList();
     ImageDrawList images = creator.createImageDrawContents(previous);
     TextDrawList texts = creator.createTextDrawContents();
     RectDrawList rects = creator.createRectDrawContents();

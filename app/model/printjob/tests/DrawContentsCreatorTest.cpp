@@ -46,8 +46,12 @@ struct CreatorFixture {
                              TextSlotInfo::create(Rect(0, 0, 1000, 20000), 1, 2)},
                             {}};
     }
-    DrawContentsCreator preview() { return DrawContentsCreator(layout, previews, images, false, false); }
-    DrawContentsCreator print() { return DrawContentsCreator(layout, previews, images, true, true); }
+    DrawContentsCreator preview() {
+        return DrawContentsCreator(layout, previews, images, false, false);
+    }
+    DrawContentsCreator print() {
+        return DrawContentsCreator(layout, previews, images, true, true);
+    }
 };
 
 TEST(DrawContentsCreator, EverySlotGivesAnImageDrawAndOnlyImagesGetTheirTrimAndCreator) {
@@ -176,10 +180,12 @@ TEST(DrawContentsCreator, BlackBlankAreaGivesABackgroundAndWhiteMarks) {
 TEST(DrawContentsCreator, TextSlotsAndPhotoInformationTakeTheirOwnZIndices) {
     CreatorFixture f;
     // Photo information for the first slot; the empty slot's is left out.
-    f.layout.pages[0][0] = PrintJobImages::slot(Rect(1000, 1000, 8000, 6000), 1, false, 0,
-                                                TextSlotInfo::create(Rect(1000, 7000, 8000, 500), 0, 0));
-    f.layout.pages[0][1] = PrintJobImages::slot(Rect(10000, 1000, 8000, 6000), 0, false, 0,
-                                                TextSlotInfo::create(Rect(1000, 7000, 8000, 500), 0, 0));
+    f.layout.pages[0][0] =
+        PrintJobImages::slot(Rect(1000, 1000, 8000, 6000), 1, false, 0,
+                             TextSlotInfo::create(Rect(1000, 7000, 8000, 500), 0, 0));
+    f.layout.pages[0][1] =
+        PrintJobImages::slot(Rect(10000, 1000, 8000, 6000), 0, false, 0,
+                             TextSlotInfo::create(Rect(1000, 7000, 8000, 500), 0, 0));
     const auto texts = f.preview().createTextDrawContents();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0]->getZIndex(), 3001);

@@ -25,8 +25,8 @@ struct PrintJobTexts : ITextSettingAccessor {
     std::shared_ptr<TextSlotContent> contentOf(const std::string& text) const {
         auto font = Font::createWithFontFamilyName("Serif", FontSize::create(120), true, false);
         return TextSlotContent::create(
-            text, TextDecoration::create(TextAlignment::Center, RgbaColor::create(255, 0, 0, 255),
-                                         font));
+            text,
+            TextDecoration::create(TextAlignment::Center, RgbaColor::create(255, 0, 0, 255), font));
     }
     std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
         return contentOf("slot");

@@ -97,7 +97,6 @@ TEST(Render, WhileCreationIsSuspendedNewDrawsShowTheOldPixels) {
     render->createDrawContents(creator);
     EXPECT_EQ(render->getImageDrawContents()[0]->getImageData(), pixels);
     EXPECT_EQ(render->getImageDrawContents()[0]->getImageID()->getId(), 2);
-
 }
 
 TEST(Render, OnlyASuspendedRenderHandsItsDrawsToTheCreator) {
