@@ -37,7 +37,8 @@ int32_t GWImageDataParam::previewBlurRadius_px(const ImageData& preview) const {
     }
     const ImageDataSpec& photo = preview.imageDataSpec();
     const ImageSize& pixels = preview.imageSize();
-    const double scale = std::max(ratio(pixels.width, photo.width), ratio(pixels.height, photo.height));
+    const double scale =
+        std::max(ratio(pixels.width, photo.width), ratio(pixels.height, photo.height));
     return radiusOf(blurBase_px(), scale);
 }
 
