@@ -161,9 +161,9 @@ void ImageRequestCalc::calc() {
             s.swap();
         }
         const Size n = s.getInscribedSize(Size(t.getWidth(), t.getHeight()));
-        dstWholeTrim_ = Rect(t.getLeft() + (t.getWidth() - n.getWidth()) / 2,
-                             t.getTop() + (t.getHeight() - n.getHeight()) / 2, n.getWidth(),
-                             n.getHeight());
+        dstWholeTrim_ =
+            Rect(t.getLeft() + (t.getWidth() - n.getWidth()) / 2,
+                 t.getTop() + (t.getHeight() - n.getHeight()) / 2, n.getWidth(), n.getHeight());
     } else if (!trimmed && !inscribed) {
         const Size n = P.getInscribedSize(Q);
         dstWholeTrim_ = Rect((Q.getWidth() - n.getWidth()) / 2, (Q.getHeight() - n.getHeight()) / 2,
@@ -249,8 +249,7 @@ bool ImageRequestCalc::isImageDrawRectOutFromCanvasBandRect(const RectDouble& ba
 std::shared_ptr<Rect> ImageRequestCalc::getDstTrim_px(const RectDouble& band) const {
     RectDouble d = *deviceDrawRect_;
     RectDouble i = d.getIntersectionRect(band);
-    i = RectDouble(i.getLeft() - d.getLeft(), i.getTop() - d.getTop(), i.getWidth(),
-                   i.getHeight());
+    i = RectDouble(i.getLeft() - d.getLeft(), i.getTop() - d.getTop(), i.getWidth(), i.getHeight());
     d = RectDouble(0.0, 0.0, d.getWidth(), d.getHeight());
     const double L = ratioOf(i.getLeft(), d.getWidth());
     const double Rt = ratioOf(i.getRight(), d.getWidth());
@@ -274,12 +273,10 @@ std::shared_ptr<Rect> ImageRequestCalc::getDstTrim_px(const RectDouble& band) co
         y1 = ceilInt(B2 * Ht);
         break;
     case 3:
-        x0 = floorInt(B1 * Wd), y0 = floorInt(L * Ht), x1 = ceilInt(B2 * Wd),
-        y1 = ceilInt(Rt * Ht);
+        x0 = floorInt(B1 * Wd), y0 = floorInt(L * Ht), x1 = ceilInt(B2 * Wd), y1 = ceilInt(Rt * Ht);
         break;
     default:
-        x0 = floorInt(L * Wd), y0 = floorInt(Tp * Ht), x1 = ceilInt(Rt * Wd),
-        y1 = ceilInt(Bt * Ht);
+        x0 = floorInt(L * Wd), y0 = floorInt(Tp * Ht), x1 = ceilInt(Rt * Wd), y1 = ceilInt(Bt * Ht);
         break;
     }
     const int left = x0 <= 0 ? 0 : x0 - 1;

@@ -38,16 +38,46 @@ TEST(ImageRequestCalc, RequestedSizeAndShownPartOfA4By3InchSlotAt300Dpi) {
     };
     const std::vector<Case> cases = {
         {"inscribed 4000x3000", true, 0, {4000, 3000}, Rect(), true, Size(1200, 900), Rect()},
-        {"filled 4000x2000", false, 0, {4000, 2000}, Rect(), true, Size(1800, 900),
+        {"filled 4000x2000",
+         false,
+         0,
+         {4000, 2000},
+         Rect(),
+         true,
+         Size(1800, 900),
          Rect(300, 0, 1200, 900)},
-        {"no zoom keeps the source size", true, 0, {600, 400}, Rect(), false, Size(600, 400),
+        {"no zoom keeps the source size",
+         true,
+         0,
+         {600, 400},
+         Rect(),
+         false,
+         Size(600, 400),
          Rect()},
-        {"turned asks portrait pixels", false, 1, {3000, 4000}, Rect(), true, Size(900, 1200),
+        {"turned asks portrait pixels",
+         false,
+         1,
+         {3000, 4000},
+         Rect(),
+         true,
+         Size(900, 1200),
          Rect(0, 0, 900, 1200)},
-        {"filled trim of the left half", false, 0, {4000, 3000}, Rect(0, 0, 2000, 1500), true,
-         Size(2400, 1800), Rect(0, 0, 1200, 900)},
-        {"inscribed trim", true, 0, {4000, 3000}, Rect(2000, 1500, 2000, 1500), true,
-         Size(2400, 1800), Rect(1200, 900, 1200, 900)},
+        {"filled trim of the left half",
+         false,
+         0,
+         {4000, 3000},
+         Rect(0, 0, 2000, 1500),
+         true,
+         Size(2400, 1800),
+         Rect(0, 0, 1200, 900)},
+        {"inscribed trim",
+         true,
+         0,
+         {4000, 3000},
+         Rect(2000, 1500, 2000, 1500),
+         true,
+         Size(2400, 1800),
+         Rect(1200, 900, 1200, 900)},
     };
     for (const Case& c : cases) {
         const auto calc = calcOf(slotDraw(c.inscribed, c.rotate), c.image, c.trim, c.zoom);
@@ -111,7 +141,8 @@ TEST(ImageRequestCalc, BandPixelsCarryAMarginAndStayInsideTheImage) {
 
 TEST(ImageRequestCalc, BandPixelsAreDrawnWhereTheyLieOnTheDraw) {
     const auto calc = calcOf(slotDraw(true, 0), {4000, 3000});
-    const RectDouble drawn = calc->getDstTrimImageDrawRect_gunit(RectDouble(0.0, 3810.0, 10160.0, 762.0));
+    const RectDouble drawn =
+        calc->getDstTrimImageDrawRect_gunit(RectDouble(0.0, 3810.0, 10160.0, 762.0));
     // Pixels 449 to 541 of 900 rows.
     EXPECT_NEAR(drawn.getTop(), 449.0 / 900.0 * 7620.0, 1e-6);
     EXPECT_NEAR(drawn.getHeight(), 92.0 / 900.0 * 7620.0, 1e-6);
