@@ -204,5 +204,19 @@ TEST(DrawContentsCreator, TextSlotsAndPhotoInformationTakeTheirOwnZIndices) {
     EXPECT_EQ(texts[2]->getColor()->getRed(), 255);
 }
 
+TEST(DrawContentsCreator, ATextSlotTurnedAQuarterSizesItsFontByItsHeight) {
+    CreatorFixture f;
+    const auto sizeFor = [&f](int extent) {
+        const auto size = f.layout.texts.font->getSize(Size(extent, 0), 0);
+        return size ? size->getFontSize() : -1.0;
+    };
+    ASSERT_NE(sizeFor(1000), sizeFor(20000));
+    const auto texts = f.preview().createTextDrawContents();
+    ASSERT_GE(texts.size(), 2u);
+    // The footer runs along the 21000 wide slot, the turned slot along its 20000 height.
+    EXPECT_DOUBLE_EQ(texts[0]->getFontSize(), sizeFor(21000));
+    EXPECT_DOUBLE_EQ(texts[1]->getFontSize(), sizeFor(20000));
+}
+
 } // namespace
 } // namespace qmk::model

@@ -8,7 +8,7 @@
 #include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/TextSlotInfo.h"
 #include "qmk/layoutgen/Font.h"
-#include "qmk/layoutgen/FontSize.h"
+#include "qmk/layoutgen/FontSizeTable.h"
 #include "qmk/layoutgen/TextDecoration.h"
 #include "qmk/layoutgen/TextSlotContent.h"
 #include "qmk/printjob/RegistrationMarks.h"
@@ -20,10 +20,13 @@
 namespace qmk::model::testing {
 
 // Header and footer texts "slot", photo information "photo <id>"; bold
-// 12 pt "Serif", centred, red.
+// "Serif" sized by the slot's extent (8 pt below 50 mm, 20 pt beyond),
+// centred, red.
 struct PrintJobTexts : ITextSettingAccessor {
+    std::shared_ptr<Font> font = Font::createWithFontFamilyName(
+        "Serif", FontSizeTable{{5000, 80}, {30000, 200}}, FontSizeTable{}, true, false);
+
     std::shared_ptr<TextSlotContent> contentOf(const std::string& text) const {
-        auto font = Font::createWithFontFamilyName("Serif", FontSize::create(120), true, false);
         return TextSlotContent::create(
             text,
             TextDecoration::create(TextAlignment::Center, RgbaColor::create(255, 0, 0, 255), font));

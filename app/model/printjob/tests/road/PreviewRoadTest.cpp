@@ -32,9 +32,9 @@ struct PreviewRoad : ::testing::Test, RecipeModels {
         ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
         platform::MainLoop::instance().runPending();
         manager.registerImageLoader(&loader);
-        creator = std::make_shared<ImageDataCreator>(
-            &manager, std::make_shared<ImageAdjustSetting>(adjust()), images.root, nullptr,
-            nullptr);
+        creator = std::make_shared<ImageDataCreator>(&manager,
+                                                     std::make_shared<ImageAdjustSetting>(adjust()),
+                                                     images.root, nullptr, nullptr);
         ASSERT_EQ(images.root->importFiles(ImportFileData({images.jpeg("photo.jpg")}, nullptr), 0,
                                            nullptr, nullptr),
                   0);
@@ -63,7 +63,8 @@ struct PreviewRoad : ::testing::Test, RecipeModels {
         auto draw = draws.front();
         draw->createImageAsync(ImageCacheSystemID::Main, 160, 120);
         const auto status = draw->getRequestStatusInfo();
-        if (!serveUntil([&] { return status->getRequestStatus() == ImageRequestStatus::Finished; })) {
+        if (!serveUntil(
+                [&] { return status->getRequestStatus() == ImageRequestStatus::Finished; })) {
             return nullptr;
         }
         return draw;
@@ -85,10 +86,9 @@ TEST_F(PreviewRoad, AnImageDrawReceivesItsPreviewPixelsOnTheMainThread) {
     const ImageSize size = image->imageSize();
     const auto trimmedItem = image->findImageItem(item);
     ASSERT_TRUE(trimmedItem);
-    trimmedItem->setTrimRect(Rect(static_cast<int32_t>(size.width / 4),
-                                  static_cast<int32_t>(size.height / 4),
-                                  static_cast<int32_t>(size.width / 2),
-                                  static_cast<int32_t>(size.height / 2)));
+    trimmedItem->setTrimRect(
+        Rect(static_cast<int32_t>(size.width / 4), static_cast<int32_t>(size.height / 4),
+             static_cast<int32_t>(size.width / 2), static_cast<int32_t>(size.height / 2)));
     DrawContentsCreator contents(layout, creator, *images.root, false, false);
     auto draws = contents.createImageDrawContents({});
     ASSERT_EQ(draws.size(), 1u);
@@ -97,7 +97,8 @@ TEST_F(PreviewRoad, AnImageDrawReceivesItsPreviewPixelsOnTheMainThread) {
     draw->createImageAsync(ImageCacheSystemID::Main, 160, 120);
     const auto status = draw->getRequestStatusInfo();
     EXPECT_EQ(status->getRequestStatus(), ImageRequestStatus::Running);
-    ASSERT_TRUE(serveUntil([&] { return status->getRequestStatus() == ImageRequestStatus::Finished; }));
+    ASSERT_TRUE(
+        serveUntil([&] { return status->getRequestStatus() == ImageRequestStatus::Finished; }));
     const auto pixels = draw->getImageData();
     ASSERT_TRUE(pixels);
     // The source rectangle is the trim scaled to the received pixels.
@@ -110,11 +111,10 @@ TEST_F(PreviewRoad, AnImageDrawReceivesItsPreviewPixelsOnTheMainThread) {
     EXPECT_EQ(original, trimmedItem->getTrimRect_px());
     EXPECT_FALSE(original.isEmpty());
     ASSERT_TRUE(draw->getSrcRect());
-    EXPECT_EQ(*draw->getSrcRect(),
-              Rect(static_cast<int32_t>(original.getLeft() * ratio),
-                   static_cast<int32_t>(original.getTop() * ratio),
-                   static_cast<int32_t>(original.getWidth() * ratio),
-                   static_cast<int32_t>(original.getHeight() * ratio)));
+    EXPECT_EQ(*draw->getSrcRect(), Rect(static_cast<int32_t>(original.getLeft() * ratio),
+                                        static_cast<int32_t>(original.getTop() * ratio),
+                                        static_cast<int32_t>(original.getWidth() * ratio),
+                                        static_cast<int32_t>(original.getHeight() * ratio)));
     EXPECT_EQ(draw->checkZoomScale(RenderingMode::Print),
               creator->getIsZoomScale(photo, item, RenderingMode::Print));
 }
