@@ -34,6 +34,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # included under qmk/image/ throughout the models above it, beside the
   # image pipeline's own headers (README.md).
   "qmk/image/ mqt_image mqt_image_core"
+  # The print job's draw items and printer marks sit below the layout, its
+  # draw-contents creator, render and image requests above the image model;
+  # both are included under qmk/printjob/ (app/model/printjob/README.md).
+  "qmk/printjob/ mqt_printjob mqt_printjob_core"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
