@@ -14,10 +14,10 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/MarginAlignment.h"
-#include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/PositionType.h"
 #include "qmk/layout/PrinterMarks.h"
 #include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 #include <vector>
