@@ -34,6 +34,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # included under qmk/image/ throughout the models above it, beside the
   # image pipeline's own headers (README.md).
   "qmk/image/ mqt_image mqt_image_core"
+  # The print settings' records sit below the layout, the rest of the print
+  # settings above it; both are included under qmk/printsettings/
+  # (app/model/printsettings/README.md).
+  "qmk/printsettings/ mqt_printsettings mqt_printsettings_records"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
