@@ -3,6 +3,9 @@
 // manager through the printer library and its real plug-ins. Each case
 // switches the emulator's documents as it needs.
 #include "qmk/printsettings/DpBoxNumber.h"
+#include "qmk/printsettings/DpJobExecutionMode.h"
+#include "qmk/printsettings/DpJobExecutionTiming.h"
+#include "qmk/printsettings/DpJobName.h"
 #include "qmk/printsettings/DpPrintSettingInputBin.h"
 #include "qmk/printsettings/DpPrintSettingMediaType.h"
 #include "qmk/printsettings/DpPrintSettingPaperSize.h"
@@ -336,6 +339,28 @@ TEST_F(EmulatorQueries, APrinterWithoutAJobBoxGivesTheBoxRangeOneToTwentyNine) {
     ASSERT_EQ(recorded.ranges.size(), 1u);
     EXPECT_EQ(recorded.ranges[0]->getMin(), 1);
     EXPECT_EQ(recorded.ranges[0]->getMax(), 29);
+}
+
+TEST_F(EmulatorQueries, JobOptionsReachTheCurrentPrintersConfiguration) {
+    registerPrinter();
+    auto& manager = dp::print::PrinterManager::instance();
+    const auto timing = [&] {
+        return static_cast<int32_t>(manager.currentPrinter()->jobExecutionTimming().currentValue());
+    };
+    ASSERT_TRUE(DpJobExecutionTiming::changeCurrentJobExecutionTiming(manager, true));
+    EXPECT_EQ(timing(), 1);
+    ASSERT_TRUE(DpJobExecutionTiming::changeCurrentJobExecutionTiming(manager, false));
+    EXPECT_EQ(timing(), 0);
+    // The roll printer does not keep jobs: only the immediate mode is taken.
+    EXPECT_TRUE(DpJobExecutionMode::changeCurrentJobExecutionMode(manager, false));
+    EXPECT_FALSE(DpJobExecutionMode::changeCurrentJobExecutionMode(manager, true));
+    EXPECT_EQ(static_cast<int32_t>(manager.currentPrinter()->jobExecutionMode().currentValue()), 0);
+    EXPECT_EQ(DpBoxNumber::changeCurrentBoxNumber(manager, 3), manager.setBoxNumber(3));
+    RecordedBoxRange untouched;
+    DpJobName::fetch(*manager.currentPrinter(), untouched);
+    DpJobExecutionMode::fetch(*manager.currentPrinter(), untouched);
+    DpJobExecutionTiming::fetch(*manager.currentPrinter(), untouched);
+    EXPECT_TRUE(untouched.ranges.empty());
 }
 
 } // namespace
