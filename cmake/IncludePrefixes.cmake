@@ -38,6 +38,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # draw-contents creator, render and image requests above the image model;
   # both are included under qmk/printjob/ (app/model/printjob/README.md).
   "qmk/printjob/ mqt_printjob mqt_printjob_core"
+  # The print settings' records sit below the layout, the rest of the print
+  # settings above it; both are included under qmk/printsettings/
+  # (app/model/printsettings/README.md).
+  "qmk/printsettings/ mqt_printsettings mqt_printsettings_records"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)

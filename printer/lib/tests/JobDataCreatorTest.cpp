@@ -1,6 +1,6 @@
 // The job and document records of a print job, filled from the print
 // settings of the emulator's printers.
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/print/JobDataCreator.h"
 #include "dp/setting/PrintSettingManager.h"

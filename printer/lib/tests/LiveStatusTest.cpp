@@ -1,8 +1,8 @@
 // The live status of a registered printer, asked of the emulator's roll
 // printer through the print plug-in: by the printer spec, which keeps what it
 // receives, and through the facade for the current printer.
-#include "EmulatorPrinter.h"
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"

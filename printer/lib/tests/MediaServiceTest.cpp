@@ -9,7 +9,7 @@
 #include "dp/media/MediaRecords.h"
 #include "printeremu/PrinterEmulator.h"
 
-#include "EmulatorPrinter.h"
+#include "dp/testsupport/EmulatorPrinter.h"
 #include "dp/testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The paper settings of a registered printer: media, paper size, input bin,
 // borderless and margins, roll width, fit-to-roll, rotation and the paper
 // dimensions, computed from the printer's stored files.
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/setting/BorderlessPrintSettingData.h"

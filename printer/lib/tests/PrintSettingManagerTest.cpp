@@ -1,7 +1,7 @@
 // Purpose and quality, colour and output, clear coat, roll handling and job
 // option settings, and the print setting manager over them, on the emulator
 // roll printer's stored files.
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/setting/PrintSettingManager.h"

@@ -1,6 +1,6 @@
 // The printer manager facade: the current printer across list changes, its
 // configuration, and the remembered fit-roll choices.
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"

@@ -12,7 +12,7 @@
 #include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"
 
-#include "EmulatorPrinter.h"
+#include "dp/testsupport/EmulatorPrinter.h"
 #include "dp/testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>

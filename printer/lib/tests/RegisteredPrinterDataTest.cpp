@@ -1,5 +1,5 @@
 // A PrinterSpec built from a registered printer's folder.
-#include "PrinterFolderFixture.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/discovery/MediaInfo.h"

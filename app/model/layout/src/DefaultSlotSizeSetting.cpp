@@ -15,8 +15,8 @@ SlotSizeItemType DefaultSlotSizeSetting::itemType() const {
     if (t != 0) {
         return t;
     }
-    if (!printSetting_.isAvailableSlotPaperSizeData(paperSizeData_) ||
-        !printSetting_.canSelectSlotPaperSize(paperSizeData_)) {
+    if (!printSetting_.isAvailableSlotPaperSizeData(*paperSizeData_) ||
+        !printSetting_.canSelectSlotPaperSize(*paperSizeData_)) {
         return 1;
     }
     return 0;

@@ -6,7 +6,7 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/layout/PaperSizeInfo.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 

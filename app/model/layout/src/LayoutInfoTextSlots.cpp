@@ -1,7 +1,7 @@
 #include "LayoutInfoTextSlots.h"
 
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
-#include "qmk/layout/PaperSizeInfo.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 namespace qmk::model {
 

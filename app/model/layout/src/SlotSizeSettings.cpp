@@ -90,7 +90,7 @@ std::shared_ptr<Size100mm> SlotSizeSettings::calcSlotSizeForSlotSizeType(
     const bool rotated = isRotated(rotate);
     switch (type) {
     case 0: {
-        const auto chosen = setting.paperSizeData().getFixedFormPaperSize_100mm();
+        const auto chosen = setting.paperSizeData()->getFixedFormPaperSize_100mm();
         return chosen ? Size100mm::create(*chosen) : nullptr;
     }
     case 1:
@@ -164,7 +164,7 @@ void SlotSizeSettings::getPaperSizeData(std::string* id, std::string* name, bool
     if (defaultSetting_->itemType() != 0 || !id || !name || !isCustom || !size) {
         return;
     }
-    const PaperSizeData& data = defaultSetting_->paperSizeData();
+    const PaperSizeData& data = *defaultSetting_->paperSizeData();
     *id = data.getId();
     *name = data.getName();
     *isCustom = data.getIsCustom();
@@ -180,8 +180,8 @@ void SlotSizeSettings::setDefaultSlotSizeSetting(SlotSizeItemType itemType, bool
 
 void SlotSizeSettings::setDefaultPaperSizeData(const std::string& id, const std::string& name,
                                                bool isCustom, const Size100mm& size) {
-    PaperSizeData data = PaperSizeData::createCustom(id, name, size);
-    data.setIsCustom(isCustom);
+    auto data = PaperSizeData::createCustom(id, name, size);
+    data->setIsCustom(isCustom);
     defaultSetting_->setPaperSizeData(data);
 }
 

@@ -6,7 +6,7 @@
 #include "BarePageListFixture.h"
 #include "LayoutTestUtil.h"
 
-#include "qmk/layout/PaperSizeInfo.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -145,7 +145,10 @@ TEST(LayoutSlotEditor, LimitsComeFromTheCurrentSlotThePaperAndTheSelection) {
     ASSERT_FALSE(f.info->getCurrentImageSlotInfo());
     EXPECT_EQ(f.editor.limits().maxImageRect, Rect());
     SlotEditorFixture noPaper;
-    noPaper.setting->setPaperSizeInfo(PaperSizeInfo::create());
+    auto bare = PaperSizeInfo::create();
+    bare->setPaperRect(nullptr);
+    bare->setPrintableRect(nullptr);
+    noPaper.setting->setPaperSizeInfo(bare);
     EXPECT_EQ(noPaper.editor.limits().maxImageRect, Rect());
     EXPECT_EQ(values(noPaper.editor.limits().currentImageMargin), (MarginValues{0, 0, 0, 0}));
 }

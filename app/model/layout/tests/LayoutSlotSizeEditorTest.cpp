@@ -11,10 +11,10 @@
 
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/LayoutSlotEditor.h"
-#include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
-#include "qmk/layout/PaperSizeInfo.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <cstddef>
 #include <functional>

@@ -4,8 +4,8 @@
 // afterwards; every manager a test started is stopped by its process id.
 #pragma once
 
-#include "PrinterFolderFixture.h"
 #include "dp/testsupport/FileSystemWait.h"
+#include "dp/testsupport/PrinterFolderFixture.h"
 
 #include "dp/print/PrintOperationController.h"
 #include "dp/print/PrinterManager.h"

@@ -12,8 +12,8 @@
 #include "dp/utility/Path.h"
 #include "printeremu/PrinterEmulator.h"
 
-#include "EmulatorPrinter.h"
 #include "TestFolder.h"
+#include "dp/testsupport/EmulatorPrinter.h"
 
 #include <gtest/gtest.h>
 

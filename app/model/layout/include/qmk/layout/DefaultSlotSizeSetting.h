@@ -4,7 +4,10 @@
 
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/PaperSizeData.h"
+#include "qmk/printsettings/PaperSizeData.h"
+
+#include <memory>
+#include <utility>
 
 namespace qmk::model {
 
@@ -21,14 +24,17 @@ public:
     // otherwise the image's own size (1) is used.
     SlotSizeItemType itemType() const;
 
-    const PaperSizeData& paperSizeData() const { return paperSizeData_; }
-    void setPaperSizeData(const PaperSizeData& data) { paperSizeData_ = data; }
+    // Never null.
+    const std::shared_ptr<PaperSizeData>& paperSizeData() const { return paperSizeData_; }
+    void setPaperSizeData(std::shared_ptr<PaperSizeData> data) {
+        paperSizeData_ = data ? std::move(data) : PaperSizeData::create();
+    }
     bool isInscribe() const { return inscribe_; }
     void setInscribe(bool inscribe) { inscribe_ = inscribe; }
 
 private:
     SlotSizeItemType itemType_;
-    PaperSizeData paperSizeData_;
+    std::shared_ptr<PaperSizeData> paperSizeData_ = PaperSizeData::create();
     bool inscribe_ = true;
     const IPrintSettingAccessor& printSetting_;
 };

@@ -7,8 +7,8 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
-#include "qmk/layout/PaperSizeData.h"
-#include "qmk/layout/PaperSizeInfo.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 #include <utility>

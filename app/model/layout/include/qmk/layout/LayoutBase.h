@@ -15,8 +15,8 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/MarginAlignment.h"
-#include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 #include <vector>

@@ -14,10 +14,10 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/MarginAlignment.h"
-#include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/PositionType.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 #include <vector>

@@ -25,6 +25,10 @@ enum MQTResult : int32_t {
     MQTResultDiskWrite = 9,
     MQTResultFavoriteNotApplied = 10,
     MQTResultFavoriteSubstituted = 11,
+    // The operation was cancelled (also by the printer).
+    MQTResultCancel = 16,
+    // The printer could not be reached or did not answer as it should.
+    MQTResultPrinterCommunication = 17,
     MQTResultNoPageAdded = 19,
     // Not all pages of a layout type could be added.
     MQTResultPagesPartlyAdded = 29,
