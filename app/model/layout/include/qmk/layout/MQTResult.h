@@ -26,6 +26,14 @@ enum MQTResult : int32_t {
     MQTResultFavoriteNotApplied = 10,
     MQTResultFavoriteSubstituted = 11,
     MQTResultNoPageAdded = 19,
+    // The frame-size file is missing, unreadable, off its schema or (the
+    // preset file) without entries.
+    MQTResultFrameSizeFileUnusable = 26,
+    // The image-split file is missing, unreadable, off its schema or without
+    // a usable entry.
+    MQTResultImageSplitFileUnusable = 27,
+    // The frame size that follows the image may not be chosen now.
+    MQTResultImageSizeFrameNotAllowed = 28,
     // Not all pages of a layout type could be added.
     MQTResultPagesPartlyAdded = 29,
 };

@@ -1,0 +1,39 @@
+// The property identifiers of the gallery-wrap models: the frame sizes, the
+// frame thicknesses, the folding amount and the image splits. Numbers from
+// the design are written out; the area takes no reserve block of its own.
+// How an area declares its identifiers: qmk/common/PropertyId.h.
+#pragma once
+
+#include "qmk/common/PropertyId.h"
+
+#define QMK_GALLERYWRAP_PROPERTY_IDS(X)                                                            \
+    X(GWFoldingAmount_IsUsing, 141)                                                                \
+    X(GWFoldingAmount_Length_100mm, 142)                                                           \
+    X(GWFoldingAmount_MaxLength_100mm, 143)                                                        \
+    X(GWFoldingAmount_MinLength_100mm, 144)                                                        \
+    X(GWFrameSizeInfo_Id, 183)                                                                     \
+    X(GWFrameSizeInfo_IsCustom, 184)                                                               \
+    X(GWFrameSizeInfo_Name, 185)                                                                   \
+    X(GWFrameSizeInfo_Size_100mm, 186)                                                             \
+    X(GWFrameSizeInfo_Type, 187)                                                                   \
+    X(GWFrameSize_CurrentFrameSize, 195)                                                           \
+    X(GWFrameSize_CustomFrameSizes, 196)                                                           \
+    X(GWFrameSize_FrameSizes, 197)                                                                 \
+    X(GWFrameSize_IsEnabledBasedOnImageSize, 198)                                                  \
+    X(GWFrameSize_PresetFrameSizes, 199)                                                           \
+    X(GWFrameThicknessInfo_DisplayName, 200)                                                       \
+    X(GWFrameThicknessInfo_Id, 201)                                                                \
+    X(GWFrameThicknessInfo_IsCustom, 202)                                                          \
+    X(GWFrameThicknessInfo_Thickness_100mm, 203)                                                   \
+    X(GWFrameThickness_CurrentFrameThickness, 204)                                                 \
+    X(GWFrameThickness_FrameThicknesses, 205)                                                      \
+    X(GWFrameThickness_MaxFrameThickness_100mm, 206)                                               \
+    X(GWFrameThickness_MinFrameThickness_100mm, 207)                                               \
+    X(GWImageSplitInfo_Name, 214)                                                                  \
+    X(GWImageSplitInfo_NumOfColumns, 215)                                                          \
+    X(GWImageSplitInfo_NumOfRows, 216)                                                             \
+    X(GWImageSplitInfo_Type, 217)                                                                  \
+    X(GWImageSplit_CurrentImageSplit, 218)                                                         \
+    X(GWImageSplit_ImageSplits, 219)
+
+QMK_PROPERTY_ID_AREA(gallerywrap, 0, -1, QMK_GALLERYWRAP_PROPERTY_IDS)
