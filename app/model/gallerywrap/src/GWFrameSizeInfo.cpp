@@ -54,7 +54,8 @@ int32_t GWFrameSizeInfo::height() const {
     return size ? size->height() : 0;
 }
 
-bool GWFrameSizeInfo::compareToFrameSizeInfoData(const favorite::GWFrameSizeInfoData& record) const {
+bool GWFrameSizeInfo::compareToFrameSizeInfoData(
+    const favorite::GWFrameSizeInfoData& record) const {
     if (static_cast<int32_t>(getType()) != record.type) {
         return false;
     }

@@ -47,8 +47,9 @@ MQTResult GWFrameSizeSerializer::saveToCustomFrameSizeListFile(const std::string
     return GWFrameSizeFile::saveToCustomFrameSizeListFile(path, convertToFrameSizeListData(infos));
 }
 
-GWFrameSizeInfoList GWFrameSizeSerializer::convertFromFrameSizeListData(
-    const GWFrameSizeListData& data, bool isCustom) {
+GWFrameSizeInfoList
+GWFrameSizeSerializer::convertFromFrameSizeListData(const GWFrameSizeListData& data,
+                                                    bool isCustom) {
     GWFrameSizeInfoList infos;
     for (const auto& entry : data.paperSizes) {
         if (entry.isValid()) {
@@ -60,14 +61,13 @@ GWFrameSizeInfoList GWFrameSizeSerializer::convertFromFrameSizeListData(
     return infos;
 }
 
-GWFrameSizeListData GWFrameSizeSerializer::convertToFrameSizeListData(
-    const GWFrameSizeInfoList& infos) {
+GWFrameSizeListData
+GWFrameSizeSerializer::convertToFrameSizeListData(const GWFrameSizeInfoList& infos) {
     GWFrameSizeListData data;
     for (const auto& info : infos) {
         if (info && !info->getId().empty() && info->hasValidSize()) {
-            data.paperSizes.push_back(GWFrameSizeData{info->getId(), info->getType(),
-                                                      info->getName(), info->width(),
-                                                      info->height()});
+            data.paperSizes.push_back(GWFrameSizeData{
+                info->getId(), info->getType(), info->getName(), info->width(), info->height()});
         }
     }
     return data;

@@ -55,7 +55,7 @@ TEST_F(GalleryWrapFiles, RepeatedNamesAndSizesOutOfRangeAreDroppedInOrder) {
     GWFrameSizeInfoList out;
     ASSERT_EQ(loadCustom(frameSizeText({
                              {"a", "A", "20000", "20000"},
-                             {"b", "A", "30000", "30000"},    // name taken: dropped
+                             {"b", "A", "30000", "30000"},       // name taken: dropped
                              {"a", "Same id", "20000", "20000"}, // ids are not compared
                              {"c", "Narrow", "9999", "20000"},
                              {"d", "Wide", "127001", "20000"},
@@ -81,8 +81,7 @@ TEST_F(GalleryWrapFiles, BrokenFilesGiveTwentySixAndNoSizes) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty id", frameSizeText({{"a", "A", "20000", "20000"}, {"", "B", "20000", "20000"}})},
         {"no Vertical", testing::UserDataTree::replaced(good, "<Vertical>20000</Vertical>", "")},
-        {"no PaperSize",
-         "<FrameSize><Version>1</Version><Papers><Paper/></Papers></FrameSize>"},
+        {"no PaperSize", "<FrameSize><Version>1</Version><Papers><Paper/></Papers></FrameSize>"},
         {"letters", frameSizeText({{"a", "A", "abc", "20000"}})},
         {"cut short", good.substr(0, good.size() / 2)},
         {"not XML", "frame sizes"},

@@ -136,7 +136,8 @@ void GWFrameSize::updateCurrentBasedOnImageSize(const Size& imageBasedSize) {
     if (imageBasedSize.getWidth() == 0 && imageBasedSize.getHeight() == 0) {
         current->setSize_100mm(Size100mm::create());
     } else {
-        current->setSize_100mm(Size100mm::create(imageBasedSize.getWidth(), imageBasedSize.getHeight()));
+        current->setSize_100mm(
+            Size100mm::create(imageBasedSize.getWidth(), imageBasedSize.getHeight()));
     }
 }
 

@@ -56,8 +56,8 @@ TEST_F(GWFrameSizeModel, StartsOnTheDefaultWithCustomSizesOfferedFirst) {
 
 TEST_F(GWFrameSizeModel, WithoutTheEightByTenPresetTheImageSizeEntryIsTheDefault) {
     auto model = GWFrameSize::create();
-    model->setPresetFrameSizes({GWFrameSizeInfo::createBasedOnImageSize(),
-                                customSize("PRESET_5x7", "5 x 7")});
+    model->setPresetFrameSizes(
+        {GWFrameSizeInfo::createBasedOnImageSize(), customSize("PRESET_5x7", "5 x 7")});
     ASSERT_NE(model->getDefaultFrameSize(), nullptr);
     EXPECT_TRUE(model->getDefaultFrameSize()->isBasedOnImageSize());
     model->setPresetFrameSizes({});

@@ -15,7 +15,9 @@ struct GWFrameSizeData {
     int32_t Horizontal = 0; // width, 1/100 mm
     int32_t Vertical = 0;   // height, 1/100 mm
 
-    bool isValid() const { return Horizontal >= 1 && Vertical >= 1 && !ID.empty() && !Name.empty(); }
+    bool isValid() const {
+        return Horizontal >= 1 && Vertical >= 1 && !ID.empty() && !Name.empty();
+    }
 };
 
 } // namespace qmk::model
