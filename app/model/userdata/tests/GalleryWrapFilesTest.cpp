@@ -1,7 +1,9 @@
 // The frame-size files on real files: what the reader keeps, what rejects a
 // file, what the writer leaves out, and the shipped files.
+#include "qmk/common/ResourceManager.h"
 #include "qmk/gallerywrap/GWFrameSizeFile.h"
 #include "qmk/userdata/GWFrameSizeSerializer.h"
+#include "qmk/userdata/GWImageSplitSerializer.h"
 
 #include "UserDataTree.h"
 
@@ -157,6 +159,66 @@ TEST_F(GalleryWrapFiles, TheShippedFrameSizesLoadWithTheDefaultAmongThem) {
     for (const auto& info : out) {
         EXPECT_FALSE(info->getIsCustom());
     }
+}
+
+std::string splitText(const std::vector<std::string>& splits) {
+    std::string text = "<ImageSplit><Version>x</Version><Splits>";
+    for (const auto& split : splits) {
+        text += "<Split>" + split + "</Split>";
+    }
+    return text + "</Splits></ImageSplit>";
+}
+
+std::string splitOf(int type, int rows, int columns) {
+    return "<Type>" + std::to_string(type) + "</Type><NumOfRows>" + std::to_string(rows) +
+           "</NumOfRows><NumOfColumns>" + std::to_string(columns) + "</NumOfColumns>";
+}
+
+TEST_F(GalleryWrapFiles, ImageSplitsKeepTheFirstValidEntryOfEachKindWithItsName) {
+    ResourceManager::initialize({}, [](const char* key, const std::vector<std::string>& values) {
+        return std::string(key) + ":" + values.at(0) + "x" + values.at(1);
+    });
+    writeText(path(), splitText({splitOf(0, 1, 1), splitOf(1, 1, 0), splitOf(9, 1, 2),
+                                 splitOf(2, 2, 1), splitOf(2, 3, 3), splitOf(1, 1, 2)}));
+    GWImageSplitInfoList out;
+    ASSERT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(path(), out),
+              MQTResultSuccess);
+    ResourceManager::resetForTesting();
+    std::vector<std::string> seen;
+    for (const auto& split : out) {
+        seen.push_back(std::to_string(split->getType()) + " " + split->getName());
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"0 IDS_IMAGE_SPLIT_NAME:1x1", "2 IDS_IMAGE_SPLIT_NAME:2x1",
+                                        "1 IDS_IMAGE_SPLIT_NAME:1x2"}));
+}
+
+TEST_F(GalleryWrapFiles, ImageSplitFilesWithoutAUsableEntryGiveTwentySeven) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no NumOfColumns",
+         splitText({splitOf(0, 1, 1), "<Type>1</Type><NumOfRows>1</NumOfRows>"})},
+        {"no Split", splitText({})},
+        {"only invalid", splitText({splitOf(0, 0, 1)})},
+        {"no Splits", "<ImageSplit><Version>x</Version></ImageSplit>"},
+        {"letters", splitText({splitOf(0, 1, 1) + "<X/>", "<Type>a</Type><NumOfRows>1</NumOfRows>"
+                                                          "<NumOfColumns>1</NumOfColumns>"})},
+        {"not XML", "<ImageSplit>"},
+    };
+    for (const auto& [label, text] : cases) {
+        writeText(path(), text);
+        GWImageSplitInfoList out{GWImageSplitInfo::create()};
+        EXPECT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(path(), out),
+                  MQTResultImageSplitFileUnusable)
+            << label;
+        EXPECT_TRUE(out.empty()) << label;
+    }
+    GWImageSplitInfoList out;
+    EXPECT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile("", out),
+              MQTResultImageSplitFileUnusable);
+    ASSERT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(
+                  UserDataPath::getGWPresetImageSplitFilePath(), out),
+              MQTResultSuccess);
+    EXPECT_EQ(out.size(), 9u);
 }
 
 } // namespace

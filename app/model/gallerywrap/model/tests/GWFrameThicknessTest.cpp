@@ -1,7 +1,7 @@
 // The frame thicknesses and the folding amount: their defaults, limits and
 // favourites.
-#include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
