@@ -6,8 +6,9 @@
 namespace qmk::model {
 
 bool GWImageSplitListData::isValid() const {
-    return !splits.empty() && std::all_of(splits.begin(), splits.end(),
-                                          [](const GWImageSplitData& data) { return data.isValid(); });
+    return !splits.empty() &&
+           std::all_of(splits.begin(), splits.end(),
+                       [](const GWImageSplitData& data) { return data.isValid(); });
 }
 
 void GWImageSplitListData::removeDuplicateFileInfos() {

@@ -20,8 +20,8 @@ MQTResult GWImageSplitSerializer::loadFromPresetImageSplitListFile(const std::st
     return MQTResultSuccess;
 }
 
-GWImageSplitInfoList GWImageSplitSerializer::convertFromImageSplitListData(
-    const GWImageSplitListData& data) {
+GWImageSplitInfoList
+GWImageSplitSerializer::convertFromImageSplitListData(const GWImageSplitListData& data) {
     GWImageSplitInfoList infos;
     for (const auto& split : data.splits) {
         if (split.isValid()) {

@@ -1,5 +1,5 @@
 // The property identifiers of the gallery-wrap models: the frame sizes, the
-// frame thicknesses, the folding amount and the image splits. Numbers from
+// frame thicknesses, the folding amount, the side effects and the image splits. Numbers from
 // the design are written out; the area takes no reserve block of its own.
 // How an area declares its identifiers: qmk/common/PropertyId.h.
 #pragma once
@@ -11,6 +11,11 @@
     X(GWFoldingAmount_Length_100mm, 142)                                                           \
     X(GWFoldingAmount_MaxLength_100mm, 143)                                                        \
     X(GWFoldingAmount_MinLength_100mm, 144)                                                        \
+    X(GWFrameSideEffectInfo_Color, 178)                                                            \
+    X(GWFrameSideEffectInfo_Name, 179)                                                             \
+    X(GWFrameSideEffectInfo_Type, 180)                                                             \
+    X(GWFrameSideEffect_CurrentFrameSideEffect, 181)                                               \
+    X(GWFrameSideEffect_FrameSideEffects, 182)                                                     \
     X(GWFrameSizeInfo_Id, 183)                                                                     \
     X(GWFrameSizeInfo_IsCustom, 184)                                                               \
     X(GWFrameSizeInfo_Name, 185)                                                                   \
