@@ -92,7 +92,7 @@ TEST(GWSideImages, APrintBandAtTheTopEdgeMakesTheLeftRightAndTopSidesOnly) {
     const auto band = numberedFace(300, 200);
     const GWImageDataParam param(GWFrameSideEffectType::MirrorImage, GWImageType::Back,
                                  {0, 0, 300, 200}, {0, 0, 300, 200}, 50);
-    const GWEffectImageCreator::PrintBand top{{0, 0, 400, 250}, 0, true, false, {0, 0, 400, 300},
+    const GWEffectImageCreator::PrintBand top{{0, 0, 400, 250},  0, true, false, {0, 0, 400, 300},
                                               {50, 50, 300, 200}};
     const auto made = GWEffectImageCreator::makePrintImage(band, {300, 200}, param, top);
     ASSERT_NE(made, nullptr);

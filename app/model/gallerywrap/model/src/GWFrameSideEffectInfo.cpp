@@ -6,9 +6,9 @@ std::shared_ptr<GWFrameSideEffectInfo> GWFrameSideEffectInfo::create() {
     return qmk::createInstance<GWFrameSideEffectInfo, GWFrameSideEffectInfoBase>();
 }
 
-std::shared_ptr<GWFrameSideEffectInfo>
-GWFrameSideEffectInfo::create(GWFrameSideEffectType type, const std::string& name,
-                              const RgbaColor& color) {
+std::shared_ptr<GWFrameSideEffectInfo> GWFrameSideEffectInfo::create(GWFrameSideEffectType type,
+                                                                     const std::string& name,
+                                                                     const RgbaColor& color) {
     auto info = create();
     info->setType(type);
     info->setName(name);

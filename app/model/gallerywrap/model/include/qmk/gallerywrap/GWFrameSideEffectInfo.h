@@ -12,9 +12,8 @@ class GWFrameSideEffectInfo : public GWFrameSideEffectInfoBase {
 public:
     static std::shared_ptr<GWFrameSideEffectInfo> create();
     // The colour is copied into a new object.
-    static std::shared_ptr<GWFrameSideEffectInfo> create(GWFrameSideEffectType type,
-                                                         const std::string& name,
-                                                         const RgbaColor& color);
+    static std::shared_ptr<GWFrameSideEffectInfo>
+    create(GWFrameSideEffectType type, const std::string& name, const RgbaColor& color);
 };
 
 } // namespace qmk::model
