@@ -1,16 +1,37 @@
 // The property identifiers of the gallery-wrap models: the frame sizes, the
-// frame thicknesses, the folding amount, the side effects and the image splits. Numbers from
-// the design are written out; the area takes no reserve block of its own.
-// How an area declares its identifiers: qmk/common/PropertyId.h.
+// frame thicknesses, the folding amount, the side effects, the image splits and the frame set.
+// Numbers from the design are written out; the area takes no reserve block of its own. How an area
+// declares its identifiers: qmk/common/PropertyId.h.
 #pragma once
 
 #include "qmk/common/PropertyId.h"
 
 #define QMK_GALLERYWRAP_PROPERTY_IDS(X)                                                            \
+    X(GridPos_Column, 139)                                                                         \
+    X(GridPos_Row, 140)                                                                            \
     X(GWFoldingAmount_IsUsing, 141)                                                                \
     X(GWFoldingAmount_Length_100mm, 142)                                                           \
     X(GWFoldingAmount_MaxLength_100mm, 143)                                                        \
     X(GWFoldingAmount_MinLength_100mm, 144)                                                        \
+    X(GWFrameInfo_FrameNo, 145)                                                                    \
+    X(GWFrameInfo_FrameRect_100mm, 146)                                                            \
+    X(GWFrameInfo_GridPos, 147)                                                                    \
+    X(GWFrameInfo_OuterSize_100mm, 148)                                                            \
+    X(GWFrameSet_CurrentFrameInfo, 163)                                                            \
+    X(GWFrameSet_CurrentPageNum, 164)                                                              \
+    X(GWFrameSet_FrameInfos, 165)                                                                  \
+    X(GWFrameSet_FramesCircumscribedSize_100mm, 166)                                               \
+    X(GWFrameSet_Image, 167)                                                                       \
+    X(GWFrameSet_ImageArea_100mm, 168)                                                             \
+    X(GWFrameSet_ImageSize_100mm, 169)                                                             \
+    X(GWFrameSet_IsExistEffectiveFrame, 170)                                                       \
+    X(GWFrameSet_IsGotoNextPageEnable, 171)                                                        \
+    X(GWFrameSet_IsGotoPreviousPageEnable, 172)                                                    \
+    X(GWFrameSet_IsPageAddEnable, 173)                                                             \
+    X(GWFrameSet_IsPageDeleteEnable, 174)                                                          \
+    X(GWFrameSet_OuterSize_100mm, 175)                                                             \
+    X(GWFrameSet_PaperOrient, 176)                                                                 \
+    X(GWFrameSet_TotalPageCount, 177)                                                              \
     X(GWFrameSideEffectInfo_Color, 178)                                                            \
     X(GWFrameSideEffectInfo_Name, 179)                                                             \
     X(GWFrameSideEffectInfo_Type, 180)                                                             \

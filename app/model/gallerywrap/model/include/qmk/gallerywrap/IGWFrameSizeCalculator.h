@@ -23,7 +23,8 @@ public:
     virtual Size calcFramesCircumscribedSize(const GWFrameInfoList& frames) const = 0;
     virtual Size calcFrameSetOuterSize(const GWFrameInfoList& frames) const = 0;
     virtual Rect calcFrameSetImageArea(const Size& outer, const Size& circumscribed) const = 0;
-    virtual std::vector<Rect> calcFrameInfoRectsOnUnionFrames(const GWFrameInfoList& frames) const = 0;
+    virtual std::vector<Rect>
+    calcFrameInfoRectsOnUnionFrames(const GWFrameInfoList& frames) const = 0;
     // The canvas one frame of the current size needs, fold-line area included.
     virtual Size calcFrameActualSize() const = 0;
     virtual Size calcFrameActualSize(const Size100mm& front) const = 0;
