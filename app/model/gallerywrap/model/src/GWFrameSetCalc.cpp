@@ -126,8 +126,8 @@ void GWFrameSetCalc::calcImageScale(const GWImageInfo& image, const Size100mm& f
     const Size100mm size = oriented(frameSet, rotate);
     const double w = image.imageSize().width;
     const double h = image.imageSize().height;
-    const double s =
-        std::max(toPoints(size.width()) / (w * horizontal), toPoints(size.height()) / (h * vertical));
+    const double s = std::max(toPoints(size.width()) / (w * horizontal),
+                              toPoints(size.height()) / (h * vertical));
     *scale = validate(image, size, s, center);
     adjustFrameSetPosition(image, frameSet, rotate, scale, center);
 }
@@ -151,9 +151,10 @@ void GWFrameSetCalc::calcWholeRect(double scale, const Point& center, const Size
     const Size100mm size = oriented(frameSet, rotate);
     const double width = toPoints(size.width()) / scale;
     const double height = toPoints(size.height()) / scale;
-    *out = Rect(static_cast<int32_t>(center.getX() - width * 0.5),
-                static_cast<int32_t>(center.getY() - height * 0.5),
-                std::max(1, static_cast<int32_t>(width)), std::max(1, static_cast<int32_t>(height)));
+    *out =
+        Rect(static_cast<int32_t>(center.getX() - width * 0.5),
+             static_cast<int32_t>(center.getY() - height * 0.5),
+             std::max(1, static_cast<int32_t>(width)), std::max(1, static_cast<int32_t>(height)));
 }
 
 void GWFrameSetCalc::calcRotateFrameRect(const Rect& q, const Size& container, int32_t rotate,
@@ -181,9 +182,9 @@ void GWFrameSetCalc::calcRotateFrameRect(const Rect& q, const Size& container, i
 }
 
 void GWFrameSetCalc::calcSrcRect(double scale, const Point& center, const Size100mm& frameSet,
-                                 const Size100mm& frameOuter, const Rect& frameRect,
-                                 int32_t rotate, GWFrameSideEffectType effect, Rect* front,
-                                 Rect* withSides, int32_t* side) {
+                                 const Size100mm& frameOuter, const Rect& frameRect, int32_t rotate,
+                                 GWFrameSideEffectType effect, Rect* front, Rect* withSides,
+                                 int32_t* side) {
     if (!front || !withSides || !side) {
         return;
     }
@@ -192,13 +193,12 @@ void GWFrameSetCalc::calcSrcRect(double scale, const Point& center, const Size10
     const Size100mm set = oriented(frameSet, rotate);
     const Size100mm outer = oriented(frameOuter, rotate);
     const double s = scale;
-    *front = Rect(
-        static_cast<int32_t>(toPoints(q.getLeft()) / s - toPoints(set.width()) / s * 0.5 +
-                             center.getX()),
-        static_cast<int32_t>(toPoints(q.getTop()) / s - toPoints(set.height()) / s * 0.5 +
-                             center.getY()),
-        std::max(1, static_cast<int32_t>(toPoints(q.getWidth()) / s)),
-        std::max(1, static_cast<int32_t>(toPoints(q.getHeight()) / s)));
+    *front = Rect(static_cast<int32_t>(toPoints(q.getLeft()) / s - toPoints(set.width()) / s * 0.5 +
+                                       center.getX()),
+                  static_cast<int32_t>(toPoints(q.getTop()) / s - toPoints(set.height()) / s * 0.5 +
+                                       center.getY()),
+                  std::max(1, static_cast<int32_t>(toPoints(q.getWidth()) / s)),
+                  std::max(1, static_cast<int32_t>(toPoints(q.getHeight()) / s)));
     *side = static_cast<int32_t>((toPoints(outer.width()) - toPoints(q.getWidth())) * 0.5 / s);
     if (effect == GWFrameSideEffectType::Image || effect == GWFrameSideEffectType::BlurImage) {
         *withSides = Rect(front->getLeft() - *side, front->getTop() - *side,

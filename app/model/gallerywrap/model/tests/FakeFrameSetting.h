@@ -87,9 +87,7 @@ public:
     bool checkIsValidCustomFrameSizeName(const std::string&, std::string&) const override {
         return false;
     }
-    const model::GWFrameSizeInfo* getDefaultFrameSize() const override {
-        return defaultSize.get();
-    }
+    const model::GWFrameSizeInfo* getDefaultFrameSize() const override { return defaultSize.get(); }
     std::shared_ptr<model::Size100mm> getFrameActualSize_100mm() const override { return nullptr; }
     std::shared_ptr<model::RegistrationMarks> cloneRegistrationMarks() const override {
         return nullptr;

@@ -1,7 +1,7 @@
 // The frame layout, the frame set's navigation and pages, and the image's
 // placement under the frame set.
-#include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
 
 #include "FakeFrameSetting.h"
@@ -17,7 +17,8 @@ namespace {
 // Outer size = front + 2 (t + f); the set's sizes are fixed numbers.
 class PlainCalculator : public IGWFrameSizeCalculator {
 public:
-    explicit PlainCalculator(int32_t grow) : grow_(grow) {}
+    explicit PlainCalculator(int32_t grow)
+        : grow_(grow) {}
     Size calcFrameOuterSize(const Size& front) const override {
         return Size(front.getWidth() + 2 * grow_, front.getHeight() + 2 * grow_);
     }
@@ -68,9 +69,9 @@ TEST(GWFrameLayout, TwoRowsOfThreeFramesSitOneSideApartInsideOneFold) {
     setting.rows = 1;
     setting.columns = 1;
     const Size given(15000, 12000);
-    EXPECT_EQ(GWFrameInfoCreator::createFrameInfos(setting, calculator, &given)[0]
-                  ->getWidth_100mm(),
-              15000);
+    EXPECT_EQ(
+        GWFrameInfoCreator::createFrameInfos(setting, calculator, &given)[0]->getWidth_100mm(),
+        15000);
     setting.defaultSize = GWFrameSizeInfo::create(GWFrameSizeTypeCustom, "PRESET_8x10", "8 x 10",
                                                   Size100mm(20320, 25400), false);
     EXPECT_EQ(GWFrameInfoCreator::createFrameInfos(setting, calculator)[0]->getWidth_100mm(),
@@ -126,8 +127,7 @@ TEST(GWFrameSetCalc, PlacesTheImageSoTheFrameSetStaysOnIt) {
     scale = 0.18;
     GWFrameSetCalc::adjustFrameSetPosition(*photo, square, 0, &scale, Point(500, 2000));
     EXPECT_NEAR(scale, 0.72, 1e-12);
-    EXPECT_NEAR(GWFrameSetCalc::validate(*photo, square, 0.18, Point(1000, 2000)), 0.3604417,
-                1e-7);
+    EXPECT_NEAR(GWFrameSetCalc::validate(*photo, square, 0.18, Point(1000, 2000)), 0.3604417, 1e-7);
     EXPECT_DOUBLE_EQ(GWFrameSetCalc::adjustImageScale(0.18, 5), 0.1809);
     EXPECT_EQ(GWFrameSetCalc::validate(*photoOf(10, 5000), square, 0.5, Point(5, 2500)), 0.5);
 
@@ -153,8 +153,8 @@ TEST(GWFrameSetCalc, PlacesTheImageSoTheFrameSetStaysOnIt) {
     Rect withSides;
     int32_t side = 0;
     GWFrameSetCalc::calcSrcRect(0.18, Point(3000, 2000), square, Size100mm(25400, 25400),
-                                Rect(0, 0, 12700, 25400), 0, GWFrameSideEffectType::Image,
-                                &front, &withSides, &side);
+                                Rect(0, 0, 12700, 25400), 0, GWFrameSideEffectType::Image, &front,
+                                &withSides, &side);
     EXPECT_EQ(front.getLeft(), 1000);
     EXPECT_EQ(front.getWidth(), 2000);
     EXPECT_EQ(side, 1000);

@@ -25,20 +25,18 @@ public:
     static void calcDefaultFrameSetPosition(const GWImageInfo& image, const Size100mm& frameSet,
                                             int32_t rotate, double* scale, Point* center);
     // The image just covers the frame set, centred.
-    static void calcDefaultFrameSetPositionProc(const GWImageInfo& image,
-                                                const Size100mm& frameSet, int32_t rotate,
-                                                double* scale, Point* center);
+    static void calcDefaultFrameSetPositionProc(const GWImageInfo& image, const Size100mm& frameSet,
+                                                int32_t rotate, double* scale, Point* center);
     // Keeps the centre and raises the scale so the frame set stays on the
     // image, at most ten times the covering scale unless validate needs more.
     static void adjustFrameSetPosition(const GWImageInfo& image, const Size100mm& frameSet,
                                        int32_t rotate, double* scale, const Point& center);
-    static void calcImageScale(const GWImageInfo& image, const Size100mm& frameSet,
-                               int32_t rotate, double horizontal, double vertical, double* scale,
+    static void calcImageScale(const GWImageInfo& image, const Size100mm& frameSet, int32_t rotate,
+                               double horizontal, double vertical, double* scale,
                                const Point& center);
     // The fractions of the image's width and height the frame set covers.
-    static void calcTrimingScale(const GWImageInfo& image, const Size100mm& frameSet,
-                                 double scale, int32_t rotate, double* horizontal,
-                                 double* vertical);
+    static void calcTrimingScale(const GWImageInfo& image, const Size100mm& frameSet, double scale,
+                                 int32_t rotate, double* horizontal, double* vertical);
     // The part of the image (pixels) under the whole frame set.
     static void calcWholeRect(double scale, const Point& center, const Size100mm& frameSet,
                               int32_t rotate, Rect* out);
