@@ -1,6 +1,6 @@
 // The wrap's size arithmetic over a frame setting of plain values.
-#include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameInfoCreator.h"
 
 #include "FakeFrameSetting.h"
 

@@ -1,7 +1,7 @@
 // The property identifiers of the gallery-wrap models: the frame sizes, the
-// frame thicknesses, the folding amount, the side effects, the image splits and the frame set.
-// Numbers from the design are written out; the area takes no reserve block of its own. How an area
-// declares its identifiers: qmk/common/PropertyId.h.
+// frame thicknesses, the folding amount, the side effects, the image splits, the frame set and the
+// frame setting. Numbers from the design are written out; the area takes no reserve block of its
+// own. How an area declares its identifiers: qmk/common/PropertyId.h.
 #pragma once
 
 #include "qmk/common/PropertyId.h"
@@ -17,6 +17,18 @@
     X(GWFrameInfo_FrameRect_100mm, 146)                                                            \
     X(GWFrameInfo_GridPos, 147)                                                                    \
     X(GWFrameInfo_OuterSize_100mm, 148)                                                            \
+    X(GWFrameSetting_FoldingAmount, 150)                                                           \
+    X(GWFrameSetting_FrameActualSize_100mm, 151)                                                   \
+    X(GWFrameSetting_FrameSideEffect, 152)                                                         \
+    X(GWFrameSetting_FrameSize, 153)                                                               \
+    X(GWFrameSetting_IsImageRotate90, 154)                                                         \
+    X(GWFrameSetting_FrameSpaceLength_100mm, 155)                                                  \
+    X(GWFrameSetting_FrameThickness, 156)                                                          \
+    X(GWFrameSetting_HasFoldLine, 157)                                                             \
+    X(GWFrameSetting_ImageSplit, 158)                                                              \
+    X(GWFrameSetting_IsUsingRegistrationMarks, 160)                                                \
+    X(GWFrameSetting_PrinterMarks, 161)                                                            \
+    X(GWFrameSetting_RegistrationMarks, 162)                                                       \
     X(GWFrameSet_CurrentFrameInfo, 163)                                                            \
     X(GWFrameSet_CurrentPageNum, 164)                                                              \
     X(GWFrameSet_FrameInfos, 165)                                                                  \
