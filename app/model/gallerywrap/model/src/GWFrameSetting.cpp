@@ -52,7 +52,8 @@ void GWFrameSetting::setFoldingAmount(int32_t value) {
     getFoldingAmount()->setLength_100mm(Length100mm::create(value, false));
 }
 
-void GWFrameSetting::setCurrentFrameSideEffect(const std::shared_ptr<GWFrameSideEffectInfo>& effect) {
+void GWFrameSetting::setCurrentFrameSideEffect(
+    const std::shared_ptr<GWFrameSideEffectInfo>& effect) {
     getFrameSideEffect()->setCurrentFrameSideEffect(effect);
 }
 
@@ -262,9 +263,8 @@ void GWFrameSetting::recievePropertyChanged(PropertyId id, Observable* source,
 }
 
 void GWFrameSetting::onRegisterToStatusManager(IModelStatusManager* manager) {
-    Observable* parts[] = {getImageSplit().get(), getFrameSize().get(),
-                                 getFrameThickness().get(), getFoldingAmount().get(),
-                                 getFrameSideEffect().get()};
+    Observable* parts[] = {getImageSplit().get(), getFrameSize().get(), getFrameThickness().get(),
+                           getFoldingAmount().get(), getFrameSideEffect().get()};
     for (Observable* part : parts) {
         if (part) {
             part->registerToStatusManager(modelTypeId(), manager);
@@ -273,9 +273,8 @@ void GWFrameSetting::onRegisterToStatusManager(IModelStatusManager* manager) {
 }
 
 void GWFrameSetting::onUnregisterToStatusManager(IModelStatusManager* manager) {
-    Observable* parts[] = {getImageSplit().get(), getFrameSize().get(),
-                                 getFrameThickness().get(), getFoldingAmount().get(),
-                                 getFrameSideEffect().get()};
+    Observable* parts[] = {getImageSplit().get(), getFrameSize().get(), getFrameThickness().get(),
+                           getFoldingAmount().get(), getFrameSideEffect().get()};
     for (Observable* part : parts) {
         if (part) {
             part->unregisterFromStatusManager(manager);
