@@ -46,13 +46,13 @@ const GWImageDataParam& sides() {
 const GWEffectImageCreator::PrintBand& band() {
     constexpr int32_t whole_w = int32_t(kWidth) + 2 * kSide;
     constexpr int32_t whole_h = int32_t(kHeight) + 2 * kSide;
-    static const GWEffectImageCreator::PrintBand value{{0, 0, whole_w, whole_h},
-                                                       0,
-                                                       true,
-                                                       true,
-                                                       {0, 0, whole_w, whole_h},
-                                                       {kSide, kSide, int32_t(kWidth),
-                                                        int32_t(kHeight)}};
+    static const GWEffectImageCreator::PrintBand value{
+        {0, 0, whole_w, whole_h},
+        0,
+        true,
+        true,
+        {0, 0, whole_w, whole_h},
+        {kSide, kSide, int32_t(kWidth), int32_t(kHeight)}};
     return value;
 }
 
@@ -72,8 +72,8 @@ void BM_BlurredMirrorSidesOfOneBand(benchmark::State& state) {
     double pixels = 0;
     for (auto _ : state) {
         made += seconds([&] {
-            auto image = GWEffectImageCreator::makePrintImage(face(), {kWidth, kHeight}, sides(),
-                                                              band());
+            auto image =
+                GWEffectImageCreator::makePrintImage(face(), {kWidth, kHeight}, sides(), band());
             pixels += image ? double(image->imageSize().width) * image->imageSize().height : 0;
             benchmark::DoNotOptimize(image);
         });

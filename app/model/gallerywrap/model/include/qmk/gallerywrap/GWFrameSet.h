@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSetBase.h"
+#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace qmk::model {
 
-class GWFrameSet : public GWFrameSetBase {
+class GWFrameSet : public GWFrameSetBase, public IGWFrameSetAccessor {
 public:
     static constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
 
@@ -34,22 +35,25 @@ public:
     int32_t printablePageCount() const;
     std::vector<int32_t> printablePageNumbers() const;
 
-    const GWFrameInfo* getCurrentFrame() const { return getCurrentFrameInfo().get(); }
-    int32_t getCurrentFrameNo() const;
-    uint32_t getCurrentFrameIndex() const;
-    uint32_t getFrameCount() const { return static_cast<uint32_t>(getFrameInfos().size()); }
-    const GWFrameInfo* getFrameAtIndex(uint32_t index) const;
-    int32_t getFrameNoAtIndex(uint32_t index) const;
-    const GWFrameInfo* getPreviousFrameInfo(int32_t frameNo) const;
-    const GWFrameInfo* getNextFrameInfo(int32_t frameNo) const;
-    uint32_t getIndexOfFrameNo(int32_t frameNo) const;
-    Size getFramesCircumscribedSize() const;
-    Size getOuterSize() const;
-    Rect getImageArea() const;
-    std::shared_ptr<GWImageInfo> getImageInfo() const { return getImage(); }
-    LayoutOrientation getPaperOrientation() const { return getPaperOrient(); }
-    bool isExistEffectiveFrame() const { return getIsExistEffectiveFrame(); }
-    std::vector<std::shared_ptr<Rect>> getFrameRects_100mm() const;
+    // IGWFrameSetAccessor
+    const GWFrameInfo* getCurrentFrame() const override { return getCurrentFrameInfo().get(); }
+    int32_t getCurrentFrameNo() const override;
+    uint32_t getCurrentFrameIndex() const override;
+    uint32_t getFrameCount() const override {
+        return static_cast<uint32_t>(getFrameInfos().size());
+    }
+    const GWFrameInfo* getFrameAtIndex(uint32_t index) const override;
+    int32_t getFrameNoAtIndex(uint32_t index) const override;
+    const GWFrameInfo* getPreviousFrameInfo(int32_t frameNo) const override;
+    const GWFrameInfo* getNextFrameInfo(int32_t frameNo) const override;
+    uint32_t getIndexOfFrameNo(int32_t frameNo) const override;
+    Size getFramesCircumscribedSize() const override;
+    Size getOuterSize() const override;
+    Rect getImageArea() const override;
+    std::shared_ptr<GWImageInfo> getImageInfo() const override { return getImage(); }
+    LayoutOrientation getPaperOrientation() const override { return getPaperOrient(); }
+    bool isExistEffectiveFrame() const override { return getIsExistEffectiveFrame(); }
+    std::vector<std::shared_ptr<Rect>> getFrameRects_100mm() const override;
 
 protected:
     void onFrameInfosChanged() override;
