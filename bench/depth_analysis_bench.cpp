@@ -1,8 +1,8 @@
 // The depth analysis on an analysis-size photo (1200 x 800, 16-bit RGB): the
 // superpixel segmentation alone and the whole defocus map (conversion,
 // Laplacian edges, superpixels, segment variances, WLS smoothing). Each runs
-// at one thread (MQT_THREADS=1) beside all of the machine's threads (Arg 0),
-// in the same run; the ratio of the two is the speed-up of the pool.
+// at one thread (MQT_THREADS=1) beside eight and all of the machine's
+// threads (Arg 0), in the same run; the ratios are the speed-ups of the pool.
 #include "vrl/core/Matrix.h"
 #include "vrl/core/Matrix_t.h"
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
@@ -66,7 +66,7 @@ void BM_FastSlic(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_FastSlic)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FastSlic)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DefocusAnalysis(benchmark::State& state) {
     const vrl::Matrix photo = Photo();
@@ -80,7 +80,7 @@ void BM_DefocusAnalysis(benchmark::State& state) {
     }
     Rate(state);
 }
-BENCHMARK(BM_DefocusAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DefocusAnalysis)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -12,20 +12,22 @@
 //   all   the three in a row over the whole image: HRP bands, then DRP bands
 //         over the HRP result, then CRP bands over that.
 //
-// Each runs at one thread (MQT_THREADS=1) and on all of the machine's
-// threads (the engines alone also on eight, so that a machine of more cores
-// still shows the eight-core figure), and reports megapixels per second of
-// the 24-megapixel image and the peak resident memory of the process during
-// that benchmark beyond the images the program itself holds (the high-water
-// mark is reset before each one where the system allows it). Beside them,
-// as the anchor, one libjpeg-turbo decode of the same photo stored as an
-// 8-bit JPEG.
+// The program's own work, the 1200 x 800 copy and the bands' rows copied
+// into the assembled image, runs on the pool at the same thread count as
+// the framework, as a caller on every core does. Each runs at one thread (MQT_THREADS=1) and on all
+// of the machine's threads (the engines alone also on eight, so that a machine of more cores still
+// shows the eight-core figure), and reports megapixels per second of the 24-megapixel image and the
+// peak resident memory of the process during that benchmark beyond the images the program itself
+// holds (the high-water mark is reset before each one where the system allows it). Beside them, as
+// the anchor, one libjpeg-turbo decode of the same photo stored as an 8-bit JPEG.
 //
 // The colour module and the engine resources are taken from MQT_CMM_DIR and
 // MQT_RESOURCE_DIR, else from the build tree beside this program.
 #include "ipl/PixelforgeApi.h"
 
 #include "mqt_test/PrinterProfile.h"
+
+#include "vrl/core/ParallelFor.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -115,13 +117,16 @@ const std::vector<uint16_t>& Scene() {
     return px;
 }
 
-// Every fifth pixel of an image: the 1200 x 800 copy for the analyses.
+// Every fifth pixel of an image: the 1200 x 800 copy for the analyses, its
+// rows on the pool.
 std::vector<uint16_t> Reduced(const std::vector<uint16_t>& px) {
     std::vector<uint16_t> out(size_t(kWidth / 5) * (kHeight / 5) * 3);
-    for (uint32_t y = 0; y < kHeight / 5; ++y)
-        for (uint32_t x = 0; x < kWidth / 5; ++x)
-            std::memcpy(&out[(size_t(y) * (kWidth / 5) + x) * 3],
-                        &px[(size_t(y) * 5 * kWidth + x * 5) * 3], 6);
+    vrl::ParallelRange(0, kHeight / 5, kWidth / 5, [&](int64_t first, int64_t last) {
+        for (uint32_t y = uint32_t(first); y < uint32_t(last); ++y)
+            for (uint32_t x = 0; x < kWidth / 5; ++x)
+                std::memcpy(&out[(size_t(y) * (kWidth / 5) + x) * 3],
+                            &px[(size_t(y) * 5 * kWidth + x * 5) * 3], 6);
+    });
     return out;
 }
 
@@ -149,6 +154,16 @@ Band BandAt(uint32_t y0, uint32_t context) {
     return Band{y0, y1, y0 >= context ? y0 - context : 0, std::min(kHeight, y1 + context)};
 }
 
+// Copies rows of the whole width into the assembled image, in pieces of
+// rows on the pool (MQT_THREADS), as a caller on every core does.
+void CopyRows(uint16_t* to, const uint8_t* from, uint32_t rows) {
+    const size_t rowBytes = size_t(kWidth) * 6;
+    vrl::ParallelRange(0, rows, int64_t(rowBytes), [&](int64_t first, int64_t last) {
+        std::memcpy(reinterpret_cast<uint8_t*>(to) + size_t(first) * rowBytes,
+                    from + size_t(first) * rowBytes, size_t(last - first) * rowBytes);
+    });
+}
+
 // Runs one operation over every band of `in` and assembles the bands'
 // rows into `out`; false when a band fails.
 template <class MakeOperation>
@@ -167,9 +182,8 @@ bool RunBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
              iplScenarioExecute(lib, scenario, piece, &result, {}) == 0 &&
              result.imageSize().height == b.cutRows();
         if (ok)
-            std::memcpy(&out[size_t(b.y0) * kWidth * 3],
-                        result.data() + size_t(b.y0 - b.cy0) * kWidth * 6,
-                        size_t(b.rows()) * kWidth * 6);
+            CopyRows(&out[size_t(b.y0) * kWidth * 3],
+                     result.data() + size_t(b.y0 - b.cy0) * kWidth * 6, b.rows());
     }
     iplScenarioTerminate(lib, scenario);
     return ok;
@@ -419,9 +433,11 @@ void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
 
 // Argument: threads (1, 8, and 0 for all of the machine's).
 BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
-// One run each of the whole image, in seconds of real time.
+// One run each of the whole image, in seconds of real time; the CPU time is
+// the process's, every thread's, which beside the real time shows how many
+// cores the run had.
 void OnceEach(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+    b->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 }
 // On one thread, on eight and on all of the machine's.
 void AtOneEightAndAll(benchmark::internal::Benchmark* b) {

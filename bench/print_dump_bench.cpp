@@ -142,12 +142,15 @@ void BM_PlaneSplitAndBitConversion(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MemcpyBand)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The CPU time is the process's, every thread's: beside the real time it
+// shows how many cores the dump had.
 BENCHMARK(BM_BandDumpA4)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_WhiteLineDetection)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlaneSplitAndBitConversion)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,8 +6,8 @@
 // crash, a sanitizer report, a hang, or pixels whose byte count is not their
 // rows' is.
 #include "HostCalls.h"
-#include "HostValue.h"
-#include "HostWireCodec.h"
+#include "qmk/hostwire/HostValue.h"
+#include "qmk/hostwire/HostWireCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

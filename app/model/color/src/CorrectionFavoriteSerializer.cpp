@@ -41,13 +41,13 @@ void CorrectionFavoriteSerializer::serialize(favorite::CorrectionSettingsData& d
         data.currentMonochroTone.id = tone->getId();
         data.currentMonochroTone.name = tone->getName();
         if (const auto point = tone->getPoint()) {
-            data.currentMonochroTone.point = favorite::PointData(*point);
+            data.currentMonochroTone.point = favorite::PointData{point->getX(), point->getY()};
         }
     }
     if (const auto point = s.getMonochromePoint()) {
-        data.monochromePoint = favorite::PointData(*point);
+        data.monochromePoint = favorite::PointData{point->getX(), point->getY()};
     }
-    data.currentToneCurveChannel.id = s.getCurrentToneCurveChannelID();
+    data.currentToneCurveChannel.id = static_cast<int32_t>(s.getCurrentToneCurveChannelID());
     data.currentToneCurveChannel.name =
         CorrectionSettings::getToneCurveChannelName(s.getCurrentToneCurveChannelID());
     if (const auto curves = s.getToneCurves()) {
@@ -100,7 +100,8 @@ int CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettings
     const auto channel = static_cast<int32_t>(data.currentToneCurveChannel.id);
     if (channel >= static_cast<int32_t>(ToneCurveChannelID::RGB) &&
         channel <= static_cast<int32_t>(ToneCurveChannelID::Gray)) {
-        s.changeCurrentToneCurveChannelID(data.currentToneCurveChannel.id);
+        s.changeCurrentToneCurveChannelID(
+            static_cast<ToneCurveChannelID>(data.currentToneCurveChannel.id));
     }
     const auto curves = s.getToneCurves();
     const int curvesResult = curves ? curves->deserializeFavorite(data.toneCurves) : kSubstituted;

@@ -2,7 +2,7 @@
 // read back into them, tone curves included.
 #pragma once
 
-#include "qmk/color/CorrectionFavoriteData.h"
+#include "qmk/userdata/ColorFavoriteData.h"
 
 namespace qmk::model {
 

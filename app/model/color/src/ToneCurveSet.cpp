@@ -143,11 +143,11 @@ int ToneCurveSet::load(const std::string& path, bool isColor) {
 
 void ToneCurveSet::serializeFavoriteToneCurveData(favorite::ToneCurveData& data,
                                                   const ToneCurve& curve) {
-    data.channel = curve.getId();
+    data.channel = static_cast<int32_t>(curve.getId());
     data.anchors.clear();
     for (const auto& anchor : curve.getAnchors()) {
         if (anchor) {
-            data.anchors.emplace_back(*anchor);
+            data.anchors.push_back(favorite::PointData{anchor->getX(), anchor->getY()});
         }
     }
 }

@@ -254,7 +254,7 @@ TEST_F(CorrectionRelations, FavouriteToneComesBackAsPresetOnlyAtThePresetsPoint)
         favorite::CorrectionSettingsData data;
         settings_->serializeFavorite(data);
         data.currentMonochroTone.id = c.tone;
-        data.monochromePoint = favorite::PointData(c.point);
+        data.monochromePoint = favorite::PointData{c.point.getX(), c.point.getY()};
         settings_->updateCurrentMonochroTone(toneWithId(*settings_, 3));
         EXPECT_EQ(settings_->deserializeFavorite(data, false), 0) << c.tone;
         EXPECT_EQ(settings_->getCurrentMonochroTone()->getId(), c.expectedTone) << c.tone;

@@ -2,8 +2,8 @@
 #include "HostCalls.h"
 
 #include "HostImageFormats.h"
-#include "HostWireCodec.h"
 #include "ImageFileReader.h"
+#include "qmk/hostwire/HostWireCodec.h"
 #include "qmk/imagesource/ConnectionProviderUtils.h"
 #include "qmk/imagesource/HostConnection.h"
 

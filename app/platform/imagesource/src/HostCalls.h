@@ -4,13 +4,13 @@
 // the fuzz target reaches them without a socket.
 #pragma once
 
-#include "HostValue.h"
+#include "qmk/hostwire/HostValue.h"
+#include "qmk/hostwire/HostWire.h"
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/ExifData.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageLoaderTypes.h"
-#include "qmk/imagesource/HostWire.h"
 
 #include <array>
 #include <cstdint>

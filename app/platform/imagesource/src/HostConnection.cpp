@@ -1,10 +1,10 @@
 // The connection to a host: one request and its reply at a time.
 #include "qmk/imagesource/HostConnection.h"
 
-#include "HostSocket.h"
-#include "HostWireCodec.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PathUtil.h"
+#include "qmk/hostwire/HostSocket.h"
+#include "qmk/hostwire/HostWireCodec.h"
 
 #include <unistd.h>
 #include <vector>

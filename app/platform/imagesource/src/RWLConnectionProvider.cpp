@@ -3,7 +3,7 @@
 
 #include "HostCalls.h"
 #include "HostImageFormats.h"
-#include "HostWireCodec.h"
+#include "qmk/hostwire/HostWireCodec.h"
 #include "qmk/imagesource/ConnectionProviderUtils.h"
 #include "qmk/imagesource/HostConnection.h"
 

@@ -1,7 +1,7 @@
 // The tests' scripted host.
 #include "ScriptedHost.h"
 
-#include "HostSocket.h"
+#include "qmk/hostwire/HostSocket.h"
 
 #include <cstdlib>
 #include <sys/mman.h>

@@ -4,8 +4,8 @@
 // The requests it read are kept for the test to look at.
 #pragma once
 
-#include "HostValue.h"
-#include "HostWireCodec.h"
+#include "qmk/hostwire/HostValue.h"
+#include "qmk/hostwire/HostWireCodec.h"
 
 #include <atomic>
 #include <functional>

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace dp::print {
@@ -47,9 +48,13 @@ CmdBufBase::~CmdBufBase() {
 
 void CmdBufBase::releaseBuffers() {
     std::free(channel_.memory);
-    std::free(packet_.memory);
     channel_ = Area{};
     packet_ = Area{};
+    current_.reset();
+    closed_.clear();
+    spare_.clear();
+    placing_ = sending_ = false;
+    placedResult_ = ResultSuccess;
 }
 
 Result CmdBufBase::Initialize(void* userData, ComdmpWriteFunction write) {
@@ -65,17 +70,24 @@ Result CmdBufBase::Initialize(void* userData, ComdmpWriteFunction write) {
 Result CmdBufBase::CreateCmdBuffer(std::uint32_t packetSize, std::uint32_t channelSize) {
     if (packetSize == 0 || packetSize > channelSize)
         return ResultInvalidArgument;
-    if (packet_.memory != nullptr || channel_.memory != nullptr)
+    if (current_ || channel_.memory != nullptr)
         return ResultObjectMissing;
-    packet_.memory = static_cast<std::uint8_t*>(std::calloc(packetSize, 1));
-    if (packet_.memory == nullptr)
-        return ResultOutOfMemory;
-    channel_.memory = static_cast<std::uint8_t*>(std::calloc(channelSize, 1));
-    if (channel_.memory == nullptr) {
-        std::free(packet_.memory);
-        packet_ = Area{};
+    // The document of a packet that fills the channel has the room left.
+    headRoom_ = channelSize - packetSize;
+    try {
+        current_ = std::make_unique<Frame>();
+        current_->memory.resize(std::size_t{headRoom_} + packetSize);
+    } catch (const std::bad_alloc&) {
+        current_.reset();
         return ResultOutOfMemory;
     }
+    channel_.memory = static_cast<std::uint8_t*>(std::calloc(channelSize, 1));
+    if (channel_.memory == nullptr) {
+        current_.reset();
+        return ResultOutOfMemory;
+    }
+    current_->serial = nextSerial_++;
+    packet_.memory = current_->memory.data() + headRoom_;
     packet_.capacity = packetSize;
     channel_.capacity = channelSize;
     return ResultSuccess;
@@ -133,6 +145,8 @@ Result CmdBufBase::WriteChannelStream(const std::uint8_t* data, std::uint64_t si
 Result CmdBufBase::WriteSendPacket(const std::uint8_t* data, std::uint64_t size) {
     if (packet_.memory == nullptr)
         return ResultObjectMissing;
+    if (placing_)
+        return PlaceSendPacket(data, size, nullptr);
     const std::uint32_t room = packet_.capacity - packet_.held;
     if (size < room) {
         if (size != 0)
@@ -161,6 +175,14 @@ Result CmdBufBase::WriteSendPacket(const std::uint8_t* data, std::uint64_t size)
     return ResultSuccess;
 }
 
+Result CmdBufBase::SetSendPacketHeaderData(bool last) {
+    std::vector<char> document;
+    if (Result r = MakeSendPacketHeader(last, packet_.held, &document); r != ResultSuccess)
+        return r;
+    return WriteChannelStream(reinterpret_cast<const std::uint8_t*>(document.data()),
+                              document.size());
+}
+
 Result CmdBufBase::LocalFlushSendPacket(bool last) {
     if (packet_.held == 0)
         return ResultSuccess;
@@ -173,9 +195,179 @@ Result CmdBufBase::LocalFlushSendPacket(bool last) {
 }
 
 Result CmdBufBase::LocalFlushChannel() {
-    if (Result r = LocalFlushSendPacket(false); r != ResultSuccess)
+    return SendPacketNow(false);
+}
+
+Result CmdBufBase::SendPacketNow(bool last) {
+    if (packet_.held == 0 || !current_)
+        return SubFlushCmdStream();
+    if (Result r = MakeSendPacketHeader(last, packet_.held, &current_->document);
+        r != ResultSuccess)
+        return r;
+    current_->held = packet_.held;
+    const Result r = sendFrame(*current_);
+    if (r == ResultSuccess)
+        packet_.held = 0;
+    return r;
+}
+
+Result CmdBufBase::sendFrame(Frame& frame) {
+    const std::vector<char>& document = frame.document;
+    if (channel_.held == 0 && document.size() <= headRoom_) {
+        // The document before the packet, and both in one write: the bytes
+        // and the write the channel would have made.
+        std::uint8_t* start = frame.memory.data() + headRoom_ - document.size();
+        std::memcpy(start, document.data(), document.size());
+        const auto size = static_cast<std::uint32_t>(document.size() + frame.held);
+        if (write_ == nullptr)
+            return ResultOperationFailed;
+        std::uint32_t written = 0;
+        if (!write_(userData_, start, size, &written))
+            return ResultOperationFailed;
+        total_ += written;
+        return written == size ? ResultSuccess : ResultOperationFailed;
+    }
+    if (Result r = WriteChannelStream(reinterpret_cast<const std::uint8_t*>(document.data()),
+                                      document.size());
+        r != ResultSuccess)
+        return r;
+    if (Result r = WriteChannelStream(frame.memory.data() + headRoom_, frame.held);
+        r != ResultSuccess)
         return r;
     return SubFlushCmdStream();
+}
+
+Result CmdBufBase::PlaceSendPacket(const std::uint8_t* data, std::uint64_t size,
+                                   std::vector<RasterCopy>* copies) {
+    if (packet_.memory == nullptr || !current_)
+        return ResultObjectMissing;
+    if (!placing_) {
+        // The packets wait for their copies from here on; the channel only
+        // takes them, in order.
+        std::lock_guard lock(placedMutex_);
+        placing_ = true;
+        placedResult_ = ResultSuccess;
+    }
+    while (size > 0) {
+        const std::uint32_t room = packet_.capacity - packet_.held;
+        const std::uint32_t piece = size < room ? static_cast<std::uint32_t>(size) : room;
+        std::uint8_t* destination = packet_.memory + packet_.held;
+        if (copies != nullptr) {
+            current_->pending.fetch_add(piece, std::memory_order_relaxed);
+            try {
+                copies->push_back(RasterCopy{destination, data, piece, current_->serial});
+            } catch (const std::bad_alloc&) {
+                current_->pending.fetch_sub(piece, std::memory_order_relaxed);
+                return ResultOutOfMemory;
+            }
+        } else {
+            std::memcpy(destination, data, piece);
+        }
+        packet_.held += piece;
+        data += piece;
+        size -= piece;
+        if (packet_.held == packet_.capacity) {
+            if (Result r = closeFrame(); r != ResultSuccess)
+                return r;
+        }
+    }
+    return ResultSuccess;
+}
+
+Result CmdBufBase::closeFrame() {
+    // The document as it would have been made now, when the packet filled.
+    if (Result r = MakeSendPacketHeader(false, packet_.held, &current_->document);
+        r != ResultSuccess)
+        return r;
+    current_->held = packet_.held;
+    std::unique_ptr<Frame> next;
+    {
+        std::lock_guard lock(placedMutex_);
+        if (!spare_.empty()) {
+            next = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    if (!next) {
+        try {
+            next = std::make_unique<Frame>();
+            next->memory.resize(std::size_t{headRoom_} + packet_.capacity);
+        } catch (const std::bad_alloc&) {
+            return ResultOutOfMemory;
+        }
+    }
+    next->serial = nextSerial_++;
+    next->held = 0;
+    next->pending.store(0, std::memory_order_relaxed);
+    std::unique_lock lock(placedMutex_);
+    closed_.push_back(std::move(current_));
+    current_ = std::move(next);
+    packet_.memory = current_->memory.data() + headRoom_;
+    packet_.held = 0;
+    sendReady(lock);
+    return placedResult_;
+}
+
+CmdBufBase::Frame* CmdBufBase::frameOf(std::uint64_t serial) {
+    if (current_ && current_->serial == serial)
+        return current_.get();
+    if (closed_.empty() || serial < closed_.front()->serial)
+        return nullptr;
+    const std::uint64_t at = serial - closed_.front()->serial;
+    return at < closed_.size() ? closed_[at].get() : nullptr;
+}
+
+void CmdBufBase::sendReady(std::unique_lock<std::mutex>& lock) {
+    if (sending_)
+        return;
+    sending_ = true;
+    while (placedResult_ == ResultSuccess && !closed_.empty() &&
+           closed_.front()->pending.load(std::memory_order_acquire) == 0) {
+        std::unique_ptr<Frame> frame = std::move(closed_.front());
+        closed_.pop_front();
+        lock.unlock();
+        const Result r = sendFrame(*frame);
+        lock.lock();
+        if (r != ResultSuccess)
+            placedResult_ = r;
+        spare_.push_back(std::move(frame));
+    }
+    sending_ = false;
+}
+
+Result CmdBufBase::CopyPlaced(const RasterCopy* copies, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(copies[i].destination, copies[i].source, copies[i].size);
+    std::unique_lock lock(placedMutex_);
+    for (std::size_t i = 0; i < count; ++i) {
+        Frame* frame = frameOf(copies[i].packet);
+        if (frame == nullptr) {
+            placedResult_ = ResultOperationFailed;
+            continue;
+        }
+        frame->pending.fetch_sub(copies[i].size, std::memory_order_release);
+    }
+    sendReady(lock);
+    return placedResult_;
+}
+
+Result CmdBufBase::EndPlacing() {
+    std::unique_lock lock(placedMutex_);
+    if (!placing_)
+        return ResultSuccess;
+    sendReady(lock);
+    Result r = placedResult_;
+    if (r == ResultSuccess &&
+        (!closed_.empty() || (current_ && current_->pending.load(std::memory_order_acquire) != 0)))
+        r = ResultOperationFailed;
+    // What could not be sent is dropped with the failed stream.
+    while (!closed_.empty()) {
+        spare_.push_back(std::move(closed_.front()));
+        closed_.pop_front();
+    }
+    placing_ = false;
+    placedResult_ = ResultSuccess;
+    return r;
 }
 
 Result CmdBufRavo::setSendParam(const tagRavoSendParam& param) {
@@ -195,22 +387,25 @@ Result CmdBufRavo::CreateCmdBuffer() {
     return CmdBufBase::CreateCmdBuffer(kSendPacketSize, kSendPacketSize + size);
 }
 
-Result CmdBufRavo::SetSendPacketHeaderData(bool last) {
+Result CmdBufRavo::MakeSendPacketHeader(bool last, std::uint32_t held,
+                                        std::vector<char>* document) {
     if (ravo_ == nullptr)
         return ResultOperationFailed;
-    send_.dataSize = packet_.held;
+    send_.dataSize = held;
     send_.continueData = last ? 0 : 1;
     send_.pageEndCount = pendingPageEnds_;
     std::uint32_t size = 0;
     RAVOLibSendData(ravo_, &send_, nullptr, &size);
     if (size == 0)
         return ResultOperationFailed;
-    std::vector<char> document(size);
-    if (!RAVOLibSendData(ravo_, &send_, document.data(), &size))
+    try {
+        document->resize(size);
+    } catch (const std::bad_alloc&) {
+        return ResultOutOfMemory;
+    }
+    if (!RAVOLibSendData(ravo_, &send_, document->data(), &size))
         return ResultOperationFailed;
-    if (Result r = WriteChannelStream(reinterpret_cast<const std::uint8_t*>(document.data()), size);
-        r != ResultSuccess)
-        return r;
+    document->resize(size);
     pendingPageEnds_ = 0;
     return ResultSuccess;
 }
@@ -634,9 +829,7 @@ Result CmdSvcProviderIS::UtilCMDSGRCommand(CIS_SGRLIB_CALLFUNC_ID command, bool 
         return r;
     if (!flush)
         return ResultSuccess;
-    if (Result r = buffer_->LocalFlushSendPacket(command == CIS_SGRLIB_END_DOC); r != ResultSuccess)
-        return r;
-    return buffer_->SubFlushCmdStream();
+    return buffer_->SendPacketNow(command == CIS_SGRLIB_END_DOC);
 }
 
 Result CmdSvcProviderIS::TransferRaster(const RasterLine& line) {
@@ -660,6 +853,35 @@ Result CmdSvcProviderIS::TransferRaster(const RasterLine& line) {
             return r;
         if (line.planes[i].size > 0) {
             if (Result r = buffer_->WriteSendPacket(line.planes[i].data, line.planes[i].size);
+                r != ResultSuccess)
+                return r;
+        }
+    }
+    return ResultSuccess;
+}
+
+Result CmdSvcProviderIS::PlaceRaster(const RasterLine& line, std::vector<RasterCopy>* copies) {
+    if (doc_ == nullptr)
+        return ResultObjectMissing;
+    if (sgl_ == nullptr || sglBuffer_ == nullptr || copies == nullptr)
+        return ResultOperationFailed;
+    const std::uint32_t planes =
+        doc_->compressType == COMDUMP_COMPRESS_SLICV && doc_->dstColorFormat >= 1 ? 6 : 3;
+    for (std::uint32_t i = 0; i < planes; ++i)
+        sglBuffer_->entries[i].size = line.planes[i].size;
+    if (SGLibRasterData(sgl_, sglBuffer_) != SGL_OK || sglBuffer_->count != planes)
+        return ResultOperationFailed;
+    if (!buffer_)
+        return ResultOperationFailed;
+    for (std::uint32_t i = 0; i < planes; ++i) {
+        const tagSglRasterEntry& entry = sglBuffer_->entries[i];
+        if (Result r = buffer_->PlaceSendPacket(
+                reinterpret_cast<const std::uint8_t*>(entry.command), entry.size, nullptr);
+            r != ResultSuccess)
+            return r;
+        if (line.planes[i].size > 0) {
+            if (Result r =
+                    buffer_->PlaceSendPacket(line.planes[i].data, line.planes[i].size, copies);
                 r != ResultSuccess)
                 return r;
         }
@@ -774,6 +996,22 @@ Result CommandIS::StartRaster(const DumpPoint& point) {
 
 Result CommandIS::TransferRaster(const RasterLine& line, bool) {
     return provider_ ? provider_->TransferRaster(line) : ResultObjectMissing;
+}
+
+Result CommandIS::PlaceRaster(const RasterLine& line, std::vector<RasterCopy>* copies) {
+    return provider_ ? provider_->PlaceRaster(line, copies) : ResultObjectMissing;
+}
+
+Result CommandIS::CopyRaster(const RasterCopy* copies, std::size_t count) {
+    if (!provider_ || provider_->buffer() == nullptr)
+        return ResultObjectMissing;
+    return provider_->buffer()->CopyPlaced(copies, count);
+}
+
+Result CommandIS::EndPlacedRaster() {
+    if (!provider_ || provider_->buffer() == nullptr)
+        return ResultObjectMissing;
+    return provider_->buffer()->EndPlacing();
 }
 
 Result CommandIS::EndRaster() {

@@ -143,7 +143,42 @@ Result WhiteLineImpl<T>::SetImage(const std::uint8_t* image, std::int32_t width,
     lineCount_ = height;
     line_ = 0;
     cursor_ = image;
+    useMeasures_ = false;
     return ResultSuccess;
+}
+
+template <class T> std::int32_t WhiteLineImpl<T>::PrepareMeasure() {
+    useMeasures_ = false;
+    if (operation_ != Operation::Detect || image_ == nullptr || line_ != 0)
+        return 0;
+    try {
+        measures_.resize(std::size_t(lineCount_));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    useMeasures_ = true;
+    return lineCount_;
+}
+
+template <class T> void WhiteLineImpl<T>::MeasureLines(std::int32_t first, std::int32_t count) {
+    if (!useMeasures_ || first < 0 || count <= 0 || first >= lineCount_)
+        return;
+    const std::int32_t end = count < lineCount_ - first ? first + count : lineCount_;
+    for (std::int32_t y = first; y < end; ++y)
+        measures_[std::size_t(y)] = measure(image_ + std::ptrdiff_t{y} * lineStride_);
+}
+
+template <class T>
+typename WhiteLineImpl<T>::Measure WhiteLineImpl<T>::measure(const std::uint8_t* line) const {
+    if (blank(line))
+        return Measure{-1, 0};
+    return Measure{leadingWhite(line), trailingWhite(line)};
+}
+
+template <class T>
+typename WhiteLineImpl<T>::Measure WhiteLineImpl<T>::measured(std::int32_t line,
+                                                              const std::uint8_t* bytes) const {
+    return useMeasures_ ? measures_[std::size_t(line)] : measure(bytes);
 }
 
 template <class T> Result WhiteLineImpl<T>::GetValidRect(DumpRect* rect) {
@@ -239,31 +274,31 @@ template <class T> Result WhiteLineImpl<T>::detect(DumpRect* rect) {
         return ResultInvalidArgument;
     if (line_ >= lineCount_)
         return ResultOperationFailed;
-    while (line_ < lineCount_ && blank(cursor_)) {
+    Measure m{-1, 0};
+    while (line_ < lineCount_ && (m = measured(line_, cursor_)).leading < 0) {
         ++line_;
         cursor_ += lineStride_;
     }
     if (line_ >= lineCount_)
         return ResultOperationFailed;
     const std::int32_t top = line_;
-    std::int32_t leftMin = leadingWhite(cursor_);
-    std::int32_t rightMin = trailingWhite(cursor_);
+    std::int32_t leftMin = m.leading;
+    std::int32_t rightMin = m.trailing;
     ++line_;
     cursor_ += lineStride_;
     std::int32_t bottom = lineCount_ - 1;
     while (line_ < lineCount_) {
-        if (blank(cursor_)) {
+        m = measured(line_, cursor_);
+        if (m.leading < 0) {
             bottom = line_ - 1;
             ++line_;
             cursor_ += lineStride_;
             break;
         }
-        const std::int32_t lead = leadingWhite(cursor_);
-        if (lead < leftMin)
-            leftMin = lead;
-        const std::int32_t trail = trailingWhite(cursor_);
-        if (trail < rightMin)
-            rightMin = trail;
+        if (m.leading < leftMin)
+            leftMin = m.leading;
+        if (m.trailing < rightMin)
+            rightMin = m.trailing;
         ++line_;
         cursor_ += lineStride_;
     }

@@ -239,6 +239,7 @@ Result PrintDataDumpRavoSGRaster::EntryDump() {
         return r;
     if (Result r = setupWorkers(); r != ResultSuccess)
         return r;
+    measureWhiteLines();
     for (;;) {
         const Result found = dataConvert_->GetWhiteLine(&table_);
         if (found == ResultOperationFailed)
@@ -268,6 +269,21 @@ Result PrintDataDumpRavoSGRaster::EntryDump() {
         if (terminated != ResultSuccess)
             return terminated;
     }
+}
+
+void PrintDataDumpRavoSGRaster::measureWhiteLines() {
+    WhiteLineBase* white = dataConvert_->whiteLine();
+    if (white == nullptr || !threads_ || threads_->participants() < 2)
+        return;
+    const std::int32_t lines = white->PrepareMeasure();
+    if (lines <= 0)
+        return;
+    // Pieces of lines long enough to pay for handing them out.
+    constexpr std::int32_t kPiece = 64;
+    const auto pieces = static_cast<std::uint32_t>((lines + kPiece - 1) / kPiece);
+    threads_->run(pieces, [&](std::uint32_t k, unsigned) {
+        white->MeasureLines(static_cast<std::int32_t>(k) * kPiece, kPiece);
+    });
 }
 
 Result PrintDataDumpRavoSGRaster::InitializeBlock(std::uint32_t width) {
@@ -372,7 +388,6 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
     const std::size_t slot = std::size_t{planes} * planeSize;
     const std::size_t compressedSlot = std::size_t{planes} * compressCapacity_;
     const DumpRect rect = table_.validRect;
-    const bool lastBand = table_.param.isLastBand != 0;
     std::atomic<bool> failed{false};
 
     // Scan line, plane split and bit conversion of line `line` of the block
@@ -398,20 +413,34 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
     };
 
     // The chunks reach the builder in order: whoever finishes the chunk that
-    // is next, or finds it finished when its own is done, hands it over with
-    // every finished chunk after it, one thread at a time, while the others
-    // go on converting. The builder and the write function so run on any of
-    // the threads, never on two at once.
+    // is next, or finds it finished when its own is done, places it with
+    // every finished chunk after it (the line commands and the room of the
+    // plane bytes in the packets), one thread at a time, while the others go
+    // on converting. The copies of the placed chunks' bytes into their
+    // packets are taken by any thread that finishes a chunk or waits for a
+    // slot, and the builder sends each packet once its bytes are all in.
     std::mutex sendMutex;
-    // By slot: the chunk done there, plus 1; whether a chunk waits for it,
-    // and the signal that it is free.
+    // By slot: the chunk done there, plus 1; the chunk copied out of it,
+    // plus 1; whether a chunk waits for it, and the signal that it is free.
     std::vector<std::uint32_t> chunkDone(ring, 0);
+    std::vector<std::uint32_t> chunkCopied(ring, 0);
     std::vector<std::uint8_t> slotWanted(ring, 0);
     std::vector<std::condition_variable> slotFree(ring);
-    std::uint32_t nextToSend = 0;
+    if (placed_.size() < ring)
+        placed_.resize(ring);
+    std::uint32_t nextToSend = 0; // chunks placed
+    std::uint32_t nextToCopy = 0; // chunks whose copies are taken
     bool sending = false;
     auto lineAt = [&](std::uint32_t j) { return std::size_t{j % (ring * kChunk)}; };
-    auto sendChunk = [&](std::uint32_t k) -> bool {
+    // With sendMutex held: the block fails, and every waiter hears of it.
+    auto failAll = [&] {
+        failed = true;
+        for (auto& free : slotFree)
+            free.notify_all();
+    };
+    auto placeChunk = [&](std::uint32_t k) -> bool {
+        std::vector<RasterCopy>& copies = placed_[k % ring];
+        copies.clear();
         const std::uint32_t end = std::min(lines, (k + 1) * kChunk);
         for (std::uint32_t j = k * kChunk; j < end; ++j) {
             RasterLine line{};
@@ -421,40 +450,62 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
                 line.planes[i].data = batchCompressed_.data() + lineAt(j) * compressedSlot +
                                       i * std::size_t{compressCapacity_};
             }
-            if (command_->TransferRaster(line, lastBand) != ResultSuccess)
+            if (command_->PlaceRaster(line, &copies) != ResultSuccess)
                 return false;
         }
         return true;
     };
+    // Takes and makes the copies of placed chunks while there are any.
+    auto copyPlaced = [&](std::unique_lock<std::mutex>& lock) {
+        while (!failed && nextToCopy < nextToSend) {
+            const std::uint32_t k = nextToCopy++;
+            lock.unlock();
+            const std::vector<RasterCopy>& copies = placed_[k % ring];
+            const bool ok = command_->CopyRaster(copies.data(), copies.size()) == ResultSuccess;
+            lock.lock();
+            if (!ok)
+                failAll();
+            chunkCopied[k % ring] = k + 1;
+            if (slotWanted[k % ring] != 0) {
+                slotWanted[k % ring] = 0;
+                slotFree[k % ring].notify_all();
+            }
+        }
+    };
     auto finished = [&](std::uint32_t k) {
         std::unique_lock lock(sendMutex);
         chunkDone[k % ring] = k + 1;
-        if (sending)
-            return;
-        sending = true;
-        while (!failed && nextToSend < chunks && chunkDone[nextToSend % ring] == nextToSend + 1) {
-            const std::uint32_t next = nextToSend;
-            lock.unlock();
-            const bool ok = sendChunk(next);
-            lock.lock();
-            if (!ok)
-                failed = true;
-            ++nextToSend;
-            if (slotWanted[next % ring] != 0) {
-                slotWanted[next % ring] = 0;
-                slotFree[next % ring].notify_one();
+        if (!sending) {
+            sending = true;
+            while (!failed && nextToSend < chunks &&
+                   chunkDone[nextToSend % ring] == nextToSend + 1) {
+                const std::uint32_t next = nextToSend;
+                lock.unlock();
+                const bool ok = placeChunk(next);
+                lock.lock();
+                if (!ok)
+                    failAll();
+                ++nextToSend;
             }
+            sending = false;
         }
-        sending = false;
+        copyPlaced(lock);
     };
 
     threads_->run(chunks, [&](std::uint32_t k, unsigned participant) {
         if (k >= ring) {
-            // The slot is free once the chunk before in it is handed over.
+            // The slot is free once the chunk before in it is copied out;
+            // waiting, the thread makes the copies that are there to make.
+            // (Whoever places chunks makes the copies left after it, so a
+            // waiter is woken only for its slot.)
             std::unique_lock lock(sendMutex);
-            while (!failed && nextToSend <= k - ring) {
-                slotWanted[k % ring] = 1;
-                slotFree[k % ring].wait(lock);
+            while (!failed && chunkCopied[k % ring] != k - ring + 1) {
+                if (nextToCopy < nextToSend) {
+                    copyPlaced(lock);
+                } else {
+                    slotWanted[k % ring] = 1;
+                    slotFree[k % ring].wait(lock);
+                }
             }
         }
         if (failed)
@@ -466,9 +517,7 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         std::uint32_t used[kMaxPlanes] = {};
         auto fail = [&] {
             std::lock_guard lock(sendMutex);
-            failed = true;
-            for (auto& free : slotFree)
-                free.notify_all();
+            failAll();
         };
         // The line before the chunk: none for the block's first line, else
         // converted here once more (the same bytes as the chunk before makes).
@@ -499,7 +548,10 @@ bool PrintDataDumpRavoSGRaster::SendBlock(std::uint32_t width, std::uint32_t lin
         }
         finished(k);
     });
-    if (failed || nextToSend != chunks)
+    // Every copy is made once the threads are back; the packets still
+    // waiting, if any, leave here.
+    const bool placedAll = command_->EndPlacedRaster() == ResultSuccess;
+    if (failed || !placedAll || nextToSend != chunks || nextToCopy != chunks)
         return false;
     return command_->EndRaster() == ResultSuccess;
 }

@@ -231,6 +231,35 @@ TEST(BandDump, PagesThatPayGiveTheBytesTheyGaveBefore) {
     }
 }
 
+// A writer that fails in the middle of a block fails the dump at any thread
+// count, with nothing written after the refused packet.
+TEST(BandDump, AWriterThatRefusesInTheMiddleOfABlockFailsTheDump) {
+    struct Refusing {
+        std::size_t writesLeft;
+        std::size_t writes = 0;
+        static bool write(void* context, const void*, std::uint32_t size, std::uint32_t* written) {
+            auto* self = static_cast<Refusing*>(context);
+            ++self->writes;
+            if (self->writesLeft == 0)
+                return false;
+            --self->writesLeft;
+            *written = size;
+            return true;
+        }
+    };
+    const std::vector<Page> pages = {noisePage(1500, 300, 16, 5)};
+    const ComdmpInfoDoc doc = makeDoc(4, 3, 1, DumpSize{1500, 300});
+    for (unsigned threads : {1u, 3u, 8u}) {
+        Refusing refusing{12};
+        ComdmpInfoJob job = makeJob();
+        job.writeContext = &refusing;
+        job.writeFunction = Refusing::write;
+        auto dump = makeDump(threads);
+        EXPECT_NE(printJob(*dump, job, doc, pages, 300), 0u) << threads;
+        EXPECT_EQ(refusing.writes, 13u) << threads;
+    }
+}
+
 TEST(BandDump, LineWorkTakesTheThreadsVariableUnlessACountIsSet) {
     const std::vector<Page> pages = {noisePage(301, 130, 16, 7)};
     const ComdmpInfoDoc doc = makeDoc(4, 3, 1, DumpSize{301, 130});

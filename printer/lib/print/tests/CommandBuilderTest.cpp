@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,121 @@ TEST_F(Builder, ARasterWriteLargerThanThePacketFillsItAndSendsFullPackets) {
                            print.begin() + static_cast<std::ptrdiff_t>(at + head.size())));
     const std::string tail = "\x1B*b0V\x1B*b0W\x1B*rC\x1B$E\x1B%-12345X";
     EXPECT_EQ(text.substr(at + head.size() + data.size()), tail);
+}
+
+// Raster lines of random plane sizes, none or one larger than a packet.
+std::vector<std::vector<std::vector<std::uint8_t>>> builderLines(bool oneHuge) {
+    std::vector<std::vector<std::vector<std::uint8_t>>> lines(90);
+    std::uint32_t state = 3;
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+        lines[j].resize(3);
+        for (auto& plane : lines[j]) {
+            state = state * 1664525u + 1013904223u;
+            std::size_t size = (state >> 8) % 30000;
+            if (j % 13 == 4)
+                size = 0;
+            if (oneHuge && j == 40 && &plane == &lines[j][1])
+                size = 150000;
+            plane.resize(size);
+            for (auto& b : plane) {
+                state = state * 1664525u + 1013904223u;
+                b = static_cast<std::uint8_t>(state >> 24);
+            }
+        }
+    }
+    return lines;
+}
+
+// Lines placed and their bytes copied by several threads, chunks in any
+// order, give the stream of the lines transferred one by one; the writes
+// are the same too when no plane line is longer than a packet (a longer one
+// leaves each of its full packets in one write of its own).
+TEST_F(Builder, PlacedLinesCopiedOnThreadsGiveTheStreamOfTransferredLines) {
+    for (bool oneHuge : {false, true}) {
+        const auto lines = builderLines(oneHuge);
+        auto lineOf = [&](std::size_t j) {
+            RasterLine line{};
+            for (int i = 0; i < 3; ++i)
+                line.planes[i] = {static_cast<std::uint32_t>(lines[j][i].size()),
+                                  const_cast<std::uint8_t*>(lines[j][i].data())};
+            return line;
+        };
+        // threads 0: transferred; else placed in chunks of five lines, the
+        // chunks copied by that many threads, each from the last down.
+        auto stream = [&](unsigned threads) {
+            Spool spool;
+            auto command = ClassFactor::createCommandInstance(COMMAND_TYPE_RAVO_SGRASTER);
+            EXPECT_EQ(command->Initialize(&spool, Spool::write), 0u);
+            EXPECT_EQ(command->StartJob(job_), 0u);
+            EXPECT_EQ(command->StartDoc(doc_), 0u);
+            EXPECT_EQ(command->StartPage(), 0u);
+            EXPECT_EQ(command->StartRaster(DumpPoint{8, 3}), 0u);
+            if (threads == 0) {
+                for (std::size_t j = 0; j < lines.size(); ++j)
+                    EXPECT_EQ(command->TransferRaster(lineOf(j), true), 0u);
+            } else {
+                std::vector<std::vector<RasterCopy>> chunks((lines.size() + 4) / 5);
+                for (std::size_t j = 0; j < lines.size(); ++j)
+                    EXPECT_EQ(command->PlaceRaster(lineOf(j), &chunks[j / 5]), 0u);
+                std::vector<std::thread> pool;
+                for (unsigned t = 0; t < threads; ++t)
+                    pool.emplace_back([&, t] {
+                        for (std::size_t k = chunks.size(); k-- > 0;) {
+                            if (k % threads == t) {
+                                EXPECT_EQ(command->CopyRaster(chunks[k].data(), chunks[k].size()),
+                                          0u);
+                            }
+                        }
+                    });
+                for (auto& t : pool)
+                    t.join();
+                EXPECT_EQ(command->EndPlacedRaster(), 0u);
+            }
+            EXPECT_EQ(command->EndRaster(), 0u);
+            EXPECT_EQ(command->EndPage(), 0u);
+            EXPECT_EQ(command->EndDoc(), 0u);
+            EXPECT_EQ(command->EndJob(), 0u);
+            return spool;
+        };
+        const Spool transferred = stream(0);
+        for (unsigned threads : {1u, 3u, 8u}) {
+            const Spool placed = stream(threads);
+            EXPECT_TRUE(placed.bytes == transferred.bytes) << oneHuge << " " << threads;
+            if (!oneHuge) {
+                EXPECT_TRUE(placed.writes == transferred.writes) << threads;
+            }
+        }
+    }
+}
+
+TEST_F(Builder, PlacedLinesFailWhenACopyIsMissingOrTheWriterRefuses) {
+    const auto lines = builderLines(false);
+    for (bool refuse : {false, true}) {
+        Spool spool;
+        auto command = ClassFactor::createCommandInstance(COMMAND_TYPE_RAVO_SGRASTER);
+        ASSERT_EQ(command->Initialize(&spool, Spool::write), 0u);
+        ASSERT_EQ(command->StartJob(job_), 0u);
+        ASSERT_EQ(command->StartDoc(doc_), 0u);
+        ASSERT_EQ(command->StartPage(), 0u);
+        ASSERT_EQ(command->StartRaster(DumpPoint{0, 0}), 0u);
+        std::vector<RasterCopy> first, rest;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            RasterLine line{};
+            for (int i = 0; i < 3; ++i)
+                line.planes[i] = {static_cast<std::uint32_t>(lines[j][i].size()),
+                                  const_cast<std::uint8_t*>(lines[j][i].data())};
+            ASSERT_EQ(command->PlaceRaster(line, j < 10 ? &first : &rest), 0u);
+        }
+        const std::size_t written = spool.bytes.size();
+        spool.refuse = refuse;
+        if (refuse) {
+            EXPECT_NE(command->CopyRaster(first.data(), first.size()), 0u);
+        } else {
+            EXPECT_EQ(command->CopyRaster(rest.data(), rest.size()), 0u);
+        }
+        EXPECT_EQ(spool.bytes.size(), written) << "no packet leaves before the first is in";
+        EXPECT_NE(command->EndPlacedRaster(), 0u) << refuse;
+    }
 }
 
 TEST_F(Builder, CountsImpressions) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +79,77 @@ TEST(WhiteLine, FindsTheRectanglesOfNonWhiteLines) {
         ASSERT_EQ(found.size(), 1u);
         EXPECT_TRUE(found[0] == (DumpRect{0, 0, 4, 3}));
     }
+}
+
+// Lines measured ahead, in pieces on several threads, give the rectangles
+// the search finds reading the lines itself: bands of 8 and 16 bits with
+// white lines, white margins of every width, a white band and a full one.
+TEST(WhiteLine, LinesMeasuredAheadOnThreadsGiveTheRectanglesFoundLineByLine) {
+    struct Case {
+        const char* name;
+        std::int32_t width, height;
+        int sampleBytes;
+        int pattern;
+    } cases[] = {
+        {"8 bits, white lines and margins", 97, 301, 1, 0},
+        {"16 bits, white lines and margins", 61, 257, 2, 0},
+        {"16 bits, white band", 40, 70, 2, 1},
+        {"8 bits, no white pixel", 33, 90, 1, 2},
+    };
+    for (const Case& c : cases) {
+        const std::int32_t pitch = c.width * 3 * c.sampleBytes + 6;
+        std::vector<std::uint8_t> band(std::size_t(pitch) * std::size_t(c.height), 0xFF);
+        std::uint32_t state = 11;
+        for (std::int32_t y = 0; y < c.height && c.pattern != 1; ++y) {
+            if (c.pattern == 0 && (y % 23 < 2 || y % 41 == 7))
+                continue;
+            state = state * 1664525u + 1013904223u;
+            const std::int32_t from = c.pattern == 2 ? 0 : std::int32_t(state >> 8) % (c.width / 2);
+            const std::int32_t to =
+                c.pattern == 2 ? c.width : c.width - std::int32_t(state >> 20) % (c.width / 2);
+            for (std::int32_t x = from; x < to; ++x)
+                band[std::size_t(y) * std::size_t(pitch) +
+                     std::size_t(x * 3 * c.sampleBytes + (x % 3) * c.sampleBytes)] =
+                    static_cast<std::uint8_t>(x * 7 + y);
+        }
+        auto search = [&](int threads) {
+            std::unique_ptr<WhiteLineBase> white;
+            if (c.sampleBytes == 1)
+                white = std::make_unique<WhiteLineRGB8bit>();
+            else
+                white = std::make_unique<WhiteLineRGB16bit>();
+            white->Initialize(8, false);
+            EXPECT_EQ(white->SetImage(band.data(), c.width, c.height, pitch), 0u);
+            if (threads > 0) {
+                const std::int32_t lines = white->PrepareMeasure();
+                EXPECT_EQ(lines, c.height);
+                std::vector<std::thread> pool;
+                const std::int32_t piece = (lines + threads - 1) / threads;
+                for (int t = 0; t < threads; ++t)
+                    pool.emplace_back([&, t] { white->MeasureLines(t * piece, piece); });
+                for (auto& t : pool)
+                    t.join();
+            }
+            Result end = 0;
+            auto found = rects(*white, &end);
+            EXPECT_EQ(end, 100005u);
+            return found;
+        };
+        const auto alone = search(0);
+        EXPECT_EQ(alone.empty(), c.pattern == 1) << c.name;
+        for (int threads : {1, 3, 8}) {
+            const auto measured = search(threads);
+            ASSERT_EQ(measured.size(), alone.size()) << c.name << ", " << threads;
+            for (std::size_t i = 0; i < alone.size(); ++i)
+                EXPECT_TRUE(measured[i] == alone[i]) << c.name << ", " << threads << ": " << i;
+        }
+    }
+    // A band taken whole is not measured.
+    std::vector<std::uint8_t> white(3 * 4 * 2, 0xFF);
+    WhiteLineRGB8bit whole;
+    whole.Initialize(8, true);
+    whole.SetImage(white.data(), 4, 2, 12);
+    EXPECT_EQ(whole.PrepareMeasure(), 0);
 }
 
 TEST(WhiteLine, SixteenBitWhiteIsAllOnesInEverySample) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/CorrectionFavoriteData.h"
 #include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/color/ICorrectionSettingsModifier.h"
 #include "qmk/color/MonochromeData.h"
@@ -15,6 +14,7 @@
 #include "qmk/common/Point.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
+#include "qmk/userdata/ColorFavoriteData.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "qmk/color/ColorPropertyIds.h"
-#include "qmk/color/CorrectionFavoriteData.h"
 #include "qmk/color/ToneCurve.h"
 #include "qmk/common/Property.h"
+#include "qmk/userdata/ColorFavoriteData.h"
 
 #include <memory>
 #include <string>

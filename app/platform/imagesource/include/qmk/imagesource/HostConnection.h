@@ -1,5 +1,5 @@
 // The connection to a host application that hands images over (the wire of
-// qmk/imagesource/HostWire.h). The application shell opens it from the
+// qmk/hostwire/HostWire.h). The application shell opens it from the
 // launch hand-off's connection name and keeps it for the whole run; the host
 // sources (PSConnectionProvider, RWLConnectionProvider) are given it as their
 // handle and never own it.
@@ -11,7 +11,7 @@
 // limit or cut off by the time-out) is closed, and every later call fails.
 #pragma once
 
-#include "qmk/imagesource/HostWire.h"
+#include "qmk/hostwire/HostWire.h"
 
 #include <atomic>
 #include <chrono>

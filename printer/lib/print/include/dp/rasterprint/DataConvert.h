@@ -90,6 +90,14 @@ public:
                             std::int32_t bytesPerLine) = 0;
     // The next rectangle holding non-white pixels; 100005 when none is left.
     virtual Result GetValidRect(DumpRect* rect) = 0;
+    // Lines measured ahead of the search (whether a line is white, its white
+    // pixels at either end), which GetValidRect then reads instead of the
+    // lines: PrepareMeasure readies the measures of the image set and gives
+    // the number of lines to measure (0 when the search reads no line), then
+    // MeasureLines measures a range of them; ranges apart may be measured on
+    // several threads at once. The rectangles are the same either way.
+    virtual std::int32_t PrepareMeasure() = 0;
+    virtual void MeasureLines(std::int32_t first, std::int32_t count) = 0;
 };
 
 // White-line detection over a band of 3-sample pixels of type T.
@@ -101,9 +109,18 @@ public:
     Result SetImage(const std::uint8_t* image, std::int32_t width, std::int32_t height,
                     std::int32_t bytesPerLine) override;
     Result GetValidRect(DumpRect* rect) override;
+    std::int32_t PrepareMeasure() override;
+    void MeasureLines(std::int32_t first, std::int32_t count) override;
 
 private:
     enum class Operation { None, Detect, All };
+    // A line's white pixels at its start and its end; start -1: all white.
+    struct Measure {
+        std::int32_t leading;
+        std::int32_t trailing;
+    };
+    Measure measure(const std::uint8_t* line) const;
+    Measure measured(std::int32_t line, const std::uint8_t* bytes) const;
     bool allOnes() const;
     bool blank(const std::uint8_t* line) const;
     std::int32_t leadingWhite(const std::uint8_t* line) const;
@@ -125,6 +142,8 @@ private:
     std::int32_t lineCount_ = 0;
     std::int32_t lineStride_ = 0;
     std::int32_t pixelStride_ = 0;
+    std::vector<Measure> measures_;
+    bool useMeasures_ = false;
 };
 
 using WhiteLineRGB8bit = WhiteLineImpl<std::uint8_t>;
@@ -149,6 +168,8 @@ public:
     virtual Result GetBitConvertBufferSize(std::uint32_t width, std::uint32_t* planeCount,
                                            std::uint32_t* sizes) = 0;
     Result GetWhiteLine(PrintTbl* table);
+    // The white-line search of the band Setup aimed at (none before).
+    WhiteLineBase* whiteLine() { return whiteLine_.get(); }
     Result GetCapPosition(PrintTbl* table);
     Result InitPrevPlaneBuffer(std::uint32_t size);
     Result Terminate();

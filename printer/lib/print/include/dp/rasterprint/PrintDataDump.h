@@ -95,6 +95,8 @@ private:
     Result setupWorkers();
     Result terminateWorkers();
     bool ensureBatch(std::uint32_t lines);
+    // The band's white-line search measures its lines on the threads first.
+    void measureWhiteLines();
 
     PrintTbl table_{};
     std::unique_ptr<DataConvert> dataConvert_;
@@ -111,6 +113,8 @@ private:
     // The compressed plane lines of one batch, line-major.
     std::vector<std::uint8_t> batchCompressed_;
     std::vector<std::int32_t> batchCompressedSize_;
+    // By ring slot: the copies of a placed chunk's plane bytes.
+    std::vector<std::vector<RasterCopy>> placed_;
     std::uint32_t batchLines_ = 0;
     std::uint32_t compressCapacity_ = 0;
 };

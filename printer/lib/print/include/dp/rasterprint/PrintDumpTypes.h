@@ -67,6 +67,16 @@ struct RasterLine {
     } planes[kMaxPlanes];
 };
 
+// Plane bytes of a placed raster line (Command::PlaceRaster) still to be
+// copied into their packet: size bytes from source to destination, in the
+// packet of the given number.
+struct RasterCopy {
+    std::uint8_t* destination;
+    const std::uint8_t* source;
+    std::uint32_t size;
+    std::uint64_t packet;
+};
+
 struct PrintTbl {
     PrintParam param;
     std::uint32_t planeCount;

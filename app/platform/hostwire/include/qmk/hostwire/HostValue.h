@@ -1,10 +1,10 @@
-// A typed value of the host wire (qmk/imagesource/HostWire.h): nothing, a
+// A typed value of the host wire (qmk/hostwire/HostWire.h): nothing, a
 // number, a flag, a text, a block of bytes held here or in a memfd, an array
 // or a dictionary. Values are built by the wire's decoder and by the host
 // side of the tests, and read by the host sources.
 #pragma once
 
-#include "qmk/imagesource/HostWire.h"
+#include "qmk/hostwire/HostWire.h"
 
 #include <cstdint>
 #include <memory>

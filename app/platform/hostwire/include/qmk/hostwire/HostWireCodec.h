@@ -5,8 +5,8 @@
 // bytes is refused or read, never read past.
 #pragma once
 
-#include "HostValue.h"
-#include "qmk/imagesource/HostWire.h"
+#include "qmk/hostwire/HostValue.h"
+#include "qmk/hostwire/HostWire.h"
 
 #include <array>
 #include <cstddef>

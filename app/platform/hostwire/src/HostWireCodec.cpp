@@ -1,5 +1,5 @@
 // Writing and reading the host wire's messages.
-#include "HostWireCodec.h"
+#include "qmk/hostwire/HostWireCodec.h"
 
 #include <unordered_set>
 

@@ -1,5 +1,5 @@
 // The host wire's typed values.
-#include "HostValue.h"
+#include "qmk/hostwire/HostValue.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The host wire's socket: connecting, listening, and whole messages.
-#include "HostSocket.h"
+#include "qmk/hostwire/HostSocket.h"
 
-#include "qmk/imagesource/HostWire.h"
+#include "qmk/hostwire/HostWire.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,0 +1,262 @@
+// Interleaving and area-average reduction of planar host channels.
+#include "qmk/hostplugin/PixelMerge.h"
+
+#include "vrl/ThreadCount.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace qmk::hostplugin {
+
+namespace {
+
+// Runs work(begin, end) over [0, count) in contiguous pieces, one a thread,
+// when the work is large enough to pay for the threads.
+template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
+    constexpr std::int64_t kSamplesPerThread = 1 << 18;
+    const std::int64_t total = samplesEach * count;
+    int threads = std::min<std::int64_t>(vrl::PixelThreadCount(),
+                                         std::max<std::int64_t>(1, total / kSamplesPerThread));
+    threads = std::max(1, std::min(threads, count));
+    if (threads <= 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    for (int t = 1; t < threads; ++t) {
+        const int begin = static_cast<int>(std::int64_t{count} * t / threads);
+        const int end = static_cast<int>(std::int64_t{count} * (t + 1) / threads);
+        pool.emplace_back([&work, begin, end] { work(begin, end); });
+    }
+    work(0, static_cast<int>(count / threads));
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
+// One sample converted: composited over white, widened, inverted for CMYK.
+template <typename T> struct Sample;
+
+template <> struct Sample<std::uint8_t> {
+    static constexpr std::uint32_t kMax = 255;
+    static std::uint32_t convert(std::uint32_t v, const std::uint8_t* alpha, bool invert) {
+        std::uint32_t x = v;
+        if (alpha) {
+            const std::uint32_t a = std::min<std::uint32_t>(*alpha, 255);
+            x = ((255 - a) * 255 + v * a) / 255;
+        }
+        return invert ? 255 - x : x;
+    }
+};
+
+template <> struct Sample<std::uint16_t> {
+    static constexpr std::uint32_t kMax = 65535;
+    static std::uint32_t convert(std::uint32_t v, const std::uint16_t* alpha, bool invert) {
+        // The host's range is 0 to 32768; a larger value is taken as 32768.
+        // Every product stays below 2^31.
+        std::uint32_t t = std::min<std::uint32_t>(v, 32768);
+        if (alpha) {
+            const std::uint32_t a = std::min<std::uint32_t>(*alpha, 32768);
+            t = ((32768 - a) * 32768 + t * a) / 32768;
+        }
+        const std::uint32_t x = t * 65535 / 32768;
+        return invert ? 65535 - x : x;
+    }
+};
+
+template <typename T, int Colors, bool Invert>
+void merge(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    splitWork(height, std::int64_t{width} * Colors, [&](int begin, int end) {
+        const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
+        for (int y = begin; y < end; ++y) {
+            const std::size_t rowStart = static_cast<std::size_t>(y) * width;
+            T* row = reinterpret_cast<T*>(out + rowStart * Colors * sizeof(T));
+            const T* colour[Colors];
+            for (int c = 0; c < Colors; ++c) {
+                colour[c] = static_cast<const T*>(planes[c]) + rowStart;
+            }
+            const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < Colors; ++c) {
+                    row[static_cast<std::size_t>(x) * Colors + c] = static_cast<T>(
+                        Sample<T>::convert(colour[c][x], a ? a + x : nullptr, Invert));
+                }
+            }
+        }
+    });
+}
+
+// The source span of each destination pixel along one direction, with its
+// weights already divided by the scale (or normalised to 1 when the
+// direction is enlarged): destination d takes the source pixels from
+// first[d] on with the weights from offset[d] to offset[d + 1].
+struct Spans {
+    std::vector<int> first;
+    std::vector<std::size_t> offset;
+    std::vector<double> weights;
+};
+
+double axisWeight(int i, double p0, double p1) {
+    if (p0 > i) {
+        return 1 - (p0 - std::trunc(p0));
+    }
+    if (i > p1 - 1) {
+        return p1 - std::trunc(p1);
+    }
+    return 1;
+}
+
+Spans spans(int source, int destination) {
+    const double scale = static_cast<double>(source) / destination;
+    Spans result;
+    result.first.resize(destination);
+    result.offset.resize(destination + 1);
+    result.weights.reserve(static_cast<std::size_t>(destination) *
+                           (static_cast<std::size_t>(std::ceil(scale)) + 1));
+    for (int d = 0; d < destination; ++d) {
+        const double p0 = d * scale;
+        const double p1 = p0 + scale;
+        const int first = static_cast<int>(std::floor(p0));
+        const int last = std::min(static_cast<int>(std::ceil(p1)), source) - 1;
+        result.first[d] = first;
+        result.offset[d] = result.weights.size();
+        double sum = 0;
+        for (int i = first; i <= last; ++i) {
+            result.weights.push_back(axisWeight(i, p0, p1));
+            sum += result.weights.back();
+        }
+        const double divisor = scale >= 1 ? scale : sum;
+        for (std::size_t w = result.offset[d]; w < result.weights.size(); ++w) {
+            result.weights[w] = divisor > 0 ? result.weights[w] / divisor : 0;
+        }
+    }
+    result.offset[destination] = result.weights.size();
+    return result;
+}
+
+template <typename T, int Colors, bool Invert>
+void reduce(int srcWidth, int srcHeight, int dstWidth, int dstHeight, PlaneList planes, bool alpha,
+            std::uint8_t* out) {
+    if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) {
+        return;
+    }
+    // The export module reduces band after band of one width to one: the
+    // columns' spans are kept for the next call of the thread.
+    thread_local struct {
+        int source = -1;
+        int destination = -1;
+        Spans spans;
+    } kept;
+    if (kept.source != srcWidth || kept.destination != dstWidth) {
+        kept.spans = spans(srcWidth, dstWidth);
+        kept.source = srcWidth;
+        kept.destination = dstWidth;
+    }
+    const Spans& columns = kept.spans;
+    const Spans rows = spans(srcHeight, dstHeight);
+    const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
+    const T* colour[Colors];
+    for (int k = 0; k < Colors; ++k) {
+        colour[k] = static_cast<const T*>(planes[k]);
+    }
+    auto pixel = [&](int x, int y) {
+        double sums[Colors] = {};
+        for (std::size_t r = rows.offset[y]; r < rows.offset[y + 1]; ++r) {
+            const std::size_t rowStart =
+                static_cast<std::size_t>(rows.first[y] + (r - rows.offset[y])) * srcWidth +
+                columns.first[x];
+            const double rowWeight = rows.weights[r];
+            for (std::size_t c = columns.offset[x]; c < columns.offset[x + 1]; ++c) {
+                const double weight = rowWeight * columns.weights[c];
+                const std::size_t at = rowStart + (c - columns.offset[x]);
+                const T* a = alphaPlane ? alphaPlane + at : nullptr;
+                for (int k = 0; k < Colors; ++k) {
+                    sums[k] += weight * Sample<T>::convert(colour[k][at], a, Invert);
+                }
+            }
+        }
+        T* into = reinterpret_cast<T*>(out) + (static_cast<std::size_t>(y) * dstWidth + x) * Colors;
+        for (int k = 0; k < Colors; ++k) {
+            const double v = std::floor(sums[k] + 0.5);
+            into[k] = static_cast<T>(std::clamp(v, 0.0, static_cast<double>(Sample<T>::kMax)));
+        }
+    };
+    const std::int64_t perPixel =
+        std::int64_t{Colors} * static_cast<std::int64_t>(std::ceil(double(srcWidth) / dstWidth)) *
+        static_cast<std::int64_t>(std::ceil(double(srcHeight) / dstHeight));
+    if (dstHeight == 1) {
+        splitWork(dstWidth, perPixel, [&](int begin, int end) {
+            for (int x = begin; x < end; ++x) {
+                pixel(x, 0);
+            }
+        });
+        return;
+    }
+    splitWork(dstHeight, perPixel * dstWidth, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            for (int x = 0; x < dstWidth; ++x) {
+                pixel(x, y);
+            }
+        }
+    });
+}
+
+} // namespace
+
+void mergeRGB8(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint8_t, 3, false>(width, height, planes, alpha, out);
+}
+void mergeRGB16(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint16_t, 3, false>(width, height, planes, alpha, out);
+}
+void mergeCMYK8(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint8_t, 4, true>(width, height, planes, alpha, out);
+}
+void mergeCMYK16(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint16_t, 4, true>(width, height, planes, alpha, out);
+}
+void mergeGray8(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint8_t, 1, false>(width, height, planes, alpha, out);
+}
+void mergeGray16(int width, int height, PlaneList planes, bool alpha, std::uint8_t* out) {
+    merge<std::uint16_t, 1, false>(width, height, planes, alpha, out);
+}
+
+void mergeRGB8ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                            std::uint8_t* out) {
+    reduce<std::uint8_t, 3, false>(sw, sh, dw, dh, planes, alpha, out);
+}
+void mergeRGB16ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                             std::uint8_t* out) {
+    reduce<std::uint16_t, 3, false>(sw, sh, dw, dh, planes, alpha, out);
+}
+void mergeCMYK8ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                             std::uint8_t* out) {
+    reduce<std::uint8_t, 4, true>(sw, sh, dw, dh, planes, alpha, out);
+}
+void mergeCMYK16ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                              std::uint8_t* out) {
+    reduce<std::uint16_t, 4, true>(sw, sh, dw, dh, planes, alpha, out);
+}
+void mergeGray8ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                             std::uint8_t* out) {
+    reduce<std::uint8_t, 1, false>(sw, sh, dw, dh, planes, alpha, out);
+}
+void mergeGray16ByAreaAvarage(int sw, int sh, int dw, int dh, PlaneList planes, bool alpha,
+                              std::uint8_t* out) {
+    reduce<std::uint16_t, 1, false>(sw, sh, dw, dh, planes, alpha, out);
+}
+
+double getPixelRatio(int c, int r, double x0, double x1, double y0, double y1, double sx,
+                     double sy) {
+    return axisWeight(r, y0, y1) * axisWeight(c, x0, x1) / (sy * sx);
+}
+
+} // namespace qmk::hostplugin
