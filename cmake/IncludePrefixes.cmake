@@ -38,6 +38,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # side images below the image library and the gallery-wrap models above
   # the print job library (app/model/gallerywrap/README.md).
   "qmk/gallerywrap/ mqt_gallerywrap mqt_gallerywrap_files mqt_gallerywrap_model"
+  # The print job's draw items and printer marks sit below the layout, its
+  # draw-contents creator, render and image requests above the image model;
+  # both are included under qmk/printjob/ (app/model/printjob/README.md).
+  "qmk/printjob/ mqt_printjob mqt_printjob_core"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)

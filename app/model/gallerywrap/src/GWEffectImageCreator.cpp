@@ -2,6 +2,7 @@
 // image pipeline reaches them through.
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
 
+#include "qmk/gallerywrap/GWPrintImageDataParam.h"
 #include "qmk/image/ImageData.h"
 
 #include <algorithm>
@@ -112,6 +113,13 @@ void GWEffectImageCreator::setPrintImageMaker(PrintImageMaker maker) {
 
 void GWEffectImageCreator::installSideImageMakers() {
     setPreviewImageMaker(&GWEffectImageCreator::makePreviewImage);
+    setPrintImageMaker([](const std::shared_ptr<ImageData>& image, const ImageSize& size,
+                          const GWPrintImageDataParam& param) {
+        const PrintBand band{param.dstTrimRect_px(),  static_cast<int32_t>(param.imageRotate()),
+                             param.isTop(),           param.isBottom(),
+                             param.dstWholeTrim_px(), param.dstMainRect_px()};
+        return makePrintImage(image, size, param, band);
+    });
 }
 
 std::shared_ptr<ImageData>

@@ -16,7 +16,7 @@
 #include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
-#include "qmk/layout/PrinterMarks.h"
+#include "qmk/printjob/PrinterMarks.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "qmk/layout/LayoutNewSlotCommands.h"
 
 #include "LayoutLimitsHold.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {
 

@@ -13,7 +13,7 @@
 #include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutSlotEditor.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {
 

@@ -4,7 +4,7 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {
 

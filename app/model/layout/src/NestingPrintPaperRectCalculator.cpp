@@ -1,13 +1,13 @@
 #include "NestingPrintPaperRectCalculator.h"
 
-#include "DrawUtil.h"
-#include "ImageDraw.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printjob/DrawUtil.h"
+#include "qmk/printjob/ImageDraw.h"
 
 #include <algorithm>
 
@@ -21,9 +21,9 @@ model::Size sourceSizeOf(const model::ImageSlotInfo& slot,
                          const model::IImageRootAccessor* imageRoot) {
     const auto draw = slot.getImageDraw();
     if (draw) {
-        const model::Rect src = draw->getOriginalSrcRect();
-        if (!src.isEmpty()) {
-            return src.getSize();
+        const auto src = draw->getOriginalSrcRect();
+        if (src && !src->isEmpty()) {
+            return src->getSize();
         }
     }
     if (!imageRoot) {

@@ -281,7 +281,9 @@ TEST(LayoutNewSlots, TheCurrentSlotMovesToTheFrontOrBackAndTheLayoutTurnsCustom)
 
 TEST(LayoutNewSlots, ClonedRegistrationMarksCanBeEditedWithoutTouchingTheLayout) {
     SlotAssignFixture f;
-    EXPECT_FALSE(f.layout->cloneRegistrationMarks());
+    // The printer marks own empty marks from their creation.
+    ASSERT_TRUE(f.layout->cloneRegistrationMarks());
+    EXPECT_FALSE(f.layout->cloneRegistrationMarks()->isUsingRegistrationMarks());
     auto marks = RegistrationMarks::create();
     marks->setIsUsingCornerMarks(true);
     marks->setCornerMarksTypes({1, 2});

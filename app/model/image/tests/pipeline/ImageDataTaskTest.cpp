@@ -44,6 +44,7 @@ struct QueuedRequests : pipelinetest::Pipeline {
     }
     void TearDown() override {
         GWEffectImageCreator::setPreviewImageMaker(nullptr);
+        GWEffectImageCreator::setPrintImageMaker(nullptr);
         controller.stop();
         Pipeline::TearDown();
     }

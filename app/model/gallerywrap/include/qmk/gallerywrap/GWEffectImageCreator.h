@@ -43,9 +43,8 @@ public:
                                                        const GWPrintImageDataParam& param);
     static void setPrintImageMaker(PrintImageMaker maker);
 
-    // Installs makePreviewImage as the preview maker. The print maker is
-    // installed once the print parameters carry the band's needs (rotation,
-    // top and bottom edge, the destination rectangles).
+    // Installs makePreviewImage as the preview maker and makePrintImage, with
+    // the band's needs the print parameters carry, as the print maker.
     static void installSideImageMakers();
 
     // The preview's side image: the face alone for the main part or without

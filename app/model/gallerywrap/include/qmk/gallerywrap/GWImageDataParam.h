@@ -3,11 +3,14 @@
 // Immutable once made; shared by the draw and the image requests.
 #pragma once
 
+#include "qmk/common/ImageSize.h"
 #include "qmk/image/ImageRect.h"
 
 #include <cstdint>
 
 namespace qmk::model {
+
+class ImageData;
 
 enum class GWFrameSideEffectType : int32_t {
     Image = 0,
@@ -46,6 +49,19 @@ public:
     int32_t outsideLength_px() const { return outsideLength_; }
     // A side effect applies to every part but the whole preview.
     bool needEffect() const { return imageType_ != GWImageType::Whole; }
+
+    // The blur's base in photo pixels: 0.7 percent of the longer side of the
+    // back rectangle (blur image) or the main rectangle (blur mirror image),
+    // truncated; 0 for the other effects.
+    int32_t blurBase_px() const;
+    // The blur radius of a preview: the base scaled by the larger of the
+    // preview's ratios to the photo; at least 1, and 1 for effects that do
+    // not blur.
+    int32_t previewBlurRadius_px(const ImageData& preview) const;
+    // The blur radius of a print image whose whole back image is dstSize:
+    // the base scaled by the larger ratio of dstSize to the blurred
+    // rectangle; at least 1, and 1 for effects that do not blur.
+    int32_t printBlurRadius_px(const ImageSize& dstSize) const;
 
 private:
     GWFrameSideEffectType effect_;

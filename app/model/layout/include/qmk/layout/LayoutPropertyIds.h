@@ -59,10 +59,6 @@
     X(MarginAlignment_Name, 478)                                                                   \
     X(PositionType_Id, 580)                                                                        \
     X(PositionType_Name, 581)                                                                      \
-    /* The printer marks' two properties that the layout settings mirror; they move to the         \
-       printer marks' own area when that model is built. */                                        \
-    X(PrinterMarks_IsUsingRegistrationMarks, 642)                                                  \
-    X(PrinterMarks_RegistrationMarks, 643)                                                         \
     X(RegisterLayoutInfo_RegisteredCustomLayoutTypes, 767)                                         \
     X(RegisterLayoutManager_EditingRegisterLayoutTypes, 771)                                       \
     X(TextSlotInfo_Rect_100mm, 878)                                                                \

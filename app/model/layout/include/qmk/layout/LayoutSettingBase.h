@@ -16,8 +16,8 @@
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/PaperSizeInfo.h"
 #include "qmk/layout/PositionType.h"
-#include "qmk/layout/PrinterMarks.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <memory>
 #include <vector>

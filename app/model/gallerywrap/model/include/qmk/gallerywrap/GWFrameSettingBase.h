@@ -13,8 +13,8 @@
 #include "qmk/gallerywrap/GWFrameThickness.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/layout/PrinterMarks.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/gallerywrap/GWImageSplitInfo.h"
-#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <memory>
 #include <string>

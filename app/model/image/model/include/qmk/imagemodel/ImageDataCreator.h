@@ -20,6 +20,7 @@
 #include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/imagemodel/IThumbnailImageCreator.h"
 #include "qmk/imagemodel/ImageDataCreatorItem.h"
+#include "qmk/printjob/IPreviewImageCreator.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,9 @@ public:
     virtual bool isPatternPrint() const = 0;
 };
 
-class ImageDataCreator : public IHRPCorrectionCallback, public IThumbnailImageCreator {
+class ImageDataCreator : public IHRPCorrectionCallback,
+                         public IThumbnailImageCreator,
+                         public IPreviewImageCreator {
 public:
     using Callback = ImageDataCreatorItem::Callback;
 
@@ -82,11 +85,10 @@ public:
                                                         const ImageID& id, uint32_t width,
                                                         uint32_t height, Callback callback,
                                                         void* userData);
-    std::shared_ptr<common::ITask> createPreviewAsync(ImageCacheSystemID system, const ImageID& id,
-                                                      int itemIndex, uint32_t width,
-                                                      uint32_t height, Callback callback,
-                                                      void* userData,
-                                                      std::shared_ptr<GWImageDataParam> gwParam);
+    std::shared_ptr<common::ITask>
+    createPreviewAsync(ImageCacheSystemID system, const ImageID& id, int itemIndex, uint32_t width,
+                       uint32_t height, Callback callback, void* userData,
+                       std::shared_ptr<GWImageDataParam> gwParam) override;
     // Null for an image the root lacks or has marked invalid.
     std::shared_ptr<common::ITask> createHRPPreviewImageAsync(const ImageID& id,
                                                               const ImageSize& size, bool isHRP,
@@ -97,7 +99,7 @@ public:
     void HRPCorrectionFinished(ImResult result, const ImageID& id, bool isHRP, LRPSettingID level,
                                const std::shared_ptr<ImageData>& image, void* userData) override;
 
-    void cancel(const ImageID& id, common::ITask* task);
+    void cancel(const ImageID& id, common::ITask* task) override;
     void cancelAll();
     // Some item still holds a task.
     bool isBusy();
@@ -105,7 +107,7 @@ public:
     void releaseHandle(const ImageID& id, int itemIndex, ImageProcessingType type);
     // The zoom-scale flag of the setting the image's item would use; false
     // without item or image.
-    bool getIsZoomScale(const ImageID& id, int itemIndex, RenderingMode mode);
+    bool getIsZoomScale(const ImageID& id, int itemIndex, RenderingMode mode) override;
     bool isPatternPrint() const;
     std::shared_ptr<ColorManagement> colorManagement() const;
 
