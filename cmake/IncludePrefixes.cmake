@@ -34,6 +34,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # included under qmk/image/ throughout the models above it, beside the
   # image pipeline's own headers (README.md).
   "qmk/image/ mqt_image mqt_image_core"
+  # The gallery-wrap entries and files below the user data library, the
+  # side images below the image library and the gallery-wrap models above
+  # the print job library (app/model/gallerywrap/README.md).
+  "qmk/gallerywrap/ mqt_gallerywrap mqt_gallerywrap_files mqt_gallerywrap_model"
   # The print job's draw items and printer marks sit below the layout, its
   # draw-contents creator, render and image requests above the image model;
   # both are included under qmk/printjob/ (app/model/printjob/README.md).

@@ -4,6 +4,7 @@
 #include "qmk/color/ColorPropertyIds.h"
 #include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/EnvironmentPropertyIds.h"
+#include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/image/ImagePropertyIds.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
@@ -28,6 +29,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::common, pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
     pid_area::image,  pid_area::color,        pid_area::mediator, pid_area::printjob,
     pid_area::test,   pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
+    pid_area::gallerywrap,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -1,4 +1,4 @@
-#include "TextValidator.h"
+#include "qmk/layoutgen/TextValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -320,6 +321,7 @@ struct PrintFixture : CreatorFixture {
     }
     void TearDown() override {
         GWEffectImageCreator::setPrintImageMaker(nullptr);
+        GWEffectImageCreator::setPreviewImageMaker(nullptr);
         CreatorFixture::TearDown();
     }
     // The file launch's needs of a placement (nothing before its bands here).
@@ -358,25 +360,29 @@ TEST_F(PrintFixture, ABandOfAFileAndAFailureReportedAsAPrintError) {
 }
 
 TEST_F(PrintFixture, AGalleryWrapPartGetsItsSideEffectAtTheTrimsSize) {
-    ImageSize madeAt;
-    GWEffectImageCreator::setPrintImageMaker([&](const std::shared_ptr<ImageData>& image,
-                                                 const ImageSize& size,
-                                                 const GWPrintImageDataParam&) {
-        madeAt = size;
-        return image;
-    });
+    GWEffectImageCreator::installSideImageMakers();
     const ImageSize full = images.root->getImageSize(kept);
     const Rect trim(0, 0, int32_t(full.width), int32_t(full.height / 2));
-    EXPECT_TRUE(
-        band(kept, trim,
-             std::make_shared<GWPrintImageDataParam>(GWFrameSideEffectType{}, GWImageType::Whole,
-                                                     ImageRect{}, ImageRect{}, 0)));
-    EXPECT_EQ(madeAt.width, 0u);
-    EXPECT_TRUE(band(kept, trim,
-                     std::make_shared<GWPrintImageDataParam>(
-                         GWFrameSideEffectType{}, GWImageType::Back, ImageRect{}, ImageRect{}, 0)));
-    EXPECT_EQ(madeAt.width, full.width);
-    EXPECT_EQ(madeAt.height, full.height / 2);
+    const ImageRect whole{0, 0, int32_t(full.width), int32_t(full.height)};
+    // The whole preview part stays the photo; white sides are the band
+    // painted white at the trim's size.
+    const auto plain = band(kept, trim,
+                            std::make_shared<GWPrintImageDataParam>(
+                                GWFrameSideEffectType::White, GWImageType::Whole, ImageRect{},
+                                ImageRect{}, 0, whole, 0, true, false, whole, whole));
+    ASSERT_TRUE(plain);
+    const auto painted = band(kept, trim,
+                              std::make_shared<GWPrintImageDataParam>(
+                                  GWFrameSideEffectType::White, GWImageType::Back, whole, whole, 10,
+                                  whole, 0, true, false, whole, whole));
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->imageSize().width, full.width);
+    EXPECT_EQ(painted->imageSize().height, full.height / 2);
+    const auto* bytes = painted->data();
+    EXPECT_EQ(std::count(bytes, bytes + painted->dataSize(), uint8_t{255}),
+              static_cast<std::ptrdiff_t>(painted->dataSize()));
+    EXPECT_NE(std::count(plain->data(), plain->data() + plain->dataSize(), uint8_t{255}),
+              static_cast<std::ptrdiff_t>(plain->dataSize()));
 }
 
 TEST_F(PrintFixture, PreProcessingMakesTheItemFirstAlsoForAnInvalidImage) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qmk::model {
@@ -43,6 +44,7 @@ struct QueuedRequests : pipelinetest::Pipeline {
     }
     void TearDown() override {
         GWEffectImageCreator::setPreviewImageMaker(nullptr);
+        GWEffectImageCreator::setPrintImageMaker(nullptr);
         controller.stop();
         Pipeline::TearDown();
     }
@@ -81,29 +83,29 @@ TEST_F(QueuedRequests, WithoutAnImageManagerTheResultIsAFailure) {
 }
 
 TEST_F(QueuedRequests, TheGalleryWrapEffectIsMadeOnlyWhereItIsNeededAndTheRequestSucceeded) {
-    int made = 0;
-    const auto effect = ImageData::paintImage(ImageDataSpec{}, {4, 4}, GWPaintColor::White);
-    GWEffectImageCreator::setPreviewImageMaker(
-        [&](const std::shared_ptr<ImageData>& plain, const GWImageDataParam& param) {
-            ++made;
-            EXPECT_NE(plain, nullptr);
-            EXPECT_EQ(param.imageType(), GWImageType::Back);
-            return effect;
-        });
+    GWEffectImageCreator::installSideImageMakers();
+    // White sides: the side image is the back rectangle painted white.
     const auto sides = std::make_shared<GWImageDataParam>(
-        GWFrameSideEffectType::BlurImage, GWImageType::Back, ImageRect{10, 10, 500, 300},
+        GWFrameSideEffectType::White, GWImageType::Back, ImageRect{10, 10, 500, 300},
         ImageRect{0, 0, 600, 400}, 10);
     auto task = previewTask(&manager, sides);
     ASSERT_TRUE(runToTheEnd(task));
-    EXPECT_EQ(task->imageData(), effect);
+    ASSERT_NE(task->imageData(), nullptr);
+    EXPECT_EQ(task->imageData()->imageSize().width, 600u);
+    EXPECT_EQ(task->imageData()->imageSize().height, 400u);
+    EXPECT_EQ(task->imageData()->data()[0], 255);
 
     const auto whole = std::make_shared<GWImageDataParam>(
-        GWFrameSideEffectType::BlurImage, GWImageType::Whole, ImageRect{}, ImageRect{}, 0);
+        GWFrameSideEffectType::White, GWImageType::Whole, ImageRect{}, ImageRect{}, 0);
     EXPECT_FALSE(whole->needEffect());
     task = previewTask(&manager, whole);
     callback.finished.clear();
     ASSERT_TRUE(runToTheEnd(task));
-    EXPECT_NE(task->imageData(), effect);
+    ASSERT_NE(task->imageData(), nullptr);
+    // The whole preview stays the plain photo.
+    const auto& plain = *task->imageData();
+    EXPECT_NE(std::count(plain.data(), plain.data() + plain.dataSize(), uint8_t{255}),
+              static_cast<std::ptrdiff_t>(plain.dataSize()));
 
     loader.setFailing(true);
     manager.clearCache(ImageCacheSystemID::Main, *image->getId());
@@ -111,7 +113,6 @@ TEST_F(QueuedRequests, TheGalleryWrapEffectIsMadeOnlyWhereItIsNeededAndTheReques
     callback.finished.clear();
     ASSERT_TRUE(runToTheEnd(task));
     EXPECT_EQ(task->result(), ImResult::Failure);
-    EXPECT_EQ(made, 1);
 }
 
 TEST_F(QueuedRequests, ATaskCancelledWhileRunningCompletesWithoutItsCallback) {

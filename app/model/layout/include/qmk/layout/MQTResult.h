@@ -30,6 +30,14 @@ enum MQTResult : int32_t {
     // The printer could not be reached or did not answer as it should.
     MQTResultPrinterCommunication = 17,
     MQTResultNoPageAdded = 19,
+    // The frame-size file is missing, unreadable, off its schema or (the
+    // preset file) without entries.
+    MQTResultFrameSizeFileUnusable = 26,
+    // The image-split file is missing, unreadable, off its schema or without
+    // a usable entry.
+    MQTResultImageSplitFileUnusable = 27,
+    // The frame size that follows the image may not be chosen now.
+    MQTResultImageSizeFrameNotAllowed = 28,
     // Not all pages of a layout type could be added.
     MQTResultPagesPartlyAdded = 29,
 };

@@ -1,0 +1,19 @@
+#include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
+
+namespace qmk::model {
+
+std::shared_ptr<GWFrameSideEffectInfo> GWFrameSideEffectInfo::create() {
+    return qmk::createInstance<GWFrameSideEffectInfo, GWFrameSideEffectInfoBase>();
+}
+
+std::shared_ptr<GWFrameSideEffectInfo> GWFrameSideEffectInfo::create(GWFrameSideEffectType type,
+                                                                     const std::string& name,
+                                                                     const RgbaColor& color) {
+    auto info = create();
+    info->setType(type);
+    info->setName(name);
+    info->setColor(RgbaColor::create(color));
+    return info;
+}
+
+} // namespace qmk::model
