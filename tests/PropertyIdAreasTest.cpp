@@ -26,9 +26,9 @@ namespace {
 
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
-    pid_area::common, pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
-    pid_area::image,  pid_area::color,        pid_area::mediator, pid_area::printjob,
-    pid_area::test,   pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
+    pid_area::common,      pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
+    pid_area::image,       pid_area::color,        pid_area::mediator, pid_area::printjob,
+    pid_area::test,        pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
     pid_area::gallerywrap,
 };
 
