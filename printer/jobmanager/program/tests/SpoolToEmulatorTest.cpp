@@ -219,14 +219,21 @@ TEST_F(SpoolToEmulatorTest, JobsAKillInterruptsAreListedAsNotPrintedAfterTheRest
     emulator_->setWithholdCompletion(false);
     // The network printer may take k2 before the kill: then it is on the
     // printer, not listed, and was sent once; either way it is never sent
-    // again.
-    const bool k2OnPrinter = fs::exists(spool_ / "k2" / dp::SendJobList::kOnPrinterMarkerName);
+    // again. The printer holds it whole once its marker is there, and it was
+    // printed once its run ended, which takes "print.job" first and then the
+    // folder.
+    const fs::path k2Folder = spool_ / "k2";
+    const bool k2OnPrinter = fs::exists(k2Folder / dp::SendJobList::kOnPrinterMarkerName) ||
+                             !fs::exists(k2Folder / dp::PrintJobFileManager::kPrintJobFileName);
     const auto sentOf = [](const printeremu::Record& record, const std::string& name) {
         return std::count_if(record.jobs.begin(), record.jobs.end(), [&](const auto& job) {
             return job.description == "6f1c2a9e-0d41-4f7b-9a55-0000000000" + name;
         });
     };
     const auto k2SentBeforeTheRestart = sentOf(emulator_->record(), "k2");
+    if (k2OnPrinter) {
+        EXPECT_EQ(k2SentBeforeTheRestart, 1);
+    }
 
     // The restart's model, in this process on the same folders.
     const std::string savedCache = std::getenv("XDG_CACHE_HOME");
