@@ -8,8 +8,8 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CMitMapParser";
-constexpr unsigned int kBadArgument = 6;
+constexpr char kMitMapParserUnit[] = "CMitMapParser";
+constexpr unsigned int kMitMapParserBadArgument = 6;
 constexpr unsigned int kMalformed = 8;
 constexpr unsigned int kNotXml = 3001;
 
@@ -151,7 +151,7 @@ uint64_t CMitParam::GetParamID(const char* name) {
 unsigned int CMitMapParser::GetDataFromFile(const char* path,
                                             std::vector<tagItemTemplate>& templates) const {
     if (path == nullptr || m_wrapper == nullptr)
-        return kBadArgument;
+        return kMitMapParserBadArgument;
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
@@ -183,7 +183,7 @@ unsigned int CMitMapParser::GetDataFromFile(const char* path,
             const ElementType element = GetElementType(elementType.c_str());
             if (id.empty() || sizeValue == 0 || itemType == DATA_ITEM_UNKNOWN ||
                 signedness == ELEMENT_SIGNED_UNKNOWN || element == ELEMENT_TYPE_UNKNOWN) {
-                logging(kUnit, __LINE__, kLogError, kMalformed, "invalid param. id[%s]",
+                logging(kMitMapParserUnit, __LINE__, kLogError, kMalformed, "invalid param. id[%s]",
                         id.c_str());
                 return kMalformed;
             }
