@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kRavoXmlFilesUnit[] = "common_api_for_service_libs";
 // The component hands out no deeper trees; this only bounds the recursion.
-constexpr int kMaxDepth = 256;
+constexpr int kRavoMaxDepth = 256;
 
 namespace xp = dp::xmlpxd;
 
@@ -58,7 +58,7 @@ node_t copyNodeAt(const xpnodeinfo_t* info, int depth) {
         node.addAttr(attributes[i].name != nullptr ? attributes[i].name : "",
                      attributes[i].value != nullptr ? attributes[i].value : "");
     const xpnodeinfo_t* children = info->children;
-    if (depth < kMaxDepth)
+    if (depth < kRavoMaxDepth)
         for (uint64_t i = 0; children != nullptr && i < info->childCount; ++i)
             node.addChild(copyNodeAt(&children[i], depth + 1));
     return node;
