@@ -10,6 +10,29 @@
 #                                   into a shared library keep their symbols private
 #
 # Sanitizers (MQT_SANITIZE) apply to every target of the tree.
+#
+# Every library and program compiles as a unity build (CMAKE_UNITY_BUILD, set
+# before the areas are added): sixteen sources to a compile, in the order their
+# CMake file lists them, so a batch holds the files of one folder. A helper in
+# a source's anonymous namespace takes a name no other source of its target
+# uses; a file that really cannot share a compile (it defines a macro the
+# next would see) sets SKIP_UNITY_BUILD_INCLUSION with the reason beside it.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+# Inside a unity file, gcc takes each source for a header and warns of
+# members whose types sit in an anonymous namespace.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+
+# Links go through mold where it is installed (scripts/setup installs it):
+# the tree links some hundred programs and libraries, and the default linker
+# spends most of an incremental build on them.
+find_program(MQT_MOLD mold)
+if(MQT_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+  add_link_options(-fuse-ld=mold)
+endif()
 
 if(MQT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -74,6 +97,24 @@ function(mqt_hide_symbols target)
   endif()
 endfunction()
 
+# The test programs share one precompiled header of GoogleTest, GoogleMock
+# and the standard library's common headers, built once with the test
+# programs' flags by a program of its own. Test programs compile with -fPIC,
+# which Qt asks of the programs that link it, so that one header serves
+# them all.
+if(MQT_BUILD_TESTS)
+  add_executable(mqt_test_pch ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
+  target_link_libraries(mqt_test_pch PRIVATE GTest::gmock GTest::gtest)
+  target_precompile_headers(mqt_test_pch PRIVATE
+    <gmock/gmock.h> <gtest/gtest.h>
+    <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
+    <string_view> <thread> <utility> <vector>)
+  mqt_warnings(mqt_test_pch)
+  # ccache hands the precompiled header on through the preprocessed source.
+  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
+endif()
+
 function(mqt_add_tests name)
   if(NOT MQT_BUILD_TESTS)
     return()
@@ -82,14 +123,8 @@ function(mqt_add_tests name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
-  # Test programs compile as unity builds: their files share headers far more
-  # than they differ, and the test code is over half of the compile time.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  # Inside a unity file, gcc takes each test file for a header and warns of
-  # fixtures in its anonymous namespace.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
+  target_precompile_headers(${name} REUSE_FROM mqt_test_pch)
+  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.
   set(home ${CMAKE_BINARY_DIR}/testhome)

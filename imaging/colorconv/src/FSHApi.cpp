@@ -30,7 +30,7 @@ struct FshWork {
 };
 static_assert(sizeof(FshWork) <= kFshWorkSize);
 
-FshWork* workOf(void** slot) {
+FshWork* fshWorkOf(void** slot) {
     if (slot == nullptr || *slot == nullptr)
         return nullptr;
     auto* w = static_cast<FshWork*>(*slot);
@@ -285,7 +285,7 @@ int FSHAlloc(void** slot, const FSHPARAM* param) {
 }
 
 int FSHFree(void** slot) {
-    FshWork* w = workOf(slot);
+    FshWork* w = fshWorkOf(slot);
     if (w == nullptr)
         return -1;
     for (int a = 0; a < 3; ++a) {
@@ -304,7 +304,7 @@ int FSHFree(void** slot) {
 
 int FSHExec(void** slot, const void* input, void* output, const void* table, uint32_t count,
             uint32_t inputStep, uint32_t outputStep) {
-    const FshWork* w = workOf(slot);
+    const FshWork* w = fshWorkOf(slot);
     if (w == nullptr)
         return -1;
     const uint32_t type = w->format & 0x1F;
@@ -324,7 +324,7 @@ int FSHTable(void** slot, const void* source, void* destination, uint32_t axisOr
         return -1;
     if (axisOrder < 1 || axisOrder > 2 || channelOrder < 1 || channelOrder > 2)
         return -1;
-    const FshWork* w = workOf(slot);
+    const FshWork* w = fshWorkOf(slot);
     if (w == nullptr || (w->format & (kFshAxis0 | kFshAxis1 | kFshAxis2)) == 0 || w->outputs != 3)
         return -1;
     const size_t elem = typeSize(w->format & 0x1F);

@@ -14,8 +14,8 @@ namespace printeremu {
 
 namespace {
 
-constexpr std::string_view kDeclaration = "<?xml";
-constexpr std::string_view kDocumentEnd = "</cmd>";
+constexpr std::string_view kJobDeclaration = "<?xml";
+constexpr std::string_view kJobDocumentEnd = "</cmd>";
 constexpr uint8_t kEsc = 0x1B;
 
 struct Failure {
@@ -395,14 +395,14 @@ StreamCheck readJobStream(const std::vector<uint8_t>& bytes) {
     while (pos < bytes.size()) {
         if (ended)
             return failAt(pos, "bytes after the EndJob document");
-        if (bytes.size() - pos < kDeclaration.size() ||
-            std::memcmp(bytes.data() + pos, kDeclaration.data(), kDeclaration.size()) != 0)
+        if (bytes.size() - pos < kJobDeclaration.size() ||
+            std::memcmp(bytes.data() + pos, kJobDeclaration.data(), kJobDeclaration.size()) != 0)
             return failAt(pos, "a stray byte between documents");
         const auto it = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.end(),
-                                    kDocumentEnd.begin(), kDocumentEnd.end());
+                                    kJobDocumentEnd.begin(), kJobDocumentEnd.end());
         if (it == bytes.end())
             return failAt(pos, "a document without its end");
-        const size_t end = static_cast<size_t>(it - bytes.begin()) + kDocumentEnd.size();
+        const size_t end = static_cast<size_t>(it - bytes.begin()) + kJobDocumentEnd.size();
         Command command;
         if (!parseCommand(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(pos),
                                       bytes.begin() + static_cast<std::ptrdiff_t>(end)),

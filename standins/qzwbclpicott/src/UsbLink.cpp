@@ -14,9 +14,9 @@ namespace {
 using dp::usb::Status;
 
 // The largest answer taken; a printer that sends more is cut off.
-constexpr size_t kLargestAnswer = 64u << 20;
+constexpr size_t kUsbLargestAnswer = 64u << 20;
 constexpr size_t kReadSize = 64u * 1024u;
-constexpr auto kSlice = std::chrono::milliseconds(100);
+constexpr auto kUsbSlice = std::chrono::milliseconds(100);
 
 std::chrono::milliseconds until(Channel::Clock::time_point deadline) {
     const auto left =
@@ -140,7 +140,7 @@ uint32_t UsbLink::receive(std::string* answer, Clock::time_point deadline,
         if (Clock::now() >= deadline)
             return kNoAnswer;
         size_t received = 0;
-        const auto slice = std::min(until(deadline), std::chrono::milliseconds(kSlice));
+        const auto slice = std::min(until(deadline), std::chrono::milliseconds(kUsbSlice));
         const Status status = device_->bulkRead(buffer.data(), buffer.size(), &received, slice);
         if (status == Status::Timeout || (status == Status::Ok && received == 0)) {
             if (Clock::now() >= deadline)
@@ -153,7 +153,7 @@ uint32_t UsbLink::receive(std::string* answer, Clock::time_point deadline,
             return kDropped;
         if (status != Status::Ok)
             return kFailed;
-        if (answer->size() + received > kLargestAnswer)
+        if (answer->size() + received > kUsbLargestAnswer)
             return kBadAnswer;
         answer->append(reinterpret_cast<const char*>(buffer.data()), received);
         if (documentEnd == std::string::npos) {
@@ -162,7 +162,7 @@ uint32_t UsbLink::receive(std::string* answer, Clock::time_point deadline,
                 continue;
             documentEnd = end + sizeof kEnd - 1;
             if (!declaredDataSize(answer->substr(0, documentEnd), &dataSize) ||
-                dataSize > kLargestAnswer)
+                dataSize > kUsbLargestAnswer)
                 return kBadAnswer;
         }
     }

@@ -1,4 +1,5 @@
 #include "FavoriteInfoSchema.h"
+#include "SchemaFields.h"
 
 #include "LayoutDataSchema.h"
 
@@ -11,19 +12,6 @@ using common::XmlFormatter;
 using common::XmlOptionCData;
 
 namespace {
-
-// Strings are user-visible texts and travel as CDATA.
-void performText(XmlFormatter& f, std::string& value, const std::string& name) {
-    f.perform(value, name, XmlOptionCData);
-}
-
-// Written always; read only when the element is there, else the record keeps
-// its value.
-template <typename T> void performOptional(XmlFormatter& f, T& value, const std::string& name) {
-    if (!f.isReader() || f.hasElement(name)) {
-        f.perform(value, name);
-    }
-}
 
 // "Height" then "Width"; both are read before either is set.
 void performSize(XmlFormatter& f, common::SizeValue<int32_t>& size, const std::string& name) {

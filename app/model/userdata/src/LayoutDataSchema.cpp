@@ -1,4 +1,5 @@
 #include "LayoutDataSchema.h"
+#include "SchemaFields.h"
 
 #include <stdexcept>
 #include <vector>
@@ -10,25 +11,12 @@ using common::XmlOptionCData;
 
 namespace {
 
-// Written always; read only when the element is there, else the record keeps
-// its value.
-template <typename T> void performOptional(XmlFormatter& f, T& value, const std::string& name) {
-    if (!f.isReader() || f.hasElement(name)) {
-        f.perform(value, name);
-    }
-}
-
 // Enumerations and indexes held unsigned travel as signed numbers, so that
 // an unset value is -1 in the file.
 void performSigned(XmlFormatter& f, uint32_t& value, const std::string& name) {
     int32_t number = static_cast<int32_t>(value);
     f.perform(number, name);
     value = static_cast<uint32_t>(number);
-}
-
-// Strings are user-visible texts and travel as CDATA.
-void performText(XmlFormatter& f, std::string& value, const std::string& name) {
-    f.perform(value, name, XmlOptionCData);
 }
 
 // A list in an element of its own, one element per record.

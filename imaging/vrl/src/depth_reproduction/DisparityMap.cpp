@@ -18,7 +18,7 @@ namespace vrl {
 
 namespace {
 
-void Require(bool ok, const char* message) {
+void RequireDisparityParameter(bool ok, const char* message) {
     if (!ok) {
         throw Exception(Exception::PARAMETER_ERROR, message);
     }
@@ -36,33 +36,45 @@ void DisparityMap::Initialize(const PARAMS& params) {
 }
 
 void DisparityMap::EnsureParameters(const PARAMS& p) {
-    Require(p.windowSize >= 1,
-            "Error in DisparityMap::EnsureParameters, windowSize must be greater than 1");
-    Require(p.thresholdReliability >= 0, "Error in DisparityMap::EnsureParameters, "
-                                         "thresholdReliability must be greater than 0");
-    Require(p.thresholdVarianceToDenoise >= 0, "Error in DisparityMap::EnsureParameters, "
-                                               "thresholdVarianceToDenoise must be greater than 0");
-    Require(p.numSegmentsPreDefined >= 1, "Error in DisparityMap::EnsureParameters, "
-                                          "numSegmentsPreDefined must be greater than 0.");
-    Require(p.importantValue >= 0,
-            "Error in DisparityMap::EnsureParameters, importantValue must be greater than 0");
-    Require(p.thresholdArea >= 0,
-            "Error in DisparityMap::EnsureParameters, thresholdArea must be greater than 0");
-    Require(p.thresholdVarianceToDeleteSegments >= 0,
-            "Error in DisparityMap::EnsureParameters, thresholdVarianceToDeleteSegments must be "
-            "greater than 0");
+    RequireDisparityParameter(
+        p.windowSize >= 1,
+        "Error in DisparityMap::EnsureParameters, windowSize must be greater than 1");
+    RequireDisparityParameter(p.thresholdReliability >= 0,
+                              "Error in DisparityMap::EnsureParameters, "
+                              "thresholdReliability must be greater than 0");
+    RequireDisparityParameter(p.thresholdVarianceToDenoise >= 0,
+                              "Error in DisparityMap::EnsureParameters, "
+                              "thresholdVarianceToDenoise must be greater than 0");
+    RequireDisparityParameter(p.numSegmentsPreDefined >= 1,
+                              "Error in DisparityMap::EnsureParameters, "
+                              "numSegmentsPreDefined must be greater than 0.");
+    RequireDisparityParameter(
+        p.importantValue >= 0,
+        "Error in DisparityMap::EnsureParameters, importantValue must be greater than 0");
+    RequireDisparityParameter(
+        p.thresholdArea >= 0,
+        "Error in DisparityMap::EnsureParameters, thresholdArea must be greater than 0");
+    RequireDisparityParameter(
+        p.thresholdVarianceToDeleteSegments >= 0,
+        "Error in DisparityMap::EnsureParameters, thresholdVarianceToDeleteSegments must be "
+        "greater than 0");
     // The histograms need at least 16 bins to tell colours apart.
-    Require(p.histogramBins >= 16 && p.histogramBins <= 256,
-            "Error in DisparityMap::EnsureParameters, histogramBins must be in the range of "
-            "[1,256].");
-    Require(p.consistency >= 0 && p.consistency <= 1,
-            "Error in DisparityMap::EnsureParameters, consistency must be in the range of [0,1].");
-    Require(p.wls_lambda >= 0,
-            "Error in DisparityMap::EnsureParameters, wls_lambda must be greater than 0");
-    Require(p.wls_sigma >= 0,
-            "Error in DisparityMap::EnsureParameters, wls_sigma must be greater than 0");
-    Require(p.wls_itrNum >= 0,
-            "Error in DisparityMap::EnsureParameters, wls_itrNum must be greater than 0");
+    RequireDisparityParameter(
+        p.histogramBins >= 16 && p.histogramBins <= 256,
+        "Error in DisparityMap::EnsureParameters, histogramBins must be in the range of "
+        "[1,256].");
+    RequireDisparityParameter(
+        p.consistency >= 0 && p.consistency <= 1,
+        "Error in DisparityMap::EnsureParameters, consistency must be in the range of [0,1].");
+    RequireDisparityParameter(
+        p.wls_lambda >= 0,
+        "Error in DisparityMap::EnsureParameters, wls_lambda must be greater than 0");
+    RequireDisparityParameter(
+        p.wls_sigma >= 0,
+        "Error in DisparityMap::EnsureParameters, wls_sigma must be greater than 0");
+    RequireDisparityParameter(
+        p.wls_itrNum >= 0,
+        "Error in DisparityMap::EnsureParameters, wls_itrNum must be greater than 0");
 }
 
 void DisparityMap::ResizeMap(const Matrix& map, Matrix& out) const {

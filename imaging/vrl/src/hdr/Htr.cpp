@@ -25,8 +25,8 @@ namespace vrl {
 
 namespace {
 
-constexpr double kDoubleEpsilon = 2.220446049250313e-16;
-constexpr double kFloatEpsilon = 1.1920929e-7;
+constexpr double kHtrDoubleEpsilon = 2.220446049250313e-16;
+constexpr double kHtrFloatEpsilon = 1.1920929e-7;
 constexpr double kFloatMax = 3.4028234663852886e38;
 
 [[noreturn]] void Fail(Exception::TYPE kind, const char* message) {
@@ -418,7 +418,7 @@ void Htr::SynthesisBaseAndDetail(Matrix& toned, const Matrix& detail, double off
     const double hi = inRange_.maxCode;
     const double t = params_.thresholdHighX * hi;
     const double y = params_.thresholdHighY;
-    const bool gainActive = t < hi - kDoubleEpsilon;
+    const bool gainActive = t < hi - kHtrDoubleEpsilon;
     const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
     const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
     ParallelRange(0, toned.rows(), 1024, [&](int64_t first_, int64_t last_) {
@@ -450,8 +450,9 @@ void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chro
             for (int x = 0; x < chroma.cols(); ++x) {
                 double ratio = 0.0;
                 const double old = l0[x];
-                const bool zero =
-                    std::is_same_v<T, unsigned short> ? old == 0.0 : std::fabs(old) < kFloatEpsilon;
+                const bool zero = std::is_same_v<T, unsigned short>
+                                      ? old == 0.0
+                                      : std::fabs(old) < kHtrFloatEpsilon;
                 if (!zero) {
                     ratio = double(l1[x]) / old;
                 }
@@ -642,7 +643,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     const double hi = inRange_.maxCode;
     const double t = params_.thresholdHighX * hi;
     const double y = params_.thresholdHighY;
-    const bool gainActive = t < hi - kDoubleEpsilon;
+    const bool gainActive = t < hi - kHtrDoubleEpsilon;
     const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
     const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
     Matrix out;

@@ -21,7 +21,7 @@ namespace vrl {
 
 namespace {
 
-constexpr float kFloatMax = std::numeric_limits<float>::max();
+constexpr float kSlicFloatMax = std::numeric_limits<float>::max();
 
 [[noreturn]] void ThrowLabelRange() {
     throw Exception(Exception::PARAMETER_ERROR,
@@ -221,11 +221,11 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         for (int64_t r = first; r < last; ++r) {
             float* row = edges.data() + static_cast<std::size_t>(r) * cols;
             if (r == 0 || r == rows - 1) {
-                std::fill(row, row + cols, kFloatMax);
+                std::fill(row, row + cols, kSlicFloatMax);
                 continue;
             }
-            row[0] = kFloatMax;
-            row[cols - 1] = kFloatMax;
+            row[0] = kSlicFloatMax;
+            row[cols - 1] = kSlicFloatMax;
             for (int c = 1; c <= cols - 2; ++c) {
                 const std::size_t i = static_cast<std::size_t>(r) * cols + c;
                 float e = 0.0f;
@@ -368,7 +368,7 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
     best.Create(count);
     lastColour.Create(count);
     ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
-        std::fill(lastColour.data() + first, lastColour.data() + last, kFloatMax);
+        std::fill(lastColour.data() + first, lastColour.data() + last, kSlicFloatMax);
     });
 
     const auto* c0 = colors.ch0.data();
@@ -397,7 +397,7 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
         const int64_t windowWork = int64_t(2 * offset + 1) * (2 * offset + 1);
         ParallelRange(
             0, rows, std::max<int64_t>(cols, windowWork), [&](int64_t first, int64_t last) {
-                std::fill(bestDistance + first * cols, bestDistance + last * cols, kFloatMax);
+                std::fill(bestDistance + first * cols, bestDistance + last * cols, kSlicFloatMax);
                 for (uint64_t n = 0; n < numSeeds; ++n) {
                     const float kx = seeds.x[n];
                     const float ky = seeds.y[n];

@@ -18,7 +18,7 @@ namespace vrl {
 
 namespace {
 
-constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr double kAmountEpsilon = 2.220446049250313e-16;
 
 bool InUnitRange(double v) {
     return v >= 0.0 && v <= 1.0;
@@ -285,7 +285,7 @@ void AdaptiveSharpenByLoGFilter::MakeFilters(const Vector<double>& x, const Vect
     // earlier table set.
     double cutoff = 0.0;
     for (uint64_t k = 0; k < amount.size(); ++k) {
-        if (amount[k] < kEpsilon) {
+        if (amount[k] < kAmountEpsilon) {
             cutoff = x[k];
             break;
         }

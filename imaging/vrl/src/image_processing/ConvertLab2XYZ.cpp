@@ -7,7 +7,7 @@ namespace vrl {
 
 namespace {
 
-constexpr double kEpsilon = 0.008856;
+constexpr double kLabEpsilon = 0.008856;
 constexpr double kInverseKappa = 0.0011070519207350825; // 1 / 903.3
 constexpr double kKappaEpsilon = 7.9996248;
 constexpr double kZeroWhite[3] = {0.0, 0.0, 0.0};
@@ -30,9 +30,9 @@ void ConvertLab2XYZ::operator()(const double* in, double* out, uint64_t) const {
     const double fz = fy - b * 0.005;
     const double fx3 = fx * fx * fx;
     const double fz3 = fz * fz * fz;
-    const double x = fx3 > kEpsilon ? fx3 : (116.0 * fx - 16.0) * kInverseKappa;
+    const double x = fx3 > kLabEpsilon ? fx3 : (116.0 * fx - 16.0) * kInverseKappa;
     const double y = l > kKappaEpsilon ? fy * fy * fy : l * kInverseKappa;
-    const double z = fz3 > kEpsilon ? fz3 : (116.0 * fz - 16.0) * kInverseKappa;
+    const double z = fz3 > kLabEpsilon ? fz3 : (116.0 * fz - 16.0) * kInverseKappa;
     out[0] = x * white[0];
     out[1] = y * white[1];
     out[2] = z * white[2];

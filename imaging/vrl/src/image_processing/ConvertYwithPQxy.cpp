@@ -11,9 +11,9 @@ namespace vrl {
 namespace {
 
 constexpr uint64_t kEncoderEntries = 1024;
-constexpr uint64_t kDecoderEntries = 65535;
+constexpr uint64_t kPqDecoderEntries = 65535;
 
-[[noreturn]] void ThrowColorSpace() {
+[[noreturn]] void ThrowPqColorSpace() {
     throw Exception(Exception::PARAMETER_ERROR,
                     "Error in ConvertsRGBICtCp, color space must be sRGB/BT2020RGB/XYZ");
 }
@@ -27,7 +27,7 @@ const double* ToXYZ(COLOR_SPACE colorSpace) {
     case CS_BT2020:
         return color::kBT2020ToXYZ;
     default:
-        ThrowColorSpace();
+        ThrowPqColorSpace();
     }
 }
 
@@ -40,7 +40,7 @@ const double* FromXYZ(COLOR_SPACE colorSpace) {
     case CS_BT2020:
         return color::kXYZ2BT2020;
     default:
-        ThrowColorSpace();
+        ThrowPqColorSpace();
     }
 }
 
@@ -75,7 +75,7 @@ ConvertYwithPQxy2xRGB::ConvertYwithPQxy2xRGB(double sourceHigh, double sourceLow
     : matrix_(FromXYZ(colorSpace))
     , total_(outputHigh) {
     decoder_ = Lut1D<PQEOTF, LinearInterpolationFast>(
-        kDecoderEntries, PQEOTF(sourceHigh, sourceLow, pqHigh, pqLow, outputHigh, outputLow),
+        kPqDecoderEntries, PQEOTF(sourceHigh, sourceLow, pqHigh, pqLow, outputHigh, outputLow),
         LinearInterpolationFast());
 }
 

@@ -40,10 +40,10 @@ namespace {
 constexpr char kEsc = '\x1B';
 constexpr std::int32_t kResolutionMax = 32767;
 
-void* defaultAllocate(void*, std::size_t size) {
+void* sgDefaultAllocate(void*, std::size_t size) {
     return std::malloc(size);
 }
-void defaultFree(void*, void* block) {
+void sgDefaultFree(void*, void* block) {
     std::free(block);
 }
 
@@ -193,8 +193,8 @@ tagSglHandle* SGLibInitialize(tagSglInitParam* param) {
     if ((param->allocate == nullptr) != (param->release == nullptr))
         return fail(SGL_ERR_CALLBACKS);
 
-    SGLibAllocateProc allocate = param->allocate != nullptr ? param->allocate : defaultAllocate;
-    SGLibFreeProc release = param->release != nullptr ? param->release : defaultFree;
+    SGLibAllocateProc allocate = param->allocate != nullptr ? param->allocate : sgDefaultAllocate;
+    SGLibFreeProc release = param->release != nullptr ? param->release : sgDefaultFree;
     void* userData = param->allocate != nullptr ? param->userData : nullptr;
     auto* handle = static_cast<tagSglHandle*>(allocate(userData, sizeof(tagSglHandle)));
     if (handle == nullptr)

@@ -42,7 +42,7 @@ int MediaInfo::save(const std::string& path) const {
         auto document = XmlNode::createDocument(root, 0);
         document->setVersion("1.0");
         document->setEncoding("UTF-8");
-        return internal::saveXmlFile(*document, path) ? 0 : 1;
+        return dp::internal::saveXmlFile(*document, path) ? 0 : 1;
     } catch (const std::exception&) {
         return 1;
     }
@@ -50,7 +50,7 @@ int MediaInfo::save(const std::string& path) const {
 
 int MediaInfo::load(const std::string& path) {
     mediaCategoryInfos_.clear();
-    const auto document = internal::loadXmlFile(path);
+    const auto document = dp::internal::loadXmlFile(path);
     if (!document || !document->getRootElement()) {
         return 1;
     }

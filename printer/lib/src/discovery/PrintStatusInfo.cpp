@@ -38,7 +38,7 @@ std::vector<T> items(const Node& paramSet, const char* listName, const char* ite
     return values;
 }
 
-PrintStatusInfo read(const Node& paramSet) {
+PrintStatusInfo readStatus(const Node& paramSet) {
     PrintServiceStatus status = static_cast<PrintServiceStatus>(-1);
     if (const std::unique_ptr<Node> element =
             paramSet.getFirstElementByElementName(elementName_Status)) {
@@ -109,7 +109,7 @@ PrintStatusInfo PrintStatusInfo::create(const std::string& path, Result* result)
     if (!paramSet) {
         return PrintStatusInfo();
     }
-    return read(*paramSet);
+    return readStatus(*paramSet);
 }
 
 StatusDetailInfo StatusDetailInfo::create(const Node& item) {

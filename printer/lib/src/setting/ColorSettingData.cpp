@@ -1,5 +1,6 @@
 // The colour and output settings.
 #include "dp/setting/ColorSettingData.h"
+#include "NoneValue.h"
 
 #include "dp/setting/BorderlessPrintSettingData.h"
 #include "dp/setting/MediaSettingData.h"
@@ -14,10 +15,6 @@
 namespace dp::print {
 
 namespace {
-
-template <typename T> constexpr T none() {
-    return static_cast<T>(-1);
-}
 
 const std::array<std::string, 2> colorModeLocalize{"カラー", "モノクロ、または、グレースケール"};
 const std::array<std::string, 2> grayscaleLocalize{"有効", "無効"};

@@ -1,15 +1,12 @@
 // The job option settings.
 #include "dp/setting/JobOptionSettingData.h"
+#include "NoneValue.h"
 
 #include "dp/setting/RegisteredPrinterData.h"
 
 namespace dp::print {
 
 namespace {
-
-template <typename T> constexpr T none() {
-    return static_cast<T>(-1);
-}
 
 std::string executionModeName(JobExecutionMode mode) {
     switch (mode) {
@@ -47,8 +44,8 @@ std::string scansName(DryingtimeBetweenScans time) {
 }
 
 template <typename Setting, typename T, typename Name>
-void fromCapabilityList(Setting& setting, const ListOptional<T>& list, Name name,
-                        const Setting* previous) {
+void fromJobCapabilityList(Setting& setting, const ListOptional<T>& list, Name name,
+                           const Setting* previous) {
     if (!list.exists) {
         setting.clear(PrintSettingStatus::Unsupported);
         return;
@@ -99,8 +96,8 @@ void JobExecutionModeSettingData::clear(PrintSettingStatus status) {
 }
 
 void JobExecutionModeSettingData::initialize(const JobExecutionModeSettingData* previous) {
-    fromCapabilityList(*this, printerSpec_->printCapabilityInfo().jobExecutionModes,
-                       executionModeName, previous);
+    fromJobCapabilityList(*this, printerSpec_->printCapabilityInfo().jobExecutionModes,
+                          executionModeName, previous);
 }
 
 JobExecutionTimmingSettingData::JobExecutionTimmingSettingData(
@@ -114,8 +111,8 @@ void JobExecutionTimmingSettingData::clear(PrintSettingStatus status) {
 }
 
 void JobExecutionTimmingSettingData::initialize(const JobExecutionTimmingSettingData* previous) {
-    fromCapabilityList(*this, printerSpec_->printCapabilityInfo().jobExecutionTimings,
-                       executionTimingName, previous);
+    fromJobCapabilityList(*this, printerSpec_->printCapabilityInfo().jobExecutionTimings,
+                          executionTimingName, previous);
 }
 
 JobBoxNumberSettingData::JobBoxNumberSettingData(std::shared_ptr<PrinterSpec> printerSpec)
@@ -191,8 +188,8 @@ void DryingtimeBetweenPagesSettingData::clear(PrintSettingStatus status) {
 
 void DryingtimeBetweenPagesSettingData::initialize(
     const DryingtimeBetweenPagesSettingData* previous) {
-    fromCapabilityList(*this, printerSpec_->printCapabilityInfo().dryingtimeBetweenPages, pagesName,
-                       previous);
+    fromJobCapabilityList(*this, printerSpec_->printCapabilityInfo().dryingtimeBetweenPages,
+                          pagesName, previous);
 }
 
 DryingtimeBetweenScansSettingData::DryingtimeBetweenScansSettingData(
@@ -207,8 +204,8 @@ void DryingtimeBetweenScansSettingData::clear(PrintSettingStatus status) {
 
 void DryingtimeBetweenScansSettingData::initialize(
     const DryingtimeBetweenScansSettingData* previous) {
-    fromCapabilityList(*this, printerSpec_->printCapabilityInfo().dryingtimeBetweenScans, scansName,
-                       previous);
+    fromJobCapabilityList(*this, printerSpec_->printCapabilityInfo().dryingtimeBetweenScans,
+                          scansName, previous);
 }
 
 JobCreatePerPageData::JobCreatePerPageData(std::shared_ptr<PrinterSpec> printerSpec)

@@ -1,5 +1,6 @@
 // The roll paper handling settings.
 #include "dp/setting/RollPaperHandlingSettingData.h"
+#include "NoneValue.h"
 
 #include "dp/ResourceManager.h"
 #include "dp/setting/InputBinSettingData.h"
@@ -13,10 +14,6 @@
 namespace dp::print {
 
 namespace {
-
-template <typename T> constexpr T none() {
-    return static_cast<T>(-1);
-}
 
 const std::array<std::string, 2> onOffLocalize{"有効", "無効"};
 

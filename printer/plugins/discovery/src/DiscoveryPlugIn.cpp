@@ -22,8 +22,8 @@ namespace discovery_plugin {
 
 namespace {
 
-constexpr char kUnit[] = "PDiscovery";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kDiscoveryPlugInUnit[] = "PDiscovery";
+#define LOG(level, code, ...) logging(kDiscoveryPlugInUnit, __LINE__, level, code, __VA_ARGS__)
 
 // The SNMP search plug-in beside this one, loaded for one search.
 class SnmpPlugIn {
@@ -182,7 +182,7 @@ extern "C" {
 
 uint32_t PDSearchPrinter(const _tagPDSearchInfo* info, PDNotifyCallback notify,
                          PDCancelCallback cancel, void* userData) {
-    ExportTrace trace(kUnit, "PDSearchPrinter");
+    ExportTrace trace(kDiscoveryPlugInUnit, "PDSearchPrinter");
     LOG(kLogDebug, 0, "PDSearchPrinter -- >");
     if (info == nullptr || notify == nullptr) {
         LOG(kLogError, 3, "PDSearchPrinter < -- (invalid parameter) ");
@@ -239,7 +239,7 @@ uint32_t PDSearchPrinter(const _tagPDSearchInfo* info, PDNotifyCallback notify,
 }
 
 uint32_t PDResolveName(const char* name, uint32_t options, PDResolvedAddr** addresses, int* count) {
-    ExportTrace trace(kUnit, "PDResolveName");
+    ExportTrace trace(kDiscoveryPlugInUnit, "PDResolveName");
     if (name == nullptr || addresses == nullptr || count == nullptr) {
         LOG(kLogError, 3, "PDResolveName : invalid parameter.");
         return 3;
@@ -291,12 +291,12 @@ uint32_t PDResolveName(const char* name, uint32_t options, PDResolvedAddr** addr
 }
 
 void PDReleaseAddr(PDResolvedAddr* addresses) {
-    ExportTrace trace(kUnit, "PDReleaseAddr");
+    ExportTrace trace(kDiscoveryPlugInUnit, "PDReleaseAddr");
     std::free(addresses);
 }
 
 uint32_t PDGetAdminUrl(const char* name, uint32_t scopeId, char* buffer, uint32_t size) {
-    ExportTrace trace(kUnit, "PDGetAdminUrl");
+    ExportTrace trace(kDiscoveryPlugInUnit, "PDGetAdminUrl");
     if (name == nullptr || *name == '\0' || buffer == nullptr || size == 0)
         return 3;
     std::string url;
@@ -351,9 +351,12 @@ uint32_t PDGetAdminUrl(const char* name, uint32_t scopeId, char* buffer, uint32_
 }
 
 uint32_t PDParseDeviceId(const _tagPDDeviceId* deviceId) {
-    ExportTrace trace(kUnit, "PDParseDeviceId");
+    ExportTrace trace(kDiscoveryPlugInUnit, "PDParseDeviceId");
     return classifyDeviceId(deviceId);
 }
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

@@ -17,8 +17,8 @@ namespace discovery_plugin {
 
 namespace {
 
-constexpr char kUnit[] = "PDiscovery";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kSearchUnit[] = "PDiscovery";
+#define LOG(level, code, ...) logging(kSearchUnit, __LINE__, level, code, __VA_ARGS__)
 
 constexpr char kDefaultServiceType[] = "_tenzo-xhmp._tcp.";
 
@@ -452,3 +452,6 @@ void CUsbDiscovery::DoSearchAndNotify(_tagThreadParam* param) {
 }
 
 } // namespace discovery_plugin
+
+// The next source of a unity compile defines its own.
+#undef LOG

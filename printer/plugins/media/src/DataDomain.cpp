@@ -10,7 +10,7 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CDataDomain";
+constexpr char kDataDomainUnit[] = "CDataDomain";
 
 uint64_t widthOf(ElementType type) {
     switch (type) {
@@ -181,7 +181,7 @@ bool CDataDomain::Attach(const std::vector<tagItemTemplate>& templates) {
     uint64_t total = 0;
     for (const tagItemTemplate& itemTemplate : templates) {
         if (itemTemplate.size > m_size - total) {
-            logging(kUnit, __LINE__, kLogError, 0,
+            logging(kDataDomainUnit, __LINE__, kLogError, 0,
                     "the items do not fit the block. id[%s], size[%llu], m_size[%llu]",
                     itemTemplate.id.c_str(), static_cast<unsigned long long>(itemTemplate.size),
                     static_cast<unsigned long long>(m_size));
@@ -254,18 +254,20 @@ bool CDataDomain::GetItemSize(const char* name, uint64_t* size) const {
 
 bool CMitData::payload(const char* name, uint64_t* offset, uint64_t* size) const {
     if (m_pData == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "m_pData is NULL.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "m_pData is NULL.");
         return false;
     }
     const CDataItem* item = m_group.GetItemById(name);
     if (item == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "CDataGroup::GetItemById() failed. [%s]", name);
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "CDataGroup::GetItemById() failed. [%s]",
+                name);
         return false;
     }
     INTEGER value{};
     value.u64 = 0;
     if (!item->GetIntegerValue(value)) {
-        logging(kUnit, __LINE__, kLogError, 0, "CDataItem::GetIntegerValue() failed. [%s]", name);
+        logging(kDataDomainUnit, __LINE__, kLogError, 0,
+                "CDataItem::GetIntegerValue() failed. [%s]", name);
         return false;
     }
     const uint64_t start = item->GetOffset();
@@ -273,7 +275,7 @@ bool CMitData::payload(const char* name, uint64_t* offset, uint64_t* size) const
     const uint64_t dataSize = value.u64;
     // offset + item size + payload size, checked against the block without wrap-around.
     if (start > m_size || itemSize > m_size - start || dataSize > m_size - start - itemSize) {
-        logging(kUnit, __LINE__, kLogError, 0,
+        logging(kDataDomainUnit, __LINE__, kLogError, 0,
                 "size of data is invalid. offset[%u], dataSize[%u], m_size[%u]",
                 static_cast<unsigned>(start), static_cast<unsigned>(dataSize),
                 static_cast<unsigned>(m_size));
@@ -286,7 +288,7 @@ bool CMitData::payload(const char* name, uint64_t* offset, uint64_t* size) const
 
 bool CMitData::GetBinaryItemData(const char* name, void* destination, uint64_t capacity) const {
     if (name == nullptr || destination == nullptr || capacity == 0) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return false;
     }
     uint64_t offset = 0;
@@ -294,14 +296,14 @@ bool CMitData::GetBinaryItemData(const char* name, void* destination, uint64_t c
     if (!payload(name, &offset, &size))
         return false;
     if (size > capacity) {
-        logging(kUnit, __LINE__, kLogError, 0,
+        logging(kDataDomainUnit, __LINE__, kLogError, 0,
                 "srcSize is larger than destSize. srcSize[%u], destSize[%u]",
                 static_cast<unsigned>(size), static_cast<unsigned>(capacity));
         return false;
     }
     auto* staging = static_cast<unsigned char*>(std::calloc(capacity, 1));
     if (staging == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "calloc() failed.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "calloc() failed.");
         return false;
     }
     if (size > 0)
@@ -313,7 +315,7 @@ bool CMitData::GetBinaryItemData(const char* name, void* destination, uint64_t c
 
 bool CMitData::SetBinaryItemData(const char* name, const void* source, uint64_t length) {
     if (name == nullptr || source == nullptr || length == 0) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return false;
     }
     uint64_t offset = 0;
@@ -324,7 +326,7 @@ bool CMitData::SetBinaryItemData(const char* name, const void* source, uint64_t 
         return true;
     auto* staging = static_cast<unsigned char*>(std::calloc(size, 1));
     if (staging == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "calloc() failed.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "calloc() failed.");
         return false;
     }
     std::memcpy(staging, source, length < size ? length : size);
@@ -336,7 +338,7 @@ bool CMitData::SetBinaryItemData(const char* name, const void* source, uint64_t 
 bool CMitData::GetMediaNames(const char* prefix,
                              std::vector<std::pair<std::string, std::string>>* names) const {
     if (names == nullptr || prefix == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid param.");
+        logging(kDataDomainUnit, __LINE__, kLogError, 0, "invalid param.");
         return false;
     }
     const size_t length = std::strlen(prefix);
@@ -345,7 +347,7 @@ bool CMitData::GetMediaNames(const char* prefix,
             continue;
         std::string value;
         if (!item.GetStringValue(value)) {
-            logging(kUnit, __LINE__, kLogError, 0, "failed to get media name.");
+            logging(kDataDomainUnit, __LINE__, kLogError, 0, "failed to get media name.");
             return false;
         }
         names->emplace_back(item.GetId(), value);

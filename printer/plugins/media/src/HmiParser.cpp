@@ -18,12 +18,12 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CHmiParser";
-constexpr unsigned int kNullArgument = 6;
-constexpr unsigned int kMemory = 7;
+constexpr char kHmiParserUnit[] = "CHmiParser";
+constexpr unsigned int kHmiParserNullArgument = 6;
+constexpr unsigned int kHmiParserMemory = 7;
 constexpr unsigned int kMalformed = 8;
 constexpr unsigned int kNoQualityList = 10;
-constexpr unsigned int kNotFound = 4;
+constexpr unsigned int kHmiParserNotFound = 4;
 
 char* duplicate(const std::string& text) {
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
@@ -48,7 +48,7 @@ unsigned int CHmiParser::hexFlags(const void* element, const char* xpath, bool i
     if (status != 0)
         return kMalformed;
     if (!admbase::string16_to_uint64(text.c_str(), flags)) {
-        logging(kUnit, __LINE__, kLogError, kMalformed,
+        logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
                 "admbase::string16_to_uint64() failed. [%s]", text.c_str());
         return kMalformed;
     }
@@ -58,7 +58,7 @@ unsigned int CHmiParser::hexFlags(const void* element, const char* xpath, bool i
 unsigned int CHmiParser::ParseStringList(const void* element, _tagPM_STRING_LIST* list,
                                          bool allowUnconstrained) const {
     if (element == nullptr || list == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     char* raw = nullptr;
     if (m_wrapper->GetElementValueString(element, &raw) != 0)
         return kMalformed;
@@ -69,30 +69,32 @@ unsigned int CHmiParser::ParseStringList(const void* element, _tagPM_STRING_LIST
         return 0;
     std::string defaultText;
     const unsigned int status = GetAttributeValue(element, "default", defaultText);
-    if (status != 0 && status != kNotFound)
+    if (status != 0 && status != kHmiParserNotFound)
         return kMalformed;
 
     const std::vector<std::string> pieces = splitAtCommas(text);
     _tagPM_STRING_LIST local{};
     local.items = static_cast<char**>(std::calloc(pieces.size(), sizeof(char*)));
     if (local.items == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-        return kMemory;
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+        return kHmiParserMemory;
     }
     for (const std::string& piece : pieces) {
         char* item = duplicate(piece);
         if (item == nullptr) {
-            logging(kUnit, __LINE__, kLogError, kMemory, "_ustrdup() failed. [%s]", piece.c_str());
+            logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory,
+                    "_ustrdup() failed. [%s]", piece.c_str());
             CHmiSweeper().ReleaseStringList(&local);
-            return kMemory;
+            return kHmiParserMemory;
         }
         local.items[local.count++] = item;
         if (::strcasecmp(item, defaultText.c_str()) == 0)
             local.defaultItem = item;
     }
     if (!defaultText.empty() && local.defaultItem == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "found no default string [%s] in the list [%s].",
-                defaultText.c_str(), text.c_str());
+        logging(kHmiParserUnit, __LINE__, kLogError, 0,
+                "found no default string [%s] in the list [%s].", defaultText.c_str(),
+                text.c_str());
     if (defaultText.empty())
         local.defaultItem = nullptr;
     *list = local;
@@ -110,10 +112,10 @@ unsigned int parseListAt(const Parser& parser, const void* node, const char* xpa
     const unsigned int status =
         inElement ? parser.GetNodesInElement(node, xpath, nodes.nodes, nodes.count)
                   : parser.GetNodes(node, xpath, nodes.nodes, nodes.count);
-    if (status == kNotFound && optional)
+    if (status == kHmiParserNotFound && optional)
         return 0;
     if (status != 0)
-        return status == 1 ? kMemory : kMalformed;
+        return status == 1 ? kHmiParserMemory : kMalformed;
     return parser.ParseStringList(nodes.nodes[0], list, allowUnconstrained);
 }
 
@@ -134,7 +136,7 @@ unsigned int readAvailable(const CMediaFileParser& parser, const void* element,
     std::string defaultText;
     const unsigned int status = parser.GetAttributeValueInElementByXPath(
         element, (name + "/@default").c_str(), defaultText);
-    if (status != 0 && status != kNotFound)
+    if (status != 0 && status != kHmiParserNotFound)
         return kMalformed;
     vocabulary.ConvertStringToInt(text, &out->bits, &out->count);
     if (!defaultText.empty())
@@ -156,7 +158,7 @@ unsigned int readType(const CMediaFileParser& parser, const void* element,
 unsigned int CHmiParser::ParsePrintColorModeEx(const void* element,
                                                _tagPRINT_COLOR_MODE_EX* entry) const {
     if (element == nullptr || entry == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     _tagPRINT_COLOR_MODE_EX local{};
     uint16_t type = 0;
     Available available;
@@ -173,15 +175,15 @@ unsigned int CHmiParser::ParsePrintColorModeEx(const void* element,
     local.borderless = static_cast<_tagBORDERLESS_PRINT_EX*>(
         std::calloc(children.count, sizeof(_tagBORDERLESS_PRINT_EX)));
     if (local.borderless == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-        return kMemory;
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+        return kHmiParserMemory;
     }
     local.borderlessCount = static_cast<uint32_t>(children.count);
     for (unsigned long i = 0; i < children.count; ++i) {
         if (const unsigned int status =
                 ParseBorderlessPrintEx(children.nodes[i], &local.borderless[i]);
             status != 0) {
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmiParserUnit, __LINE__, kLogError, status,
                     "an error occurred in CHmiParser::ParsePrintColorModeEx.");
             CHmiSweeper().ReleasePrintColorModeEx(&local);
             return status;
@@ -194,7 +196,7 @@ unsigned int CHmiParser::ParsePrintColorModeEx(const void* element,
 unsigned int CHmiParser::ParseBorderlessPrintEx(const void* element,
                                                 _tagBORDERLESS_PRINT_EX* entry) const {
     if (element == nullptr || entry == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     _tagBORDERLESS_PRINT_EX local{};
     uint16_t type = 0;
     Available available;
@@ -211,14 +213,14 @@ unsigned int CHmiParser::ParseBorderlessPrintEx(const void* element,
     local.purposes = static_cast<_tagPRINT_PURPOSE_EX*>(
         std::calloc(children.count, sizeof(_tagPRINT_PURPOSE_EX)));
     if (local.purposes == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-        return kMemory;
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+        return kHmiParserMemory;
     }
     local.purposeCount = static_cast<uint32_t>(children.count);
     for (unsigned long i = 0; i < children.count; ++i) {
         if (const unsigned int status = ParsePrintPurposeEx(children.nodes[i], &local.purposes[i]);
             status != 0) {
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmiParserUnit, __LINE__, kLogError, status,
                     "an error occurred in CHmiParser::ParseBorderlessPrintEx.");
             CHmiSweeper().ReleaseBorderlessPrintEx(&local);
             return status;
@@ -231,7 +233,7 @@ unsigned int CHmiParser::ParseBorderlessPrintEx(const void* element,
 unsigned int CHmiParser::ParsePrintPurposeEx(const void* element,
                                              _tagPRINT_PURPOSE_EX* entry) const {
     if (element == nullptr || entry == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     _tagPRINT_PURPOSE_EX local{};
     uint16_t type = 0;
     if (readType(*this, element, CPrintPurposeParam(), type) != 0)
@@ -273,7 +275,7 @@ unsigned int CHmiParser::ParsePrintPurposeEx(const void* element,
         }
     }
     if (status != 0) {
-        logging(kUnit, __LINE__, kLogError, status,
+        logging(kHmiParserUnit, __LINE__, kLogError, status,
                 "an error occurred in CHmiParser::ParsePrintPurposeEx.");
         CHmiSweeper().ReleasePrintPurposeEx(&local);
         return status;
@@ -286,17 +288,17 @@ unsigned int CHmiParser::ParsePrintQualityList(const void* element, const char* 
                                                const char* availableName,
                                                _tagPM_PRINTQUALITY_LIST* list) const {
     if (element == nullptr || qualityName == nullptr || availableName == nullptr || list == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     std::string text;
     unsigned int status = GetElementValueInElementByXPath(element, availableName, text);
-    if (status == kNotFound)
+    if (status == kHmiParserNotFound)
         return kNoQualityList;
     if (status != 0)
         return kMalformed;
     std::string defaultText;
     status = GetAttributeValueInElementByXPath(
         element, (std::string(availableName) + "/@default").c_str(), defaultText);
-    if (status != 0 && status != kNotFound)
+    if (status != 0 && status != kHmiParserNotFound)
         return kMalformed;
     const CPrintQualityParam vocabulary;
     _tagPM_PRINTQUALITY_LIST local{};
@@ -308,15 +310,15 @@ unsigned int CHmiParser::ParsePrintQualityList(const void* element, const char* 
         local.qualities = static_cast<_tagPRINT_QUALITY_EX*>(
             std::calloc(local.count, sizeof(_tagPRINT_QUALITY_EX)));
         if (local.qualities == nullptr) {
-            logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-            return kMemory;
+            logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+            return kHmiParserMemory;
         }
     }
     CNodeList qualities(*this);
     status = GetNodesInElement(element, qualityName, qualities.nodes, qualities.count);
     if (status != 0 || qualities.count != local.count) {
         if (status == 0)
-            logging(kUnit, __LINE__, kLogError, kMalformed,
+            logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
                     "the number of elements is unjust. [%s]", qualityName);
         std::free(local.qualities);
         return kMalformed;
@@ -324,7 +326,7 @@ unsigned int CHmiParser::ParsePrintQualityList(const void* element, const char* 
     for (unsigned long i = 0; i < qualities.count; ++i) {
         status = ParsePrintQualityEx(qualities.nodes[i], &local.qualities[i]);
         if (status != 0) {
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmiParserUnit, __LINE__, kLogError, status,
                     "an error occurred in CHmiParser::ParsePrintQualityList.");
             CHmiSweeper().ReleasePrintQualityList(&local);
             return status;
@@ -337,10 +339,10 @@ unsigned int CHmiParser::ParsePrintQualityList(const void* element, const char* 
 unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
                                              _tagPRINT_QUALITY_EX* entry) const {
     if (element == nullptr || entry == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     _tagPRINT_QUALITY_EX local{};
     auto fail = [&](unsigned int status) {
-        logging(kUnit, __LINE__, kLogError, status,
+        logging(kHmiParserUnit, __LINE__, kLogError, status,
                 "an error occurred in CHmiParser::ParsePrintQualityEx.");
         CHmiSweeper().ReleasePrintQualityEx(&local);
         return status;
@@ -351,9 +353,9 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
     local.printQuality = type;
     std::string threePosition;
     unsigned int status = GetAttributeValue(element, "threeposition", threePosition);
-    if (status != 0 && status != kNotFound) {
-        logging(kUnit, __LINE__, kLogError, kMalformed, "failed to get the value of %s attribute.",
-                "threeposition");
+    if (status != 0 && status != kHmiParserNotFound) {
+        logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
+                "failed to get the value of %s attribute.", "threeposition");
         return fail(kMalformed);
     }
     uint64_t flags = 0;
@@ -371,10 +373,11 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
     if (status == 0) {
         local.outputIccName = duplicate(icc);
         if (local.outputIccName == nullptr) {
-            logging(kUnit, __LINE__, kLogError, kMemory, "_ustrdup() failed. [%s]", icc.c_str());
-            return fail(kMemory);
+            logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory,
+                    "_ustrdup() failed. [%s]", icc.c_str());
+            return fail(kHmiParserMemory);
         }
-    } else if (status != kNotFound) {
+    } else if (status != kHmiParserNotFound) {
         return fail(kMalformed);
     }
 
@@ -387,7 +390,7 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
         local.availableClearCoats = coats.bits;
         local.defaultClearCoat = coats.defaultBits;
         local.clearCoatCount = coats.count;
-    } else if (status != kNotFound) {
+    } else if (status != kHmiParserNotFound) {
         return fail(kMalformed);
     }
 
@@ -396,7 +399,7 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
     if (GetElementValueInElementByXPath(element, "bit", bit) != 0)
         return fail(kMalformed);
     if (!admbase::string10_to_uint32(bit.c_str(), &bitValue)) {
-        logging(kUnit, __LINE__, kLogError, kMalformed,
+        logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
                 "admbase::string10_to_uint32() failed. [%s]", bit.c_str());
         return fail(kMalformed);
     }
@@ -404,18 +407,18 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
 
     std::string filterId;
     status = GetElementValueInElementByXPath(element, "app_filter_id", filterId);
-    if (status != 0 && status != kNotFound) {
-        logging(kUnit, __LINE__, kLogError, kMalformed, "failed to get the value of %s element.",
-                "app_filter_id");
+    if (status != 0 && status != kHmiParserNotFound) {
+        logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
+                "failed to get the value of %s element.", "app_filter_id");
         return fail(kMalformed);
     }
-    if (status == kNotFound)
+    if (status == kHmiParserNotFound)
         filterId.clear();
     local.appFilterId =
         static_cast<char*>(std::calloc(filterId.size() + threePosition.size() + 3, 1));
     if (local.appFilterId == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-        return fail(kMemory);
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+        return fail(kHmiParserMemory);
     }
     std::memcpy(local.appFilterId, filterId.data(), filterId.size());
     std::memcpy(local.appFilterId + filterId.size() + 1, threePosition.data(),
@@ -426,7 +429,7 @@ unsigned int CHmiParser::ParsePrintQualityEx(const void* element,
 
 unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
-        return kNullArgument;
+        return kHmiParserNullArgument;
     _tagHMI_DATA_EX local{};
     local.version = kHmiDataExVersion;
     unsigned int status = 0;
@@ -440,8 +443,9 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
             return kMalformed;
         out = duplicate(text);
         if (out == nullptr) {
-            logging(kUnit, __LINE__, kLogError, kMemory, "_ustrdup() failed. [%s]", text.c_str());
-            return kMemory;
+            logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory,
+                    "_ustrdup() failed. [%s]", text.c_str());
+            return kHmiParserMemory;
         }
         return 0;
     };
@@ -473,13 +477,13 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
             const std::vector<std::string> pieces = splitAtCommas(area);
             uint32_t numbers[4] = {};
             if (pieces.size() != 4) {
-                logging(kUnit, __LINE__, kLogError, kMalformed,
+                logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
                         "the number of the element value is unjust. [%s]", area.c_str());
                 status = kMalformed;
             }
             for (size_t i = 0; status == 0 && i < 4; ++i) {
                 if (!admbase::string10_to_uint32(pieces[i].c_str(), &numbers[i])) {
-                    logging(kUnit, __LINE__, kLogError, kMalformed,
+                    logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
                             "admbase::string10_to_uint32() failed. [%s]", pieces[i].c_str());
                     status = kMalformed;
                 }
@@ -504,7 +508,7 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
         } else {
             const unsigned int read = GetAttributeValueByXPath(
                 document, "/medium/availableprintcolormode/@default", defaultMode);
-            if (read != 0 && read != kNotFound)
+            if (read != 0 && read != kHmiParserNotFound)
                 status = kMalformed;
         }
         if (status == 0) {
@@ -521,8 +525,8 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
             local.colorModes = static_cast<_tagPRINT_COLOR_MODE_EX*>(
                 std::calloc(modes.count, sizeof(_tagPRINT_COLOR_MODE_EX)));
             if (local.colorModes == nullptr) {
-                logging(kUnit, __LINE__, kLogError, kMemory, "calloc() failed.");
-                status = kMemory;
+                logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserMemory, "calloc() failed.");
+                status = kHmiParserMemory;
             } else {
                 local.colorModeCount = static_cast<uint32_t>(modes.count);
                 for (unsigned long i = 0; status == 0 && i < modes.count; ++i)
@@ -532,7 +536,7 @@ unsigned int CHmiParser::GetDataFromFileEx(const char* path, _tagHMI_DATA_EX* da
     }
     m_wrapper->XdDeleteDoc(document);
     if (status != 0) {
-        logging(kUnit, __LINE__, kLogError, status,
+        logging(kHmiParserUnit, __LINE__, kLogError, status,
                 "an error occurred in CHmiParser::GetDataFromFileEx.");
         CHmiSweeper().ReleaseHmiDataEx(&local);
         return status;
@@ -631,17 +635,17 @@ void CHmiSweeper::ReleaseStringList(_tagPM_STRING_LIST* list) {
 
 namespace {
 
-constexpr unsigned int kFailed = 1;
+constexpr unsigned int kHmiParserFailed = 1;
 // The basic reader's null argument (the extended reader's is 6).
 constexpr unsigned int kBasicNullArgument = 2;
-constexpr unsigned int kBadArgument = 6;
+constexpr unsigned int kHmiParserBadArgument = 6;
 constexpr unsigned int kNotAvailable = 10;
 constexpr unsigned int kEmptyDefault = 11;
 constexpr unsigned int kNotReadable = 3001;
 
 // Absence (4) is carried on; anything else stops.
 bool stops(unsigned int status) {
-    return status != 0 && status != kNotFound;
+    return status != 0 && status != kHmiParserNotFound;
 }
 
 void releaseQualities(printPurpose* purpose) {
@@ -680,7 +684,7 @@ unsigned int parseEntries(const CMediaFileParser& parser, const void* element, c
         return status;
     entries = new (std::nothrow) Entry[nodes.count]();
     if (entries == nullptr)
-        return kFailed;
+        return kHmiParserFailed;
     count = static_cast<uint32_t>(nodes.count);
     unsigned int result = 0;
     for (unsigned long i = 0; i < nodes.count; ++i) {
@@ -745,7 +749,7 @@ unsigned int CHmiParser::ParsePrintQuality(const void* element, printQuality* en
         return status;
     local.outputIcc = newTextCopy(status == 0 ? icc : std::string());
     if (local.outputIcc == nullptr)
-        return kFailed;
+        return kHmiParserFailed;
     *entry = local;
     return status; // 4 without output_icc: the entry keeps an empty name
 }
@@ -763,10 +767,10 @@ unsigned int CHmiParser::ParsePrintPurpose(const void* element, printPurpose* en
     status = GetElementValueInElementByXPath(element, "availableprintquality_rgb", available);
     if (stops(status))
         return status;
-    if (status == kNotFound || available.empty()) {
+    if (status == kHmiParserNotFound || available.empty()) {
         // No RGB qualities: the purpose keeps its type.
         *entry = local;
-        return kNotFound;
+        return kHmiParserNotFound;
     }
     local.availableQualities = CPrintQualityParam().Bits(available);
     printQuality* entries = nullptr;
@@ -852,7 +856,7 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        return kFailed;
+        return kHmiParserFailed;
     }
     hmiData local{};
     auto run = [&]() -> unsigned int {
@@ -861,12 +865,12 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
         if (step != 0)
             return step;
         if ((local.formatVersion = newTextCopy(text)) == nullptr)
-            return kFailed;
+            return kHmiParserFailed;
         if ((step = GetElementValueByXPath(document, "/medium/medium_category", text)) != 0)
             return step;
         uint8_t category = 0;
         if (!ConvertMediumCategory(text.c_str(), &category))
-            return kFailed;
+            return kHmiParserFailed;
         local.mediumCategory = category;
 
         if ((step = GetElementValueByXPath(document, "/medium/availableinputbinid", text)) != 0)
@@ -875,17 +879,17 @@ unsigned int CHmiParser::GetDataFromFile(const char* path, hmiData* data) const 
         admbase::split(text.c_str(), ',', &bins);
         local.inputBinIds = new (std::nothrow) char*[bins.size()]();
         if (local.inputBinIds == nullptr)
-            return kFailed;
+            return kHmiParserFailed;
         for (const std::string& bin : bins) {
             if ((local.inputBinIds[local.inputBinCount] = newTextCopy(bin)) == nullptr)
-                return kFailed;
+                return kHmiParserFailed;
             ++local.inputBinCount;
         }
         if ((step = GetAttributeValueByXPath(document, "/medium/availableinputbinid/@default",
                                              text)) != 0)
             return step;
         if ((local.defaultInputBinId = newTextCopy(text)) == nullptr)
-            return kFailed;
+            return kHmiParserFailed;
 
         if ((step = GetElementValueByXPath(document, "/medium/availableprintcolormode", text)) != 0)
             return step;
@@ -963,13 +967,13 @@ unsigned int CHmiParser::writeLevel(void* parent, const char* entryName,
             found = templates.find(kHmiAll);
         if (found == templates.end()) {
             releaseClones();
-            return kNotFound;
+            return kHmiParserNotFound;
         }
         unsigned int cloneStatus = 0;
         void* clone = m_wrapper->XdCloneElement(found->second, 1, &cloneStatus);
         if (clone == nullptr || cloneStatus != 0) {
             releaseClones();
-            return cloneStatus != 0 ? cloneStatus : kFailed;
+            return cloneStatus != 0 ? cloneStatus : kHmiParserFailed;
         }
         clones.push_back(clone);
         std::string names;
@@ -991,7 +995,8 @@ unsigned int CHmiParser::writeLevel(void* parent, const char* entryName,
         void* appended = m_wrapper->XdAppendChild(parent, clone, &appendStatus);
         if (appended != nullptr)
             m_wrapper->XdDeleteNode(appended);
-        status = appended != nullptr ? appendStatus : (appendStatus != 0 ? appendStatus : kFailed);
+        status = appended != nullptr ? appendStatus
+                                     : (appendStatus != 0 ? appendStatus : kHmiParserFailed);
     }
     releaseClones();
     return status;
@@ -1006,7 +1011,7 @@ unsigned int setAvailable(const CMediaFileParser& parser, void* clone, const cha
     std::string names;
     vocabulary.ConvertIntToString(bits, &names);
     const unsigned int status = parser.SetElementValueInElementByXPath(clone, name, names, 0);
-    return status == kNotFound ? 0 : status;
+    return status == kHmiParserNotFound ? 0 : status;
 }
 
 } // namespace
@@ -1034,7 +1039,7 @@ unsigned int CHmiParser::WritePrintQuality(void* element, const printQuality* en
                 target = nodes.nodes[j];
         }
         if (target == nullptr)
-            return kNotFound;
+            return kHmiParserNotFound;
         std::string names;
         resolutions.ConvertIntToString(entries[i].availableResolutions, &names);
         status = SetElementValueInElementByXPath(target, "availableresolution", names, 0);
@@ -1110,37 +1115,38 @@ unsigned int CHmiParser::WritePrintColorMode(void* medium, const printColorMode*
 
 unsigned int CHmiParser::WriteDataToFile(const char* path, const hmiData* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
-        return kBadArgument;
-    logging(kUnit, __LINE__, kLogInfo, 0, "WriteHmiFile sequence start success");
+        return kHmiParserBadArgument;
+    logging(kHmiParserUnit, __LINE__, kLogInfo, 0, "WriteHmiFile sequence start success");
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        return kFailed;
+        logging(kHmiParserUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
+        return kHmiParserFailed;
     }
     auto run = [&]() -> unsigned int {
         CNodeList media(*this);
         if (GetNodes(document, "/medium", media.nodes, media.count) != 0 || media.count != 1) {
-            logging(kUnit, __LINE__, kLogError, kMalformed, "fail SelectNodes get count %s",
-                    "/medium");
+            logging(kHmiParserUnit, __LINE__, kLogError, kMalformed,
+                    "fail SelectNodes get count %s", "/medium");
             return kMalformed;
         }
         auto setValue = [&](const char* xpath, const std::string& value) {
             const unsigned int set = SetElementValueByXPath(document, xpath, value.c_str(), 0);
             if (stops(set)) {
-                logging(kUnit, __LINE__, kLogError, set, "fail SetElementValueByXPath %s", xpath);
+                logging(kHmiParserUnit, __LINE__, kLogError, set, "fail SetElementValueByXPath %s",
+                        xpath);
                 return false;
             }
             return true;
         };
         char category[16];
         if (snprintfMac(category, sizeof category, "%02u", unsigned{data->mediumCategory}) < 0)
-            return kFailed;
+            return kHmiParserFailed;
         std::string bins;
         if (!ConnectStrings(data->inputBinIds, data->inputBinCount, &bins)) {
-            logging(kUnit, __LINE__, kLogError, kFailed, "fail parse %s",
+            logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserFailed, "fail parse %s",
                     "/medium/availableinputbinid");
-            return kFailed;
+            return kHmiParserFailed;
         }
         std::string modes;
         CPrintColorModeParam().ConvertIntToString(data->availableColorModes, &modes);
@@ -1148,24 +1154,25 @@ unsigned int CHmiParser::WriteDataToFile(const char* path, const hmiData* data) 
                       data->formatVersion != nullptr ? data->formatVersion : "") ||
             !setValue("/medium/medium_category", category) ||
             !setValue("/medium/availableinputbinid", bins))
-            return kFailed;
+            return kHmiParserFailed;
         const char* defaultBin = data->defaultInputBinId != nullptr ? data->defaultInputBinId : "";
         const unsigned int set =
             SetAttributeValueByXPath(document, "/medium/availableinputbinid/@default", defaultBin);
         if (stops(set)) {
-            logging(kUnit, __LINE__, kLogError, set, "fail SetAttributeValueByXPath %s - %s",
-                    "/medium/availableinputbinid/@default", defaultBin);
-            return kFailed;
+            logging(kHmiParserUnit, __LINE__, kLogError, set,
+                    "fail SetAttributeValueByXPath %s - %s", "/medium/availableinputbinid/@default",
+                    defaultBin);
+            return kHmiParserFailed;
         }
         if (!setValue("/medium/availableprintcolormode", modes))
-            return kFailed;
+            return kHmiParserFailed;
         if (WritePrintColorMode(media.nodes[0], data->colorModes, data->colorModeCount) != 0)
-            return kFailed;
-        return m_wrapper->XdSave(document, path) == 0 ? 0 : kFailed;
+            return kHmiParserFailed;
+        return m_wrapper->XdSave(document, path) == 0 ? 0 : kHmiParserFailed;
     };
     status = run();
     m_wrapper->XdDeleteDoc(document);
-    logging(kUnit, __LINE__, kLogInfo, status, "WriteHmiFile end (result = %lu)",
+    logging(kHmiParserUnit, __LINE__, kLogInfo, status, "WriteHmiFile end (result = %lu)",
             static_cast<unsigned long>(status));
     return status;
 }
@@ -1189,21 +1196,22 @@ unsigned int CHmiParser::GetTargetElement(const void* element, const char* listN
     for (const std::string& member : members)
         listed = listed || ::strcasecmp(member.c_str(), wanted) == 0;
     if (!listed) {
-        logging(kUnit, __LINE__, kLogError, kNotFound, "pType[%s] is not available.", wanted);
-        return kNotFound;
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserNotFound,
+                "pType[%s] is not available.", wanted);
+        return kHmiParserNotFound;
     }
     // The wanted names come from the vocabularies, never from the file.
     auto selectTyped = [&](const char* type, CNodeList& nodes) {
         char xpath[256];
         if (snprintfMac(xpath, sizeof xpath, "%s[@%s = \"%s\"]", entryName, "type", type) < 0)
-            return kFailed;
+            return kHmiParserFailed;
         return GetNodesInElement(element, xpath, nodes.nodes, nodes.count);
     };
     CNodeList nodes(*this);
     if (selectTyped(wanted, nodes) != 0 && selectTyped("all", nodes) != 0)
-        return kFailed;
+        return kHmiParserFailed;
     if (nodes.count != 1)
-        return kFailed;
+        return kHmiParserFailed;
     *found = nodes.nodes[0];
     nodes.nodes[0] = nullptr; // handed to the caller
     return 0;
@@ -1213,8 +1221,8 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
                                                 uint16_t borderless, uint16_t purpose,
                                                 uint16_t* quality) const {
     if (path == nullptr || quality == nullptr || m_wrapper == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kBadArgument, "parameter error");
-        return kBadArgument;
+        logging(kHmiParserUnit, __LINE__, kLogError, kHmiParserBadArgument, "parameter error");
+        return kHmiParserBadArgument;
     }
     std::string colorName;
     std::string borderlessName;
@@ -1223,7 +1231,8 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
     CBorderlessPrintParam().ConvertIntToString(borderless, &borderlessName);
     CPrintPurposeParam().ConvertIntToString(purpose, &purposeName);
     if (::access(path, R_OK) != 0) {
-        logging(kUnit, __LINE__, kLogError, kNotReadable, "Failed to access read. (%s)", path);
+        logging(kHmiParserUnit, __LINE__, kLogError, kNotReadable, "Failed to access read. (%s)",
+                path);
         return kNotReadable;
     }
     unsigned int status = 0;
@@ -1236,7 +1245,7 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
     void* border = nullptr;
     void* target = nullptr;
     if (root == nullptr || status != 0)
-        status = status != 0 ? status : kFailed;
+        status = status != 0 ? status : kHmiParserFailed;
     if (status == 0)
         status = GetTargetElement(root, "availableprintcolormode", colorName.c_str(),
                                   "printcolormode", &mode);
@@ -1252,9 +1261,9 @@ unsigned int CHmiParser::GetDefaultPrintQuality(const char* path, uint16_t color
                                                    defaultQuality);
     unsigned int result = 0;
     if (status != 0) {
-        result = status == kNotFound ? kNotAvailable : kFailed;
+        result = status == kHmiParserNotFound ? kNotAvailable : kHmiParserFailed;
     } else if (defaultQuality.empty()) {
-        logging(kUnit, __LINE__, kLogError, kEmptyDefault,
+        logging(kHmiParserUnit, __LINE__, kLogError, kEmptyDefault,
                 "Value is empty. element[%s] attribute[%s]", "availableprintquality_rgb",
                 "default");
         result = kEmptyDefault;

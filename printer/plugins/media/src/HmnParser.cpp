@@ -14,10 +14,10 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CHmnParser";
-constexpr unsigned int kFailed = 1;
-constexpr unsigned int kNullArgument = 2;
-constexpr unsigned int kNotFound = 4;
+constexpr char kHmnParserUnit[] = "CHmnParser";
+constexpr unsigned int kHmnParserFailed = 1;
+constexpr unsigned int kHmnParserNullArgument = 2;
+constexpr unsigned int kHmnParserNotFound = 4;
 constexpr size_t kShortNameLimit = 80;
 
 struct Language {
@@ -131,11 +131,11 @@ bool CHmnParser::SetMediaName(const char* name, const char* code, hmnData* data)
 unsigned int CHmnParser::SetMediaNames(void* const* elements, unsigned long count,
                                        hmnData* data) const {
     if (elements == nullptr || data == nullptr)
-        return kNullArgument;
+        return kHmnParserNullArgument;
     for (unsigned long i = 0; i < count; ++i) {
         std::string code;
         unsigned int status = GetAttributeValue(elements[i], "language", code);
-        if (status == kNotFound)
+        if (status == kHmnParserNotFound)
             continue; // an item without a language is skipped
         if (status != 0)
             return status;
@@ -145,18 +145,18 @@ unsigned int CHmnParser::SetMediaNames(void* const* elements, unsigned long coun
         const bool stored = SetMediaName(name, code.c_str(), data);
         delete[] name;
         if (!stored)
-            return kFailed;
+            return kHmnParserFailed;
     }
     return 0;
 }
 
 unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
-        return kNullArgument;
+        return kHmnParserNullArgument;
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        return kFailed;
+        return kHmnParserFailed;
     }
     hmnData local{};
     auto run = [&]() -> unsigned int {
@@ -165,18 +165,18 @@ unsigned int CHmnParser::GetDataFromFile(const char* path, hmnData* data) const 
         if (step == 0) {
             local.formatVersion = newTextCopy(version);
             if (local.formatVersion == nullptr)
-                return kFailed;
-        } else if (step != kNotFound) {
+                return kHmnParserFailed;
+        } else if (step != kHmnParserNotFound) {
             return step;
         }
         CNodeList items(*this);
         if ((step = GetNodes(document, "//medianame_item", items.nodes, items.count)) != 0)
-            return step == kNotFound ? kFailed : step;
+            return step == kHmnParserNotFound ? kHmnParserFailed : step;
         if ((step = SetMediaNames(items.nodes, items.count, &local)) != 0)
             return step;
         CNodeList shorts(*this);
         step = GetNodes(document, "//medianame_item_short", shorts.nodes, shorts.count);
-        if (step == kNotFound)
+        if (step == kHmnParserNotFound)
             return 0;
         if (step != 0)
             return step;
@@ -198,53 +198,53 @@ unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVer
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        return status != 0 ? status : kFailed;
+        return status != 0 ? status : kHmnParserFailed;
     }
     auto run = [&]() -> unsigned int {
         std::string version;
         unsigned int step = GetElementValueByXPath(document, "//format_version", version);
-        if (step != 0 && step != kNotFound)
+        if (step != 0 && step != kHmnParserNotFound)
             return step;
         formatVersion = arrayNewVersion ? newTextCopy(version) : mallocCopy(version);
         if (formatVersion == nullptr)
-            return kFailed;
+            return kHmnParserFailed;
         CNodeList shorts(*this);
         step = GetNodes(document, "//medianame_item_short", shorts.nodes, shorts.count);
-        if (step != 0 && step != kNotFound)
+        if (step != 0 && step != kHmnParserNotFound)
             return step;
         CNodeList items(*this);
         step = GetNodes(document, "//medianame_item", items.nodes, items.count);
-        if (step == kNotFound)
+        if (step == kHmnParserNotFound)
             return 0;
         if (step != 0)
             return step;
         for (unsigned long i = 0; i < items.count; ++i) {
             std::string code;
             step = GetAttributeValue(items.nodes[i], "language", code);
-            if (step == kNotFound)
+            if (step == kHmnParserNotFound)
                 code.clear();
             else if (step != 0)
                 return step;
             if (code.size() >= kMediaNameLanguageSize)
-                return kFailed;
+                return kHmnParserFailed;
             char* name = nullptr;
-            step = shorts.count == 0 ? kNotFound
+            step = shorts.count == 0 ? kHmnParserNotFound
                                      : GetElementValueInElements(shorts.nodes, shorts.count,
                                                                  "language", code.c_str(), &name);
-            if (step == kNotFound)
+            if (step == kHmnParserNotFound)
                 step = m_wrapper->GetElementValueString(items.nodes[i], &name);
             if (step != 0)
                 return step;
             char* copy = mallocCopy(name != nullptr ? name : "");
             delete[] name;
             if (copy == nullptr)
-                return kFailed;
+                return kHmnParserFailed;
             sMediaNameItem item{};
             std::memcpy(item.language, code.c_str(), code.size() + 1);
             item.name = copy;
             if (!fill(item, items.count)) {
                 std::free(copy);
-                return kFailed;
+                return kHmnParserFailed;
             }
         }
         return 0;
@@ -256,7 +256,7 @@ unsigned int CHmnParser::readItems(const char* path, Fill fill, char*& formatVer
 
 unsigned int CHmnParser::ReadFile(const char* path, sMediaNames* names) const {
     if (path == nullptr || names == nullptr || m_wrapper == nullptr)
-        return kNullArgument;
+        return kHmnParserNullArgument;
     sMediaNames local{};
     // Returns false only for memory; stops taking items once 'full'.
     auto fill = [&local](const sMediaNameItem& item, unsigned long total) {
@@ -281,10 +281,10 @@ unsigned int CHmnParser::ReadFile(const char* path, sMediaNames* names) const {
 
 unsigned int CHmnParser::GetDataFromFile2(const char* path, hmnData2* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
-        return kNullArgument;
+        return kHmnParserNullArgument;
     auto* local = new (std::nothrow) hmnData2();
     if (local == nullptr)
-        return kFailed;
+        return kHmnParserFailed;
     auto fill = [local](const sMediaNameItem& item, unsigned long) {
         if (local->count >= kHmnData2Capacity) {
             std::free(item.name); // past the 32nd item: not kept
@@ -307,27 +307,27 @@ unsigned int CHmnParser::GetDataFromFile2(const char* path, hmnData2* data) cons
 unsigned int CHmnParser::WriteDataToFile(const char* path, const hmnData* data,
                                          uint32_t* languages) const {
     if (path == nullptr || data == nullptr || languages == nullptr || m_wrapper == nullptr)
-        return kNullArgument;
-    logging(kUnit, __LINE__, kLogInfo, 0, "WriteHmnFile sequence start success");
+        return kHmnParserNullArgument;
+    logging(kHmnParserUnit, __LINE__, kLogInfo, 0, "WriteHmnFile sequence start success");
     const uint32_t wanted = *languages;
     *languages = 0;
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        return status != 0 ? status : kFailed;
+        logging(kHmnParserUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
+        return status != 0 ? status : kHmnParserFailed;
     }
     void* root = m_wrapper->XdGetDocumentElement(document, &status);
     if (root == nullptr || status != 0) {
-        logging(kUnit, __LINE__, kLogError, status, "fail xmlparser GetDocumentElement");
+        logging(kHmnParserUnit, __LINE__, kLogError, status, "fail xmlparser GetDocumentElement");
         m_wrapper->XdDeleteDoc(document);
-        return status != 0 ? status : kFailed;
+        return status != 0 ? status : kHmnParserFailed;
     }
     uint32_t written = 0;
     {
         CNodeList items(*this);
         status = GetNodesInElement(root, "medianame_item", items.nodes, items.count);
-        if (status == kNotFound)
+        if (status == kHmnParserNotFound)
             status = 0;
         for (unsigned long i = 0; status == 0 && i < items.count; ++i) {
             std::string code;
@@ -341,7 +341,8 @@ unsigned int CHmnParser::WriteDataToFile(const char* path, const hmnData* data,
             if (status == 0)
                 status = m_wrapper->XdSetElementValue(items.nodes[i], name, 1);
             if (status != 0) {
-                logging(kUnit, __LINE__, kLogError, status, "fail xmlparser SetElementValue");
+                logging(kHmnParserUnit, __LINE__, kLogError, status,
+                        "fail xmlparser SetElementValue");
                 break;
             }
             // A short name inside the rewritten item would hide the new name.
@@ -355,14 +356,14 @@ unsigned int CHmnParser::WriteDataToFile(const char* path, const hmnData* data,
     }
     const unsigned int saved = m_wrapper->XdSave(document, path);
     if (saved != 0)
-        logging(kUnit, __LINE__, kLogError, saved, "fail xmlparser Save");
+        logging(kHmnParserUnit, __LINE__, kLogError, saved, "fail xmlparser Save");
     else if (status == 0)
         *languages = written;
     if (status == 0)
         status = saved;
     m_wrapper->XdDeleteNode(root);
     m_wrapper->XdDeleteDoc(document);
-    logging(kUnit, __LINE__, kLogInfo, status, "WriteHmnFile end (result = %lu)",
+    logging(kHmnParserUnit, __LINE__, kLogInfo, status, "WriteHmnFile end (result = %lu)",
             static_cast<unsigned long>(status));
     return status;
 }
@@ -385,7 +386,7 @@ unsigned int findByLanguage(const CMediaFileParser& parser, void* document, cons
             return 0;
         }
     }
-    return kNotFound;
+    return kHmnParserNotFound;
 }
 
 } // namespace
@@ -393,19 +394,19 @@ unsigned int findByLanguage(const CMediaFileParser& parser, void* document, cons
 unsigned int CHmnParser::modifyShortName(void* document, CXmlpxdWrapper* wrapper, const char* code,
                                          const char* name, size_t limit) const {
     if (document == nullptr || wrapper == nullptr || code == nullptr || name == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kFailed, "invalid parameter.");
-        return kFailed;
+        logging(kHmnParserUnit, __LINE__, kLogError, kHmnParserFailed, "invalid parameter.");
+        return kHmnParserFailed;
     }
     const CMediaFileParser parser(wrapper);
     CNodeList list(parser);
     void* element = nullptr;
     unsigned int status =
         findByLanguage(parser, document, "//medianame_item_short", code, list, &element);
-    if (status == kNotFound)
+    if (status == kHmnParserNotFound)
         return 0;
     if (status != 0) {
-        logging(kUnit, __LINE__, kLogError, status, "failed to get short name element. xpath[%s]",
-                "//medianame_item_short");
+        logging(kHmnParserUnit, __LINE__, kLogError, status,
+                "failed to get short name element. xpath[%s]", "//medianame_item_short");
         return status;
     }
     std::string shortName(name);
@@ -416,11 +417,11 @@ unsigned int CHmnParser::modifyShortName(void* document, CXmlpxdWrapper* wrapper
         shortName.resize(end);
     }
     if ((status = wrapper->XdSetElementValue(element, "", 0)) != 0) {
-        logging(kUnit, __LINE__, kLogError, status, "failed to clear media name short.");
+        logging(kHmnParserUnit, __LINE__, kLogError, status, "failed to clear media name short.");
         return status;
     }
     if ((status = wrapper->XdSetElementValue(element, shortName.c_str(), 1)) != 0)
-        logging(kUnit, __LINE__, kLogError, status,
+        logging(kHmnParserUnit, __LINE__, kLogError, status,
                 "failed to set modified name to media name short.");
     return status;
 }
@@ -428,14 +429,14 @@ unsigned int CHmnParser::modifyShortName(void* document, CXmlpxdWrapper* wrapper
 unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* names) const {
     if (path == nullptr || names == nullptr || m_wrapper == nullptr ||
         (names->items == nullptr && names->count > 0)) {
-        logging(kUnit, __LINE__, kLogError, kNullArgument, "invalid param.");
-        return kNullArgument;
+        logging(kHmnParserUnit, __LINE__, kLogError, kHmnParserNullArgument, "invalid param.");
+        return kHmnParserNullArgument;
     }
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        return status != 0 ? status : kFailed;
+        logging(kHmnParserUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
+        return status != 0 ? status : kHmnParserFailed;
     }
     for (uint64_t i = 0; status == 0 && i < names->count; ++i) {
         const sMediaNameItem& item = names->items[i];
@@ -446,16 +447,17 @@ unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* n
         void* element = nullptr;
         status = findByLanguage(*this, document, "//medianame_item", code, list, &element);
         if (status != 0) {
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmnParserUnit, __LINE__, kLogError, status,
                     "failed to get medianame_item element. xpath[%s]", code);
             break;
         }
         if ((status = m_wrapper->XdSetElementValue(element, "", 0)) != 0) {
-            logging(kUnit, __LINE__, kLogError, status, "failed to clear media name element.");
+            logging(kHmnParserUnit, __LINE__, kLogError, status,
+                    "failed to clear media name element.");
             break;
         }
         if ((status = m_wrapper->XdSetElementValue(element, name, 1)) != 0) {
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmnParserUnit, __LINE__, kLogError, status,
                     "failed to set modified name to media name element.");
             break;
         }
@@ -464,7 +466,7 @@ unsigned int CHmnParser::ModifyMediaNames(const char* path, const sMediaNames* n
     if (status == 0) {
         status = m_wrapper->XdSave(document, path);
         if (status != 0)
-            logging(kUnit, __LINE__, kLogError, status,
+            logging(kHmnParserUnit, __LINE__, kLogError, status,
                     "failed to save modified HMN data to file. filePath[%s]", path);
     }
     m_wrapper->XdDeleteDoc(document);

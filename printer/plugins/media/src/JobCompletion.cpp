@@ -15,7 +15,7 @@ namespace media {
 
 namespace {
 std::atomic<PollSleeper> g_sleeper{nullptr};
-constexpr char kUnit[] = "JobCompletion";
+constexpr char kJobCompletionUnit[] = "JobCompletion";
 } // namespace
 
 void setPollSleeper(PollSleeper sleeper) {
@@ -67,7 +67,8 @@ uint32_t CJobCompletion::GetJobCompletionStatus(uint32_t* status) {
     std::string text;
     if (const uint32_t result = filter.get(jobDescription_.c_str(), &text); result != 0)
         return result;
-    logging(kUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status", text.c_str());
+    logging(kJobCompletionUnit, __LINE__, kLogDebug, 0, "%s = %s", "ravo:jobcompletion_status",
+            text.c_str());
     static const struct {
         const char* text;
         uint32_t status;

@@ -9,7 +9,7 @@
 namespace media {
 
 namespace {
-constexpr char kUnit[] = "MediaExchange";
+constexpr char kMediaExchangeUnit[] = "MediaExchange";
 }
 
 ParamList customMediaPair(const char* mediaId) {
@@ -20,7 +20,7 @@ uint32_t exchange(const _tagPipsConfig* config, uint32_t operation, const ParamL
                   CResponseFilter* filter) {
     std::unique_ptr<CSequence> sequence(CSequenceGenerator::generate(operation, nullptr, false));
     if (!sequence) {
-        logging(kUnit, __LINE__, kLogError, 1, "fail generate sequence");
+        logging(kMediaExchangeUnit, __LINE__, kLogError, 1, "fail generate sequence");
         return 1;
     }
     const uint32_t step = operation == RAVOOP_GET_CAPABILITY || operation == RAVOOP_GET_STATUS
@@ -32,13 +32,13 @@ uint32_t exchange(const _tagPipsConfig* config, uint32_t operation, const ParamL
             std::string all;
             for (const auto& [n, v] : params)
                 all += (all.empty() ? "" : ", ") + n + " = " + v;
-            logging(kUnit, __LINE__, kLogError, 1, "fail addParam (%s)", all.c_str());
+            logging(kMediaExchangeUnit, __LINE__, kLogError, 1, "fail addParam (%s)", all.c_str());
             return 1;
         }
     }
     const uint32_t result = sequence->startAll(&request, config, filter);
     if (result != 0)
-        logging(kUnit, __LINE__, kLogError, result, "fail sequence start");
+        logging(kMediaExchangeUnit, __LINE__, kLogError, result, "fail sequence start");
     return result;
 }
 

@@ -16,10 +16,10 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "pipsMedia";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMediaFileExportsUnit[] = "pipsMedia";
+#define LOG(level, code, ...) logging(kMediaFileExportsUnit, __LINE__, level, code, __VA_ARGS__)
 
-uint32_t parameterError() {
+uint32_t mediaFileExportsParameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
@@ -65,7 +65,7 @@ uint32_t readNewRecord(const char* path, Record** out,
                        void (*release)(Record*), bool keepsEmptyItem, const char* allocationFailure,
                        const char* parseFailure) {
     if (path == nullptr || out == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -97,7 +97,7 @@ extern "C" {
 
 uint32_t ReadPopHeaderFile(const char* path, popHeader** out) {
     if (path == nullptr || out == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -120,7 +120,7 @@ uint32_t ReadPopHeaderFile(const char* path, popHeader** out) {
 
 uint32_t ReleasePopHeaderData(popHeader* data) {
     if (data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     if (!agree(data->paperCount, data->papers)) {
         LOG(kLogError, 8, "paper count and paper list disagree");
         return 8;
@@ -132,7 +132,7 @@ uint32_t ReleasePopHeaderData(popHeader* data) {
 
 uint32_t WritePopHeaderFile(const char* path, const popHeader* data) {
     if (path == nullptr || data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -146,7 +146,7 @@ uint32_t ReadHmiFile(const char* path, hmiData** out) {
 
 uint32_t ReleaseHmiData(hmiData* data) {
     if (data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     // The whole tree is checked before anything is freed, so a record that
     // is refused stays whole.
     if (!hmiTreeAgrees(data)) {
@@ -160,7 +160,7 @@ uint32_t ReleaseHmiData(hmiData* data) {
 
 uint32_t WriteHmiFile(const char* path, const hmiData* data) {
     if (path == nullptr || data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -169,7 +169,7 @@ uint32_t WriteHmiFile(const char* path, const hmiData* data) {
 
 uint32_t ReadHmiFileEx(const char* path, _tagHMI_DATA_EX** out) {
     if (path == nullptr || out == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -198,7 +198,7 @@ uint32_t ReleaseHmiDataEx(_tagHMI_DATA_EX* data) {
 
 uint32_t ConvertHmiMediumCategory(const char* text, uint8_t* out) {
     if (text == nullptr || out == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     if (!CHmiParser::ConvertMediumCategory(text, out)) {
         LOG(kLogError, 1, "CHmiParser::ConvertMediumCategory() failed. [%s]", text);
         return 1;
@@ -212,7 +212,7 @@ uint32_t ReadDefaultPrintQuality(const char* path, uint32_t colorMode, uint32_t 
     if (!initialized(xmlpxd))
         return 1;
     if (quality == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     uint16_t value = 0;
     const uint32_t result = CHmiParser(&xmlpxd).GetDefaultPrintQuality(
         path, static_cast<uint16_t>(colorMode), static_cast<uint16_t>(borderless),
@@ -229,7 +229,7 @@ uint32_t ReadHmnFile(const char* path, hmnData** out) {
 
 uint32_t ReleaseHmnData(hmnData* data) {
     if (data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     ReleaseHmnDataContents(data);
     delete data;
     return 0;
@@ -237,7 +237,7 @@ uint32_t ReleaseHmnData(hmnData* data) {
 
 uint32_t WriteHmnFile(const char* path, const hmnData* data, uint32_t* languages) {
     if (path == nullptr || data == nullptr || languages == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd))
         return 1;
@@ -255,7 +255,7 @@ uint32_t ReadHmnFile2(const char* path, hmnData2** out) {
 
 uint32_t ReleaseHmnData2(hmnData2* data) {
     if (data == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     ReleaseHmnData2Contents(data);
     delete data;
     return 0;
@@ -294,7 +294,7 @@ void pmdReleaseMediaNames(sMediaNames* names) {
 
 uint32_t pmdModifyMediaNames(const char* path, const sMediaNames* names) {
     if (path == nullptr || names == nullptr)
-        return parameterError();
+        return mediaFileExportsParameterError();
     CXmlpxdWrapper xmlpxd;
     if (!initialized(xmlpxd, "failed to initiallize xmlpxd-wrapper."))
         return 1;
@@ -307,3 +307,6 @@ uint32_t pmdModifyMediaNames(const char* path, const sMediaNames* names) {
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

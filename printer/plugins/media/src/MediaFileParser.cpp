@@ -10,9 +10,9 @@ namespace media {
 
 namespace {
 
-constexpr unsigned int kMemory = 1;
-constexpr unsigned int kNullArgument = 2;
-constexpr unsigned int kNotFound = 4;
+constexpr unsigned int kMediaFileParserMemory = 1;
+constexpr unsigned int kMediaFileParserNullArgument = 2;
+constexpr unsigned int kMediaFileParserNotFound = 4;
 
 // A text of the wrapper's readers, freed at the end of a scope.
 struct OwnedText {
@@ -27,7 +27,7 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
     nodes = nullptr;
     count = 0;
     if (m_wrapper == nullptr || node == nullptr || xpath == nullptr)
-        return kNullArgument;
+        return kMediaFileParserNullArgument;
     unsigned long total = 0;
     const unsigned int first =
         inElement ? m_wrapper->SelectNodesInElement(node, xpath, nullptr, 0, &total)
@@ -35,10 +35,10 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
     if (first != 0)
         return first;
     if (total == 0)
-        return kNotFound;
+        return kMediaFileParserNotFound;
     void** array = new (std::nothrow) void*[total]();
     if (array == nullptr)
-        return kMemory;
+        return kMediaFileParserMemory;
     unsigned long filled = 0;
     const unsigned int second =
         inElement ? m_wrapper->SelectNodesInElement(node, xpath, array, total, &filled)
@@ -50,7 +50,7 @@ unsigned int CMediaFileParser::select(const void* node, const char* xpath, bool 
             if (array[i] != nullptr)
                 m_wrapper->XdDeleteNode(array[i]);
         delete[] array;
-        return second != 0 ? second : kMemory;
+        return second != 0 ? second : kMediaFileParserMemory;
     }
     nodes = array;
     count = filled;
@@ -134,15 +134,15 @@ unsigned int CMediaFileParser::GetAttributeValueInElementByXPath(const void* ele
 unsigned int CMediaFileParser::GetAttributeValue(const void* element, const char* name,
                                                  std::string& value) const {
     if (m_wrapper == nullptr || element == nullptr || name == nullptr)
-        return kNullArgument;
+        return kMediaFileParserNullArgument;
     void** attributes = nullptr;
     unsigned long count = 0;
     if (const unsigned int status = m_wrapper->GetAttributesNode(element, &attributes, &count);
         status != 0)
         return status;
     if (count == 0)
-        return kNotFound;
-    unsigned int result = kNotFound;
+        return kMediaFileParserNotFound;
+    unsigned int result = kMediaFileParserNotFound;
     for (unsigned long i = 0; i < count; ++i) {
         OwnedText attributeName;
         const unsigned int status =
@@ -166,7 +166,7 @@ unsigned int CMediaFileParser::GetAttributeValue(const void* element, const char
 unsigned int CMediaFileParser::setEach(const void* node, const char* xpath, bool inElement,
                                        const char* value, int flag, bool attribute) const {
     if (value == nullptr)
-        return kNullArgument;
+        return kMediaFileParserNullArgument;
     CNodeList list(*this);
     if (const unsigned int status = select(node, xpath, inElement, list.nodes, list.count);
         status != 0)
@@ -203,7 +203,7 @@ unsigned int CMediaFileParser::SetAttributeValueInElementByXPath(const void* ele
 
 unsigned int CMediaFileParser::RemoveAllChildElements(void* element) const {
     if (m_wrapper == nullptr || element == nullptr)
-        return kNullArgument;
+        return kMediaFileParserNullArgument;
     CNodeList children(*this);
     if (const unsigned int status =
             m_wrapper->GetAllChildElementsNode(element, &children.nodes, &children.count);
@@ -221,7 +221,7 @@ unsigned int CMediaFileParser::GetElementValueInElements(void* const* elements, 
                                                          char** value) const {
     if (m_wrapper == nullptr || elements == nullptr || attributeName == nullptr ||
         attributeValue == nullptr || value == nullptr)
-        return kNullArgument;
+        return kMediaFileParserNullArgument;
     *value = nullptr;
     for (unsigned long i = 0; i < count; ++i) {
         std::string text;
@@ -230,7 +230,7 @@ unsigned int CMediaFileParser::GetElementValueInElements(void* const* elements, 
         if (::strcasecmp(text.c_str(), attributeValue) == 0)
             return m_wrapper->GetElementValueString(elements[i], value);
     }
-    return kNotFound;
+    return kMediaFileParserNotFound;
 }
 
 } // namespace media

@@ -15,8 +15,8 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "MediaFilter";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMediaFiltersUnit[] = "MediaFilter";
+#define LOG(level, code, ...) logging(kMediaFiltersUnit, __LINE__, level, code, __VA_ARGS__)
 
 // A zero-filled array-new copy of a text; null when memory runs out.
 char* newText(const char* text) {
@@ -404,3 +404,6 @@ uint32_t CMediaOperationFormatFilter::get(_tagOPERATION_FORMAT_CAP** records, ui
 }
 
 } // namespace media
+
+// The next source of a unity compile defines its own.
+#undef LOG

@@ -29,8 +29,8 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
-constexpr char kUnit[] = "pipsMedia";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMediaQualityUnit[] = "pipsMedia";
+#define LOG(level, code, ...) logging(kMediaQualityUnit, __LINE__, level, code, __VA_ARGS__)
 
 constexpr size_t kBlock = 512;
 constexpr size_t kPathMax = 1024;
@@ -167,7 +167,7 @@ uint32_t ConvertPrefixToMiniPopInfo(const char* prefix, miniPOPInfo* info) {
 
 namespace {
 
-uint32_t parameterError() {
+uint32_t mediaQualityParameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
@@ -218,7 +218,7 @@ extern "C" {
 uint32_t ReceiveMediaQualityParamFiles(const _tagPipsConfig* config, const char* folder,
                                        MINIPOP_INFO_EX** list, uint32_t* count) {
     if (config == nullptr || folder == nullptr || (list != nullptr && count == nullptr))
-        return parameterError();
+        return mediaQualityParameterError();
     CMediaApplicationDataFilter filter;
     if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA,
                                          {{"ravo:format", "media_block_header_all"}}, &filter);
@@ -310,7 +310,7 @@ void ReleaseMiniPopInfoEx(MINIPOP_INFO_EX* list, uint32_t count) {
 uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* mediaId,
                                             uint32_t fileType, char* buffer, uint32_t* size) {
     if (folder == nullptr || mediaId == nullptr || buffer == nullptr || size == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     std::string path = folder;
     if (path.size() + 1 > kPathMax) {
         LOG(kLogError, 1, "fail file path copy");
@@ -371,7 +371,7 @@ uint32_t SearchFileInMediaQualityParamFiles(const char* folder, const char* medi
 
 uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out) {
     if (path == nullptr || out == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     std::string type;
     if (tarlib::getMinipopType(path, &type) != 0) {
         LOG(kLogError, 1, "fail get miniPopPrefix");
@@ -394,7 +394,7 @@ uint32_t ReadMiniPOPInfo(const char* path, miniPOPInfo** out) {
 
 uint32_t ReleaseMiniPopInfo(miniPOPInfo* info) {
     if (info == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     delete[] info->prefix;
     std::free(info);
     return 0;
@@ -402,7 +402,7 @@ uint32_t ReleaseMiniPopInfo(miniPOPInfo* info) {
 
 uint32_t SpreadMiniPOP(const char* path, const char* folder) {
     if (path == nullptr || folder == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     if (tarlib::expandTarFile(path, folder, 0, nullptr) != 0) {
         LOG(kLogError, 3006, "fail expand tar file");
         return 3006;
@@ -412,7 +412,7 @@ uint32_t SpreadMiniPOP(const char* path, const char* folder) {
 
 uint32_t ArchiveMiniPOP(const char* folder, const char* path, const char* mediaType) {
     if (folder == nullptr || path == nullptr || mediaType == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     uint32_t error = 0;
     const std::vector<std::string> paths = contentsOfDirectory(folder, &error);
     if (error != 0)
@@ -426,7 +426,7 @@ uint32_t ArchiveMiniPOP(const char* folder, const char* path, const char* mediaT
 
 uint32_t SortFileOrderOnMiniPOP(const char* source, const char* target, uint32_t version) {
     if (source == nullptr || target == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     if (version != 1) {
         LOG(kLogError, 6, "fail mismatch ravoCmdTarVersion");
         return 6;
@@ -441,7 +441,7 @@ uint32_t SortFileOrderOnMiniPOP(const char* source, const char* target, uint32_t
 
 uint32_t ReadArchivedPaths(const char* path, ARCHIVED_PATH** list, uint32_t* count) {
     if (path == nullptr || list == nullptr || count == nullptr)
-        return parameterError();
+        return mediaQualityParameterError();
     std::vector<std::string> names;
     if (const uint32_t result = tarlib::getArchivedPathList(path, &names); result != 0) {
         LOG(kLogError, result, "fail getArchivedPathList (tarFilePath = %s, ret = %u", path,
@@ -486,3 +486,6 @@ void ReleaseArchivedPaths(ARCHIVED_PATH* list, uint32_t count) {
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

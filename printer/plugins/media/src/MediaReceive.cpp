@@ -20,8 +20,8 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "pipsMedia";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMediaReceiveUnit[] = "pipsMedia";
+#define LOG(level, code, ...) logging(kMediaReceiveUnit, __LINE__, level, code, __VA_ARGS__)
 
 struct FreeDeleter {
     void operator()(uint8_t* p) const { std::free(p); }
@@ -63,7 +63,7 @@ template <typename... T> bool missing(const void* a, T... rest) {
     return a == nullptr || missing(rest...);
 }
 
-uint32_t parameterError() {
+uint32_t mediaReceiveParameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
@@ -81,7 +81,7 @@ extern "C" {
 uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const char* mediaId,
                         uint32_t index) {
     if (missing(config, path, mediaId))
-        return parameterError();
+        return mediaReceiveParameterError();
     const uint32_t first = index == 0 ? 1 : index;
     const uint32_t last = index == 0 ? 4 : index;
     uint32_t result = 1;
@@ -107,7 +107,7 @@ uint32_t ReceiveHMIFile(const _tagPipsConfig* config, const char* path, const ch
 
 uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
-        return parameterError();
+        return mediaReceiveParameterError();
     ParamList params = customMediaPair(mediaId);
     params.emplace_back("ravo:format", "media_name");
     return receiveToFile(config, path, params, "fail filter HMNFile", "fail write HMNFile");
@@ -115,7 +115,7 @@ uint32_t ReceiveHMNFile(const _tagPipsConfig* config, const char* path, const ch
 
 uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
-        return parameterError();
+        return mediaReceiveParameterError();
     ParamList params = customMediaPair(mediaId);
     params.emplace_back("ravo:format", "media_unique_block");
     return receiveToFile(config, path, params, "fail filter MiniPOP", "fail write MiniPOP");
@@ -123,7 +123,7 @@ uint32_t ReceiveMiniPOP(const _tagPipsConfig* config, const char* path, const ch
 
 uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const char* mediaId) {
     if (missing(config, path, mediaId))
-        return parameterError();
+        return mediaReceiveParameterError();
     ParamList params = customMediaPair(mediaId);
     params.emplace_back("ravo:format", "mit");
     return receiveToFile(config, path, params, "fail filter MIT file", "fail write MIT file");
@@ -131,21 +131,21 @@ uint32_t ReceiveMitFile(const _tagPipsConfig* config, const char* path, const ch
 
 uint32_t ReceiveMitMapFile(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
-        return parameterError();
+        return mediaReceiveParameterError();
     return receiveToFile(config, path, {{"ravo:format", "mit_map"}}, "fail filter MitMapFile",
                          "fail write MitMapFile");
 }
 
 uint32_t ReceiveLFAdjustResult(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
-        return parameterError();
+        return mediaReceiveParameterError();
     return receiveToFile(config, path, {{"ravo:format", "lf_adjust"}}, "fail filter LFAdjustResult",
                          "fail write LFAdjustResult");
 }
 
 uint32_t ReceiveBaseMediaDistinctionResult(const _tagPipsConfig* config, const char* path) {
     if (missing(config, path))
-        return parameterError();
+        return mediaReceiveParameterError();
     return receiveToFile(config, path, {{"ravo:format", "auto_distinction"}},
                          "fail filter BaseMediaDistinctionResult", "fail write autoDistinction");
 }
@@ -153,7 +153,7 @@ uint32_t ReceiveBaseMediaDistinctionResult(const _tagPipsConfig* config, const c
 uint32_t ReceiveCreateCalibTargetResult(const _tagPipsConfig* config, const char* targetPath,
                                         const char* inkSpectrumPath) {
     if (missing(config, targetPath, inkSpectrumPath))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaApplicationDataFilter filter;
     if (const uint32_t result = exchange(config, RAVOOP_RESOURCE_RECEIVE_DATA,
                                          {{"ravo:format", "calibration_target"}}, &filter);
@@ -226,7 +226,7 @@ uint32_t ReceiveIccProfile(const _tagPipsConfig* config, const char* path, const
 
 uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool tempBuffer) {
     if (missing(config, path))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaPopHeaderFilter filter;
     const ParamList params = {{"ravo:format", "pop_header"},
                               {"ravo:temp_buffer", tempBuffer ? "ON" : "OFF"}};
@@ -273,7 +273,7 @@ uint32_t ReceivePopHeader(const _tagPipsConfig* config, const char* path, bool t
 uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** records,
                                 uint32_t* count) {
     if (missing(config, records, count))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaCalibrationInfoFilter filter;
     if (const uint32_t result =
             exchange(config, RAVOOP_GET_STATUS, {{"ravo:calibration_info", ""}}, &filter);
@@ -292,14 +292,14 @@ uint32_t ReceiveCalibrationInfo(const _tagPipsConfig* config, calibrationInfo** 
 
 uint32_t ReleaseCalibrationInfo(calibrationInfo* records, uint32_t count) {
     if (records == nullptr)
-        return parameterError();
+        return mediaReceiveParameterError();
     releaseCalibrationInfo(records, count);
     return 0;
 }
 
 uint32_t ReceiveCalibrationLinkGroup(const _tagPipsConfig* config, uint32_t* group) {
     if (missing(config, group))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaCalibrationGroupFilter filter;
     if (const uint32_t result = exchange(config, RAVOOP_GET_CAPABILITY, {}, &filter); result != 0)
         return result;
@@ -327,7 +327,7 @@ uint32_t ReceiveConversionGroup(const _tagPipsConfig* config, uint32_t* group) {
 
 uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uint32_t* size) {
     if (missing(config, buffer, size))
-        return parameterError();
+        return mediaReceiveParameterError();
     if (*size < 8) {
         *size = 8;
         LOG(kLogError, 9, "fail memory insufficient");
@@ -345,7 +345,7 @@ uint32_t ReceiveMitFormatVersion(const _tagPipsConfig* config, char* buffer, uin
 uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** records,
                              uint32_t* count) {
     if (missing(config, records, count))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaCapMediaInfoFilter filter;
     if (const uint32_t result =
             exchange(config, RAVOOP_GET_CAPABILITY, {{"ravo:format", "media_info"}}, &filter);
@@ -362,7 +362,7 @@ uint32_t ReceiveCapMediaInfo(const _tagPipsConfig* config, capmediainfo** record
 
 uint32_t ReleaseCapMediaInfo(capmediainfo* records, uint32_t count) {
     if (records == nullptr)
-        return parameterError();
+        return mediaReceiveParameterError();
     releaseCapMediaInfo(records, count);
     return 0;
 }
@@ -370,7 +370,7 @@ uint32_t ReleaseCapMediaInfo(capmediainfo* records, uint32_t count) {
 uint32_t GetAvailableOperationFormat(const _tagPipsConfig* config,
                                      _tagOPERATION_FORMAT_CAP** records, uint32_t* count) {
     if (missing(config, records, count))
-        return parameterError();
+        return mediaReceiveParameterError();
     CMediaOperationFormatFilter filter;
     if (const uint32_t result = exchange(config, RAVOOP_GET_CAPABILITY, {}, &filter); result != 0)
         return result;
@@ -459,3 +459,6 @@ uint32_t pmdQueryCapability(const _tagPipsConfig* config, const char* name, char
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

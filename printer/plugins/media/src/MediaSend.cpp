@@ -19,14 +19,14 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "pipsMedia";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMediaSendUnit[] = "pipsMedia";
+#define LOG(level, code, ...) logging(kMediaSendUnit, __LINE__, level, code, __VA_ARGS__)
 
 constexpr uint32_t kPolls = 900;
 constexpr uint32_t kIntervalMs = 2000;
 constexpr uint32_t kNoWaitFlag = 0x1000000;
 
-uint32_t parameterError() {
+uint32_t mediaSendParameterError() {
     LOG(kLogError, 6, "parameter error");
     return 6;
 }
@@ -126,7 +126,7 @@ uint32_t sendMedia(const _tagPipsConfig* config, const char* miniPopPath, const 
                    const char* mediaId, bool temporary) {
     if (config == nullptr || miniPopPath == nullptr || popHeaderPath == nullptr ||
         mediaId == nullptr)
-        return parameterError();
+        return mediaSendParameterError();
     const std::unique_ptr<CSequence> sequence = sendSequence();
     if (!sequence) {
         LOG(kLogError, 1, "fail generate sequence");
@@ -203,14 +203,14 @@ uint32_t SendTempMediaData(const _tagPipsConfig* config, const char* miniPopPath
 
 uint32_t SendPopHeader(const _tagPipsConfig* config, const char* popHeaderPath) {
     if (config == nullptr || popHeaderPath == nullptr)
-        return parameterError();
+        return mediaSendParameterError();
     return sendPopHeader(config, popHeaderPath);
 }
 
 uint32_t DeleteMedia(const _tagPipsConfig* config, uint32_t deleteType, const char* mediaId,
                      const char* popHeaderPath) {
     if (config == nullptr || mediaId == nullptr || popHeaderPath == nullptr || deleteType > 1)
-        return parameterError();
+        return mediaSendParameterError();
     LOG(kLogDebug, 0, "DeleteMedia sequence start success (deleteType = %d, PaperType = %s)",
         static_cast<int>(deleteType), mediaId);
     const uint32_t result = sendPopHeader(config, popHeaderPath);
@@ -221,7 +221,7 @@ uint32_t DeleteMedia(const _tagPipsConfig* config, uint32_t deleteType, const ch
 uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_ITEM* items,
                            uint32_t count) {
     if (config == nullptr || items == nullptr || count == 0)
-        return parameterError();
+        return mediaSendParameterError();
     const std::unique_ptr<CSequence> sequence = sendSequence();
     if (!sequence) {
         LOG(kLogError, 1, "fail generate sequence");
@@ -231,7 +231,7 @@ uint32_t SendMediaDataList(const _tagPipsConfig* config, const MEDIA_DATA_LIST_I
     for (uint32_t i = 0; i < count; ++i) {
         const MEDIA_DATA_LIST_ITEM& item = items[i];
         if (item.mediaId == nullptr || item.popHeaderPath == nullptr || item.miniPopPath == nullptr)
-            return parameterError();
+            return mediaSendParameterError();
         if (!job.addFile("media_unique_block", item.miniPopPath, customMediaPair(item.mediaId),
                          "miniPOP")) {
             LOG(kLogError, 1, "Failed to generate SendMiniPopRequest");
@@ -323,3 +323,6 @@ uint32_t pmdSendData(const _tagPipsConfig* config, const char* format, const uin
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

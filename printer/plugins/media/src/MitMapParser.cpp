@@ -8,9 +8,9 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CMitMapParser";
-constexpr unsigned int kBadArgument = 6;
-constexpr unsigned int kMalformed = 8;
+constexpr char kMitMapParserUnit[] = "CMitMapParser";
+constexpr unsigned int kMitMapParserBadArgument = 6;
+constexpr unsigned int kMitMapParserMalformed = 8;
 constexpr unsigned int kNotXml = 3001;
 
 template <typename T> struct NameRow {
@@ -151,7 +151,7 @@ uint64_t CMitParam::GetParamID(const char* name) {
 unsigned int CMitMapParser::GetDataFromFile(const char* path,
                                             std::vector<tagItemTemplate>& templates) const {
     if (path == nullptr || m_wrapper == nullptr)
-        return kBadArgument;
+        return kMitMapParserBadArgument;
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
@@ -161,7 +161,7 @@ unsigned int CMitMapParser::GetDataFromFile(const char* path,
     auto run = [&]() -> unsigned int {
         CNodeList params(*this);
         if (GetNodes(document, "/mit/param", params.nodes, params.count) != 0)
-            return kMalformed;
+            return kMitMapParserMalformed;
         for (unsigned long i = 0; i < params.count; ++i) {
             std::string id, type, elementSigned, elementType, size, offset, encoding;
             for (auto [name, value] : {std::pair{"id", &id}, std::pair{"type", &type},
@@ -169,23 +169,23 @@ unsigned int CMitMapParser::GetDataFromFile(const char* path,
                                        std::pair{"element_type", &elementType},
                                        std::pair{"size", &size}, std::pair{"offset", &offset}})
                 if (GetAttributeValue(params.nodes[i], name, *value) != 0)
-                    return kMalformed;
+                    return kMitMapParserMalformed;
             uint64_t sizeValue = 0;
             uint64_t offsetValue = 0;
             if (!admbase::string10_to_uint64(size.c_str(), &sizeValue) ||
                 !admbase::string10_to_uint64(offset.c_str(), &offsetValue))
-                return kMalformed;
+                return kMitMapParserMalformed;
             const DataItemType itemType = GetDataItemType(type.c_str());
             if (itemType == DATA_ITEM_STRING &&
                 (GetAttributeValue(params.nodes[i], "encoding", encoding) != 0 || encoding.empty()))
-                return kMalformed;
+                return kMitMapParserMalformed;
             const ElementSigned signedness = GetElementSigned(elementSigned.c_str());
             const ElementType element = GetElementType(elementType.c_str());
             if (id.empty() || sizeValue == 0 || itemType == DATA_ITEM_UNKNOWN ||
                 signedness == ELEMENT_SIGNED_UNKNOWN || element == ELEMENT_TYPE_UNKNOWN) {
-                logging(kUnit, __LINE__, kLogError, kMalformed, "invalid param. id[%s]",
-                        id.c_str());
-                return kMalformed;
+                logging(kMitMapParserUnit, __LINE__, kLogError, kMitMapParserMalformed,
+                        "invalid param. id[%s]", id.c_str());
+                return kMitMapParserMalformed;
             }
             local.emplace_back(id, itemType, sizeValue, signedness, element, offsetValue,
                                itemType == DATA_ITEM_STRING ? encoding : std::string());

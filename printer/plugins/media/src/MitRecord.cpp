@@ -23,8 +23,8 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "pipsMedia";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kMitRecordUnit[] = "pipsMedia";
+#define LOG(level, code, ...) logging(kMitRecordUnit, __LINE__, level, code, __VA_ARGS__)
 
 enum class Special { None, PageDelay, FeedAdjustment, MediaNames };
 
@@ -576,3 +576,6 @@ uint32_t ReleaseMitData(mitInfo* record) {
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

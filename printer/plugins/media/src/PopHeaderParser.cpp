@@ -12,11 +12,11 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CPopHeaderParser";
-constexpr unsigned int kFailed = 1;
-constexpr unsigned int kNotFound = 4;
-constexpr unsigned int kBadArgument = 6;
-constexpr unsigned int kMemory = 7;
+constexpr char kPopHeaderParserUnit[] = "CPopHeaderParser";
+constexpr unsigned int kPopHeaderParserFailed = 1;
+constexpr unsigned int kPopHeaderParserNotFound = 4;
+constexpr unsigned int kPopHeaderParserBadArgument = 6;
+constexpr unsigned int kPopHeaderParserMemory = 7;
 constexpr unsigned int kNoSingleParamSet = 8;
 constexpr unsigned int kAbsent = 10;
 constexpr unsigned int kEmpty = 11;
@@ -45,11 +45,11 @@ void ReleasePopHeader(popHeader* data) {
 
 unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr)
-        return kBadArgument;
+        return kPopHeaderParserBadArgument;
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        return kFailed;
+        return kPopHeaderParserFailed;
     }
     bool absent = false;
     bool empty = false;
@@ -60,12 +60,12 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
                     unsigned int* failure) {
         const unsigned int got = inElement ? GetElementValueInElementByXPath(node, xpath, *text)
                                            : GetElementValueByXPath(node, xpath, *text);
-        if (got == kNotFound) {
+        if (got == kPopHeaderParserNotFound) {
             absent = true;
             return false;
         }
         if (got != 0) {
-            *failure = kFailed;
+            *failure = kPopHeaderParserFailed;
             return false;
         }
         if (text->empty()) {
@@ -82,11 +82,11 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
         if (failure != 0)
             return failure;
         if ((data->formatVersion = newTextCopy(hasVersion ? text : std::string())) == nullptr)
-            return kMemory;
+            return kPopHeaderParserMemory;
         if (read(document, kProductId, false, &text, &failure)) {
             uint32_t value = 0;
             if (!admbase::string16_to_uint32(text.c_str(), &value))
-                return kFailed;
+                return kPopHeaderParserFailed;
             data->productId = value;
         }
         if (failure != 0)
@@ -94,7 +94,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
         if (read(document, kMaxMediumNum, false, &text, &failure)) {
             uint32_t value = 0;
             if (!admbase::string10_to_uint32(text.c_str(), &value))
-                return kFailed;
+                return kPopHeaderParserFailed;
             data->maxMediumNum = value;
         }
         if (failure != 0)
@@ -102,7 +102,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
         if (read(document, kDbTime, false, &text, &failure)) {
             int64_t value = 0;
             if (!admbase::string10_to_int64(text.c_str(), &value))
-                return kFailed;
+                return kPopHeaderParserFailed;
             data->dbTime = value;
         }
         if (failure != 0)
@@ -110,28 +110,28 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
 
         CNodeList papers(*this);
         const unsigned int selected = GetNodes(document, kPaperType, papers.nodes, papers.count);
-        if (selected == kNotFound) {
+        if (selected == kPopHeaderParserNotFound) {
             absent = true;
             return 0;
         }
         if (selected != 0)
-            return kFailed;
+            return kPopHeaderParserFailed;
         data->papers = new (std::nothrow) paperData[papers.count]();
         if (data->papers == nullptr)
-            return kMemory;
+            return kPopHeaderParserMemory;
         data->paperCount = static_cast<uint32_t>(papers.count);
         for (unsigned long i = 0; i < papers.count; ++i) {
             paperData& paper = data->papers[i];
             std::string id;
             const unsigned int got = GetAttributeValue(papers.nodes[i], "id", id);
-            if (got == kNotFound)
+            if (got == kPopHeaderParserNotFound)
                 absent = true;
             else if (got != 0)
-                return kFailed;
+                return kPopHeaderParserFailed;
             else if (id.empty())
                 empty = true;
             if ((paper.id = newTextCopy(id)) == nullptr)
-                return kMemory;
+                return kPopHeaderParserMemory;
             if (read(papers.nodes[i], kVisible, true, &text, &failure))
                 paper.visible = ::strcasecmp(text.c_str(), "ON") == 0 ? 1 : 0;
             if (failure != 0)
@@ -139,7 +139,7 @@ unsigned int CPopHeaderParser::GetDataFromFile(const char* path, popHeader* data
             if (read(papers.nodes[i], kChecksum, true, &text, &failure)) {
                 uint32_t value = 0;
                 if (!admbase::string16_to_uint32(text.c_str(), &value))
-                    return kFailed;
+                    return kPopHeaderParserFailed;
                 paper.checksum = value;
             }
             if (failure != 0)
@@ -163,11 +163,11 @@ unsigned int CPopHeaderParser::AppendPaperType(void* list, const paperData* pape
     void* element =
         m_wrapper->XdCreateElement(list, "ravo:papertype_info", dp::kRavoCommonNamespace, &status);
     if (element == nullptr || status != 0)
-        return status != 0 ? status : kFailed;
+        return status != 0 ? status : kPopHeaderParserFailed;
     status = m_wrapper->XdSetAttribute(element, "id", paper->id != nullptr ? paper->id : "");
     char checksum[16];
     if (status == 0 && snprintfMac(checksum, sizeof checksum, "%04X", paper->checksum) < 0)
-        status = kFailed;
+        status = kPopHeaderParserFailed;
     for (const auto& [name, value] :
          {std::pair<const char*, const char*>{"ravo:visible", paper->visible != 0 ? "ON" : "OFF"},
           std::pair<const char*, const char*>{"ravo:checksum", checksum}}) {
@@ -178,7 +178,7 @@ unsigned int CPopHeaderParser::AppendPaperType(void* list, const paperData* pape
         if (child != nullptr)
             m_wrapper->XdDeleteNode(child);
         else if (status == 0)
-            status = kFailed;
+            status = kPopHeaderParserFailed;
     }
     m_wrapper->XdDeleteNode(element);
     return status;
@@ -187,28 +187,31 @@ unsigned int CPopHeaderParser::AppendPaperType(void* list, const paperData* pape
 unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader* data) const {
     if (path == nullptr || data == nullptr || m_wrapper == nullptr ||
         (data->papers == nullptr && data->paperCount > 0)) {
-        logging(kUnit, __LINE__, kLogError, kBadArgument, "parameter error");
-        return kBadArgument;
+        logging(kPopHeaderParserUnit, __LINE__, kLogError, kPopHeaderParserBadArgument,
+                "parameter error");
+        return kPopHeaderParserBadArgument;
     }
-    logging(kUnit, __LINE__, kLogInfo, 0, "WritePopHeaderFile sequence start success");
+    logging(kPopHeaderParserUnit, __LINE__, kLogInfo, 0,
+            "WritePopHeaderFile sequence start success");
     unsigned int status = 0;
     void* document = OpenDocument(path, status);
     if (document == nullptr) {
-        logging(kUnit, __LINE__, kLogError, status, "fail xmlparser CreateDocByFile");
-        return kFailed;
+        logging(kPopHeaderParserUnit, __LINE__, kLogError, status,
+                "fail xmlparser CreateDocByFile");
+        return kPopHeaderParserFailed;
     }
     auto run = [&]() -> unsigned int {
         CNodeList paramSets(*this);
         unsigned long count = 0;
         if (m_wrapper->XdSelectNodes(document, kParamSet, nullptr, 0, &count) != 0 || count != 1) {
-            logging(kUnit, __LINE__, kLogError, kNoSingleParamSet,
+            logging(kPopHeaderParserUnit, __LINE__, kLogError, kNoSingleParamSet,
                     "fail xmlparser SelectNodes get count XPATH_PARAM_SET");
             return kNoSingleParamSet;
         }
         if (GetNodes(document, kParamSet, paramSets.nodes, paramSets.count) != 0) {
-            logging(kUnit, __LINE__, kLogError, kFailed,
+            logging(kPopHeaderParserUnit, __LINE__, kLogError, kPopHeaderParserFailed,
                     "fail xmlparser SelectNodes get XPATH_PARAM_SET");
-            return kFailed;
+            return kPopHeaderParserFailed;
         }
         void* paramSet = paramSets.nodes[0];
 
@@ -216,12 +219,13 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
         char dbTime[32];
         char maxMedium[16];
         if (snprintfMac(productId, sizeof productId, "%04X", data->productId) < 0) {
-            logging(kUnit, __LINE__, kLogError, kFailed, "fail parse PRODUCT_ID");
-            return kFailed;
+            logging(kPopHeaderParserUnit, __LINE__, kLogError, kPopHeaderParserFailed,
+                    "fail parse PRODUCT_ID");
+            return kPopHeaderParserFailed;
         }
         if (snprintfMac(dbTime, sizeof dbTime, "%lld", static_cast<long long>(data->dbTime)) < 0 ||
             snprintfMac(maxMedium, sizeof maxMedium, "%u", data->maxMediumNum) < 0)
-            return kFailed;
+            return kPopHeaderParserFailed;
         struct Value {
             const char* xpath;
             const char* name;
@@ -241,17 +245,17 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
         };
         for (const Value& value : values) {
             unsigned int set = SetElementValueByXPath(document, value.xpath, value.value, 0);
-            if (set == kNotFound) {
+            if (set == kPopHeaderParserNotFound) {
                 void* created = m_wrapper->XdCreateElementWithValue(
                     paramSet, value.name, value.value, dp::kRavoCommonNamespace, 0, &set);
                 if (created != nullptr)
                     m_wrapper->XdDeleteNode(created);
                 else if (set == 0)
-                    set = kFailed;
+                    set = kPopHeaderParserFailed;
             }
             if (set != 0) {
-                logging(kUnit, __LINE__, kLogError, set, "%s", value.failure);
-                return kFailed;
+                logging(kPopHeaderParserUnit, __LINE__, kLogError, set, "%s", value.failure);
+                return kPopHeaderParserFailed;
             }
         }
 
@@ -261,45 +265,45 @@ unsigned int CPopHeaderParser::WriteDataToFile(const char* path, const popHeader
         const unsigned int found = GetNodes(document, kPaperTypes, lists.nodes, lists.count);
         if (found == 0) {
             list = lists.nodes[0];
-        } else if (found == kNotFound) {
+        } else if (found == kPopHeaderParserNotFound) {
             unsigned int made = 0;
             list = m_wrapper->XdCreateElement(paramSet, "ravo:papertype_info_list",
                                               dp::kRavoCommonNamespace, &made);
             if (list == nullptr || made != 0) {
-                logging(kUnit, __LINE__, kLogError, made,
+                logging(kPopHeaderParserUnit, __LINE__, kLogError, made,
                         "fail xmlparser SelectNodes get XPATH_PAPER_TYPES");
-                return kFailed;
+                return kPopHeaderParserFailed;
             }
             created = true;
         } else {
-            logging(kUnit, __LINE__, kLogError, found,
+            logging(kPopHeaderParserUnit, __LINE__, kLogError, found,
                     "fail xmlparser SelectNodes get count XPATH_PAPER_TYPES");
-            return kFailed;
+            return kPopHeaderParserFailed;
         }
         unsigned int result = 0;
         const unsigned int removed = RemoveAllChildElements(list);
         if (removed != 0) {
-            logging(kUnit, __LINE__, kLogError, removed,
+            logging(kPopHeaderParserUnit, __LINE__, kLogError, removed,
                     "fail xmlparser RemoveAllChildElements XPATH_PAPER_TYPES");
-            result = kFailed;
+            result = kPopHeaderParserFailed;
         }
         for (uint32_t i = 0; result == 0 && i < data->paperCount; ++i) {
             if (AppendPaperType(list, &data->papers[i]) != 0) {
-                logging(kUnit, __LINE__, kLogError, kFailed,
+                logging(kPopHeaderParserUnit, __LINE__, kLogError, kPopHeaderParserFailed,
                         "fail xmlparser AppendPaperType XPATH_PAPER_TYPES");
-                result = kFailed;
+                result = kPopHeaderParserFailed;
             }
         }
         if (created)
             m_wrapper->XdDeleteNode(list);
         if (result != 0)
             return result;
-        return m_wrapper->XdSave(document, path) == 0 ? 0 : kFailed;
+        return m_wrapper->XdSave(document, path) == 0 ? 0 : kPopHeaderParserFailed;
     };
     status = run();
     m_wrapper->XdDeleteDoc(document);
-    logging(kUnit, __LINE__, kLogInfo, status, "WritePopHeaderFile end (result = %lu)",
-            static_cast<unsigned long>(status));
+    logging(kPopHeaderParserUnit, __LINE__, kLogInfo, status,
+            "WritePopHeaderFile end (result = %lu)", static_cast<unsigned long>(status));
     return status;
 }
 

@@ -23,8 +23,8 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
-constexpr char kUnit[] = "tarLib";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kTarLibUnit[] = "tarLib";
+#define LOG(level, code, ...) logging(kTarLibUnit, __LINE__, level, code, __VA_ARGS__)
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -755,3 +755,6 @@ uint32_t remakeTarFile(const char* source, const char* destination,
 }
 
 } // namespace media::tarlib
+
+// The next source of a unity compile defines its own.
+#undef LOG

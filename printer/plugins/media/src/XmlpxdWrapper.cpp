@@ -12,9 +12,9 @@ namespace media {
 
 namespace {
 
-constexpr char kUnit[] = "CXmlpxdWrapper";
-constexpr unsigned int kFailed = 1;
-constexpr unsigned int kBadArgument = 2;
+constexpr char kXmlpxdWrapperUnit[] = "CXmlpxdWrapper";
+constexpr unsigned int kXmlpxdWrapperFailed = 1;
+constexpr unsigned int kXmlpxdWrapperBadArgument = 2;
 
 void setStatus(unsigned int* status, unsigned int value) {
     if (status != nullptr)
@@ -27,7 +27,7 @@ template <typename Function, typename... Args>
 auto callBound(Function* function, unsigned int* status, Args... args) {
     using Result = decltype(function(args..., status));
     if (function == nullptr) {
-        setStatus(status, kFailed);
+        setStatus(status, kXmlpxdWrapperFailed);
         return Result{};
     }
     return function(args..., status);
@@ -51,18 +51,18 @@ bool CXmlpxdWrapper::Initialize() {
     }
     char_t path[1024];
     if (!GetLibraryPath(path, sizeof path)) {
-        logging(kUnit, __LINE__, kLogError, 0, "GetLibraryPath() failed.");
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "GetLibraryPath() failed.");
         return false;
     }
     void* lock = nullptr;
     if (!admbase::takeStandardLock(admbase::kLockXmlpxd, &lock)) {
-        logging(kUnit, __LINE__, kLogError, 0, "multi_thread_lock() failed.");
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "multi_thread_lock() failed.");
         return false;
     }
 
     bundle_ = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (bundle_ == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "LoadLibraryW() failed.");
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "LoadLibraryW() failed.");
 
     // Every function in table order: its name and where its pointer goes.
     struct Binding {
@@ -111,11 +111,12 @@ bool CXmlpxdWrapper::Initialize() {
             bundle_ != nullptr ? ::dlsym(bundle_, binding.name) : nullptr;
 
     if (!admbase::multi_thread_unlock(lock))
-        logging(kUnit, __LINE__, kLogError, 0, "multi_thread_unlock() failed.");
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "multi_thread_unlock() failed.");
 
     for (const Binding& binding : table) {
         if (*static_cast<void**>(binding.slot) == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "GetProcAddress() failed. %s", binding.name);
+            logging(kXmlpxdWrapperUnit, __LINE__, kLogError, 0, "GetProcAddress() failed. %s",
+                    binding.name);
             // None bound: a component lacking one function is not used at all.
             for (const Binding& other : table)
                 *static_cast<void**>(other.slot) = nullptr;
@@ -156,7 +157,7 @@ unsigned long CXmlpxdWrapper::XdGetXMLandAppDataBin(void* document, unsigned cha
 }
 
 unsigned int CXmlpxdWrapper::XdSave(void* document, const char* path) {
-    return save_ != nullptr ? save_(document, path) : kFailed;
+    return save_ != nullptr ? save_(document, path) : kXmlpxdWrapperFailed;
 }
 
 unsigned long CXmlpxdWrapper::XdGetAppData(void* document, unsigned char* buffer,
@@ -166,7 +167,7 @@ unsigned long CXmlpxdWrapper::XdGetAppData(void* document, unsigned char* buffer
 
 unsigned int CXmlpxdWrapper::XdSetAppData(void* document, const unsigned char* data,
                                           unsigned long size) {
-    return setAppData_ != nullptr ? setAppData_(document, data, size) : kFailed;
+    return setAppData_ != nullptr ? setAppData_(document, data, size) : kXmlpxdWrapperFailed;
 }
 
 void CXmlpxdWrapper::XdDeleteNode(void* node) {
@@ -228,7 +229,7 @@ void* CXmlpxdWrapper::XdAppendChild(void* parent, void* child, unsigned int* sta
 }
 
 unsigned int CXmlpxdWrapper::XdRemoveElement(void* element) {
-    return removeElement_ != nullptr ? removeElement_(element) : kFailed;
+    return removeElement_ != nullptr ? removeElement_(element) : kXmlpxdWrapperFailed;
 }
 
 void* CXmlpxdWrapper::XdReplaceChild(void* parent, void* newChild, void* oldChild,
@@ -237,7 +238,8 @@ void* CXmlpxdWrapper::XdReplaceChild(void* parent, void* newChild, void* oldChil
 }
 
 unsigned int CXmlpxdWrapper::XdSetElementValue(void* element, const char* value, int flag) {
-    return setElementValue_ != nullptr ? setElementValue_(element, value, flag) : kFailed;
+    return setElementValue_ != nullptr ? setElementValue_(element, value, flag)
+                                       : kXmlpxdWrapperFailed;
 }
 
 unsigned long CXmlpxdWrapper::XdGetElementValue(const void* node, char* buffer, unsigned long size,
@@ -271,20 +273,22 @@ unsigned long CXmlpxdWrapper::XdGetAttributeValue(const void* attribute, char* b
 }
 
 unsigned int CXmlpxdWrapper::XdPutAttributeValue(void* attribute, const char* value) {
-    return putAttributeValue_ != nullptr ? putAttributeValue_(attribute, value) : kFailed;
+    return putAttributeValue_ != nullptr ? putAttributeValue_(attribute, value)
+                                         : kXmlpxdWrapperFailed;
 }
 
 unsigned int CXmlpxdWrapper::XdRemoveAttribute(void* element, const char* name) {
-    return removeAttribute_ != nullptr ? removeAttribute_(element, name) : kFailed;
+    return removeAttribute_ != nullptr ? removeAttribute_(element, name) : kXmlpxdWrapperFailed;
 }
 
 unsigned int CXmlpxdWrapper::XdSetAttribute(void* element, const char* name, const char* value) {
-    return setAttribute_ != nullptr ? setAttribute_(element, name, value) : kFailed;
+    return setAttribute_ != nullptr ? setAttribute_(element, name, value) : kXmlpxdWrapperFailed;
 }
 
 unsigned int CXmlpxdWrapper::XdSelectNodes(const void* node, const char* xpath, void** nodes,
                                            unsigned long capacity, unsigned long* count) {
-    return selectNodes_ != nullptr ? selectNodes_(node, xpath, nodes, capacity, count) : kFailed;
+    return selectNodes_ != nullptr ? selectNodes_(node, xpath, nodes, capacity, count)
+                                   : kXmlpxdWrapperFailed;
 }
 
 unsigned int CXmlpxdWrapper::SelectNodesInElement(const void* element, const char* xpath,
@@ -292,7 +296,7 @@ unsigned int CXmlpxdWrapper::SelectNodesInElement(const void* element, const cha
                                                   unsigned long* count) {
     return selectNodesInElement_ != nullptr
                ? selectNodesInElement_(element, xpath, nodes, capacity, count)
-               : kFailed;
+               : kXmlpxdWrapperFailed;
 }
 
 // ---------------------------------------------------------------- readers
@@ -300,29 +304,30 @@ unsigned int CXmlpxdWrapper::SelectNodesInElement(const void* element, const cha
 unsigned int CXmlpxdWrapper::readString(TextReader read, const void* node, bool isName,
                                         const char* failure, char** text) {
     if (text == nullptr)
-        return kBadArgument;
+        return kXmlpxdWrapperBadArgument;
     *text = nullptr;
     if (read == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kFailed, "%s", failure);
-        return kFailed;
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, kXmlpxdWrapperFailed, "%s", failure);
+        return kXmlpxdWrapperFailed;
     }
-    unsigned int status = kFailed;
+    unsigned int status = kXmlpxdWrapperFailed;
     const unsigned long length = read(node, nullptr, 0, &status);
     if (status != 0 || (isName && length == 0)) {
-        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
-        return status != 0 ? status : kFailed;
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, status, "%s", failure);
+        return status != 0 ? status : kXmlpxdWrapperFailed;
     }
     char* buffer = new (std::nothrow) char[length + 1];
     if (buffer == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kFailed, "new char_t() failed.");
-        return kFailed;
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, kXmlpxdWrapperFailed,
+                "new char_t() failed.");
+        return kXmlpxdWrapperFailed;
     }
-    status = kFailed;
+    status = kXmlpxdWrapperFailed;
     const unsigned long end = read(node, buffer, length + 1, &status);
     if (status != 0 || end > length) {
-        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, status, "%s", failure);
         delete[] buffer;
-        return status != 0 ? status : kFailed;
+        return status != 0 ? status : kXmlpxdWrapperFailed;
     }
     buffer[end] = '\0';
     *text = buffer;
@@ -354,39 +359,40 @@ unsigned int readList(ListFunction list, dp::xmlpxd::DeleteNodeFunction deleteNo
                       const void* node, const char* failure, bool attributes, void*** nodes,
                       unsigned long* count) {
     if (nodes == nullptr || count == nullptr)
-        return kBadArgument;
+        return kXmlpxdWrapperBadArgument;
     *nodes = nullptr;
     *count = 0;
     if (list == nullptr || deleteNode == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kFailed, "%s", failure);
-        return kFailed;
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, kXmlpxdWrapperFailed, "%s", failure);
+        return kXmlpxdWrapperFailed;
     }
-    unsigned int status = kFailed;
+    unsigned int status = kXmlpxdWrapperFailed;
     unsigned long total = 0;
     list(node, nullptr, 0, &total, &status);
     if (status != 0) {
-        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, status, "%s", failure);
         return status;
     }
     if (total == 0)
         return 0;
     void** array = new (std::nothrow) void*[total]();
     if (array == nullptr) {
-        logging(kUnit, __LINE__, kLogError, kFailed, "new PNODE() failed.");
-        return kFailed;
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, kXmlpxdWrapperFailed,
+                "new PNODE() failed.");
+        return kXmlpxdWrapperFailed;
     }
     unsigned long filled = 0;
-    status = kFailed;
+    status = kXmlpxdWrapperFailed;
     list(node, array, total, &filled, &status);
     if (filled > total)
         filled = total;
     if (status != 0 || (attributes && filled == 0)) {
-        logging(kUnit, __LINE__, kLogError, status, "%s", failure);
+        logging(kXmlpxdWrapperUnit, __LINE__, kLogError, status, "%s", failure);
         for (unsigned long i = 0; i < total; ++i)
             if (array[i] != nullptr)
                 deleteNode(array[i]);
         delete[] array;
-        return status != 0 ? status : kFailed;
+        return status != 0 ? status : kXmlpxdWrapperFailed;
     }
     *nodes = array;
     *count = filled;

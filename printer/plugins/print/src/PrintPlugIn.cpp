@@ -24,8 +24,8 @@ namespace print_plugin {
 
 namespace {
 
-constexpr char kUnit[] = "pipsPrint";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kPrintPlugInUnit[] = "pipsPrint";
+#define LOG(level, code, ...) logging(kPrintPlugInUnit, __LINE__, level, code, __VA_ARGS__)
 
 struct SFlagsAndNames {
     uint64_t flag;
@@ -244,17 +244,17 @@ using namespace print_plugin;
 extern "C" {
 
 uint32_t PPGetCapabilityRaw(const _tagPipsConfig* record, const char* path) {
-    ExportTrace trace(kUnit, "PPGetCapabilityRaw");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetCapabilityRaw");
     return rawDocument(record, path, RAVOOP_GET_CAPABILITY);
 }
 
 uint32_t PPGetStatusRaw(const _tagPipsConfig* record, const char* path) {
-    ExportTrace trace(kUnit, "PPGetStatusRaw");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetStatusRaw");
     return rawDocument(record, path, RAVOOP_GET_STATUS);
 }
 
 uint32_t PPReleaseStatusInfo(_tagPPStatusInfo* info) {
-    ExportTrace trace(kUnit, "PPReleaseStatusInfo");
+    ExportTrace trace(kPrintPlugInUnit, "PPReleaseStatusInfo");
     if (info == nullptr)
         return 0;
     releaseStatusParts(info);
@@ -263,7 +263,7 @@ uint32_t PPReleaseStatusInfo(_tagPPStatusInfo* info) {
 }
 
 uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, uint32_t* flags) {
-    ExportTrace trace(kUnit, "PPGetStatusInfo");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetStatusInfo");
     if (record == nullptr || out == nullptr || flags == nullptr || *flags == 0) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -308,7 +308,7 @@ uint32_t PPGetStatusInfo(const _tagPipsConfig* record, _tagPPStatusInfo** out, u
 }
 
 uint32_t PPReleaseCapabilityInfo(_tagPPCapabilityInfo* info) {
-    ExportTrace trace(kUnit, "PPReleaseCapabilityInfo");
+    ExportTrace trace(kPrintPlugInUnit, "PPReleaseCapabilityInfo");
     if (info == nullptr)
         return 0;
     releaseElementAttributePair(info->inputbinId, info->inputbinIdCount);
@@ -326,7 +326,7 @@ uint32_t PPReleaseCapabilityInfo(_tagPPCapabilityInfo* info) {
 
 uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo** out,
                              uint32_t* flags) {
-    ExportTrace trace(kUnit, "PPGetCapabilityInfo");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetCapabilityInfo");
     if (record == nullptr || out == nullptr || flags == nullptr || *flags == 0) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -382,7 +382,7 @@ uint32_t PPGetCapabilityInfo(const _tagPipsConfig* record, _tagPPCapabilityInfo*
 
 uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
                            _tagPP_PAPERSIZE_CAP* out) {
-    ExportTrace trace(kUnit, "PPGetPapersizeCap");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetPapersizeCap");
     if (record == nullptr || papersize == nullptr || out == nullptr || *papersize == '\0') {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -444,7 +444,7 @@ uint32_t PPGetPapersizeCap(const _tagPipsConfig* record, const char* papersize,
 
 uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inputbin,
                                    tagpipsSize* minimum, tagpipsSize* maximum) {
-    ExportTrace trace(kUnit, "PPGetCustomPapersizeRange");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetCustomPapersizeRange");
     if (record == nullptr || inputbin == nullptr || minimum == nullptr || maximum == nullptr ||
         *inputbin == '\0') {
         LOG(kLogError, 6, "Invalid Parameter.");
@@ -479,7 +479,7 @@ uint32_t PPGetCustomPapersizeRange(const _tagPipsConfig* record, const char* inp
 
 uint32_t PPGetCurrentPapersizeInfo(const _tagPipsConfig* record, const char* physicalInputbin,
                                    _tagPP_PAPERSIZE_INFO* out) {
-    ExportTrace trace(kUnit, "PPGetCurrentPapersizeInfo");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetCurrentPapersizeInfo");
     if (record == nullptr || physicalInputbin == nullptr || out == nullptr) {
         LOG(kLogError, 6, "parameter error");
         return 6;
@@ -532,7 +532,7 @@ uint32_t PPGetCurrentPapersizeInfo(const _tagPipsConfig* record, const char* phy
 
 uint32_t PPGetJobDetail(const _tagPipsConfig* record, uint32_t* count, const PPJobId* ids,
                         tagPPJOB_DETAIL* out, uint32_t flags) {
-    ExportTrace trace(kUnit, "PPGetJobDetail");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetJobDetail");
     if (record == nullptr || count == nullptr || ids == nullptr || out == nullptr ||
         (flags & (PP_JOB_DETAIL_QUEUED | PP_JOB_DETAIL_COMPLETED)) == 0 || *count == 0) {
         LOG(kLogError, 6, "Invalid Parameter.");
@@ -606,7 +606,7 @@ uint32_t PPGetJobDetail(const _tagPipsConfig* record, uint32_t* count, const PPJ
 }
 
 uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* count) {
-    ExportTrace trace(kUnit, "PPGetQueuedJobId");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetQueuedJobId");
     if (record == nullptr || ids == nullptr || count == nullptr || *count == 0) {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -630,7 +630,7 @@ uint32_t PPGetQueuedJobId(const _tagPipsConfig* record, PPJobId* ids, uint32_t* 
 uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
                           tagPIPS_PROGRESS_CALLBACK_INFO* progress, const char* jobName,
                           uint32_t memorySize) {
-    ExportTrace trace(kUnit, "PPUpdateFirmware");
+    ExportTrace trace(kPrintPlugInUnit, "PPUpdateFirmware");
     if (record == nullptr || path == nullptr) {
         LOG(kLogError, 6, "Invalid Parameter.");
         return 6;
@@ -686,20 +686,20 @@ uint32_t PPUpdateFirmware(const _tagPipsConfig* record, const char* path,
 
 uint32_t PPGetStatuses(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                        uint32_t* count) {
-    ExportTrace trace(kUnit, "PPGetStatuses");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetStatuses");
     return receiveStrings("PPGetStatuses", record, RAVOOP_GET_STATUS, STATUS_FLAGS_AND_NAMES, 3,
                           flags, list, count);
 }
 
 uint32_t PPGetCapabilities(const _tagPipsConfig* record, uint64_t* flags, _tagPipsIString** list,
                            uint32_t* count) {
-    ExportTrace trace(kUnit, "PPGetCapabilities");
+    ExportTrace trace(kPrintPlugInUnit, "PPGetCapabilities");
     return receiveStrings("PPGetCapabilities", record, RAVOOP_GET_CAPABILITY,
                           CAPABILITY_FLAGS_AND_NAMES, 4, flags, list, count);
 }
 
 void PPReleaseIString(_tagPipsIString* list, uint32_t count) {
-    ExportTrace trace(kUnit, "PPReleaseIString");
+    ExportTrace trace(kPrintPlugInUnit, "PPReleaseIString");
     if (list != nullptr)
         for (uint32_t i = 0; i < count; ++i)
             std::free(list[i].value);
@@ -708,3 +708,6 @@ void PPReleaseIString(_tagPipsIString* list, uint32_t count) {
 
 } // extern "C"
 #pragma GCC visibility pop
+
+// The next source of a unity compile defines its own.
+#undef LOG

@@ -15,8 +15,8 @@ namespace print_plugin {
 
 namespace {
 
-constexpr char kUnit[] = "ResponsePrintFilter";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kResponsePrintFilterUnit[] = "ResponsePrintFilter";
+#define LOG(level, code, ...) logging(kResponsePrintFilterUnit, __LINE__, level, code, __VA_ARGS__)
 
 uint32_t converted(uint32_t readerCode) {
     return pipico::errorCodeConvertPipico2Pips(readerCode, nullptr);
@@ -811,3 +811,6 @@ uint32_t COutputInfoFilterNoValue::get_error(uint32_t result, uint32_t* request)
 }
 
 } // namespace print_plugin
+
+// The next source of a unity compile defines its own.
+#undef LOG

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool copyText(char_t* buffer, size_t size, const std::string& text) {
+bool copyLogText(char_t* buffer, size_t size, const std::string& text) {
     if (buffer == nullptr || text.size() + 1 > size)
         return false;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -61,7 +61,7 @@ bool createFilePathFromModulePath(const char_t* name, char_t* buffer, size_t siz
     if (name == nullptr || buffer == nullptr || size < 1024)
         return false;
     const std::string folder = admbase::linux_folders::resourceFolder();
-    return !folder.empty() && copyText(buffer, size, folder + "/" + name);
+    return !folder.empty() && copyLogText(buffer, size, folder + "/" + name);
 }
 
 } // namespace admlog
@@ -74,14 +74,14 @@ bool getDefaultOutputPath(char_t* buffer, size_t size) {
     if (buffer == nullptr || size < 1024)
         return false;
     const std::string folder = admbase::linux_folders::dataFolder();
-    return !folder.empty() && copyText(buffer, size, folder);
+    return !folder.empty() && copyLogText(buffer, size, folder);
 }
 
 bool get_fullpath(char_t* buffer, size_t size, const char_t* name) {
     if (buffer == nullptr || name == nullptr)
         return false;
     if (std::strchr(name, '/') != nullptr)
-        return copyText(buffer, size, name);
+        return copyLogText(buffer, size, name);
     char_t folder[1024];
     if (!getDefaultOutputPath(folder, sizeof folder))
         return false;
@@ -120,7 +120,7 @@ bool getModuleFileName(void*, char_t* buffer, size_t size, bool withoutExtension
         if (dot != std::string::npos && dot > 0)
             name.resize(dot);
     }
-    return copyText(buffer, size, name);
+    return copyLogText(buffer, size, name);
 }
 
 bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings) {
@@ -137,10 +137,10 @@ bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
         return false;
 
     if (const std::string* level = stringValue(*logging, "level"))
-        if (!copyText(settings->level, 64, *level))
+        if (!copyLogText(settings->level, 64, *level))
             return false;
     if (const std::string* appId = stringValue(*logging, "AppId"))
-        if (!copyText(settings->appId, 128, *appId))
+        if (!copyLogText(settings->appId, 128, *appId))
             return false;
     const std::string* pathValue = stringValue(*logging, "path");
     if (pathValue == nullptr)
@@ -148,7 +148,7 @@ bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
     const std::string path = expandTilde(*pathValue);
     if (path == settings->path)
         return true;
-    if (path.empty() || path[0] != '/' || !copyText(settings->path, 260, path))
+    if (path.empty() || path[0] != '/' || !copyLogText(settings->path, 260, path))
         return false;
     if (const std::string* maxSize = stringValue(*logging, "maxsize")) {
         uint64_t value = 0;
@@ -163,10 +163,10 @@ bool readLogInfoWithFile(const char_t* plistPath, tagAPPLOGGER_INFO_t* settings)
         settings->rotation = value;
     }
     if (const std::string* separator = stringValue(*logging, "FieldSep"))
-        if (!copyText(settings->fieldSep, 3, *separator))
+        if (!copyLogText(settings->fieldSep, 3, *separator))
             return false;
     if (const std::string* separator = stringValue(*logging, "RecordSep"))
-        if (!copyText(settings->recordSep, 3, *separator))
+        if (!copyLogText(settings->recordSep, 3, *separator))
             return false;
     return true;
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr char kUnit[] = "NameResolver";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kNameResolverUnit[] = "NameResolver";
+#define LOG(level, code, ...) logging(kNameResolverUnit, __LINE__, level, code, __VA_ARGS__)
 
 // How long a DNS-SD resolve is waited for.
 constexpr auto kServiceResolveWait = std::chrono::microseconds(2750000);
@@ -431,3 +431,6 @@ uint32_t CBonjourResolver::resolveService(const char* instance, const char* type
     avahi_simple_poll_free(poll);
     return code;
 }
+
+// The next source of a unity compile defines its own.
+#undef LOG

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kUnit[] = "PicottMng";
+constexpr char kPicottMngUnit[] = "PicottMng";
 constexpr char kMappingUnit[] = "PipicoErrCodeMapping";
 
 } // namespace
@@ -25,7 +25,7 @@ CPicottMng::~CPicottMng() {
 void* CPicottMng::loadComponent() {
     char_t path[1024];
     if (!admbase::getLibPath(DP_PICOTT_FILE, path, sizeof path)) {
-        logging(kUnit, __LINE__, kLogError, 0, "getLibPath() failed.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "getLibPath() failed.");
         return nullptr;
     }
     void* lock = nullptr;
@@ -33,7 +33,7 @@ void* CPicottMng::loadComponent() {
         return nullptr;
     void* module = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "LoadLibrary(%s) failed.", path);
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "LoadLibrary(%s) failed.", path);
     admbase::multi_thread_unlock(lock);
     return module;
 }
@@ -44,30 +44,34 @@ void* CPicottMng::function(const char* name) const {
 
 bool CPicottMng::Initialize(const _tagConnectInfo* connectInfo, uint32_t portType,
                             const char* serviceType, const char* operation) {
-    logging(kUnit, __LINE__, kLogDebug, 0, "CPicottMng::Initialize(conninfo %#08X %s %s)", portType,
-            serviceType != nullptr ? serviceType : "", operation != nullptr ? operation : "");
+    logging(kPicottMngUnit, __LINE__, kLogDebug, 0, "CPicottMng::Initialize(conninfo %#08X %s %s)",
+            portType, serviceType != nullptr ? serviceType : "",
+            operation != nullptr ? operation : "");
     if (m_hpicott != nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "CPicottMng::Initialize called more than once.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "CPicottMng::Initialize called more than once.");
         return true;
     }
     if (m_dllHandle != nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "CPicottMng::Initialize unexpected status.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "CPicottMng::Initialize unexpected status.");
     } else {
         m_dllHandle = loadComponent();
         if (m_dllHandle == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "LoadLibrary() failed. name[%s]",
+            logging(kPicottMngUnit, __LINE__, kLogError, 0, "LoadLibrary() failed. name[%s]",
                     DP_PICOTT_FILE);
             return false;
         }
     }
     auto initialize = reinterpret_cast<dp::picott::InitializeFunction>(function("Initialize"));
     if (initialize == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "GetProcAddress(DLL_FUNC_INITIALIZE) failed.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "GetProcAddress(DLL_FUNC_INITIALIZE) failed.");
         return false;
     }
     m_hpicott = initialize(connectInfo, portType, serviceType, operation);
     if (m_hpicott == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "pInitialize() failed.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "pInitialize() failed.");
         return false;
     }
     return true;
@@ -75,12 +79,13 @@ bool CPicottMng::Initialize(const _tagConnectInfo* connectInfo, uint32_t portTyp
 
 void CPicottMng::Terminate() {
     if (m_dllHandle == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "m_dllHandle is NULL.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "m_dllHandle is NULL.");
         return;
     }
     auto terminate = reinterpret_cast<dp::picott::TerminateFunction>(function("Terminate"));
     if (terminate == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "GetProcAddress(DLL_FUNC_TERMINATE) failed.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "GetProcAddress(DLL_FUNC_TERMINATE) failed.");
         return;
     }
     terminate(m_hpicott);
@@ -94,8 +99,8 @@ uint32_t CPicottMng::SendCommand(const _tagConnectInfo* connectInfo,
                                  _tagCmdSpec** responses, uint32_t* responseCount,
                                  const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t callbackCount) {
     if (m_hpicott == nullptr || m_dllHandle == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "Initialize not called:hpicott=%p, hdll=%p.",
-                m_hpicott, m_dllHandle);
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "Initialize not called:hpicott=%p, hdll=%p.", m_hpicott, m_dllHandle);
         return 1;
     }
     _tagCommRetry retry{};
@@ -104,7 +109,8 @@ uint32_t CPicottMng::SendCommand(const _tagConnectInfo* connectInfo,
     retry.word0 = (attempt & 63u) | (timeout << 6) | (retry.word0 & 0xFFFF0000u);
     auto send = reinterpret_cast<dp::picott::SendCommandFunction>(function("SendCommand"));
     if (send == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to get procaddress for SendCommand.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                "failed to get procaddress for SendCommand.");
         return 1;
     }
     return send(connectInfo, connectRetry, &retry, command, nameSpaces, nameSpaceCount, responses,
@@ -115,13 +121,13 @@ void CPicottMng::FreeCommandResponse(_tagCmdSpec* responses, uint32_t count) {
     if (responses == nullptr)
         return;
     if (m_dllHandle == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "dll handle is lost.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "dll handle is lost.");
         return;
     }
     auto release =
         reinterpret_cast<dp::picott::FreeCommandResponseFunction>(function("freeCommandResponse"));
     if (release == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0,
+        logging(kPicottMngUnit, __LINE__, kLogError, 0,
                 "failed to get procaddress for freeCommandResponse.");
         return;
     }
@@ -134,14 +140,14 @@ uint32_t CPicottMng::CreateXMLfromCmdSpec(const _tagCmdSpec* command, char* buff
                                           uint32_t nameSpaceCount) {
     void* module = loadComponent();
     if (module == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "dll load error.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "dll load error.");
         return 1;
     }
     auto create = reinterpret_cast<dp::picott::CreateXMLfromCmdSpecFunction>(
         ::dlsym(module, "CreateXMLfromCmdSpec"));
     uint32_t result = 1;
     if (create == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "CreateXMLfromCmdSpec was not loaded.");
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "CreateXMLfromCmdSpec was not loaded.");
     else
         result = create(command, buffer, bufferSize, neededSize, nameSpaces, nameSpaceCount);
     ::dlclose(module);
@@ -188,7 +194,7 @@ uint32_t CPicottMng::AllocAndCopyMemory(const char* source, char** out) {
         return kPipicoInvalid;
     *out = ::strdup(source);
     if (*out == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "_ustrdup() failed. pSrc[%s]", source);
+        logging(kPicottMngUnit, __LINE__, kLogError, 0, "_ustrdup() failed. pSrc[%s]", source);
         return kPipicoNoMemory;
     }
     return kPipicoOk;
@@ -233,7 +239,7 @@ uint32_t CPicottMng::allocAndSetNodeValue(const char* name, const _tagXmlElemKey
     }
     if (required && (result == kPipicoNotFound || result == kPipicoEmpty))
         result = kPipicoRequired;
-    logging(kUnit, __LINE__, kLogInfo, result, "%s = %s", name != nullptr ? name : "",
+    logging(kPicottMngUnit, __LINE__, kLogInfo, result, "%s = %s", name != nullptr ? name : "",
             out != nullptr && *out != nullptr ? *out : "is NULL");
     return result;
 }
@@ -245,8 +251,8 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
         return kPipicoInvalid;
     const _tagXmlElemKeyValue* match = firstMatch(name, e, attribute);
     if (match == nullptr) {
-        logging(kUnit, __LINE__, required ? kLogError : kLogDebug, 0, "Key is not found. Key[%s]",
-                name);
+        logging(kPicottMngUnit, __LINE__, required ? kLogError : kLogDebug, 0,
+                "Key is not found. Key[%s]", name);
         return required ? kPipicoRequired : kPipicoNotFound;
     }
     const char* text = match->value != nullptr ? match->value : "";
@@ -262,15 +268,15 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
             if (converted)
                 std::memcpy(out, &value, sizeof value);
             else
-                logging(kUnit, __LINE__, kLogError, 0, "string10_to_int32() failed. keyValue[%s]",
-                        text);
+                logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                        "string10_to_int32() failed. keyValue[%s]", text);
             break;
         }
         case kPipicoDecimalUnsigned:
             converted = admbase::string10_to_uint32(text, out);
             if (!converted)
-                logging(kUnit, __LINE__, kLogError, 0, "string10_to_uint32() failed. keyValue[%s]",
-                        text);
+                logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                        "string10_to_uint32() failed. keyValue[%s]", text);
             break;
         case kPipicoHexSigned: {
             int32_t value = 0;
@@ -278,18 +284,18 @@ uint32_t CPicottMng::SetKeyNumericalValue(const char* name, const _tagXmlElemKey
             if (converted)
                 std::memcpy(out, &value, sizeof value);
             else
-                logging(kUnit, __LINE__, kLogError, 0, "string16_to_int32() failed. keyValue[%s]",
-                        text);
+                logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                        "string16_to_int32() failed. keyValue[%s]", text);
             break;
         }
         case kPipicoHexUnsigned:
             converted = admbase::string16_to_uint32(text, out);
             if (!converted)
-                logging(kUnit, __LINE__, kLogError, 0, "string16_to_uint32() failed. keyValue[%s]",
-                        text);
+                logging(kPicottMngUnit, __LINE__, kLogError, 0,
+                        "string16_to_uint32() failed. keyValue[%s]", text);
             break;
         default:
-            logging(kUnit, __LINE__, kLogError, 0, "Illegal dataType. dataType[%d]",
+            logging(kPicottMngUnit, __LINE__, kLogError, 0, "Illegal dataType. dataType[%d]",
                     static_cast<int>(dataType));
             return kPipicoInvalid;
         }
@@ -315,7 +321,8 @@ uint32_t CPicottMng::setNumericalNodeValue(const char* name, const _tagXmlElemKe
             shown = dataType == kPipicoDecimalSigned || dataType == kPipicoHexSigned
                         ? static_cast<long>(static_cast<int32_t>(*out))
                         : static_cast<long>(*out);
-        logging(kUnit, __LINE__, kLogInfo, result, "%s = %ld", name != nullptr ? name : "", shown);
+        logging(kPicottMngUnit, __LINE__, kLogInfo, result, "%s = %ld", name != nullptr ? name : "",
+                shown);
     }
     return result;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kUnit[] = "PipicoKeyValueParser";
+constexpr char kPipicoKeyValueParserUnit[] = "PipicoKeyValueParser";
 // Element trees deeper than this are not searched further (the transport
 // builds none deeper).
 constexpr int kMaxDepth = 256;
@@ -114,7 +114,7 @@ _tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList
         return nullptr;
     auto* records = new (std::nothrow) _tagXmlElemKeyValue[list.size()]();
     if (records == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "Can not allocate memory.");
+        logging(kPipicoKeyValueParserUnit, __LINE__, kLogError, 0, "Can not allocate memory.");
         return nullptr;
     }
     for (size_t i = 0; i < list.size(); ++i) {
@@ -124,7 +124,7 @@ _tagXmlElemKeyValue* CPipicoKeyValueParser::CreateKeyValue(const ppcKeyValueList
         records[i].name = nameCopy;
         records[i].value = valueCopy;
         if (nameCopy == nullptr || valueCopy == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0,
+            logging(kPipicoKeyValueParserUnit, __LINE__, kLogError, 0,
                     "Can not allocate memory. keyName[0x%x] keyValue[0x%x]",
                     static_cast<unsigned>(reinterpret_cast<uintptr_t>(nameCopy)),
                     static_cast<unsigned>(reinterpret_cast<uintptr_t>(valueCopy)));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kUnit[] = "Request";
+constexpr char kRavoRequestUnit[] = "Request";
 constexpr uint32_t kLargestHostJobId = 99999999;
 
 char* heapCopy(const char* text) {
@@ -397,7 +397,7 @@ bool CRequest::setAppDataPath(const char* path, uint32_t memorySize) {
     if (path != nullptr) {
         appDataPath_ = heapCopy(path);
         if (appDataPath_ == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "setAppDataPath failed : no memory.");
+            logging(kRavoRequestUnit, __LINE__, kLogError, 0, "setAppDataPath failed : no memory.");
             return false;
         }
     }
@@ -495,15 +495,18 @@ _tagCmdSpec* CRequest::fill(_tagCmdSpec* record) {
     if (record == nullptr)
         return nullptr;
     if (!copyInto(record->serviceType, sizeof record->serviceType, getService())) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to copy service-type in request command.");
+        logging(kRavoRequestUnit, __LINE__, kLogError, 0,
+                "failed to copy service-type in request command.");
         return nullptr;
     }
     if (!copyInto(record->operation, sizeof record->operation, getOperationString())) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to copy operation in request command.");
+        logging(kRavoRequestUnit, __LINE__, kLogError, 0,
+                "failed to copy operation in request command.");
         return nullptr;
     }
     if (setParamSet(record) != 0) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to set param-set in request command.");
+        logging(kRavoRequestUnit, __LINE__, kLogError, 0,
+                "failed to set param-set in request command.");
         return nullptr;
     }
     record->appData = appData_;
@@ -512,7 +515,7 @@ _tagCmdSpec* CRequest::fill(_tagCmdSpec* record) {
     record->memorySize = 0;
     if (appDataPath_ != nullptr) {
         if (!copyInto(record->appDataPath, sizeof record->appDataPath, appDataPath_)) {
-            logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(-1),
+            logging(kRavoRequestUnit, __LINE__, kLogError, static_cast<uint32_t>(-1),
                     "failed to copy AppDataPath in request command.");
             return nullptr;
         }

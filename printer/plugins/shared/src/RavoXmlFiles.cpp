@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr char kUnit[] = "common_api_for_service_libs";
+constexpr char kRavoXmlFilesUnit[] = "common_api_for_service_libs";
 // The component hands out no deeper trees; this only bounds the recursion.
-constexpr int kMaxDepth = 256;
+constexpr int kRavoMaxDepth = 256;
 
 namespace xp = dp::xmlpxd;
 
@@ -58,7 +58,7 @@ node_t copyNodeAt(const xpnodeinfo_t* info, int depth) {
         node.addAttr(attributes[i].name != nullptr ? attributes[i].name : "",
                      attributes[i].value != nullptr ? attributes[i].value : "");
     const xpnodeinfo_t* children = info->children;
-    if (depth < kMaxDepth)
+    if (depth < kRavoMaxDepth)
         for (uint64_t i = 0; children != nullptr && i < info->childCount; ++i)
             node.addChild(copyNodeAt(&children[i], depth + 1));
     return node;
@@ -86,7 +86,7 @@ void* openFile(XmlLib& lib, const char* path, void** root) {
         return nullptr;
     void* doc = lib.createDoc(path, xp::kXpSourceFile, root);
     if (doc == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "failed to read file %s.", path);
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to read file %s.", path);
     return doc;
 }
 
@@ -114,12 +114,12 @@ const xpnodeinfo_t* firstSelected(const XmlLib& lib, void* root, const char* xpa
 
 void* ivseq_LoadLibrary(const char* path) {
     if (path == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "Invalid Parameter.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "Invalid Parameter.");
         return nullptr;
     }
     void* handle = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "CFPlugInCreate() failed.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "CFPlugInCreate() failed.");
     return handle;
 }
 
@@ -142,18 +142,18 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
                  xp::XpListGetNextFunction* listGetNext) {
     char_t path[1024];
     if (!admbase::getLibPath(DP_XMLPXD_FILE, path, sizeof path)) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to resolve xmlpxd path.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to resolve xmlpxd path.");
         return nullptr;
     }
     void* lock = nullptr;
     if (!admbase::takeStandardLock(admbase::kLockXmlpxd, &lock)) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to lock for xmlpxd.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to lock for xmlpxd.");
         return nullptr;
     }
     void* handle = ivseq_LoadLibrary(path);
     bool complete = handle != nullptr;
     if (handle == nullptr)
-        logging(kUnit, __LINE__, kLogError, 0, "failed to load %s.", path);
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to load %s.", path);
     auto fetch = [&](auto* out, const char* name) {
         if (out == nullptr || handle == nullptr)
             return;
@@ -168,7 +168,7 @@ void* loadXmlLib(xp::XpCreateDocFunction* createDoc, xp::XpXPathSelectNodesFunct
     fetch(serializeDoc, "xpSerializeDoc");
     fetch(listGetNext, "xpListGetNext");
     if (!admbase::multi_thread_unlock(lock))
-        logging(kUnit, __LINE__, kLogError, 0, "faild to unlock.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "faild to unlock.");
     if (!complete) {
         ivseq_FreeLibrary(handle);
         return nullptr;
@@ -182,7 +182,7 @@ node_t copyNode(const xpnodeinfo_t* info) {
 
 uint32_t readRavoXml(const char* path, node_list* list) {
     if (path == nullptr || list == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
     }
     XmlLib lib;
@@ -194,14 +194,14 @@ uint32_t readRavoXml(const char* path, node_list* list) {
     void* selection = nullptr;
     if (lib.selectNodes(root, "ravo:contents/ravo:param_set/*", kNameSpaces, 2, &selection) != 0 ||
         selection == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to read node contents.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to read node contents.");
         result = 1;
     }
     for (void* node = selection != nullptr ? lib.listGetNext(selection) : nullptr;
          result == 0 && node != nullptr; node = lib.listGetNext(selection)) {
         const xpnodeinfo_t* info = nullptr;
         if (lib.readNode(node, &info) != 0 || info == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0, "failed to read node contents.");
+            logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to read node contents.");
             result = 1;
             break;
         }
@@ -213,7 +213,7 @@ uint32_t readRavoXml(const char* path, node_list* list) {
 
 uint32_t readServiceOperation(const char* path, std::string* service, std::string* operation) {
     if (path == nullptr || service == nullptr || operation == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
     }
     XmlLib lib;
@@ -230,7 +230,8 @@ uint32_t readServiceOperation(const char* path, std::string* service, std::strin
     if (readFailed) {
         result = 1;
     } else if (serviceNode == nullptr || operationNode == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to find nodes:service(%p):operation(%p).",
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0,
+                "failed to find nodes:service(%p):operation(%p).",
                 static_cast<const void*>(serviceNode), static_cast<const void*>(operationNode));
         result = 8;
     } else {
@@ -243,7 +244,7 @@ uint32_t readServiceOperation(const char* path, std::string* service, std::strin
 
 uint32_t generateSimpleRavo(const char* service, const char* operation, const char* path) {
     if (service == nullptr || operation == nullptr || path == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "invalid parameter.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "invalid parameter.");
         return 1;
     }
     XmlLib lib;
@@ -262,13 +263,13 @@ uint32_t generateSimpleRavo(const char* service, const char* operation, const ch
     void* root = nullptr;
     void* doc = lib.createDoc(text.c_str(), xp::kXpSourceText, &root);
     if (doc == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "failed to create xml doc.");
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, 0, "failed to create xml doc.");
         return 1;
     }
     uint32_t result = 0;
     if (lib.serializeDoc(doc, path, xp::kXpWriteIndent | xp::kXpWriteNewFile) != 0) {
         const uint32_t error = lib.getLastError();
-        logging(kUnit, __LINE__, kLogError, error, "failed to write file %s.", path);
+        logging(kRavoXmlFilesUnit, __LINE__, kLogError, error, "failed to write file %s.", path);
         switch (error) {
         case xp::kXpNoMemory:
             result = 7;

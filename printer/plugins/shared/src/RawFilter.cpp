@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char kUnit[] = "RawFilter";
+constexpr char kRawFilterUnit[] = "RawFilter";
 
 } // namespace
 
@@ -29,7 +29,7 @@ uint32_t CRawFilter::setup() {
     serialized_ = nullptr;
     serializedSize_ = 0;
     if (responses_ == nullptr || responseCount_ == 0) {
-        logging(kUnit, __LINE__, kLogError, 0,
+        logging(kRawFilterUnit, __LINE__, kLogError, 0,
                 "CRawFilter::setup() called while response is not retrieved.");
         return 1;
     }
@@ -38,7 +38,7 @@ uint32_t CRawFilter::setup() {
     if (prefix == nullptr || uri == nullptr) {
         std::free(prefix);
         std::free(uri);
-        logging(kUnit, __LINE__, kLogError, 0, "memory shortage in CRawFilter::setup.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0, "memory shortage in CRawFilter::setup.");
         return 7;
     }
     const _tagXmlNameSpace nameSpace{prefix, uri};
@@ -53,18 +53,19 @@ uint32_t CRawFilter::setup() {
     uint32_t code =
         transport->CreateXMLfromCmdSpec(&responses_[0], nullptr, 0, &needed, &nameSpace, 1);
     if (code != 0) {
-        logging(kUnit, __LINE__, kLogError, code, "CreateXMLfromCmdSpec for size query failed.");
+        logging(kRawFilterUnit, __LINE__, kLogError, code,
+                "CreateXMLfromCmdSpec for size query failed.");
         result = pipico::errorCodeConvertPicott2Pips(code, nullptr);
     } else {
         char* buffer = new (std::nothrow) char[needed > 0 ? needed : 1];
         if (buffer == nullptr) {
-            logging(kUnit, __LINE__, kLogError, 0,
+            logging(kRawFilterUnit, __LINE__, kLogError, 0,
                     "memory shortage in CRawFilter::setup [%d bytes].", static_cast<int>(needed));
             result = 7;
         } else if ((code = transport->CreateXMLfromCmdSpec(&responses_[0], buffer, needed, &needed,
                                                            &nameSpace, 1)) != 0) {
             delete[] buffer;
-            logging(kUnit, __LINE__, kLogError, code, "CreateXMLfromCmdSpec failed.");
+            logging(kRawFilterUnit, __LINE__, kLogError, code, "CreateXMLfromCmdSpec failed.");
             result = pipico::errorCodeConvertPicott2Pips(code, nullptr);
         } else {
             serialized_ = buffer;
@@ -83,22 +84,24 @@ uint32_t CRawFilter::write(const char* path) {
 
 uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t count) {
     if (path == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "path is null in CResponseWriter::write.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0, "path is null in CResponseWriter::write.");
         return 6;
     }
     if (bytes == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "data is null in CResponseWriter::write.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0, "data is null in CResponseWriter::write.");
         return 6;
     }
     if (admbase::pathExists(path))
         return 33;
     char* folder = ::strdup(path);
     if (folder == nullptr) {
-        logging(kUnit, __LINE__, kLogError, 0, "memory shortage in CResponseWriter::write.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0,
+                "memory shortage in CResponseWriter::write.");
         return 7;
     }
     if (!admbase::extractDirectory(folder)) {
-        logging(kUnit, __LINE__, kLogError, 0, "admbase::extractDirectory(%s) failed.", folder);
+        logging(kRawFilterUnit, __LINE__, kLogError, 0, "admbase::extractDirectory(%s) failed.",
+                folder);
         std::free(folder);
         return 1;
     }
@@ -114,9 +117,10 @@ uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t c
         const int error = errno;
         if (error == EEXIST)
             return 33;
-        logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(-1),
+        logging(kRawFilterUnit, __LINE__, kLogError, static_cast<uint32_t>(-1),
                 "fopen error in CResponseWriter::write.");
-        logging(kUnit, __LINE__, kLogError, 0, "unexpected error in CResponseWriter::write.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0,
+                "unexpected error in CResponseWriter::write.");
         return 1;
     }
     int error = 0;
@@ -129,7 +133,7 @@ uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t c
             // A write that takes nothing without an error number is reported
             // as an unexpected error.
             error = n < 0 ? errno : EIO;
-            logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(error),
+            logging(kRawFilterUnit, __LINE__, kLogError, static_cast<uint32_t>(error),
                     "fwrite error in CResponseWriter::write.");
             break;
         }
@@ -137,7 +141,7 @@ uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t c
     }
     if (::close(fd) != 0 && error == 0) {
         error = errno;
-        logging(kUnit, __LINE__, kLogError, static_cast<uint32_t>(error),
+        logging(kRawFilterUnit, __LINE__, kLogError, static_cast<uint32_t>(error),
                 "fclose error in CResponseWriter::write.");
     }
     if (error == 0)
@@ -151,7 +155,8 @@ uint32_t CResponseWriter::write(const char* path, const uint8_t* bytes, size_t c
     case ENOMEM:
         return 7;
     default:
-        logging(kUnit, __LINE__, kLogError, 0, "unexpected error in CResponseWriter::write.");
+        logging(kRawFilterUnit, __LINE__, kLogError, 0,
+                "unexpected error in CResponseWriter::write.");
         return 1;
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kUnit[] = "ResponseFilter";
+constexpr char kResponseFilterUnit[] = "ResponseFilter";
 
 struct DetailCode {
     const char* text;
@@ -189,7 +189,8 @@ uint32_t CResponseFilter::freeResponse() {
         if (manager_ != nullptr)
             manager_->FreeCommandResponse(responses_, responseCount_);
         else
-            logging(kUnit, __LINE__, kLogError, 0, "responses without a transport are dropped.");
+            logging(kResponseFilterUnit, __LINE__, kLogError, 0,
+                    "responses without a transport are dropped.");
     }
     responses_ = nullptr;
     responseCount_ = 0;

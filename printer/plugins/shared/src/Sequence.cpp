@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr char kUnit[] = "Sequence";
-#define LOG(level, code, ...) logging(kUnit, __LINE__, level, code, __VA_ARGS__)
+constexpr char kSequenceUnit[] = "Sequence";
+#define LOG(level, code, ...) logging(kSequenceUnit, __LINE__, level, code, __VA_ARGS__)
 
 void sleepMs(uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -731,3 +731,6 @@ uint32_t getSimpleRavoDataStrings(const _tagPipsConfig* record, const char* serv
     }
     return retrieveRavoValues(&filter, wanted, flags, list, count);
 }
+
+// The next source of a unity compile defines its own.
+#undef LOG
