@@ -6,6 +6,7 @@
 #include "qmk/printjob/DrawUtil.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace qmk::model {
 
@@ -57,6 +58,43 @@ bool imageRectOf(const ImageSlotInfo& slot, const IImageRootAccessor& imageRoot,
 
 bool inUse(const std::shared_ptr<RegistrationMarks>& marks) {
     return marks && marks->isUsingRegistrationMarks();
+}
+
+enum class MarkCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// One line of a corner mark: its corner and createMarkLine's offsets and
+// lengths.
+struct CornerLine {
+    MarkCorner corner;
+    int dx1;
+    int dy1;
+    int dx2;
+    int dy2;
+    int lengthX;
+    int lengthY;
+};
+
+// The lines at the rectangle's corners in the order given, their z indices
+// counting up from zIndex.
+Lines CornerMarkLines(const Rect& rect, std::initializer_list<CornerLine> corners, int zIndex,
+                      const std::shared_ptr<RgbaColor>& color, unsigned thickness) {
+    const auto tl = Point::create(rect.getLeft(), rect.getTop());
+    const auto tr = Point::create(rect.getRight(), rect.getTop());
+    const auto bl = Point::create(rect.getLeft(), rect.getBottom());
+    const auto br = Point::create(rect.getRight(), rect.getBottom());
+    Lines lines;
+    lines.reserve(corners.size());
+    int z = zIndex;
+    for (const CornerLine& line : corners) {
+        const std::shared_ptr<Point>& origin = line.corner == MarkCorner::TopLeft      ? tl
+                                               : line.corner == MarkCorner::TopRight   ? tr
+                                               : line.corner == MarkCorner::BottomLeft ? bl
+                                                                                       : br;
+        lines.push_back(RegistrationMarksDrawContentsCreator::createMarkLine(
+            origin, line.dx1, line.dy1, line.dx2, line.dy2, line.lengthX, line.lengthY, z++, color,
+            thickness));
+    }
+    return lines;
 }
 
 } // namespace
@@ -144,61 +182,45 @@ Lines RegistrationMarksDrawContentsCreator::createJapaneseStyleCornerMarks(
     const Rect& rect, int o, int n, int b, int zIndex, const std::shared_ptr<RgbaColor>& color,
     unsigned thickness) {
     const int h = static_cast<int>(thickness / 2);
-    const auto tl = Point::create(rect.getLeft(), rect.getTop());
-    const auto tr = Point::create(rect.getRight(), rect.getTop());
-    const auto bl = Point::create(rect.getLeft(), rect.getBottom());
-    const auto br = Point::create(rect.getRight(), rect.getBottom());
     const int nb = n + b;
-    Lines lines;
-    lines.reserve(16);
-    int z = zIndex;
-    const auto add = [&](const std::shared_ptr<Point>& origin, int dx1, int dy1, int dx2, int dy2,
-                         int lx, int ly) {
-        lines.push_back(createMarkLine(origin, dx1, dy1, dx2, dy2, lx, ly, z++, color, thickness));
-    };
-    add(tl, b - o, -o, 0, -h, -nb, 0);
-    add(tl, b - o, -o, -h, 0, 0, -n);
-    add(tl, -o, b - o, 0, -h, -n, 0);
-    add(tl, -o, b - o, -h, 0, 0, -nb);
-    add(tr, -b + o, -o, 0, -h, nb, 0);
-    add(tr, -b + o, -o, h, 0, 0, -n);
-    add(tr, o, b - o, 0, -h, n, 0);
-    add(tr, o, b - o, h, 0, 0, -nb);
-    add(bl, b - o, o, 0, h, -nb, 0);
-    add(bl, b - o, o, -h, 0, 0, n);
-    add(bl, -o, -b + o, 0, h, -n, 0);
-    add(bl, -o, -b + o, -h, 0, 0, nb);
-    add(br, -b + o, o, 0, h, nb, 0);
-    add(br, -b + o, o, h, 0, 0, n);
-    add(br, o, -b + o, 0, h, n, 0);
-    add(br, o, -b + o, h, 0, 0, nb);
-    return lines;
+    return CornerMarkLines(rect,
+                           {
+                               {MarkCorner::TopLeft, b - o, -o, 0, -h, -nb, 0},
+                               {MarkCorner::TopLeft, b - o, -o, -h, 0, 0, -n},
+                               {MarkCorner::TopLeft, -o, b - o, 0, -h, -n, 0},
+                               {MarkCorner::TopLeft, -o, b - o, -h, 0, 0, -nb},
+                               {MarkCorner::TopRight, -b + o, -o, 0, -h, nb, 0},
+                               {MarkCorner::TopRight, -b + o, -o, h, 0, 0, -n},
+                               {MarkCorner::TopRight, o, b - o, 0, -h, n, 0},
+                               {MarkCorner::TopRight, o, b - o, h, 0, 0, -nb},
+                               {MarkCorner::BottomLeft, b - o, o, 0, h, -nb, 0},
+                               {MarkCorner::BottomLeft, b - o, o, -h, 0, 0, n},
+                               {MarkCorner::BottomLeft, -o, -b + o, 0, h, -n, 0},
+                               {MarkCorner::BottomLeft, -o, -b + o, -h, 0, 0, nb},
+                               {MarkCorner::BottomRight, -b + o, o, 0, h, nb, 0},
+                               {MarkCorner::BottomRight, -b + o, o, h, 0, 0, n},
+                               {MarkCorner::BottomRight, o, -b + o, 0, h, n, 0},
+                               {MarkCorner::BottomRight, o, -b + o, h, 0, 0, nb},
+                           },
+                           zIndex, color, thickness);
 }
 
 Lines RegistrationMarksDrawContentsCreator::createWestrnStyle1CornerMarks(
     const Rect& rect, int o, int n, int b, int zIndex, const std::shared_ptr<RgbaColor>& color,
     unsigned thickness) {
     const int h = static_cast<int>(thickness / 2);
-    const auto tl = Point::create(rect.getLeft(), rect.getTop());
-    const auto tr = Point::create(rect.getRight(), rect.getTop());
-    const auto bl = Point::create(rect.getLeft(), rect.getBottom());
-    const auto br = Point::create(rect.getRight(), rect.getBottom());
-    Lines lines;
-    lines.reserve(8);
-    int z = zIndex;
-    const auto add = [&](const std::shared_ptr<Point>& origin, int dx1, int dy1, int dx2, int dy2,
-                         int lx, int ly) {
-        lines.push_back(createMarkLine(origin, dx1, dy1, dx2, dy2, lx, ly, z++, color, thickness));
-    };
-    add(tl, -o, b - o, 0, -h, -n, 0);
-    add(tl, b - o, -o, -h, 0, 0, -n);
-    add(tr, o, b - o, 0, -h, n, 0);
-    add(tr, -b + o, -o, h, 0, 0, -n);
-    add(bl, -o, -b + o, 0, h, -n, 0);
-    add(bl, b - o, o, -h, 0, 0, n);
-    add(br, o, -b + o, 0, h, n, 0);
-    add(br, -b + o, o, h, 0, 0, n);
-    return lines;
+    return CornerMarkLines(rect,
+                           {
+                               {MarkCorner::TopLeft, -o, b - o, 0, -h, -n, 0},
+                               {MarkCorner::TopLeft, b - o, -o, -h, 0, 0, -n},
+                               {MarkCorner::TopRight, o, b - o, 0, -h, n, 0},
+                               {MarkCorner::TopRight, -b + o, -o, h, 0, 0, -n},
+                               {MarkCorner::BottomLeft, -o, -b + o, 0, h, -n, 0},
+                               {MarkCorner::BottomLeft, b - o, o, -h, 0, 0, n},
+                               {MarkCorner::BottomRight, o, -b + o, 0, h, n, 0},
+                               {MarkCorner::BottomRight, -b + o, o, h, 0, 0, n},
+                           },
+                           zIndex, color, thickness);
 }
 
 Lines RegistrationMarksDrawContentsCreator::createCenterMarks(
@@ -232,26 +254,18 @@ Lines RegistrationMarksDrawContentsCreator::createInnerCornerMarks(
     const Rect& rect, int o, int n, int b, int zIndex, const std::shared_ptr<RgbaColor>& color,
     unsigned thickness) {
     const int h = static_cast<int>(thickness / 2);
-    const auto tl = Point::create(rect.getLeft(), rect.getTop());
-    const auto tr = Point::create(rect.getRight(), rect.getTop());
-    const auto bl = Point::create(rect.getLeft(), rect.getBottom());
-    const auto br = Point::create(rect.getRight(), rect.getBottom());
-    Lines lines;
-    lines.reserve(8);
-    int z = zIndex;
-    const auto add = [&](const std::shared_ptr<Point>& origin, int dx1, int dy1, int dx2, int dy2,
-                         int lx, int ly) {
-        lines.push_back(createMarkLine(origin, dx1, dy1, dx2, dy2, lx, ly, z++, color, thickness));
-    };
-    add(tl, 2 * b - o, b - o, 0, -h, n, 0);
-    add(tl, b - o, 2 * b - o, -h, 0, 0, n);
-    add(tr, -2 * b + o, b - o, 0, -h, -n, 0);
-    add(tr, -b + o, 2 * b - o, h, 0, 0, n);
-    add(bl, 2 * b - o, -b + o, 0, h, n, 0);
-    add(bl, b - o, -2 * b + o, -h, 0, 0, -n);
-    add(br, -2 * b + o, -b + o, 0, h, -n, 0);
-    add(br, -b + o, -2 * b + o, h, 0, 0, -n);
-    return lines;
+    return CornerMarkLines(rect,
+                           {
+                               {MarkCorner::TopLeft, 2 * b - o, b - o, 0, -h, n, 0},
+                               {MarkCorner::TopLeft, b - o, 2 * b - o, -h, 0, 0, n},
+                               {MarkCorner::TopRight, -2 * b + o, b - o, 0, -h, -n, 0},
+                               {MarkCorner::TopRight, -b + o, 2 * b - o, h, 0, 0, n},
+                               {MarkCorner::BottomLeft, 2 * b - o, -b + o, 0, h, n, 0},
+                               {MarkCorner::BottomLeft, b - o, -2 * b + o, -h, 0, 0, -n},
+                               {MarkCorner::BottomRight, -2 * b + o, -b + o, 0, h, -n, 0},
+                               {MarkCorner::BottomRight, -b + o, -2 * b + o, h, 0, 0, -n},
+                           },
+                           zIndex, color, thickness);
 }
 
 std::shared_ptr<LineDraw> RegistrationMarksDrawContentsCreator::createMarkLine(

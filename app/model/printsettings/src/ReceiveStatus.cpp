@@ -63,6 +63,24 @@ ReceiveStatus::getCurrentRAVOServiceAccessor<dp::discovery::DeviceServiceAccesso
 template std::unique_ptr<dp::discovery::MediaServiceAccessor>
 ReceiveStatus::getCurrentRAVOServiceAccessor<dp::discovery::MediaServiceAccessor>();
 
+namespace {
+
+// A query to the current printer's accessor: 6 without an output, 1
+// without a printer, else what the accessor answers.
+template <class Accessor, class Out, class Query>
+dp::Result ReceiveFromCurrentPrinter(Out* out, Query&& query) {
+    if (out == nullptr) {
+        return kMissingOutput;
+    }
+    auto accessor = ReceiveStatus::getCurrentRAVOServiceAccessor<Accessor>();
+    if (!accessor) {
+        return kNoPrinter;
+    }
+    return query(*accessor);
+}
+
+} // namespace
+
 #define QMK_RECEIVE_FROM_MANAGER_(Query, Record, Fetch)                                            \
     dp::Result ReceiveStatus::Query(                                                               \
         std::vector<dp::discovery::Record>* out, const RetrySetting* connectRetry,                 \
@@ -94,44 +112,31 @@ dp::Result ReceiveStatus::receiveMacAddress(std::vector<dp::discovery::MacAddres
                                             const RetrySetting* connectRetry,
                                             const RetrySetting* usbRetry,
                                             const OptionalRetries* optionalRetries) {
-    if (out == nullptr) {
-        return kMissingOutput;
-    }
-    auto accessor = getCurrentRAVOServiceAccessor<dp::discovery::DeviceServiceAccessor>();
-    if (!accessor) {
-        return kNoPrinter;
-    }
-    return accessor->receiveMacAddress(
-        makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+    return ReceiveFromCurrentPrinter<dp::discovery::DeviceServiceAccessor>(
+        out, [&](auto& accessor) {
+            return accessor.receiveMacAddress(
+                makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+        });
 }
 
 dp::Result ReceiveStatus::receiveAdjustCalibration(bool* out, const RetrySetting* connectRetry,
                                                    const RetrySetting* usbRetry,
                                                    const OptionalRetries* optionalRetries) {
-    if (out == nullptr) {
-        return kMissingOutput;
-    }
-    auto accessor = getCurrentRAVOServiceAccessor<dp::discovery::DeviceServiceAccessor>();
-    if (!accessor) {
-        return kNoPrinter;
-    }
-    return accessor->receiveAdjustCalibration(
-        makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+    return ReceiveFromCurrentPrinter<dp::discovery::DeviceServiceAccessor>(
+        out, [&](auto& accessor) {
+            return accessor.receiveAdjustCalibration(
+                makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+        });
 }
 
 dp::Result ReceiveStatus::receiveCalibrationInfo(std::vector<dp::discovery::CalibrationInfo>* out,
                                                  const RetrySetting* connectRetry,
                                                  const RetrySetting* usbRetry,
                                                  const OptionalRetries* optionalRetries) {
-    if (out == nullptr) {
-        return kMissingOutput;
-    }
-    auto accessor = getCurrentRAVOServiceAccessor<dp::discovery::MediaServiceAccessor>();
-    if (!accessor) {
-        return kNoPrinter;
-    }
-    return accessor->receiveCalibrationInfo(
-        makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+    return ReceiveFromCurrentPrinter<dp::discovery::MediaServiceAccessor>(out, [&](auto& accessor) {
+        return accessor.receiveCalibrationInfo(
+            makeCommunicationOption(connectRetry, usbRetry, optionalRetries), out);
+    });
 }
 
 } // namespace qmk::model

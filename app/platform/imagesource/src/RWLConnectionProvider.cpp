@@ -3,6 +3,7 @@
 
 #include "HostCalls.h"
 #include "HostImageFormats.h"
+#include "HostSource.h"
 #include "qmk/hostwire/HostWireCodec.h"
 #include "qmk/imagesource/ConnectionProviderUtils.h"
 #include "qmk/imagesource/HostConnection.h"
@@ -28,21 +29,11 @@ RWLConnectionProvider::~RWLConnectionProvider() = default;
 
 unsigned int RWLConnectionProvider::getAppVersion(unsigned int* major, unsigned int* minor,
                                                   PluginAppType* type) const {
-    if (!connection_) {
-        return ILResult::ReadFailed;
-    }
-    if (!major || !minor || !type) {
-        return ILResult::InvalidArgument;
-    }
-    *major = 0;
-    *minor = 0;
-    std::array<std::int32_t, 3> record{};
-    if (const unsigned int result = HostCalls::appVersion(RWLConnection(connection_), &record);
+    std::int32_t kind = 0;
+    if (const unsigned int result = HostSource::appVersion(connection_, major, minor, type, &kind);
         result != ILResult::Success) {
         return result;
     }
-    *major = static_cast<unsigned int>(record[1]);
-    *minor = static_cast<unsigned int>(record[2]);
     *type = PluginAppType::RawDevelopmentHost;
     return ILResult::Success;
 }
@@ -114,13 +105,7 @@ unsigned int RWLConnectionProvider::getImageProcMode(unsigned int index, unsigne
 }
 
 unsigned int RWLConnectionProvider::getImageCount(unsigned int* count) const {
-    if (!connection_) {
-        return ILResult::ReadFailed;
-    }
-    if (!count) {
-        return ILResult::InvalidArgument;
-    }
-    return HostCalls::number(RWLConnection(connection_), Call::ImageCount, count);
+    return HostSource::number(connection_, Call::ImageCount, count);
 }
 
 unsigned int RWLConnectionProvider::getCurrentIndex(unsigned int* index) const {
@@ -131,31 +116,15 @@ unsigned int RWLConnectionProvider::getCurrentIndex(unsigned int* index) const {
 }
 
 unsigned int RWLConnectionProvider::createImageName(unsigned int index, std::string* name) {
-    if (!connection_) {
-        return ILResult::ReadFailed;
-    }
-    if (!name) {
-        return ILResult::InvalidArgument;
-    }
-    name->clear();
-    return HostCalls::imageName(RWLConnection(connection_), index, name);
+    return HostSource::imageName(connection_, index, name);
 }
 
 unsigned int RWLConnectionProvider::createImageDataSpec(unsigned int index,
                                                         std::shared_ptr<ImageDataSpec>* spec,
                                                         std::shared_ptr<ExifData>* exif,
                                                         std::shared_ptr<Resolution>* resolution) {
-    if (!connection_) {
-        return ILResult::ReadFailed;
-    }
-    if (!spec || !exif || !resolution) {
-        return ILResult::InvalidArgument;
-    }
-    spec->reset();
-    exif->reset();
-    resolution->reset();
-    return HostCalls::imageSpec(RWLConnection(connection_), formats_.get(),
-                                HostCalls::Host::RawDevelopment, index, spec, exif, resolution);
+    return HostSource::imageSpec(connection_, formats_.get(), HostCalls::Host::RawDevelopment,
+                                 index, spec, exif, resolution);
 }
 
 unsigned int RWLConnectionProvider::createImageData(
@@ -163,18 +132,10 @@ unsigned int RWLConnectionProvider::createImageData(
     unsigned int developMode, std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
     BitDepth* depth, std::vector<std::shared_ptr<AdditionalData>>* additionalData,
     ILImageSize* resultSize) {
-    if (!connection_) {
-        return ILResult::ReadFailed;
-    }
-    if (!pixels || !rowBytes || !depth || !additionalData || !resultSize) {
-        return ILResult::InvalidArgument;
-    }
-    pixels->reset();
-    *rowBytes = 0;
     HostValue reply;
-    if (const unsigned int result =
-            HostCalls::imagePixels(RWLConnection(connection_), formats_.get(), index, size, trim,
-                                   mode, developMode, pixels, rowBytes, depth, resultSize, &reply);
+    if (const unsigned int result = HostSource::imagePixels(
+            connection_, formats_.get(), index, size, trim, mode, developMode, pixels, rowBytes,
+            depth, additionalData, resultSize, &reply);
         result != ILResult::Success) {
         return result;
     }
