@@ -13,7 +13,7 @@
 #include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/printjob/PrinterMarks.h"
@@ -514,7 +514,7 @@ void Layout::adjustImageItems() {
     }
     size_t capacity = 0;
     if (layoutCategoryType() == kCategoryNesting) {
-        auto spec = LayoutCategoryTypeSpecFactory::factory(kCategoryNesting);
+        auto spec = LayoutCategoryTypeRulesFactory::factory(kCategoryNesting);
         capacity = spec ? spec->getMaxImageSlot() : 0;
     } else {
         capacity = 100 * getCurrentImageSlots().size();

@@ -14,7 +14,7 @@
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -30,7 +30,7 @@ bool LayoutNewSlotEditor::isBasedOnImageSize() const {
 }
 
 bool LayoutNewSlotEditor::isAddEmptyPageByAddSlotWithImage() const {
-    auto spec = LayoutCategoryTypeSpecFactory::factory(layoutCategory());
+    auto spec = LayoutCategoryTypeRulesFactory::factory(layoutCategory());
     return spec && spec->isAddEmptyPageByAddSlotWithImage();
 }
 

@@ -3,10 +3,10 @@
 
 #include "NoTextSetting.h"
 #include "PaperRectCalculator.h"
-#include "qmk/layout/ILayoutCategoryTypeSpec.h"
+#include "qmk/layout/ILayoutCategoryTypeRules.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -100,7 +100,7 @@ bool LayoutQueries::isApplyBorderlessPrint() const {
 }
 
 bool LayoutQueries::isAddEmptyPageByAddSlotWithImage() const {
-    auto spec = LayoutCategoryTypeSpecFactory::factory(layoutCategoryType());
+    auto spec = LayoutCategoryTypeRulesFactory::factory(layoutCategoryType());
     return spec && spec->isAddEmptyPageByAddSlotWithImage();
 }
 

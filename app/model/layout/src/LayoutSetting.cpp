@@ -6,7 +6,7 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 
 #include <climits>
 
@@ -174,7 +174,7 @@ void LayoutSetting::toDefault() {
     if (!hasRollType_) {
         setIsBorderlessLayout(false);
     }
-    auto spec = LayoutCategoryTypeSpecFactory::factory(getLayoutCategoryType());
+    auto spec = LayoutCategoryTypeRulesFactory::factory(getLayoutCategoryType());
     if (!spec) {
         setRegisteredPresetLayoutTypes({});
         enableApplyingAllPages_ = false;
@@ -187,7 +187,7 @@ void LayoutSetting::toDefault() {
 }
 
 PresetLayoutType LayoutSetting::getDefaultPresetLayoutType() const {
-    auto spec = LayoutCategoryTypeSpecFactory::factory(getLayoutCategoryType());
+    auto spec = LayoutCategoryTypeRulesFactory::factory(getLayoutCategoryType());
     return spec ? spec->getDefaultPresetLayoutType() : PresetLayoutOne;
 }
 

@@ -7,8 +7,8 @@
 #include "NoEdgeLayoutCreator.h"
 #include "PresetEdgeLayoutCreator.h"
 #include "RegisterEdgeLayoutCreator.h"
-#include "qmk/layout/ILayoutCategoryTypeSpec.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/ILayoutCategoryTypeRules.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 
@@ -41,7 +41,7 @@ std::shared_ptr<LayoutInfoCreator> DefaultLayoutInfoCreatorFactory::createIndexL
 }
 
 bool DefaultLayoutInfoCreatorFactory::maxSlotCount(TypeID category, size_t* count) {
-    const auto spec = LayoutCategoryTypeSpecFactory::factory(category);
+    const auto spec = LayoutCategoryTypeRulesFactory::factory(category);
     if (!spec) {
         return false;
     }

@@ -12,9 +12,9 @@ namespace qmk::model {
 
 class LayoutTypeInfo;
 
-class ILayoutCategoryTypeSpec {
+class ILayoutCategoryTypeRules {
 public:
-    virtual ~ILayoutCategoryTypeSpec() = default;
+    virtual ~ILayoutCategoryTypeRules() = default;
     // New layout type objects on every call.
     virtual std::vector<std::shared_ptr<LayoutTypeInfo>> getPresetLayoutTypeInfos() const = 0;
     virtual bool getIsEnableApplyingAllPages() const = 0;

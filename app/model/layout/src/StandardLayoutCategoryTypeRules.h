@@ -1,11 +1,11 @@
 // Rules of the standard category: one preset layout of one image per page.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryTypeSpec.h"
+#include "qmk/layout/ILayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 
-class StandardLayoutCategoryTypeSpec : public ILayoutCategoryTypeSpec {
+class StandardLayoutCategoryTypeRules : public ILayoutCategoryTypeRules {
 public:
     std::vector<std::shared_ptr<LayoutTypeInfo>> getPresetLayoutTypeInfos() const override;
     bool getIsEnableApplyingAllPages() const override { return true; }

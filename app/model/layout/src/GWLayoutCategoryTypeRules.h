@@ -1,11 +1,11 @@
 // Rules of the gallery-wrap category: no preset layouts and no image slots.
 #pragma once
 
-#include "qmk/layout/ILayoutCategoryTypeSpec.h"
+#include "qmk/layout/ILayoutCategoryTypeRules.h"
 
 namespace qmk::model {
 
-class GWLayoutCategoryTypeSpec : public ILayoutCategoryTypeSpec {
+class GWLayoutCategoryTypeRules : public ILayoutCategoryTypeRules {
 public:
     std::vector<std::shared_ptr<LayoutTypeInfo>> getPresetLayoutTypeInfos() const override;
     bool getIsEnableApplyingAllPages() const override { return false; }

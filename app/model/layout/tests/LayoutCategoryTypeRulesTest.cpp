@@ -3,7 +3,7 @@
 #include "LayoutCategoryTypeBase.h"
 #include "LayoutConstants.h"
 #include "RegisterLayoutManager.h"
-#include "qmk/layout/LayoutCategoryTypeSpecFactory.h"
+#include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ struct RulesCountingObserver : Observer {
 };
 } // namespace
 
-TEST(LayoutCategoryTypeSpec, EveryCategoryHasItsPresetsAndLimits) {
+TEST(LayoutCategoryTypeRules, EveryCategoryHasItsPresetsAndLimits) {
     const struct {
         TypeID category;
         std::vector<std::pair<std::string, PresetLayoutType>> presets;
@@ -53,7 +53,7 @@ TEST(LayoutCategoryTypeSpec, EveryCategoryHasItsPresetsAndLimits) {
         {kCategoryGalleryWrap, {}, PresetLayoutOne, false, false, false, 0},
     };
     for (const auto& c : cases) {
-        auto spec = LayoutCategoryTypeSpecFactory::factory(c.category);
+        auto spec = LayoutCategoryTypeRulesFactory::factory(c.category);
         ASSERT_NE(spec, nullptr) << c.category;
         const auto presets = spec->getPresetLayoutTypeInfos();
         ASSERT_EQ(presets.size(), c.presets.size()) << c.category;
@@ -69,12 +69,12 @@ TEST(LayoutCategoryTypeSpec, EveryCategoryHasItsPresetsAndLimits) {
         EXPECT_EQ(spec->isAddEmptyPageByAddSlotWithImage(), c.emptyPage);
         EXPECT_EQ(spec->getMaxImageSlot(), c.maxSlots);
     }
-    EXPECT_EQ(LayoutCategoryTypeSpecFactory::factory(4), nullptr);
-    EXPECT_EQ(LayoutCategoryTypeSpecFactory::factory(1000), nullptr);
+    EXPECT_EQ(LayoutCategoryTypeRulesFactory::factory(4), nullptr);
+    EXPECT_EQ(LayoutCategoryTypeRulesFactory::factory(1000), nullptr);
 }
 
-TEST(LayoutCategoryTypeSpec, PresetListsAreNewObjectsOnEveryCall) {
-    auto spec = LayoutCategoryTypeSpecFactory::factory(kCategoryArrange);
+TEST(LayoutCategoryTypeRules, PresetListsAreNewObjectsOnEveryCall) {
+    auto spec = LayoutCategoryTypeRulesFactory::factory(kCategoryArrange);
     const auto first = spec->getPresetLayoutTypeInfos();
     const auto second = spec->getPresetLayoutTypeInfos();
     for (size_t i = 0; i < first.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "NestingLayoutCategoryTypeSpec.h"
+#include "GWLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"
@@ -7,10 +7,9 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-NestingLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+GWLayoutCategoryTypeRules::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
-    infos.push_back(
-        LayoutTypeInfo::createFixedLayout(qmk::common::NESTING_LAYOUTNAME, PresetLayoutNesting));
+
     return infos;
 }
 

@@ -1,4 +1,4 @@
-#include "ArrangeLayoutCategoryTypeSpec.h"
+#include "ArrangeLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"
@@ -7,7 +7,7 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-ArrangeLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+ArrangeLayoutCategoryTypeRules::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
     infos.push_back(LayoutTypeInfo::createFixedLayout(layoutString("IDS_MAIN_REGISTERLAYOUT_TWO"),
                                                       PresetLayoutTwo));

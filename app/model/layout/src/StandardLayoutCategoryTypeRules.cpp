@@ -1,4 +1,4 @@
-#include "StandardLayoutCategoryTypeSpec.h"
+#include "StandardLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"
@@ -7,7 +7,7 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-StandardLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+StandardLayoutCategoryTypeRules::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
     infos.push_back(LayoutTypeInfo::createFixedLayout(layoutString("IDS_MAIN_REGISTERLAYOUT_ONE"),
                                                       PresetLayoutOne));

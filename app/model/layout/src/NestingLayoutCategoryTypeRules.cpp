@@ -1,4 +1,4 @@
-#include "GWLayoutCategoryTypeSpec.h"
+#include "NestingLayoutCategoryTypeRules.h"
 
 #include "LayoutConstants.h"
 #include "LayoutStrings.h"
@@ -7,9 +7,10 @@
 namespace qmk::model {
 
 std::vector<std::shared_ptr<LayoutTypeInfo>>
-GWLayoutCategoryTypeSpec::getPresetLayoutTypeInfos() const {
+NestingLayoutCategoryTypeRules::getPresetLayoutTypeInfos() const {
     std::vector<std::shared_ptr<LayoutTypeInfo>> infos;
-
+    infos.push_back(
+        LayoutTypeInfo::createFixedLayout(qmk::common::NESTING_LAYOUTNAME, PresetLayoutNesting));
     return infos;
 }
 
