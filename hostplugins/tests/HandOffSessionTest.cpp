@@ -6,6 +6,8 @@
 #include "pshost/standin/PSStandInHost.h"
 #include "qmk/hostplugin/PixelMerge.h"
 
+#include <dp/testsupport/FileSystemWait.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -121,18 +123,20 @@ protected:
         // The session may end before the program has written its last
         // line; it ends with "end".
         std::vector<std::string> lines;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (std::string(mode) != "exit" && std::chrono::steady_clock::now() < limit) {
-            std::ifstream in(report);
-            lines.clear();
-            for (std::string line; std::getline(in, line);) {
-                lines.push_back(line);
-            }
-            if (!lines.empty() && lines.back() == "end") {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::string(mode) == "exit") {
+            return lines;
         }
+        // Read again each time the report's folder changes.
+        dptest::waitForChange(
+            [&] {
+                std::ifstream in(report);
+                lines.clear();
+                for (std::string line; std::getline(in, line);) {
+                    lines.push_back(line);
+                }
+                return !lines.empty() && lines.back() == "end";
+            },
+            {std::filesystem::path(report).parent_path()}, std::chrono::seconds(120));
         return lines;
     }
 

@@ -8,6 +8,7 @@
 #include "qmk/common/MQTLogger.h"
 
 #include <collector/RecordingCollector.h>
+#include <dp/testsupport/FileSystemWait.h>
 #include <tallymeter/Clock.h>
 #include <tallymeter/KeyValueStore.h>
 #include <tallymeter/QGAServiceManager.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -165,13 +167,17 @@ protected:
     }
     // Waits until the client has stored `count` reports.
     std::vector<std::string> waitForQueued(std::size_t count) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        auto texts = queued();
-        while (texts.size() < count && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::vector<std::string> texts;
+        waitForQueue([&] {
             texts = queued();
-        }
+            return texts.size() >= count;
+        });
         return texts;
+    }
+    // Looks at the check again each time the queue folder changes.
+    void waitForQueue(const std::function<bool()>& check) const {
+        dptest::waitForChange(check, {dir / "caches", dir / "caches" / "qgaQueueDat"},
+                              std::chrono::seconds(30));
     }
     std::size_t requestsTo(const std::string& path) const {
         const auto requests = collector.requests();
@@ -240,10 +246,7 @@ TEST_F(ClientManagerTest, ClosingThePrivacyWindowWithoutConsentDropsEveryReport)
     EXPECT_FALSE(client->agreement());
     manager->recordScreenInfo(SCREEN_NAME_MAIN);
     client->dispatch(10);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!queued().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    waitForQueue([&] { return queued().empty(); });
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(requestsTo("/mp/collect"), 0u);
 }

@@ -531,7 +531,7 @@ TEST(HostConnectionProviders, TheFactoryMakesTheHostSourcesOverTheConnection) {
 }
 
 TEST(HostConnection, OpensOnlyOnePlainNameInTheRuntimeFolder) {
-    for (const char* name : {"", "..", "../host", "a/b", "/tmp/host"}) {
+    for (const char* name : {"", "..", "../host", "a/b", "/srv/host"}) {
         EXPECT_EQ(HostConnection::open(name), nullptr) << name;
     }
     EXPECT_EQ(HostConnection::open("no-host-listens-here"), nullptr);
