@@ -110,7 +110,9 @@ TEST(GWImageEdit, ResizingStopsAtATenthOfTheCoveringSizeAndKeepsTheAspect) {
 
 TEST(GWImageEdit, MovingStaysOnTheImageAndSelectOrMoveAndResizeChangeNothing) {
     const auto edit = editOf(6000, 4000);
-    edit->move(PointDouble(5000, -200));
+    // Driven as the mouse handlers do, through the editor interface.
+    ISelectedAreaEditor& editor = *edit;
+    editor.move(PointDouble(5000, -200));
     const auto moved = edit->getEdittableRect_px();
     ASSERT_TRUE(moved);
     EXPECT_EQ(*moved, RectDouble(2000, 0, 4000, 3000));
@@ -119,9 +121,9 @@ TEST(GWImageEdit, MovingStaysOnTheImageAndSelectOrMoveAndResizeChangeNothing) {
 
     EditCounter counter;
     edit->addObserver(&counter);
-    edit->select(RectDouble(0, 0, 10, 10), CornerEdge::TopLeft, true);
-    edit->moveAndResize(RectDouble(0, 0, 10, 10), PointDouble(0, 0), PointDouble(5, 5),
-                        PointDouble(1, 1));
+    editor.select(RectDouble(0, 0, 10, 10), CornerEdge::TopLeft, true);
+    editor.moveAndResize(RectDouble(0, 0, 10, 10), PointDouble(0, 0), PointDouble(5, 5),
+                         PointDouble(1, 1));
     EXPECT_EQ(counter.changes, 0);
     EXPECT_EQ(edit->getEdittableRect_px(), moved);
     edit->removeObserver(&counter);

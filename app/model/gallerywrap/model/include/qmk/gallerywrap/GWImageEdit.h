@@ -6,10 +6,11 @@
 // and the frame-set centre the gallery wrap keeps per image. An image of 10
 // pixels or less either way cannot be edited. Main thread.
 //
-// The editing operations are those of the selected-area editors (select,
-// resize, move, moveAndResize); select and moveAndResize do nothing here.
+// Driven by the window's mouse handlers as a selected-area editor; select
+// and moveAndResize do nothing here.
 #pragma once
 
+#include "qmk/color/ISelectedAreaEditor.h"
 #include "qmk/color/SelectedAreaTypes.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/PointDouble.h"
@@ -23,7 +24,7 @@
 
 namespace qmk::model {
 
-class GWImageEdit : public GWImageEditBase {
+class GWImageEdit : public GWImageEditBase, public ISelectedAreaEditor {
 public:
     // An empty model that cannot edit.
     static std::shared_ptr<GWImageEdit> create();
@@ -45,11 +46,12 @@ public:
     // Stores a copy and announces it (the window's Clear).
     void updateEdittableRect_px(const RectDouble& rect);
 
-    void select(const RectDouble& rect, CornerEdge anchor, bool allowSmall);
-    void resize(const RectDouble& startRect, CornerEdge handle, const PointDouble& point);
-    void move(const PointDouble& origin);
+    // ISelectedAreaEditor
+    void select(const RectDouble& rect, CornerEdge anchor, bool allowSmall) override;
+    void resize(const RectDouble& startRect, CornerEdge handle, const PointDouble& point) override;
+    void move(const PointDouble& origin) override;
     void moveAndResize(const RectDouble& startRect, const PointDouble& startPoint,
-                       const PointDouble& point, const PointDouble& referencePoint);
+                       const PointDouble& point, const PointDouble& referencePoint) override;
 
     // Derives the scale and the centre before storing.
     void setForSelfEdittableRect_px(std::shared_ptr<RectDouble> rect) override;
