@@ -61,8 +61,8 @@ struct FactoryInputs {
 
     std::shared_ptr<IDrawContentsCreator> make(TypeID category) {
         return DrawContentsCreatorFactory::createDrawContentsCreator(
-            category, layoutIn, previews, imagesIn, printIn, frameSettingIn, frameSetIn,
-            modifierIn, calculatorIn, false, false, false, false);
+            category, layoutIn, previews, imagesIn, printIn, frameSettingIn, frameSetIn, modifierIn,
+            calculatorIn, false, false, false, false);
     }
 };
 
@@ -102,8 +102,7 @@ TEST(DrawContentsCreatorFactory, AMissingInputOrAnUnknownCategoryGivesNoCreator)
          [](FactoryInputs& in) { in.layoutIn = nullptr; }},
         {"gallery wrap without image data creator", kCategoryGalleryWrap,
          [](FactoryInputs& in) { in.previews = nullptr; }},
-        {"no print setting", kCategoryGalleryWrap,
-         [](FactoryInputs& in) { in.printIn = nullptr; }},
+        {"no print setting", kCategoryGalleryWrap, [](FactoryInputs& in) { in.printIn = nullptr; }},
         {"no frame setting", kCategoryGalleryWrap,
          [](FactoryInputs& in) { in.frameSettingIn = nullptr; }},
         {"no frame set", kCategoryGalleryWrap, [](FactoryInputs& in) { in.frameSetIn = nullptr; }},
@@ -122,8 +121,7 @@ TEST(DrawContentsCreatorFactory, AMissingInputOrAnUnknownCategoryGivesNoCreator)
 TEST(DrawContentsCreatorFactory, TheGalleryWrapCreatorTakesThePrintAndPreviewFlags) {
     FactoryInputs in;
     in.frameSet.frames.push_back(GWFrameInfo::create(1, *GridPos::create(0, 0),
-                                                     Rect(0, 0, 20000, 25000),
-                                                     Size(28000, 33000)));
+                                                     Rect(0, 0, 20000, 25000), Size(28000, 33000)));
     in.frameSetting.foldLine = true;
     // The whole preview draws no lines on screen but does in a print.
     const auto preview = DrawContentsCreatorFactory::createDrawContentsCreator(

@@ -25,16 +25,13 @@ public:
     // sizeRequired and print go to the layout's creator; print,
     // rollPaperPreview and wholePreview to the gallery wrap's, which also
     // needs the layout's setting.
-    static std::shared_ptr<IDrawContentsCreator>
-    createDrawContentsCreator(TypeID category, const ILayoutAccessor* layout,
-                              std::shared_ptr<IPreviewImageCreator> imageDataCreator,
-                              const IImageRootAccessor* imageRoot,
-                              const IPrintSettingAccessor* printSetting,
-                              const IGWFrameSettingAccessor* frameSetting,
-                              const IGWFrameSetAccessor* frameSet,
-                              IGWFrameSetModifier* frameSetModifier,
-                              const IRotate90AngleCalculator* rotateCalculator, bool sizeRequired,
-                              bool print, bool rollPaperPreview, bool wholePreview);
+    static std::shared_ptr<IDrawContentsCreator> createDrawContentsCreator(
+        TypeID category, const ILayoutAccessor* layout,
+        std::shared_ptr<IPreviewImageCreator> imageDataCreator, const IImageRootAccessor* imageRoot,
+        const IPrintSettingAccessor* printSetting, const IGWFrameSettingAccessor* frameSetting,
+        const IGWFrameSetAccessor* frameSet, IGWFrameSetModifier* frameSetModifier,
+        const IRotate90AngleCalculator* rotateCalculator, bool sizeRequired, bool print,
+        bool rollPaperPreview, bool wholePreview);
 };
 
 } // namespace qmk::model
