@@ -102,12 +102,7 @@ bool GWDrawContentsCreator::needFrameSide() const {
 }
 
 Rect GWDrawContentsCreator::getPrintArea_100mm() const {
-    return printableRect_100mm(printSetting_);
-}
-
-Rect GWDrawContentsCreator::printableRect_100mm(const IPrintSettingAccessor& printSetting) {
-    const auto printable = printSetting.currentLayoutPaperSizeInfo().getPrintableRect();
-    return printable ? *printable : Rect();
+    return printSetting_.printableRect_100mm();
 }
 
 // ---- image draws
@@ -346,7 +341,7 @@ Rect GWDrawContentsCreator::mainFrameRect_100mm(const IGWFrameSettingAccessor& f
                                                 const std::shared_ptr<LayoutSetting>& layoutSetting,
                                                 bool pageRotated, bool rollPaperPreview) {
     const Size size = gwFrontSize(frameSetting, pageRotated);
-    const Rect rect = printableRect_100mm(printSetting).createWithCenterOfSize(size);
+    const Rect rect = printSetting.printableRect_100mm().createWithCenterOfSize(size);
     if (!printSetting.isCurrentInputBinRollPaper()) {
         return rect;
     }
@@ -360,7 +355,7 @@ Rect GWDrawContentsCreator::mainFrameOuterRect_100mm(
     const Size front = gwFrontSize(frameSetting, pageRotated);
     const int32_t side = gwSideLength(frameSetting);
     const Size outer(front.getWidth() + 2 * side, front.getHeight() + 2 * side);
-    const Rect rect = printableRect_100mm(printSetting).createWithCenterOfSize(outer);
+    const Rect rect = printSetting.printableRect_100mm().createWithCenterOfSize(outer);
     if (!printSetting.isCurrentInputBinRollPaper()) {
         return rect;
     }
@@ -431,7 +426,7 @@ Rect GWDrawContentsCreator::offsetRectForRollPaper(
     }
     const int32_t dx = (completion.getWidth() - rect.getWidth()) / 2;
     const int32_t dy = (completion.getHeight() - rect.getHeight()) / 2;
-    const Rect printable = printableRect_100mm(printSetting);
+    const Rect printable = printSetting.printableRect_100mm();
     const int32_t bottom = printable.getTop() + printable.getHeight();
     const CenterAlignmentID current =
         layoutSetting ? gwAlignmentId(layoutSetting->getCurrentCenterAlignment()) : kGWNoCentring;

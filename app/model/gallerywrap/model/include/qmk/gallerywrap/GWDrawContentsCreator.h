@@ -22,13 +22,13 @@
 #include "qmk/gallerywrap/IGWFrameSetModifier.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/image/GWImageInfo.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <memory>
 
@@ -66,9 +66,8 @@ public:
     bool isPageRotated() const { return pageRotated_; }
     // Thickness + folding amount > 0.
     bool needFrameSide() const;
-    // The printable rectangle; empty at the origin without one.
+    // The print setting's printable rectangle.
     Rect getPrintArea_100mm() const;
-    static Rect printableRect_100mm(const IPrintSettingAccessor& printSetting);
 
     // ---- the frame's place on the paper
     // The calculator's answer, but never turned for the page preview's whole
