@@ -23,7 +23,8 @@ class DrawRotateCalculator : public Rotate90AngleCalculator {
 public:
     DrawRotateCalculator()
         : Rotate90AngleCalculator(nullptr, nullptr) {}
-    bool isActualRotate90Angle() const override { return false; }
+    bool isActualRotate90Angle() const override { return rotated; }
+    bool rotated = false;
 };
 
 const ImageID& drawPhotoID() {
@@ -245,6 +246,25 @@ TEST(GWDrawContents, UnchangedPartsCarryTheLastPreviewPixelsAlsoAfterAPrint) {
     ASSERT_EQ(third.size(), 2u);
     EXPECT_FALSE(third[0]->getImageData());
     EXPECT_FALSE(third[1]->getImageData());
+}
+
+TEST(GWDrawContents, ATurnedPageAndATurnedImageEachTurnThePartsOneQuarterBack) {
+    DrawCase c;
+    c.calculator.rotated = true;
+    c.frames.image->setRotate(1);
+    const auto page = c.creator().createImageDrawContents({});
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0]->getRotate(), 0);
+    // The face lies turned on the page.
+    EXPECT_EQ(*page[0]->getDstRect(), Rect(-1500, 6000, 33000, 28000));
+    c.setting.imageRotate90 = true;
+    EXPECT_EQ(c.creator().createImageDrawContents({})[0]->getRotate(), 3);
+
+    // The page preview's whole view never turns; the image keeps its own turn.
+    const auto whole = c.creator(false, true).createImageDrawContents({});
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0]->getRotate(), 1);
+    EXPECT_EQ(*whole[0]->getDstRect(), Rect(0, 0, 28000, 33000));
 }
 
 TEST(GWDrawContents, WithoutImageOrValidFrameNothingIsDrawnAndPagesStayInTheFrames) {
