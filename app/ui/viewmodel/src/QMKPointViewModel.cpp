@@ -4,7 +4,8 @@ namespace qmk::ui {
 
 QMK_VM_DEFINE_CALLBACKS(QMKPointViewModel, QMKPointViewModel)
 
-std::shared_ptr<view_model::ObjectPresentationModel> QMKPointViewModel::makePresentationModelIfNeeds() {
+std::shared_ptr<view_model::ObjectPresentationModel>
+QMKPointViewModel::makePresentationModelIfNeeds() {
     return detail::makeOwnPresentationModel<view_model::PointPresentationModel>(*this);
 }
 

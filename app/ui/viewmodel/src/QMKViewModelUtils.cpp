@@ -100,8 +100,8 @@ QMKViewModelUtils::viewModelFrom(const view_model::ObjectPresentationModel* pm) 
     if (!pm) {
         return nullptr;
     }
-    const auto* reference = static_cast<const std::shared_ptr<QMKObjectViewModel>*>(
-        pm->getCallbackData());
+    const auto* reference =
+        static_cast<const std::shared_ptr<QMKObjectViewModel>*>(pm->getCallbackData());
     return reference ? *reference : nullptr;
 }
 

@@ -69,8 +69,8 @@ public:
     // of another type.
     bool setValueForKey(std::string_view key, const std::any& value);
 
-    // The bridge's (ViewModelKeys.h). Stores a strong reference to this view model as the presentation model's
-    // callback data: the presentation model owns it from now on. Nothing when
+    // The bridge's (ViewModelKeys.h). Stores a strong reference to this view model as the
+    // presentation model's callback data: the presentation model owns it from now on. Nothing when
     // the presentation model has callback data already.
     void attachTo(view_model::ObjectPresentationModel& pm);
 

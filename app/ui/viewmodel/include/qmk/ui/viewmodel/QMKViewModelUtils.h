@@ -49,7 +49,8 @@ public:
     // null pointer or a presentation model without a view model.
     static std::shared_ptr<QMKObjectViewModel>
     viewModelFrom(const view_model::ObjectPresentationModel* pm);
-    template <class V, class T> static std::shared_ptr<V> viewModelFrom(const std::shared_ptr<T>& pm) {
+    template <class V, class T>
+    static std::shared_ptr<V> viewModelFrom(const std::shared_ptr<T>& pm) {
         return std::static_pointer_cast<V>(viewModelFrom(pm.get()));
     }
 
@@ -79,9 +80,9 @@ public:
         }
         list.reserve(array->size());
         for (const auto& viewModel : *array) {
-            list.push_back(viewModel ? std::static_pointer_cast<T>(
-                                           viewModel->makePresentationModelIfNeeds())
-                                     : nullptr);
+            list.push_back(
+                viewModel ? std::static_pointer_cast<T>(viewModel->makePresentationModelIfNeeds())
+                          : nullptr);
         }
         return list;
     }
@@ -92,8 +93,7 @@ public:
         return stringWithTstring(value);
     }
     template <class T>
-        requires(!std::is_same_v<T, std::string>)
-    static T objectWithValue(const T& value) {
+    requires(!std::is_same_v<T, std::string>) static T objectWithValue(const T& value) {
         return value;
     }
     static std::string valueWithObject(const std::optional<std::string>& object) {
@@ -115,7 +115,8 @@ public:
         }
         return array;
     }
-    template <class V, class F> static auto arrayWithValues(const std::vector<V>& values, F convert) {
+    template <class V, class F>
+    static auto arrayWithValues(const std::vector<V>& values, F convert) {
         using Object = std::decay_t<decltype(convert(std::declval<const V&>()))>;
         std::optional<std::vector<Object>> array;
         if (values.empty()) {

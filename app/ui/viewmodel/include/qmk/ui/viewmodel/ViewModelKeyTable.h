@@ -16,14 +16,14 @@ class QMKObjectViewModel;
 
 // How a key's value crosses between the view model and its presentation model.
 enum class KeyKind {
-    Flag,          // bool, copied
-    HiddenFlag,    // bool holding the negation of a visibility flag
-    Number,        // an integer or double of the key's width; an enumeration as its value
-    Text,          // std::optional<std::string>: an empty text is nullopt
-    ViewModel,     // a view model of another presentation model (a window key when it shows a window)
+    Flag,       // bool, copied
+    HiddenFlag, // bool holding the negation of a visibility flag
+    Number,     // an integer or double of the key's width; an enumeration as its value
+    Text,       // std::optional<std::string>: an empty text is nullopt
+    ViewModel,  // a view model of another presentation model (a window key when it shows a window)
     ViewModelList, // std::optional<std::vector<...>> of view models
-    ValueList,     // std::optional<std::vector<...>> of values (texts, numbers, enumerations, points)
-    Point,         // common::PointValue<double> for a model point
+    ValueList, // std::optional<std::vector<...>> of values (texts, numbers, enumerations, points)
+    Point,     // common::PointValue<double> for a model point
 };
 
 // Who changes a key.
@@ -38,7 +38,7 @@ struct ViewModelKey {
     std::string_view property; // the mirrored presentation-model property: "Left"
     KeyKind kind;
     KeyDirection direction;
-    bool window;               // a view-model key whose view models show windows
+    bool window;                // a view-model key whose view models show windows
     const std::type_info* type; // the value type of the getter
     // The value held, as the getter gives it.
     std::any (*read)(const QMKObjectViewModel& viewModel);

@@ -226,7 +226,7 @@ template <> struct ListElement<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct ListElement<E> {
     using Object = int;
     static Object toObject(const E& value) { return QMKViewModelUtils::objectWithEnum(value); }
@@ -299,8 +299,8 @@ constexpr bool isWindowValue<std::shared_ptr<V>> = std::is_base_of_v<QMKWindowVi
 
 template <class Self, class PM> struct VmKeyEntry {
     void (*copy)(Self* self, const PM& pm); // from the presentation model, no announcement
-    void (*install)();                       // the key's changed callback
-    void (*push)(Self* self, PM& pm);        // setFromViewModelP with the held value; Both only
+    void (*install)();                      // the key's changed callback
+    void (*push)(Self* self, PM& pm);       // setFromViewModelP with the held value; Both only
 };
 
 template <class Self, class PM> struct VmKeyTable {
@@ -431,7 +431,7 @@ public:                                                                         
         return qmkKeyTable().published;                                                            \
     }                                                                                              \
     std::shared_ptr<PM> presentationModel() const {                                                \
-        return std::static_pointer_cast<PM>(::qmk::ui::QMKObjectViewModel::presentationModel());  \
+        return std::static_pointer_cast<PM>(::qmk::ui::QMKObjectViewModel::presentationModel());   \
     }                                                                                              \
     void initWithPresentationModel(const std::shared_ptr<PM>& pm) {                                \
         ::qmk::ui::detail::initialise(*this, pm);                                                  \
@@ -489,7 +489,7 @@ private:                                                                        
 #define QMK_VM_SETTER_FromModel_(KIND, k, K, P)
 
 #define QMK_VM_WRITER_(KIND, k, K)                                                                 \
-    static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {   \
+    static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {    \
         if (const auto* typed = std::any_cast<KIND::Value>(&value)) {                              \
             static_cast<QmkVmSelf&>(viewModel).set##K(*typed);                                     \
             return true;                                                                           \
@@ -518,8 +518,8 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     KIND::Value m_##k{};                                                                           \
-    QMK_VM_SETTER_##DIR##_(KIND, k, K, P)                                                          \
-    static void qmkCopy_##k(QmkVmSelf* self, const QmkVmModel& pm) {                               \
+    QMK_VM_SETTER_##DIR##_(KIND, k, K, P) static void qmkCopy_##k(QmkVmSelf* self,                 \
+                                                                  const QmkVmModel& pm) {          \
         self->m_##k = KIND::fromModel(pm.get##P());                                                \
     }                                                                                              \
     static void qmkChanged_##k(void* data) {                                                       \
@@ -535,13 +535,9 @@ private:                                                                        
     }                                                                                              \
     inline static const ::qmk::ui::detail::VmKeyLink<QmkVmSelf, QmkVmModel> qmkKeyLink_##k{        \
         qmkKeyTable(),                                                                             \
-        ::qmk::ui::ViewModelKey{#k,                                                                \
-                                #P,                                                                \
-                                KIND::kind,                                                        \
-                                ::qmk::ui::KeyDirection::DIR,                                      \
+        ::qmk::ui::ViewModelKey{#k, #P, KIND::kind, ::qmk::ui::KeyDirection::DIR,                  \
                                 ::qmk::ui::detail::isWindowValue<KIND::Value>,                     \
-                                &typeid(KIND::Value),                                              \
-                                &QmkVmSelf::qmkRead_##k,                                           \
+                                &typeid(KIND::Value), &QmkVmSelf::qmkRead_##k,                     \
                                 QMK_VM_WRITE_##DIR##_(k)},                                         \
         ::qmk::ui::detail::VmKeyEntry<QmkVmSelf, QmkVmModel>{                                      \
             &QmkVmSelf::qmkCopy_##k, &QmkVmSelf::qmkInstall_##k, QMK_VM_PUSH_##DIR##_(k)}};
@@ -573,7 +569,7 @@ public:                                                                         
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
-    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                   \
+    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
         qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, nullptr}};
 
 #define QMK_VM_COMMAND_WITH(T, name)                                                               \
@@ -586,5 +582,5 @@ public:                                                                         
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
-    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                   \
+    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
         qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, &typeid(T)}};
