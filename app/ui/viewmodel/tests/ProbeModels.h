@@ -148,6 +148,7 @@ class ProbeViewModel : public QMKObjectViewModel {
     QMK_VM_COMMAND_WITH(std::optional<std::string>, rename)
     QMK_VM_COMMAND_WITH(int, pick)
     QMK_VM_COMMAND(fail)
+    QMK_VM_DESCRIPTION(name)
 };
 
 // One announcement as an observer heard it, with the key's value read then.

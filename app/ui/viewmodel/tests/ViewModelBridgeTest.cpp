@@ -265,6 +265,14 @@ TEST_F(ViewModelBridge, APresentationModelChangeIsAnnouncedWithTheOldValueReadab
     EXPECT_EQ(vm->status(), "ready");
 }
 
+TEST_F(ViewModelBridge, TheDescriptionIsTheHeldName) {
+    const auto pm = ProbePresentationModel::create();
+    const auto vm = probeViewModelOf(pm);
+    EXPECT_EQ(vm->getDescription(), std::nullopt);
+    pm->setName("Luster");
+    EXPECT_EQ(vm->getDescription(), "Luster");
+}
+
 TEST_F(ViewModelBridge, ALocalOnlyKeyHoldsItsWriteUntilThePresentationModelChangesIt) {
     const auto pm = ProbePresentationModel::create();
     const auto vm = probeViewModelOf(pm);

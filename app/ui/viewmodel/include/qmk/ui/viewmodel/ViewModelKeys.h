@@ -102,6 +102,11 @@
 //                                       makePresentationModelIfNeeds); nothing is
 //                                       converted when the presentation model is gone
 //
+// ---- the description -------------------------------------------------------------
+//   QMK_VM_DESCRIPTION(k)               getDescription(): the held value of the text key
+//                                       k (displayName where the class has it, else
+//                                       name), for the user-interface definitions
+//
 // ---- the value view models that make their own presentation model ------------------
 //   detail::makeOwnPresentationModel<Concrete>(self)
 //                                       the presentation model when it lives; else a
@@ -584,3 +589,13 @@ public:                                                                         
 private:                                                                                           \
     inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
         qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, &typeid(T)}};
+
+// ---- the description ------------------------------------------------------------------
+
+#define QMK_VM_DESCRIPTION(k)                                                                      \
+public:                                                                                            \
+    const std::optional<std::string>& getDescription() const {                                     \
+        return k();                                                                                \
+    }                                                                                              \
+                                                                                                   \
+private:
