@@ -491,7 +491,7 @@ public:                                                                         
 private:                                                                                           \
     QMK_VM_WRITER_(KIND, k, K)
 
-#define QMK_VM_SETTER_FromModel_(KIND, k, K, P)
+#define QMK_VM_SETTER_FromModel_(KIND, k, K, P) static_assert(true, "read-only")
 
 #define QMK_VM_WRITER_(KIND, k, K)                                                                 \
     static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {    \
@@ -500,7 +500,8 @@ private:                                                                        
             return true;                                                                           \
         }                                                                                          \
         return false;                                                                              \
-    }
+    }                                                                                              \
+    static_assert(true, "written through set" #K)
 
 #define QMK_VM_WRITE_Both_(k) &QmkVmSelf::qmkWrite_##k
 #define QMK_VM_WRITE_ViewOnly_(k) &QmkVmSelf::qmkWrite_##k
@@ -523,8 +524,8 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     KIND::Value m_##k{};                                                                           \
-    QMK_VM_SETTER_##DIR##_(KIND, k, K, P) static void qmkCopy_##k(QmkVmSelf* self,                 \
-                                                                  const QmkVmModel& pm) {          \
+    QMK_VM_SETTER_##DIR##_(KIND, k, K, P);                                                         \
+    static void qmkCopy_##k(QmkVmSelf* self, const QmkVmModel& pm) {                               \
         self->m_##k = KIND::fromModel(pm.get##P());                                                \
     }                                                                                              \
     static void qmkChanged_##k(void* data) {                                                       \
