@@ -335,11 +335,15 @@ TEST_F(ViewModelBridge, AWindowKeyReachesTheDelegateWithTheWindowThenNil) {
     EXPECT_TRUE(vm->keys().find("dialog")->window);
     EXPECT_FALSE(vm->keys().find("area")->window);
 
-    // Without a delegate only the observers hear of it.
+    // Without a delegate, or once it is gone, only the observers hear of it.
     vm->setDelegate({});
     pm->setDialog(dialog);
     EXPECT_EQ(delegate->calls.size(), 2u);
+    auto shortLived = std::make_shared<probe::RecordingDelegate>();
+    vm->setDelegate(shortLived);
+    shortLived.reset();
     pm->setDialog(nullptr);
+    EXPECT_EQ(vm->delegate(), nullptr);
 }
 
 TEST_F(ViewModelBridge, AWindowViewModelPassesTheWindowsLifeOnAndFindsItsParent) {
