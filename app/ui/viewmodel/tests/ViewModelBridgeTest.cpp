@@ -207,6 +207,16 @@ TEST_F(ViewModelBridge, AWriteIsAnnouncedOnceAndReachesThePresentationModelOnceU
          [](const ProbePresentationModel& pm, const ProbeViewModel&) {
              return pm.getAnchor() && pm.getAnchor()->getX() == 1 && pm.getAnchor()->getY() == -1;
          }},
+        {"a point beyond whole numbers",
+         [nan](ProbeViewModel& vm) {
+             vm.setAnchor({nan, 1e12});
+         },
+         pairOf("anchor"),
+         {"Anchor"},
+         [](const ProbePresentationModel& pm, const ProbeViewModel&) {
+             return pm.getAnchor() && pm.getAnchor()->getX() == 0 &&
+                    pm.getAnchor()->getY() == std::numeric_limits<int32_t>::max();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
