@@ -146,7 +146,8 @@ model::CornerEdge AffineTransformPresentationModel::invertCornerEdge(CornerEdge 
     if (column < 0 || index < 0 || index > 7) {
         return cornerEdge;
     }
-    return static_cast<CornerEdge>(kViewToPage[static_cast<size_t>(column)][static_cast<size_t>(index)]);
+    return static_cast<CornerEdge>(
+        kViewToPage[static_cast<size_t>(column)][static_cast<size_t>(index)]);
 }
 
 model::CornerEdge AffineTransformPresentationModel::convertCornerEdge(CornerEdge cornerEdge) const {

@@ -7,11 +7,9 @@ std::shared_ptr<LineDrawDoublePresentationModel> LineDrawDoublePresentationModel
                                LineDrawDoublePresentationModelBase>();
 }
 
-std::shared_ptr<LineDrawDoublePresentationModel>
-LineDrawDoublePresentationModel::create(const common::PointValue<double>& start,
-                                        const common::PointValue<double>& end,
-                                        uint32_t strokeThickness,
-                                        const RgbaColorPresentationModel& stroke, int32_t zIndex) {
+std::shared_ptr<LineDrawDoublePresentationModel> LineDrawDoublePresentationModel::create(
+    const common::PointValue<double>& start, const common::PointValue<double>& end,
+    uint32_t strokeThickness, const RgbaColorPresentationModel& stroke, int32_t zIndex) {
     return create(start, end, strokeThickness, stroke, zIndex, 0.0, 0.0);
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 using RectDrawDouble = std::shared_ptr<RectDrawDoublePresentationModel>;
 
-RectDrawDouble outlinedRectDraw(RectDrawDouble item, std::shared_ptr<RectDoublePresentationModel> rect,
+RectDrawDouble outlinedRectDraw(RectDrawDouble item,
+                                std::shared_ptr<RectDoublePresentationModel> rect,
                                 uint32_t strokeThickness, const RgbaColorPresentationModel& stroke,
                                 const RgbaColorPresentationModel* fill, int32_t zIndex) {
     item->setDstRect_gunit(std::move(rect));

@@ -75,8 +75,8 @@ TEST_F(AffineTransformPresentation, ModifiersTellTheUserInterfaceOfEachChangedVa
     EXPECT_TRUE(harness.callsOf(*transform).empty());
 
     harness.clearCalls();
-    const auto identity = AffineTransformPresentationModel::create(
-        *AffineTransformPresentationModel::create());
+    const auto identity =
+        AffineTransformPresentationModel::create(*AffineTransformPresentationModel::create());
     EXPECT_EQ(harness.callsOf(*identity), (TransformNames{"Constructed"}));
     const auto copy = AffineTransformPresentationModel::create(*transform);
     EXPECT_EQ(harness.callsOf(*copy), (TransformNames{"Constructed", "M11Changed", "M22Changed",

@@ -33,9 +33,9 @@ public:
 };
 
 TEST_F(DrawItemPresentationModels, ModelBoundItemsFollowTheirDrawAndAnnounceEveryProperty) {
-    const auto rectDraw = model::RectDraw::create(model::Rect(10, 20, 300, 400), 3,
-                                                  model::RgbaColor(255, 1, 2, 3),
-                                                  model::RgbaColor(255, 4, 5, 6), 7);
+    const auto rectDraw =
+        model::RectDraw::create(model::Rect(10, 20, 300, 400), 3, model::RgbaColor(255, 1, 2, 3),
+                                model::RgbaColor(255, 4, 5, 6), 7);
     const auto rect = RectDrawPresentationModel::convert(rectDraw);
     EXPECT_EQ(rect->getDstRect(), RectPresentationModel::convert(rectDraw->getDstRect()));
     EXPECT_EQ(rect->getDstRect()->getWidth(), 300);
@@ -152,8 +152,7 @@ TEST_F(DrawItemPresentationModels, FreeStandingRectanglesCopyTheirValuesAndCallB
          RectDrawDoublePresentationModel::create(value, 0, *stroke, *fill, 4),
          true,
          true,
-         {"Constructed", "DstRect_gunitChanged", "StrokeChanged", "FillChanged",
-          "ZIndexChanged"}},
+         {"Constructed", "DstRect_gunitChanged", "StrokeChanged", "FillChanged", "ZIndexChanged"}},
         {"value, fill only",
          RectDrawDoublePresentationModel::create(value, *fill, 4),
          false,

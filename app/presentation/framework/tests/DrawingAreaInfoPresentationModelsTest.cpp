@@ -41,20 +41,18 @@ TEST_F(DrawingAreaInfo, CreateCallsBackOnlyForTheValuesThatDifferFromTheDefaults
     EXPECT_EQ(harness.callsOf(*filter), (AreaInfoNames{"Constructed", "DrawAreaRectChanged"}));
     EXPECT_EQ(filter->getDrawAreaRect(), rect);
     const auto dimmed = DrawFilterInfoPresentationModel::create(rect, 128);
-    EXPECT_EQ(harness.callsOf(*dimmed), (AreaInfoNames{"Constructed", "DrawAreaRectChanged",
-                                                       "OutsideAlphaChanged"}));
+    EXPECT_EQ(harness.callsOf(*dimmed),
+              (AreaInfoNames{"Constructed", "DrawAreaRectChanged", "OutsideAlphaChanged"}));
 
-    const auto none = ExcludeAreaInfoPresentationModel::create(
-        std::vector<common::RectValue<double>>{});
+    const auto none =
+        ExcludeAreaInfoPresentationModel::create(std::vector<common::RectValue<double>>{});
     EXPECT_EQ(harness.callsOf(*none), (AreaInfoNames{"Constructed"}));
     EXPECT_TRUE(none->getExcludeRects().empty());
-    const auto two =
-        ExcludeAreaInfoPresentationModel::create({{0, 0, 10, 10}, {20, 30, 40, 50}});
+    const auto two = ExcludeAreaInfoPresentationModel::create({{0, 0, 10, 10}, {20, 30, 40, 50}});
     EXPECT_EQ(harness.callsOf(*two), (AreaInfoNames{"Constructed", "ExcludeRectsChanged"}));
     ASSERT_EQ(two->getExcludeRects().size(), 2u);
     EXPECT_EQ(two->getExcludeRects()[1]->getValue().top, 30.0);
-    EXPECT_EQ(ExcludeAreaInfoPresentationModel::create({5, 6, 7, 8})->getExcludeRects().size(),
-              1u);
+    EXPECT_EQ(ExcludeAreaInfoPresentationModel::create({5, 6, 7, 8})->getExcludeRects().size(), 1u);
 }
 
 TEST_F(DrawingAreaInfo, RectanglesCountByIdentityNotByValue) {

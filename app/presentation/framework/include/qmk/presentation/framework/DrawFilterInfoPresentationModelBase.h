@@ -9,8 +9,7 @@
 
 namespace qmk::view_model {
 
-class DrawFilterInfoPresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class DrawFilterInfoPresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(DrawFilterInfoPresentationModelBase, "DrawFilterInfoPresentationModel")
     QMK_PM_CHILD(RectDoublePresentationModel, DrawAreaRect)
     QMK_PM_PROPERTY(int32_t, OutsideAlpha, 0)

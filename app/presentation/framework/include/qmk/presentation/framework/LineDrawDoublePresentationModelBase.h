@@ -12,8 +12,7 @@
 
 namespace qmk::view_model {
 
-class LineDrawDoublePresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class LineDrawDoublePresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(LineDrawDoublePresentationModelBase, "LineDrawDoublePresentationModel")
     QMK_PM_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, StartPoint_gunit, )
     QMK_PM_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, EndPoint_gunit, )

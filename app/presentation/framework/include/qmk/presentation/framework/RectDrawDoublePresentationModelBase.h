@@ -14,8 +14,7 @@
 
 namespace qmk::view_model {
 
-class RectDrawDoublePresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class RectDrawDoublePresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(RectDrawDoublePresentationModelBase, "RectDrawDoublePresentationModel")
     QMK_PM_CHILD(RectDoublePresentationModel, DstRect_gunit)
     QMK_PM_PROPERTY(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
