@@ -73,8 +73,9 @@ std::string convertPrintPurposeToString(dp::PrintPurpose value) {
 }
 
 std::string convertHeaderFooterPositionToString(model::HeaderFooterPositionID value) {
-    return localizedValueName(value, {{0, "IDS_MAIN_LAYOUT_FONT_HEADER_FOOTER_POSITION_LONGEDGE"},
-                                      {1, "IDS_MAIN_LAYOUT_FONT_HEADER_FOOTER_POSITION_SHORTEDGE"}});
+    return localizedValueName(value,
+                              {{0, "IDS_MAIN_LAYOUT_FONT_HEADER_FOOTER_POSITION_LONGEDGE"},
+                               {1, "IDS_MAIN_LAYOUT_FONT_HEADER_FOOTER_POSITION_SHORTEDGE"}});
 }
 
 std::string convertBitDepthToString(model::BitDepth value) {

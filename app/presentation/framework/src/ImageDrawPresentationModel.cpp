@@ -17,8 +17,8 @@ void ImageDrawPresentationModelBase::setFromObserverRequestStatus(model::ImageRe
     notifyRequestStatusChanged(originator);
 }
 
-void ImageDrawPresentationModelBase::setForObservableRequestStatus(
-    model::ImageRequestStatus status, model::Observer* originator) {
+void ImageDrawPresentationModelBase::setForObservableRequestStatus(model::ImageRequestStatus status,
+                                                                   model::Observer* originator) {
     if (m_RequestStatusInfo) {
         m_RequestStatusInfo->setFromObserverRequestStatus(status, originator, true);
     }

@@ -42,7 +42,8 @@ std::string StringResourceCreator::createInputtableRangeResource(const std::stri
         unitString());
 }
 
-std::string StringResourceCreator::createLengthResource(const Length100mmPresentationModel& length) {
+std::string
+StringResourceCreator::createLengthResource(const Length100mmPresentationModel& length) {
     return model::StringUtil::formatWithParams(model::ResourceManager::getString("IDS_ANY_LENGTH"),
                                                length.getText(), unitString());
 }

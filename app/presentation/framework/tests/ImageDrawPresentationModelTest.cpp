@@ -2,9 +2,9 @@
 // creator, and the progress and icon items: the request status the item and
 // a progress item follow, what binding and completion announce and in which
 // order, and the requests the item makes.
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
@@ -74,10 +74,10 @@ public:
 struct ImageDrawItem : PresentationTest {
     std::shared_ptr<ScriptedPreviewCreator> creator = std::make_shared<ScriptedPreviewCreator>();
     std::shared_ptr<model::ImageData> shown = scriptedPixels(800, 600);
-    std::shared_ptr<model::ImageDraw> draw = model::ImageDraw::create(
-        shown, model::Rect(0, 0, 8000, 6000), model::Rect(0, 0, 800, 600),
-        model::Rect(100, 100, 4000, 3000), false, 255, 0, 3,
-        std::make_shared<model::ImageID>(7, 0), creator, 0);
+    std::shared_ptr<model::ImageDraw> draw =
+        model::ImageDraw::create(shown, model::Rect(0, 0, 8000, 6000), model::Rect(0, 0, 800, 600),
+                                 model::Rect(100, 100, 4000, 3000), false, 255, 0, 3,
+                                 std::make_shared<model::ImageID>(7, 0), creator, 0);
     std::shared_ptr<ImageDrawPresentationModel> item = ImageDrawPresentationModel::convert(draw);
 
     void complete(std::shared_ptr<model::ImageData> pixels) {
@@ -119,8 +119,7 @@ TEST_F(ImageDrawItem, ARequestRunsOnceAndItsCompletionArrivesBeforeTheFinishedSt
     EXPECT_EQ(harness.callsOf(*item),
               (ImageItemNames{"RequestStatusChanged", "ImageDataChanged", "RequestStatusChanged"}));
     EXPECT_FALSE(progress->getIsPlaying());
-    EXPECT_EQ(harness.callsOf(*progress),
-              (ImageItemNames{"IsPlayingChanged", "IsPlayingChanged"}));
+    EXPECT_EQ(harness.callsOf(*progress), (ImageItemNames{"IsPlayingChanged", "IsPlayingChanged"}));
 
     // Reloading asks again at the size of the pixels held.
     item->reloadImage(model::ImageCacheSystemID::Main);
@@ -135,9 +134,9 @@ TEST_F(ImageDrawItem, ReloadingAsksForTheSizeOfThePixelsHeldAndNothingWithoutThe
     EXPECT_EQ(creator->requests[0].width, 800u);
     EXPECT_EQ(creator->requests[0].height, 600u);
 
-    const auto empty = model::ImageDraw::create(nullptr, model::Rect(), model::Rect(), model::Rect(),
-                                                false, 255, 0, 0,
-                                                std::make_shared<model::ImageID>(8, 0), creator, 0);
+    const auto empty =
+        model::ImageDraw::create(nullptr, model::Rect(), model::Rect(), model::Rect(), false, 255,
+                                 0, 0, std::make_shared<model::ImageID>(8, 0), creator, 0);
     ImageDrawPresentationModel::convert(empty)->reloadImage(model::ImageCacheSystemID::Main);
     EXPECT_EQ(creator->requests.size(), 1u);
     // A detached item asks nothing.
@@ -168,11 +167,9 @@ TEST_F(ImageDrawItem, BindingAnnouncesEveryPropertyWithTheModelLast) {
     EXPECT_EQ(item->getRequestStatusInfo(), nullptr);
     EXPECT_EQ(item->getAlpha(), 0);
     EXPECT_EQ(harness.callsOf(*item),
-              (ImageItemNames{"ImageDataChanged", "DstRectChanged", "AlphaChanged",
-                              "RotateChanged", "ZIndexChanged", "IsInscribedChanged",
-                              "RequestStatusChanged"}));
-    EXPECT_EQ(log.ids(),
-              (std::vector<int32_t>{226, 232, 225, 224, 231, 233, 227, 229, 230, 228}));
+              (ImageItemNames{"ImageDataChanged", "DstRectChanged", "AlphaChanged", "RotateChanged",
+                              "ZIndexChanged", "IsInscribedChanged", "RequestStatusChanged"}));
+    EXPECT_EQ(log.ids(), (std::vector<int32_t>{226, 232, 225, 224, 231, 233, 227, 229, 230, 228}));
     EXPECT_EQ(log.heard.back().second, own);
     EXPECT_EQ(log.heard[8].second, nullptr);
 
@@ -236,9 +233,9 @@ TEST_F(ProgressAndIconItems, ProgressItemsPlayWhileTheirRequestRunsAndIconsShare
         ImageRequestStatus status;
         bool playing;
     };
-    for (const Case& c : {Case{ImageRequestStatus::NotRequested, false},
-                          Case{ImageRequestStatus::Running, true},
-                          Case{ImageRequestStatus::Finished, false}}) {
+    for (const Case& c :
+         {Case{ImageRequestStatus::NotRequested, false}, Case{ImageRequestStatus::Running, true},
+          Case{ImageRequestStatus::Finished, false}}) {
         const auto info = RequestStatusInfoPresentationModel::create();
         info->setRequestStatus(c.status);
         const auto made =
@@ -251,9 +248,8 @@ TEST_F(ProgressAndIconItems, ProgressItemsPlayWhileTheirRequestRunsAndIconsShare
     const auto info = RequestStatusInfoPresentationModel::create();
     const auto progress =
         ProgressImageDrawPresentationModel::create("IDR_LOADING", {10, 20, 100, 50}, 4, info);
-    EXPECT_EQ(harness.callsOf(*progress),
-              (ImageItemNames{"Constructed", "DstCenterPointChanged", "ResourceKeyChanged",
-                              "ZIndexChanged"}));
+    EXPECT_EQ(harness.callsOf(*progress), (ImageItemNames{"Constructed", "DstCenterPointChanged",
+                                                          "ResourceKeyChanged", "ZIndexChanged"}));
     struct Step {
         ImageRequestStatus status;
         bool playing;

@@ -115,9 +115,9 @@ TEST_F(MarginPresentation, SnapshotsShowTheirValuesInTheUnitOfTheMomentAndStayDe
         const auto rect = RectPresentationModel::create(-150, 0, 1000, 2540);
         harness.clearCalls();
         const auto lengths = RectLength100mmPresentationModel::create(rect);
-        EXPECT_EQ(harness.callsOf(*lengths), (MarginNames{"Constructed", "LeftChanged",
-                                                          "TopChanged", "WidthChanged",
-                                                          "HeightChanged"}));
+        EXPECT_EQ(harness.callsOf(*lengths),
+                  (MarginNames{"Constructed", "LeftChanged", "TopChanged", "WidthChanged",
+                               "HeightChanged"}));
         const std::vector<std::string> texts = {
             lengths->getLeft()->getText(), lengths->getTop()->getText(),
             lengths->getWidth()->getText(), lengths->getHeight()->getText()};
@@ -134,8 +134,8 @@ TEST_F(MarginPresentation, SnapshotsShowTheirValuesInTheUnitOfTheMomentAndStayDe
         margin->setBottom(2540);
         const auto sides = MarginLength100mmPresentationModel::create(margin);
         const std::vector<std::string> sideTexts = {
-            sides->getLeft()->getText(), sides->getTop()->getText(),
-            sides->getRight()->getText(), sides->getBottom()->getText()};
+            sides->getLeft()->getText(), sides->getTop()->getText(), sides->getRight()->getText(),
+            sides->getBottom()->getText()};
         EXPECT_EQ(sideTexts, c.texts);
     }
 

@@ -37,12 +37,12 @@ TEST_F(ResourceTexts, AnEmptyUnitTextIsLookedUpAgainAndAFoundOneIsKept) {
 
     harness.setString("IDS_ANY_LENGTH", "{0} {1}");
     harness.setString("IDS_ANY_SIZE", "{0} x {1} {2}");
-    EXPECT_EQ(StringResourceCreator::createLengthResource(
-                  *Length100mmPresentationModel::create(2540)),
-              "1.000 in");
-    EXPECT_EQ(StringResourceCreator::createSizeResource(
-                  *Size100mmPresentationModel::create(2540, 5080)),
-              "1.000 x 2.000 in");
+    EXPECT_EQ(
+        StringResourceCreator::createLengthResource(*Length100mmPresentationModel::create(2540)),
+        "1.000 in");
+    EXPECT_EQ(
+        StringResourceCreator::createSizeResource(*Size100mmPresentationModel::create(2540, 5080)),
+        "1.000 x 2.000 in");
 }
 
 TEST_F(ResourceTexts, EnumerationValuesNameTheirKeysAndUnlistedValuesAreEmpty) {
@@ -58,7 +58,8 @@ TEST_F(ResourceTexts, EnumerationValuesNameTheirKeysAndUnlistedValuesAreEmpty) {
         {convertPrintPurposeToString(dp::PrintPurpose::Proof), ""},
         {convertPrintPurposeToString(dp::PrintPurpose::Fluorescence),
          "IDS_MAIN_PRINTSETTINGS_POSTER_PHOTO_FLUORESCENT"},
-        {convertClearCoatToString(dp::ClearCoat::All), "IDS_VURIRA_ZOVOV_LIBRARY__CLEARCOATING_ALL"},
+        {convertClearCoatToString(dp::ClearCoat::All),
+         "IDS_VURIRA_ZOVOV_LIBRARY__CLEARCOATING_ALL"},
         {convertPaperSaveToString(dp::PaperSave::Off), "IDS_DISREGARD_VALUE"},
         {convertRenderingIntentToString(model::RenderingIntent::RelativeColorimetric),
          "IDS_MAIN_COLORMANAGEMENT_RELATIVECOLORMETRIC"},

@@ -71,12 +71,11 @@ TEST_F(TextDrawItem, BindingAnEmptyModelCallsEveryCallbackAndAnnouncesTheModelLa
     EXPECT_EQ(harness.callsOf(*item),
               (TextItemNames{"TextDataChanged", "ZIndexChanged", "DstRectChanged",
                              "FontNameChanged", "FontSizeChanged", "IsFontFamilyChanged",
-                             "IsBoldChanged", "IsItalicChanged", "ColorChanged",
-                             "AlignmentChanged", "RotateChanged", "MaxLineCountChanged"}));
-    const TextItemHeard expected = {{845, nullptr}, {846, nullptr}, {836, nullptr},
-                                    {837, nullptr}, {838, nullptr}, {840, nullptr},
-                                    {839, nullptr}, {841, nullptr}, {835, nullptr},
-                                    {834, nullptr}, {844, nullptr}, {842, nullptr},
+                             "IsBoldChanged", "IsItalicChanged", "ColorChanged", "AlignmentChanged",
+                             "RotateChanged", "MaxLineCountChanged"}));
+    const TextItemHeard expected = {{845, nullptr}, {846, nullptr}, {836, nullptr}, {837, nullptr},
+                                    {838, nullptr}, {840, nullptr}, {839, nullptr}, {841, nullptr},
+                                    {835, nullptr}, {834, nullptr}, {844, nullptr}, {842, nullptr},
                                     {843, own}};
     EXPECT_EQ(log.heard, expected);
     item->removeObserver(&log);
@@ -104,8 +103,10 @@ TEST_F(TextDrawItem, ModelChangesComeInOnceAndTheItemsOwnChangesAreNotReadBack) 
     model::Observer* own = item.get();
     TextItemAnnouncements other;
     const std::vector<Case> cases = {
-        {"an equal text in another string", [&] { item->setTextData(std::string("Cap") + "tion"); },
-         {}, {}},
+        {"an equal text in another string",
+         [&] { item->setTextData(std::string("Cap") + "tion"); },
+         {},
+         {}},
         {"an equal font size", [&] { item->setFontSize(12.5); }, {}, {}},
         {"a new text", [&] { item->setTextData("Title"); }, {"TextDataChanged"}, {{845, own}}},
         {"a new size from another observer",

@@ -39,7 +39,8 @@ public:
     }
     // Moves the item's observer to the new object and takes its status (0
     // without one).
-    void setForSelfTargetRequestStatusInfo(std::shared_ptr<RequestStatusInfoPresentationModel> info);
+    void
+    setForSelfTargetRequestStatusInfo(std::shared_ptr<RequestStatusInfoPresentationModel> info);
     virtual void
     setFromObserverTargetRequestStatusInfo(std::shared_ptr<RequestStatusInfoPresentationModel> info,
                                            model::Observer*, bool) {

@@ -10,7 +10,7 @@
 namespace qmk::view_model {
 
 class RectLength100mmPresentationModelBase : public ObjectPresentationModel,
-                                           public model::Observer {
+                                             public model::Observer {
     QMK_PM_CLASS(RectLength100mmPresentationModelBase, "RectLength100mmPresentationModel")
     QMK_PM_PROPERTY(std::shared_ptr<Length100mmPresentationModel>, Left, )
     QMK_PM_FROM_VIEW_MODEL(Left)
