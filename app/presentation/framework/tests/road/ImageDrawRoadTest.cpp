@@ -64,16 +64,15 @@ struct ImageDrawRoad : ::testing::Test, model::RecipeModels {
             &manager, std::make_shared<model::ImageAdjustSetting>(adjust()), images.root, nullptr,
             nullptr);
         path = images.jpeg("photo.jpg");
-        ASSERT_EQ(images.root->importFiles(model::ImportFileData({path}, nullptr), 0, nullptr,
-                                           nullptr),
-                  0);
+        ASSERT_EQ(
+            images.root->importFiles(model::ImportFileData({path}, nullptr), 0, nullptr, nullptr),
+            0);
         const auto image = images.root->getMasterImages().at(0);
         const model::ImageSize size = image->imageSize();
         const int32_t itemId = image->addImageItem()->getImageItemID();
         draw = model::ImageDraw::create(
             nullptr,
-            model::Rect(0, 0, static_cast<int32_t>(size.width),
-                        static_cast<int32_t>(size.height)),
+            model::Rect(0, 0, static_cast<int32_t>(size.width), static_cast<int32_t>(size.height)),
             model::Rect(), model::Rect(1000, 1000, 8000, 6000), false, 255, 0, 1,
             std::make_shared<model::ImageID>(*image->getId()), creator, itemId);
         harness.clearCalls();
@@ -109,7 +108,8 @@ TEST_F(ImageDrawRoad, ThePicturesPixelsArriveInOrderWhileAProgressItemPlays) {
     EXPECT_EQ(item->getRequestStatus(), ImageRequestStatus::Running);
     EXPECT_TRUE(progress->getIsPlaying());
     EXPECT_EQ(item->getImageData(), nullptr);
-    ASSERT_TRUE(serveUntil([&] { return item->getRequestStatus() == ImageRequestStatus::Finished; }));
+    ASSERT_TRUE(
+        serveUntil([&] { return item->getRequestStatus() == ImageRequestStatus::Finished; }));
 
     const auto pixels = item->getImageData();
     ASSERT_TRUE(pixels);
@@ -133,7 +133,8 @@ TEST_F(ImageDrawRoad, AFileRemovedBeforeTheRequestGivesNoImageAndKeepsTheSourceR
     harness.clearCalls();
 
     item->createImageAsync(model::ImageCacheSystemID::Main, 160, 120);
-    ASSERT_TRUE(serveUntil([&] { return item->getRequestStatus() == ImageRequestStatus::Finished; }));
+    ASSERT_TRUE(
+        serveUntil([&] { return item->getRequestStatus() == ImageRequestStatus::Finished; }));
     EXPECT_EQ(item->getImageData(), nullptr);
     EXPECT_EQ(item->getSrcRect(), src);
     EXPECT_EQ(harness.callsOf(*item), (RoadNames{"RequestStatusChanged", "RequestStatusChanged"}));
