@@ -20,13 +20,12 @@ QMKAffineTransformViewModel::convertRect(const common::RectValue<double>& rect) 
 common::RectValue<double>
 QMKAffineTransformViewModel::convertRect(const common::PointValue<double>& origin,
                                          const common::SizeValue<double>& size) const {
-    return common::AffineUtils::convertRect(
-        toNSAffineTransform(), origin, common::PointValue<double>{size.width, size.height},
-        rotateType());
+    return common::AffineUtils::convertRect(toNSAffineTransform(), origin,
+                                            common::PointValue<double>{size.width, size.height},
+                                            rotateType());
 }
 
-common::RectValue<double> QMKAffineTransformViewModel::convertRect(double x, double y,
-                                                                   double width,
+common::RectValue<double> QMKAffineTransformViewModel::convertRect(double x, double y, double width,
                                                                    double height) const {
     return common::AffineUtils::convertRect(toNSAffineTransform(), x, y, width, height,
                                             rotateType());

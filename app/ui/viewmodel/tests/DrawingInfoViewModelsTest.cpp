@@ -126,9 +126,9 @@ TEST_F(DrawingInfoViewModels, RectanglesConvertThroughTheMatrixAndTheQuarterTurn
     transform->setOffsetY(7);
     const Rect moved{15, 27, 100, 50};
     EXPECT_EQ(vm->convertRect(Rect{10, 20, 100, 50}), moved);
-    EXPECT_EQ(vm->convertRect(common::PointValue<double>{10, 20},
-                              common::SizeValue<double>{100, 50}),
-              moved);
+    EXPECT_EQ(
+        vm->convertRect(common::PointValue<double>{10, 20}, common::SizeValue<double>{100, 50}),
+        moved);
     EXPECT_EQ(vm->convertRect(10, 20, 100, 50), moved);
 
     // Half a turn: the corner mapped from (x + width, y + height) is the
@@ -180,9 +180,8 @@ TEST_F(DrawingInfoViewModels, TheAreaInfosAreReadOnlyAndFollowTheirRectangles) {
     EXPECT_EQ(clipVm->clipRect(), viewOf<QMKRectDoubleViewModel>(area));
     EXPECT_EQ(clipVm->clipRect()->NSRectValue(), (Rect{1, 2, 3, 4}));
 
-    for (const QMKObjectViewModel* vm :
-         {static_cast<QMKObjectViewModel*>(filterVm.get()),
-          static_cast<QMKObjectViewModel*>(clipVm.get())}) {
+    for (const QMKObjectViewModel* vm : {static_cast<QMKObjectViewModel*>(filterVm.get()),
+                                         static_cast<QMKObjectViewModel*>(clipVm.get())}) {
         for (const auto& key : vm->keys().keys) {
             SCOPED_TRACE(std::string(key.name));
             EXPECT_EQ(key.direction, KeyDirection::FromModel);

@@ -65,9 +65,8 @@ TEST_F(MarginViewModels, AWholeMarginFollowsItsModelAndPushesEachEditOnce) {
          &MarginPresentationModel::getTop, &model::Margin::getTop},
         {"right", &MarginPresentationModel::setRight, &MarginPresentationModel::setForSelfRight,
          &MarginPresentationModel::getRight, &model::Margin::getRight},
-        {"bottom", &MarginPresentationModel::setBottom,
-         &MarginPresentationModel::setForSelfBottom, &MarginPresentationModel::getBottom,
-         &model::Margin::getBottom},
+        {"bottom", &MarginPresentationModel::setBottom, &MarginPresentationModel::setForSelfBottom,
+         &MarginPresentationModel::getBottom, &model::Margin::getBottom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -126,8 +125,8 @@ template <class PM>
 std::shared_ptr<Length100mmPresentationModel> marginSideOf(ObjectPresentationModel& pm,
                                                            const std::string& key) {
     auto& typed = static_cast<PM&>(pm);
-    return key == "left" ? typed.getLeft()
-           : key == "top" ? typed.getTop()
+    return key == "left"    ? typed.getLeft()
+           : key == "top"   ? typed.getTop()
            : key == "right" ? typed.getRight()
                             : typed.getBottom();
 }
@@ -150,8 +149,8 @@ void replaceMarginSide(ObjectPresentationModel& pm, const std::string& key,
 std::shared_ptr<Length100mmPresentationModel> rectSideOf(ObjectPresentationModel& pm,
                                                          const std::string& key) {
     auto& typed = static_cast<RectLength100mmPresentationModelBase&>(pm);
-    return key == "left" ? typed.getLeft()
-           : key == "top" ? typed.getTop()
+    return key == "left"    ? typed.getLeft()
+           : key == "top"   ? typed.getTop()
            : key == "width" ? typed.getWidth()
                             : typed.getHeight();
 }
@@ -187,8 +186,7 @@ TEST_F(MarginViewModels, EachSideOfALengthCompositeIsTheViewModelOfItsLength) {
         {"margin limits",
          [] {
              return std::static_pointer_cast<ObjectPresentationModel>(
-                 MarginLength100mmPresentationModel::create(
-                     MarginPresentationModel::create()));
+                 MarginLength100mmPresentationModel::create(MarginPresentationModel::create()));
          },
          {"left", "top", "right", "bottom"},
          &marginSideOf<MarginLength100mmPresentationModelBase>,
@@ -254,9 +252,9 @@ TEST_F(MarginViewModels, TheLimitsShowTheTextsOfTheirSnapshotLengths) {
     const auto vm = QMKViewModelUtils::viewModelFrom<QMKMarginLength100mmViewModel>(limits);
     ASSERT_TRUE(vm->left() && vm->bottom());
     EXPECT_TRUE(vm->left()->text());
-    EXPECT_EQ(vm->left()->text(), QMKViewModelUtils::stringWithTstring(limits->getLeft()->getText()));
+    EXPECT_EQ(vm->left()->text(),
+              QMKViewModelUtils::stringWithTstring(limits->getLeft()->getText()));
     EXPECT_NE(vm->left()->text(), vm->bottom()->text());
-
 }
 
 } // namespace

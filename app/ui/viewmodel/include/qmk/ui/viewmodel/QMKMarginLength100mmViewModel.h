@@ -9,8 +9,7 @@
 namespace qmk::ui {
 
 class QMKMarginLength100mmViewModel : public QMKObjectViewModel {
-    QMK_VM_CLASS(QMKMarginLength100mmViewModel,
-                 view_model::MarginLength100mmPresentationModelBase)
+    QMK_VM_CLASS(QMKMarginLength100mmViewModel, view_model::MarginLength100mmPresentationModelBase)
     QMK_VM_VIEW_MODEL(QMKLength100mmViewModel, left, Left, Both)
     QMK_VM_VIEW_MODEL(QMKLength100mmViewModel, top, Top, Both)
     QMK_VM_VIEW_MODEL(QMKLength100mmViewModel, right, Right, Both)
