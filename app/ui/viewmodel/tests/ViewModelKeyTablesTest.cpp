@@ -49,6 +49,8 @@ const char* kindName(KeyKind kind) {
         return "value list";
     case KeyKind::Point:
         return "point";
+    case KeyKind::Image:
+        return "image";
     }
     return "?";
 }
@@ -202,7 +204,8 @@ TEST_F(KeyTables, EveryKeyIsFoundByNameWithItsTypeAndDirectionAndItsSlotIsFilled
           "status Status text from model", "area Area view model both",
           "frame Frame view model both", "areas Areas view-model list both",
           "labels Labels value list both", "modes Modes value list both",
-          "anchor Anchor point both", "dialog Dialog view model from model"}},
+          "anchor Anchor point both", "picture Picture image from model",
+          "icon Icon image from model", "dialog Dialog view model from model"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
