@@ -83,7 +83,6 @@ TEST_F(ImageKeys, ImageDataGoesThroughTheInstalledConversionAndIsNoImageWithoutO
     EXPECT_EQ(converted.size(), 1U);
     EXPECT_EQ(recorder.names(),
               (ImageKeyNames{"will picture", "did picture", "will picture", "did picture"}));
-
 }
 
 } // namespace
