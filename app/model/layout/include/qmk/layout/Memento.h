@@ -1,20 +1,32 @@
-// An undo snapshot of the working state. The favourite record of the state is
-// kept beside it by the undo history; the snapshot itself holds what a record
-// cannot: the layout's exact geometry and selection, absent when the layout
-// did not capture itself (nesting).
+// An undo snapshot of the working state: the favourite of the state (its
+// kind, name, file name and every stored setting) and, unless the layout did
+// not capture itself (nesting), the layout's exact geometry and selection,
+// which a favourite record cannot hold.
 #pragma once
 
-#include "LayoutMemento.h"
+#include "qmk/layout/LayoutMemento.h"
+#include "qmk/userdata/FavoriteInfo.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace qmk::model {
 
 class Memento {
 public:
-    Memento() = default;
+    explicit Memento(std::shared_ptr<FavoriteInfo> favoriteInfo)
+        : favoriteInfo_(std::move(favoriteInfo)) {}
     Memento(Memento&&) noexcept = default;
     Memento& operator=(Memento&&) noexcept = default;
+
+    const std::shared_ptr<FavoriteInfo>& favoriteInfo() const { return favoriteInfo_; }
+    // The favourite's kind and file name; a printer default and an empty
+    // name without a favourite.
+    FavoriteTypeID typeId() const {
+        return favoriteInfo_ ? favoriteInfo_->getTypeId() : FavoriteTypePrinterDefault;
+    }
+    std::string fileName() const { return favoriteInfo_ ? favoriteInfo_->getFileName() : ""; }
 
     // Created empty on the first call, then the same one.
     LayoutMemento* createLayoutMemento() {
@@ -27,6 +39,7 @@ public:
     const LayoutMemento* layoutMemento() const { return layoutMemento_.get(); }
 
 private:
+    std::shared_ptr<FavoriteInfo> favoriteInfo_;
     std::unique_ptr<LayoutMemento> layoutMemento_;
 };
 
