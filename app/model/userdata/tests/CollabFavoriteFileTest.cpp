@@ -222,7 +222,7 @@ TEST_F(CollabFavoriteFileTest, FilesThatDoNotReadLeaveTheRecordUnchanged) {
 
 TEST_F(CollabFavoriteFileTest, AFileOverTheSizeCapIsUnreadableWithoutThrowing) {
     writeText(path(), collabText({}));
-    std::filesystem::resize_file(path(), base::xml::kMaxDocumentBytes + 1);
+    growPastDocumentCap(path(), base::xml::kMaxDocumentBytes);
     FavoriteInfoData data;
     EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path(), data), MQTResultFileUnreadable);
 }

@@ -1,6 +1,7 @@
 // One favourite entry: how entries compare, where their files are, and the
 // settings loaded from and written to those files on demand.
 #include "qmk/userdata/FavoriteInfo.h"
+#include "qmk/base/XmlRead.h"
 #include "qmk/userdata/FavoriteSerializer.h"
 
 #include "UserDataTree.h"
@@ -123,6 +124,11 @@ TEST_F(FavoriteInfoTest, SettingsAreWrittenOnlyForRegisteredAndCustomFavorites) 
 
 TEST_F(FavoriteInfoTest, EntriesWithoutAReadableFileLoadNothing) {
     writeText(favoritePath("Favorite_2.xml"), "<FavoriteInfo><Version>1.3.6</Ver");
+    // A valid file grown past the size cap of a document.
+    ASSERT_EQ(FavoriteSerializer::saveToFavoriteInfoFile(favoritePath("Favorite_big.xml"),
+                                                         testing::validFavorite()),
+              MQTResultSuccess);
+    growPastDocumentCap(favoritePath("Favorite_big.xml"), base::xml::kMaxDocumentBytes);
     struct Case {
         FavoriteTypeID type;
         const char* fileName;
@@ -130,6 +136,7 @@ TEST_F(FavoriteInfoTest, EntriesWithoutAReadableFileLoadNothing) {
         {FavoriteTypePrinterDefault, ""},
         {FavoriteTypeRegistered, "Favorite_missing.xml"},
         {FavoriteTypeRegistered, "Favorite_2.xml"},
+        {FavoriteTypeCustom, "Favorite_big.xml"},
         {FavoriteTypeRegistered, "../Favorite_2.xml"},
         {FavoriteTypeRelation, "other/MQTSettings.xml"},
     };
