@@ -132,8 +132,7 @@ std::shared_ptr<PrintSetting> PrintSetting::clone() const {
 void PrintSetting::initializeAtStartup(std::unique_ptr<IPrintSettingManager> manager,
                                        bool isCrpAvailable, bool useFinestQuality,
                                        MarginBorderlessLevel level, const std::string& language,
-                                       IImageRootAccessor* imageRoot,
-                                       const ILayoutAccessor* layout,
+                                       IImageRootAccessor* imageRoot, const ILayoutAccessor* layout,
                                        const ILayoutCategoryAccessor* category) {
     PrintSettingCommandScope scope(*this);
     context_.manager = std::move(manager);

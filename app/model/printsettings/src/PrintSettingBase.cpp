@@ -28,9 +28,9 @@ void PrintSettingBase::notifyPropertyChanged(PropertyId id, Observable* source,
         Observable::notifyPropertyChanged(id, source, originator);
         return;
     }
-    const bool waiting =
-        std::any_of(heldAnnouncements_.begin(), heldAnnouncements_.end(),
-                    [id](const std::pair<PropertyId, Observer*>& held) { return held.first == id; });
+    const bool waiting = std::any_of(
+        heldAnnouncements_.begin(), heldAnnouncements_.end(),
+        [id](const std::pair<PropertyId, Observer*>& held) { return held.first == id; });
     if (!waiting) {
         heldAnnouncements_.emplace_back(id, originator);
     }

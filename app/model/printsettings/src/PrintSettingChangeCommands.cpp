@@ -10,8 +10,7 @@ namespace qmk::model {
 bool PrintSettingChangeCommands::changeCurrentMediaType(
     const std::shared_ptr<MediaTypeData>& mediaType) {
     PrintSettingCommandScope scope(host_);
-    return context_.manager &&
-           context_.manager->changeCurrentMediaType(*context_.model, mediaType);
+    return context_.manager && context_.manager->changeCurrentMediaType(*context_.model, mediaType);
 }
 
 bool PrintSettingChangeCommands::changeCurrentPaperSettings(
@@ -54,7 +53,8 @@ bool PrintSettingChangeCommands::updatePrintBitInfo(IImageRootAccessor& imageRoo
 
 bool PrintSettingChangeCommands::changeCurrentRollPaperIndex(int32_t index) {
     PrintSettingCommandScope scope(host_);
-    return context_.manager && context_.manager->changeCurrentRollPaperIndex(*context_.model, index);
+    return context_.manager &&
+           context_.manager->changeCurrentRollPaperIndex(*context_.model, index);
 }
 
 bool PrintSettingChangeCommands::changeRollPaperOption(
@@ -81,7 +81,8 @@ bool PrintSettingChangeCommands::updateBorderlessPrintForceON(bool flag) {
 
 bool PrintSettingChangeCommands::changeCurrentClearCoatIndex(int32_t index) {
     PrintSettingCommandScope scope(host_);
-    return context_.manager && context_.manager->changeCurrentClearCoatIndex(*context_.model, index);
+    return context_.manager &&
+           context_.manager->changeCurrentClearCoatIndex(*context_.model, index);
 }
 
 bool PrintSettingChangeCommands::changeCurrentColorMode(ColorModeID mode) {

@@ -26,16 +26,19 @@ Size PrintSettingCustomSizeCommands::customPaperSizeMax_100mm() const {
     return customSizes_.customPaperSizeMax_100mm();
 }
 
-void PrintSettingCustomSizeCommands::setCustomPaperSizeLimits_100mm(const CustomPaperSizeLimits& limits) {
+void PrintSettingCustomSizeCommands::setCustomPaperSizeLimits_100mm(
+    const CustomPaperSizeLimits& limits) {
     PrintSettingCommandScope scope(host_);
     customSizes_.setCustomPaperSizeLimits_100mm(limits);
 }
 
-std::vector<std::shared_ptr<PaperSizeData>> PrintSettingCustomSizeCommands::cloneAllCustomPaperSizes() const {
+std::vector<std::shared_ptr<PaperSizeData>>
+PrintSettingCustomSizeCommands::cloneAllCustomPaperSizes() const {
     return customSizes_.cloneAllCustomPaperSizes();
 }
 
-MQTResult PrintSettingCustomSizeCommands::updateCustomPaperSizes(const std::vector<std::shared_ptr<PaperSizeData>>& sizes, bool* currentChanged) {
+MQTResult PrintSettingCustomSizeCommands::updateCustomPaperSizes(
+    const std::vector<std::shared_ptr<PaperSizeData>>& sizes, bool* currentChanged) {
     PrintSettingCommandScope scope(host_);
     return customSizes_.updateCustomPaperSizes(sizes, currentChanged);
 }
@@ -44,7 +47,8 @@ std::string PrintSettingCustomSizeCommands::generateCustomPaperSizeID() {
     return customSizes_.generateCustomPaperSizeID();
 }
 
-bool PrintSettingCustomSizeCommands::checkIsValidCustomPaperSizeName(const std::string& name) const {
+bool PrintSettingCustomSizeCommands::checkIsValidCustomPaperSizeName(
+    const std::string& name) const {
     return customSizes_.checkIsValidCustomPaperSizeName(name);
 }
 

@@ -80,11 +80,13 @@ bool PrintSettingDerivedStateCommands::isCurrentClearCoatExceptionWhite() const 
     return derivedStates_.isCurrentClearCoatExceptionWhite();
 }
 
-std::shared_ptr<PrintQualityInfo> PrintSettingDerivedStateCommands::currentPrintQualityInfo() const {
+std::shared_ptr<PrintQualityInfo>
+PrintSettingDerivedStateCommands::currentPrintQualityInfo() const {
     return derivedStates_.currentPrintQualityInfo();
 }
 
-std::shared_ptr<PrintQualityInfo> PrintSettingDerivedStateCommands::getPrintQuality(int32_t index) const {
+std::shared_ptr<PrintQualityInfo>
+PrintSettingDerivedStateCommands::getPrintQuality(int32_t index) const {
     return derivedStates_.getPrintQuality(index);
 }
 

@@ -21,8 +21,8 @@ constexpr TypeID kDerivedArrange = 1;
 constexpr TypeID kDerivedNesting = 2;
 constexpr TypeID kDerivedGalleryWrap = 3;
 
-template <class T> std::shared_ptr<T> entryAt(const std::vector<std::shared_ptr<T>>& list,
-                                              int32_t index) {
+template <class T>
+std::shared_ptr<T> entryAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
         return nullptr;
     }
@@ -54,8 +54,8 @@ MQTResult PrintSettingDerivedStateEditor::updateFitRollAspectRatio() {
     bool known = false;
     if (slot && slot->hasImage() && context_.imageRoot) {
         auto ids = slot->getImageIDSet();
-        known = context_.imageRoot->getImageItemSize(ids->getImageID(), ids->getImageItemID(),
-                                                     &size);
+        known =
+            context_.imageRoot->getImageItemSize(ids->getImageID(), ids->getImageItemID(), &size);
     }
     if (!known) {
         return context_.manager->resetFitRollAspectRatio(*context_.model) ? MQTResultSuccess
@@ -102,7 +102,8 @@ bool PrintSettingDerivedStateEditor::canRotate90AngleAtCurrentSetting() const {
         }
         return properties.getIsRotate90Angle();
     }
-    if (category != kDerivedStandard && category != kDerivedArrange && category != kDerivedGalleryWrap) {
+    if (category != kDerivedStandard && category != kDerivedArrange &&
+        category != kDerivedGalleryWrap) {
         return false;
     }
     // The paper test: a portrait paper turned must fit across the roll and

@@ -10,11 +10,16 @@ MQTResult PrintSettingFavoriteCommands::serializeFavorite(favorite::PrintSetting
     return favorites_.serializeFavorite(data);
 }
 
-bool PrintSettingFavoriteCommands::canDeserializeFavorite(bool relationFavorite, int32_t printerIndex, const favorite::ColorModeData& colorMode, const favorite::PrintSettingData& data) const {
+bool PrintSettingFavoriteCommands::canDeserializeFavorite(
+    bool relationFavorite, int32_t printerIndex, const favorite::ColorModeData& colorMode,
+    const favorite::PrintSettingData& data) const {
     return favorites_.canDeserializeFavorite(relationFavorite, printerIndex, colorMode, data);
 }
 
-MQTResult PrintSettingFavoriteCommands::deserializeFavorite(bool relationFavorite, const favorite::ColorModeData& colorMode, const favorite::PrintSettingData& data) {
+MQTResult
+PrintSettingFavoriteCommands::deserializeFavorite(bool relationFavorite,
+                                                  const favorite::ColorModeData& colorMode,
+                                                  const favorite::PrintSettingData& data) {
     PrintSettingCommandScope scope(host_);
     return favorites_.deserializeFavorite(relationFavorite, colorMode, data);
 }

@@ -46,7 +46,8 @@ bool PrintSettingLayoutModeCommands::changeMarginBorderlessLevel(MarginBorderles
     return layoutModes_.changeMarginBorderlessLevel(level, true);
 }
 
-bool PrintSettingLayoutModeCommands::changeMarginBorderlessLevel(MarginBorderlessLevel level, bool remember) {
+bool PrintSettingLayoutModeCommands::changeMarginBorderlessLevel(MarginBorderlessLevel level,
+                                                                 bool remember) {
     PrintSettingCommandScope scope(host_);
     return layoutModes_.changeMarginBorderlessLevel(level, remember);
 }
@@ -66,7 +67,8 @@ void PrintSettingLayoutModeCommands::updatePrintHeadWay() {
     layoutModes_.updatePrintHeadWay();
 }
 
-void PrintSettingLayoutModeCommands::updateIsBorderlessPrintAfterSwitchingGalleryWrap(bool galleryWrap) {
+void PrintSettingLayoutModeCommands::updateIsBorderlessPrintAfterSwitchingGalleryWrap(
+    bool galleryWrap) {
     PrintSettingCommandScope scope(host_);
     layoutModes_.updateIsBorderlessPrintAfterSwitchingGalleryWrap(galleryWrap);
 }

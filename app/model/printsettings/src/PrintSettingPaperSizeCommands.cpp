@@ -22,12 +22,14 @@ void PrintSettingPaperSizeCommands::addSelectHistorySlotSizeIds(const std::strin
     paperSizes_.addSelectHistorySlotSizeIds(id);
 }
 
-void PrintSettingPaperSizeCommands::applySelectHistoryIds(const std::vector<std::string>& ids, bool paperSize) {
+void PrintSettingPaperSizeCommands::applySelectHistoryIds(const std::vector<std::string>& ids,
+                                                          bool paperSize) {
     PrintSettingCommandScope scope(host_);
     paperSizes_.applySelectHistoryIds(ids, paperSize);
 }
 
-std::vector<std::string> PrintSettingPaperSizeCommands::getSaveSelectHistoryIds(bool paperSize) const {
+std::vector<std::string>
+PrintSettingPaperSizeCommands::getSaveSelectHistoryIds(bool paperSize) const {
     return paperSizes_.getSaveSelectHistoryIds(paperSize);
 }
 
@@ -47,7 +49,8 @@ std::shared_ptr<PaperSizeData> PrintSettingPaperSizeCommands::getPaperSize(int32
     return paperSizes_.getPaperSize(index);
 }
 
-std::shared_ptr<PaperSizeData> PrintSettingPaperSizeCommands::getPaperSizeByID(const std::string& id) const {
+std::shared_ptr<PaperSizeData>
+PrintSettingPaperSizeCommands::getPaperSizeByID(const std::string& id) const {
     return paperSizes_.getPaperSizeByID(id);
 }
 
@@ -63,7 +66,8 @@ int32_t PrintSettingPaperSizeCommands::getPaperSizeIndex(const std::string& id) 
     return paperSizes_.getPaperSizeIndex(id);
 }
 
-int32_t PrintSettingPaperSizeCommands::getIndexOfPaperSize(const std::shared_ptr<PaperSizeData>& size) const {
+int32_t PrintSettingPaperSizeCommands::getIndexOfPaperSize(
+    const std::shared_ptr<PaperSizeData>& size) const {
     return paperSizes_.getIndexOfPaperSize(size);
 }
 
@@ -79,7 +83,8 @@ bool PrintSettingPaperSizeCommands::isRecommended25mmMarginCurrentPapersize() co
     return DpPrintSettingPaperSize::isRecommended25mmMarginCurrentPapersize();
 }
 
-std::shared_ptr<PaperSizeData> PrintSettingPaperSizeCommands::getSlotPaperSizeByID(const std::string& id) const {
+std::shared_ptr<PaperSizeData>
+PrintSettingPaperSizeCommands::getSlotPaperSizeByID(const std::string& id) const {
     return paperSizes_.getSlotPaperSizeByID(id);
 }
 

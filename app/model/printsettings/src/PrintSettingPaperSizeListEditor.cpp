@@ -216,8 +216,8 @@ void PrintSettingPaperSizeListEditor::applySelectHistoryIds(const std::vector<st
     }
 }
 
-std::vector<std::string> PrintSettingPaperSizeListEditor::getSaveSelectHistoryIds(
-    bool paperSize) const {
+std::vector<std::string>
+PrintSettingPaperSizeListEditor::getSaveSelectHistoryIds(bool paperSize) const {
     return paperSize ? context_.properties->getSelectHistoryPaperSizeIds()
                      : context_.properties->getSelectHistorySlotSizeIds();
 }
@@ -291,7 +291,8 @@ PrintSettingPaperSizeListEditor::getSlotPaperSizeByID(const std::string& id) con
     return firstPaperSizeWithId(context_.properties->getSlotCustomPaperSizes(), id);
 }
 
-bool PrintSettingPaperSizeListEditor::isAvailableSlotPaperSizeData(const PaperSizeData& data) const {
+bool PrintSettingPaperSizeListEditor::isAvailableSlotPaperSizeData(
+    const PaperSizeData& data) const {
     return firstPaperSizeWithId(context_.properties->getSlotPaperSizes(), data.getId()) ||
            firstPaperSizeWithId(context_.properties->getSlotCustomPaperSizes(), data.getId());
 }

@@ -7,7 +7,8 @@
 
 namespace qmk::model {
 
-void PrintSettingPaperSourceCommands::setAllInputBins(const std::vector<std::shared_ptr<InputBin>>& bins, int32_t currentIndex) {
+void PrintSettingPaperSourceCommands::setAllInputBins(
+    const std::vector<std::shared_ptr<InputBin>>& bins, int32_t currentIndex) {
     PrintSettingCommandScope scope(host_);
     paperSources_.setAllInputBins(bins, currentIndex);
 }
@@ -22,7 +23,8 @@ void PrintSettingPaperSourceCommands::updateInputBins(const std::string& preferr
     paperSources_.updateInputBins(preferredId);
 }
 
-std::vector<std::shared_ptr<InputBin>> PrintSettingPaperSourceCommands::filterToAvailableInputBins() const {
+std::vector<std::shared_ptr<InputBin>>
+PrintSettingPaperSourceCommands::filterToAvailableInputBins() const {
     return paperSources_.filterToAvailableInputBins();
 }
 
@@ -42,7 +44,8 @@ std::shared_ptr<InputBin> PrintSettingPaperSourceCommands::getInputBin(int32_t i
     return paperSources_.getInputBin(index);
 }
 
-std::shared_ptr<InputBin> PrintSettingPaperSourceCommands::findInputBin(const std::string& id) const {
+std::shared_ptr<InputBin>
+PrintSettingPaperSourceCommands::findInputBin(const std::string& id) const {
     return paperSources_.findInputBin(id);
 }
 
@@ -108,7 +111,8 @@ std::shared_ptr<RollPaperInfo> PrintSettingPaperSourceCommands::cloneCurrentRoll
     return paperSources_.cloneCurrentRollPaperInfo();
 }
 
-std::shared_ptr<RollPaperInfo> PrintSettingPaperSourceCommands::findRollPaperInfo(dp::RollMediaWidth width) const {
+std::shared_ptr<RollPaperInfo>
+PrintSettingPaperSourceCommands::findRollPaperInfo(dp::RollMediaWidth width) const {
     return paperSources_.findRollPaperInfo(width);
 }
 
@@ -121,27 +125,36 @@ PrintSettingInputBinQuery PrintSettingPaperSourceCommands::takeInputBinQuery() c
     return paperSources_.takeInputBinQuery();
 }
 
-void PrintSettingPaperSourceCommands::applyInputBinQueryAnswer(const std::vector<std::shared_ptr<InputBin>>& answer) {
+void PrintSettingPaperSourceCommands::applyInputBinQueryAnswer(
+    const std::vector<std::shared_ptr<InputBin>>& answer) {
     PrintSettingCommandScope scope(host_);
     paperSources_.applyInputBinQueryAnswer(answer);
 }
 
-std::vector<std::shared_ptr<InputBin>> PrintSettingPaperSourceCommands::getMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result) {
+std::vector<std::shared_ptr<InputBin>>
+PrintSettingPaperSourceCommands::getMediaTypesInInputBins(const common::ProgressInfo& progress,
+                                                          MQTResult& result) {
     PrintSettingCommandScope scope(host_);
     return runQuery(&PrintSettingInputBinQuery::mediaTypesInInputBins, progress, result);
 }
 
-std::vector<std::shared_ptr<InputBin>> PrintSettingPaperSourceCommands::getFilteredMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result) {
+std::vector<std::shared_ptr<InputBin>>
+PrintSettingPaperSourceCommands::getFilteredMediaTypesInInputBins(
+    const common::ProgressInfo& progress, MQTResult& result) {
     PrintSettingCommandScope scope(host_);
     return runQuery(&PrintSettingInputBinQuery::filteredMediaTypesInInputBins, progress, result);
 }
 
-std::vector<std::shared_ptr<InputBin>> PrintSettingPaperSourceCommands::getPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result) {
+std::vector<std::shared_ptr<InputBin>>
+PrintSettingPaperSourceCommands::getPaperInfosInInputBins(const common::ProgressInfo& progress,
+                                                          MQTResult& result) {
     PrintSettingCommandScope scope(host_);
     return runQuery(&PrintSettingInputBinQuery::paperInfosInInputBins, progress, result);
 }
 
-std::vector<std::shared_ptr<InputBin>> PrintSettingPaperSourceCommands::getFilteredPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result) {
+std::vector<std::shared_ptr<InputBin>>
+PrintSettingPaperSourceCommands::getFilteredPaperInfosInInputBins(
+    const common::ProgressInfo& progress, MQTResult& result) {
     PrintSettingCommandScope scope(host_);
     return runQuery(&PrintSettingInputBinQuery::filteredPaperInfosInInputBins, progress, result);
 }

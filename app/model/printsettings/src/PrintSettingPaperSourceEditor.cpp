@@ -65,9 +65,8 @@ void PrintSettingPaperSourceEditor::updateInputBins(const std::string& preferred
     if (!context_.manager) {
         return;
     }
-    int32_t index = context_.defaultInputBin
-                        ? getInputBinIndex(context_.defaultInputBin->getId())
-                        : -1;
+    int32_t index =
+        context_.defaultInputBin ? getInputBinIndex(context_.defaultInputBin->getId()) : -1;
     if (index < 0) {
         index = 0;
     }
@@ -213,8 +212,8 @@ void PrintSettingPaperSourceEditor::applyInputBinQueryAnswer(const InputBins& an
             bin->setInstalledMediaType(media);
         }
         auto roll = reported->getInstalledRollPaperInfo();
-        if (roll && (!bin->getInstalledRollPaperInfo() ||
-                     *roll != *bin->getInstalledRollPaperInfo())) {
+        if (roll &&
+            (!bin->getInstalledRollPaperInfo() || *roll != *bin->getInstalledRollPaperInfo())) {
             bin->setInstalledRollPaperInfo(roll);
         }
     }

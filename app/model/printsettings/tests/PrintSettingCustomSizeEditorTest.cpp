@@ -61,15 +61,17 @@ TEST(PrintSettingCustomSizeEditor, TheLargestSlotSizeIsTheCustomMaximumWithoutRo
 TEST(PrintSettingCustomSizeEditor, NamesWithABackslashAreRefusedAndOnlyTheCustomIdIsCustom) {
     PrintSettingEditorBench bench;
     const std::pair<const char*, bool> names[] = {
-        {"", true}, {"My paper", true}, {"a\\b", false}, {"\\", false}, {"end\\", false},
-        {"/:*?", true},
+        {"", true},    {"My paper", true}, {"a\\b", false},
+        {"\\", false}, {"end\\", false},   {"/:*?", true},
     };
     for (const auto& [name, valid] : names) {
         EXPECT_EQ(bench.customSizes.checkIsValidCustomPaperSizeName(name), valid) << name;
     }
     const std::pair<const char*, bool> ids[] = {
-        {"UserDefinitionSize", true}, {"UserDefinitionSize2", false},
-        {"userdefinitionsize", false}, {"", false},
+        {"UserDefinitionSize", true},
+        {"UserDefinitionSize2", false},
+        {"userdefinitionsize", false},
+        {"", false},
     };
     for (const auto& [id, custom] : ids) {
         EXPECT_EQ(PrintSettingUtility::isCustomPaper(id), custom) << id;
@@ -87,8 +89,11 @@ TEST(PrintSettingCustomSizeEditor, AnUpdateReportsWhetherTheCurrentPaperChanged)
     renamed->setName("Renamed");
     auto resized = RecordingPrintSettingManager::paper("MQT_1", 15000, 20001);
     const Case cases[] = {
-        {mine, PaperSizeData::create(*mine), false}, {mine, renamed, true},
-        {mine, resized, true}, {nullptr, mine, true}, {nullptr, nullptr, false},
+        {mine, PaperSizeData::create(*mine), false},
+        {mine, renamed, true},
+        {mine, resized, true},
+        {nullptr, mine, true},
+        {nullptr, nullptr, false},
     };
     for (const auto& c : cases) {
         PrintSettingEditorBench bench;

@@ -18,10 +18,10 @@ TEST(PrintSettingDerivedStateEditor, APortraitPaperTurnsOnlyWhenItFitsAcrossTheR
         {21000, 29700, 29700, kCategoryStandard, true},
         {21000, 29700, 32900, kCategoryArrange, true},
         {21000, 29700, 29699, kCategoryStandard, false},
-        {29700, 21000, 32900, kCategoryStandard, false},     // landscape
-        {21000, 29700, 32900, kCategoryNesting, false},      // nesting never turns
+        {29700, 21000, 32900, kCategoryStandard, false}, // landscape
+        {21000, 29700, 32900, kCategoryNesting, false},  // nesting never turns
         {21000, 29700, 32900, kCategoryGalleryWrap, true},
-        {12000, 29700, 32900, kCategoryStandard, false},     // below the shortest paper
+        {12000, 29700, 32900, kCategoryStandard, false}, // below the shortest paper
     };
     for (const auto& c : cases) {
         PrintSettingEditorBench bench;
@@ -36,7 +36,8 @@ TEST(PrintSettingDerivedStateEditor, APortraitPaperTurnsOnlyWhenItFitsAcrossTheR
     }
 }
 
-TEST(PrintSettingDerivedStateEditor, WithBorderlessTheLayoutPaperDecidesAndADisabledTurnNeverTurns) {
+TEST(PrintSettingDerivedStateEditor,
+     WithBorderlessTheLayoutPaperDecidesAndADisabledTurnNeverTurns) {
     PrintSettingEditorBench bench;
     bench.printer();
     bench.properties().setIsBorderlessPrint(true);
@@ -60,8 +61,8 @@ TEST(PrintSettingDerivedStateEditor, OnlyTheClearCoatAllIsUsedAndOnlyAllButWhite
         bool exceptWhite;
     };
     const Case cases[] = {
-        {0, StateID::Enabled, false, false}, {1, StateID::Enabled, true, false},
-        {2, StateID::Enabled, false, false}, {3, StateID::Enabled, false, true},
+        {0, StateID::Enabled, false, false},  {1, StateID::Enabled, true, false},
+        {2, StateID::Enabled, false, false},  {3, StateID::Enabled, false, true},
         {1, StateID::Disabled, false, false}, {3, StateID::Hidden, false, false},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,8 @@ TEST(PrintSettingLayoutModeEditor, AMarginLevelChosenWhileNestingWaitsForTheEndO
     EXPECT_EQ(bench.manager->count("changeCurrentMarginBorderlessLevel"), 0u);
 
     // Level 0 itself goes through while nesting.
-    EXPECT_TRUE(bench.layoutModes.changeMarginBorderlessLevel(MarginBorderlessLevel::Level0, false));
+    EXPECT_TRUE(
+        bench.layoutModes.changeMarginBorderlessLevel(MarginBorderlessLevel::Level0, false));
     EXPECT_EQ(bench.manager->count("changeCurrentMarginBorderlessLevel 0"), 1u);
 
     bench.layoutModes.setIsNesting(false);
@@ -29,7 +30,8 @@ TEST(PrintSettingLayoutModeEditor, AMarginLevelChosenWhileNestingWaitsForTheEndO
 TEST(PrintSettingLayoutModeEditor, WithoutAManagerTheLevelIsNotRememberedButTheHeadWayIs) {
     PrintSettingEditorBench bench;
     bench.context.manager.reset();
-    EXPECT_FALSE(bench.layoutModes.changeMarginBorderlessLevel(MarginBorderlessLevel::Level3, true));
+    EXPECT_FALSE(
+        bench.layoutModes.changeMarginBorderlessLevel(MarginBorderlessLevel::Level3, true));
     EXPECT_EQ(bench.context.userMarginBorderlessLevel, MarginBorderlessLevel::Level0);
     EXPECT_EQ(bench.layoutModes.changePrintHeadWay(true), MQTResultSuccess);
     EXPECT_TRUE(bench.context.printHeadWay);
@@ -81,7 +83,8 @@ TEST(PrintSettingLayoutModeEditor, NestingTwiceUpdatesTheBinsOnceAndTurnsRotatio
     bench.model->removeObserver(&observer);
 }
 
-TEST(PrintSettingLayoutModeEditor, APrinterChangeInNestingReturnsToTheDefaultPaperEvenWhenNestingWasOff) {
+TEST(PrintSettingLayoutModeEditor,
+     APrinterChangeInNestingReturnsToTheDefaultPaperEvenWhenNestingWasOff) {
     PrintSettingEditorBench bench;
     bench.printer();
     bench.category.category = kCategoryNesting;

@@ -28,8 +28,8 @@ TEST(PrintSettingPaperSizeListEditor, RecentPaperSizesComeFirstAsSuffixedCopies)
     bench.paperSizes.addSelectHistoryPaperSizeIdsAtIndex(bench.paperSizes.getPaperSizeIndex("A4"));
 
     EXPECT_EQ(idsOf(bench.properties().getAllPaperSizes()),
-              (std::vector<std::string>{"A4_selectHistory", "A3_selectHistory", "MQT_1", "A4",
-                                        "A3", "Square"}));
+              (std::vector<std::string>{"A4_selectHistory", "A3_selectHistory", "MQT_1", "A4", "A3",
+                                        "Square"}));
     EXPECT_EQ(bench.manager->a4->getId(), "A4");
     EXPECT_EQ(bench.paperSizes.currentPaperSizeId(), "A4");
     // Only the very entry is found, not a copy with its id.

@@ -8,7 +8,8 @@
 namespace qmk::model::testing {
 namespace {
 
-TEST(PrintSettingPaperSourceEditor, NestingOffersOnlyTheRollBinAndSelectsTheDefaultThroughTheManager) {
+TEST(PrintSettingPaperSourceEditor,
+     NestingOffersOnlyTheRollBinAndSelectsTheDefaultThroughTheManager) {
     PrintSettingEditorBench bench;
     bench.printer();
     ASSERT_EQ(bench.paperSources.getCurrentInputBin(), bench.manager->sheet);
@@ -23,7 +24,8 @@ TEST(PrintSettingPaperSourceEditor, NestingOffersOnlyTheRollBinAndSelectsTheDefa
     EXPECT_EQ(bench.paperSources.getCurrentInputBin(), bench.manager->roll_);
 }
 
-TEST(PrintSettingPaperSourceEditor, LeavingNestingRestoresTheBinsAndKeepsTheCurrentOneWithoutALibraryCall) {
+TEST(PrintSettingPaperSourceEditor,
+     LeavingNestingRestoresTheBinsAndKeepsTheCurrentOneWithoutALibraryCall) {
     PrintSettingEditorBench bench;
     bench.printer();
     bench.context.isNesting = true;

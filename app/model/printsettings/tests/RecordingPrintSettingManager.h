@@ -89,14 +89,14 @@ public:
                         std::to_string(printerIndex) + std::to_string(fitRollMode));
         return true;
     }
-    MQTResult deserializeFavorite(bool, bool, const favorite::ColorModeData&,
-                                  PrintSetting& setting,
+    MQTResult deserializeFavorite(bool, bool, const favorite::ColorModeData&, PrintSetting& setting,
                                   const favorite::PrintSettingData&) const override {
         calls.push_back("deserializeFavorite");
         setting.setCurrentPaperSize(setting.getPaperSizeByID(favoritePaperId));
         return favoriteResult;
     }
-    bool changeCurrentMediaType(PrintSetting&, const std::shared_ptr<MediaTypeData>&) const override {
+    bool changeCurrentMediaType(PrintSetting&,
+                                const std::shared_ptr<MediaTypeData>&) const override {
         calls.push_back("changeCurrentMediaType");
         return true;
     }
@@ -119,9 +119,9 @@ public:
         calls.push_back("fetchCustomPaperSizes");
         return true;
     }
-    bool updateCustomPaperSizes(PrintSetting& setting,
-                                const std::vector<std::shared_ptr<PaperSizeData>>& sizes)
-        const override {
+    bool updateCustomPaperSizes(
+        PrintSetting& setting,
+        const std::vector<std::shared_ptr<PaperSizeData>>& sizes) const override {
         calls.push_back("updateCustomPaperSizes");
         setting.setAllCustomPaperSizes(sizes);
         setting.updateAllPaperSizes();

@@ -54,7 +54,7 @@ class PrintSetting : private IPrintSettingCommandHost,
                      public PrintSettingPaperSizeCommands,   // paper size menus and histories
                      public PrintSettingCustomSizeCommands,  // size rules, custom sizes, geometry
                      public PrintSettingPaperSourceCommands, // bins, media, roll paper
-                     public PrintSettingLayoutModeCommands,  // nesting, gallery wrap, printer change
+                     public PrintSettingLayoutModeCommands, // nesting, gallery wrap, printer change
                      public PrintSettingDerivedStateCommands, // fit to roll, turn, DRP, clear coat
                      public PrintSettingFavoriteCommands {    // favourites and the defaults
 public:

@@ -22,7 +22,8 @@ class PrintSettingCustomSizeEditor;
 class PrintSettingCustomSizeCommands : public virtual IPrintSettingAccessor {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingCustomSizeCommands(IPrintSettingCommandHost& host, PrintSettingCustomSizeEditor& customSizes)
+    PrintSettingCustomSizeCommands(IPrintSettingCommandHost& host,
+                                   PrintSettingCustomSizeEditor& customSizes)
         : host_(host)
         , customSizes_(customSizes) {}
 
@@ -38,7 +39,8 @@ public:
     std::vector<std::shared_ptr<PaperSizeData>> cloneAllCustomPaperSizes() const override;
     // currentChanged (may be null) tells whether the current paper size came,
     // went or changed; 0 without a manager.
-    MQTResult updateCustomPaperSizes(const std::vector<std::shared_ptr<PaperSizeData>>& sizes, bool* currentChanged);
+    MQTResult updateCustomPaperSizes(const std::vector<std::shared_ptr<PaperSizeData>>& sizes,
+                                     bool* currentChanged);
     std::string generateCustomPaperSizeID() override;
     bool checkIsValidCustomPaperSizeName(const std::string& name) const override;
 

@@ -21,10 +21,13 @@ namespace qmk::model {
 
 class PrintSettingDerivedStateEditor;
 
-class PrintSettingDerivedStateCommands : public virtual IPrintSettingAccessor, public virtual IPrintSettingModifier, public virtual IClearCoatInfoProvider {
+class PrintSettingDerivedStateCommands : public virtual IPrintSettingAccessor,
+                                         public virtual IPrintSettingModifier,
+                                         public virtual IClearCoatInfoProvider {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingDerivedStateCommands(IPrintSettingCommandHost& host, PrintSettingDerivedStateEditor& derivedStates)
+    PrintSettingDerivedStateCommands(IPrintSettingCommandHost& host,
+                                     PrintSettingDerivedStateEditor& derivedStates)
         : host_(host)
         , derivedStates_(derivedStates) {}
 

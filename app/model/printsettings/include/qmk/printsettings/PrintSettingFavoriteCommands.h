@@ -16,13 +16,17 @@ class PrintSettingFavoriteEditor;
 class PrintSettingFavoriteCommands {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingFavoriteCommands(IPrintSettingCommandHost& host, PrintSettingFavoriteEditor& favorites)
+    PrintSettingFavoriteCommands(IPrintSettingCommandHost& host,
+                                 PrintSettingFavoriteEditor& favorites)
         : host_(host)
         , favorites_(favorites) {}
 
     MQTResult serializeFavorite(favorite::PrintSettingData& data) const;
-    bool canDeserializeFavorite(bool relationFavorite, int32_t printerIndex, const favorite::ColorModeData& colorMode, const favorite::PrintSettingData& data) const;
-    MQTResult deserializeFavorite(bool relationFavorite, const favorite::ColorModeData& colorMode, const favorite::PrintSettingData& data);
+    bool canDeserializeFavorite(bool relationFavorite, int32_t printerIndex,
+                                const favorite::ColorModeData& colorMode,
+                                const favorite::PrintSettingData& data) const;
+    MQTResult deserializeFavorite(bool relationFavorite, const favorite::ColorModeData& colorMode,
+                                  const favorite::PrintSettingData& data);
     void preDeserializeFavorite();
     void postDeserializeFavorite();
     bool initializeToDefault();

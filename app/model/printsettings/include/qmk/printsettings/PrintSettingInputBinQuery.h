@@ -35,12 +35,10 @@ public:
     // On any thread; each sets result to 0 first and answers the bins the
     // printer reports, made from the copies. The filtered forms keep, in the
     // nesting category, only the roll bins.
-    InputBins mediaTypesInInputBins(const common::ProgressInfo& progress,
-                                    MQTResult& result) const;
+    InputBins mediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result) const;
     InputBins filteredMediaTypesInInputBins(const common::ProgressInfo& progress,
                                             MQTResult& result) const;
-    InputBins paperInfosInInputBins(const common::ProgressInfo& progress,
-                                    MQTResult& result) const;
+    InputBins paperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result) const;
     InputBins filteredPaperInfosInInputBins(const common::ProgressInfo& progress,
                                             MQTResult& result) const;
 

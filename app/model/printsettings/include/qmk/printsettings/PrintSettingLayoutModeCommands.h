@@ -15,7 +15,8 @@ class PrintSettingLayoutModeEditor;
 class PrintSettingLayoutModeCommands : public virtual IPrintSettingModifier {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingLayoutModeCommands(IPrintSettingCommandHost& host, PrintSettingLayoutModeEditor& layoutModes)
+    PrintSettingLayoutModeCommands(IPrintSettingCommandHost& host,
+                                   PrintSettingLayoutModeEditor& layoutModes)
         : host_(host)
         , layoutModes_(layoutModes) {}
 

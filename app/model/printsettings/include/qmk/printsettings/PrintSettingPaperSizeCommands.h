@@ -19,10 +19,12 @@ namespace qmk::model {
 
 class PrintSettingPaperSizeListEditor;
 
-class PrintSettingPaperSizeCommands : public virtual IPrintSettingAccessor, public virtual IPrintSettingModifier {
+class PrintSettingPaperSizeCommands : public virtual IPrintSettingAccessor,
+                                      public virtual IPrintSettingModifier {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingPaperSizeCommands(IPrintSettingCommandHost& host, PrintSettingPaperSizeListEditor& paperSizes)
+    PrintSettingPaperSizeCommands(IPrintSettingCommandHost& host,
+                                  PrintSettingPaperSizeListEditor& paperSizes)
         : host_(host)
         , paperSizes_(paperSizes) {}
 

@@ -26,7 +26,8 @@ class PrintSettingPaperSourceEditor;
 class PrintSettingPaperSourceCommands : public virtual IPrintSettingAccessor {
 public:
     // Both outlive the commands; the editor may be built after them.
-    PrintSettingPaperSourceCommands(IPrintSettingCommandHost& host, PrintSettingPaperSourceEditor& paperSources)
+    PrintSettingPaperSourceCommands(IPrintSettingCommandHost& host,
+                                    PrintSettingPaperSourceEditor& paperSources)
         : host_(host)
         , paperSources_(paperSources) {}
 
@@ -69,10 +70,14 @@ public:
     void applyInputBinQueryAnswer(const std::vector<std::shared_ptr<InputBin>>& answer);
     // Each takes a query, runs it and applies its answer, all on the calling
     // (main) thread; result is set to 0 first.
-    std::vector<std::shared_ptr<InputBin>> getMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result);
-    std::vector<std::shared_ptr<InputBin>> getFilteredMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result);
-    std::vector<std::shared_ptr<InputBin>> getPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result);
-    std::vector<std::shared_ptr<InputBin>> getFilteredPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result);
+    std::vector<std::shared_ptr<InputBin>>
+    getMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result);
+    std::vector<std::shared_ptr<InputBin>>
+    getFilteredMediaTypesInInputBins(const common::ProgressInfo& progress, MQTResult& result);
+    std::vector<std::shared_ptr<InputBin>>
+    getPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result);
+    std::vector<std::shared_ptr<InputBin>>
+    getFilteredPaperInfosInInputBins(const common::ProgressInfo& progress, MQTResult& result);
 
 private:
     IPrintSettingCommandHost& host_;
@@ -80,9 +85,8 @@ private:
 
     using QueryRun = std::vector<std::shared_ptr<InputBin>> (PrintSettingInputBinQuery::*)(
         const common::ProgressInfo&, MQTResult&) const;
-    std::vector<std::shared_ptr<InputBin>> runQuery(QueryRun run,
-                                                    const common::ProgressInfo& progress,
-                                                    MQTResult& result);
+    std::vector<std::shared_ptr<InputBin>>
+    runQuery(QueryRun run, const common::ProgressInfo& progress, MQTResult& result);
 };
 
 } // namespace qmk::model
