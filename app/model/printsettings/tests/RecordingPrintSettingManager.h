@@ -66,6 +66,7 @@ public:
         setting.updateAllPaperSizes();
         setting.setCurrentPaperSize(setting.getPaperSizeByID("A4"));
         setting.setCanPrintOneWay(true);
+        geometry(setting);
     }
 
     bool initializeLanguage(const std::string& languageCode) const override {
@@ -113,6 +114,7 @@ public:
     bool changeCurrentPaperSizeIndex(PrintSetting& setting, int32_t index) const override {
         calls.push_back("changeCurrentPaperSizeIndex " + std::to_string(index));
         setting.setCurrentPaperSize(setting.getPaperSize(index));
+        geometry(setting);
         return true;
     }
     bool fetchCustomPaperSizes(PrintSetting&) const override {
@@ -139,6 +141,7 @@ public:
     bool changeCurrentInputBinIndex(PrintSetting& setting, int32_t index) const override {
         calls.push_back("changeCurrentInputBinIndex " + std::to_string(index));
         setting.setCurrentInputBinIndex(index);
+        geometry(setting);
         return true;
     }
     bool changeCurrentPrintQualityIndex(PrintSetting&, int32_t index, bool) const override {
@@ -218,6 +221,7 @@ public:
                                 const std::shared_ptr<PaperSizeData>& size) const override {
         calls.push_back("updateCurrentPaperSize " + (size ? size->getId() : std::string("none")));
         setting.setCurrentPaperSize(size);
+        geometry(setting);
         return true;
     }
     bool changePrintHeadWay(PrintSetting& setting, bool oneWay) const override {
@@ -233,6 +237,25 @@ public:
     bool changeCurrentPrintPurposeIndex(PrintSetting&, int32_t index) override {
         calls.push_back("changePrintPurposeIndex " + std::to_string(index));
         return true;
+    }
+
+    // The paper the layout uses follows the current bin and paper: the
+    // paper's own size on the cut-sheet bin, a strip of the roll one metre
+    // long on the roll bin; printable 3 mm in.
+    void geometry(PrintSetting& setting) const {
+        auto bin = setting.getCurrentInputBin();
+        auto paper = setting.getCurrentPaperSize();
+        auto size = paper ? paper->getFixedFormPaperSize_100mm() : nullptr;
+        Size layout;
+        if (bin && bin->getIsRollPaper()) {
+            layout = Size(rollWidth, 100000);
+        } else if (size) {
+            layout = Size(size->width(), size->height());
+        }
+        setting.setLayoutPaperRectSize_100mm(Size::create(layout));
+        setting.setLayoutPrintableRect_100mm(
+            Rect::create(300, 300, layout.getWidth() - 600, layout.getHeight() - 600));
+        setting.setPaperRectSize_100mm(Size::create(layout));
     }
 
     // Calls whose text starts with prefix.
