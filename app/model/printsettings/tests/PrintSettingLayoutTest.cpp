@@ -26,8 +26,8 @@ struct OneSlotCreator : LayoutInfoCreator {
         return info;
     }
     LayoutInfo::Pages getPages() const override {
-        LayoutPageInfo::ImageSlots slots{ImageSlotInfo::create(
-            Rect::create(1000, 1000, 5000, 4000), true, 0, true, nullptr, nullptr)};
+        LayoutPageInfo::ImageSlots slots{ImageSlotInfo::create(Rect::create(1000, 1000, 5000, 4000),
+                                                               true, 0, true, nullptr, nullptr)};
         return {LayoutPageInfo::create(1, slots, {})};
     }
     std::shared_ptr<LayoutPrototypeInfo> getPrototypeLayout() const override { return nullptr; }

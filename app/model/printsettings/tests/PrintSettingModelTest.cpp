@@ -15,10 +15,9 @@ TEST(PrintSetting, StartsUpInTheManagersOrder) {
     model->initializeAtStartup(std::move(owned), true, true, MarginBorderlessLevel::Level3, "de",
                                nullptr, nullptr, &category);
     EXPECT_EQ(manager->calls,
-              (std::vector<std::string>{"initializeLanguage de", "fetchCustomPaperSizes",
-                                        "changeCurrentFitRollMode 1",
-                                        "changeCurrentMarginBorderlessLevel 3",
-                                        "changeUseFinestPrintQuality 1"}));
+              (std::vector<std::string>{
+                  "initializeLanguage de", "fetchCustomPaperSizes", "changeCurrentFitRollMode 1",
+                  "changeCurrentMarginBorderlessLevel 3", "changeUseFinestPrintQuality 1"}));
     EXPECT_EQ(model->getCrpStatus(), StateID::Enabled);
     EXPECT_EQ(model->getDrpStatus(), StateID::Disabled);
     EXPECT_EQ(model->getAllSlotPaperSizes().size(), 150u);
