@@ -401,5 +401,34 @@ TEST_F(EmulatorQueries,
     EXPECT_EQ(sheet->getInstalledRollPaperInfo(), nullptr);
 }
 
+TEST_F(EmulatorQueries, TheModelInstallsTheLoadedRollsInItsOfferedBinsOnly) {
+    registerPrinter();
+    const auto loaded = DpPrintSettingRollPaperOption::getRollPaperSizeWidth();
+    ASSERT_FALSE(loaded.empty());
+    auto model = PrintSetting::create();
+    auto roll = InputBin::create();
+    roll->setId(loaded.front().second);
+    roll->setInputBinType(dp::InputBinType::Roll);
+    auto sheet = InputBin::create();
+    sheet->setId("CUT_SHEET");
+    sheet->setInstalledRollPaperInfo(RollPaperInfo::create());
+    model->setAllInputBins({roll, sheet}, 0);
+    auto option = RollPaperOption::create();
+    auto known = RollPaperInfo::create();
+    known->setId(loaded.front().first);
+    known->setWidth_100mm(12345);
+    option->setRollPaperOptions({known});
+    model->setRollPaperOption(option);
+
+    model->updateRollPaperInfosInInputBins();
+    EXPECT_EQ(roll->getInstalledRollPaperInfo(), known);
+    EXPECT_EQ(sheet->getInstalledRollPaperInfo(), nullptr);
+
+    // A width the option does not list installs nothing.
+    option->setRollPaperOptions({});
+    model->updateRollPaperInfosInInputBins();
+    EXPECT_EQ(roll->getInstalledRollPaperInfo(), nullptr);
+}
+
 } // namespace
 } // namespace qmk::model
