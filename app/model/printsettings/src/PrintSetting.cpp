@@ -13,8 +13,6 @@ namespace qmk::model {
 
 namespace {
 
-constexpr TypeID kStartupStandard = 0;
-
 bool samePaperSizeList(const PaperSizeDataList& a, const PaperSizeDataList& b) {
     if (a.size() != b.size()) {
         return false;
@@ -152,7 +150,7 @@ void PrintSetting::initializeAtStartup(std::unique_ptr<IPrintSettingManager> man
     setUsingDRPState(SelectionStateID::Off);
     if (context_.manager) {
         context_.manager->changeCurrentFitRollMode(*this,
-                                                   context_.categoryTypeId() == kStartupStandard);
+                                                   context_.categoryTypeId() == kCategoryStandard);
     }
     layoutModes_.changeMarginBorderlessLevel(level, true);
     if (context_.manager) {

@@ -16,11 +16,6 @@ namespace qmk::model {
 
 namespace {
 
-constexpr TypeID kDerivedStandard = 0;
-constexpr TypeID kDerivedArrange = 1;
-constexpr TypeID kDerivedNesting = 2;
-constexpr TypeID kDerivedGalleryWrap = 3;
-
 template <class T>
 std::shared_ptr<T> entryAt(const std::vector<std::shared_ptr<T>>& list, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
@@ -39,8 +34,8 @@ MQTResult PrintSettingDerivedStateEditor::updateFitRollMode() {
     if (!context_.manager) {
         return MQTResultSuccess;
     }
-    return context_.manager->changeCurrentFitRollMode(*context_.model,
-                                                      context_.categoryTypeId() == kDerivedStandard)
+    return context_.manager->changeCurrentFitRollMode(*context_.model, context_.categoryTypeId() ==
+                                                                           kCategoryStandard)
                ? MQTResultSuccess
                : MQTResultNothing;
 }
@@ -72,7 +67,7 @@ MQTResult PrintSettingDerivedStateEditor::updateFitRollAspectRatio() {
 }
 
 bool PrintSettingDerivedStateEditor::isBasedOnImageSize() const {
-    return context_.categoryTypeId() == kDerivedStandard && context_.properties->getIsFitRoll();
+    return context_.categoryTypeId() == kCategoryStandard && context_.properties->getIsFitRoll();
 }
 
 bool PrintSettingDerivedStateEditor::isBasedOnSquareImageSize() const {
@@ -90,10 +85,10 @@ bool PrintSettingDerivedStateEditor::canRotate90AngleAtCurrentSetting() const {
         return false;
     }
     const TypeID category = context_.categoryTypeId();
-    if (category == kDerivedNesting) {
+    if (category == kCategoryNesting) {
         return false;
     }
-    if (category == kDerivedStandard &&
+    if (category == kCategoryStandard &&
         (properties.getIsBorderlessPrint() || properties.getIsFitRoll())) {
         // The layout test.
         auto layoutPaper = properties.getLayoutPaperRectSize_100mm();
@@ -102,8 +97,8 @@ bool PrintSettingDerivedStateEditor::canRotate90AngleAtCurrentSetting() const {
         }
         return properties.getIsRotate90Angle();
     }
-    if (category != kDerivedStandard && category != kDerivedArrange &&
-        category != kDerivedGalleryWrap) {
+    if (category != kCategoryStandard && category != kCategoryArrange &&
+        category != kCategoryGalleryWrap) {
         return false;
     }
     // The paper test: a portrait paper turned must fit across the roll and

@@ -9,12 +9,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-constexpr TypeID kFavoriteStandard = 0;
-
-} // namespace
-
 MQTResult PrintSettingFavoriteEditor::serializeFavorite(favorite::PrintSettingData& data) const {
     const PrintSettingBase& properties = *context_.properties;
     if (auto media = properties.getCurrentMediaType()) {
@@ -94,7 +88,7 @@ bool PrintSettingFavoriteEditor::canDeserializeFavorite(
         return false;
     }
     return context_.manager->canDeserializeFavorite(relationFavorite, printerIndex,
-                                                    context_.categoryTypeId() == kFavoriteStandard,
+                                                    context_.categoryTypeId() == kCategoryStandard,
                                                     colorMode, data);
 }
 
@@ -113,7 +107,7 @@ MQTResult PrintSettingFavoriteEditor::deserializeFavorite(bool relationFavorite,
     if (!context_.manager) {
         return MQTResultFavoriteNotApplied;
     }
-    const bool standard = context_.categoryTypeId() == kFavoriteStandard;
+    const bool standard = context_.categoryTypeId() == kCategoryStandard;
     if (relationFavorite) {
         initializeToDefault();
     } else {
@@ -161,7 +155,7 @@ bool PrintSettingFavoriteEditor::initializeToDefault() {
         return false;
     }
     context_.manager->changeCurrentFitRollMode(*context_.model,
-                                               context_.categoryTypeId() == kFavoriteStandard);
+                                               context_.categoryTypeId() == kCategoryStandard);
     return context_.manager->initializeToDefault(*context_.model);
 }
 

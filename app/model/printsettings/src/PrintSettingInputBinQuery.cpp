@@ -9,9 +9,6 @@ namespace qmk::model {
 
 namespace {
 
-// The nesting category.
-constexpr TypeID kInputBinQueryNesting = 2;
-
 std::shared_ptr<MediaTypeData> copyMediaTypeData(const MediaTypeData& media) {
     auto copy = MediaTypeData::create();
     copy->setForSelfId(media.getId());
@@ -80,7 +77,7 @@ PrintSettingInputBinQuery::filteredPaperInfosInInputBins(const common::ProgressI
 
 PrintSettingInputBinQuery::InputBins
 PrintSettingInputBinQuery::rollBinsInNesting(InputBins bins) const {
-    if (category_ != kInputBinQueryNesting) {
+    if (category_ != kCategoryNesting) {
         return bins;
     }
     InputBins rolls;

@@ -9,13 +9,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-constexpr TypeID kModeNesting = 2;
-constexpr TypeID kModeGalleryWrap = 3;
-
-} // namespace
-
 std::string PrintSettingLayoutModeEditor::currentInputBinId() const {
     auto bin = context_.properties->getCurrentInputBin();
     return bin ? bin->getId() : std::string();
@@ -44,11 +37,11 @@ void PrintSettingLayoutModeEditor::setIsGalleryWrap(bool on) {
 }
 
 void PrintSettingLayoutModeEditor::updateIsNesting() {
-    setIsNesting(context_.categoryTypeId() == kModeNesting);
+    setIsNesting(context_.categoryTypeId() == kCategoryNesting);
 }
 
 void PrintSettingLayoutModeEditor::updateIsGalleryWrap() {
-    setIsGalleryWrap(context_.categoryTypeId() == kModeGalleryWrap);
+    setIsGalleryWrap(context_.categoryTypeId() == kCategoryGalleryWrap);
 }
 
 MQTResult PrintSettingLayoutModeEditor::updateAfterLayoutCategoryChange() {
@@ -61,10 +54,10 @@ MQTResult PrintSettingLayoutModeEditor::updateAfterLayoutCategoryChange() {
 
 void PrintSettingLayoutModeEditor::prepareForChangingCurrentPrinter() {
     const TypeID category = context_.categoryTypeId();
-    if (category == kModeGalleryWrap || context_.isGalleryWrap) {
+    if (category == kCategoryGalleryWrap || context_.isGalleryWrap) {
         setIsGalleryWrap(false);
     }
-    if (category == kModeNesting || context_.isNesting) {
+    if (category == kCategoryNesting || context_.isNesting) {
         setIsNesting(false);
         paperSizes_.currentPaperSizeToDefault();
     }
