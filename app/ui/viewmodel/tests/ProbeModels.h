@@ -8,7 +8,9 @@
 #include "qmk/presentation/framework/ConfirmWindowPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
@@ -52,6 +54,8 @@ class ProbePresentationModelBase : public view_model::ObjectPresentationModel,
     QMK_PM_PROPERTY(std::string, Status)
     QMK_PM_PROPERTY(std::shared_ptr<view_model::RectDoublePresentationModel>, Area)
     QMK_PM_FROM_VIEW_MODEL(Area)
+    QMK_PM_PROPERTY(std::shared_ptr<view_model::RectPresentationModel>, Frame)
+    QMK_PM_FROM_VIEW_MODEL(Frame)
     QMK_PM_LIST(view_model::RectDoublePresentationModel, Areas)
     QMK_PM_FROM_VIEW_MODEL(Areas)
     QMK_PM_PROPERTY(ProbeLabels, Labels)
@@ -134,6 +138,7 @@ class ProbeViewModel : public QMKObjectViewModel {
     QMK_VM_TEXT(caption, Caption, ViewOnly)
     QMK_VM_TEXT(status, Status, FromModel)
     QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, area, Area, Both)
+    QMK_VM_VIEW_MODEL(QMKRectViewModel, frame, Frame, Both)
     QMK_VM_VIEW_MODEL_LIST(QMKRectDoubleViewModel, areas, Areas, Both)
     QMK_VM_VALUE_LIST(std::string, labels, Labels, Both)
     QMK_VM_VALUE_LIST(ProbeMode, modes, Modes, Both)
@@ -143,6 +148,7 @@ class ProbeViewModel : public QMKObjectViewModel {
     QMK_VM_COMMAND_WITH(std::optional<std::string>, rename)
     QMK_VM_COMMAND_WITH(int, pick)
     QMK_VM_COMMAND(fail)
+    QMK_VM_DESCRIPTION(name)
 };
 
 // One announcement as an observer heard it, with the key's value read then.

@@ -207,6 +207,16 @@ TEST_F(ViewModelBridge, AWriteIsAnnouncedOnceAndReachesThePresentationModelOnceU
          [](const ProbePresentationModel& pm, const ProbeViewModel&) {
              return pm.getAnchor() && pm.getAnchor()->getX() == 1 && pm.getAnchor()->getY() == -1;
          }},
+        {"a point beyond whole numbers",
+         [nan](ProbeViewModel& vm) {
+             vm.setAnchor({nan, 1e12});
+         },
+         pairOf("anchor"),
+         {"Anchor"},
+         [](const ProbePresentationModel& pm, const ProbeViewModel&) {
+             return pm.getAnchor() && pm.getAnchor()->getX() == 0 &&
+                    pm.getAnchor()->getY() == std::numeric_limits<int32_t>::max();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +273,14 @@ TEST_F(ViewModelBridge, APresentationModelChangeIsAnnouncedWithTheOldValueReadab
     EXPECT_TRUE(vm->isPanelHidden());
     EXPECT_EQ(vm->labels(), (std::vector<OptionalText>{"x", std::nullopt}));
     EXPECT_EQ(vm->status(), "ready");
+}
+
+TEST_F(ViewModelBridge, TheDescriptionIsTheHeldName) {
+    const auto pm = ProbePresentationModel::create();
+    const auto vm = probeViewModelOf(pm);
+    EXPECT_EQ(vm->getDescription(), std::nullopt);
+    pm->setName("Luster");
+    EXPECT_EQ(vm->getDescription(), "Luster");
 }
 
 TEST_F(ViewModelBridge, ALocalOnlyKeyHoldsItsWriteUntilThePresentationModelChangesIt) {
@@ -327,11 +345,15 @@ TEST_F(ViewModelBridge, AWindowKeyReachesTheDelegateWithTheWindowThenNil) {
     EXPECT_TRUE(vm->keys().find("dialog")->window);
     EXPECT_FALSE(vm->keys().find("area")->window);
 
-    // Without a delegate only the observers hear of it.
+    // Without a delegate, or once it is gone, only the observers hear of it.
     vm->setDelegate({});
     pm->setDialog(dialog);
     EXPECT_EQ(delegate->calls.size(), 2u);
+    auto shortLived = std::make_shared<probe::RecordingDelegate>();
+    vm->setDelegate(shortLived);
+    shortLived.reset();
     pm->setDialog(nullptr);
+    EXPECT_EQ(vm->delegate(), nullptr);
 }
 
 TEST_F(ViewModelBridge, AWindowViewModelPassesTheWindowsLifeOnAndFindsItsParent) {

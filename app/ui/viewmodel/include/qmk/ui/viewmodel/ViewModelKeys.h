@@ -102,6 +102,11 @@
 //                                       makePresentationModelIfNeeds); nothing is
 //                                       converted when the presentation model is gone
 //
+// ---- the description -------------------------------------------------------------
+//   QMK_VM_DESCRIPTION(k)               getDescription(): the held value of the text key
+//                                       k (displayName where the class has it, else
+//                                       name), for the user-interface definitions
+//
 // ---- the value view models that make their own presentation model ------------------
 //   detail::makeOwnPresentationModel<Concrete>(self)
 //                                       the presentation model when it lives; else a
@@ -486,7 +491,7 @@ public:                                                                         
 private:                                                                                           \
     QMK_VM_WRITER_(KIND, k, K)
 
-#define QMK_VM_SETTER_FromModel_(KIND, k, K, P)
+#define QMK_VM_SETTER_FromModel_(KIND, k, K, P) static_assert(true, "read-only")
 
 #define QMK_VM_WRITER_(KIND, k, K)                                                                 \
     static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {    \
@@ -495,7 +500,8 @@ private:                                                                        
             return true;                                                                           \
         }                                                                                          \
         return false;                                                                              \
-    }
+    }                                                                                              \
+    static_assert(true, "written through set" #K)
 
 #define QMK_VM_WRITE_Both_(k) &QmkVmSelf::qmkWrite_##k
 #define QMK_VM_WRITE_ViewOnly_(k) &QmkVmSelf::qmkWrite_##k
@@ -518,8 +524,8 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     KIND::Value m_##k{};                                                                           \
-    QMK_VM_SETTER_##DIR##_(KIND, k, K, P) static void qmkCopy_##k(QmkVmSelf* self,                 \
-                                                                  const QmkVmModel& pm) {          \
+    QMK_VM_SETTER_##DIR##_(KIND, k, K, P);                                                         \
+    static void qmkCopy_##k(QmkVmSelf* self, const QmkVmModel& pm) {                               \
         self->m_##k = KIND::fromModel(pm.get##P());                                                \
     }                                                                                              \
     static void qmkChanged_##k(void* data) {                                                       \
@@ -584,3 +590,13 @@ public:                                                                         
 private:                                                                                           \
     inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
         qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, &typeid(T)}};
+
+// ---- the description ------------------------------------------------------------------
+
+#define QMK_VM_DESCRIPTION(k)                                                                      \
+public:                                                                                            \
+    const std::optional<std::string>& getDescription() const {                                     \
+        return k();                                                                                \
+    }                                                                                              \
+                                                                                                   \
+private:
