@@ -4,8 +4,18 @@ namespace qmk::ui {
 
 QMK_VM_DEFINE_CALLBACKS(QMKAffineTransformViewModelBase, QMKAffineTransformViewModel)
 
-common::AffineMatrix QMKAffineTransformViewModel::toNSAffineTransform() const {
-    return {m11(), m12(), m21(), m22(), offsetX(), offsetY()};
+namespace {
+
+common::AffineMatrix affineMatrixOf(const QMKAffineTransformViewModel& transform) {
+    return {transform.m11(), transform.m12(),     transform.m21(),
+            transform.m22(), transform.offsetX(), transform.offsetY()};
+}
+
+} // namespace
+
+common::AffineTransform QMKAffineTransformViewModel::toNSAffineTransform() const {
+    return common::AffineTransform(m11(), m12(), m21(), m22(), offsetX(), offsetY(),
+                                   common::AffineTransformRotateType::Rotate0);
 }
 
 common::AffineTransformRotateType QMKAffineTransformViewModel::rotateType() const {
@@ -14,20 +24,20 @@ common::AffineTransformRotateType QMKAffineTransformViewModel::rotateType() cons
 
 common::RectValue<double>
 QMKAffineTransformViewModel::convertRect(const common::RectValue<double>& rect) const {
-    return common::AffineUtils::convertRect(toNSAffineTransform(), rect, rotateType());
+    return common::AffineUtils::convertRect(affineMatrixOf(*this), rect, rotateType());
 }
 
 common::RectValue<double>
 QMKAffineTransformViewModel::convertRect(const common::PointValue<double>& origin,
                                          const common::SizeValue<double>& size) const {
-    return common::AffineUtils::convertRect(toNSAffineTransform(), origin,
+    return common::AffineUtils::convertRect(affineMatrixOf(*this), origin,
                                             common::PointValue<double>{size.width, size.height},
                                             rotateType());
 }
 
 common::RectValue<double> QMKAffineTransformViewModel::convertRect(double x, double y, double width,
                                                                    double height) const {
-    return common::AffineUtils::convertRect(toNSAffineTransform(), x, y, width, height,
+    return common::AffineUtils::convertRect(affineMatrixOf(*this), x, y, width, height,
                                             rotateType());
 }
 

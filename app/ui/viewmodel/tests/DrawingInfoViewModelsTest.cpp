@@ -146,14 +146,15 @@ TEST_F(DrawingInfoViewModels, RectanglesConvertThroughTheMatrixAndTheQuarterTurn
     EXPECT_EQ(vm->convertRect(10, 20, 100, 50), (Rect{190, 30, 100, 50}));
 
     // The matrix is read from the keys at the time of the call.
-    const common::AffineMatrix matrix = vm->toNSAffineTransform();
-    EXPECT_EQ(matrix.m11, -1.0);
-    EXPECT_EQ(matrix.m22, -1.0);
-    EXPECT_EQ(matrix.offsetX, 200.0);
-    EXPECT_EQ(matrix.offsetY, 100.0);
+    const common::AffineTransform platform = vm->toNSAffineTransform();
+    EXPECT_EQ(platform.getM11(), -1.0);
+    EXPECT_EQ(platform.getM22(), -1.0);
+    EXPECT_EQ(platform.getOffsetX(), 200.0);
+    EXPECT_EQ(platform.getOffsetY(), 100.0);
+    EXPECT_EQ(platform.getRotateType(), common::AffineTransformRotateType::Rotate0);
     vm->setM12(0.5);
-    EXPECT_EQ(vm->toNSAffineTransform().m12, 0.5);
-    EXPECT_EQ(matrix.m12, 0.0);
+    EXPECT_EQ(vm->toNSAffineTransform().getM12(), 0.5);
+    EXPECT_EQ(platform.getM12(), 0.0);
 }
 
 TEST_F(DrawingInfoViewModels, AnOrphanedTransformStoresAndAnnouncesItsMatrix) {

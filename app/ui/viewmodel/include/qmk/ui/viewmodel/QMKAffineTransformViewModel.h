@@ -4,6 +4,7 @@
 // m12 x + m22 y + offsetY).
 #pragma once
 
+#include "qmk/common/AffineTransform.h"
 #include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/AffineUtils.h"
 #include "qmk/common/PointValue.h"
@@ -15,13 +16,14 @@ namespace qmk::ui {
 
 class QMKAffineTransformViewModel : public QMKAffineTransformViewModelBase {
 public:
-    // A new matrix from the six keys as they are now; the quarter turn is
-    // not part of it.
-    common::AffineMatrix toNSAffineTransform() const;
+    // A new transform of the six keys as they are now, for the platform's
+    // transform (MQTAffineTransform::transformWithViewModel); the quarter
+    // turn is not part of it (it reads Rotate0).
+    common::AffineTransform toNSAffineTransform() const;
     // The value of rotate.
     common::AffineTransformRotateType rotateType() const;
 
-    // The rectangle mapped by the matrix: the mapped corner that the quarter
+    // The rectangle mapped by the six keys: the mapped corner that the quarter
     // turn names becomes the origin, and the size is never negative.
     common::RectValue<double> convertRect(const common::RectValue<double>& rect) const;
     common::RectValue<double> convertRect(const common::PointValue<double>& origin,
