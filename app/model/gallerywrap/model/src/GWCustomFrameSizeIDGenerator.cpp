@@ -1,0 +1,10 @@
+#include "qmk/gallerywrap/GWCustomFrameSizeIDGenerator.h"
+
+namespace qmk::model {
+
+GWCustomFrameSizeIDGenerator& GWCustomFrameSizeIDGenerator::instance() {
+    static GWCustomFrameSizeIDGenerator generator;
+    return generator;
+}
+
+} // namespace qmk::model
