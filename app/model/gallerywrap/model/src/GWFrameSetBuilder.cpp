@@ -5,17 +5,17 @@
 
 namespace qmk::model {
 
-GWFrameSetBuilder::Outcome GWFrameSetBuilder::rebuild(GWFrameSetting& setting,
-                                                      GWFrameSet* existing, const Size* imageSize,
-                                                      bool keepCurrentFrame, bool force) {
+GWFrameSetBuilder::Outcome GWFrameSetBuilder::rebuild(GWFrameSetting& setting, GWFrameSet* existing,
+                                                      const Size* imageSize, bool keepCurrentFrame,
+                                                      bool force) {
     Outcome outcome;
     outcome.result = setting.updateIsEnabledBasedOnImageSize(imageSize, force);
     if (outcome.result == MQTResultImageSizeFrameNotAllowed && !force) {
         return outcome;
     }
     const GWFrameSizeCalculator calculator(setting);
-    const GWFrameInfoList frames = GWFrameInfoCreator::createFrameInfos(setting, calculator,
-                                                                        imageSize);
+    const GWFrameInfoList frames =
+        GWFrameInfoCreator::createFrameInfos(setting, calculator, imageSize);
     if (!frames.empty() && frames.front() && frames.front()->getFrameRect_100mm()) {
         const auto& rect = *frames.front()->getFrameRect_100mm();
         setting.updateCurrentBasedOnImageSize(Size(rect.getWidth(), rect.getHeight()));

@@ -176,8 +176,8 @@ MQTResult GalleryWrap::changeCurrentFrameSize(const std::shared_ptr<GWFrameSizeI
 }
 
 MQTResult GalleryWrap::changeCurrentFrameSizeToDefaultFrameSize() {
-    return changeFrameSetting([](GWFrameSetting& s) { s.changeCurrentFrameSizeToDefaultFrameSize(); },
-                              true, true);
+    return changeFrameSetting(
+        [](GWFrameSetting& s) { s.changeCurrentFrameSizeToDefaultFrameSize(); }, true, true);
 }
 
 std::string GalleryWrap::generateCustomFrameSizeId() {
@@ -220,7 +220,8 @@ MQTResult GalleryWrap::changeCurrentFrameThickness(int32_t thickness_100mm) {
         return MQTResultNothing;
     }
     auto setting = getFrameSetting();
-    const GWFrameThicknessInfo* current = setting ? setting->getCurrentFrameThicknessInfo() : nullptr;
+    const GWFrameThicknessInfo* current =
+        setting ? setting->getCurrentFrameThicknessInfo() : nullptr;
     if (!current || !current->getIsCustom()) {
         return MQTResultSuccess;
     }

@@ -21,7 +21,8 @@ struct AnswerImages : FakeImageRoot {
         spec.dataSpec.width = 4000;
         spec.dataSpec.height = 3000;
         spec.dataSpec.bitDepth = sixteenBits ? BitDepth::Bits16 : BitDepth::Bits8;
-        auto image = Image::create(ImageID(static_cast<int32_t>(images.size() + 1), 0), spec, false);
+        auto image =
+            Image::create(ImageID(static_cast<int32_t>(images.size() + 1), 0), spec, false);
         image->addImageItem();
         image->setFilterState(kImageFilterContrastReproduction, contrast);
         images.push_back(image);
@@ -47,7 +48,8 @@ std::shared_ptr<GWFrameSet> threeFrames(int32_t number, std::vector<bool> printe
     testing::FakeFrameSetting setting;
     setting.columns = 3;
     const GWFrameSizeCalculator calculator(setting);
-    auto set = GWFrameSet::create(calculator, GWFrameInfoCreator::createFrameInfos(setting, calculator));
+    auto set =
+        GWFrameSet::create(calculator, GWFrameInfoCreator::createFrameInfos(setting, calculator));
     auto image = std::make_shared<GWImageInfo>();
     image->initialize(ImageID(number, 0), "photo", 0, ImageSize{4000, 3000});
     image->changeSplitCount(3, false);

@@ -191,6 +191,17 @@ TEST_F(GalleryWrapModel, ACustomThicknessValueChangesOnlyACustomThickness) {
     EXPECT_EQ(setting->getCurrentFrameThickness_100mm(), 1000);
 }
 
+TEST_F(GalleryWrapModel, NewCustomSizesThatKeepTheCurrentSizeRebuildNothing) {
+    startWithThreeFrames();
+    const auto current = wrap_->getFrameSetting()->currentFrameSize();
+    const auto frames = wrap_->getFrameSet()->getFrameInfos();
+    EXPECT_EQ(wrap_->updateCustomFrameSizes({}), MQTResultSuccess);
+    EXPECT_EQ(wrap_->getFrameSetting()->currentFrameSize(), current);
+    EXPECT_EQ(wrap_->getFrameSet()->getFrameInfos(), frames);
+    EXPECT_TRUE(wrap_->cloneAllCustomFrameSizes().empty());
+    EXPECT_EQ(wrap_->generateCustomFrameSizeId().rfind("MQT_", 0), 0u);
+}
+
 TEST_F(GalleryWrapModel, OnRollPaperTurningThePaperSwapsTheCentringAxis) {
     layoutSetting_->setCurrentCenterAlignmentById(2);
     wrap_->setCurrentPreviewTypeID(1);
@@ -249,7 +260,8 @@ TEST_F(GalleryWrapModel, AFavouriteOutsideTheCategoryLeavesTheDefaultStateAndAns
 TEST_F(GalleryWrapModel, AFavouriteInTheCategoryRebuildsItsFrames) {
     startWithThreeFrames();
     // The presentation names the thicknesses; a nameless one is not saved.
-    wrap_->getFrameSetting()->getFrameThickness()->getCurrentFrameThickness()->setDisplayName("Thin");
+    wrap_->getFrameSetting()->getFrameThickness()->getCurrentFrameThickness()->setDisplayName(
+        "Thin");
     favorite::FavoriteInfoData saved;
     ASSERT_EQ(wrap_->serializeFavorite(saved, nullptr), MQTResultSuccess);
     wrap_->changeCurrentImageSplit(splitOf(1, 1), true);

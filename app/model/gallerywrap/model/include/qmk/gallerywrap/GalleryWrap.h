@@ -6,8 +6,8 @@
 // and is saved in and restored from favourites.
 #pragma once
 
-#include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/gallerywrap/GWPrintableAnswers.h"
+#include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
@@ -88,9 +88,7 @@ public:
     const IGWFrameSettingAccessor* getFrameSettingAccessor() const override {
         return getFrameSetting().get();
     }
-    const IGWFrameSetAccessor* getFrameSetAccessor() const override {
-        return getFrameSet().get();
-    }
+    const IGWFrameSetAccessor* getFrameSetAccessor() const override { return getFrameSet().get(); }
     Size currentImageSize_100mm() const override;
     ImageRotate currentImageRotate() const override;
     Rect pageRect_100mm() const override;
