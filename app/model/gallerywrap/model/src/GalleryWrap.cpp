@@ -1,10 +1,10 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
-#include "qmk/gallerywrap/GWCustomFrameSizeIDGenerator.h"
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printsettings/GWCustomFrameSizeIDGenerator.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {

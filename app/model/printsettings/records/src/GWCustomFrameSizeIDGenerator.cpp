@@ -1,4 +1,4 @@
-#include "qmk/gallerywrap/GWCustomFrameSizeIDGenerator.h"
+#include "qmk/printsettings/GWCustomFrameSizeIDGenerator.h"
 
 namespace qmk::model {
 
