@@ -62,7 +62,7 @@ QFont MQTFontExtension::fontWithBold(bool bold, bool italic, const QString& fami
         // A weight of bold or more picks no face a family without bold lacks.
         const QFont::Weight hinted = qtWeight(weight);
         font.setWeight((traits & kBoldFontMask) != 0 || hinted < QFont::Bold ? hinted
-                                                                               : QFont::Normal);
+                                                                             : QFont::Normal);
     }
     return font;
 }

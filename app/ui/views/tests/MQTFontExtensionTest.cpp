@@ -1,6 +1,6 @@
 // Fonts by traits over the installed DejaVu families.
-#include "ViewsTestApplication.h"
 #include "qmk/ui/views/MQTFontExtension.h"
+#include "ViewsTestApplication.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -60,20 +60,20 @@ TEST_F(MQTFontExtensionTest, GivesOnlyTheTraitsTheFamilyHas) {
 }
 
 TEST_F(MQTFontExtensionTest, TheWeightPicksTheFaceWithoutBold) {
-    EXPECT_EQ(MQTFontExtension::fontWithBold(false, false, "DejaVu Sans", 3, 10.0, std::nullopt)
-                  .weight(),
-              QFont::Light);
-    EXPECT_EQ(MQTFontExtension::fontWithBold(false, false, "DejaVu Sans", 9, 10.0, std::nullopt)
-                  .weight(),
-              QFont::Bold);
-    EXPECT_EQ(MQTFontExtension::fontWithBold(true, false, "DejaVu Sans", 2, 10.0, std::nullopt)
-                  .weight(),
-              QFont::Bold)
+    EXPECT_EQ(
+        MQTFontExtension::fontWithBold(false, false, "DejaVu Sans", 3, 10.0, std::nullopt).weight(),
+        QFont::Light);
+    EXPECT_EQ(
+        MQTFontExtension::fontWithBold(false, false, "DejaVu Sans", 9, 10.0, std::nullopt).weight(),
+        QFont::Bold);
+    EXPECT_EQ(
+        MQTFontExtension::fontWithBold(true, false, "DejaVu Sans", 2, 10.0, std::nullopt).weight(),
+        QFont::Bold)
         << "bold outweighs the weight";
-    EXPECT_EQ(MQTFontExtension::fontWithBold(false, false, "DejaVu Math TeX Gyre", 12, 10.0,
-                                             std::nullopt)
-                  .weight(),
-              QFont::Normal)
+    EXPECT_EQ(
+        MQTFontExtension::fontWithBold(false, false, "DejaVu Math TeX Gyre", 12, 10.0, std::nullopt)
+            .weight(),
+        QFont::Normal)
         << "a family without bold is not made bold";
     EXPECT_EQ(MQTFontExtension::qtWeight(-1), QFont::Thin);
     EXPECT_EQ(MQTFontExtension::qtWeight(5), QFont::Normal);

@@ -47,7 +47,10 @@ int inkOf(const QImage& image) {
 
 struct Drawing {
     Drawing(QString drawnText, QRectF drawnRect, double drawnAngle, bool truncateLast = true)
-        : text(std::move(drawnText)), rect(drawnRect), angle(drawnAngle), truncate(truncateLast) {}
+        : text(std::move(drawnText))
+        , rect(drawnRect)
+        , angle(drawnAngle)
+        , truncate(truncateLast) {}
 
     QString text;
     QRectF rect;
@@ -58,13 +61,16 @@ struct Drawing {
     std::optional<QColor> background;
 };
 
-QImage draw(const Drawing& drawing, int width = 160, int height = 140) {
-    QImage image = whiteImage(width, height);
+// 72 dots an inch unless dotsPerMetre says otherwise.
+QImage draw(const Drawing& drawing, int dotsPerMetre = 2835) {
+    QImage image = whiteImage(160, 140);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     MQTStringExtension::drawWithRect(drawing.text, &painter, drawing.rect, drawing.angle,
-                                     dejaVuSans(10.0), std::nullopt, QColor(Qt::black),
-                                     false, drawing.background, drawing.truncate,
-                                     drawing.transform, drawing.inPreview);
+                                     dejaVuSans(10.0), std::nullopt, QColor(Qt::black), false,
+                                     drawing.background, drawing.truncate, drawing.transform,
+                                     drawing.inPreview);
     painter.end();
     return image;
 }
@@ -93,8 +99,7 @@ TEST_F(MQTStringDrawing, TurnsTheTextAboutTheRectanglesCornerAndThePreviewMovesO
         {"270", 270.0, false, std::nullopt, QRect(60, 10, 20, 40), QRect(60, 30, 10, 20)},
         {"270 in a preview", 270.0, true, std::nullopt, QRect(40, 50, 20, 40),
          QRect(40, 70, 10, 20)},
-        {"90 in a preview", 90.0, true, std::nullopt, QRect(40, 50, 20, 40),
-         QRect(50, 50, 10, 20)},
+        {"90 in a preview", 90.0, true, std::nullopt, QRect(40, 50, 20, 40), QRect(50, 50, 10, 20)},
         {"0 after a transform", 0.0, false, QTransform::fromTranslate(20, 10),
          QRect(80, 60, 40, 20), QRect(80, 60, 20, 10)},
     };
@@ -140,6 +145,8 @@ TEST_F(MQTStringDrawing, CutsTheLastVisibleLineOnlyWhenAskedAndWhenMoreTextFollo
     EXPECT_LT(inkInside(cut, secondLine), inkInside(uncut, secondLine))
         << "the second line ends in an ellipsis";
     EXPECT_EQ(exact, uncut) << "nothing follows two full lines, so nothing is cut";
+    EXPECT_EQ(draw(Drawing(QString(16, 'M'), rect, 0.0, true), 3780), cut)
+        << "a screen of 96 dots an inch draws the cut line in the same points";
     const QRect below(0, 10 + static_cast<int>(2 * lineHeight) + 1, 160, 100);
     EXPECT_EQ(inkInside(cut, below), 0);
     EXPECT_EQ(inkInside(uncut, below), 0) << "a line that does not fit whole is left out";
@@ -163,19 +170,17 @@ TEST_F(MQTStringDrawing, OutsideAPreviewPaintsThePixelsOfThePrintDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         dp::print::Context band(120, 100, 8, dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
-        qmk::model::PrintRender(band).drawText(
-            printed, text, 1, "DejaVu Sans", 9.5, true, false, false,
-            qmk::model::TextAlignment::Center, qmk::common::RgbaColorValue(255, 0, 0, 0),
-            c.angle);
+        qmk::model::PrintRender(band).drawText(printed, text, 1, "DejaVu Sans", 9.5, true, false,
+                                               false, qmk::model::TextAlignment::Center,
+                                               qmk::common::RgbaColorValue(255, 0, 0, 0), c.angle);
 
         QImage image(120, 100, QImage::Format_RGBX8888);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            MQTStringExtension::drawWithRect(QString::fromStdString(text), &painter, c.rect,
-                                             c.angle, dejaVuSans(9.5), Qt::AlignHCenter,
-                                             QColor(Qt::black), false, std::nullopt, true,
-                                             std::nullopt);
+            MQTStringExtension::drawWithRect(
+                QString::fromStdString(text), &painter, c.rect, c.angle, dejaVuSans(9.5),
+                Qt::AlignHCenter, QColor(Qt::black), false, std::nullopt, true, std::nullopt);
         }
         int differing = 0;
         int inked = 0;

@@ -25,8 +25,8 @@ public:
     // bold in a family without a bold face). A family
     // that is not installed gives the default font, or the system font of
     // the size without one.
-    static QFont fontWithBold(bool bold, bool italic, const QString& family, int weight, double size,
-                              const std::optional<QFont>& defaultFont);
+    static QFont fontWithBold(bool bold, bool italic, const QString& family, int weight,
+                              double size, const std::optional<QFont>& defaultFont);
 
     // A weight of the 0 to 15 scale as Qt's weight.
     static QFont::Weight qtWeight(int weight);
