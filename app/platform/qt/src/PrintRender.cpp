@@ -1,17 +1,15 @@
 // Band drawing with QPainter on a QImage laid over the band's own pixels.
 #include "qmk/platform/qt/PrintRender.h"
 
-#include "QtFontChooser.h"
 #include "dp/print/Context.h"
 #include "qmk/image/PixelThreads.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/platform/qt/QtFontChooser.h"
+#include "qmk/platform/qt/WrappedText.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QTransform>
 
 #include <optional>
@@ -92,50 +90,6 @@ Qt::Alignment horizontalAlignment(TextAlignment alignment) {
         break;
     }
     return Qt::AlignLeft;
-}
-
-// Lays the text out from (0, 0) in a box of the given size, wrapping at
-// characters; the last line that fits is cut with an ellipsis when more text
-// follows.
-void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
-                      Qt::Alignment alignment) {
-    QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    QTextLayout layout(text, font, platform::pointsDevice());
-    layout.setTextOption(option);
-    const QFontMetricsF metrics(font, platform::pointsDevice());
-    layout.beginLayout();
-    double y = 0.0;
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(box.width());
-        if (y + line.height() > box.height() && y > 0.0) {
-            break;
-        }
-        line.setPosition(QPointF(0.0, y));
-        y += line.height();
-        const bool lastVisible = y + line.height() > box.height();
-        const int end = line.textStart() + line.textLength();
-        if (lastVisible && end < text.size()) {
-            // The remaining text on one line, cut to the box's width.
-            const QString rest = text.mid(line.textStart());
-            const QString cut = metrics.elidedText(rest, Qt::ElideRight, box.width());
-            layout.endLayout();
-            painter.setFont(font);
-            QTextOption single(alignment);
-            single.setWrapMode(QTextOption::NoWrap);
-            for (int i = 0; i < layout.lineCount() - 1; ++i) {
-                layout.lineAt(i).draw(&painter, QPointF());
-            }
-            painter.drawText(QRectF(0.0, line.y(), box.width(), line.height()), cut, single);
-            return;
-        }
-    }
-    layout.endLayout();
-    layout.draw(&painter, QPointF());
 }
 
 } // namespace
@@ -249,8 +203,8 @@ void PrintRender::drawText(const common::RectValue<double>& rect, const std::str
     painter.rotate(rotation);
     painter.setPen(colorOf(color));
     painter.setClipRect(QRectF(QPointF(), box.size()));
-    paintWrappedText(painter, QString::fromStdString(text), *font, box.size(),
-                     horizontalAlignment(alignment));
+    platform::paintWrappedText(painter, QString::fromStdString(text), *font, box.size(),
+                               horizontalAlignment(alignment));
 }
 
 } // namespace qmk::model

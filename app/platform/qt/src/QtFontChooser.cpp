@@ -1,6 +1,6 @@
 // Fonts by family or by exact face name, looked up in fontconfig so that Qt's
 // silent substitution never stands in for a face that is not there.
-#include "QtFontChooser.h"
+#include "qmk/platform/qt/QtFontChooser.h"
 
 #include <QFontDatabase>
 #include <QImage>

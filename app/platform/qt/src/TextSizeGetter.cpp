@@ -1,8 +1,8 @@
 // Line heights measured by the same font choice and layout as printed text.
 #include "qmk/platform/qt/TextSizeGetter.h"
 
-#include "QtFontChooser.h"
 #include "qmk/layoutgen/TextSlotContent.h"
+#include "qmk/platform/qt/QtFontChooser.h"
 
 #include <QFontDatabase>
 #include <QTextLayout>

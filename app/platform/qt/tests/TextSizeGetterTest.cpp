@@ -1,9 +1,9 @@
 // Line heights measured by the printing engine's font choice, their
 // fallbacks, and the default family.
 #include "qmk/platform/qt/TextSizeGetter.h"
-#include "QtFontChooser.h"
 #include "QtTestApplication.h"
 #include "qmk/layoutgen/TextSlotContent.h"
+#include "qmk/platform/qt/QtFontChooser.h"
 
 #include <gtest/gtest.h>
 

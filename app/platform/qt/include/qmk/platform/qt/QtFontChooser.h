@@ -1,4 +1,5 @@
-// The one routine that picks a font for drawing and measuring text.
+// The one routine that picks a font for drawing and measuring text, for the
+// print drawing and the views alike.
 #pragma once
 
 #include <QFont>

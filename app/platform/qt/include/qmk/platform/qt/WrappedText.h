@@ -1,0 +1,21 @@
+// The one text layout of the drawing: text wrapped at characters in a box,
+// its last visible line cut, on the painter's current transform.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QSizeF>
+#include <QString>
+
+namespace qmk::platform {
+
+// Lays the text out from (0, 0) in a box of the given size, wrapping at
+// characters, in the painter's pen. Lines are laid out on the points device,
+// so the font's points are the painter's units on any device. The first line
+// is always drawn; a later line that does not fit whole is not. With
+// truncateLastVisibleLine, the last line that fits is cut with an ellipsis
+// when more text follows.
+void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
+                      Qt::Alignment alignment, bool truncateLastVisibleLine = true);
+
+} // namespace qmk::platform
