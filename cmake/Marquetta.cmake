@@ -107,9 +107,10 @@ if(MQT_BUILD_TESTS)
   target_link_libraries(mqt_test_pch PRIVATE GTest::gmock GTest::gtest)
   target_precompile_headers(mqt_test_pch PRIVATE
     <gmock/gmock.h> <gtest/gtest.h>
-    <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <filesystem> <fstream>
-    <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
-    <string_view> <thread> <utility> <vector>)
+    <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <cstdint>
+    <cstring> <deque> <filesystem> <fstream> <functional> <limits> <map> <memory>
+    <mutex> <numeric> <optional> <random> <set> <sstream> <string> <string_view>
+    <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
   mqt_warnings(mqt_test_pch)
   # ccache hands the precompiled header on through the preprocessed source.
   target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
@@ -187,6 +188,8 @@ function(mqt_add_fuzz_target name)
     if(F_PLANTED)
       target_compile_options(${name}_replay PRIVATE ${MQT_FUZZ_SANITIZE_FLAGS})
       target_link_options(${name}_replay PRIVATE -fsanitize=address,undefined)
+      # Its flags are the fuzz build's, which no shared precompiled header has.
+      set_target_properties(${name}_replay PROPERTIES MQT_OWN_FLAGS ON)
     endif()
     set(home ${CMAKE_BINARY_DIR}/testhome)
     add_test(NAME fuzz.${name} COMMAND ${name}_replay ${corpus})

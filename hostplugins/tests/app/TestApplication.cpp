@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
 #include <sstream>
@@ -218,7 +219,16 @@ void foreign(std::ostream& out, const std::string& name) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        // A path longer than an address holds (a deep checkout) is reached
+        // through its folder, as the plug-in's own socket does.
+        std::string target = path;
+        if (target.size() >= sizeof address.sun_path) {
+            const std::size_t slash = path.rfind('/');
+            const int folder =
+                ::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            target = "/proc/self/fd/" + std::to_string(folder) + path.substr(slash);
+        }
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", target.c_str());
         if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             std::_Exit(3);
         }

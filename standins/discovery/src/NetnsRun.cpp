@@ -93,13 +93,33 @@ bool setUpNetwork(const std::string& ip, const std::string& log, std::string* er
     return true;
 }
 
-std::string dbusConfig(const std::string& socket) {
+// A D-Bus address for a socket path: bytes other than letters, digits and
+// -_/.\* are written %xx (a blank in the checkout's path would end it).
+std::string busAddressOfSocket(const std::string& socket) {
+    static const char hexDigits[] = "0123456789abcdef";
+    std::string address = "unix:path=";
+    for (const unsigned char c : socket) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '/' || c == '.' ||
+                           c == '\\' || c == '*';
+        if (plain) {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hexDigits[c >> 4];
+            address += hexDigits[c & 0x0f];
+        }
+    }
+    return address;
+}
+
+std::string dbusConfig(const std::string& busAddress) {
     return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
            "<busconfig>\n"
            "  <type>system</type>\n"
-           "  <listen>unix:path=" +
-           socket +
+           "  <listen>" +
+           busAddress +
            "</listen>\n"
            "  <auth>EXTERNAL</auth>\n"
            "  <policy context=\"default\">\n"
@@ -220,8 +240,9 @@ int runInNamespace(const std::vector<std::string>& program, const std::string& d
         return fail(std::string("a private /etc/hosts: ") + std::strerror(errno));
 
     const std::string socket = dir + "/system_bus_socket";
-    const std::string busAddress = "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + socket;
-    if (!writeFile(dir + "/dbus.conf", dbusConfig(socket)) ||
+    const std::string address = busAddressOfSocket(socket);
+    const std::string busAddress = "DBUS_SYSTEM_BUS_ADDRESS=" + address;
+    if (!writeFile(dir + "/dbus.conf", dbusConfig(address)) ||
         !writeFile(dir + "/avahi-daemon.conf", avahiConfig()))
         return fail("cannot write the daemons' configuration in " + dir);
 
@@ -232,7 +253,7 @@ int runInNamespace(const std::vector<std::string>& program, const std::string& d
     if (!waitForSocket(socket, dbus, 5s))
         return fail("dbus-daemon did not start: " + tail(dir + "/dbus.log"));
 
-    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
     ChildProcess avahi;
     if (!avahi.start(
             {avahiDaemon, "--no-drop-root", "--no-chroot", "-f", dir + "/avahi-daemon.conf"},
