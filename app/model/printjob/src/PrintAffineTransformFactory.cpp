@@ -14,9 +14,11 @@ double pointsOf100mm(int32_t value) {
 
 } // namespace
 
-common::AffineTransform PrintAffineTransformFactory::createTransform(
-    const Size& paperSize, const Size& printAreaSize, const SizeDouble& contextSize,
-    bool borderless, const MarginDouble& margin) {
+common::AffineTransform PrintAffineTransformFactory::createTransform(const Size& paperSize,
+                                                                     const Size& printAreaSize,
+                                                                     const SizeDouble& contextSize,
+                                                                     bool borderless,
+                                                                     const MarginDouble& margin) {
     common::AffineTransform transform(1.0, 0.0, 0.0, 1.0, 0.0, 0.0,
                                       common::AffineTransformRotateType::Rotate0);
     const Size& reference = borderless ? printAreaSize : paperSize;
@@ -35,8 +37,7 @@ double PrintAffineTransformFactory::createPreviewScale(const Size& size,
     if (width == 0.0 || height == 0.0) {
         return 0.0;
     }
-    const double ratio =
-        std::min(contextSize.getWidth() / width, contextSize.getHeight() / height);
+    const double ratio = std::min(contextSize.getWidth() / width, contextSize.getHeight() / height);
     return ratio / 100.0 / 25.4 * 72.0;
 }
 

@@ -177,9 +177,9 @@ int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
     const RectDouble destination = calc_->getDstTrimImageDrawRect_gunit(band);
     const ImageRect& carried = image->sourceRect();
     const common::RectValue<int32_t> source =
-        carried.isZero() ? common::RectValue<int32_t>{}
-                         : common::RectValue<int32_t>{carried.left, carried.top, carried.width,
-                                                      carried.height};
+        carried.isZero()
+            ? common::RectValue<int32_t>{}
+            : common::RectValue<int32_t>{carried.left, carried.top, carried.width, carried.height};
     render.drawImage(destination.getValue(), source, draw_->getRotateValue(),
                      ImageDataWrapper(*image));
     return 0;

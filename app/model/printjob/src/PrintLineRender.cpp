@@ -22,12 +22,11 @@ int32_t PrintLineRender::renderIfNeeded(common::IPrintRender& render, const Rect
     const Point origin;
     const PointDouble from = transform_->convertPoint(start ? *start : origin);
     const PointDouble to = transform_->convertPoint(end ? *end : origin);
-    const RectDouble thickness = transform_->convertRect(
-        Rect(0, 0, static_cast<int32_t>(draw_->getStrokeThickness()), 0));
+    const RectDouble thickness =
+        transform_->convertRect(Rect(0, 0, static_cast<int32_t>(draw_->getStrokeThickness()), 0));
     const auto stroke = draw_->getStroke();
     render.drawLine(from.getValue(), to.getValue(),
-                    stroke ? stroke->getValue() : common::RgbaColorValue(),
-                    thickness.getWidth());
+                    stroke ? stroke->getValue() : common::RgbaColorValue(), thickness.getWidth());
     return 0;
 }
 

@@ -66,11 +66,11 @@ void PrintPageContent::updateContentRenders() {
     for (RenderList* part : {&images, &rects, &lines, &texts}) {
         renders_.insert(renders_.end(), part->begin(), part->end());
     }
-    std::sort(renders_.begin(), renders_.end(),
-              [](const std::shared_ptr<IContentRender>& a,
-                 const std::shared_ptr<IContentRender>& b) {
-                  return a->getZIndex() < b->getZIndex();
-              });
+    std::sort(
+        renders_.begin(), renders_.end(),
+        [](const std::shared_ptr<IContentRender>& a, const std::shared_ptr<IContentRender>& b) {
+            return a->getZIndex() < b->getZIndex();
+        });
 }
 
 PrintPageContent::RenderList PrintPageContent::createImageRenders() {

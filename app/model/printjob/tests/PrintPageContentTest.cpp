@@ -83,8 +83,8 @@ struct PageFixture {
     std::unique_ptr<PrintPageContent> page(unsigned long number = 1, double scale = 2.0) {
         auto content = std::make_unique<PrintPageContent>(
             number, &draws, scaledBy(scale), BitDepth::Bits8, nullptr, ImageCacheSystemID::Main,
-            std::make_shared<Resolution>(Resolution{300000, 300000}), 0, images, gw,
-            &preProcessed, false);
+            std::make_shared<Resolution>(Resolution{300000, 300000}), 0, images, gw, &preProcessed,
+            false);
         content->updateContentRenders();
         return content;
     }
@@ -174,8 +174,8 @@ TEST(PrintImageRender, AnImageOfZeroWidthOrOutsideTheBandNeverAsksThePipeline) {
     const auto zeroWide = page->renders()[0];
     const auto placed = page->renders()[1];
     for (double top : {0.0, 5.0, 10.0, 20.0, 39.0, 40.0, 60.0}) {
-        EXPECT_EQ(zeroWide->renderIfNeeded(*f.recorder->create(f.context), RectDouble(0, top, 100, 5)),
-                  0)
+        EXPECT_EQ(
+            zeroWide->renderIfNeeded(*f.recorder->create(f.context), RectDouble(0, top, 100, 5)), 0)
             << top;
     }
     // Above (ending where it starts) and below (starting where it ends).
@@ -197,8 +197,8 @@ TEST(PrintAffineTransformFactory, ScalesThePaperOrPrintAreaIntoTheContextAndShif
     EXPECT_NEAR(PrintAffineTransformFactory::createPreviewScale(a4, twiceA4), 2 * 72.0 / 2540.0,
                 1e-12);
 
-    const auto framed = PrintAffineTransformFactory::createTransform(
-        a4, area, twiceA4, false, *margin);
+    const auto framed =
+        PrintAffineTransformFactory::createTransform(a4, area, twiceA4, false, *margin);
     EXPECT_NEAR(framed.getM11(), 2 * pt, 1e-12);
     EXPECT_NEAR(framed.getM22(), 2 * pt, 1e-12);
     EXPECT_EQ(framed.getOffsetX(), 0.0);
@@ -207,20 +207,19 @@ TEST(PrintAffineTransformFactory, ScalesThePaperOrPrintAreaIntoTheContextAndShif
     EXPECT_NEAR(corner.x, twiceA4.getWidth(), 1e-9);
     EXPECT_NEAR(corner.y, twiceA4.getHeight(), 1e-9);
 
-    const auto borderless = PrintAffineTransformFactory::createTransform(
-        a4, area, twiceA4, true, *margin);
+    const auto borderless =
+        PrintAffineTransformFactory::createTransform(a4, area, twiceA4, true, *margin);
     EXPECT_EQ(borderless.getOffsetX(), 300.0);
     EXPECT_EQ(borderless.getOffsetY(), 300.0);
-    const double areaScale = std::min(twiceA4.getWidth() / (21600 * pt),
-                                      twiceA4.getHeight() / (30300 * pt)) *
-                             pt;
+    const double areaScale =
+        std::min(twiceA4.getWidth() / (21600 * pt), twiceA4.getHeight() / (30300 * pt)) * pt;
     EXPECT_NEAR(borderless.getM11(), areaScale, 1e-12);
     EXPECT_EQ(PrintAffineTransformFactory::createPreviewScale(Size(0, 100), twiceA4), 0.0);
 }
 
 TEST(Converter, TurnsATextSlotsContentRotationIntoDegrees) {
-    const std::vector<std::pair<SlotContentRotate, double>> cases{
-        {0, 0.0}, {1, 90.0}, {2, 180.0}, {3, 270.0}, {4, 0.0}, {-1, 0.0}};
+    const std::vector<std::pair<SlotContentRotate, double>> cases{{0, 0.0},   {1, 90.0}, {2, 180.0},
+                                                                  {3, 270.0}, {4, 0.0},  {-1, 0.0}};
     for (const auto& [rotate, degrees] : cases) {
         EXPECT_EQ(Converter::SlotContentRotateToDouble(rotate), degrees) << rotate;
     }
@@ -228,10 +227,11 @@ TEST(Converter, TurnsATextSlotsContentRotationIntoDegrees) {
 
 TEST(PrintImageRender, ReadsTheLeadingHexadecimalNumberOfTheFilterText) {
     const std::vector<std::pair<std::string, int32_t>> cases{
-        {"1A", 26},       {"", 0},          {"0x1A", 26},        {"0X1a", 26},
-        {"1Azz", 26},     {"zz", 0},        {" 1A", 0},          {"-1", 0},
-        {"7FFFFFFF", 2147483647},          {"80000000", 0},     {"0x", 0},
-        {"0", 0},         {"ff", 255}};
+        {"1A", 26},      {"", 0},      {"0x1A", 26},
+        {"0X1a", 26},    {"1Azz", 26}, {"zz", 0},
+        {" 1A", 0},      {"-1", 0},    {"7FFFFFFF", 2147483647},
+        {"80000000", 0}, {"0x", 0},    {"0", 0},
+        {"ff", 255}};
     for (const auto& [text, id] : cases) {
         EXPECT_EQ(PrintImageRender::filterIDFromText(text), id) << '"' << text << '"';
     }

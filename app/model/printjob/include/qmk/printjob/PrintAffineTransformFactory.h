@@ -16,8 +16,7 @@ public:
     // (x, y) maps to (s·x + |margin left|, s·y + |margin top|) when
     // borderless, else to (s·x, s·y); s from createPreviewScale of the print
     // area (borderless) or the paper.
-    static common::AffineTransform createTransform(const Size& paperSize,
-                                                   const Size& printAreaSize,
+    static common::AffineTransform createTransform(const Size& paperSize, const Size& printAreaSize,
                                                    const SizeDouble& contextSize, bool borderless,
                                                    const MarginDouble& margin);
     // Context units per 1/100 mm for the size fitted into the context; 0 for

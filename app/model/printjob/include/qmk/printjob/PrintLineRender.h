@@ -11,7 +11,8 @@ namespace qmk::model {
 
 class PrintLineRender : public IContentRender {
 public:
-    PrintLineRender(std::shared_ptr<LineDraw> draw, std::shared_ptr<common::AffineTransform> transform);
+    PrintLineRender(std::shared_ptr<LineDraw> draw,
+                    std::shared_ptr<common::AffineTransform> transform);
 
     int32_t getZIndex() const override;
     int32_t renderIfNeeded(common::IPrintRender& render, const RectDouble& band) const override;

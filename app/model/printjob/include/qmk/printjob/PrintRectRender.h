@@ -11,7 +11,8 @@ namespace qmk::model {
 
 class PrintRectRender : public IContentRender {
 public:
-    PrintRectRender(std::shared_ptr<RectDraw> draw, std::shared_ptr<common::AffineTransform> transform);
+    PrintRectRender(std::shared_ptr<RectDraw> draw,
+                    std::shared_ptr<common::AffineTransform> transform);
 
     int32_t getZIndex() const override;
     int32_t renderIfNeeded(common::IPrintRender& render, const RectDouble& band) const override;

@@ -11,7 +11,8 @@ namespace qmk::model {
 
 class PrintTextRender : public IContentRender {
 public:
-    PrintTextRender(std::shared_ptr<TextDraw> draw, std::shared_ptr<common::AffineTransform> transform);
+    PrintTextRender(std::shared_ptr<TextDraw> draw,
+                    std::shared_ptr<common::AffineTransform> transform);
 
     int32_t getZIndex() const override;
     int32_t renderIfNeeded(common::IPrintRender& render, const RectDouble& band) const override;
