@@ -46,6 +46,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # settings above it; both are included under qmk/printsettings/
   # (app/model/printsettings/README.md).
   "qmk/printsettings/ mqt_printsettings mqt_printsettings_records"
+  # The corrections sit below the layout, the trim window's and the
+  # correction previews' models above the image model; both are included
+  # under qmk/color/ (app/model/color/README.md).
+  "qmk/color/ mqt_color mqt_color_model"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)

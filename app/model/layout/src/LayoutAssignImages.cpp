@@ -10,7 +10,6 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalcInfo.h"
@@ -20,6 +19,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 namespace qmk::model {
 

@@ -4,12 +4,12 @@
 #include "NoTextSetting.h"
 #include "PaperRectCalculator.h"
 #include "qmk/layout/ILayoutCategoryTypeRules.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <algorithm>
 

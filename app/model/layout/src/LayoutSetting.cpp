@@ -4,9 +4,9 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <climits>
 

@@ -2,7 +2,7 @@
 // stored; what the print settings decide is taken from them again on restore.
 #include "qmk/layout/LayoutSetting.h"
 
-#include "qmk/layout/IPrintSettingAccessor.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/LayoutFavoriteData.h"
 
 namespace qmk::model {

@@ -5,7 +5,6 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
@@ -14,6 +13,7 @@
 #include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <string>
 

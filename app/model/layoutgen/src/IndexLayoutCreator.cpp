@@ -3,11 +3,11 @@
 #include "PresetLayoutSeed.h"
 #include "PrintableRectLayoutSeed.h"
 #include "TextRectLayoutSeedFactory.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "PresetLayoutSeed.h"
 #include "PrintableRectLayoutSeed.h"
 #include "TextRectLayoutSeedFactory.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "RegisterEdgeLayoutCreator.h"
 
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 namespace qmk::model {
 

@@ -32,6 +32,9 @@
     X(CorrectionImageData_ImageID, 73)                                                             \
     X(CorrectionImageData_ImageName, 74)                                                           \
     X(CorrectionImageData_IsHRP, 75)                                                               \
+    X(CorrectionImageSetting_CorrectionDataList, 76)                                               \
+    X(CorrectionImageSetting_CurrentLRPSettingID, 77)                                              \
+    X(CorrectionImageSetting_IsLRP, 78)                                                            \
     X(CorrectionSettings_ApplyDarkerTone, 79)                                                      \
     X(CorrectionSettings_Brightness, 80)                                                           \
     X(CorrectionSettings_CanMonochromeTone, 81)                                                    \
@@ -54,6 +57,15 @@
     X(CorrectionSettings_ToneCurves, 98)                                                           \
     X(DisplayColorMatchingInfo_Id, 108)                                                            \
     X(DisplayColorMatchingInfo_Name, 109)                                                          \
+    X(HRPImageSetting_HrpImage, 220)                                                               \
+    X(HRPImageSetting_ImageID, 221)                                                                \
+    X(HRPImageSetting_IsLoadedImage, 222)                                                          \
+    X(HRPImageSetting_NormalImage, 223)                                                            \
+    X(LRPImageSetting_HighImage, 367)                                                              \
+    X(LRPImageSetting_ImageID, 368)                                                                \
+    X(LRPImageSetting_IsLoadedImage, 369)                                                          \
+    X(LRPImageSetting_MiddleImage, 370)                                                            \
+    X(LRPImageSetting_NormalImage, 371)                                                            \
     X(MonochromeContrastyData_Id, 497)                                                             \
     X(MonochromeContrastyData_Name, 498)                                                           \
     X(MonochroToneData_Id, 499)                                                                    \
@@ -70,6 +82,9 @@
     X(ToneCurveSet_Rgb, 922)                                                                       \
     X(ToneCurve_Anchors, 923)                                                                      \
     X(ToneCurve_Id, 924)                                                                           \
-    X(ToneCurve_Name, 925)
+    X(ToneCurve_Name, 925)                                                                         \
+    X(TrimSetting_CurrentTrimRect_px, 978)                                                         \
+    X(TrimSetting_ImageDraw_px, 979)                                                               \
+    X(TrimSetting_IsFixedAspectRatio, 980)
 
 QMK_PROPERTY_ID_AREA(color, 15000, 15299, QMK_COLOR_PROPERTY_IDS)

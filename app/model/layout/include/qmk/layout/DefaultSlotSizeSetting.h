@@ -2,8 +2,8 @@
 // chosen paper size and whether images are inscribed.
 #pragma once
 
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PaperSizeData.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/IPrintSettingAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <memory>
 
