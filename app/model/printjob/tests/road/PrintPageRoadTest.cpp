@@ -123,15 +123,14 @@ protected:
                                                      images.root, nullptr, nullptr);
         photoPath = gradientJpeg(images);
         ASSERT_EQ(
-            images.root->importFiles(ImportFileData({photoPath}, nullptr), 0, nullptr, nullptr),
-            0);
+            images.root->importFiles(ImportFileData({photoPath}, nullptr), 0, nullptr, nullptr), 0);
         const auto image = images.root->getMasterImages().at(0);
         photo = *image->getId();
         item = image->addImageItem()->getImageItemID();
         layout.pages = {{slotAt(Rect(1000, 1000, 3200, 2400))}};
         layout.textPages = {{}};
-        transform = std::make_shared<common::AffineTransform>(
-            PrintAffineTransformFactory::createTransform(
+        transform =
+            std::make_shared<common::AffineTransform>(PrintAffineTransformFactory::createTransform(
                 Size(21000, 29700), Size(21000, 29700),
                 *SizeDouble::create(21000 * 72.0 / 2540.0, 29700 * 72.0 / 2540.0), false,
                 *MarginDouble::create()));
@@ -220,8 +219,8 @@ TEST_P(PrintPageRoad, APageCutIntoBandsMatchesThePageDrawnAsOneBand) {
         for (int y = 0; y < kPageHeight; ++y) {
             for (int x = 0; x < kPageWidth; ++x) {
                 for (int c = 0; c < 3; ++c) {
-                    const int d = std::abs(int(sample(banded, x, y, c)) -
-                                           int(sample(whole, x, y, c)));
+                    const int d =
+                        std::abs(int(sample(banded, x, y, c)) - int(sample(whole, x, y, c)));
                     worst = std::max(worst, d);
                 }
             }
@@ -248,8 +247,9 @@ TEST_P(PrintPageRoad, BandsTheImageDoesNotReachStayWhite) {
                                 dp::print::Context::Transform{1, 0, 0, 1, 0, -double(top)});
         ASSERT_EQ(content->render(band, RectDouble(0, top, kPageWidth, 20)), 0);
         const size_t bytes = size_t(band.bytesPerRow()) * 20;
-        EXPECT_TRUE(std::all_of(band.data(), band.data() + bytes, [](uint8_t b) { return b == 0xFF; }))
-            << top;
+        EXPECT_TRUE(std::all_of(band.data(), band.data() + bytes, [](uint8_t b) {
+            return b == 0xFF;
+        })) << top;
     }
 }
 
