@@ -97,8 +97,9 @@ int ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
     }
     const int32_t index = PrinterProfileChoice::savedIndex(profiles, saved.isAuto, saved.filePath);
     const bool usable =
-        index >= 0 && (profiles[size_t(index)]->getIsAuto() ||
-                       common::FileSystemUtils::isFileExist(profiles[size_t(index)]->getFilePath()));
+        index >= 0 &&
+        (profiles[size_t(index)]->getIsAuto() ||
+         common::FileSystemUtils::isFileExist(profiles[size_t(index)]->getFilePath()));
     if (usable) {
         model.setFromObserverCurrentProfileIndex(index, nullptr);
         return 0;
@@ -131,8 +132,8 @@ int ColorFavoriteSerializer::restoreMatchingMethod(ColorManagement& model, int32
         }
     }
     const auto methods = model.getMatchingMethods();
-    const auto found = std::find(methods.begin(), methods.end(),
-                                 static_cast<RenderingIntent>(intent));
+    const auto found =
+        std::find(methods.begin(), methods.end(), static_cast<RenderingIntent>(intent));
     if (found == methods.end()) {
         model.setCurrentMatchingMethodIndex(0);
         return kFavoriteReplaced;

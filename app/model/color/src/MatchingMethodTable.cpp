@@ -32,7 +32,8 @@ std::vector<RenderingIntent> MatchingMethodTable::methodsFor(int32_t colorModeAn
 }
 
 bool MatchingMethodTable::crossesDriverIntents(int32_t value, int32_t last) {
-    constexpr auto both = static_cast<int32_t>(ColorModeAndRendering::DriverMatchingWithPosterAndPro);
+    constexpr auto both =
+        static_cast<int32_t>(ColorModeAndRendering::DriverMatchingWithPosterAndPro);
     constexpr auto plain = static_cast<int32_t>(ColorModeAndRendering::DriverMatching);
     return (value == plain && last == both) || (value == both && last == plain);
 }

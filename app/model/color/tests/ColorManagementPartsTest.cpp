@@ -32,7 +32,7 @@ TEST(PrinterProfileChoice, ThePreviousChoiceFindsItsPlaceInTheNewOffer) {
         int32_t expected;
     };
     const std::vector<Case> cases{
-        {0, offerOf({{"c.icc", true}, {"c.icc", false}}), 0},  // automatic stays automatic
+        {0, offerOf({{"c.icc", true}, {"c.icc", false}}), 0},   // automatic stays automatic
         {0, offerOf({{"a.icc", false}, {"c.icc", false}}), -1}, // automatic, none offered
         {-1, offerOf({{"a.icc", false}, {"c.icc", true}}), 1},  // no choice: the automatic one
         {7, offerOf({{"a.icc", false}}), -1},                   // outside the list: no choice

@@ -85,9 +85,9 @@ protected:
         }
         const char* cache = std::getenv("XDG_CACHE_HOME");
         ASSERT_NE(cache, nullptr);
-        folder_ = fs::path(cache) /
-                  ("colour-management-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::path(cache) / ("colour-management-" + std::to_string(::getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         ASSERT_TRUE(fs::create_directories(folder_));
         srgb = copyProfile("sRGB.icc");
@@ -166,16 +166,31 @@ TEST_F(ColorManagementTest, DriverMatchingOffersTheMethodsOfThePrintersTwoIntent
         bool enabled;
     };
     const std::vector<Case> cases{
-        {ColorModeID::DriverMatching, false, false,
-         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric}, false},
-        {ColorModeID::DriverMatching, true, false,
-         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric}, false},
-        {ColorModeID::DriverMatching, true, true,
-         {RenderingIntent::PerceptualPhotograph, RenderingIntent::Saturation}, true},
-        {ColorModeID::ICCProfile, true, true,
-         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric}, true},
-        {ColorModeID::Grayscale, true, true,
-         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric}, false},
+        {ColorModeID::DriverMatching,
+         false,
+         false,
+         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric},
+         false},
+        {ColorModeID::DriverMatching,
+         true,
+         false,
+         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric},
+         false},
+        {ColorModeID::DriverMatching,
+         true,
+         true,
+         {RenderingIntent::PerceptualPhotograph, RenderingIntent::Saturation},
+         true},
+        {ColorModeID::ICCProfile,
+         true,
+         true,
+         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric},
+         true},
+        {ColorModeID::Grayscale,
+         true,
+         true,
+         {RenderingIntent::Perceptual, RenderingIntent::RelativeColorimetric},
+         false},
     };
     for (const Case& c : cases) {
         auto fresh = ColorManagement::create();
@@ -264,6 +279,27 @@ TEST_F(ColorManagementTest, TheProfileChoiceFollowsThePrintersOffer) {
     EXPECT_EQ(printer.asked, asked);
     EXPECT_FALSE(cm->changeCurrentProfileIndex(0));
     EXPECT_FALSE(cm->changeCurrentProfileIndex(-1));
+}
+
+TEST_F(ColorManagementTest, ThePrintersOwnProfileForTheMediaBecomesTheAutomaticEntry) {
+    const char* emulator = std::getenv("MQT_EMULATOR_ICC_DIR");
+    ASSERT_NE(emulator, nullptr);
+    const fs::path glossy = fs::path(emulator) / "lx-q4" / "LXQ4_PhotoGloss_Photo.icc";
+    ASSERT_TRUE(fs::exists(glossy));
+    const fs::path copied = folder_ / glossy.filename();
+    fs::copy_file(glossy, copied);
+    printer.paths = {adobe, copied.string(), srgb};
+    printer.mediaProfile = glossy.filename().string();
+    cm->deserializeToDefault();
+    EXPECT_EQ(cm->currentProfileFilePath(), copied.string());
+    EXPECT_TRUE(cm->currentProfileData()->getIsAuto());
+    EXPECT_EQ(cm->getMediaProfileFileName(), "LXQ4_PhotoGloss_Photo.icc");
+    EXPECT_EQ(cm->getProfiles().size(), 4u);
+    // Another media naming none of them: no automatic entry, no choice.
+    printer.mediaProfile = "LXQ4_Matte_Photo.icc";
+    cm->updatePrinterProfiles();
+    EXPECT_EQ(cm->getProfiles().size(), 3u);
+    EXPECT_EQ(cm->getCurrentProfileIndex(), -1);
 }
 
 TEST_F(ColorManagementTest, TheHRPControlAndTheProfileSwitchesFollowTheMode) {

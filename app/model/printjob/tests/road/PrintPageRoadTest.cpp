@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -292,6 +293,43 @@ TEST_P(PrintPageRoad, AnImageWhoseFileWentFailsTheBandItReachesAndDrawsNothing) 
     EXPECT_EQ(content->render(band, RectDouble(0, 50, kPageWidth, 100)), 100005);
     const size_t bytes = size_t(band.bytesPerRow()) * 100;
     EXPECT_TRUE(std::all_of(band.data(), band.data() + bytes, [](uint8_t b) { return b == 0xFF; }));
+}
+
+TEST_P(PrintPageRoad, BandsAreMatchedIntoThePrintersOwnProfile) {
+    const char* emulator = std::getenv("MQT_EMULATOR_ICC_DIR");
+    ASSERT_NE(emulator, nullptr);
+    const std::string glossy = std::string(emulator) + "/lx-q4/LXQ4_PhotoGloss_Photo.icc";
+    ASSERT_TRUE(std::filesystem::exists(glossy));
+    DrawContentsCreator unmatchedPrint(layout, creator, *images.root, true, true);
+    useMode(ColorModeID::NoColorMode);
+    const auto unmatched = drawPage(*page(unmatchedPrint), 50);
+    colorManagement->setProfiles(
+        {ProfileData::create("LXQ4_PhotoGloss_Photo.icc", glossy, "Photo gloss", false)});
+    colorManagement->setCurrentProfileIndex(0);
+    useMode(ColorModeID::ICCProfile);
+    creator = std::make_shared<ImageDataCreator>(
+        &manager, std::make_shared<ImageAdjustSetting>(adjust()), images.root, nullptr, nullptr);
+    preProcessed = std::make_shared<PrintPreProcessedImagesList>();
+    DrawContentsCreator print(layout, creator, *images.root, true, true);
+    const auto matched = drawPage(*page(print), 50);
+    ASSERT_FALSE(matched.empty());
+    ASSERT_EQ(matched.size(), unmatched.size());
+    const unsigned white = GetParam() == 16 ? 65535 : 255;
+    EXPECT_NE(sample(matched, 70, 60, 0), white);
+    EXPECT_EQ(sample(matched, 20, 20, 0), white);
+    // The emulator's profiles are sRGB-based: the sRGB photo matched into
+    // one keeps its colours within a code value (in 8-bit terms).
+    const int step = GetParam() == 16 ? 257 : 1;
+    int worst = 0;
+    for (int y = 0; y < kPageHeight; ++y) {
+        for (int x = 0; x < kPageWidth; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                worst = std::max(worst, std::abs(int(sample(matched, x, y, c)) -
+                                                 int(sample(unmatched, x, y, c))));
+            }
+        }
+    }
+    EXPECT_LE(worst, step);
 }
 
 TEST_P(PrintPageRoad, APrinterProfileThatCannotBeReadFailsTheBand) {
