@@ -50,6 +50,10 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # correction previews' models above the image model; both are included
   # under qmk/color/ (app/model/color/README.md).
   "qmk/color/ mqt_color mqt_color_model"
+  # The favourite records and their files sit below the layout, the undo
+  # history above it; both are included under qmk/userdata/
+  # (app/model/userdata/README.md).
+  "qmk/userdata/ mqt_userdata mqt_userdata_model"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)

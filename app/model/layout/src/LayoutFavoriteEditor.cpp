@@ -1,6 +1,5 @@
 #include "qmk/layout/LayoutFavoriteEditor.h"
 
-#include "Memento.h"
 #include "qmk/common/ApplicationVersion.h"
 #include "qmk/common/ValueSaver.h"
 #include "qmk/image/IImageRootAccessor.h"
@@ -9,6 +8,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredPageSetting.h"

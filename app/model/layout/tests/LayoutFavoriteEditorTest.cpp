@@ -4,7 +4,7 @@
 
 #include "LayoutFixture.h"
 
-#include "Memento.h"
+#include "qmk/layout/Memento.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +260,7 @@ TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAnd
                                                     LayoutOrientationPortrait, {});
     FavoriteInfoData data;
     data.version = FavoriteInfoData::kCurrentVersion;
-    Memento memento;
+    Memento memento(FavoriteInfo::create());
     ASSERT_EQ(f.editor.serializeFavorite(data, &memento), 0);
     ASSERT_TRUE(memento.layoutMemento());
     const auto kept = memento.layoutMemento()->customLayoutSetting();
@@ -285,7 +285,7 @@ TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAnd
               Rect(8000, 1000, 5000, 4000));
 
     // A snapshot of a preset layout cannot bring a custom one back.
-    Memento presetOnly;
+    Memento presetOnly(FavoriteInfo::create());
     presetOnly.createLayoutMemento();
     f.host.type = f.setting->getRegisteredPresetLayoutTypeInfo(PresetLayoutOne);
     EXPECT_EQ(f.editor.deserializeFavorite(data.layout, presetOnly), MQTResultFavoriteNotApplied);

@@ -5,7 +5,7 @@
 
 #include "LayoutFixture.h"
 
-#include "Memento.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +140,7 @@ TEST(LayoutFavorites, ASnapshotKeepsItsOwnCopyOfTheCustomLayoutSetting) {
     const auto custom = f.layout->getCustomLayoutSetting();
     ASSERT_TRUE(custom);
     FavoriteInfoData data;
-    Memento memento;
+    Memento memento(FavoriteInfo::create());
     f.layout->serializeFavorite(data, &memento);
     ASSERT_TRUE(memento.layoutMemento());
     const auto kept = memento.layoutMemento()->customLayoutSetting();
@@ -155,7 +155,7 @@ TEST(LayoutFavorites, ASnapshotKeepsItsOwnCopyOfTheCustomLayoutSetting) {
 
     // A preset layout keeps no custom setting in its snapshot.
     f.layout->toDefaultPresetLayout();
-    Memento preset;
+    Memento preset(FavoriteInfo::create());
     f.layout->serializeFavorite(data, &preset);
     EXPECT_FALSE(preset.layoutMemento()->customLayoutSetting());
 }
@@ -337,7 +337,7 @@ TEST(LayoutFavorites, TheHeaderFooterFlagIsClearedOnEveryWayOut) {
         registerLayout(f, "letter", "Letter");
         auto data = record(f, "1.3.0", c.type, PresetLayoutOne, {kThreeSlots[0]});
         data.layout.currentLayoutTypeInfo.layoutID = c.id;
-        Memento empty;
+        Memento empty(FavoriteInfo::create());
         f.layout->preDeserializeFavorite();
         EXPECT_EQ(f.layout->deserializeFavorite(data, c.snapshotWithoutLayout ? &empty : nullptr),
                   c.result)
@@ -388,7 +388,7 @@ TEST(LayoutFavorites, AnUndoSnapshotRestoresPagesAndSelection) {
 
     FavoriteInfoData data;
     data.version = FavoriteInfoData::kCurrentVersion;
-    Memento memento;
+    Memento memento(FavoriteInfo::create());
     EXPECT_EQ(f.layout->serializeFavorite(data, &memento), 0);
     ASSERT_TRUE(memento.layoutMemento());
     EXPECT_TRUE(memento.layoutMemento()->currentLayoutInfoMemento().isMultiImageSlotSelectMode);
@@ -421,7 +421,7 @@ TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) 
     f.layout->changeCurrentToCustom(nullptr);
     FavoriteInfoData data;
     data.version = FavoriteInfoData::kCurrentVersion;
-    Memento memento;
+    Memento memento(FavoriteInfo::create());
     f.layout->serializeFavorite(data, &memento);
     const auto kept = memento.layoutMemento()->customLayoutSetting();
 
@@ -444,7 +444,7 @@ TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) 
 
     // Undo to a custom layout needs the snapshot's custom setting.
     f.layout->toDefaultPresetLayout();
-    Memento preset;
+    Memento preset(FavoriteInfo::create());
     FavoriteInfoData presetData;
     f.layout->serializeFavorite(presetData, &preset);
     presetData.layout.currentLayoutTypeInfo.type = LayoutTypeCustomizing;
@@ -453,7 +453,7 @@ TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) 
     presetData.layout.currentLayoutTypeInfo.type = 9;
     EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, preset),
               MQTResultFavoriteNotApplied);
-    EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, Memento()),
+    EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, Memento(FavoriteInfo::create())),
               MQTResultFavoriteNotApplied);
 }
 

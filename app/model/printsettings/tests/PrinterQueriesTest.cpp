@@ -12,6 +12,7 @@
 #include "qmk/printsettings/DpPrintSettingPrintColorMode.h"
 #include "qmk/printsettings/DpPrintSettingRollPaperOption.h"
 #include "qmk/printsettings/DpResult.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/ReceiveStatus.h"
 
 #include "dp/LanguageSetting.h"
@@ -22,6 +23,7 @@
 #include "dp/testsupport/PrinterFolderFixture.h"
 #include "dp/testsupport/TestFolder.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/modeltest/FakeCategory.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -361,6 +364,70 @@ TEST_F(EmulatorQueries, JobOptionsReachTheCurrentPrintersConfiguration) {
     DpJobExecutionMode::fetch(*manager.currentPrinter(), untouched);
     DpJobExecutionTiming::fetch(*manager.currentPrinter(), untouched);
     EXPECT_TRUE(untouched.ranges.empty());
+}
+
+TEST_F(EmulatorQueries,
+       TheModelsLoadedPaperQueryRunsOnCopiesAndItsAnswerReachesTheModelOnTheMainThread) {
+    registerPrinter();
+    fakes::FakeCategory category;
+    category.category = kCategoryNesting;
+    auto model = PrintSetting::create();
+    model->initializeAtStartup(nullptr, false, false, MarginBorderlessLevel::Level0, "en", nullptr,
+                               nullptr, &category);
+    auto roll = InputBin::create();
+    roll->setId("ROLL_01");
+    roll->setInputBinType(dp::InputBinType::Roll);
+    auto sheet = InputBin::create();
+    sheet->setId("CUT_SHEET");
+    model->setAllInputBins({roll, sheet}, 0);
+
+    const auto query = model->takeInputBinQuery();
+    MQTResult result = MQTResultNothing;
+    DpPrintSettingInputBin::InputBins answer;
+    std::thread worker([&] { answer = query.filteredPaperInfosInInputBins(noCancel(), result); });
+    // The model's lists may change meanwhile; the query reads its copies.
+    model->setMediaTypes({MediaTypeData::create()});
+    worker.join();
+
+    EXPECT_EQ(result, MQTResultSuccess);
+    ASSERT_EQ(answer.size(), 2u) << "only the roll bins while nesting";
+    EXPECT_EQ(answer[0]->getId(), "ROLL_01");
+    EXPECT_NE(answer[0], roll);
+    EXPECT_EQ(roll->getInstalledRollPaperInfo(), nullptr) << "the model's bin is not touched";
+
+    model->applyInputBinQueryAnswer(answer);
+    ASSERT_NE(roll->getInstalledRollPaperInfo(), nullptr);
+    EXPECT_EQ(roll->getInstalledRollPaperInfo()->getWidth_100mm(), 60960u);
+    EXPECT_EQ(sheet->getInstalledRollPaperInfo(), nullptr);
+}
+
+TEST_F(EmulatorQueries, TheModelInstallsTheLoadedRollsInItsOfferedBinsOnly) {
+    registerPrinter();
+    const auto loaded = DpPrintSettingRollPaperOption::getRollPaperSizeWidth();
+    ASSERT_FALSE(loaded.empty());
+    auto model = PrintSetting::create();
+    auto roll = InputBin::create();
+    roll->setId(loaded.front().second);
+    roll->setInputBinType(dp::InputBinType::Roll);
+    auto sheet = InputBin::create();
+    sheet->setId("CUT_SHEET");
+    sheet->setInstalledRollPaperInfo(RollPaperInfo::create());
+    model->setAllInputBins({roll, sheet}, 0);
+    auto option = RollPaperOption::create();
+    auto known = RollPaperInfo::create();
+    known->setId(loaded.front().first);
+    known->setWidth_100mm(12345);
+    option->setRollPaperOptions({known});
+    model->setRollPaperOption(option);
+
+    model->updateRollPaperInfosInInputBins();
+    EXPECT_EQ(roll->getInstalledRollPaperInfo(), known);
+    EXPECT_EQ(sheet->getInstalledRollPaperInfo(), nullptr);
+
+    // A width the option does not list installs nothing.
+    option->setRollPaperOptions({});
+    model->updateRollPaperInfosInInputBins();
+    EXPECT_EQ(roll->getInstalledRollPaperInfo(), nullptr);
 }
 
 } // namespace

@@ -22,20 +22,11 @@ namespace {
 
 // The list files name their entries' files inside the list's folder; an
 // entry that names anything else (a path, "..", nothing) is dropped like an
-// incomplete one. The relation favourite's fixed "other/MQTSettings.xml"
-// is the one entry below a subfolder.
-bool isEntryFileName(const std::string& fileName) {
-    if (common::FileSystemUtils::isPlainFileName(fileName)) {
-        return true;
-    }
-    return fileName == UserDataPath::getFavoriteRelationDirName() + "/" +
-                           UserDataPath::getFavoriteRelationFileName();
-}
-
+// incomplete one.
 void dropForeignFileNames(std::vector<FavoriteFileInfo>& infos) {
     std::vector<FavoriteFileInfo> kept;
     for (auto& info : infos) {
-        if (isEntryFileName(info.fileName)) {
+        if (FavoriteFile::isEntryFileName(info.fileName)) {
             kept.push_back(std::move(info));
         }
     }
@@ -154,6 +145,15 @@ MQTResult saveSettings(const std::string& path, const favorite::FavoriteInfoData
 }
 
 } // namespace
+
+// The relation favourite's fixed file is the one entry below a subfolder.
+bool FavoriteFile::isEntryFileName(const std::string& fileName) {
+    if (common::FileSystemUtils::isPlainFileName(fileName)) {
+        return true;
+    }
+    return fileName == UserDataPath::getFavoriteRelationDirName() + "/" +
+                           UserDataPath::getFavoriteRelationFileName();
+}
 
 MQTResult FavoriteFile::loadFromFavoritesFile(const std::string& path,
                                               favorite::FavoritesData& data) {

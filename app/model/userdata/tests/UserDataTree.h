@@ -87,6 +87,18 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
     }
+    // Appends white space after the document until the file is one byte
+    // over the size cap of a document: the text still reads as XML.
+    static void growPastDocumentCap(const std::string& path, size_t cap) {
+        const size_t size = std::filesystem::file_size(path);
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        const std::string spaces(1 << 20, ' ');
+        for (size_t left = cap + 1 - size; left > 0;) {
+            const size_t n = std::min(left, spaces.size());
+            out.write(spaces.data(), static_cast<std::streamsize>(n));
+            left -= n;
+        }
+    }
     // The text with the first `from` replaced; the test fails when it is
     // not there.
     static std::string replaced(std::string text, const std::string& from, const std::string& to) {

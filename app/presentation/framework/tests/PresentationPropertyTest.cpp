@@ -205,6 +205,24 @@ TEST_F(PresentationProperty, ConvertedPresentationModelsGoWithTheirModelObject) 
                "RgbaColorPresentationModel.Destructing"}));
 }
 
+TEST_F(PresentationProperty,
+       APresentationModelBoundAgainSurvivesItsModelsDeathUntilTheNextConvert) {
+    // Bound again after the registry observes the model, the presentation
+    // model is told of the death after the registry has let it go.
+    auto model = model::RgbaColor::create();
+    std::weak_ptr<RgbaColorPresentationModel> rebound;
+    {
+        const auto pm = RgbaColorPresentationModel::convert(model);
+        pm->setModel(nullptr);
+        pm->setModel(model);
+        rebound = pm;
+    }
+    model.reset();
+    EXPECT_FALSE(rebound.expired());
+    RgbaColorPresentationModel::convert(std::shared_ptr<model::RgbaColor>());
+    EXPECT_TRUE(rebound.expired());
+}
+
 TEST(PresentationPropertyWithoutUserInterface, AnInstanceWithoutViewCallsNoCallback) {
     // No harness: no callback is installed anywhere.
     const auto model = model::RgbaColor::create();

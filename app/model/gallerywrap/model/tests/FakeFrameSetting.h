@@ -1,4 +1,5 @@
-// A frame setting of plain values for the frame layout and size arithmetic.
+// A frame setting of plain values for the frame layout, the size arithmetic
+// and the drawing.
 #pragma once
 
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
@@ -23,6 +24,9 @@ public:
     bool foldLine = false;
     model::GWFrameSideEffectType effect = model::GWFrameSideEffectType::MirrorImage;
     std::shared_ptr<model::GWFrameSizeInfo> defaultSize;
+    bool imageRotate90 = false;
+    bool usingMarks = false;
+    std::shared_ptr<model::RegistrationMarks> marks;
 
     const model::GWImageSplitInfo* getCurrentImageSplitInfo() const override { return nullptr; }
     bool getCurrentImageSplitInfo(model::GWImageSplitType* type, int32_t* r,
@@ -65,7 +69,7 @@ public:
         return true;
     }
     bool isCurrentFrameSizeCustomizing() const override { return false; }
-    bool isImageRotate90() const override { return false; }
+    bool isImageRotate90() const override { return imageRotate90; }
     const model::GWFrameThicknessInfo* getCurrentFrameThicknessInfo() const override {
         return nullptr;
     }
@@ -92,9 +96,9 @@ public:
     std::shared_ptr<model::RegistrationMarks> cloneRegistrationMarks() const override {
         return nullptr;
     }
-    bool getIsUsingRegistrationMarks() const override { return false; }
+    bool getIsUsingRegistrationMarks() const override { return usingMarks; }
     std::shared_ptr<model::RegistrationMarks> getRegistrationMarks() const override {
-        return nullptr;
+        return marks;
     }
 
 private:

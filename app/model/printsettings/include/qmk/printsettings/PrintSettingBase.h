@@ -1,5 +1,6 @@
 // Stored properties of the print settings model, one announced property
-// each, so that every setting can be observed and written on its own. It does
+// each, so that every setting can be observed and written on its own; a
+// command of the model holds the announcements back until it is done. It does
 // not watch the records it holds: a change inside one (a new current index
 // of the roll-paper option) is announced by that record alone.
 #pragma once
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -134,9 +136,22 @@ private:
     QMK_PROPERTY(int32_t, CurrentPrintPurposeIndex, PrintSetting_CurrentPrintPurposeIndex, 0)
     QMK_PROPERTY(PrintPurposeSettingList, PrintPurposes, PrintSetting_PrintPurposes)
 
+public:
+    // While held, announcements wait: each property waits once, and the last
+    // release announces them in the order they first changed. The change
+    // hooks run at once either way.
+    void holdAnnouncements();
+    void releaseAnnouncements();
+
 protected:
     // A new roll-paper option, through its setter.
     void initialize() override { setRollPaperOption(RollPaperOption::create()); }
+    // Hides Observable's: every property above announces through this one.
+    void notifyPropertyChanged(PropertyId id, Observable* source, Observer* originator);
+
+private:
+    int32_t announcementHolds_ = 0;
+    std::vector<std::pair<PropertyId, Observer*>> heldAnnouncements_;
 };
 
 } // namespace qmk::model

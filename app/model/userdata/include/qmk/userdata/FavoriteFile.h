@@ -27,6 +27,11 @@ public:
     // The version every file is written with.
     static constexpr const char* kFileVersion = "1.3.6";
 
+    // Whether a list entry's file name names a file inside the list's
+    // folder: one plain name, or the relation favourite's fixed
+    // "other/MQTSettings.xml".
+    static bool isEntryFileName(const std::string& fileName);
+
     static MQTResult loadFromFavoritesFile(const std::string& path, favorite::FavoritesData& data);
     // "CurrentPrinter" is written only for a valid printer.
     static MQTResult saveToFavoritesFile(const std::string& path,

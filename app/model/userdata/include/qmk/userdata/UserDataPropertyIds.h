@@ -1,4 +1,5 @@
-// The property identifiers of the user data models (the print history).
+// The property identifiers of the user data models (the favourite entry, the
+// undo history, the print history).
 // Numbers from the design are written out; the area has no reserve block of
 // its own yet (colour and gallery wrap use 15000-15299 of the shared block
 // 15000-15999). How an area declares its identifiers: qmk/common/PropertyId.h.
@@ -7,6 +8,11 @@
 #include "qmk/common/PropertyId.h"
 
 #define QMK_USERDATA_PROPERTY_IDS(X)                                                               \
+    X(FavoriteInfo_FileName, 123)                                                                  \
+    X(FavoriteInfo_Name, 124)                                                                      \
+    X(FavoriteInfo_TypeId, 125)                                                                    \
+    X(OperationHistory_CanRedo, 503)                                                               \
+    X(OperationHistory_CanUndo, 504)                                                               \
     X(PrintHistoryInfoManager_PrintHistories, 648)                                                 \
     X(PrintHistory_PrintHistoryInfoManager, 654)
 

@@ -1,7 +1,7 @@
 // The property identifiers of the gallery-wrap models: the frame sizes, the
-// frame thicknesses, the folding amount, the side effects, the image splits, the frame set and the
-// frame setting. Numbers from the design are written out; the area takes no reserve block of its
-// own. How an area declares its identifiers: qmk/common/PropertyId.h.
+// frame thicknesses, the folding amount, the side effects, the image splits, the frame set, the
+// frame setting and the image edit. Numbers from the design are written out; the area takes no
+// reserve block of its own. How an area declares its identifiers: qmk/common/PropertyId.h.
 #pragma once
 
 #include "qmk/common/PropertyId.h"
@@ -67,6 +67,8 @@
     X(GWFrameThickness_FrameThicknesses, 205)                                                      \
     X(GWFrameThickness_MaxFrameThickness_100mm, 206)                                               \
     X(GWFrameThickness_MinFrameThickness_100mm, 207)                                               \
+    X(GWImageEdit_EdittableRect_px, 210)                                                           \
+    X(GWImageEdit_ImageDraw_px, 211)                                                               \
     X(GWImageSplitInfo_Name, 214)                                                                  \
     X(GWImageSplitInfo_NumOfColumns, 215)                                                          \
     X(GWImageSplitInfo_NumOfRows, 216)                                                             \

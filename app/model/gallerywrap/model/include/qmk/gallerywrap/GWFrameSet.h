@@ -1,11 +1,13 @@
 // The current set of stretcher frames: one, or a grid when the image is
 // split, with the size the set and its image take on the paper, the image
 // placed on it, the current frame and the page navigation over the frames.
-// Gallery-wrap pages are neither added nor deleted.
+// Gallery-wrap pages are neither added nor deleted. It keeps the page
+// preview's last image draws for the next preview.
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSetBase.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
+#include "qmk/gallerywrap/IGWFrameSetModifier.h"
 #include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 
 namespace qmk::model {
 
-class GWFrameSet : public GWFrameSetBase, public IGWFrameSetAccessor {
+class GWFrameSet : public GWFrameSetBase, public IGWFrameSetAccessor, public IGWFrameSetModifier {
 public:
     static constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
 
@@ -55,6 +57,10 @@ public:
     bool isExistEffectiveFrame() const override { return getIsExistEffectiveFrame(); }
     std::vector<std::shared_ptr<Rect>> getFrameRects_100mm() const override;
 
+    // IGWFrameSetModifier: the page preview's last image draws, a plain store.
+    void setImageDraws(const ImageDrawList& draws) override { imageDraws_ = draws; }
+    ImageDrawList imageDraws() const override { return imageDraws_; }
+
 protected:
     void onFrameInfosChanged() override;
     void onCurrentFrameInfoChanged() override;
@@ -62,6 +68,7 @@ protected:
 private:
     void updateGotoFlags();
     bool hasImages_ = false;
+    ImageDrawList imageDraws_;
 };
 
 } // namespace qmk::model

@@ -10,6 +10,7 @@
 
 #include "qmk/common/Observable.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     // pointer; made by PM::create() and bound with setModel on first request.
     // It lives at least as long as the model object.
     std::shared_ptr<PM> convert(const std::shared_ptr<Model>& model) {
+        lingering_.clear();
         if (!model) {
             return nullptr;
         }
@@ -74,11 +76,19 @@ public:
             // Out of the map before the presentation model may go.
             auto pm = std::move(it->second);
             entries_.erase(it);
+            // A presentation model bound to the model again after this manager
+            // began to observe it is told of the death after the manager: it is
+            // kept until then (until the next convert).
+            const auto& watched = pm->observables();
+            if (std::find(watched.begin(), watched.end(), source) != watched.end()) {
+                lingering_.push_back(std::move(pm));
+            }
         }
     }
 
 private:
     std::map<Observable*, std::shared_ptr<PM>> entries_;
+    std::vector<std::shared_ptr<PM>> lingering_;
 };
 
 } // namespace qmk::model

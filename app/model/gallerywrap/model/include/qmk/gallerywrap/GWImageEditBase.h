@@ -1,0 +1,21 @@
+// Stored properties of the gallery-wrap image edit: the whole image shown in
+// the window and the part of it the frame set covers (image pixels). The
+// covered part's store step may be overridden.
+#pragma once
+
+#include "qmk/common/Property.h"
+#include "qmk/common/RectDouble.h"
+#include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
+#include "qmk/printjob/ImageDraw.h"
+
+#include <memory>
+
+namespace qmk::model {
+
+class GWImageEditBase : public Observable {
+    QMK_MODEL_BASE(GWImageEditBase)
+    QMK_PROPERTY(std::shared_ptr<ImageDraw>, ImageDraw_px, GWImageEdit_ImageDraw_px)
+    QMK_PROPERTY_VSTORE(std::shared_ptr<RectDouble>, EdittableRect_px, GWImageEdit_EdittableRect_px)
+};
+
+} // namespace qmk::model

@@ -1,0 +1,39 @@
+// The print settings in favourites and the print history, and the return to
+// the printer's defaults; done by its PrintSettingFavoriteEditor.
+#pragma once
+
+#include "qmk/layout/MQTResult.h"
+#include "qmk/printsettings/PrintSettingCommandHost.h"
+#include "qmk/userdata/ColorFavoriteData.h"
+#include "qmk/userdata/PrintSettingFavoriteData.h"
+
+#include <cstdint>
+
+namespace qmk::model {
+
+class PrintSettingFavoriteEditor;
+
+class PrintSettingFavoriteCommands {
+public:
+    // Both outlive the commands; the editor may be built after them.
+    PrintSettingFavoriteCommands(IPrintSettingCommandHost& host,
+                                 PrintSettingFavoriteEditor& favorites)
+        : host_(host)
+        , favorites_(favorites) {}
+
+    MQTResult serializeFavorite(favorite::PrintSettingData& data) const;
+    bool canDeserializeFavorite(bool relationFavorite, int32_t printerIndex,
+                                const favorite::ColorModeData& colorMode,
+                                const favorite::PrintSettingData& data) const;
+    MQTResult deserializeFavorite(bool relationFavorite, const favorite::ColorModeData& colorMode,
+                                  const favorite::PrintSettingData& data);
+    void preDeserializeFavorite();
+    void postDeserializeFavorite();
+    bool initializeToDefault();
+
+private:
+    IPrintSettingCommandHost& host_;
+    PrintSettingFavoriteEditor& favorites_;
+};
+
+} // namespace qmk::model

@@ -1,0 +1,51 @@
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
+
+namespace qmk::view_model {
+
+void ProgressImageDrawPresentationModelBase::setForSelfTargetRequestStatusInfo(
+    std::shared_ptr<RequestStatusInfoPresentationModel> info) {
+    if (m_TargetRequestStatusInfo) {
+        m_TargetRequestStatusInfo->removeObserver(qmkOwnObserver());
+    }
+    m_TargetRequestStatusInfo = std::move(info);
+    if (m_TargetRequestStatusInfo) {
+        m_TargetRequestStatusInfo->addObserver(qmkOwnObserver());
+        m_TargetRequestStatus = m_TargetRequestStatusInfo->getRequestStatus();
+    } else {
+        m_TargetRequestStatus = model::ImageRequestStatus::NotRequested;
+    }
+}
+
+void ProgressImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                    model::Observable*,
+                                                                    model::Observer* originator) {
+    if (id != model::pid::RequestStatusInfoPresentationModel_RequestStatus ||
+        originator == qmkOwnObserver() || !m_TargetRequestStatusInfo) {
+        return;
+    }
+    m_TargetRequestStatus = m_TargetRequestStatusInfo->getRequestStatus();
+    onTargetRequestStatusChanged();
+}
+
+std::shared_ptr<ProgressImageDrawPresentationModel> ProgressImageDrawPresentationModel::create() {
+    return qmk::createInstance<ProgressImageDrawPresentationModel,
+                               ProgressImageDrawPresentationModelBase>();
+}
+
+std::shared_ptr<ProgressImageDrawPresentationModel> ProgressImageDrawPresentationModel::create(
+    const std::string& resourceKey, const common::RectValue<double>& rect, int32_t zIndex,
+    std::shared_ptr<RequestStatusInfoPresentationModel> requestStatusInfo) {
+    auto item = create();
+    item->setDstCenterPoint(PointDoublePresentationModel::create(rect.left + rect.width * 0.5,
+                                                                 rect.top + rect.height * 0.5));
+    item->setResourceKey(resourceKey);
+    item->setZIndex(zIndex);
+    item->setTargetRequestStatusInfo(std::move(requestStatusInfo));
+    return item;
+}
+
+void ProgressImageDrawPresentationModel::onTargetRequestStatusChanged() {
+    setIsPlaying(getTargetRequestStatus() == model::ImageRequestStatus::Running);
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,14 @@
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPointDoubleViewModel, QMKPointDoubleViewModel)
+
+std::shared_ptr<view_model::ObjectPresentationModel>
+QMKPointDoubleViewModel::makePresentationModelIfNeeds() {
+    return detail::makeOwnPresentationModel<view_model::PointDoublePresentationModel>(*this);
+}
+
+} // namespace qmk::ui

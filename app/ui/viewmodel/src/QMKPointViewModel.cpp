@@ -1,0 +1,12 @@
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPointViewModel, QMKPointViewModel)
+
+std::shared_ptr<view_model::ObjectPresentationModel>
+QMKPointViewModel::makePresentationModelIfNeeds() {
+    return detail::makeOwnPresentationModel<view_model::PointPresentationModel>(*this);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,187 @@
+// Every class's key table, read by name: each key is found under its name
+// with its value type and direction, and installCallbacks fills the
+// presentation model's slot of every mirrored property.
+#include "ProbeModels.h"
+
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
+#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKSizeViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+const char* kindName(KeyKind kind) {
+    switch (kind) {
+    case KeyKind::Flag:
+        return "flag";
+    case KeyKind::HiddenFlag:
+        return "hidden flag";
+    case KeyKind::Number:
+        return "number";
+    case KeyKind::Text:
+        return "text";
+    case KeyKind::ViewModel:
+        return "view model";
+    case KeyKind::ViewModelList:
+        return "view-model list";
+    case KeyKind::ValueList:
+        return "value list";
+    case KeyKind::Point:
+        return "point";
+    }
+    return "?";
+}
+
+const char* directionName(KeyDirection direction) {
+    switch (direction) {
+    case KeyDirection::Both:
+        return "both";
+    case KeyDirection::FromModel:
+        return "from model";
+    case KeyDirection::ViewOnly:
+        return "view only";
+    }
+    return "?";
+}
+
+// "key P kind direction" for each key, in declaration order.
+std::vector<std::string> describe(const ViewModelKeyTable& table) {
+    std::vector<std::string> lines;
+    for (const auto& key : table.keys) {
+        lines.push_back(std::string(key.name) + " " + std::string(key.property) + " " +
+                        kindName(key.kind) + " " + directionName(key.direction));
+    }
+    return lines;
+}
+
+struct TableCase {
+    const char* name;
+    std::function<std::shared_ptr<QMKObjectViewModel>()> make;
+    std::function<void()> install;
+    view_model::CallbackTable& callbacks;
+    std::vector<std::string> keys;
+};
+
+template <class V> std::shared_ptr<QMKObjectViewModel> makeDetached() {
+    return std::make_shared<V>();
+}
+
+using KeyTables = presentationtest::PresentationTest;
+
+TEST_F(KeyTables, EveryKeyIsFoundByNameWithItsTypeAndDirectionAndItsSlotIsFilled) {
+    using namespace view_model;
+    const std::vector<TableCase> cases = {
+        {"rectangle",
+         &makeDetached<QMKRectViewModel>,
+         &QMKRectViewModel::installCallbacks,
+         RectPresentationModelBase::qmkCallbacks(),
+         {"left Left number both", "top Top number both", "width Width number both",
+          "height Height number both"}},
+        {"double rectangle",
+         &makeDetached<QMKRectDoubleViewModel>,
+         &QMKRectDoubleViewModel::installCallbacks,
+         RectDoublePresentationModelBase::qmkCallbacks(),
+         {"left Left number both", "top Top number both", "width Width number both",
+          "height Height number both"}},
+        {"point",
+         &makeDetached<QMKPointViewModel>,
+         &QMKPointViewModel::installCallbacks,
+         PointPresentationModel::qmkCallbacks(),
+         {"x X number both", "y Y number both"}},
+        {"double point",
+         &makeDetached<QMKPointDoubleViewModel>,
+         &QMKPointDoubleViewModel::installCallbacks,
+         PointDoublePresentationModelBase::qmkCallbacks(),
+         {"x X number both", "y Y number both"}},
+        {"size",
+         &makeDetached<QMKSizeViewModel>,
+         &QMKSizeViewModel::installCallbacks,
+         SizePresentationModel::qmkCallbacks(),
+         {"width Width number both", "height Height number both"}},
+        {"length",
+         &makeDetached<QMKLength100mmViewModel>,
+         &QMKLength100mmViewModel::installCallbacks,
+         Length100mmPresentationModelBase::qmkCallbacks(),
+         {"text Text text both"}},
+        {"size in hundredths",
+         &makeDetached<QMKSize100mmViewModel>,
+         &QMKSize100mmViewModel::installCallbacks,
+         Size100mmPresentationModelBase::qmkCallbacks(),
+         {"width Width view model both", "height Height view model both"}},
+        {"date and time",
+         &makeDetached<QMKDateTimeViewModel>,
+         &QMKDateTimeViewModel::installCallbacks,
+         DateTimePresentationModel::qmkCallbacks(),
+         {"dateTime DateTime text from model"}},
+        {"colour",
+         &makeDetached<QMKRgbaColorViewModel>,
+         &QMKRgbaColorViewModel::installCallbacks,
+         RgbaColorPresentationModelBase::qmkCallbacks(),
+         {"alpha Alpha number both", "red Red number both", "green Green number both",
+          "blue Blue number both"}},
+        {"probe",
+         &makeDetached<probe::ProbeViewModel>,
+         &probe::ProbeViewModel::installCallbacks,
+         probe::ProbePresentationModelBase::qmkCallbacks(),
+         {"isEnabled IsEnabled flag both", "isPanelHidden PanelVisibility hidden flag both",
+          "count Count number both", "level Level number both", "scale Scale number both",
+          "mode Mode number both", "name Name text both", "caption Caption text view only",
+          "status Status text from model", "area Area view model both",
+          "frame Frame view model both", "areas Areas view-model list both",
+          "labels Labels value list both", "modes Modes value list both",
+          "anchor Anchor point both", "dialog Dialog view model from model"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto viewModel = c.make();
+        const ViewModelKeyTable& table = viewModel->keys();
+        EXPECT_EQ(describe(table), c.keys);
+
+        c.install();
+        EXPECT_TRUE(c.callbacks.find("Constructed")->isInstalled());
+        EXPECT_TRUE(c.callbacks.find("Destructing")->isInstalled());
+        for (const auto& key : table.keys) {
+            SCOPED_TRACE(std::string(key.name));
+            EXPECT_EQ(table.find(key.name), &key);
+            EXPECT_EQ(viewModel->valueForKey(key.name).type(), *key.type);
+            EXPECT_EQ(key.write == nullptr, key.direction == KeyDirection::FromModel);
+            // The key is the property with a lower-case first letter, but for a
+            // hidden flag, which names its negation.
+            if (key.kind != KeyKind::HiddenFlag) {
+                std::string lowered(key.property);
+                lowered[0] =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+                EXPECT_EQ(key.name, lowered);
+            }
+            const auto* slot = c.callbacks.find(std::string(key.property) + "Changed");
+            ASSERT_TRUE(slot);
+            EXPECT_TRUE(slot->isInstalled());
+        }
+        EXPECT_EQ(table.find("noSuchKey"), nullptr);
+        EXPECT_FALSE(viewModel->valueForKey("noSuchKey").has_value());
+    }
+}
+
+TEST_F(KeyTables, WritingByNameGoesThroughTheSetterAndRefusesAnotherType) {
+    const auto rect = std::make_shared<QMKRectDoubleViewModel>();
+    EXPECT_TRUE(rect->setValueForKey("width", std::any(2.5)));
+    EXPECT_EQ(rect->width(), 2.5);
+    EXPECT_FALSE(rect->setValueForKey("width", std::any(2)));
+    EXPECT_FALSE(rect->setValueForKey("depth", std::any(2.5)));
+    EXPECT_EQ(std::any_cast<double>(rect->valueForKey("width")), 2.5);
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,36 @@
+// The preset list's status images.
+#include "qmk/ui/views/MQTPrisetTransformer.h"
+
+#include "qmk/common/ApplicationDataPath.h"
+
+#include <QPixmap>
+
+namespace qmk::ui {
+namespace {
+
+QPixmap prisetImage(const char* name) {
+    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
+    if (resources.empty()) {
+        return {};
+    }
+    return QPixmap(QString::fromStdString(resources + "/QZMQTAPP/images/" + name + ".png"));
+}
+
+} // namespace
+
+QMetaType MQTPrisetTransformer::transformedValueClass() const {
+    return QMetaType::fromType<QPixmap>();
+}
+
+QVariant MQTPrisetTransformer::transformedValue(const QVariant& value) const {
+    const std::optional<qint64> status = integerOf(value);
+    if (status == 1) {
+        return prisetImage("priset_print_stop_N");
+    }
+    if (status == 2) {
+        return prisetImage("priset_print_errot_N");
+    }
+    return {};
+}
+
+} // namespace qmk::ui
