@@ -110,6 +110,10 @@ void PrintImageRender::executePreProcess(const IImageRootAccessor& imageRoot,
             creator_->isPatternPrint(), drpAvailable);
     }
     const auto size = calc_->getDstImageSize_px();
+    // An image of no pixels is never drawn: nothing to pre-process.
+    if (!size || size->getWidth() == 0 || size->getHeight() == 0) {
+        return;
+    }
     auto request = std::make_shared<PrintPreProcessingRequestParam>(
         imageID, itemID, size ? *size : Size(), *resolution_, getFilterID(), bitDepth_,
         std::move(setting));

@@ -268,6 +268,31 @@ TEST_P(PrintPageRoad, TwoDrawsOfOneImageAtOneSizePreProcessOnce) {
     EXPECT_FALSE(drawPage(*content, 200).empty());
 }
 
+TEST_P(PrintPageRoad, AnImageOfZeroWidthNeverAsksThePipeline) {
+    const auto draw =
+        ImageDraw::create(nullptr, Rect(), Rect(), Rect(1000, 1000, 0, 2400), false, 255, 0, 10,
+                          std::make_shared<ImageID>(photo), creator, item);
+    ImageSize size;
+    ASSERT_TRUE(images.root->imageSize(photo, &size));
+    const auto resolution = std::make_shared<Resolution>(Resolution{254, 254});
+    auto calc = ImageRequestCalc::create(draw, size, Rect(), transform, false, resolution);
+    ASSERT_EQ(calc->getDstImageSize_px()->getWidth(), 0);
+    const PrintImageRender render(draw, calc, creator, depth(), ImageCacheSystemID::Main,
+                                  resolution, 0, gw, *images.root, false, preProcessed);
+    auto recorder = std::make_shared<PrintRenderRecorder>();
+    dp::print::Context band(kPageWidth, 100, GetParam(),
+                            dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
+    for (double top : {0.0, 20.0, 50.0}) {
+        EXPECT_EQ(
+            render.renderIfNeeded(*recorder->create(band), RectDouble(0, top, kPageWidth, 50)), 0);
+    }
+    EXPECT_TRUE(recorder->drawn->empty());
+    EXPECT_EQ(render.preProcessedImages(), nullptr);
+    EXPECT_TRUE(preProcessed->preProcessedImages().empty());
+    // The data creator made no item for the image: it was never asked.
+    EXPECT_EQ(creator->itemCount(), 0u);
+}
+
 TEST_P(PrintPageRoad, TheImageUnderARectangleAndATextIsDrawnFirst) {
     auto recorder = std::make_shared<PrintRenderRecorder>();
     InstalledPrintRenders recording(recorder);

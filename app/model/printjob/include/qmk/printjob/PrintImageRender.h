@@ -53,7 +53,8 @@ public:
     static int32_t filterIDFromText(const std::string& text);
 
     // The pre-processing this render uses; may be empty (not null) when it
-    // failed, null without a data creator.
+    // failed, null without a data creator or for a print image with a zero
+    // side, which is never pre-processed.
     std::shared_ptr<PrintPreProcessedImages> preProcessedImages() const { return preProcessed_; }
 
 private:
