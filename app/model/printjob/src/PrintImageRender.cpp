@@ -35,7 +35,7 @@ int hexDigitValue(char c) {
     return -1;
 }
 
-ImageRect imageRectOf(const Rect& rect) {
+ImageRect printImageRectOf(const Rect& rect) {
     return ImageRect{rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight()};
 }
 
@@ -162,7 +162,7 @@ int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
             drawParam ? drawParam->originalMainRect_px() : ImageRect{},
             drawParam ? drawParam->originalBackRect_px() : ImageRect{},
             calc_->getDstOutsideLength_px(), dstTrim, draw_->getRotate(), first, second,
-            imageRectOf(calc_->dstWholeTrim_px()), imageRectOf(calc_->dstMainRect_px()));
+            printImageRectOf(calc_->dstWholeTrim_px()), printImageRectOf(calc_->dstMainRect_px()));
         int cropX = 0;
         int cropY = 0;
         const auto crop = calc_->getSrcCropRect_px(band, &cropX, &cropY);
