@@ -1,9 +1,9 @@
 #include "qmk/layout/LayoutPrintQueries.h"
 
-#include "PrintValidator.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printjob/PrintValidator.h"
 #include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {

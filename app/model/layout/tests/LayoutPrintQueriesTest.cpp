@@ -2,8 +2,9 @@
 // test builds, without a layout document.
 #include "FakeImages.h"
 
-#include "PrintValidator.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutPrintQueries.h"
+#include "qmk/printjob/PrintValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,8 @@ TEST(LayoutPrintQueries, AnEmptyContextAnswersNothingAndChangesNothing) {
     EXPECT_FALSE(queries.registrationMarks());
     EXPECT_FALSE(queries.hasUseCRPImage(root));
     EXPECT_TRUE(queries.isNecessaryToProcessWith16Bits(root));
-    PrintValidator validator(nullptr);
+    auto document = Layout::create();
+    const PrintValidator validator(*document);
     queries.updateIsExistEffectivePage(validator);
     queries.synchronizePrintSetting();
 }

@@ -3,8 +3,8 @@
 // prepare, all through the layout's printable interface.
 #include "FakeImages.h"
 
-#include "PrintValidator.h"
 #include "qmk/layout/RegistrationMarks.h"
+#include "qmk/printjob/PrintValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST(LayoutPrintable, WithoutPagesEverythingAnswersEmpty) {
     EXPECT_FALSE(printable.firstImageIDOfAllPages());
     EXPECT_FALSE(printable.hasUseCRPImage(root));
     EXPECT_TRUE(layout->getImageIDSetsOnCurrentPage().empty());
-    PrintValidator validator(&printable);
+    const PrintValidator validator(printable);
     layout->updateIsExistEffectivePage(validator);
     EXPECT_FALSE(validator.isAnyPrintablePage());
 }
@@ -193,25 +193,32 @@ TEST(LayoutPrintable, ContrastReproductionIsLookedForOnThePagesThatWouldBePrinte
     EXPECT_FALSE(f.printable().hasUseCRPImage(f.images));
 }
 
+// Says no page exists and leaves the other answers to the document.
 struct Overruling : IPrintValidatorDelegate {
-    bool answer = false;
-    bool printValidatorIsAnyPrintablePage(const PrintValidator&, bool* printable) const override {
-        *printable = answer;
+    bool printValidatorGetEffectivePages(const PrintValidator&,
+                                         std::vector<uint32_t>&) const override {
+        return false;
+    }
+    bool printValidatorEffectivePageExists(const PrintValidator&, bool& exists) const override {
+        exists = false;
         return true;
+    }
+    bool printValidatorShuldPrintOnlyCurrentPage(const PrintValidator&, bool&) const override {
+        return false;
     }
 };
 
 TEST(LayoutPrintable, TheEffectivePageFlagTakesTheValidatorsAnswer) {
     PrintableFixture f;
     f.usePages({{1, 0}});
-    PrintValidator validator(f.layout.get());
-    f.layout->updateIsExistEffectivePage(validator);
+    f.layout->updateIsExistEffectivePage(PrintValidator(f.printable()));
     EXPECT_TRUE(f.info()->getIsExistEffectivePage());
 
-    Overruling delegate;
-    validator.setDelegate(&delegate);
-    f.layout->updateIsExistEffectivePage(validator);
+    const Overruling delegate;
+    const PrintValidator overruled(f.printable(), &delegate);
+    f.layout->updateIsExistEffectivePage(overruled);
     EXPECT_FALSE(f.info()->getIsExistEffectivePage());
+    EXPECT_EQ(overruled.getPrintablePageNumbers(), f.printable().printablePageNumbers());
 }
 
 TEST(LayoutPrintable, BlankAreaAndRegistrationMarksComeFromTheLayoutSettings) {

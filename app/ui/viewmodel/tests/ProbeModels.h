@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/common/Point.h"
+#include "qmk/image/ImageData.h"
 #include "qmk/presentation/framework/ConfirmWindowPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
@@ -64,6 +65,8 @@ class ProbePresentationModelBase : public view_model::ObjectPresentationModel,
     QMK_PM_FROM_VIEW_MODEL(Modes)
     QMK_PM_PROPERTY(std::shared_ptr<model::Point>, Anchor)
     QMK_PM_FROM_VIEW_MODEL(Anchor)
+    QMK_PM_PROPERTY(std::shared_ptr<model::ImageData>, Picture)
+    QMK_PM_PROPERTY(std::shared_ptr<view_model::OSImageData>, Icon)
     QMK_PM_WINDOW(view_model::ConfirmWindowPresentationModel, Dialog)
 
 public:
@@ -143,6 +146,8 @@ class ProbeViewModel : public QMKObjectViewModel {
     QMK_VM_VALUE_LIST(std::string, labels, Labels, Both)
     QMK_VM_VALUE_LIST(ProbeMode, modes, Modes, Both)
     QMK_VM_POINT(anchor, Anchor, Both)
+    QMK_VM_IMAGE(picture, Picture)
+    QMK_VM_IMAGE(icon, Icon)
     QMK_VM_VIEW_MODEL(ProbeDialogViewModel, dialog, Dialog, FromModel)
     QMK_VM_COMMAND(refresh)
     QMK_VM_COMMAND_WITH(std::optional<std::string>, rename)

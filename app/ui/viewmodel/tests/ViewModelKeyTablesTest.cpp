@@ -4,10 +4,19 @@
 #include "ProbeModels.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
+#include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMargin100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
@@ -40,6 +49,8 @@ const char* kindName(KeyKind kind) {
         return "value list";
     case KeyKind::Point:
         return "point";
+    case KeyKind::Image:
+        return "image";
     }
     return "?";
 }
@@ -131,6 +142,58 @@ TEST_F(KeyTables, EveryKeyIsFoundByNameWithItsTypeAndDirectionAndItsSlotIsFilled
          RgbaColorPresentationModelBase::qmkCallbacks(),
          {"alpha Alpha number both", "red Red number both", "green Green number both",
           "blue Blue number both"}},
+        {"margin",
+         &makeDetached<QMKMarginViewModel>,
+         &QMKMarginViewModel::installCallbacks,
+         MarginPresentationModel::qmkCallbacks(),
+         {"left Left number both", "top Top number both", "right Right number both",
+          "bottom Bottom number both"}},
+        {"margin in hundredths",
+         &makeDetached<QMKMargin100mmViewModel>,
+         &QMKMargin100mmViewModel::installCallbacks,
+         Margin100mmPresentationModel::qmkCallbacks(),
+         {"left Left view model both", "top Top view model both", "right Right view model both",
+          "bottom Bottom view model both"}},
+        {"margin limits",
+         &makeDetached<QMKMarginLength100mmViewModel>,
+         &QMKMarginLength100mmViewModel::installCallbacks,
+         MarginLength100mmPresentationModelBase::qmkCallbacks(),
+         {"left Left view model both", "top Top view model both", "right Right view model both",
+          "bottom Bottom view model both"}},
+        {"rectangle limits",
+         &makeDetached<QMKRectLength100mmViewModel>,
+         &QMKRectLength100mmViewModel::installCallbacks,
+         RectLength100mmPresentationModelBase::qmkCallbacks(),
+         {"left Left view model both", "top Top view model both", "width Width view model both",
+          "height Height view model both"}},
+        {"affine transform",
+         &makeDetached<QMKAffineTransformViewModel>,
+         &QMKAffineTransformViewModel::installCallbacks,
+         AffineTransformPresentationModelBase::qmkCallbacks(),
+         {"m11 M11 number both", "m12 M12 number both", "m21 M21 number both",
+          "m22 M22 number both", "offsetX OffsetX number both", "offsetY OffsetY number both",
+          "rotate Rotate number from model"}},
+        {"draw filter",
+         &makeDetached<QMKDrawFilterInfoViewModel>,
+         &QMKDrawFilterInfoViewModel::installCallbacks,
+         DrawFilterInfoPresentationModelBase::qmkCallbacks(),
+         {"drawAreaRect DrawAreaRect view model from model",
+          "outsideAlpha OutsideAlpha number from model"}},
+        {"clip area",
+         &makeDetached<QMKClipAreaInfoViewModel>,
+         &QMKClipAreaInfoViewModel::installCallbacks,
+         ClipAreaInfoPresentationModelBase::qmkCallbacks(),
+         {"clipRect ClipRect view model from model"}},
+        {"exclude area",
+         &makeDetached<QMKExcludeAreaInfoViewModel>,
+         &QMKExcludeAreaInfoViewModel::installCallbacks,
+         ExcludeAreaInfoPresentationModelBase::qmkCallbacks(),
+         {"excludeRects ExcludeRects view-model list from model"}},
+        {"item content",
+         &makeDetached<QMKItemContentViewModel>,
+         &QMKItemContentViewModel::installCallbacks,
+         ItemContentPresentationModelBase::qmkCallbacks(),
+         {"item Item text from model", "content Content text from model"}},
         {"probe",
          &makeDetached<probe::ProbeViewModel>,
          &probe::ProbeViewModel::installCallbacks,
@@ -141,7 +204,8 @@ TEST_F(KeyTables, EveryKeyIsFoundByNameWithItsTypeAndDirectionAndItsSlotIsFilled
           "status Status text from model", "area Area view model both",
           "frame Frame view model both", "areas Areas view-model list both",
           "labels Labels value list both", "modes Modes value list both",
-          "anchor Anchor point both", "dialog Dialog view model from model"}},
+          "anchor Anchor point both", "picture Picture image from model",
+          "icon Icon image from model", "dialog Dialog view model from model"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,12 +1,22 @@
 // The property identifiers of the gallery-wrap models: the frame sizes, the
 // frame thicknesses, the folding amount, the side effects, the image splits, the frame set, the
-// frame setting and the image edit. Numbers from the design are written out; the area takes no
-// reserve block of its own. How an area declares its identifiers: qmk/common/PropertyId.h.
+// frame setting, the image edit and the gallery wrap itself. Numbers from the design are written
+// out; the area takes no reserve block of its own. How an area declares its identifiers:
+// qmk/common/PropertyId.h.
 #pragma once
 
 #include "qmk/common/PropertyId.h"
 
 #define QMK_GALLERYWRAP_PROPERTY_IDS(X)                                                            \
+    X(GalleryWrap_CanBorderlessLayout, 130)                                                        \
+    X(GalleryWrap_CurrentImageID, 131)                                                             \
+    X(GalleryWrap_CurrentPreviewType, 132)                                                         \
+    X(GalleryWrap_CurrentPreviewTypeID, 133)                                                       \
+    X(GalleryWrap_FrameSet, 134)                                                                   \
+    X(GalleryWrap_FrameSetting, 135)                                                               \
+    X(GalleryWrap_ImageIDs, 136)                                                                   \
+    X(GalleryWrap_IsBorderlessLayout, 137)                                                         \
+    X(GalleryWrap_PaperSizeInfo, 138)                                                              \
     X(GridPos_Column, 139)                                                                         \
     X(GridPos_Row, 140)                                                                            \
     X(GWFoldingAmount_IsUsing, 141)                                                                \
@@ -26,6 +36,7 @@
     X(GWFrameSetting_FrameThickness, 156)                                                          \
     X(GWFrameSetting_HasFoldLine, 157)                                                             \
     X(GWFrameSetting_ImageSplit, 158)                                                              \
+    X(GalleryWrap_IsRotate90Angle, 159)                                                            \
     X(GWFrameSetting_IsUsingRegistrationMarks, 160)                                                \
     X(GWFrameSetting_PrinterMarks, 161)                                                            \
     X(GWFrameSetting_RegistrationMarks, 162)                                                       \

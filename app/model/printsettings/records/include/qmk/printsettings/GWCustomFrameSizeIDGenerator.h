@@ -5,6 +5,11 @@
 
 namespace qmk::model {
 
-class GWCustomFrameSizeIDGenerator : public CustomSizeIDGenerator {};
+class GWCustomFrameSizeIDGenerator : public CustomSizeIDGenerator {
+public:
+    // The program's one generator, which the gallery wrap asks; it lives until
+    // the program exits. Main thread only.
+    static GWCustomFrameSizeIDGenerator& instance();
+};
 
 } // namespace qmk::model

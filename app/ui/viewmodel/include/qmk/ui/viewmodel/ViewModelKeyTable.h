@@ -24,6 +24,7 @@ enum class KeyKind {
     ViewModelList, // std::optional<std::vector<...>> of view models
     ValueList, // std::optional<std::vector<...>> of values (texts, numbers, enumerations, points)
     Point,     // common::PointValue<double> for a model point
+    Image,     // std::shared_ptr<view_model::OSImageData>: the platform image, or null
 };
 
 // Who changes a key.

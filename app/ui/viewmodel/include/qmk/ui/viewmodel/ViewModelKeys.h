@@ -89,6 +89,11 @@
 //                                       <model::PointDouble>; both coordinates equal;
 //                                       QMKPointDataConverter (truncated to integers for
 //                                       model::Point)
+//   QMK_VM_IMAGE(k, P)                  std::shared_ptr<view_model::OSImageData>, always
+//                                       read-only: a held OSImageData passes as it is,
+//                                       the core's std::shared_ptr<model::ImageData>
+//                                       through QMKViewModelImages (null without image
+//                                       or without the user interface's conversion)
 // Dir is Both, FromModel (read-only: no setter) or ViewOnly (the presentation model
 // has no setFromViewModelP: the setter announces and stores only).
 // A type with a comma needs an alias first.
@@ -120,6 +125,7 @@
 #include "qmk/common/Property.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDataConverter.h"
+#include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
@@ -296,9 +302,24 @@ struct PointKind {
     }
 };
 
+struct ImageKind {
+    using Value = std::shared_ptr<view_model::OSImageData>;
+    static constexpr KeyKind kind = KeyKind::Image;
+    template <class M> static Value fromModel(const M& image) {
+        if constexpr (std::is_same_v<M, Value>) {
+            return image;
+        } else {
+            return QMKViewModelImages::imageWithImageData(image);
+        }
+    }
+    static bool differs(const Value& held, const Value& written) { return held != written; }
+};
+
 template <class T> constexpr bool isWindowValue = false;
 template <class V>
 constexpr bool isWindowValue<std::shared_ptr<V>> = std::is_base_of_v<QMKWindowViewModel, V>;
+// An image handle is only declared here: never a window.
+template <> constexpr bool isWindowValue<std::shared_ptr<view_model::OSImageData>> = false;
 
 // ---- the class's tables ------------------------------------------------------------
 
@@ -356,6 +377,9 @@ template <class Self, class F> void announceChange(void* data, F announce) {
 }
 
 template <class T> void tellDelegate(QMKObjectViewModel&, std::string_view, const T&) {}
+
+inline void tellDelegate(QMKObjectViewModel&, std::string_view,
+                         const std::shared_ptr<view_model::OSImageData>&) {}
 
 template <class V>
 void tellDelegate(QMKObjectViewModel& self, std::string_view key, const std::shared_ptr<V>& value) {
@@ -562,6 +586,7 @@ private:                                                                        
 #define QMK_VM_VALUE_LIST(E, k, P, DIR)                                                            \
     QMK_VM_KEY_(::qmk::ui::detail::ValueListKind<E>, k, P, P, DIR)
 #define QMK_VM_POINT(k, P, DIR) QMK_VM_KEY_(::qmk::ui::detail::PointKind, k, P, P, DIR)
+#define QMK_VM_IMAGE(k, P) QMK_VM_KEY_(::qmk::ui::detail::ImageKind, k, P, P, FromModel)
 
 // ---- commands ---------------------------------------------------------------------------
 
