@@ -160,8 +160,8 @@ struct FakePlatform {
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
 
     common::PlatformServices services() const {
-        return {xmlFiles, mainThread, fileSystem, clock,   folders,
-                display,  nullptr,    nullptr,    nullptr, nullptr};
+        return {xmlFiles, mainThread, fileSystem, clock,   folders, display,
+                nullptr,  nullptr,    nullptr,    nullptr, nullptr};
     }
 };
 

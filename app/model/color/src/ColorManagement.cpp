@@ -1,8 +1,15 @@
 // The colour management's copies, start-up and the LRP questions.
 #include "qmk/color/ColorManagement.h"
 
+#include "ColorFavoriteSerializer.h"
+#include "ColorModeList.h"
+#include "HRPStatePolicy.h"
+#include "MatchingMethodTable.h"
+#include "PrinterProfileChoice.h"
 #include "qmk/common/Environment.h"
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/IPrinterAccessor.h"
 
 namespace qmk::model {
 
@@ -23,7 +30,11 @@ std::shared_ptr<ProfileData> ProfileData::create(const ProfileData& other, bool 
 
 ColorManagement::ColorManagement(const ColorManagement& other)
     : ColorManagementBase()
-    , IColorManagementCorrectionAccessor() {
+    , IColorManagementAccessor()
+    , IColorManagementModifier()
+    , IColorManagementCorrectionAccessor()
+    , IColorManagementCorrectionModifier()
+    , IFavoriteDataSerializable() {
     copyFrom(other, true);
 }
 
@@ -42,6 +53,18 @@ std::shared_ptr<ColorManagement> ColorManagement::create() {
 
 std::shared_ptr<ColorManagement> ColorManagement::create(const ColorManagement& other) {
     return createInstance<ColorManagement, ColorManagementBase>(other);
+}
+
+std::shared_ptr<ColorManagement> ColorManagement::clone() const {
+    auto copy = create();
+    copy->shallowCopyFrom(*this);
+    return copy;
+}
+
+void ColorManagement::shallowCopyFrom(const ColorManagement& other) {
+    if (this != &other) {
+        copyFrom(other, false);
+    }
 }
 
 void ColorManagement::copyFrom(const ColorManagement& other, bool deep) {
@@ -71,35 +94,118 @@ void ColorManagement::copyFrom(const ColorManagement& other, bool deep) {
     setCurrentLrpSettingID(other.getCurrentLrpSettingID());
     setIsEnableSoftProofing(other.getIsEnableSoftProofing());
     images_ = other.images_;
+    printer_ = other.printer_;
+    printSettings_ = other.printSettings_;
     hrpAvailable_ = other.hrpAvailable_;
     lastColorModeAndRendering_ = other.lastColorModeAndRendering_;
 }
 
 void ColorManagement::initializeAtStartup(const IImageCorrectionSettingAccessor* images) {
+    initializeAtStartup(images, printer_, printSettings_);
+}
+
+void ColorManagement::initializeAtStartup(const IImageCorrectionSettingAccessor* images,
+                                          const IPrinterAccessor* printer,
+                                          const IPrintSettingAccessor* printSettings) {
     images_ = images;
+    printer_ = printer;
+    printSettings_ = printSettings;
     hrpAvailable_ = Environment::launchAppType() == LaunchAppType::RawDevelopmentHost && images &&
                     images->hasHRPAvailableImage();
-    struct ModeRow {
-        ColorModeID id;
-        bool isColor;
-        bool usesProfile;
-    };
-    constexpr ModeRow rows[] = {
-        {ColorModeID::ICCProfile, true, true},
-        {ColorModeID::DriverMatching, true, false},
-        {ColorModeID::NoColorMode, true, false},
-        {ColorModeID::Grayscale, false, false},
-    };
-    ColorModes modes;
-    for (const ModeRow& row : rows) {
-        auto mode = ColorMode::create();
-        mode->setId(row.id);
-        mode->setIsColor(row.isColor);
-        mode->setIsMonochrome(!row.isColor);
-        mode->setIsUsingProfile(row.usesProfile);
-        modes.push_back(mode);
+    setColorModes(ColorModeList::build());
+}
+
+ColorModeAndRendering ColorManagement::createCurrentColorModeAndRendering() const {
+    return MatchingMethodTable::colorModeAndRendering(getCurrentColorMode().get(), printSettings_);
+}
+
+void ColorManagement::changeColorModeToIccProfileIfNecessary(ColorModeAndRendering value) {
+    if (MatchingMethodTable::crossesDriverIntents(static_cast<int32_t>(value),
+                                                  lastColorModeAndRendering_)) {
+        setCurrentColorModeToIccProfile();
     }
-    setColorModes(std::move(modes));
+}
+
+void ColorManagement::updateMatchingMethods() {
+    changeColorModeToIccProfileIfNecessary(createCurrentColorModeAndRendering());
+    const auto value = static_cast<int32_t>(createCurrentColorModeAndRendering());
+    setIsMatchingMethodEnable(
+        value == static_cast<int32_t>(ColorModeAndRendering::DriverMatchingWithPosterAndPro) ||
+        isCurrentColorModeIccProfile());
+    if (!getMatchingMethods().empty() && value == lastColorModeAndRendering_) {
+        return;
+    }
+    lastColorModeAndRendering_ = value;
+    setMatchingMethods(MatchingMethodTable::methodsFor(value));
+    setCurrentMatchingMethodIndex(0);
+}
+
+void ColorManagement::updatePrinterProfiles() {
+    if (printer_ == nullptr || printer_->getNumOfRegisteredPrinters() == 0) {
+        return;
+    }
+    ProfileDataList offered;
+    std::string media;
+    printer_->printerProfiles(offered, media);
+    const ProfileDataList held = getProfiles();
+    if (PrinterProfileChoice::sameOffer(held, getMediaProfileFileName(), offered, media)) {
+        return;
+    }
+    const auto previous = PrinterProfileChoice::previousChoice(held, getCurrentProfileIndex());
+    setProfiles(offered);
+    setMediaProfileFileName(media);
+    if (offered.empty()) {
+        return;
+    }
+    setFromObserverCurrentProfileIndex(PrinterProfileChoice::indexFor(previous, offered), nullptr);
+}
+
+bool ColorManagement::changeCurrentColorMode(std::shared_ptr<ColorMode> mode) {
+    if (isDeserializingFavorite_) {
+        return false;
+    }
+    setCurrentColorMode(std::move(mode));
+    return true;
+}
+
+bool ColorManagement::changeCurrentProfileIndex(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= getProfiles().size()) {
+        return false;
+    }
+    setFromObserverCurrentProfileIndex(index, nullptr);
+    return true;
+}
+
+void ColorManagement::forceSetCurrentProfileIndex(int32_t index) {
+    setFromObserverCurrentProfileIndex(index, nullptr);
+}
+
+bool ColorManagement::isCurrentColorModeIccProfile() const {
+    const auto mode = getCurrentColorMode();
+    return mode && mode->getId() == ColorModeID::ICCProfile;
+}
+
+bool ColorManagement::isCurrentColorModeDriverMatching() const {
+    const auto mode = getCurrentColorMode();
+    return mode && mode->getId() == ColorModeID::DriverMatching;
+}
+
+std::string ColorManagement::getColorModeName(ColorModeID id) const {
+    return ColorModeList::nameOf(getColorModes(), id);
+}
+
+std::string ColorManagement::getMatchingMethodName(RenderingIntent intent) {
+    return MatchingMethodTable::nameOf(intent);
+}
+
+void ColorManagement::onCurrentColorModeChanged() {
+    const bool icc = isCurrentColorModeIccProfile();
+    if (hrpAvailable_) {
+        updateUsingHRPStateID();
+    }
+    setHRPStateID(HRPStatePolicy::controlState(hrpAvailable_, icc));
+    setIsUsingBlackPointCompensationEnable(icc);
+    setIsEnableSoftProofing(icc);
 }
 
 void ColorManagement::setCurrentColorModeToIccProfile() {
@@ -120,6 +226,10 @@ std::shared_ptr<ProfileData> ColorManagement::currentProfile() const {
     return profiles[static_cast<size_t>(index)];
 }
 
+std::shared_ptr<ProfileData> ColorManagement::currentProfileData() const {
+    return currentProfile();
+}
+
 std::string ColorManagement::currentProfileFilePath() const {
     const auto profile = currentProfile();
     return profile ? profile->getFilePath() : std::string();
@@ -132,6 +242,66 @@ RenderingIntent ColorManagement::currentMatchingMethod() const {
         return RenderingIntent::Perceptual;
     }
     return methods[static_cast<size_t>(index)];
+}
+
+std::string ColorManagement::currentMatchingMethodName() const {
+    return getIsMatchingMethodEnable() ? getMatchingMethodName(currentMatchingMethod())
+                                       : std::string();
+}
+
+bool ColorManagement::isColor() const {
+    const auto mode = getCurrentColorMode();
+    return !mode || mode->getIsColor();
+}
+
+bool ColorManagement::isMonochrome() const {
+    return !isColor();
+}
+
+bool ColorManagement::isNecessaryToAcquireImages(ColorModeID mode) const {
+    if (isDeserializingFavorite_) {
+        return false;
+    }
+    return HRPStatePolicy::needsImagesAgain(hrpAvailable_, getUsingHRPStateID(),
+                                            isCurrentColorModeIccProfile(), mode);
+}
+
+std::shared_ptr<ColorMode> ColorManagement::currentColorMode() const {
+    return getCurrentColorMode();
+}
+
+bool ColorManagement::isMatchingMethodEnable() const {
+    return getIsMatchingMethodEnable();
+}
+
+bool ColorManagement::useBlackCompensation() const {
+    return getIsUsingBlackPointCompensationEnable() && getIsUsingBlackPointCompensation();
+}
+
+LRPSettingID ColorManagement::currentLRPSettingID() const {
+    return getCurrentLrpSettingID();
+}
+
+StateID ColorManagement::hRPStateID() const {
+    return getHRPStateID();
+}
+
+void ColorManagement::changeIsSoftProofing(bool on) {
+    setIsSoftProofing(on);
+}
+
+void ColorManagement::updateCurrentMatchingMethodIndex(int32_t index) {
+    setCurrentMatchingMethodIndex(index);
+}
+
+void ColorManagement::updateIsUsingBlackPointCompensation(bool on) {
+    setIsUsingBlackPointCompensation(on);
+}
+
+void ColorManagement::updateLRPSettingWithHRPAll(bool all) {
+    if (all) {
+        updateLRPSetting(false, LRPSettingID::Middle);
+    }
 }
 
 void ColorManagement::updateLRPSetting(bool on, LRPSettingID level) {
@@ -154,6 +324,48 @@ bool ColorManagement::isLRP(ColorModeID mode) const {
     return mode == ColorModeID::ICCProfile && hrpAvailable_ &&
            getUsingHRPStateID() != SelectionStateID::Off && getCurrentIsLRP() &&
            getCurrentLrpSettingID() != LRPSettingID::None;
+}
+
+int ColorManagement::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+    ColorFavoriteSerializer::serialize(*this, data.colorManagement);
+    return 0;
+}
+
+bool ColorManagement::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
+    if (printer_ == nullptr) {
+        return false;
+    }
+    return data.isCollabRelationFavorite() || data.colorManagement.isValid();
+}
+
+bool ColorManagement::isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const {
+    const ColorModeID next =
+        data ? static_cast<ColorModeID>(data->colorManagement.currentColorMode.id)
+             : ColorModeID::ICCProfile;
+    return HRPStatePolicy::needsImagesAgain(hrpAvailable_, getUsingHRPStateID(),
+                                            isCurrentColorModeIccProfile(), next);
+}
+
+void ColorManagement::preDeserializeFavorite() {
+    isDeserializingFavorite_ = true;
+}
+
+void ColorManagement::postDeserializeFavorite() {
+    isDeserializingFavorite_ = false;
+}
+
+void ColorManagement::deserializeToDefault() {
+    setCurrentColorModeToIccProfile();
+    setForSelfMatchingMethods({});
+    updateMatchingMethods();
+    setForSelfProfiles({});
+    updatePrinterProfiles();
+    setIsUsingBlackPointCompensation(false);
+    setIsSoftProofing(false);
+}
+
+int ColorManagement::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+    return ColorFavoriteSerializer::deserialize(*this, data);
 }
 
 } // namespace qmk::model

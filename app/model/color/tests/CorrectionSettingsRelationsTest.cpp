@@ -19,6 +19,16 @@ struct ColorModeDouble : IColorManagementAccessor {
     bool color = true;
     bool isColor() const override { return color; }
     bool isMonochrome() const override { return !color; }
+    bool isNecessaryToAcquireImages(ColorModeID) const override { return false; }
+    std::shared_ptr<ColorMode> currentColorMode() const override { return nullptr; }
+    std::shared_ptr<ProfileData> currentProfileData() const override { return nullptr; }
+    RenderingIntent currentMatchingMethod() const override { return RenderingIntent::Perceptual; }
+    std::string currentMatchingMethodName() const override { return {}; }
+    bool isMatchingMethodEnable() const override { return false; }
+    bool useBlackCompensation() const override { return false; }
+    LRPSettingID currentLRPSettingID() const override { return LRPSettingID::Middle; }
+    bool isLRP() const override { return false; }
+    StateID hRPStateID() const override { return StateID::Hidden; }
 };
 
 struct TonePrintSettingsDouble : ICorrectionPrintSettingAccessor {

@@ -6,18 +6,12 @@
 #include "LayoutCategoryTypeBase.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/printsettings/IPrinterAccessor.h"
 
 #include <array>
 #include <memory>
 
 namespace qmk::model {
-
-// What the category list asks of the printer.
-class IPrinterAccessor {
-public:
-    virtual ~IPrinterAccessor() = default;
-    virtual bool isNestingSupported() const = 0;
-};
 
 // Told of category changes while a favourite is applied.
 class ILayoutCategoryObserver {

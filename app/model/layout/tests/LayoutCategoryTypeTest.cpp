@@ -16,6 +16,13 @@ namespace {
 struct FakePrinter : IPrinterAccessor {
     bool nesting = true;
     bool isNestingSupported() const override { return nesting; }
+    uint32_t getNumOfRegisteredPrinters() const override { return 1; }
+    bool printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
+                         std::string& media) const override {
+        profiles.clear();
+        media.clear();
+        return true;
+    }
 };
 
 struct FakeObserver : ILayoutCategoryObserver {

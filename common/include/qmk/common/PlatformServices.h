@@ -1,8 +1,8 @@
 // What the core needs of the platform it runs on, gathered in one record: XML
 // files, the main thread's call queue, the file system, the clock, the
 // application's folders, the display, the message box and file dialogs
-// of the user interface, and the user's custom paper sizes and registered
-// layout files.
+// of the user interface, the user's custom paper sizes and registered
+// layout files, and the renderers of the print bands.
 //
 // A program installs its set once at start-up, before it starts any other
 // thread (on Linux: qmk::platform::installLinuxPlatformServices). A test
@@ -27,6 +27,7 @@
 #include "qmk/common/IFileSystem.h"
 #include "qmk/common/IMainThread.h"
 #include "qmk/common/IMessageBox.h"
+#include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/IRegisteredLayoutFiles.h"
 #include "qmk/common/IXmlFileService.h"
 
@@ -45,6 +46,9 @@ struct PlatformServices {
     std::shared_ptr<IFileDialog> fileDialog;
     std::shared_ptr<ICustomPaperFile> customPaperFile;
     std::shared_ptr<IRegisteredLayoutFiles> registeredLayoutFiles;
+    // The renderers of the print bands; the Qt layer installs them
+    // (qmk::platform::QtPrintRenderFactory::install).
+    std::shared_ptr<IPrintRenderFactory> printRenders;
 };
 
 // Replaces the whole set; a service left null is missing.

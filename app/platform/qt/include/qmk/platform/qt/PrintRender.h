@@ -5,6 +5,7 @@
 // own, antialiasing off, so nothing one call sets reaches the next.
 #pragma once
 
+#include "qmk/common/IPrintRender.h"
 #include "qmk/common/PointValue.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/common/RgbaColorValue.h"
@@ -20,7 +21,7 @@ class Context;
 
 namespace qmk::model {
 
-class PrintRender {
+class PrintRender : public common::IPrintRender {
 public:
     explicit PrintRender(dp::print::Context& context)
         : context_(context) {}
@@ -32,12 +33,12 @@ public:
     // draws nothing.
     void drawImage(const common::RectValue<double>& destination,
                    const common::RectValue<int32_t>& source, double rotation,
-                   const IImageData& image);
+                   const IImageData& image) override;
     // Outlines the rectangle (thickness 0: the thinnest line), then fills it.
     void drawRect(const common::RectValue<double>& rect, common::RgbaColorValue stroke,
-                  uint32_t thickness, common::RgbaColorValue fill);
+                  uint32_t thickness, common::RgbaColorValue fill) override;
     void drawLine(const common::PointValue<double>& from, const common::PointValue<double>& to,
-                  common::RgbaColorValue color, double width);
+                  common::RgbaColorValue color, double width) override;
     // The text wrapped at characters inside the rectangle, its last visible
     // line truncated. A family (with bold and italic) that is not installed
     // gives the system font; an exact face name (PostScript or full name)
@@ -47,7 +48,7 @@ public:
     void drawText(const common::RectValue<double>& rect, const std::string& text,
                   uint32_t maxLineCount, const std::string& fontName, double fontSize,
                   bool isFontFamily, bool isBold, bool isItalic, TextAlignment alignment,
-                  common::RgbaColorValue color, double rotation);
+                  common::RgbaColorValue color, double rotation) override;
 
 private:
     dp::print::Context& context_;

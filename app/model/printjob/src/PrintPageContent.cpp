@@ -1,0 +1,165 @@
+// PrintPageContent: the page's renders in z-order, replayed per band.
+#include "qmk/printjob/PrintPageContent.h"
+
+#include "qmk/common/PlatformServices.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/printjob/PrintImageRender.h"
+#include "qmk/printjob/PrintLineRender.h"
+#include "qmk/printjob/PrintRectRender.h"
+#include "qmk/printjob/PrintTextRender.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qmk::model {
+
+namespace {
+
+constexpr int32_t kPageBandFailed = 100005;
+
+// Thousandths of a dot per inch to dots per inch, to the nearest.
+uint32_t dotsPerInch(uint32_t thousandths) {
+    return (thousandths + 500u) / 1000u;
+}
+
+} // namespace
+
+PrintPageContent::PrintPageContent(
+    unsigned long pageNumber, IDrawContentsCreator* creator,
+    std::shared_ptr<common::AffineTransform> transform, BitDepth bitDepth,
+    std::shared_ptr<ImageDataCreator> imageDataCreator, ImageCacheSystemID cacheSystem,
+    std::shared_ptr<Resolution> outputResolution, TypeID layoutCategory,
+    const IImageRootAccessor& imageRoot, const IGWImageRootAccessor& gwImageRoot,
+    const std::shared_ptr<PrintPreProcessedImagesList>* preProcessedImages, bool drpAvailable)
+    : creator_(creator)
+    , transform_(std::move(transform))
+    , bitDepth_(bitDepth)
+    , imageDataCreator_(std::move(imageDataCreator))
+    , cacheSystem_(cacheSystem)
+    , resolution_(std::make_shared<Resolution>())
+    , layoutCategory_(layoutCategory)
+    , imageRoot_(imageRoot)
+    , gwImageRoot_(gwImageRoot)
+    , preProcessedImages_(preProcessedImages ? *preProcessedImages : nullptr)
+    , drpAvailable_(drpAvailable) {
+    if (outputResolution) {
+        resolution_->horizontal = dotsPerInch(outputResolution->horizontal);
+        resolution_->vertical = dotsPerInch(outputResolution->vertical);
+    }
+    if (!transform_) {
+        transform_ = std::make_shared<common::AffineTransform>(
+            1.0, 0.0, 0.0, 1.0, 0.0, 0.0, common::AffineTransformRotateType::Rotate0);
+    }
+    if (creator_ != nullptr && pageNumber > 0) {
+        creator_->setCurrentPage(pageNumber - 1);
+    }
+}
+
+void PrintPageContent::updateContentRenders() {
+    RenderList images = createImageRenders();
+    RenderList rects = createRectRenders();
+    RenderList lines = createLineRenders();
+    RenderList texts = createTextRenders();
+    renders_.clear();
+    renders_.reserve(images.size() + rects.size() + lines.size() + texts.size());
+    for (RenderList* part : {&images, &rects, &lines, &texts}) {
+        renders_.insert(renders_.end(), part->begin(), part->end());
+    }
+    std::sort(
+        renders_.begin(), renders_.end(),
+        [](const std::shared_ptr<IContentRender>& a, const std::shared_ptr<IContentRender>& b) {
+            return a->getZIndex() < b->getZIndex();
+        });
+}
+
+PrintPageContent::RenderList PrintPageContent::createImageRenders() {
+    RenderList result;
+    if (creator_ == nullptr) {
+        return result;
+    }
+    for (const auto& draw : creator_->createImageDrawContents({})) {
+        if (!draw) {
+            continue;
+        }
+        const auto id = draw->getImageID();
+        ImageSize size;
+        if (!id || !imageRoot_.imageSize(*id, &size)) {
+            continue;
+        }
+        const auto trim = draw->getOriginalSrcRect();
+        if (draw->getIsInscribed()) {
+            ++inscribedCount_;
+        } else {
+            ++circumscribedCount_;
+        }
+        imageHandles_.emplace_back(id, draw->getImageItemId());
+        const bool zoom = draw->checkZoomScale(RenderingMode::Print);
+        auto calc = ImageRequestCalc::create(draw, size, trim ? *trim : Rect(), transform_, zoom,
+                                             resolution_);
+        result.push_back(std::make_shared<PrintImageRender>(
+            draw, std::move(calc), imageDataCreator_, bitDepth_, cacheSystem_, resolution_,
+            layoutCategory_, gwImageRoot_, imageRoot_, drpAvailable_, preProcessedImages_));
+    }
+    return result;
+}
+
+PrintPageContent::RenderList PrintPageContent::createRectRenders() const {
+    RenderList result;
+    if (creator_ != nullptr) {
+        for (const auto& draw : creator_->createRectDrawContents()) {
+            result.push_back(std::make_shared<PrintRectRender>(draw, transform_));
+        }
+    }
+    return result;
+}
+
+PrintPageContent::RenderList PrintPageContent::createLineRenders() const {
+    RenderList result;
+    if (creator_ != nullptr) {
+        for (const auto& draw : creator_->createLineDrawContents()) {
+            result.push_back(std::make_shared<PrintLineRender>(draw, transform_));
+        }
+    }
+    return result;
+}
+
+PrintPageContent::RenderList PrintPageContent::createTextRenders() const {
+    RenderList result;
+    if (creator_ != nullptr) {
+        for (const auto& draw : creator_->createTextDrawContents()) {
+            result.push_back(std::make_shared<PrintTextRender>(draw, transform_));
+        }
+    }
+    return result;
+}
+
+int32_t PrintPageContent::render(dp::print::Context& context, const RectDouble& band) const {
+    if (renders_.empty()) {
+        return 0;
+    }
+    const auto factory = common::platformServices().printRenders;
+    if (!factory) {
+        throw std::logic_error("platform service missing: printRenders");
+    }
+    const auto renderer = factory->create(context);
+    for (const auto& render : renders_) {
+        if (render->renderIfNeeded(*renderer, band) != 0) {
+            return kPageBandFailed;
+        }
+    }
+    return 0;
+}
+
+void PrintPageContent::clearImageHandle(ImageProcessingType type) const {
+    if (!imageDataCreator_) {
+        return;
+    }
+    for (const auto& [id, item] : imageHandles_) {
+        if (id) {
+            imageDataCreator_->releaseHandle(*id, item, type);
+        }
+    }
+}
+
+} // namespace qmk::model
