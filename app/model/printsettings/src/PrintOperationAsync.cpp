@@ -17,8 +17,8 @@ PrintOperationAsync::PrintOperationAsync(dp::print::PrinterManager& printers)
     : PrintOperationAsync(PrintOperationTask::libraryRunner(printers)) {}
 
 PrintOperationAsync::PrintOperationAsync(PrintJobRunner runner)
-    : runner_(std::move(runner)),
-      controller_(std::make_shared<common::QueuingTaskController>()) {}
+    : runner_(std::move(runner))
+    , controller_(std::make_shared<common::QueuingTaskController>()) {}
 
 PrintOperationAsync::~PrintOperationAsync() {
     if (controller_) {
@@ -42,9 +42,13 @@ void PrintOperationAsync::startPrintAsync(const dp::print::PrintOperationParams&
     controller_->runAsync(this, task_.get());
 }
 
-void PrintOperationAsync::cancel() { controller_->cancelAll(); }
+void PrintOperationAsync::cancel() {
+    controller_->cancelAll();
+}
 
-bool PrintOperationAsync::isCanceling() const { return controller_->isCancelingExecutingTask(); }
+bool PrintOperationAsync::isCanceling() const {
+    return controller_->isCancelingExecutingTask();
+}
 
 void PrintOperationAsync::onTaskProgress(common::ITask* task) {
     auto* print = dynamic_cast<PrintOperationTask*>(task);

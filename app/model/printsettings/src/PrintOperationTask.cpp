@@ -13,7 +13,8 @@ constexpr dp::Result kPrintTaskLibraryCancel = 100006;
 constexpr dp::Result kPrintTaskLibraryDiskFull = 35;
 } // namespace
 
-PrintOperationTask::PrintOperationTask(PrintJobRunner runner) : runner_(std::move(runner)) {}
+PrintOperationTask::PrintOperationTask(PrintJobRunner runner)
+    : runner_(std::move(runner)) {}
 
 PrintJobRunner PrintOperationTask::libraryRunner(dp::print::PrinterManager& printers) {
     return [&printers](const dp::print::PrintOperationParams& params) -> dp::Result {

@@ -1,10 +1,10 @@
 // One print on its worker thread with a stand-in for the library's job: the
 // result mapping, the page and progress reports on the main thread, and
 // cancellation before, during and after the job, also by destroying it.
+#include "qmk/printsettings/PrintOperationAsync.h"
 #include "qmk/common/TaskController.h"
 #include "qmk/common/ThreadUtil.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/printsettings/PrintOperationAsync.h"
 
 #include <gtest/gtest.h>
 
@@ -195,8 +195,8 @@ TEST(PrintOperationAsync, ReportsThePageStartedLastWithEveryProgressFromZero) {
         ASSERT_TRUE(reports.waitForFinish());
         EXPECT_EQ(*reports.finished, MQTResultSuccess);
         EXPECT_EQ(reports.progress, (std::vector<unsigned char>{5, 40, 80, 100}));
-        EXPECT_EQ(reports.pages, withPageCallback ? (std::vector<int>{0, 1, 2, 2})
-                                                  : std::vector<int>{});
+        EXPECT_EQ(reports.pages,
+                  withPageCallback ? (std::vector<int>{0, 1, 2, 2}) : std::vector<int>{});
         EXPECT_EQ(startedPages, (std::vector<int>{1, 2}));
         EXPECT_TRUE(startsOnWorker);
         EXPECT_TRUE(reports.onMainThread);
@@ -231,8 +231,8 @@ TEST(PrintOperationAsync, DestroyingItMidJobCancelsAndReturnsAfterTheFinishWasHa
         return dp::Result{0};
     };
     print->startPrintAsync(params, reports.pageCallback(), reports.finishedCallback());
-    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-        [&] { return reports.progress.size() >= 3; }, 30s));
+    ASSERT_TRUE(
+        platform::MainLoop::instance().runUntil([&] { return reports.progress.size() >= 3; }, 30s));
     print.reset();
     ASSERT_TRUE(reports.finished.has_value());
     EXPECT_EQ(*reports.finished, MQTResultCancel);

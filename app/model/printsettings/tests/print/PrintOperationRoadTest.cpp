@@ -34,8 +34,8 @@ TEST_F(PrintOperationRoad, ABlankPageReachesThePrinterAsOneJob) {
     print.startPrintAsync(
         params, [&](int page) { pages.push_back(page); },
         [&](qmk::MQTResult result) { finished = result; });
-    ASSERT_TRUE(qmk::platform::MainLoop::instance().runUntil(
-        [&] { return finished.has_value(); }, 120s));
+    ASSERT_TRUE(
+        qmk::platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s));
     EXPECT_EQ(*finished, qmk::MQTResultSuccess);
     EXPECT_GE(bands, 1);
     ASSERT_FALSE(progress.empty());
