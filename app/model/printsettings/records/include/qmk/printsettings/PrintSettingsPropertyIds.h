@@ -110,6 +110,17 @@
     X(RollPaperOption_DefaultAutoCuttingIndex, 14099)                                              \
     X(RollPaperOption_DefaultPaperSave, 14100)                                                     \
     X(RollPaperOption_DefaultRollPaperIndex, 14101)                                                \
-    X(RollPaperOption_RollPaperOptions, 14102)
+    X(RollPaperOption_RollPaperOptions, 14102)                                                     \
+    /* The printer search's settings and types, from 14400. */                                     \
+    X(SearchSetting_IpAddressType, 14400)                                                          \
+    X(SearchSetting_IpV4AddressFirst, 14401)                                                       \
+    X(SearchSetting_IpV4AddressFourth, 14402)                                                      \
+    X(SearchSetting_IpV4AddressSecond, 14403)                                                      \
+    X(SearchSetting_IpV4AddressThird, 14404)                                                       \
+    X(SearchSetting_IpV6Address, 14405)                                                            \
+    X(SearchSetting_IsSuitableIP, 14406)                                                           \
+    X(SearchSetting_SearchType, 14407)                                                             \
+    X(SearchTypeInfo_Name, 14408)                                                                  \
+    X(SearchTypeInfo_TypeID, 14409)
 
 QMK_PROPERTY_ID_AREA(printsettings, 14000, 14499, QMK_PRINTSETTINGS_PROPERTY_IDS)
