@@ -6,7 +6,8 @@
 
 namespace qmk::model {
 
-SearchSetting::SearchSetting(const SearchSetting& other) : SearchSettingBase() {
+SearchSetting::SearchSetting(const SearchSetting& other)
+    : SearchSettingBase() {
     setForSelfSearchType(other.getSearchType());
     setForSelfIpAddressType(other.getIpAddressType());
     setForSelfIpV4AddressFirst(other.getIpV4AddressFirst());
