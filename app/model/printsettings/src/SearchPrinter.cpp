@@ -17,11 +17,12 @@ SearchPrinter::SearchPrinter()
     : SearchPrinter([](const dp::discovery::SearchPrinterInfo& info,
                        dp::discovery::SearchNotifyFunction notify,
                        dp::discovery::SearchCancelFunction cancel) {
-          return dp::discovery::SearchPrinterManager::instance().searchPrinter(
-              info, std::move(notify), std::move(cancel));
-      }) {}
+        return dp::discovery::SearchPrinterManager::instance().searchPrinter(
+            info, std::move(notify), std::move(cancel));
+    }) {}
 
-SearchPrinter::SearchPrinter(LibrarySearch search) : search_(std::move(search)) {}
+SearchPrinter::SearchPrinter(LibrarySearch search)
+    : search_(std::move(search)) {}
 
 uint32_t SearchPrinter::searchPrinter(const SearchSetting& setting, NotifyFunction notify,
                                       CancelFunction cancel) {

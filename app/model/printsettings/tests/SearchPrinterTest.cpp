@@ -16,8 +16,8 @@ namespace {
 using dp::discovery::SearchType;
 
 dp::discovery::PrinterInfo foundPrinter(const std::string& serial) {
-    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, "127.0.0.1", "", 0,
-                                      0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, "127.0.0.1", "", 0, 0,
+                                      1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
 }
 
 // Answers each search type with its scripted result, reporting one printer
@@ -172,6 +172,15 @@ TEST(SearchPrinter, MapsTheLibraryResultsOntoTheFourCodes) {
 // Records the refreshes it was asked for and the cancel answer it saw.
 class RecordingRegistry : public IAddPrinter {
 public:
+    std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>
+    createAdditionalPrinterInfo(const dp::discovery::PrinterInfo&, CancelQuery,
+                                ProgressReport) override {
+        return nullptr;
+    }
+    dp::Result
+    addPrinter(const std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>&) override {
+        return 0;
+    }
     dp::Result updatePrinter(uint32_t index, CancelQuery cancel) override {
         indexes.push_back(index);
         bool stop = true;
