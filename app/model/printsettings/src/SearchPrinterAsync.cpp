@@ -7,11 +7,12 @@
 
 namespace qmk::model {
 
-SearchPrinterAsync::SearchPrinterAsync() : SearchPrinterAsync(SearchPrinter::LibrarySearch{}) {}
+SearchPrinterAsync::SearchPrinterAsync()
+    : SearchPrinterAsync(SearchPrinter::LibrarySearch{}) {}
 
 SearchPrinterAsync::SearchPrinterAsync(SearchPrinter::LibrarySearch search)
-    : librarySearch_(std::move(search)),
-      controller_(std::make_shared<common::QueuingTaskController>()) {}
+    : librarySearch_(std::move(search))
+    , controller_(std::make_shared<common::QueuingTaskController>()) {}
 
 SearchPrinterAsync::~SearchPrinterAsync() {
     if (controller_) {

@@ -2,10 +2,10 @@
 // a registry and a library search that the tests script: the order of the
 // registrations and their reports, the printers added at the end, cancel and
 // destruction during a registration, the refresh, and the search's reports.
+#include "qmk/printsettings/RegisterPrinterAsync.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/ThreadUtil.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/printsettings/RegisterPrinterAsync.h"
 #include "qmk/printsettings/SearchPrinterAsync.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 
@@ -56,7 +56,8 @@ public:
         if (failing.count(printer.serialNo()) != 0) {
             return nullptr;
         }
-        return std::make_shared<const AdditionalPrinterInfo>("", printer, "", std::vector<std::string>{}, "", "", "");
+        return std::make_shared<const AdditionalPrinterInfo>(
+            "", printer, "", std::vector<std::string>{}, "", "", "");
     }
     dp::Result addPrinter(const std::shared_ptr<const AdditionalPrinterInfo>& info) override {
         added.push_back(info->getPrinterInfo()->serialNo());
@@ -273,8 +274,8 @@ TEST(SearchPrinterAsync, HandsEveryBatchToTheMainThreadAndRecordsTheSearchTime) 
     common::GAManager::setInstance(nullptr);
     // The network part and the USB part each reported two batches.
     EXPECT_EQ(library.searches.load(), 2);
-    EXPECT_EQ(batches, (std::vector<std::vector<std::string>>{
-                           {"A"}, {"B", "C"}, {"A"}, {"B", "C"}}));
+    EXPECT_EQ(batches,
+              (std::vector<std::vector<std::string>>{{"A"}, {"B", "C"}, {"A"}, {"B", "C"}}));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(timings.timings,
               (std::vector<std::pair<std::string, std::string>>{{"DPL", "FindPrinter"}}));
