@@ -118,8 +118,8 @@ TEST(SearchPrinterWindowManager, ACancelledSearchStopsSearchingWithoutCallingThe
     ASSERT_TRUE(platform::MainLoop::instance().runUntil(
         [&] { return manager->getSearchedPrinters().size() == 1; }, 30s));
     manager->cancel();
-    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-        [&] { return !manager->getIsSearching(); }, 30s));
+    ASSERT_TRUE(
+        platform::MainLoop::instance().runUntil([&] { return !manager->getIsSearching(); }, 30s));
     platform::MainLoop::instance().runFor(20ms);
     EXPECT_EQ(ended, 0);
 }
@@ -134,8 +134,8 @@ public:
         return std::make_shared<const dp::printer_entry::AdditionalPrinterInfo>(
             "", printer, "", std::vector<std::string>{}, "", "", "");
     }
-    dp::Result
-    addPrinter(const std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>& info) override {
+    dp::Result addPrinter(
+        const std::shared_ptr<const dp::printer_entry::AdditionalPrinterInfo>& info) override {
         added.push_back(info->getPrinterInfo()->serialNo());
         return 0;
     }
@@ -146,7 +146,8 @@ public:
 // Notes the status window's view at each announcement.
 class StatusWindowView : public Observer {
 public:
-    explicit StatusWindowView(RegisterPrinterWindowManager& manager) : manager_(manager) {}
+    explicit StatusWindowView(RegisterPrinterWindowManager& manager)
+        : manager_(manager) {}
     void recievePropertyChanged(PropertyId id, Observable*, Observer*) override {
         if (id == pid::RegisterPrinterWindowManager_TargetPrinterInfo) {
             seen.push_back(manager_.getTargetPrinterInfo()->serialNo());
