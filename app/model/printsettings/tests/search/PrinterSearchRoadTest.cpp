@@ -78,7 +78,8 @@ using dp::printer_entry::AdditionalPrinterInfo;
 // registry will.
 class LibraryStoreRegistry : public qmk::model::IAddPrinter {
 public:
-    explicit LibraryStoreRegistry(dp::printer_entry::EntryPrinterManager& store) : store_(store) {}
+    explicit LibraryStoreRegistry(dp::printer_entry::EntryPrinterManager& store)
+        : store_(store) {}
     std::shared_ptr<const AdditionalPrinterInfo>
     createAdditionalPrinterInfo(const dp::discovery::PrinterInfo& printer, CancelQuery,
                                 ProgressReport progress) override {
@@ -104,8 +105,8 @@ protected:
         TestFolder::SetUp();
         for (const char* name : {"XDG_DATA_HOME", "MQT_RESOURCE_DIR"}) {
             const char* old = std::getenv(name);
-            saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old)
-                                                     : std::nullopt);
+            saved_.emplace_back(name,
+                                old != nullptr ? std::optional<std::string>(old) : std::nullopt);
         }
         ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
         ::setenv("MQT_RESOURCE_DIR", MQT_BUILD_RESOURCES, 1);
@@ -150,8 +151,8 @@ TEST_F(PrinterRegistrationRoad, TheStatusWindowsModelRegistersTheEmulatorsRollPr
     std::vector<std::string> left;
     if (std::filesystem::exists(path("cache"))) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path("cache"))) {
-            if (!entry.is_directory() || entry.path().parent_path().filename() ==
-                                             "EntryPrinterManager") {
+            if (!entry.is_directory() ||
+                entry.path().parent_path().filename() == "EntryPrinterManager") {
                 left.push_back(entry.path().string());
             }
         }
@@ -159,6 +160,48 @@ TEST_F(PrinterRegistrationRoad, TheStatusWindowsModelRegistersTheEmulatorsRollPr
     for (const auto& item : left) {
         ADD_FAILURE() << item;
     }
+}
+
+TEST_F(PrinterRegistrationRoad, APrinterThatStopsAnsweringFailsItsRegistrationAlone) {
+    std::string error;
+    auto profile = printeremu::Profile::load("lx-q4", &error);
+    ASSERT_TRUE(profile) << error;
+    printeremu::PrinterEmulator printer(std::move(*profile), "127.0.0.1");
+    ASSERT_TRUE(printer.start(&error)) << error;
+    ::setenv("MQT_PRINTER_PORT", std::to_string(printer.port()).c_str(), 1);
+
+    dp::printer_entry::EntryPrinterManager store;
+    const auto manager = qmk::model::RegisterPrinterWindowManager::create();
+    ASSERT_TRUE(manager->initialize(std::make_shared<LibraryStoreRegistry>(store)));
+    const dp::discovery::PrinterInfo first = emulatortest::emulatorRollPrinter();
+    const dp::discovery::PrinterInfo second("LX-Q4 series", "LX-Q4 series", "TZQ4000002",
+                                            "127.0.0.1", "", 0, 0, 1,
+                                            dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    // The printer stops answering as the second registration starts.
+    int ended = 0;
+    class StopAtSecond : public qmk::model::Observer {
+    public:
+        explicit StopAtSecond(printeremu::PrinterEmulator& printer)
+            : printer_(printer) {}
+        void recievePropertyChanged(qmk::model::PropertyId id, qmk::model::Observable*,
+                                    qmk::model::Observer*) override {
+            if (id == qmk::model::pid::RegisterPrinterWindowManager_TargetPrinterInfo &&
+                ++starts == 2) {
+                printer_.setSilent(true);
+            }
+        }
+        int starts = 0;
+
+    private:
+        printeremu::PrinterEmulator& printer_;
+    } stopper(printer);
+    manager->addObserver(&stopper);
+    manager->registerPrintersAsync({first, second}, [&] { ++ended; });
+    ASSERT_TRUE(qmk::platform::MainLoop::instance().runUntil([&] { return ended > 0; }, 120s));
+    manager->removeObserver(&stopper);
+    EXPECT_EQ(stopper.starts, 2);
+    ASSERT_EQ(store.numOfPrinters(), 1u);
+    EXPECT_EQ(store.printerInfos()[0].serialNo(), first.serialNo());
 }
 
 } // namespace
