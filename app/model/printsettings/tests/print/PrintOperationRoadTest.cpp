@@ -53,4 +53,27 @@ TEST_F(PrintOperationRoad, ABlankPageReachesThePrinterAsOneJob) {
     EXPECT_EQ(record.jobs.front().stream.pages.size(), 1u);
 }
 
+TEST_F(PrintOperationRoad, ACancelFromTheMainThreadIsAnsweredAtTheNextBand) {
+    dp::print::PrintOperationParams params;
+    params.totalPageCount = 2;
+    qmk::model::PrintOperationAsync print(*printers);
+    int bands = 0;
+    params.requestCanvasRenderingCallback = [&](unsigned int, dp::print::Context&,
+                                                const dp::geometry::Rect<double>&) {
+        if (print.isCanceling()) {
+            return dp::Result{100006};
+        }
+        ++bands;
+        return dp::Result{0};
+    };
+    // The first report after a band cancels.
+    params.progressCallback = [&](unsigned char) { print.cancel(); };
+    std::optional<qmk::MQTResult> finished;
+    print.startPrintAsync(params, nullptr, [&](qmk::MQTResult result) { finished = result; });
+    ASSERT_TRUE(
+        qmk::platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s));
+    EXPECT_EQ(*finished, qmk::MQTResultCancel);
+    EXPECT_EQ(bands, 1);
+}
+
 } // namespace
