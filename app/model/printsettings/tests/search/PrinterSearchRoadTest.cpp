@@ -4,6 +4,7 @@
 // with the printer library's store.
 #include "discovery/Identity.h"
 #include "discovery/SnmpAgent.h"
+#include "dp/Bundle.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/PrinterAddProgress.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
@@ -66,6 +67,35 @@ TEST(PrinterSearchRoad, AnAddressSearchListsTheEmulatorsPrinter) {
     EXPECT_FALSE(manager->getIsSearching());
     ::unsetenv("MQT_PRINTER_PORT");
     ::unsetenv("MQT_SNMP_PORT");
+}
+
+class SearchWithoutPlugIns : public TestFolder {};
+
+TEST_F(SearchWithoutPlugIns, EverySearchWithoutTheSearchComponentsIsAnError) {
+    std::filesystem::create_directories(path("plugins"));
+    const char* old = std::getenv(dp::kPlugInDirVariable);
+    const std::optional<std::string> saved =
+        old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv(dp::kPlugInDirVariable, path("plugins").c_str(), 1);
+    qmk::model::SearchPrinter search;
+    for (const auto type :
+         {qmk::model::PrinterSearchType::Automatic, qmk::model::PrinterSearchType::IPAddress}) {
+        const auto setting = qmk::model::SearchSetting::create();
+        setting->setSearchType(qmk::model::SearchTypeInfoManager::getSearchTypeInfo(type));
+        setting->setIpV4AddressFirst(127);
+        setting->setIpV4AddressFourth(1);
+        int batches = 0;
+        EXPECT_EQ(search.searchPrinter(
+                      *setting, [&](const std::vector<dp::discovery::PrinterInfo>&) { ++batches; },
+                      nullptr),
+                  qmk::model::SearchPrinter::Failed);
+        EXPECT_EQ(batches, 0);
+    }
+    if (saved) {
+        ::setenv(dp::kPlugInDirVariable, saved->c_str(), 1);
+    } else {
+        ::unsetenv(dp::kPlugInDirVariable);
+    }
 }
 
 } // namespace
