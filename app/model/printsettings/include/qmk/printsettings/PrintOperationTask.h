@@ -1,0 +1,68 @@
+// One print job of the printer library as a queued task: on the controller's
+// worker it runs the job with a private copy of the caller's parameters in
+// which the start of each page and every progress report go through the
+// task first, so that the main thread can read the page and the progress at
+// each report.
+//
+// Results: 0 printed; 16 cancelled (the library's 100006); 7 too little disk
+// room for the spool data (35); 18 any other failure. A job whose
+// preparation fails ends with that failure mapped the same way, and the job
+// is then not started.
+#pragma once
+
+#include "qmk/common/TaskBase.h"
+#include "qmk/layout/MQTResult.h"
+
+#include "dp/Result.h"
+#include "dp/print/PrintOperationParams.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace dp::print {
+class PrinterManager;
+}
+
+namespace qmk::model {
+
+// Runs one whole job on the calling thread and answers the library's result.
+using PrintJobRunner = std::function<dp::Result(const dp::print::PrintOperationParams& params)>;
+
+class PrintOperationTask : public common::QueuingTaskBase {
+public:
+    static constexpr MQTResult kResultDiskFull = static_cast<MQTResult>(7);
+    static constexpr MQTResult kResultPrintFailed = static_cast<MQTResult>(18);
+
+    explicit PrintOperationTask(PrintJobRunner runner);
+
+    // The printer library's print operation on the given printers:
+    // initialize, then startPrint when that succeeded.
+    static PrintJobRunner libraryRunner(dp::print::PrinterManager& printers);
+    static MQTResult toTaskResult(dp::Result result);
+
+    // Takes a copy of the parameters and puts the two relays into it; the
+    // caller's start-page callback is kept by the task.
+    void setParam(const dp::print::PrintOperationParams& params);
+
+    // Worker thread, called by the library.
+    void startPagePrintCallbackRelay(int pageNumber);
+    void progressCallbackRelay(unsigned char value);
+
+    MQTResult result() const { return result_.load(); }
+    int currentPageNumber() const { return currentPage_.load(); }
+    unsigned char progressValue() const { return progress_.load(); }
+
+protected:
+    void onExecute() override;
+
+private:
+    PrintJobRunner runner_;
+    std::shared_ptr<dp::print::PrintOperationParams> params_;
+    std::atomic<MQTResult> result_{MQTResultSuccess};
+    std::function<void(int)> startPageCallback_;
+    std::atomic<int> currentPage_{0};
+    std::atomic<unsigned char> progress_{0};
+};
+
+} // namespace qmk::model

@@ -1,0 +1,42 @@
+// The status window's model: runs one registration or printer refresh at a
+// time through the registry (a new one ends the one before first), and shows
+// the printer being registered and its progress.
+#pragma once
+
+#include "qmk/printsettings/IAddPrinter.h"
+#include "qmk/printsettings/RegisterPrinterAsync.h"
+#include "qmk/printsettings/RegisterPrinterWindowManagerBase.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qmk::model {
+
+class RegisterPrinterWindowManager : public RegisterPrinterWindowManagerBase {
+public:
+    ~RegisterPrinterWindowManager() override;
+
+    static std::shared_ptr<RegisterPrinterWindowManager> create();
+
+    using RegisterPrinterWindowManagerBase::initialize;
+    // False, keeping the registry it had, for a null one.
+    bool initialize(std::shared_ptr<IAddPrinter> registry);
+    void setIAddPrinter(std::shared_ptr<IAddPrinter> registry);
+
+    void registerPrintersAsync(const std::vector<dp::discovery::PrinterInfo>& printers,
+                               std::function<void()> finished);
+    void updatePrinterAsync(int printerIndex, std::function<void()> finished);
+    // The registration adds nothing and the window is not called back.
+    void cancel();
+
+    // Main thread, from the running registration.
+    void notifyRegisterPrinterStarted(std::shared_ptr<dp::discovery::PrinterInfo> printer);
+    void progressCallbackFunc(unsigned char step, unsigned char steps);
+
+private:
+    std::unique_ptr<RegisterPrinterAsync> operation_;
+    std::shared_ptr<IAddPrinter> registry_;
+};
+
+} // namespace qmk::model
