@@ -8,8 +8,8 @@
 // thread only.
 #pragma once
 
+#include "qmk/analytics/IOperationHistoryEventRecorder.h"
 #include "qmk/layout/Memento.h"
-#include "qmk/userdata/IOperationHistoryEventRecorder.h"
 #include "qmk/userdata/OperationHistoryBase.h"
 
 #include <cstddef>
