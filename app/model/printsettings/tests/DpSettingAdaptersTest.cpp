@@ -1,0 +1,513 @@
+// The setting adapters between the printer library and the print settings
+// model: tables of library settings as the model reads them, and the roll
+// printer of the emulator, registered through the printer library, whose
+// settings the adapters read and change.
+#include "PrintSettingFixture.h"
+#include "qmk/common/Size.h"
+#include "qmk/printsettings/ClearCoatInfo.h"
+#include "qmk/printsettings/DpPrintSettingBitDepth.h"
+#include "qmk/printsettings/DpPrintSettingBorderless.h"
+#include "qmk/printsettings/DpPrintSettingClearCoat.h"
+#include "qmk/printsettings/DpPrintSettingConverter.h"
+#include "qmk/printsettings/DpPrintSettingFitRoll.h"
+#include "qmk/printsettings/DpPrintSettingGrayscaleThroughMode.h"
+#include "qmk/printsettings/DpPrintSettingIccProfile.h"
+#include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
+#include "qmk/printsettings/DpPrintSettingMediaType.h"
+#include "qmk/printsettings/DpPrintSettingPrintColorMode.h"
+#include "qmk/printsettings/DpPrintSettingPrintColorModeIntent.h"
+#include "qmk/printsettings/DpPrintSettingPrintHeadWay.h"
+#include "qmk/printsettings/DpPrintSettingPrintPurpose.h"
+#include "qmk/printsettings/DpPrintSettingPrintQuality.h"
+#include "qmk/printsettings/DpPrintSettingRotate90Angle.h"
+#include "qmk/printsettings/MarginBorderlessInfo.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PrintPurposeSetting.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
+
+#include "dp/LanguageSetting.h"
+#include "dp/print/PrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+#include "dp/testsupport/TestFolder.h"
+#include "printeremu/PrinterEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::model {
+namespace {
+
+using dp::PrintSettingStatus;
+using testing::PrintSettingFixture;
+
+// ---- the library's settings as the model reads them
+
+TEST(MarginLevelAdapter, TranslatesEveryLevelBothWaysAndOutOfRangeValuesToTheirDefaults) {
+    const std::vector<std::pair<MarginBorderlessLevel, dp::MarginBorderlessLevel>> table{
+        {MarginBorderlessLevel::Level0, dp::MarginBorderlessLevel::None},
+        {MarginBorderlessLevel::Level1, dp::MarginBorderlessLevel::Small},
+        {MarginBorderlessLevel::Level2, dp::MarginBorderlessLevel::Medium},
+        {MarginBorderlessLevel::Level3, dp::MarginBorderlessLevel::Large},
+        {MarginBorderlessLevel::Level4, dp::MarginBorderlessLevel::Standard},
+    };
+    for (const auto& [level, library] : table) {
+        EXPECT_EQ(DpPrintSettingMarginBorderlessLevel::toDpMarginBorderlessLevel(level), library);
+        EXPECT_EQ(DpPrintSettingMarginBorderlessLevel::toMarginBorderlessLevel(library), level);
+    }
+    for (const int outside : {5, -1}) {
+        EXPECT_EQ(static_cast<int>(DpPrintSettingMarginBorderlessLevel::toDpMarginBorderlessLevel(
+                      static_cast<MarginBorderlessLevel>(outside))),
+                  -1);
+        EXPECT_EQ(DpPrintSettingMarginBorderlessLevel::toMarginBorderlessLevel(
+                      static_cast<dp::MarginBorderlessLevel>(outside)),
+                  MarginBorderlessLevel::Level0);
+    }
+}
+
+TEST(MarginLevelAdapter, ReadsTheLibraryOrderAsTheListAndEmptiesItWhenTheSettingDoesNotApply) {
+    PrintSettingFixture fixture;
+    dp::print::MarginBorderlessLevelSettingData data;
+    auto names = data.names();
+    names.erase(dp::MarginBorderlessLevel::Standard);
+    data.updateValues(PrintSettingStatus::Available, dp::MarginBorderlessLevel::Large,
+                      data.values(), data.defaultValue(), names);
+    DpPrintSettingMarginBorderlessLevel::fetch(data, *fixture.model);
+    std::vector<MarginBorderlessLevel> read;
+    for (const auto& info : fixture.model->getMarginBorderlessLevels()) {
+        read.push_back(info->getId());
+        EXPECT_FALSE(info->getName().empty());
+    }
+    // The library's order is 3, 2, 1, 0, 4; the nameless standard level is left out.
+    EXPECT_EQ(read, (std::vector<MarginBorderlessLevel>{
+                        MarginBorderlessLevel::Level0, MarginBorderlessLevel::Level1,
+                        MarginBorderlessLevel::Level2, MarginBorderlessLevel::Level3}));
+    EXPECT_EQ(fixture.model->getMarginBorderlessLevel(), MarginBorderlessLevel::Level3);
+
+    data.setStatus(PrintSettingStatus::Unsupported);
+    DpPrintSettingMarginBorderlessLevel::fetch(data, *fixture.model);
+    EXPECT_TRUE(fixture.model->getMarginBorderlessLevels().empty());
+    EXPECT_EQ(fixture.model->getMarginBorderlessLevel(), MarginBorderlessLevel::Level0);
+}
+
+TEST(QualityAdapter, ListsAllFiveLevelsAndEnablesOnlyTheAllowedNamedOnes) {
+    PrintSettingFixture fixture;
+    dp::print::PrintQualitySettingData data(nullptr);
+    data.updateValues(PrintSettingStatus::Available, dp::PrintQuality::Level4,
+                      {dp::PrintQuality::Level2, dp::PrintQuality::Level4, dp::PrintQuality::Level5},
+                      dp::PrintQuality::Level2,
+                      {{dp::PrintQuality::Level2, "Fine"}, {dp::PrintQuality::Level4, ""}});
+    fixture.model->setUseCustomPrintQuality(true);
+    DpPrintSettingPrintQuality::fetch(data, *fixture.model, nullptr);
+
+    const auto qualities = fixture.model->getPrintQualities();
+    ASSERT_EQ(qualities.size(), 5u);
+    const std::vector<std::pair<bool, bool>> enabledExisting{
+        {false, false}, {true, true}, {false, false}, {true, false}, {false, false}};
+    for (size_t i = 0; i < qualities.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(qualities[i]->getId()), i + 1);
+        EXPECT_EQ(qualities[i]->getIsEnabled(), enabledExisting[i].first) << i;
+        EXPECT_EQ(qualities[i]->getIsExisting(), enabledExisting[i].second) << i;
+    }
+    EXPECT_EQ(fixture.model->getCurrentPrintQualityIndex(), 3);
+    EXPECT_TRUE(fixture.model->getIsSupportPrintQuality());
+    EXPECT_TRUE(fixture.model->getUseCustomPrintQuality()) << "no flag given leaves it";
+
+    const bool off = false;
+    DpPrintSettingPrintQuality::fetch(data, *fixture.model, &off);
+    EXPECT_FALSE(fixture.model->getUseCustomPrintQuality());
+
+    data.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingPrintQuality::fetch(data, *fixture.model, nullptr);
+    EXPECT_TRUE(fixture.model->getPrintQualities().empty());
+    EXPECT_EQ(fixture.model->getCurrentPrintQualityIndex(), -1);
+    EXPECT_FALSE(fixture.model->getIsSupportPrintQuality());
+}
+
+TEST(PurposeAdapter, ShowsThePurposeOnlyWithFluorescentInkAndBothPurposesAllowed) {
+    using P = dp::PrintPurpose;
+    struct Case {
+        bool fluorescence;
+        std::vector<P> allowed;
+        StateID state;
+    };
+    const std::vector<Case> cases{
+        {false, {P::Photo, P::Fluorescence}, StateID::Hidden},
+        {true, {P::Photo, P::Fluorescence}, StateID::Enabled},
+        {true, {P::Photo}, StateID::Disabled},
+        {true, {P::Fluorescence}, StateID::Disabled},
+        {true, {}, StateID::Hidden},
+    };
+    for (const auto& c : cases) {
+        PrintSettingFixture fixture;
+        dp::print::PrintPurposeSettingData data(nullptr);
+        data.updateValues(PrintSettingStatus::Available, P::Cad, c.allowed, P::Photo,
+                          {{P::Photo, "Poster photo"}});
+        DpPrintSettingPrintPurpose::fetch(data, c.fluorescence, *fixture.model);
+        EXPECT_EQ(fixture.model->getPrintPurposeStatus(), c.state) << c.allowed.size();
+        EXPECT_EQ(fixture.model->getPrintPurposes().size(), c.allowed.size());
+        EXPECT_EQ(fixture.model->getCurrentPrintPurposeIndex(), 0) << "a current value not listed";
+    }
+
+    PrintSettingFixture fixture;
+    dp::print::PrintPurposeSettingData data(nullptr);
+    data.updateValues(PrintSettingStatus::Available, P::Fluorescence,
+                      {P::Photo, P::Fluorescence}, P::Photo, {{P::Photo, "Poster photo"}});
+    DpPrintSettingPrintPurpose::fetch(data, true, *fixture.model);
+    ASSERT_EQ(fixture.model->getPrintPurposes().size(), 2u);
+    EXPECT_EQ(fixture.model->getPrintPurposes()[0]->getName(), "Poster photo");
+    EXPECT_TRUE(fixture.model->getPrintPurposes()[1]->getName().empty());
+    EXPECT_EQ(fixture.model->getCurrentPrintPurposeIndex(), 1);
+
+    data.setStatus(PrintSettingStatus::Unsupported);
+    DpPrintSettingPrintPurpose::fetch(data, true, *fixture.model);
+    EXPECT_EQ(fixture.model->getPrintPurposeStatus(), StateID::Hidden);
+    EXPECT_TRUE(fixture.model->getPrintPurposes().empty());
+    EXPECT_EQ(fixture.model->getCurrentPrintPurposeIndex(), -1);
+}
+
+TEST(ClearCoatAdapter, EnablesTheListOnlyWhenCoatingEverythingIsOffered) {
+    using C = dp::ClearCoat;
+    PrintSettingFixture fixture;
+    dp::print::ClearCoatSettingData data(nullptr);
+    data.updateValues(PrintSettingStatus::Available, C::Off, {C::Auto, C::Off}, C::Auto,
+                      {{C::Auto, "Auto"}, {C::Off, "Off"}});
+    DpPrintSettingClearCoat::fetch(data, *fixture.model);
+    EXPECT_EQ(fixture.model->getClearCoatStatus(), StateID::Disabled);
+    ASSERT_EQ(fixture.model->getClearCoats().size(), 2u);
+    EXPECT_EQ(fixture.model->getClearCoats()[1]->getName(), "Off");
+    EXPECT_EQ(fixture.model->getCurrentClearCoatIndex(), 1);
+
+    data.updateValues(PrintSettingStatus::Available, C::ExceptionWhite, {C::Auto, C::All}, C::Auto,
+                      {});
+    DpPrintSettingClearCoat::fetch(data, *fixture.model);
+    EXPECT_EQ(fixture.model->getClearCoatStatus(), StateID::Enabled);
+    EXPECT_EQ(fixture.model->getCurrentClearCoatIndex(), -1);
+
+    for (const auto& [status, state] :
+         std::vector<std::pair<PrintSettingStatus, StateID>>{
+             {PrintSettingStatus::Unavailable, StateID::Disabled},
+             {PrintSettingStatus::Unsupported, StateID::Hidden}}) {
+        data.setStatus(status);
+        DpPrintSettingClearCoat::fetch(data, *fixture.model);
+        EXPECT_EQ(fixture.model->getClearCoatStatus(), state);
+        EXPECT_TRUE(fixture.model->getClearCoats().empty());
+        EXPECT_EQ(fixture.model->getCurrentClearCoatIndex(), -1);
+    }
+}
+
+TEST(SmallSettingAdapters, AFitToRollOrTurnWithOneAllowedValueIsShownButNotChangeable) {
+    PrintSettingFixture fixture;
+    dp::print::FitRollSettingData fit(nullptr);
+    fit.updateValues(PrintSettingStatus::Available, true, std::deque<bool>{true});
+    DpPrintSettingFitRoll::fetch(fit, dp::FitRollMode::ByAspectRatio, *fixture.model);
+    EXPECT_EQ(fixture.model->getFitRollStatus(), StateID::Disabled);
+    EXPECT_TRUE(fixture.model->getIsFitRoll());
+    EXPECT_TRUE(fixture.model->getIsAspectRatioFitRollMode());
+
+    fit.updateValues(PrintSettingStatus::Available, false, std::deque<bool>{false, true});
+    DpPrintSettingFitRoll::fetch(fit, dp::FitRollMode::ByPaper, *fixture.model);
+    EXPECT_EQ(fixture.model->getFitRollStatus(), StateID::Enabled);
+    EXPECT_FALSE(fixture.model->getIsFitRoll());
+    EXPECT_FALSE(fixture.model->getIsAspectRatioFitRollMode());
+
+    fit.updateValues(PrintSettingStatus::Unsupported, true, std::deque<bool>{false, true});
+    DpPrintSettingFitRoll::fetch(fit, dp::FitRollMode::ByAspectRatio, *fixture.model);
+    EXPECT_EQ(fixture.model->getFitRollStatus(), StateID::Hidden);
+    EXPECT_FALSE(fixture.model->getIsFitRoll());
+    EXPECT_FALSE(fixture.model->getIsAspectRatioFitRollMode());
+
+    // The turn is on in the library, but a turn that is shown disabled cannot be kept.
+    dp::print::Rotate90AngleSettingData turn(nullptr);
+    turn.updateValues(PrintSettingStatus::Available, true, std::deque<bool>{true});
+    EXPECT_FALSE(DpPrintSettingRotate90Angle::fetch(turn, *fixture.model));
+    EXPECT_EQ(fixture.model->getRotate90AngleStatus(), StateID::Disabled);
+    EXPECT_TRUE(fixture.model->getIsRotate90Angle());
+    EXPECT_FALSE(fixture.model->getCanRotate90Angle());
+
+    turn.updateValues(PrintSettingStatus::Unavailable, true, std::deque<bool>{false, true});
+    EXPECT_TRUE(DpPrintSettingRotate90Angle::fetch(turn, *fixture.model));
+    EXPECT_EQ(fixture.model->getRotate90AngleStatus(), StateID::Disabled);
+    EXPECT_FALSE(fixture.model->getIsRotate90Angle());
+}
+
+TEST(SmallSettingAdapters, OneWayBorderlessAndBitDepthFollowTheirSettingsStatus) {
+    PrintSettingFixture fixture;
+    dp::print::PrintHeadWaySettingData way(nullptr);
+    way.updateValues(PrintSettingStatus::Available, dp::PrintHeadWay::OneWay,
+                     {dp::PrintHeadWay::Auto, dp::PrintHeadWay::OneWay}, dp::PrintHeadWay::Auto,
+                     {});
+    DpPrintSettingPrintHeadWay::fetch(way, *fixture.model);
+    EXPECT_TRUE(fixture.model->getCanPrintOneWay());
+    EXPECT_TRUE(fixture.model->getIsPrintOneWay());
+    way.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingPrintHeadWay::fetch(way, *fixture.model);
+    EXPECT_FALSE(fixture.model->getCanPrintOneWay());
+    EXPECT_FALSE(fixture.model->getIsPrintOneWay());
+
+    dp::print::BorderlessPrintSettingData borderless(nullptr);
+    borderless.updateValues(PrintSettingStatus::Available, dp::BorderlessPrint::Off,
+                            {dp::BorderlessPrint::Off, dp::BorderlessPrint::On},
+                            dp::BorderlessPrint::Off);
+    DpPrintSettingBorderless::fetch(borderless, *fixture.model);
+    EXPECT_TRUE(fixture.model->getCanBorderlessPrint());
+    EXPECT_FALSE(fixture.model->getIsBorderlessPrint());
+    borderless.updateValues(PrintSettingStatus::Unsupported, dp::BorderlessPrint::On,
+                            {dp::BorderlessPrint::On}, dp::BorderlessPrint::Off);
+    DpPrintSettingBorderless::fetch(borderless, *fixture.model);
+    EXPECT_FALSE(fixture.model->getCanBorderlessPrint());
+    EXPECT_FALSE(fixture.model->getIsBorderlessPrint());
+
+    EXPECT_EQ(DpPrintSettingBitDepth::convertDPValueToSettingValue(dp::BitDepthPrinting::Bit16),
+              BitDepth::Bits16);
+    EXPECT_EQ(DpPrintSettingBitDepth::convertDPValueToSettingValue(dp::BitDepthPrinting::Bit8),
+              BitDepth::Bits8);
+    EXPECT_EQ(DpPrintSettingBitDepth::convertDPValueToSettingValue(
+                  static_cast<dp::BitDepthPrinting>(2)),
+              BitDepth::None);
+    dp::print::PrintSettingBitDepthSettingData depth(nullptr);
+    depth.updateValues(PrintSettingStatus::Available, dp::BitDepthPrinting::Bit8);
+    DpPrintSettingBitDepth::fetch(depth, *fixture.model);
+    EXPECT_EQ(fixture.model->getPrintSettingBitDepth(), BitDepth::Bits8);
+    depth.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingBitDepth::fetch(depth, *fixture.model);
+    EXPECT_EQ(fixture.model->getPrintSettingBitDepth(), BitDepth::None);
+}
+
+TEST(SmallSettingAdapters, TheColourModeIntentFollowsTheColourModeAndTheMatchingMethod) {
+    using I = dp::PrintColorModeIntent;
+    struct Case {
+        ColorModeID mode;
+        RenderingIntent intent;
+        bool commonProfile;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {ColorModeID::ICCProfile, RenderingIntent::Perceptual, true, static_cast<int>(I::Pro)},
+        {ColorModeID::ICCProfile, RenderingIntent::Saturation, false, static_cast<int>(I::None)},
+        {ColorModeID::DriverMatching, RenderingIntent::Saturation, false,
+         static_cast<int>(I::Poster)},
+        {ColorModeID::DriverMatching, RenderingIntent::PerceptualPhotograph, true,
+         static_cast<int>(I::Pro)},
+        {ColorModeID::NoColorMode, RenderingIntent::Saturation, true, static_cast<int>(I::None)},
+        {ColorModeID::Grayscale, RenderingIntent::Perceptual, false, static_cast<int>(I::Mono)},
+        {static_cast<ColorModeID>(4), RenderingIntent::Perceptual, false, -1},
+        {static_cast<ColorModeID>(-1), RenderingIntent::Perceptual, true, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(DpPrintSettingPrintColorModeIntent::toDpPrintColorModeIntent(
+                      c.intent, c.mode, c.commonProfile)),
+                  c.expected)
+            << static_cast<int>(c.mode) << " " << static_cast<int>(c.intent);
+    }
+}
+
+// ---- the emulator's roll printer through the printer library
+
+const std::string& adapterStoreFolder() {
+    static const std::string folder = [] {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        return (std::filesystem::path(cache ? cache : ".") /
+                ("printsettings-store-" + std::to_string(::getpid())))
+            .string();
+    }();
+    return folder;
+}
+
+class EmulatorAdapters : public TestFolder {
+protected:
+    void SetUp() override {
+        adapterStoreFolder();
+        TestFolder::SetUp();
+        ::setenv("XDG_DATA_HOME", adapterStoreFolder().c_str(), 1);
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        printer_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(printer_->start(&error)) << error;
+        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1), 0);
+        fixture_ = std::make_unique<PrintSettingFixture>();
+    }
+    void TearDown() override {
+        fixture_.reset();
+        while (manager().numOfPrinters() > 0) {
+            manager().removePrinter(0);
+        }
+        printer_.reset();
+        TestFolder::TearDown();
+    }
+    static dp::print::PrinterManager& manager() { return dp::print::PrinterManager::instance(); }
+    void registerPrinter() {
+        const auto info = manager().createAdditionalPrinterInfo(
+            emulatortest::emulatorRollPrinter(), emulatortest::quickOption(),
+            dp::discovery::PrinterAddProgress([](unsigned char, unsigned char) {}));
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(manager().addPrinter(info), 0u);
+        ASSERT_EQ(manager().setCurrentPrinterIndex(0), 0u);
+        ASSERT_NE(manager().currentPrinter(), nullptr);
+    }
+
+    std::unique_ptr<PrintSettingFixture> fixture_;
+    std::unique_ptr<printeremu::PrinterEmulator> printer_;
+};
+
+TEST_F(EmulatorAdapters, WithoutACurrentPrinterEveryChangeAnswersFalse) {
+    auto& model = *fixture_->model;
+    model.setPrintSettingBitDepth(BitDepth::None);
+    EXPECT_FALSE(DpPrintSettingBitDepth::updatePrintBitInfo(manager(), model, 8, true));
+    EXPECT_EQ(model.getPrintSettingBitDepth(), BitDepth::None);
+    EXPECT_FALSE(DpPrintSettingMediaType::changeCurrent(manager(), model, MediaTypeData::create()));
+    EXPECT_FALSE(DpPrintSettingPrintPurpose::changeCurrentIndex(manager(), model, 0));
+    EXPECT_FALSE(DpPrintSettingClearCoat::changeCurrentIndex(manager(), model, 0));
+    EXPECT_FALSE(DpPrintSettingBorderless::changeCurrentBorderless(manager(), true));
+    EXPECT_FALSE(DpPrintSettingPrintHeadWay::changeCurrentPrintHeadWay(manager(), true));
+    EXPECT_FALSE(DpPrintSettingGrayscaleThroughMode::changeGrayscaleThroughMode(manager(), true));
+    EXPECT_FALSE(DpPrintSettingPrintColorMode::changePrintColorMode(
+        manager(), dp::PrintColorMode::Monochrome));
+}
+
+TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibrary) {
+    registerPrinter();
+    auto& model = *fixture_->model;
+    const auto settings = manager().currentPrinter();
+
+    DpPrintSettingMediaType::fetch(*settings, model);
+    ASSERT_FALSE(model.getMediaTypes().empty());
+    ASSERT_NE(model.getCurrentMediaType(), nullptr);
+    EXPECT_EQ(model.getCurrentMediaType()->getId(), settings->media().currentValue());
+    EXPECT_EQ(model.getCrpStatus(), DpPrintSettingConverter::convertDPStatusToSettingStatus(
+                                        settings->appFilterID().status()));
+
+    DpPrintSettingPrintQuality::fetch(*settings, model, nullptr);
+    ASSERT_EQ(model.getPrintQualities().size(), 5u);
+    const int32_t current = model.getCurrentPrintQualityIndex();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(model.getPrintQualities()[current]->getId(),
+              settings->printQuality().currentValue());
+    int32_t other = -1;
+    for (int32_t i = 0; i < 5; ++i) {
+        if (i != current && model.getPrintQualities()[i]->getIsEnabled()) {
+            other = i;
+        }
+    }
+    ASSERT_GE(other, 0) << "the roll printer offers more than one quality";
+    EXPECT_TRUE(DpPrintSettingPrintQuality::changeCurrentIndex(manager(), model, other, true));
+    EXPECT_EQ(model.getCurrentPrintQualityIndex(), other);
+    EXPECT_TRUE(model.getUseCustomPrintQuality());
+    EXPECT_EQ(manager().currentPrinter()->printQuality().currentValue(),
+              model.getPrintQualities()[other]->getId());
+    EXPECT_FALSE(DpPrintSettingPrintQuality::changeCurrentIndex(manager(), model, 5, false));
+
+    // A refused media id still answers true: the next read restores the library's media.
+    const auto before = manager().currentPrinter()->media().currentValue();
+    auto unknown = MediaTypeData::create();
+    unknown->setId("no-such-media");
+    EXPECT_TRUE(DpPrintSettingMediaType::changeCurrent(manager(), model, unknown));
+    EXPECT_EQ(model.getCurrentMediaType(), unknown);
+    DpPrintSettingMediaType::fetch(*manager().currentPrinter(), model);
+    ASSERT_NE(model.getCurrentMediaType(), nullptr);
+    EXPECT_EQ(model.getCurrentMediaType()->getId(), before);
+
+    // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0, where offered.
+    const bool monochrome =
+        DpPrintSettingPrintColorMode::changePrintColorMode(manager(), dp::PrintColorMode::Monochrome);
+    EXPECT_EQ(monochrome, manager().currentPrinter()->colorMode().currentValue() ==
+                              dp::PrintColorMode::Monochrome);
+    if (DpPrintSettingPrintColorModeIntent::changePrintColorModeIntent(
+            manager(), RenderingIntent::Perceptual, ColorModeID::Grayscale, false)) {
+        EXPECT_EQ(manager().currentPrinter()->printColorModeIntent().currentValue(),
+                  dp::PrintColorModeIntent::Mono);
+    }
+    if (DpPrintSettingGrayscaleThroughMode::changeGrayscaleThroughMode(manager(), true)) {
+        EXPECT_EQ(manager().currentPrinter()->grayscaleThroughMode().currentValue(),
+                  dp::GrayscaleThroughMode::On);
+    }
+
+    std::string profile = "before";
+    EXPECT_TRUE(DpPrintSettingIccProfile::fetchCurrentIccProfile(*manager().currentPrinter(),
+                                                                 profile));
+    EXPECT_EQ(profile, manager().currentPrinter()->iccProfile().currentValue());
+}
+
+TEST_F(EmulatorAdapters, AnEightBitQualityPrintsWithSixteenBitsWhenTheImagesNeedThem) {
+    registerPrinter();
+    auto& model = *fixture_->model;
+    const bool needed = DpPrintSettingBitDepth::updatePrintBitInfo(manager(), model, 8, true);
+    EXPECT_EQ(model.getPrintSettingBitDepth(), BitDepth::Bits16);
+    if (needed) {
+        EXPECT_EQ(manager().currentPrinter()->printSettingBitDepth().currentValue(),
+                  dp::BitDepthPrinting::Bit16);
+    }
+    DpPrintSettingBitDepth::updatePrintBitInfo(manager(), model, 8, false);
+    EXPECT_EQ(model.getPrintSettingBitDepth(), BitDepth::Bits8);
+    DpPrintSettingBitDepth::updatePrintBitInfo(manager(), model, 16, false);
+    EXPECT_EQ(model.getPrintSettingBitDepth(), BitDepth::Bits16);
+}
+
+TEST_F(EmulatorAdapters, TheMarginLevelGoesToThePrinterManagerOnlyWhenItChanges) {
+    registerPrinter();
+    auto& model = *fixture_->model;
+    DpPrintSettingMarginBorderlessLevel::fetch(manager(), model);
+    const auto held = model.getMarginBorderlessLevel();
+    EXPECT_EQ(held, DpPrintSettingMarginBorderlessLevel::toMarginBorderlessLevel(
+                        manager().getMarginBorderlessLevel().currentValue()));
+    EXPECT_FALSE(model.getMarginBorderlessLevels().empty());
+
+    model.setMarginBorderlessLevel(MarginBorderlessLevel::Level2);
+    EXPECT_FALSE(
+        DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(manager(), model,
+                                                                                held));
+    EXPECT_EQ(model.getMarginBorderlessLevel(), MarginBorderlessLevel::Level2)
+        << "a refused level leaves the model";
+
+    const auto next = held == MarginBorderlessLevel::Level0 ? MarginBorderlessLevel::Level3
+                                                            : MarginBorderlessLevel::Level0;
+    EXPECT_TRUE(DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(
+        manager(), model, next));
+    EXPECT_EQ(model.getMarginBorderlessLevel(), next);
+    EXPECT_EQ(manager().getMarginBorderlessLevel().currentValue(),
+              DpPrintSettingMarginBorderlessLevel::toDpMarginBorderlessLevel(next));
+    // The printer manager keeps the level for every later printer: put it back.
+    DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(manager(), model, held);
+}
+
+TEST_F(EmulatorAdapters, MediaAreReadInTheLibraryOrderAndCrpFromTheApplicationFilter) {
+    registerPrinter();
+    // The printer's own description, with media lists of the test's making.
+    const auto spec = manager().currentPrinter()->printerSpec();
+    dp::print::MediaSettingData media(spec);
+    media.updateValues(PrintSettingStatus::Available, "b", {"a", "b", "b"}, "a", {{"b", "Matte"}});
+    dp::print::AppFilterIDSettingData filter(spec);
+    filter.updateValues(PrintSettingStatus::Unsupported, "");
+    DpPrintSettingMediaType::fetch(media, filter, *fixture_->model);
+    const auto types = fixture_->model->getMediaTypes();
+    ASSERT_EQ(types.size(), 3u);
+    EXPECT_TRUE(types[0]->getName().empty());
+    EXPECT_EQ(types[1]->getName(), "Matte");
+    EXPECT_EQ(fixture_->model->getCurrentMediaType(), types[1]) << "the first of equal ids";
+    EXPECT_EQ(fixture_->model->getCrpStatus(), StateID::Hidden);
+
+    filter.updateValues(PrintSettingStatus::Available, "filter");
+    media.updateValues(PrintSettingStatus::Available, "c", {"a", "b"}, "a", {});
+    DpPrintSettingMediaType::fetch(media, filter, *fixture_->model);
+    EXPECT_EQ(fixture_->model->getCurrentMediaType(), nullptr);
+    EXPECT_EQ(fixture_->model->getCrpStatus(), StateID::Enabled);
+
+    media.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingMediaType::fetch(media, filter, *fixture_->model);
+    EXPECT_TRUE(fixture_->model->getMediaTypes().empty());
+    EXPECT_EQ(fixture_->model->getCurrentMediaType(), nullptr);
+    EXPECT_EQ(fixture_->model->getCrpStatus(), StateID::Hidden);
+}
+
+} // namespace
+} // namespace qmk::model
