@@ -33,9 +33,8 @@ void DpPrintSettingClearCoat::fetch(const dp::print::ClearCoatSettingData& data,
                                     PrintSetting& setting) {
     const auto status = data.status();
     if (status != dp::PrintSettingStatus::Available) {
-        setting.setClearCoatStatus(status == dp::PrintSettingStatus::Unavailable
-                                       ? StateID::Disabled
-                                       : StateID::Hidden);
+        setting.setClearCoatStatus(status == dp::PrintSettingStatus::Unavailable ? StateID::Disabled
+                                                                                 : StateID::Hidden);
         setting.setClearCoats({});
         setting.setCurrentClearCoatIndex(PrintSettingUtility::INVALID_INDEX);
         return;

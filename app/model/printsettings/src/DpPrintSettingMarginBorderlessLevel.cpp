@@ -61,7 +61,8 @@ void DpPrintSettingMarginBorderlessLevel::fetch(
     for (const auto value : data.values()) {
         const auto name = names.find(value);
         if (name != names.end()) {
-            levels.push_back(MarginBorderlessInfo::create(name->second, toMarginBorderlessLevel(value)));
+            levels.push_back(
+                MarginBorderlessInfo::create(name->second, toMarginBorderlessLevel(value)));
         }
     }
     setting.setMarginBorderlessLevel(toMarginBorderlessLevel(data.currentValue()));

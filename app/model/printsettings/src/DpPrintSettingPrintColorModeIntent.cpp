@@ -4,10 +4,8 @@
 
 namespace qmk::model {
 
-dp::PrintColorModeIntent
-DpPrintSettingPrintColorModeIntent::toDpPrintColorModeIntent(RenderingIntent intent,
-                                                             ColorModeID colorMode,
-                                                             bool commonProfile) {
+dp::PrintColorModeIntent DpPrintSettingPrintColorModeIntent::toDpPrintColorModeIntent(
+    RenderingIntent intent, ColorModeID colorMode, bool commonProfile) {
     switch (colorMode) {
     case ColorModeID::ICCProfile:
         return commonProfile ? dp::PrintColorModeIntent::Pro : dp::PrintColorModeIntent::None;

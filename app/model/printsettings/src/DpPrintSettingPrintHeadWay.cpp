@@ -20,9 +20,8 @@ void DpPrintSettingPrintHeadWay::fetch(const dp::print::PrintSettingManager& set
 void DpPrintSettingPrintHeadWay::fetch(const dp::print::PrintHeadWaySettingData& data,
                                        PrintSetting& setting) {
     const bool available = data.status() == dp::PrintSettingStatus::Available;
-    setting.setCanPrintOneWay(available &&
-                              dp::print::membership::contains(data.values(),
-                                                              dp::PrintHeadWay::OneWay));
+    setting.setCanPrintOneWay(
+        available && dp::print::membership::contains(data.values(), dp::PrintHeadWay::OneWay));
     setting.setIsPrintOneWay(available && data.currentValue() == dp::PrintHeadWay::OneWay);
 }
 

@@ -8,8 +8,7 @@
 
 namespace qmk::model {
 
-bool DpPrintSettingRotate90Angle::changeCurrentValue(dp::print::PrinterManager& manager,
-                                                     bool on) {
+bool DpPrintSettingRotate90Angle::changeCurrentValue(dp::print::PrinterManager& manager, bool on) {
     return manager.setRotate90Angle(on);
 }
 

@@ -12,6 +12,7 @@
 #include "qmk/printsettings/DpPrintSettingFitRoll.h"
 #include "qmk/printsettings/DpPrintSettingGrayscaleThroughMode.h"
 #include "qmk/printsettings/DpPrintSettingIccProfile.h"
+#include "qmk/printsettings/DpPrintSettingInputBin.h"
 #include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
 #include "qmk/printsettings/DpPrintSettingMediaType.h"
 #include "qmk/printsettings/DpPrintSettingPrintColorMode.h"
@@ -19,11 +20,15 @@
 #include "qmk/printsettings/DpPrintSettingPrintHeadWay.h"
 #include "qmk/printsettings/DpPrintSettingPrintPurpose.h"
 #include "qmk/printsettings/DpPrintSettingPrintQuality.h"
+#include "qmk/printsettings/DpPrintSettingRollPaperOption.h"
 #include "qmk/printsettings/DpPrintSettingRotate90Angle.h"
 #include "qmk/printsettings/MarginBorderlessInfo.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PrintPurposeSetting.h"
 #include "qmk/printsettings/PrintQualityInfo.h"
+#include "qmk/printsettings/RollPaperCuttingTypeInfo.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 #include "dp/LanguageSetting.h"
 #include "dp/print/PrinterManager.h"
@@ -101,10 +106,11 @@ TEST(MarginLevelAdapter, ReadsTheLibraryOrderAsTheListAndEmptiesItWhenTheSetting
 TEST(QualityAdapter, ListsAllFiveLevelsAndEnablesOnlyTheAllowedNamedOnes) {
     PrintSettingFixture fixture;
     dp::print::PrintQualitySettingData data(nullptr);
-    data.updateValues(PrintSettingStatus::Available, dp::PrintQuality::Level4,
-                      {dp::PrintQuality::Level2, dp::PrintQuality::Level4, dp::PrintQuality::Level5},
-                      dp::PrintQuality::Level2,
-                      {{dp::PrintQuality::Level2, "Fine"}, {dp::PrintQuality::Level4, ""}});
+    data.updateValues(
+        PrintSettingStatus::Available, dp::PrintQuality::Level4,
+        {dp::PrintQuality::Level2, dp::PrintQuality::Level4, dp::PrintQuality::Level5},
+        dp::PrintQuality::Level2,
+        {{dp::PrintQuality::Level2, "Fine"}, {dp::PrintQuality::Level4, ""}});
     fixture.model->setUseCustomPrintQuality(true);
     DpPrintSettingPrintQuality::fetch(data, *fixture.model, nullptr);
 
@@ -159,8 +165,8 @@ TEST(PurposeAdapter, ShowsThePurposeOnlyWithFluorescentInkAndBothPurposesAllowed
 
     PrintSettingFixture fixture;
     dp::print::PrintPurposeSettingData data(nullptr);
-    data.updateValues(PrintSettingStatus::Available, P::Fluorescence,
-                      {P::Photo, P::Fluorescence}, P::Photo, {{P::Photo, "Poster photo"}});
+    data.updateValues(PrintSettingStatus::Available, P::Fluorescence, {P::Photo, P::Fluorescence},
+                      P::Photo, {{P::Photo, "Poster photo"}});
     DpPrintSettingPrintPurpose::fetch(data, true, *fixture.model);
     ASSERT_EQ(fixture.model->getPrintPurposes().size(), 2u);
     EXPECT_EQ(fixture.model->getPrintPurposes()[0]->getName(), "Poster photo");
@@ -192,8 +198,7 @@ TEST(ClearCoatAdapter, EnablesTheListOnlyWhenCoatingEverythingIsOffered) {
     EXPECT_EQ(fixture.model->getClearCoatStatus(), StateID::Enabled);
     EXPECT_EQ(fixture.model->getCurrentClearCoatIndex(), -1);
 
-    for (const auto& [status, state] :
-         std::vector<std::pair<PrintSettingStatus, StateID>>{
+    for (const auto& [status, state] : std::vector<std::pair<PrintSettingStatus, StateID>>{
              {PrintSettingStatus::Unavailable, StateID::Disabled},
              {PrintSettingStatus::Unsupported, StateID::Hidden}}) {
         data.setStatus(status);
@@ -270,9 +275,9 @@ TEST(SmallSettingAdapters, OneWayBorderlessAndBitDepthFollowTheirSettingsStatus)
               BitDepth::Bits16);
     EXPECT_EQ(DpPrintSettingBitDepth::convertDPValueToSettingValue(dp::BitDepthPrinting::Bit8),
               BitDepth::Bits8);
-    EXPECT_EQ(DpPrintSettingBitDepth::convertDPValueToSettingValue(
-                  static_cast<dp::BitDepthPrinting>(2)),
-              BitDepth::None);
+    EXPECT_EQ(
+        DpPrintSettingBitDepth::convertDPValueToSettingValue(static_cast<dp::BitDepthPrinting>(2)),
+        BitDepth::None);
     dp::print::PrintSettingBitDepthSettingData depth(nullptr);
     depth.updateValues(PrintSettingStatus::Available, dp::BitDepthPrinting::Bit8);
     DpPrintSettingBitDepth::fetch(depth, *fixture.model);
@@ -391,8 +396,7 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
     ASSERT_EQ(model.getPrintQualities().size(), 5u);
     const int32_t current = model.getCurrentPrintQualityIndex();
     ASSERT_GE(current, 0);
-    EXPECT_EQ(model.getPrintQualities()[current]->getId(),
-              settings->printQuality().currentValue());
+    EXPECT_EQ(model.getPrintQualities()[current]->getId(), settings->printQuality().currentValue());
     int32_t other = -1;
     for (int32_t i = 0; i < 5; ++i) {
         if (i != current && model.getPrintQualities()[i]->getIsEnabled()) {
@@ -418,8 +422,8 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
     EXPECT_EQ(model.getCurrentMediaType()->getId(), before);
 
     // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0, where offered.
-    const bool monochrome =
-        DpPrintSettingPrintColorMode::changePrintColorMode(manager(), dp::PrintColorMode::Monochrome);
+    const bool monochrome = DpPrintSettingPrintColorMode::changePrintColorMode(
+        manager(), dp::PrintColorMode::Monochrome);
     EXPECT_EQ(monochrome, manager().currentPrinter()->colorMode().currentValue() ==
                               dp::PrintColorMode::Monochrome);
     if (DpPrintSettingPrintColorModeIntent::changePrintColorModeIntent(
@@ -433,8 +437,8 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
     }
 
     std::string profile = "before";
-    EXPECT_TRUE(DpPrintSettingIccProfile::fetchCurrentIccProfile(*manager().currentPrinter(),
-                                                                 profile));
+    EXPECT_TRUE(
+        DpPrintSettingIccProfile::fetchCurrentIccProfile(*manager().currentPrinter(), profile));
     EXPECT_EQ(profile, manager().currentPrinter()->iccProfile().currentValue());
 }
 
@@ -463,9 +467,8 @@ TEST_F(EmulatorAdapters, TheMarginLevelGoesToThePrinterManagerOnlyWhenItChanges)
     EXPECT_FALSE(model.getMarginBorderlessLevels().empty());
 
     model.setMarginBorderlessLevel(MarginBorderlessLevel::Level2);
-    EXPECT_FALSE(
-        DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(manager(), model,
-                                                                                held));
+    EXPECT_FALSE(DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(
+        manager(), model, held));
     EXPECT_EQ(model.getMarginBorderlessLevel(), MarginBorderlessLevel::Level2)
         << "a refused level leaves the model";
 
@@ -509,5 +512,139 @@ TEST_F(EmulatorAdapters, MediaAreReadInTheLibraryOrderAndCrpFromTheApplicationFi
     EXPECT_EQ(fixture_->model->getCrpStatus(), StateID::Hidden);
 }
 
+TEST_F(EmulatorAdapters, BinsAreReadInTheLibraryOrderAndABinSettingThatDoesNotApplyEmptiesThem) {
+    registerPrinter();
+    auto& model = *fixture_->model;
+    dp::print::InputBinSettingData bins(manager().currentPrinter()->printerSpec());
+    bins.updateValues(PrintSettingStatus::Available, "ROLL_01", {"CUT_SHEET", "ROLL_01", "MANUAL"},
+                      "NO_SUCH_BIN", {{"CUT_SHEET", "Sheet"}});
+    DpPrintSettingInputBin::fetch(bins, model);
+    const auto all = model.getInputBins();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->getName(), "Sheet");
+    EXPECT_TRUE(all[1]->getName().empty());
+    EXPECT_EQ(all[0]->getInputBinType(), dp::InputBinType::CutSheet);
+    EXPECT_TRUE(all[1]->getIsRollPaper());
+    EXPECT_EQ(model.getCurrentInputBinIndex(), 1);
+    const auto fixed = model.getFixedCurrentInputBin();
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->getId(), "ROLL_01");
+
+    bins.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingInputBin::fetch(bins, model);
+    EXPECT_TRUE(model.getInputBins().empty());
+    EXPECT_EQ(model.getCurrentInputBinIndex(), -1);
+    EXPECT_EQ(model.getFixedCurrentInputBin(), fixed) << "the fixed bin keeps its value";
+}
+
+TEST_F(EmulatorAdapters, AnotherBinChosenInTheModelBecomesTheLibrarysBin) {
+    EXPECT_FALSE(DpPrintSettingInputBin::changeCurrentIndex(manager(), *fixture_->model, 0));
+    registerPrinter();
+    auto& model = *fixture_->model;
+    DpPrintSettingInputBin::fetch(*manager().currentPrinter(), model);
+    const auto all = model.getInputBins();
+    ASSERT_GE(all.size(), 2u) << "the roll printer has a sheet and a roll source";
+    const int32_t current = model.getCurrentInputBinIndex();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(all[current]->getId(), manager().currentPrinter()->inputBin().currentValue());
+    const int32_t other = current == 0 ? 1 : 0;
+    EXPECT_TRUE(DpPrintSettingInputBin::changeCurrentIndex(manager(), model, other));
+    EXPECT_EQ(model.getCurrentInputBinIndex(), other);
+    EXPECT_EQ(manager().currentPrinter()->inputBin().currentValue(), all[other]->getId());
+    EXPECT_FALSE(DpPrintSettingInputBin::changeCurrentIndex(manager(), model,
+                                                            static_cast<int32_t>(all.size())));
+}
+
+TEST(RollPaperAdapter, ARollWidthWithoutASizeIsLeftOutAndAWidthThatDoesNotApplyKeepsTheOption) {
+    using W = dp::RollMediaWidth;
+    PrintSettingFixture fixture;
+    auto& model = *fixture.model;
+    dp::print::RollMediaWidthSettingData width(nullptr);
+    dp::print::RollMediaWidthSizeSettingData size(nullptr);
+    dp::print::CuttingTypeSettingData cutting(nullptr);
+    dp::print::PaperSaveSettingData paperSave(nullptr);
+    const auto allowed = std::vector<W>{static_cast<W>(0), static_cast<W>(1), static_cast<W>(2)};
+    width.updateValues(PrintSettingStatus::Available, static_cast<W>(1), allowed, static_cast<W>(2),
+                       {{static_cast<W>(0), "24 in"}});
+    size.updateValues(PrintSettingStatus::Available, 0u,
+                      {{static_cast<W>(0), 61000u}, {static_cast<W>(2), 43180u}});
+    cutting.updateValues(PrintSettingStatus::Available, static_cast<dp::CuttingType>(1),
+                         {static_cast<dp::CuttingType>(0), static_cast<dp::CuttingType>(1)},
+                         static_cast<dp::CuttingType>(0), {});
+    paperSave.updateValues(PrintSettingStatus::Available, dp::PaperSave::Off,
+                           {dp::PaperSave::On, dp::PaperSave::Off}, dp::PaperSave::On, {});
+
+    const auto held = model.getRollPaperOption();
+    ASSERT_NE(held, nullptr);
+    DpPrintSettingRollPaperOption::fetchRollPaperOption(width, size, cutting, paperSave, model);
+    EXPECT_EQ(model.getRollPaperOption(), held) << "the option is changed in place";
+    const auto rolls = held->getRollPaperOptions();
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_EQ(rolls[0]->getName(), "24 in");
+    EXPECT_EQ(rolls[1]->getWidth_100mm(), 43180u);
+    EXPECT_EQ(held->getCurrentRollPaperIndex(), -1) << "the current width has no size";
+    EXPECT_EQ(held->getDefaultRollPaperIndex(), 1);
+    EXPECT_EQ(held->getAutoCuttings().size(), 2u);
+    EXPECT_EQ(held->getCurrentAutoCuttingIndex(), 1);
+    EXPECT_EQ(held->getDefaultAutoCuttingIndex(), 0);
+    EXPECT_EQ(held->getCurrentPaperSave(), dp::PaperSave::Off);
+    EXPECT_EQ(held->getDefaultPaperSave(), dp::PaperSave::On);
+
+    width.setStatus(PrintSettingStatus::Unavailable);
+    cutting.setStatus(PrintSettingStatus::Unavailable);
+    DpPrintSettingRollPaperOption::fetchRollPaperOption(width, size, cutting, paperSave, model);
+    EXPECT_EQ(held->getRollPaperOptions().size(), 2u);
+    EXPECT_EQ(held->getAutoCuttings().size(), 2u) << "nothing is read without a roll width";
+
+    width.setStatus(PrintSettingStatus::Available);
+    paperSave.setStatus(PrintSettingStatus::Unsupported);
+    model.setRollPaperOption(nullptr);
+    DpPrintSettingRollPaperOption::fetchRollPaperOption(width, size, cutting, paperSave, model);
+    const auto made = model.getRollPaperOption();
+    ASSERT_NE(made, nullptr) << "a model without an option gets a new one";
+    EXPECT_TRUE(made->getAutoCuttings().empty());
+    EXPECT_EQ(made->getCurrentAutoCuttingIndex(), -1);
+    EXPECT_EQ(static_cast<int>(made->getCurrentPaperSave()), -1);
+}
+
+TEST_F(EmulatorAdapters, RollOptionsReachTheLibraryAndOnlyThePaperSaveIsEnoughForTrue) {
+    registerPrinter();
+    auto& model = *fixture_->model;
+    DpPrintSettingInputBin::fetch(*manager().currentPrinter(), model);
+    int32_t roll = -1;
+    const auto all = model.getInputBins();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->getIsRollPaper() && roll < 0) {
+            roll = static_cast<int32_t>(i);
+        }
+    }
+    ASSERT_GE(roll, 0);
+    ASSERT_TRUE(DpPrintSettingInputBin::changeCurrentIndex(manager(), model, roll));
+    DpPrintSettingRollPaperOption::fetch(*manager().currentPrinter(), model);
+    const auto option = model.getRollPaperOption();
+    ASSERT_NE(option, nullptr);
+    ASSERT_FALSE(option->getRollPaperOptions().empty());
+    EXPECT_EQ(option->getRollPaperInfo(option->getCurrentRollPaperIndex())->getId(),
+              manager().currentPrinter()->rollMediaWidth().currentValue());
+
+    const auto paperSave = manager().currentPrinter()->paperSave();
+    ASSERT_EQ(paperSave.status(), PrintSettingStatus::Available);
+    const auto other =
+        paperSave.currentValue() == dp::PaperSave::On ? dp::PaperSave::Off : dp::PaperSave::On;
+    auto onlySave = RollPaperOption::create();
+    onlySave->setCurrentRollPaperIndex(-1);
+    onlySave->setCurrentAutoCuttingIndex(-1);
+    onlySave->setCurrentPaperSave(other);
+    EXPECT_TRUE(DpPrintSettingRollPaperOption::changeRollPaperOption(manager(), model, onlySave));
+    EXPECT_EQ(model.getRollPaperOption(), onlySave);
+    EXPECT_EQ(manager().currentPrinter()->paperSave().currentValue(), other);
+
+    onlySave->setCurrentPaperSave(static_cast<dp::PaperSave>(-1));
+    EXPECT_FALSE(DpPrintSettingRollPaperOption::changeRollPaperOption(manager(), model, onlySave))
+        << "none of the three was taken";
+    EXPECT_EQ(model.getRollPaperOption(), onlySave);
+    EXPECT_FALSE(DpPrintSettingRollPaperOption::changeCurrentRollPaperIndex(manager(), model, 0))
+        << "the stored option has no rolls";
+}
 } // namespace
 } // namespace qmk::model

@@ -16,9 +16,8 @@ class DpPrintSettingPrintColorModeIntent {
 public:
     // commonProfile: the ICC profile is one of the printer's common
     // profiles. -1 for a colour mode outside the four.
-    static dp::PrintColorModeIntent toDpPrintColorModeIntent(RenderingIntent intent,
-                                                             ColorModeID colorMode,
-                                                             bool commonProfile);
+    static dp::PrintColorModeIntent
+    toDpPrintColorModeIntent(RenderingIntent intent, ColorModeID colorMode, bool commonProfile);
     static bool changePrintColorModeIntent(dp::print::PrinterManager& manager,
                                            RenderingIntent intent, ColorModeID colorMode,
                                            bool commonProfile);
