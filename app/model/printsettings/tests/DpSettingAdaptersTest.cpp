@@ -3,18 +3,27 @@
 // printer of the emulator, registered through the printer library, whose
 // settings the adapters read and change.
 #include "PrintSettingFixture.h"
+#include "qmk/common/NestingDefines.h"
+#include "qmk/common/PrinterInfoUtility.h"
+#include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/printsettings/ClearCoatInfo.h"
+#include "qmk/printsettings/CustomPaperUserData.h"
 #include "qmk/printsettings/DpPrintSettingBitDepth.h"
 #include "qmk/printsettings/DpPrintSettingBorderless.h"
 #include "qmk/printsettings/DpPrintSettingClearCoat.h"
 #include "qmk/printsettings/DpPrintSettingConverter.h"
+#include "qmk/printsettings/DpPrintSettingCustomPaperSize.h"
+#include "qmk/printsettings/DpPrintSettingCustomPaperSizeRange.h"
 #include "qmk/printsettings/DpPrintSettingFitRoll.h"
 #include "qmk/printsettings/DpPrintSettingGrayscaleThroughMode.h"
 #include "qmk/printsettings/DpPrintSettingIccProfile.h"
 #include "qmk/printsettings/DpPrintSettingInputBin.h"
 #include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
 #include "qmk/printsettings/DpPrintSettingMediaType.h"
+#include "qmk/printsettings/DpPrintSettingPaperSize.h"
 #include "qmk/printsettings/DpPrintSettingPrintColorMode.h"
 #include "qmk/printsettings/DpPrintSettingPrintColorModeIntent.h"
 #include "qmk/printsettings/DpPrintSettingPrintHeadWay.h"
@@ -24,6 +33,7 @@
 #include "qmk/printsettings/DpPrintSettingRotate90Angle.h"
 #include "qmk/printsettings/MarginBorderlessInfo.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintPurposeSetting.h"
 #include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/RollPaperCuttingTypeInfo.h"
@@ -645,6 +655,136 @@ TEST_F(EmulatorAdapters, RollOptionsReachTheLibraryAndOnlyThePaperSaveIsEnoughFo
     EXPECT_EQ(model.getRollPaperOption(), onlySave);
     EXPECT_FALSE(DpPrintSettingRollPaperOption::changeCurrentRollPaperIndex(manager(), model, 0))
         << "the stored option has no rolls";
+}
+
+TEST(PaperSizeAdapter, TwoBinsCustomRangesGiveTheirUnionAndOneLimitsEntryEach) {
+    DpPrintSettingCustomPaperSizeRange::RangeTable table;
+    table["CUT_SHEET"] = dp::geometry::SizeRange{{8900, 32900}, {12700, 48300}};
+    table["ROLL_01"] = dp::geometry::SizeRange{{10000, 61000}, {8000, 1800000}};
+    uint32_t minWidth = 0;
+    uint32_t maxWidth = 0;
+    uint32_t minHeight = 0;
+    uint32_t maxHeight = 0;
+    CustomPaperSizeLimits limits{{"STALE", {Range(1, 2), Range(3, 4)}}};
+    DpPrintSettingCustomPaperSizeRange::fetchRanges(table, minWidth, maxWidth, minHeight, maxHeight,
+                                                    &limits);
+    EXPECT_EQ(minWidth, 8900u);
+    EXPECT_EQ(maxWidth, 61000u);
+    EXPECT_EQ(minHeight, 8000u);
+    EXPECT_EQ(maxHeight, 1800000u);
+    ASSERT_EQ(limits.size(), 2u) << "the map is cleared first";
+    EXPECT_EQ(limits.at("CUT_SHEET").first.getMax(), 32900);
+    EXPECT_EQ(limits.at("ROLL_01").second.getMin(), 8000);
+}
+
+class EmulatorPaperSizes : public EmulatorAdapters {
+protected:
+    void SetUp() override {
+        EmulatorAdapters::SetUp();
+        registerPrinter();
+        auto& model = *fixture_->model;
+        // As the refresh reads them: the media and the bins before the paper.
+        DpPrintSettingMediaType::fetch(settings(), model);
+        DpPrintSettingInputBin::fetch(settings(), model);
+        ASSERT_TRUE(DpPrintSettingCustomPaperSizeRange::fetch(settings(), model));
+        int32_t index = -1;
+        ASSERT_TRUE(DpPrintSettingPaperSize::fetch(settings(), model, "", index))
+            << index << " " << settings().papersize().currentValue() << " "
+            << model.numOfAllPaperSizes() << " "
+            << (model.getCurrentPaperSize() ? model.getCurrentPaperSize()->getId() : "-");
+    }
+    static const dp::print::PrintSettingManager& settings() {
+        return *dp::print::PrinterManager::instance().currentPrinter();
+    }
+    // A custom size in the middle of the printer's custom range.
+    std::shared_ptr<PaperSizeData> customPaper(const std::string& id, int32_t extra) const {
+        const auto width = fixture_->model->getCustomPaperSizeWidthRange_100mm();
+        const auto height = fixture_->model->getCustomPaperSizeHeightRange_100mm();
+        return PaperSizeData::createCustom(
+            id, "Custom " + id,
+            Size100mm((width->getMin() + width->getMax()) / 2 + extra,
+                      height->getMin() + 10000 + extra));
+    }
+};
+
+TEST_F(EmulatorPaperSizes, ThePrintersSizesAreSortedByNameAndTheLibrarysPaperIsCurrent) {
+    auto& model = *fixture_->model;
+    const auto printerSizes = model.getAllPrinterPaperSizes();
+    ASSERT_GE(printerSizes.size(), 2u);
+    for (size_t i = 1; i < printerSizes.size(); ++i) {
+        EXPECT_LE(printerSizes[i - 1]->getName(), printerSizes[i]->getName()) << i;
+        EXPECT_NE(printerSizes[i]->getId(), "UserDefinitionSize");
+    }
+    ASSERT_NE(model.getCurrentPaperSize(), nullptr);
+    EXPECT_EQ(model.getCurrentPaperSize()->getId(), settings().papersize().currentValue());
+    EXPECT_NE(model.getPaperRectSize_100mm(), nullptr);
+    EXPECT_NE(model.getPrintableRect_100mm(), nullptr);
+}
+
+TEST_F(EmulatorPaperSizes, TheGivenCustomIdBecomesCurrentWhenTheLibraryHoldsACustomSize) {
+    auto& model = *fixture_->model;
+    const auto first = customPaper("MQT_first", 0);
+    const auto second = customPaper("MQT_second", 100);
+    ASSERT_TRUE(DpPrintSettingPaperSize::updateCustomPaperSizes(manager(), model, {first, second}));
+    const int32_t firstIndex = model.getPaperSizeIndexByID("MQT_first");
+    ASSERT_GE(firstIndex, 0);
+    ASSERT_TRUE(DpPrintSettingPaperSize::changeCurrentIndex(manager(), model, firstIndex));
+    EXPECT_EQ(model.getCurrentPaperSize()->getId(), "MQT_first");
+    EXPECT_EQ(settings().papersize().currentValue(), "UserDefinitionSize");
+
+    int32_t index = -1;
+    EXPECT_TRUE(DpPrintSettingPaperSize::fetch(settings(), model, "MQT_second", index));
+    EXPECT_EQ(model.getCurrentPaperSize()->getId(), "MQT_second");
+    EXPECT_TRUE(DpPrintSettingPaperSize::fetch(settings(), model, "", index));
+    EXPECT_EQ(model.getCurrentPaperSize()->getId(), "MQT_second") << "the previous paper stays";
+}
+
+TEST_F(EmulatorPaperSizes, ARejectedCustomSizeKeepsTheLibrarysPreviousPaper) {
+    auto& model = *fixture_->model;
+    const std::string before = settings().papersize().currentValue();
+    const auto tooSmall = PaperSizeData::createCustom("MQT_tiny", "Tiny", Size100mm(10, 10));
+    EXPECT_FALSE(
+        DpPrintSettingCustomPaperSize::setDpCurrentPaperSizeToCustom(manager(), *tooSmall));
+    EXPECT_EQ(settings().papersize().currentValue(), before);
+    EXPECT_EQ(model.getCurrentPaperSize()->getId(), before);
+}
+
+TEST_F(EmulatorPaperSizes, ACustomListThatCannotBeStoredAnswersFalseButStaysInUse) {
+    auto& model = *fixture_->model;
+    // A folder where the custom paper file belongs: the file cannot be written.
+    const std::filesystem::path file = CustomPaperUserData::getCustomPaperFilePath();
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "blocked");
+    const auto paper = customPaper("MQT_unsaved", 0);
+    EXPECT_FALSE(DpPrintSettingPaperSize::updateCustomPaperSizes(manager(), model, {paper}));
+    ASSERT_EQ(model.getAllCustomPaperSizes().size(), 1u);
+    EXPECT_EQ(model.getAllCustomPaperSizes()[0], paper);
+    EXPECT_GE(model.getPaperSizeIndexByID("MQT_unsaved"), 0);
+    std::filesystem::remove_all(file);
+    EXPECT_TRUE(DpPrintSettingPaperSize::updateCustomPaperSizes(manager(), model, {paper}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST_F(EmulatorPaperSizes, TheNestingPaperIsNamedByItsSizeAndSurvivesANewCustomList) {
+    auto& model = *fixture_->model;
+    const auto width = model.getCustomPaperSizeWidthRange_100mm();
+    ASSERT_NE(width, nullptr);
+    const Size100mm roll(width->getMax(), 100000);
+    if (!DpPrintSettingPaperSize::applyNestingRollPaperSize(manager(), model, roll)) {
+        GTEST_SKIP() << "the roll printer takes no custom size of that length here";
+    }
+    const auto nesting = model.getCurrentPaperSize();
+    ASSERT_NE(nesting, nullptr);
+    EXPECT_EQ(nesting->getId(), common::NESTING_PAPERID);
+    EXPECT_TRUE(nesting->getIsCustom());
+    EXPECT_EQ(nesting->getName(), common::PrinterInfoUtility::makePaperRectText(
+                                      Rect(0, 0, roll.width(), roll.height())));
+    EXPECT_EQ(DpPrintSettingPaperSize::makeNestingPaper(Size100mm(0, 0))->getName(),
+              common::NESTING_PAPERNAME);
+
+    EXPECT_TRUE(DpPrintSettingPaperSize::updateCustomPaperSizes(manager(), model,
+                                                                {customPaper("MQT_other", 0)}));
+    EXPECT_EQ(model.getCurrentPaperSize(), nesting);
 }
 } // namespace
 } // namespace qmk::model
