@@ -41,10 +41,10 @@ bool DpPrintSettingCustomPaperSize::load() {
         return false;
     }
     for (const auto& paper : papers) {
-        customPaperSizes_.push_back(PaperSizeData::createCustom(
-            paper.id(), paper.name(),
-            Size100mm(static_cast<int32_t>(paper.width_100mm()),
-                      static_cast<int32_t>(paper.height_100mm()))));
+        customPaperSizes_.push_back(
+            PaperSizeData::createCustom(paper.id(), paper.name(),
+                                        Size100mm(static_cast<int32_t>(paper.width_100mm()),
+                                                  static_cast<int32_t>(paper.height_100mm()))));
     }
     return true;
 }

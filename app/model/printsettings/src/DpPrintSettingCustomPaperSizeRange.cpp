@@ -29,10 +29,10 @@ bool DpPrintSettingCustomPaperSizeRange::fetch(
     uint32_t maxHeight = 0;
     CustomPaperSizeLimits limits;
     fetchRanges(table, minWidth, maxWidth, minHeight, maxHeight, &limits);
-    setting.setCustomPaperSizeWidthRange_100mm(Range::create(static_cast<int32_t>(minWidth),
-                                                             static_cast<int32_t>(maxWidth)));
-    setting.setCustomPaperSizeHeightRange_100mm(Range::create(static_cast<int32_t>(minHeight),
-                                                              static_cast<int32_t>(maxHeight)));
+    setting.setCustomPaperSizeWidthRange_100mm(
+        Range::create(static_cast<int32_t>(minWidth), static_cast<int32_t>(maxWidth)));
+    setting.setCustomPaperSizeHeightRange_100mm(
+        Range::create(static_cast<int32_t>(minHeight), static_cast<int32_t>(maxHeight)));
     setting.setCustomPaperSizeLimits_100mm(limits);
     return true;
 }

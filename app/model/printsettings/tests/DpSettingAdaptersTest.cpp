@@ -21,6 +21,7 @@
 #include "qmk/printsettings/DpPrintSettingGrayscaleThroughMode.h"
 #include "qmk/printsettings/DpPrintSettingIccProfile.h"
 #include "qmk/printsettings/DpPrintSettingInputBin.h"
+#include "qmk/printsettings/DpPrintSettingManager.h"
 #include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
 #include "qmk/printsettings/DpPrintSettingMediaType.h"
 #include "qmk/printsettings/DpPrintSettingPaperSize.h"
@@ -785,6 +786,101 @@ TEST_F(EmulatorPaperSizes, TheNestingPaperIsNamedByItsSizeAndSurvivesANewCustomL
     EXPECT_TRUE(DpPrintSettingPaperSize::updateCustomPaperSizes(manager(), model,
                                                                 {customPaper("MQT_other", 0)}));
     EXPECT_EQ(model.getCurrentPaperSize(), nesting);
+}
+
+TEST(SettingManager, OnlyTheTenLanguagesReachTheLibrary) {
+    const DpPrintSettingManager manager;
+    for (const char* refused : {"pt", "", "en-US", "zh"}) {
+        EXPECT_FALSE(manager.initializeLanguage(refused)) << refused;
+    }
+    for (const char* spoken : {"pt-BR", "ja", "zh-Hans", "ko"}) {
+        EXPECT_EQ(manager.initializeLanguage(spoken), dp::LanguageSetting::initialize()) << spoken;
+    }
+}
+
+// The model on the library's manager, started on the registered roll printer.
+class EmulatorSettingManager : public EmulatorAdapters {
+protected:
+    void SetUp() override {
+        EmulatorAdapters::SetUp();
+        registerPrinter();
+        model_->initializeAtStartup(std::make_unique<DpPrintSettingManager>(), true, false,
+                                    MarginBorderlessLevel::Level1, "en", nullptr, nullptr,
+                                    &category_);
+    }
+    static std::shared_ptr<dp::print::PrintSettingManager> settings() {
+        return dp::print::PrinterManager::instance().currentPrinter();
+    }
+
+    fakes::FakeCategory category_;
+    std::shared_ptr<PrintSetting> model_ = PrintSetting::create();
+};
+
+TEST_F(EmulatorSettingManager, TheModelReadsEverySettingTheLibraryHolds) {
+    ASSERT_TRUE(model_->fetchAll());
+    ASSERT_NE(model_->getCurrentMediaType(), nullptr);
+    EXPECT_EQ(model_->getCurrentMediaType()->getId(), settings()->media().currentValue());
+    ASSERT_NE(model_->getCurrentPaperSize(), nullptr);
+    EXPECT_EQ(model_->getCurrentPaperSize()->getId(), settings()->papersize().currentValue());
+    ASSERT_NE(model_->getCurrentInputBin(), nullptr);
+    EXPECT_EQ(model_->getCurrentInputBin()->getId(), settings()->inputBin().currentValue());
+    EXPECT_TRUE(model_->getHasRollPaper());
+    const int32_t quality = model_->getCurrentPrintQualityIndex();
+    ASSERT_GE(quality, 0);
+    EXPECT_EQ(model_->getPrintQualities()[quality]->getId(),
+              settings()->printQuality().currentValue());
+    EXPECT_NE(model_->getCustomPaperSizeWidthRange_100mm(), nullptr);
+}
+
+TEST_F(EmulatorSettingManager, GrayscaleSelectsTheLibrarysMonochromeModeAndEveryOtherModeColour) {
+    ASSERT_TRUE(model_->fetchAll());
+    if (model_->changeCurrentColorMode(ColorModeID::Grayscale)) {
+        EXPECT_EQ(settings()->colorMode().currentValue(), dp::PrintColorMode::Monochrome);
+    }
+    for (const auto mode :
+         {ColorModeID::ICCProfile, ColorModeID::DriverMatching, ColorModeID::NoColorMode}) {
+        model_->changeCurrentColorMode(mode);
+        EXPECT_EQ(settings()->colorMode().currentValue(), dp::PrintColorMode::Color);
+    }
+}
+
+TEST_F(EmulatorSettingManager, AChosenQualityAndBinAreWhatTheLibraryHolds) {
+    ASSERT_TRUE(model_->fetchAll());
+    const auto qualities = model_->getPrintQualities();
+    int32_t chosen = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(qualities.size()); ++i) {
+        if (qualities[i]->getIsEnabled() && i != model_->getCurrentPrintQualityIndex()) {
+            chosen = i;
+        }
+    }
+    ASSERT_GE(chosen, 0);
+    EXPECT_TRUE(model_->changeCurrentPrintQualityIndex(chosen, true));
+    EXPECT_EQ(settings()->printQuality().currentValue(), qualities[chosen]->getId());
+    EXPECT_EQ(model_->getCurrentPrintQualityIndex(), chosen);
+    EXPECT_TRUE(model_->getUseCustomPrintQuality());
+    EXPECT_EQ(model_->getCurrentPaperSize()->getId(), settings()->papersize().currentValue());
+
+    const auto bins = model_->getInputBins();
+    ASSERT_GE(bins.size(), 2u);
+    const int32_t other = model_->getCurrentInputBinIndex() == 0 ? 1 : 0;
+    const std::string otherId = bins[other]->getId();
+    model_->changeCurrentInputBinIndex(other);
+    EXPECT_EQ(settings()->inputBin().currentValue(), otherId);
+}
+
+TEST(SettingManager, WithoutACurrentPrinterNothingChangesAndAFavouriteIsNotApplied) {
+    fakes::FakeCategory category;
+    auto model = PrintSetting::create();
+    DpPrintSettingManager manager;
+    EXPECT_FALSE(manager.fetchAll(*model));
+    EXPECT_FALSE(manager.initializeToDefault(*model));
+    EXPECT_FALSE(manager.changeCurrentInputBinIndex(*model, 0));
+    EXPECT_FALSE(manager.changeCurrentMediaType(*model, MediaTypeData::create()));
+    std::string profile;
+    EXPECT_FALSE(manager.fetchCurrentIccProfile(*model, profile));
+    EXPECT_EQ(manager.deserializeFavorite(false, true, favorite::ColorModeData{}, *model,
+                                          favorite::PrintSettingData{}),
+              MQTResultFavoriteNotApplied);
 }
 } // namespace
 } // namespace qmk::model

@@ -26,8 +26,7 @@ public:
     // The ranges and limits into the model; false (both ranges none, no
     // limits) when the printer reports no custom size.
     static bool fetch(const dp::print::PrintSettingManager& settings, PrintSetting& setting);
-    static bool fetch(const dp::print::PaperSizeCustomSizeSettingData& data,
-                      PrintSetting& setting);
+    static bool fetch(const dp::print::PaperSizeCustomSizeSettingData& data, PrintSetting& setting);
     // The union of the table's ranges and, when limits is given, one entry
     // per bin (the first for a bin listed twice).
     static void fetchRanges(const RangeTable& table, uint32_t& minWidth, uint32_t& maxWidth,
