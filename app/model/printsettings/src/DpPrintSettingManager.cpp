@@ -31,10 +31,12 @@
 namespace qmk::model {
 namespace {
 
-constexpr std::array<std::string_view, 10> kManagerLanguages{
-    "ja", "en", "de", "fr", "it", "es", "pt-BR", "ru", "zh-Hans", "ko"};
+constexpr std::array<std::string_view, 10> kManagerLanguages{"ja", "en",    "de", "fr",      "it",
+                                                             "es", "pt-BR", "ru", "zh-Hans", "ko"};
 
-dp::print::PrinterManager& libraryManager() { return dp::print::PrinterManager::instance(); }
+dp::print::PrinterManager& libraryManager() {
+    return dp::print::PrinterManager::instance();
+}
 
 } // namespace
 
@@ -85,7 +87,8 @@ bool createDpAllPrintSettings(dp::print::AllPrintSetting& settings, bool relatio
         if (data.isSupportedRollPaper && roll.isValid()) {
             settings.setRollMediaWidthID(
                 static_cast<dp::RollMediaWidth>(roll.currentRollPaperInfo.id));
-            settings.setRollMediaWidthSize(static_cast<unsigned int>(roll.currentRollPaperInfo.width));
+            settings.setRollMediaWidthSize(
+                static_cast<unsigned int>(roll.currentRollPaperInfo.width));
             settings.setCuttingTypeID(
                 static_cast<dp::CuttingType>(roll.currentRollPaperCuttingTypeInfo.id));
             settings.setPaperSaveID(static_cast<dp::PaperSave>(roll.currentPaperSave));
@@ -126,8 +129,8 @@ bool DpPrintSettingManager::initializeLanguage(const std::string& languageCode) 
     return false;
 }
 
-void DpPrintSettingManager::fetchPrinterCapabilities(
-    const dp::print::PrintSettingManager& settings, PrintSetting& setting) const {
+void DpPrintSettingManager::fetchPrinterCapabilities(const dp::print::PrintSettingManager& settings,
+                                                     PrintSetting& setting) const {
     DpPrintSettingCustomPaperSizeRange::fetch(settings, setting);
     fetchHasRollPaper(settings, setting);
 }
@@ -155,8 +158,8 @@ void DpPrintSettingManager::fetchMonochromeToneEnabled(
     setting.setCanMonochromeTone(settings.isMonochromeToneEnabled());
 }
 
-bool DpPrintSettingManager::fetchAllItems(dp::print::PrinterManager& manager,
-                                          PrintSetting& setting, const std::string& customPaperId,
+bool DpPrintSettingManager::fetchAllItems(dp::print::PrinterManager& manager, PrintSetting& setting,
+                                          const std::string& customPaperId,
                                           const bool* useCustomPrintQuality) const {
     const auto settings = manager.currentPrinter();
     if (!settings) {
@@ -253,16 +256,16 @@ MQTResult DpPrintSettingManager::deserializeFavorite(
             ? printSetting.currentPaperSize.id
             : std::string();
     if (printSetting.canCRP) {
-        setting.setUsingCRPState(printSetting.isCRP ? SelectionStateID::On
-                                                    : SelectionStateID::Off);
+        setting.setUsingCRPState(printSetting.isCRP ? SelectionStateID::On : SelectionStateID::Off);
     }
     fetchPrinterCapabilities(*manager.currentPrinter(), setting);
     if (printSetting.isSupportedRollPaper != setting.getHasRollPaper()) {
         return MQTResultFavoriteNotApplied;
     }
     const bool useCustom = printSetting.useCustomPrintQuality;
-    return fetchAllItems(manager, setting, customPaperId, &useCustom) ? result
-                                                                      : MQTResultFavoriteSubstituted;
+    return fetchAllItems(manager, setting, customPaperId, &useCustom)
+               ? result
+               : MQTResultFavoriteSubstituted;
 }
 
 bool DpPrintSettingManager::changeCurrentMediaType(
@@ -285,8 +288,8 @@ bool DpPrintSettingManager::resetCurrentPrinterInfo(PrintSetting& setting, bool*
     auto& manager = libraryManager();
     bool changedHere = false;
     bool allDefaultHere = false;
-    const auto result = manager.resetCurrentPrinterConfig(changed ? changed : &changedHere,
-                                                          allDefault ? allDefault : &allDefaultHere);
+    const auto result = manager.resetCurrentPrinterConfig(
+        changed ? changed : &changedHere, allDefault ? allDefault : &allDefaultHere);
     if (result != 0) {
         return false;
     }
@@ -342,11 +345,10 @@ bool DpPrintSettingManager::changeCurrentPaperSettings(
     return result == 0 && ranges && refreshed;
 }
 
-bool DpPrintSettingManager::changeCurrentInputBinIndex(PrintSetting& setting,
-                                                       int32_t index) const {
+bool DpPrintSettingManager::changeCurrentInputBinIndex(PrintSetting& setting, int32_t index) const {
     return libraryManager().currentPrinter() &&
-           refreshAfter(setting,
-                        DpPrintSettingInputBin::changeCurrentIndex(libraryManager(), setting, index));
+           refreshAfter(setting, DpPrintSettingInputBin::changeCurrentIndex(libraryManager(),
+                                                                            setting, index));
 }
 
 bool DpPrintSettingManager::changeCurrentPrintQualityIndex(PrintSetting& setting, int32_t index,
@@ -361,8 +363,7 @@ bool DpPrintSettingManager::changeUseFinestPrintQuality(PrintSetting& setting, b
                                      libraryManager(), setting, flag));
 }
 
-bool DpPrintSettingManager::updatePrintBitInfo(PrintSetting& setting,
-                                               IImageRootAccessor& imageRoot,
+bool DpPrintSettingManager::updatePrintBitInfo(PrintSetting& setting, IImageRootAccessor& imageRoot,
                                                IPrintable& printable) {
     return DpPrintSettingBitDepth::updatePrintBitInfo(libraryManager(), setting, imageRoot,
                                                       printable);
@@ -429,8 +430,8 @@ bool DpPrintSettingManager::changeBorderlessPrintForceON(PrintSetting& setting, 
 bool DpPrintSettingManager::changeCurrentClearCoatIndex(PrintSetting& setting,
                                                         int32_t index) const {
     return libraryManager().currentPrinter() &&
-           refreshAfter(setting,
-                        DpPrintSettingClearCoat::changeCurrentIndex(libraryManager(), setting, index));
+           refreshAfter(setting, DpPrintSettingClearCoat::changeCurrentIndex(libraryManager(),
+                                                                             setting, index));
 }
 
 bool DpPrintSettingManager::fetchCurrentIccProfile(PrintSetting& /*setting*/,
@@ -440,8 +441,8 @@ bool DpPrintSettingManager::fetchCurrentIccProfile(PrintSetting& /*setting*/,
 }
 
 bool DpPrintSettingManager::changeCurrentColorMode(PrintSetting& setting, ColorModeID mode) const {
-    const auto libraryMode = mode == ColorModeID::Grayscale ? dp::PrintColorMode::Monochrome
-                                                            : dp::PrintColorMode::Color;
+    const auto libraryMode =
+        mode == ColorModeID::Grayscale ? dp::PrintColorMode::Monochrome : dp::PrintColorMode::Color;
     if (!DpPrintSettingPrintColorMode::changePrintColorMode(libraryManager(), libraryMode)) {
         return false;
     }
@@ -452,7 +453,7 @@ bool DpPrintSettingManager::changeCurrentColorMode(PrintSetting& setting, ColorM
 bool DpPrintSettingManager::changeCurrentMarginBorderlessLevel(PrintSetting& setting,
                                                                MarginBorderlessLevel level) const {
     if (!DpPrintSettingMarginBorderlessLevel::changeCurrentMarginBorderlessLevel(libraryManager(),
-                                                                                setting, level)) {
+                                                                                 setting, level)) {
         return false;
     }
     fetchAllItems(libraryManager(), setting, "", nullptr);
@@ -485,7 +486,7 @@ bool DpPrintSettingManager::changeCurrentRotate90Angle(PrintSetting& setting, bo
 bool DpPrintSettingManager::changeCurrentPrintPurposeIndex(PrintSetting& setting, int32_t index) {
     return libraryManager().currentPrinter() &&
            refreshAfter(setting, DpPrintSettingPrintPurpose::changeCurrentIndex(libraryManager(),
-                                                                               setting, index));
+                                                                                setting, index));
 }
 
 } // namespace qmk::model

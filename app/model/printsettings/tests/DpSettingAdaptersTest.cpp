@@ -56,6 +56,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -866,6 +867,70 @@ TEST_F(EmulatorSettingManager, AChosenQualityAndBinAreWhatTheLibraryHolds) {
     const std::string otherId = bins[other]->getId();
     model_->changeCurrentInputBinIndex(other);
     EXPECT_EQ(settings()->inputBin().currentValue(), otherId);
+}
+
+// The roll printer with its custom size ranges taken out of its capability.
+class EmulatorWithoutCustomRange : public EmulatorAdapters {
+protected:
+    void SetUp() override {
+        EmulatorAdapters::SetUp();
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        std::string capability;
+        std::istringstream lines(profile->documents.at("capability"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("papersize_custom_") == std::string::npos) {
+                capability += line + "\n";
+            }
+        }
+        printer_->setDocument("capability", capability);
+        registerPrinter();
+        model_->initializeAtStartup(std::make_unique<DpPrintSettingManager>(), true, false,
+                                    MarginBorderlessLevel::Level1, "en", nullptr, nullptr,
+                                    &category_);
+    }
+
+    fakes::FakeCategory category_;
+    std::shared_ptr<PrintSetting> model_ = PrintSetting::create();
+};
+
+TEST_F(EmulatorWithoutCustomRange, AMediaChangeIsReadBackAlthoughTheCustomRangeCannotBeRead) {
+    auto& library = dp::print::PrinterManager::instance();
+    ASSERT_TRUE(library.currentPrinter()->paperSizeCustomSize().capabilities().empty());
+    model_->fetchAll();
+    ASSERT_NE(model_->getCurrentMediaType(), nullptr);
+    const std::string held = library.currentPrinter()->media().currentValue();
+
+    // A media the library refuses: the model shows the library's media, not the request.
+    auto refused = MediaTypeData::create();
+    refused->setId("no-such-media");
+    EXPECT_FALSE(model_->changeCurrentMediaType(refused));
+    ASSERT_NE(model_->getCurrentMediaType(), nullptr);
+    EXPECT_EQ(model_->getCurrentMediaType()->getId(), held);
+    EXPECT_EQ(model_->getCustomPaperSizeWidthRange_100mm(), nullptr);
+
+    // Another media the library takes, with a roll choice through the paper settings.
+    const auto types = model_->getMediaTypes();
+    std::shared_ptr<MediaTypeData> other;
+    for (const auto& type : types) {
+        if (type->getId() != held && !other) {
+            other = type;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(model_->changeCurrentPaperSettings(
+        other, library.currentPrinter()->inputBin().currentValue(), nullptr));
+    EXPECT_EQ(model_->getCurrentMediaType()->getId(),
+              library.currentPrinter()->media().currentValue());
+
+    bool changed = false;
+    bool allDefault = false;
+    refused->setId("no-such-media-either");
+    model_->setCurrentMediaType(refused);
+    EXPECT_FALSE(model_->resetCurrentPrinterInfo(&changed, &allDefault));
+    EXPECT_EQ(model_->getCurrentMediaType()->getId(),
+              library.currentPrinter()->media().currentValue());
 }
 
 TEST(SettingManager, WithoutACurrentPrinterNothingChangesAndAFavouriteIsNotApplied) {

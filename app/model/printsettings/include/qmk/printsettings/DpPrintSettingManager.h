@@ -42,9 +42,9 @@ public:
                                  bool* allDefault) const override;
     bool changeCurrentPaperSizeIndex(PrintSetting& setting, int32_t index) const override;
     bool fetchCustomPaperSizes(PrintSetting& setting) const override;
-    bool updateCustomPaperSizes(PrintSetting& setting,
-                                const std::vector<std::shared_ptr<PaperSizeData>>& sizes) const
-        override;
+    bool
+    updateCustomPaperSizes(PrintSetting& setting,
+                           const std::vector<std::shared_ptr<PaperSizeData>>& sizes) const override;
     bool changeCurrentPaperSettings(PrintSetting& setting,
                                     const std::shared_ptr<MediaTypeData>& mediaType,
                                     const std::string& inputBinId,
