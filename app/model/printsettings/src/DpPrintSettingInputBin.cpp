@@ -2,6 +2,8 @@
 
 #include "qmk/printsettings/ArrayUtil.h"
 #include "qmk/printsettings/DpResult.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrintSettingUtility.h"
 #include "qmk/printsettings/ReceiveStatus.h"
 
 #include "dp/print/PrinterManager.h"
@@ -112,6 +114,88 @@ InputBins DpPrintSettingInputBin::fetchPaperInfosInInputBins(const InputBins& bi
 
 bool DpPrintSettingInputBin::isRollPaper(const std::string& inputBinId) {
     return dp::print::InputBinSettingData::isRollPaper(inputBinId);
+}
+
+} // namespace qmk::model
+
+namespace qmk::model {
+
+void DpPrintSettingInputBin::fetch(const dp::print::PrintSettingManager& settings,
+                                   PrintSetting& setting) {
+    fetch(settings.inputBin(), setting);
+}
+
+void DpPrintSettingInputBin::fetch(const dp::print::InputBinSettingData& data,
+                                   PrintSetting& setting) {
+    if (data.status() != dp::PrintSettingStatus::Available) {
+        setting.setAllInputBins({}, PrintSettingUtility::INVALID_INDEX);
+        setting.setCurrentInputBinIndex(PrintSettingUtility::INVALID_INDEX);
+        return;
+    }
+    const auto names = data.names();
+    const auto currentId = data.currentValue();
+    const auto defaultId = data.defaultValue();
+    InputBins bins;
+    int32_t currentIndex = PrintSettingUtility::INVALID_INDEX;
+    int32_t defaultIndex = PrintSettingUtility::INVALID_INDEX;
+    for (const auto& id : data.values()) {
+        auto bin = InputBin::create();
+        bin->setId(id);
+        const auto name = names.find(id);
+        if (name != names.end()) {
+            bin->setName(name->second);
+        }
+        bin->setInputBinType(dp::print::InputBinSettingData::convertIdToType(id));
+        const auto position = static_cast<int32_t>(bins.size());
+        if (defaultIndex == PrintSettingUtility::INVALID_INDEX && id == defaultId) {
+            defaultIndex = position;
+        }
+        if (currentIndex == PrintSettingUtility::INVALID_INDEX && id == currentId) {
+            currentIndex = position;
+        }
+        bins.push_back(bin);
+    }
+    if (currentIndex != PrintSettingUtility::INVALID_INDEX) {
+        // The type of the library's current selection.
+        bins[currentIndex]->setInputBinType(data.currentType());
+    }
+    if (defaultIndex != PrintSettingUtility::INVALID_INDEX) {
+        setting.setDefaultInputBin(bins[defaultIndex]);
+    }
+    setting.setAllInputBins(bins, currentIndex);
+    setting.setFixedCurrentInputBin(setting.getCurrentInputBin());
+}
+
+bool DpPrintSettingInputBin::fetchInputBinType(const dp::print::PrintSettingManager& settings,
+                                               InputBin& bin) {
+    const auto data = settings.inputBin();
+    if (data.status() != dp::PrintSettingStatus::Available) {
+        bin.setInputBinType(static_cast<dp::InputBinType>(-1));
+        return false;
+    }
+    bin.setInputBinType(data.currentType());
+    return true;
+}
+
+bool DpPrintSettingInputBin::fetchAdditionals(const dp::print::PrintSettingManager& settings,
+                                              InputBin& bin) {
+    return fetchInputBinType(settings, bin);
+}
+
+bool DpPrintSettingInputBin::changeCurrentIndex(dp::print::PrinterManager& manager,
+                                                PrintSetting& setting, int32_t index) {
+    const auto configuration = manager.currentPrinter();
+    if (!configuration || configuration->inputBin().status() != dp::PrintSettingStatus::Available) {
+        return false;
+    }
+    const auto bin = setting.getInputBin(index);
+    if (!bin) {
+        return false;
+    }
+    manager.setInputBin(bin->getId());
+    fetchInputBinType(*manager.currentPrinter(), *bin);
+    setting.setCurrentInputBinIndex(index);
+    return true;
 }
 
 } // namespace qmk::model

@@ -10,4 +10,9 @@ bool DpPrintSettingPrintColorMode::isCurrentColorModeColor() {
     return configuration && configuration->isCurrentColorModeColor();
 }
 
+bool DpPrintSettingPrintColorMode::changePrintColorMode(dp::print::PrinterManager& manager,
+                                                        dp::PrintColorMode mode) {
+    return manager.setColorMode(mode);
+}
+
 } // namespace qmk::model
