@@ -24,11 +24,11 @@ SelectionStateID crpSummaryOf(size_t counted, size_t all) {
 
 } // namespace
 
-std::shared_ptr<CRPMediator> CRPMediator::create(ImageCacheSystemID cacheSystem,
-                                                 std::shared_ptr<Thumbnail> thumbnail,
-                                                 std::shared_ptr<PrintSetting> printSetting,
-                                                 std::shared_ptr<ImageRoot> imageRoot,
-                                                 std::shared_ptr<IFavoriteRelationUpdater> favorite) {
+std::shared_ptr<CRPMediator>
+CRPMediator::create(ImageCacheSystemID cacheSystem, std::shared_ptr<Thumbnail> thumbnail,
+                    std::shared_ptr<PrintSetting> printSetting,
+                    std::shared_ptr<ImageRoot> imageRoot,
+                    std::shared_ptr<IFavoriteRelationUpdater> favorite) {
     auto mediator = createInstance<CRPMediator, CRPMediatorBase>();
     mediator->cacheSystem_ = cacheSystem;
     mediator->thumbnail_ = std::move(thumbnail);

@@ -62,8 +62,7 @@ struct CrpModels {
         for (size_t i = 0; i < switches.size(); ++i) {
             images.root->setImageFilterState(id(i), kImageFilterContrastReproduction,
                                              switches[i].crp);
-            images.root->setImageFilterState(id(i), kImageFilterDepthReproduction,
-                                             switches[i].drp);
+            images.root->setImageFilterState(id(i), kImageFilterDepthReproduction, switches[i].drp);
         }
     }
     CrpImageSwitches switches() const {
@@ -86,8 +85,8 @@ struct CrpModels {
     std::shared_ptr<Thumbnail> strip = Thumbnail::create();
     std::shared_ptr<PrintSetting> printSetting = PrintSetting::create();
     std::shared_ptr<CrpFavoriteRecorder> favorite = std::make_shared<CrpFavoriteRecorder>();
-    std::shared_ptr<CRPMediator> mediator = CRPMediator::create(
-        ImageCacheSystemID::Main, strip, printSetting, images.root, favorite);
+    std::shared_ptr<CRPMediator> mediator =
+        CRPMediator::create(ImageCacheSystemID::Main, strip, printSetting, images.root, favorite);
 };
 
 constexpr auto kOff = SelectionStateID::Off;
@@ -112,20 +111,36 @@ TEST(CRPMediator, DialogRowsGoOntoTheImagesAndGiveTheSummaryStates) {
     const CrpImageSwitches allOn{{{true, true}, {true, true}, {true, true}}};
     const std::vector<Case> cases = {
         {"no rows", {}, allOn, kOff, kOff, 0},
-        {"the same switches", {{true, true, true}, {true, true, true}, {true, true, true}}, allOn,
-         kOn, kOn, 0},
+        {"the same switches",
+         {{true, true, true}, {true, true, true}, {true, true, true}},
+         allOn,
+         kOn,
+         kOn,
+         0},
         {"DRP on in two, not possible in the third",
          {{true, true, true}, {true, true, true}, {true, false, false}},
          allOn, // the third keeps its DRP switch
-         kOn, kOn, 0},
+         kOn,
+         kOn,
+         0},
         {"DRP off in one",
          {{true, true, true}, {true, false, true}, {true, true, true}},
-         {{{true, true}, {true, false}, {true, true}}}, kOn, kMixed, 1},
+         {{{true, true}, {true, false}, {true, true}}},
+         kOn,
+         kMixed,
+         1},
         {"CRP on in two",
          {{true, false, true}, {false, false, true}, {true, false, true}},
-         {{{true, false}, {false, false}, {true, false}}}, kMixed, kOff, 1},
-        {"all off", {{false, false, true}, {false, false, true}, {false, false, true}},
-         {{{false, false}, {false, false}, {false, false}}}, kOff, kOff, 1},
+         {{{true, false}, {false, false}, {true, false}}},
+         kMixed,
+         kOff,
+         1},
+        {"all off",
+         {{false, false, true}, {false, false, true}, {false, false, true}},
+         {{{false, false}, {false, false}, {false, false}}},
+         kOff,
+         kOff,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,8 +178,8 @@ TEST(CRPMediator, ImportedImagesTakeThePrintSettingsChoiceUnlessItIsMixed) {
         {kOff, kOn, {{{false, false}, {false, false}, {false, false}}}, kOff, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.crpState) << " "
-                                          << static_cast<int>(c.drpState));
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.crpState) << " " << static_cast<int>(c.drpState));
         CrpModels m;
         m.set(start);
         m.states(c.crpState, c.drpState);
@@ -212,8 +227,8 @@ TEST(CRPMediator, OnlyAnImageRootChangeBringsTheSummaryAlong) {
         {{{{true, true}, {true, true}, {true, true}}}, kOn, kOn},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.crpState) << " "
-                                          << static_cast<int>(c.drpState));
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.crpState) << " " << static_cast<int>(c.drpState));
         CrpModels m;
         m.set(c.switches);
         m.states(kMixed, kMixed);
@@ -292,8 +307,8 @@ TEST(CRPSettingData, ClearingCRPClearsDRPAndTellsBoth) {
     row->addObserver(&log);
     row->setIsCRP(false);
     EXPECT_FALSE(row->getIsDRP());
-    EXPECT_EQ(log.ids, (std::vector<PropertyId>{pid::CRPSettingData_IsCRP,
-                                                pid::CRPSettingData_IsDRP}));
+    EXPECT_EQ(log.ids,
+              (std::vector<PropertyId>{pid::CRPSettingData_IsCRP, pid::CRPSettingData_IsDRP}));
     // Turning CRP on again leaves DRP off; DRP off without CRP tells nothing more.
     row->setIsCRP(true);
     EXPECT_FALSE(row->getIsDRP());

@@ -41,10 +41,11 @@ class CRPMediator : public CRPMediatorBase, public IImageRootObserver {
 public:
     // Holds the four models; a null one makes the operations that need it do
     // nothing (the favourite model is told nothing).
-    static std::shared_ptr<CRPMediator>
-    create(ImageCacheSystemID cacheSystem, std::shared_ptr<Thumbnail> thumbnail,
-           std::shared_ptr<PrintSetting> printSetting, std::shared_ptr<ImageRoot> imageRoot,
-           std::shared_ptr<IFavoriteRelationUpdater> favorite);
+    static std::shared_ptr<CRPMediator> create(ImageCacheSystemID cacheSystem,
+                                               std::shared_ptr<Thumbnail> thumbnail,
+                                               std::shared_ptr<PrintSetting> printSetting,
+                                               std::shared_ptr<ImageRoot> imageRoot,
+                                               std::shared_ptr<IFavoriteRelationUpdater> favorite);
 
     // The dialog's rows, one per strip item in the strip's order, with the
     // image's switches, CanDRP true, the depth-capable RAW flag and the
