@@ -8,6 +8,7 @@
 #include "qmk/color/CRPSettingData.h"
 #include "qmk/color/IFavoriteRelationUpdater.h"
 #include "qmk/image/ImageSetting.h"
+#include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/printsettings/PrintSetting.h"
 
@@ -188,6 +189,24 @@ TEST(CRPMediator, ImportedImagesTakeThePrintSettingsChoiceUnlessItIsMixed) {
         EXPECT_EQ(m.printSetting->getUsingCRPState(), c.crpState);
         EXPECT_EQ(m.printSetting->getUsingDRPState(), c.drpStateAfter);
         EXPECT_EQ(m.favorite->told, c.told);
+    }
+}
+
+TEST(CRPMediator, AnImportIntoTheRootItObservesTakesTheCurrentChoice) {
+    CrpModels m;
+    m.states(kOn, kOn);
+    m.images.root->setObserver(m.mediator.get());
+    ASSERT_EQ(m.images.root->importFiles(ImportFileData({m.images.jpeg("new.jpg")}, nullptr), 0,
+                                         nullptr, nullptr),
+              0);
+    m.images.root->setObserver(nullptr);
+    const auto images = m.images.root->getMasterImages();
+    ASSERT_EQ(images.size(), 4u);
+    for (const auto& image : images) {
+        EXPECT_TRUE(
+            m.images.root->imageFilterState(*image->getId(), kImageFilterContrastReproduction));
+        EXPECT_TRUE(
+            m.images.root->imageFilterState(*image->getId(), kImageFilterDepthReproduction));
     }
 }
 
