@@ -6,6 +6,7 @@
 #include "ImageModelFixture.h"
 #include "RecipeFixture.h"
 
+#include "qmk/color/CRPSetting.h"
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/HRPImageSetting.h"
 #include "qmk/color/LRPImageSetting.h"
@@ -239,6 +240,33 @@ TEST_F(CorrectionImagesFixture, RowsGetNewThumbnailsAndARowWhoseThumbnailFailsIs
     EXPECT_EQ(setting->getCorrectionDataList(), (CorrectionImageDataList{keptRow, bareRow}));
     EXPECT_FALSE(bareRow->getImage());
     EXPECT_EQ(errors->thumbnails.load(), 1);
+}
+
+TEST_F(CorrectionImagesFixture, CRPRowsGetNewThumbnailsAndARowWhoseThumbnailFailsIsDropped) {
+    const auto thumbnail = creator->createThumbnail(ImageCacheSystemID::Main, kept, 80, 80);
+    ASSERT_TRUE(thumbnail);
+    const auto keptRow =
+        CRPSettingData::create(ImageID::clone(kept), true, false, true, false, thumbnail);
+    const auto failingRow =
+        CRPSettingData::create(ImageID::clone(vanishing), true, false, true, false, thumbnail);
+    const auto bareRow =
+        CRPSettingData::create(ImageID::clone(kept), false, false, true, false, nullptr);
+    const auto setting = CRPSetting::create();
+    EXPECT_TRUE(setting->getCrpSrttingDatas().empty());
+    setting->setCrpSrttingDatas({keptRow, failingRow, bareRow});
+
+    AnnouncementLog rowLog;
+    keptRow->addObserver(&rowLog);
+    setting->reloadImage(ImageCacheSystemID::Main, creator);
+    keptRow->removeObserver(&rowLog);
+
+    // The kept row is told twice, even if the cache gave the same object.
+    EXPECT_EQ(rowLog.ids, (std::vector<PropertyId>{pid::CRPSettingData_Thumbnail,
+                                                   pid::CRPSettingData_Thumbnail}));
+    expectWithin(keptRow->getThumbnail(),
+                 ImageSize{thumbnail->imageDataSpec().width, thumbnail->imageDataSpec().height});
+    EXPECT_EQ(setting->getCrpSrttingDatas(), (CRPSettingDataList{keptRow, bareRow}));
+    EXPECT_FALSE(bareRow->getThumbnail());
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "qmk/common/PropertyId.h"
 
 #define QMK_COLOR_PROPERTY_IDS(X)                                                                  \
+    X(CRPSettingData_CanDRP, 99)                                                                   \
+    X(CRPSettingData_IsCRP, 100)                                                                   \
+    X(CRPSettingData_IsDRP, 101)                                                                   \
+    X(CRPSettingData_Thumbnail, 102)                                                               \
+    X(CRPSetting_CrpSrttingDatas, 103)                                                             \
     X(ColorManagement_ColorModes, 28)                                                              \
     X(ColorManagement_CurrentColorMode, 29)                                                        \
     X(ColorManagement_CurrentIsLRP, 30)                                                            \
