@@ -16,8 +16,8 @@ namespace {
 using dp::discovery::PrinterPortType;
 
 dp::discovery::PrinterInfo makeLibraryRecordForConversion(PrinterPortType type) {
-    return dp::discovery::PrinterInfo("LX-Q4 Series", "LX-Q4", "SNQ4", "usb-3-1", "Studio", 412,
-                                      7, 1, type, 33, 4, {{"MFG", "Tenzo"}, {"MDL", "LX-Q4"}});
+    return dp::discovery::PrinterInfo("LX-Q4 Series", "LX-Q4", "SNQ4", "usb-3-1", "Studio", 412, 7,
+                                      1, type, 33, 4, {{"MFG", "Tenzo"}, {"MDL", "LX-Q4"}});
 }
 
 TEST(PrinterRecordConversion, ALibraryRecordComesBackWithTheSameValues) {
@@ -112,8 +112,7 @@ TEST_F(PrinterTexts, PrinterNamesAreTheRecordsNames) {
                                                                  "192.0.2.10", "SNQ4"),
               "LX-Q4 192.0.2.10");
     EXPECT_EQ(common::PrinterInfoUtility::makeConnectionName(PortType::Usb, "usb-3-1"), "USB");
-    EXPECT_EQ(common::PrinterInfoUtility::makeConnectionName(PortType::IPv6, "fe80::1"),
-              "fe80::1");
+    EXPECT_EQ(common::PrinterInfoUtility::makeConnectionName(PortType::IPv6, "fe80::1"), "fe80::1");
 }
 
 } // namespace
