@@ -1,7 +1,6 @@
 #include "qmk/printsettings/DpPrintSettingPaperSize.h"
 
 #include "qmk/common/NestingDefines.h"
-#include "qmk/common/PrinterInfoUtility.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
@@ -9,6 +8,7 @@
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
 
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"

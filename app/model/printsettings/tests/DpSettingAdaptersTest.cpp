@@ -4,7 +4,6 @@
 // settings the adapters read and change.
 #include "PrintSettingFixture.h"
 #include "qmk/common/NestingDefines.h"
-#include "qmk/common/PrinterInfoUtility.h"
 #include "qmk/common/Range.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
@@ -37,6 +36,7 @@
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintPurposeSetting.h"
 #include "qmk/printsettings/PrintQualityInfo.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperCuttingTypeInfo.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/printsettings/RollPaperOption.h"

@@ -111,6 +111,21 @@
     X(RollPaperOption_DefaultPaperSave, 14100)                                                     \
     X(RollPaperOption_DefaultRollPaperIndex, 14101)                                                \
     X(RollPaperOption_RollPaperOptions, 14102)                                                     \
+    /* The printer records keep the design's numbers. */                                           \
+    X(PrinterID_Id, 626)                                                                           \
+    X(PrinterID_Index, 627)                                                                        \
+    X(PrinterInfo_DeviceName, 630)                                                                 \
+    X(PrinterInfo_DriverVersion, 631)                                                              \
+    X(PrinterInfo_FriendlyName, 632)                                                               \
+    X(PrinterInfo_IsV4Addr, 633)                                                                   \
+    X(PrinterInfo_IsWlan, 634)                                                                     \
+    X(PrinterInfo_LocationId, 635)                                                                 \
+    X(PrinterInfo_Name, 636)                                                                       \
+    X(PrinterInfo_NicIndex, 637)                                                                   \
+    X(PrinterInfo_PortName, 638)                                                                   \
+    X(PrinterInfo_PortType, 639)                                                                   \
+    X(PrinterInfo_PrinterId, 640)                                                                  \
+    X(PrinterInfo_SerialNo, 641)                                                                   \
     /* The printer search and registration, from 14400. */                                         \
     X(SearchSetting_IpAddressType, 14400)                                                          \
     X(SearchSetting_IpV4AddressFirst, 14401)                                                       \

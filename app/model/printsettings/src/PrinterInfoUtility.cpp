@@ -1,0 +1,47 @@
+#include "qmk/printsettings/PrinterInfoUtility.h"
+
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/NestingDefines.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/printsettings/PrinterInfo.h"
+
+namespace qmk::common {
+
+std::string PrinterInfoUtility::makePrinterDisplayName(const std::string& name,
+                                                       model::PortType portType,
+                                                       const std::string& portName,
+                                                       const std::string& serialNo) {
+    return model::PrinterInfo::makePrinterUniqueName(name, portType, portName, serialNo);
+}
+
+std::string PrinterInfoUtility::makeConnectionName(model::PortType portType,
+                                                   const std::string& portName) {
+    return model::PrinterInfo::makeConnectionName(portType, portName);
+}
+
+std::string PrinterInfoUtility::makePaperSizeText(const std::string& paperName,
+                                                  const model::Size100mm& size) {
+    const auto width = size.getWidth();
+    const auto height = size.getHeight();
+    if (paperName.empty() || !width || !height) {
+        return {};
+    }
+    const std::string w = width->getText();
+    const std::string h = height->getText();
+    if (paperName == NESTING_PAPERNAME) {
+        return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE", {w, h});
+    }
+    return model::ResourceManager::getString("IDS_ANY_MEDIA_SIZE_FORMAT", {paperName, w, h});
+}
+
+std::string PrinterInfoUtility::makePaperRectText(const model::Rect& rect) {
+    const auto width = model::Length100mm::create(rect.getWidth(), true);
+    const auto height = model::Length100mm::create(rect.getHeight(), true);
+    return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE",
+                                             {width->toString(), height->toString()}) +
+           model::ResourceManager::getUnitString();
+}
+
+} // namespace qmk::common
