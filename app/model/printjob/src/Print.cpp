@@ -75,8 +75,7 @@ Print::create(ImageCacheSystemID cacheSystem, std::shared_ptr<IPrintable> printa
         cacheSystem, std::move(printable), std::move(imageDataCreator), std::move(imageRoot),
         std::move(gwImageRoot), std::move(imageRootModifier), layoutCategory,
         std::move(printSettings), std::move(drawContentsCreator), printDelegate,
-        std::move(eventRecorder), std::move(printer), std::move(makeOperation), onlyCurrent,
-        pages);
+        std::move(eventRecorder), std::move(printer), std::move(makeOperation), onlyCurrent, pages);
     print->setTotalPageCount(static_cast<uint32_t>(pages.size()));
     return print;
 }
@@ -91,14 +90,21 @@ Print::Print(ImageCacheSystemID cacheSystem, std::shared_ptr<IPrintable> printab
              IPrintDelegate* printDelegate, std::shared_ptr<IPrintEventRecorder> eventRecorder,
              std::shared_ptr<IPrintJobPrinter> printer, OperationFactory makeOperation,
              bool printOnlyCurrentPage, std::vector<uint32_t> printablePageNumbers)
-    : cacheSystem_(cacheSystem), printable_(std::move(printable)),
-      imageDataCreator_(std::move(imageDataCreator)), imageRoot_(std::move(imageRoot)),
-      gwImageRoot_(std::move(gwImageRoot)), imageRootModifier_(std::move(imageRootModifier)),
-      layoutCategory_(layoutCategory), printSettings_(std::move(printSettings)),
-      drawContentsCreator_(std::move(drawContentsCreator)), printDelegate_(printDelegate),
-      eventRecorder_(std::move(eventRecorder)), printer_(std::move(printer)),
-      makeOperation_(std::move(makeOperation)), printOnlyCurrentPage_(printOnlyCurrentPage),
-      pageNumbers_(std::move(printablePageNumbers)) {}
+    : cacheSystem_(cacheSystem)
+    , printable_(std::move(printable))
+    , imageDataCreator_(std::move(imageDataCreator))
+    , imageRoot_(std::move(imageRoot))
+    , gwImageRoot_(std::move(gwImageRoot))
+    , imageRootModifier_(std::move(imageRootModifier))
+    , layoutCategory_(layoutCategory)
+    , printSettings_(std::move(printSettings))
+    , drawContentsCreator_(std::move(drawContentsCreator))
+    , printDelegate_(printDelegate)
+    , eventRecorder_(std::move(eventRecorder))
+    , printer_(std::move(printer))
+    , makeOperation_(std::move(makeOperation))
+    , printOnlyCurrentPage_(printOnlyCurrentPage)
+    , pageNumbers_(std::move(printablePageNumbers)) {}
 
 // The operation goes first: its destruction waits for the worker, which
 // still reads the page content.

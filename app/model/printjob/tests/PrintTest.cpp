@@ -1,7 +1,9 @@
-// The print job over a scripted printer library: the pages it asks for, the
-// job settings it writes, cancels and failures, and the usage events.
+// The print job and the print mediator over a scripted printer library: the
+// pages the job asks for, the job settings it writes, cancels and failures,
+// the usage events; the mediator's margin level, progress and print history.
 #include "PrintJobImages.h"
 #include "PrintRenderRecorder.h"
+#include "UserDataTree.h"
 
 #include "dp/geometry/Margin.h"
 #include "dp/geometry/Rect.h"
@@ -11,16 +13,21 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/ProfileData.h"
+#include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/printjob/Print.h"
+#include "qmk/printjob/PrintMediator.h"
 #include "qmk/printjob/PrintValidator.h"
 #include "qmk/printsettings/PrintOperationAsync.h"
+#include "qmk/userdata/PrintHistory.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -185,11 +192,16 @@ struct LibraryScript {
     std::function<void()> beforeJob;
     // A result the library ends with before any callback (0: none).
     dp::Result failAtStart = 0;
+    // Called on the worker when the print begins.
+    std::function<void()> atStart;
     std::mutex mutex;
     std::vector<dp::Result> bandResults;
     std::optional<dp::Result> jobResult;
 
     dp::Result run(const dp::print::PrintOperationParams& params) {
+        if (atStart) {
+            atStart();
+        }
         if (failAtStart != 0) {
             return failAtStart;
         }
@@ -297,8 +309,7 @@ struct JobFixture {
 // 1000 x 1000 canvas: 20000 lies below every band.
 std::shared_ptr<ImageDraw> jobImageDraw(int32_t id, bool inscribed, int32_t top = 0) {
     return ImageDraw::create(nullptr, Rect(), Rect(), Rect(0, top, 1000, 1000), inscribed, 255, 0,
-                             10,
-                             std::make_shared<ImageID>(id, 0), nullptr, 0);
+                             10, std::make_shared<ImageID>(id, 0), nullptr, 0);
 }
 
 TEST(Print, LibraryPagesPrintThePrintablePagesInOrder) {
@@ -385,8 +396,7 @@ TEST(Print, WritesTheJobOptionsInOrderAndNothingWithoutACurrentPrinter) {
               (std::vector<std::string>{"copies 3", "mode", "timing 1", "collate 1", "perPage 0",
                                         "box 7", "name album"}));
     EXPECT_EQ(f.printer->executionMode, 2);
-    EXPECT_EQ(f.events->events,
-              (std::vector<std::string>{"copies 3", "info", "job 5", "end 0 0"}));
+    EXPECT_EQ(f.events->events, (std::vector<std::string>{"copies 3", "info", "job 5", "end 0 0"}));
 
     JobFixture none;
     none.printer->present = false;
@@ -485,6 +495,178 @@ TEST(Print, AGalleryWrapPrintFailingBeforeItsFirstPageEndsWithTooLittleDiskSpace
     EXPECT_EQ(f.print(*print), static_cast<MQTResult>(7));
     EXPECT_TRUE(f.draws->pagesSet.empty());
     EXPECT_EQ(f.events->events.back(), "end 0 0");
+}
+
+// ---- the print mediator -------------------------------------------------------
+
+struct MediatorMarginLevel : IPrintMarginLevel {
+    std::atomic<int32_t> level{2};
+    std::vector<std::string> calls;
+
+    MarginBorderlessLevel getMarginBorderlessLevel() const override {
+        return static_cast<MarginBorderlessLevel>(level.load());
+    }
+    bool changeMarginBorderlessLevel(MarginBorderlessLevel value) override {
+        level = static_cast<int32_t>(value);
+        calls.push_back("change " + std::to_string(level.load()));
+        return true;
+    }
+};
+
+struct MediatorFavorite : IFavoriteSerializer {
+    int serialized = 0;
+    favorite::FavoriteInfoData serializeCurrentFavorite() override {
+        ++serialized;
+        return qmk::testing::validFavorite();
+    }
+};
+
+struct MediatorErrors : IImageErrorHandler {
+    std::vector<MQTResult> printResults;
+    void createThumbnailErrorOccurred(const ImageID&) override {}
+    void createPreviewImageErrorOccurred(const ImageID&) override {}
+    void createHRPPreviewImageErrorOccurred(const ImageID&) override {}
+    void createCacheImageErrorOccurred(const ImageID&) override {}
+    void createPrintImageErrorOccurred(const ImageID&) override {}
+    void printErrorOccurred(MQTResult result) override { printResults.push_back(result); }
+};
+
+// The pattern-print mode: keeps its prints out of the history.
+struct MediatorPatternMode : IPrintMediatorDelegate {
+    int asked = 0;
+    void printMediatorShouldRegistorPrintHistory(const PrintMediator&, bool& registor) override {
+        ++asked;
+        registor = false;
+    }
+    IPrintDelegate* printMediatorGetPrintDelegate(const PrintMediator&) override { return nullptr; }
+};
+
+struct MediatorCounter : Observer {
+    std::map<PropertyId, int> seen;
+    void recievePropertyChanged(PropertyId id, Observable*, Observer*) override { ++seen[id]; }
+};
+
+class PrintMediatorPrints : public qmk::testing::UserDataTree {
+protected:
+    struct Parts {
+        JobFixture job;
+        std::shared_ptr<MediatorMarginLevel> margin = std::make_shared<MediatorMarginLevel>();
+        std::shared_ptr<MediatorFavorite> favorite = std::make_shared<MediatorFavorite>();
+        std::shared_ptr<MediatorErrors> errors = std::make_shared<MediatorErrors>();
+        std::shared_ptr<PrintHistory> history = PrintHistory::create();
+        std::shared_ptr<Render> render = Render::create();
+        IPrintMediatorDelegate* delegate = nullptr;
+
+        std::shared_ptr<PrintMediator> create() {
+            PrintMediator::PrintBackend backend{
+                job.printer, [this] {
+                    return std::make_unique<PrintOperationAsync>(
+                        [this](const dp::print::PrintOperationParams& params) {
+                            return job.library.run(params);
+                        });
+                }};
+            return PrintMediator::create(job.settings, margin, job.printable, job.images, job.gw,
+                                         nullptr, nullptr, favorite, history, render, nullptr,
+                                         errors, kCategoryStandard, job.draws, delegate, job.events,
+                                         backend);
+        }
+        std::optional<MQTResult> print(PrintMediator& mediator) {
+            std::optional<MQTResult> finished;
+            mediator.print(ImageCacheSystemID::Main, JobOutputSetting{},
+                           [&](MQTResult result) { finished = result; });
+            platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s);
+            return finished;
+        }
+    };
+};
+
+struct MarginCase {
+    bool borderless;
+    dp::Result library;
+    MQTResult result;
+    int32_t recorded;
+};
+
+TEST_F(PrintMediatorPrints, SetsMarginLevelFourForThePrintAndRestoresItAfterwards) {
+    const MarginCase cases[] = {
+        {false, 0, MQTResultSuccess, 0},
+        {false, 100006, MQTResultCancel, 1},
+        {false, 1, static_cast<MQTResult>(18), 2},
+        {true, 0, MQTResultSuccess, 0},
+    };
+    size_t printed = 0;
+    for (const MarginCase& c : cases) {
+        ++printed;
+        SCOPED_TRACE(::testing::Message()
+                     << "borderless " << c.borderless << " result " << static_cast<int>(c.result));
+        Parts p;
+        struct BorderlessPrintable : JobPrintable {
+            bool borderless = false;
+            bool isApplyBorderlessPrint() const override { return borderless; }
+        };
+        auto printable = std::make_shared<BorderlessPrintable>();
+        printable->borderless = c.borderless;
+        p.job.printable = printable;
+        p.job.library.failAtStart = c.library;
+        std::atomic<int32_t> levelDuringPrint{-1};
+        p.job.library.atStart = [&] { levelDuringPrint = p.margin->level.load(); };
+        const auto mediator = p.create();
+        EXPECT_EQ(p.print(*mediator), c.result);
+        EXPECT_EQ(p.margin->level.load(), 2);
+        if (c.borderless) {
+            EXPECT_TRUE(p.margin->calls.empty());
+            EXPECT_EQ(levelDuringPrint.load(), 2);
+        } else {
+            EXPECT_EQ(p.margin->calls, (std::vector<std::string>{"change 4", "change 2"}));
+            EXPECT_EQ(levelDuringPrint.load(), 4);
+        }
+        // Every result is recorded (newest first in the one history folder)
+        // and reported.
+        const auto entries = p.history->clonePrintHistories();
+        ASSERT_EQ(entries.size(), printed);
+        EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.result, c.recorded);
+        // No image on the pages: an empty image name.
+        EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.imageFileName, "");
+        EXPECT_EQ(p.favorite->serialized, 1);
+        EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{c.result});
+    }
+}
+
+TEST_F(PrintMediatorPrints, APatternPrintAddsNoHistoryEntryButStillReports) {
+    Parts p;
+    MediatorPatternMode pattern;
+    p.delegate = &pattern;
+    const auto mediator = p.create();
+    EXPECT_EQ(p.print(*mediator), MQTResultSuccess);
+    EXPECT_EQ(pattern.asked, 1);
+    EXPECT_TRUE(p.history->clonePrintHistories().empty());
+    EXPECT_EQ(p.favorite->serialized, 0);
+    EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResultSuccess});
+}
+
+TEST_F(PrintMediatorPrints, MirrorsPagesAndProgressAndNotifiesOnlyChanges) {
+    Parts p;
+    p.job.printable->pages = {1, 2};
+    p.job.library.pages = 2;
+    const auto mediator = p.create();
+    MediatorCounter counter;
+    mediator->addObserver(&counter);
+    EXPECT_EQ(p.print(*mediator), MQTResultSuccess);
+    EXPECT_EQ(mediator->getTotalPageCount(), 2u);
+    EXPECT_EQ(mediator->getCurrentPageNumber(), 2);
+    EXPECT_EQ(mediator->getCurrentPrintProgressValue(), 100);
+    counter.seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        mediator->currentPagePrintCallback(3);
+        mediator->printProgressCallback(40);
+    }
+    EXPECT_EQ(counter.seen[pid::PrintMediator_CurrentPageNumber], 1);
+    EXPECT_EQ(counter.seen[pid::PrintMediator_CurrentPrintProgressValue], 1);
+    mediator->removeObserver(&counter);
+    // A cancel before any print does nothing.
+    const auto idle = p.create();
+    idle->cancel();
+    EXPECT_FALSE(idle->currentPrint());
 }
 
 } // namespace
