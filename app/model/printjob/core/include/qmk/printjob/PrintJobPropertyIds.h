@@ -25,6 +25,14 @@
     X(LineDraw_Stroke, 364)                                                                        \
     X(LineDraw_StrokeThickness, 365)                                                               \
     X(LineDraw_ZIndex, 366)                                                                        \
+    X(PrintMediator_CurrentPageNumber, 655)                                                        \
+    X(PrintMediator_CurrentPrintProgressValue, 656)                                                \
+    X(PrintMediator_TotalPageCount, 657)                                                           \
+    X(Print_BandCountPerPage, 732)                                                                 \
+    X(Print_CurrentImageDraws, 733)                                                                \
+    X(Print_CurrentPageNumber, 734)                                                                \
+    X(Print_OutputResolution, 735)                                                                 \
+    X(Print_TotalPageCount, 736)                                                                   \
     X(PrinterMarks_IsUsingRegistrationMarks, 642)                                                  \
     X(PrinterMarks_RegistrationMarks, 643)                                                         \
     X(RectDraw_DstRect, 758)                                                                       \
