@@ -1,9 +1,9 @@
 // The recipes of thumbnails, previews, HRP previews and prints.
 #include "qmk/image/ImageProcessSetting.h"
 
-#include "PrinterAppFilter.h"
 #include "qmk/common/Environment.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/PrinterAppFilter.h"
 #include "qmk/mediator/OtherSettingData.h"
 
 namespace qmk::model {

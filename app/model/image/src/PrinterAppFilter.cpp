@@ -1,5 +1,5 @@
 // The printer's application-filter question.
-#include "PrinterAppFilter.h"
+#include "qmk/image/PrinterAppFilter.h"
 
 #include <mutex>
 
@@ -7,13 +7,14 @@ namespace qmk::model {
 
 namespace {
 
-struct Query {
+struct AppFilterQuery {
     std::mutex mutex;
     std::function<bool()> function;
+    std::uint64_t installation = 0;
 };
 
-Query& query() {
-    static Query value;
+AppFilterQuery& appFilterQuery() {
+    static AppFilterQuery value;
     return value;
 }
 
@@ -22,15 +23,25 @@ Query& query() {
 bool PrinterAppFilter::isApplied() {
     std::function<bool()> function;
     {
-        std::lock_guard lock(query().mutex);
-        function = query().function;
+        std::lock_guard lock(appFilterQuery().mutex);
+        function = appFilterQuery().function;
     }
     return function && function();
 }
 
-void PrinterAppFilter::setQueryForTesting(std::function<bool()> function) {
-    std::lock_guard lock(query().mutex);
-    query().function = std::move(function);
+std::uint64_t PrinterAppFilter::setQuery(std::function<bool()> function) {
+    auto& query = appFilterQuery();
+    std::lock_guard lock(query.mutex);
+    query.function = std::move(function);
+    return ++query.installation;
+}
+
+void PrinterAppFilter::removeQuery(std::uint64_t installation) {
+    auto& query = appFilterQuery();
+    std::lock_guard lock(query.mutex);
+    if (query.installation == installation) {
+        query.function = nullptr;
+    }
 }
 
 } // namespace qmk::model

@@ -1,9 +1,9 @@
 // The locked entry lists, the size ladder and the cache systems.
 #include "qmk/image/ImageCache.h"
 #include "PixelFixture.h"
-#include "PrinterAppFilter.h"
 #include "RecipeFixture.h"
 #include "qmk/image/AdditionalData.h"
+#include "qmk/image/PrinterAppFilter.h"
 
 #include <gtest/gtest.h>
 

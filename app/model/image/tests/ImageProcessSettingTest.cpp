@@ -1,10 +1,10 @@
 // The recipes of image requests: profiles, intents, steps, loader modes and
 // the reuse of cached stages.
 #include "qmk/image/ImageProcessSetting.h"
-#include "PrinterAppFilter.h"
 #include "RecipeFixture.h"
 #include "qmk/common/Environment.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/PrinterAppFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct Recipes : ::testing::Test, RecipeModels {
     bool hrpAvailable = false;
 
     void TearDown() override {
-        PrinterAppFilter::setQueryForTesting(nullptr);
+        PrinterAppFilter::setQuery(nullptr);
         OtherSettingData::initializeRWLMonitorProfilePath({});
     }
     std::shared_ptr<ImageProcessSetting> make(RenderingMode mode,
@@ -115,7 +115,7 @@ TEST_F(Recipes, WithoutAColourModeNothingNeedsHRPOrLRP) {
 TEST_F(Recipes, LoaderModesForEveryRenderingMode) {
     image.setFilterState(kImageFilterHRP, true);
     image.setFilterState(kImageFilterDepthReproduction, true);
-    PrinterAppFilter::setQueryForTesting([] { return true; });
+    PrinterAppFilter::setQuery([] { return true; });
     struct Case {
         RenderingMode mode;
         uint32_t imageNormal, imageHigh, develop;
@@ -147,7 +147,7 @@ TEST_F(Recipes, LoaderModesForEveryRenderingMode) {
 
 TEST_F(Recipes, CancelDRPTurnsADepthPrintIntoAContrastPrint) {
     for (bool appFilter : {false, true}) {
-        PrinterAppFilter::setQueryForTesting([appFilter] { return appFilter; });
+        PrinterAppFilter::setQuery([appFilter] { return appFilter; });
         image = ImageSetting();
         auto plain = make(RenderingMode::Print);
         plain->cancelDRP();
@@ -162,9 +162,19 @@ TEST_F(Recipes, CancelDRPTurnsADepthPrintIntoAContrastPrint) {
         EXPECT_FALSE(depth->needDRP());
         EXPECT_EQ(depth->needCRP(), appFilter);
     }
-    PrinterAppFilter::setQueryForTesting(nullptr); // no current printer
+    PrinterAppFilter::setQuery(nullptr); // no current printer
     image.setFilterState(kImageFilterContrastReproduction, true);
     EXPECT_FALSE(make(RenderingMode::Print)->needCRP());
+}
+
+TEST(PrinterAppFilterQuery, RemovingAnInstallationKeepsALaterInstallersQuestion) {
+    const auto first = PrinterAppFilter::setQuery([] { return true; });
+    EXPECT_TRUE(PrinterAppFilter::isApplied());
+    const auto second = PrinterAppFilter::setQuery([] { return true; });
+    PrinterAppFilter::removeQuery(first);
+    EXPECT_TRUE(PrinterAppFilter::isApplied()) << "the second installer's question stays";
+    PrinterAppFilter::removeQuery(second);
+    EXPECT_FALSE(PrinterAppFilter::isApplied());
 }
 
 TEST_F(Recipes, PrintsAreNotMatchedToADisplay) {

@@ -20,6 +20,8 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 
+#include "qmk/image/PrinterAppFilter.h"
+
 #include "dp/LanguageSetting.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/AllPrintSetting.h"
@@ -36,6 +38,13 @@ constexpr std::array<std::string_view, 10> kManagerLanguages{"ja", "en",    "de"
 
 dp::print::PrinterManager& libraryManager() {
     return dp::print::PrinterManager::instance();
+}
+
+// Whether the current printer's application filter applies to its current
+// settings; no current printer answers false.
+bool currentPrinterAppliesAppFilter() {
+    const auto settings = libraryManager().currentPrinter();
+    return settings && settings->appFilterID().status() == dp::PrintSettingStatus::Available;
 }
 
 } // namespace
@@ -114,6 +123,13 @@ bool createDpAllPrintSettings(dp::print::AllPrintSetting& settings, bool relatio
         settings.setPrintPurpose(static_cast<dp::PrintPurpose>(data.currentPrintPurpose));
     }
     return complete;
+}
+
+DpPrintSettingManager::DpPrintSettingManager()
+    : appFilterQuery_(PrinterAppFilter::setQuery(&currentPrinterAppliesAppFilter)) {}
+
+DpPrintSettingManager::~DpPrintSettingManager() {
+    PrinterAppFilter::removeQuery(appFilterQuery_);
 }
 
 bool DpPrintSettingManager::refreshAfter(PrintSetting& setting, bool accepted) const {

@@ -8,6 +8,7 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/image/PrinterAppFilter.h"
 #include "qmk/printsettings/ClearCoatInfo.h"
 #include "qmk/printsettings/CustomPaperUserData.h"
 #include "qmk/printsettings/DpPrintSettingBitDepth.h"
@@ -869,6 +870,21 @@ TEST_F(EmulatorSettingManager, AChosenQualityAndBinAreWhatTheLibraryHolds) {
     EXPECT_EQ(settings()->inputBin().currentValue(), otherId);
 }
 
+TEST_F(EmulatorSettingManager, TheRecipesAndTheCrpStatusAskTheSameApplicationFilterSetting) {
+    ASSERT_TRUE(model_->fetchAll());
+    const auto types = model_->getMediaTypes();
+    ASSERT_FALSE(types.empty());
+    for (const auto& type : types) {
+        model_->changeCurrentMediaType(type);
+        const bool applies = settings()->appFilterID().status() == PrintSettingStatus::Available;
+        EXPECT_EQ(PrinterAppFilter::isApplied(), applies) << type->getId();
+        EXPECT_EQ(model_->getCrpStatus() == StateID::Enabled, applies) << type->getId();
+    }
+    // The question goes with the manager that installed it.
+    model_.reset();
+    EXPECT_FALSE(PrinterAppFilter::isApplied());
+}
+
 // The roll printer with its custom size ranges taken out of its capability.
 class EmulatorWithoutCustomRange : public EmulatorAdapters {
 protected:
@@ -937,6 +953,7 @@ TEST(SettingManager, WithoutACurrentPrinterNothingChangesAndAFavouriteIsNotAppli
     fakes::FakeCategory category;
     auto model = PrintSetting::create();
     DpPrintSettingManager manager;
+    EXPECT_FALSE(PrinterAppFilter::isApplied()) << "no current printer";
     EXPECT_FALSE(manager.fetchAll(*model));
     EXPECT_FALSE(manager.initializeToDefault(*model));
     EXPECT_FALSE(manager.changeCurrentInputBinIndex(*model, 0));

@@ -2,12 +2,12 @@
 // the engine-handle registry, the profile queries, the colour-space name and
 // scenarios.
 #include "../RecipeFixture.h"
-#include "PrinterAppFilter.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageProcessScenario.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessor.h"
+#include "qmk/image/PrinterAppFilter.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -77,10 +77,10 @@ struct DepthBands : Framework, RecipeModels {
     ipl::IplFilterBandParam band;
     void TearDown() override {
         processor.releaseAllHandle();
-        PrinterAppFilter::setQueryForTesting(nullptr);
+        PrinterAppFilter::setQuery(nullptr);
     }
     std::shared_ptr<ImageProcessSetting> print(bool depth) {
-        PrinterAppFilter::setQueryForTesting([] { return true; });
+        PrinterAppFilter::setQuery([] { return true; });
         ImageSetting image;
         image.setFilterState(kImageFilterDepthReproduction, depth);
         return ImageProcessSettingFactory::createSetting(RenderingMode::Print, adjust(), image,

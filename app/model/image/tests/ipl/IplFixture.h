@@ -5,8 +5,8 @@
 
 #include "../PreProcessSettingDouble.h"
 #include "../RecipeFixture.h"
-#include "PrinterAppFilter.h"
 #include "qmk/image/ImageProcessor.h"
+#include "qmk/image/PrinterAppFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ struct IplFixture : ::testing::Test, RecipeModels {
     void SetUp() override {
         ImageProcessorBase::initialize();
         ASSERT_NE(ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        PrinterAppFilter::setQueryForTesting([] { return true; });
+        PrinterAppFilter::setQuery([] { return true; });
     }
     void TearDown() override {
         processor.releaseAllHandle();
-        PrinterAppFilter::setQueryForTesting(nullptr);
+        PrinterAppFilter::setQuery(nullptr);
     }
 };
 

@@ -188,7 +188,7 @@ void Pipeline::SetUp() {
 }
 
 void Pipeline::TearDown() {
-    PrinterAppFilter::setQueryForTesting(nullptr);
+    PrinterAppFilter::setQuery(nullptr);
 }
 
 std::shared_ptr<ImageProcessSetting> Pipeline::recipe(RenderingMode mode, BitDepth depth) const {

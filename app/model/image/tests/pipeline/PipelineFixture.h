@@ -5,13 +5,13 @@
 #pragma once
 
 #include "../RecipeFixture.h"
-#include "PrinterAppFilter.h"
 #include "qmk/image/IImageLoader.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessor.h"
+#include "qmk/image/PrinterAppFilter.h"
 #include "qmk/mediator/OtherSettings.h"
 
 #include <gtest/gtest.h>

@@ -70,7 +70,7 @@ struct PrintPath : pipelinetest::Pipeline {
 
     void SetUp() override {
         Pipeline::SetUp();
-        PrinterAppFilter::setQueryForTesting([] { return true; });
+        PrinterAppFilter::setQuery([] { return true; });
         // A printer profile that can be read, with an intent the HDR engine takes.
         colorManagement->setProfiles({ProfileData::create(
             "adobe.icc", ColorProfileUtils::adobeRGBProfilePath(), "Adobe RGB", false)});

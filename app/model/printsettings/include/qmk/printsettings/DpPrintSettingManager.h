@@ -3,10 +3,14 @@
 // model is read again from the library in one fixed order, since the library
 // may refuse a value or change the settings that depend on it. No state of
 // its own: every operation starts from the process-wide printer manager.
+// While it lives, the image recipes' application-filter question is answered
+// from the current printer's application-filter setting, the one `CrpStatus`
+// is read from.
 #pragma once
 
 #include "qmk/printsettings/IPrintSettingManager.h"
 
+#include <cstdint>
 #include <string>
 
 namespace dp::print {
@@ -25,6 +29,11 @@ bool createDpAllPrintSettings(dp::print::AllPrintSetting& settings, bool relatio
 
 class DpPrintSettingManager : public IPrintSettingManager {
 public:
+    DpPrintSettingManager();
+    ~DpPrintSettingManager() override;
+    DpPrintSettingManager(const DpPrintSettingManager&) = delete;
+    DpPrintSettingManager& operator=(const DpPrintSettingManager&) = delete;
+
     // Answers the library's choice of language only for the ten languages
     // the application speaks.
     bool initializeLanguage(const std::string& languageCode) const override;
@@ -90,6 +99,8 @@ public:
                                     PrintSetting& setting) const;
 
 private:
+    // The installation of the application-filter question, removed with it.
+    std::uint64_t appFilterQuery_ = 0;
     // An accepted change is followed by a refresh, whose answer is the answer.
     bool refreshAfter(PrintSetting& setting, bool accepted) const;
 };
