@@ -44,6 +44,7 @@
 
 #include "dp/LanguageSetting.h"
 #include "dp/print/PrinterManager.h"
+#include "dp/setting/AllPrintSetting.h"
 #include "dp/setting/PrintSettingManager.h"
 #include "dp/testsupport/EmulatorPrinter.h"
 #include "dp/testsupport/TestFolder.h"
@@ -53,6 +54,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -883,6 +885,72 @@ TEST_F(EmulatorSettingManager, TheRecipesAndTheCrpStatusAskTheSameApplicationFil
     // The question goes with the manager that installed it.
     model_.reset();
     EXPECT_FALSE(PrinterAppFilter::isApplied());
+}
+
+TEST_F(EmulatorSettingManager, AFavouriteWhoseRollPaperSupportDiffersIsNotApplied) {
+    ASSERT_TRUE(model_->fetchAll());
+    favorite::PrintSettingData data;
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_TRUE(data.isSupportedRollPaper);
+    EXPECT_NE(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
+              MQTResultFavoriteNotApplied);
+    data.isSupportedRollPaper = false;
+    EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
+              MQTResultFavoriteNotApplied);
+}
+
+TEST_F(EmulatorSettingManager, AFavouriteTheLibraryHasToAdjustCanStillBeApplied) {
+    ASSERT_TRUE(model_->fetchAll());
+    favorite::PrintSettingData data;
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    data.currentPaperSize.id = "no-such-paper";
+    dp::print::AllPrintSetting all;
+    createDpAllPrintSettings(all, false, true, favorite::ColorModeData{}, data);
+    ASSERT_EQ(manager().validatePrintSettings(0, all, true), dp::print::ResultSomeValuesRefused);
+    EXPECT_TRUE(model_->canDeserializeFavorite(false, 0, favorite::ColorModeData{}, data));
+    EXPECT_FALSE(model_->canDeserializeFavorite(false, 5, favorite::ColorModeData{}, data))
+        << "no printer at that index";
+}
+
+TEST_F(EmulatorSettingManager,
+       ARollPrinterFavouriteOnTheSheetPrinterIsNotAppliedAndKeepsASheetPaper) {
+    ASSERT_TRUE(model_->fetchAll());
+    favorite::PrintSettingData data;
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_TRUE(data.isSupportedRollPaper);
+
+    // The roll printer goes; the sheet printer becomes current.
+    manager().removePrinter(0);
+    printer_.reset();
+    std::string error;
+    auto profile = printeremu::Profile::load("lx-k1", &error);
+    ASSERT_TRUE(profile) << error;
+    printer_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+    ASSERT_TRUE(printer_->start(&error)) << error;
+    ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1), 0);
+    const auto info = manager().createAdditionalPrinterInfo(
+        dp::discovery::PrinterInfo("LX-K1 series", "LX-K1 series", "TZK1000001", "127.0.0.1", "", 0,
+                                   0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {}),
+        emulatortest::quickOption(),
+        dp::discovery::PrinterAddProgress([](unsigned char, unsigned char) {}));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(manager().addPrinter(info), 0u);
+    ASSERT_EQ(manager().setCurrentPrinterIndex(0), 0u);
+    ASSERT_NE(settings(), nullptr);
+    ASSERT_TRUE(model_->fetchAll());
+    ASSERT_FALSE(model_->getHasRollPaper());
+
+    EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
+              MQTResultFavoriteNotApplied);
+    const auto papers = settings()->papersize();
+    const auto allowed = papers.values();
+    const auto sheetHas = [&](const std::string& id) {
+        return std::find(allowed.begin(), allowed.end(), id) != allowed.end();
+    };
+    EXPECT_TRUE(sheetHas(papers.currentValue())) << papers.currentValue();
+    ASSERT_NE(model_->getCurrentPaperSize(), nullptr);
+    EXPECT_TRUE(sheetHas(model_->getCurrentPaperSize()->getId()))
+        << model_->getCurrentPaperSize()->getId();
 }
 
 // The roll printer with its custom size ranges taken out of its capability.
