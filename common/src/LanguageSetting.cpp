@@ -40,6 +40,15 @@ LanguageSetting::LanguageSetting()
     id_ = "en";
 }
 
+bool LanguageSetting::isLanguageID(const std::string& id) {
+    for (const auto& row : kLanguages) {
+        if (id == row.id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string LanguageSetting::loadCurrentLanguageID() {
     return "ja";
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using qmk::common::ApplicationVersion;
 
@@ -63,6 +64,14 @@ TEST(LanguageSetting, ReportsJapaneseAndTheDisplayNameKeys) {
               "IDS_OTHERSETTINGS_LANG_PORTUGUESE");
     EXPECT_EQ(LanguageSetting::getLanguageDisplayNameResID(qmk::model::LanguageType(0)), "");
     EXPECT_TRUE(setting.saveLanguageType(qmk::model::LanguageType::English));
+    for (const auto& [id, known] : {std::pair<const char*, bool>{"pt-BR", true},
+                                    {"zh-Hans", true},
+                                    {"ja", true},
+                                    {"pt", false},
+                                    {"", false},
+                                    {"EN", false}}) {
+        EXPECT_EQ(LanguageSetting::isLanguageID(id), known) << id;
+    }
 }
 
 TEST(PathUtil, JoinsAndSplitsPaths) {

@@ -20,6 +20,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 
+#include "qmk/common/LanguageSetting.h"
 #include "qmk/image/PrinterAppFilter.h"
 
 #include "dp/LanguageSetting.h"
@@ -27,14 +28,8 @@
 #include "dp/setting/AllPrintSetting.h"
 #include "dp/setting/PrintSettingManager.h"
 
-#include <array>
-#include <string_view>
-
 namespace qmk::model {
 namespace {
-
-constexpr std::array<std::string_view, 10> kManagerLanguages{"ja", "en",    "de", "fr",      "it",
-                                                             "es", "pt-BR", "ru", "zh-Hans", "ko"};
 
 dp::print::PrinterManager& libraryManager() {
     return dp::print::PrinterManager::instance();
@@ -137,12 +132,7 @@ bool DpPrintSettingManager::refreshAfter(PrintSetting& setting, bool accepted) c
 }
 
 bool DpPrintSettingManager::initializeLanguage(const std::string& languageCode) const {
-    for (const auto language : kManagerLanguages) {
-        if (language == languageCode) {
-            return dp::LanguageSetting::initialize();
-        }
-    }
-    return false;
+    return LanguageSetting::isLanguageID(languageCode) && dp::LanguageSetting::initialize();
 }
 
 void DpPrintSettingManager::fetchPrinterCapabilities(const dp::print::PrintSettingManager& settings,

@@ -45,6 +45,8 @@ public:
     static LanguageType getDefaultLanguageType() { return LanguageType::Japanese; }
     // The string-resource key of the language's display name; empty outside the table.
     static std::string getLanguageDisplayNameResID(LanguageType type);
+    // Whether id ("ja", "pt-BR", ...) names one of the languages in the table.
+    static bool isLanguageID(const std::string& id);
 
     LanguageType defaultLanguageType() const { return defaultType_; }
     LanguageType languageType() const { return type_; }
