@@ -22,6 +22,7 @@
 #include "qmk/hostwire/HostSocket.h"
 #include "qmk/hostwire/HostValue.h"
 #include "qmk/hostwire/HostWireCodec.h"
+#include "qmk/hostwire/SocketAddress.h"
 #include "qmk/image/ExifData.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDescription.h"
@@ -31,13 +32,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,21 +214,12 @@ void foreign(std::ostream& out, const std::string& name) {
         if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
             std::_Exit(2);
         }
-        // Connected at the socket level; the plug-in then checks the peer.
+        // Connected at the socket level (HostSocket::connect would refuse a
+        // listener of another user); the plug-in then checks the peer.
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        // A path longer than an address holds (a deep checkout) is reached
-        // through its folder, as the plug-in's own socket does.
-        std::string target = path;
-        if (target.size() >= sizeof address.sun_path) {
-            const std::size_t slash = path.rfind('/');
-            const int folder =
-                ::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            target = "/proc/self/fd/" + std::to_string(folder) + path.substr(slash);
-        }
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", target.c_str());
-        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        const SocketAddress address(path);
+        if (fd < 0 || !address.valid() ||
+            ::connect(fd, address.get(), SocketAddress::size()) != 0) {
             std::_Exit(3);
         }
         HostRequest request;

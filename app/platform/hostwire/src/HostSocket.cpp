@@ -2,10 +2,10 @@
 #include "qmk/hostwire/HostSocket.h"
 
 #include "qmk/hostwire/HostWire.h"
+#include "qmk/hostwire/SocketAddress.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,48 +17,6 @@ namespace qmk::model {
 namespace {
 
 using Clock = HostSocket::Clock;
-
-// The socket's address. A path longer than an address holds (a deep cache
-// folder) is reached through its folder opened here, which stays open while
-// the address is used.
-class SocketAddress {
-public:
-    explicit SocketAddress(const std::string& path) {
-        address_.sun_family = AF_UNIX;
-        std::string name = path;
-        if (path.size() >= sizeof address_.sun_path) {
-            const std::size_t slash = path.rfind('/');
-            if (slash == std::string::npos || slash == 0) {
-                return;
-            }
-            folder_ = ::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (folder_ < 0) {
-                return;
-            }
-            name = "/proc/self/fd/" + std::to_string(folder_) + path.substr(slash);
-        }
-        if (name.empty() || name.size() >= sizeof address_.sun_path) {
-            return;
-        }
-        std::memcpy(address_.sun_path, name.c_str(), name.size() + 1);
-        valid_ = true;
-    }
-    SocketAddress(const SocketAddress&) = delete;
-    SocketAddress& operator=(const SocketAddress&) = delete;
-    ~SocketAddress() {
-        if (folder_ >= 0) {
-            ::close(folder_);
-        }
-    }
-    bool valid() const { return valid_; }
-    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
-    static socklen_t size() { return sizeof(sockaddr_un); }
-
-private:
-    sockaddr_un address_{};
-    int folder_ = -1;
-    bool valid_ = false;
-};
 
 int millisecondsLeft(Clock::time_point deadline) {
     const auto left =
