@@ -1,16 +1,16 @@
 // The manager's socket: listening, serving one peer, and asking.
 #include "InstanceChannel.h"
 
-#include <fcntl.h>
+#include "qmk/hostwire/HostSocket.h"
+#include "qmk/hostwire/SocketAddress.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace dp {
 
@@ -18,55 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The socket's address. A path longer than an address holds (a deep cache
-// folder) is reached through its folder opened here: the folder descriptor
-// stays open while the address is used.
-class SocketAddress {
-public:
-    explicit SocketAddress(const std::string& path) {
-        std::memset(&address_, 0, sizeof address_);
-        address_.sun_family = AF_UNIX;
-        std::string name = path;
-        if (path.size() >= sizeof address_.sun_path) {
-            const std::size_t slash = path.rfind('/');
-            if (slash == std::string::npos || slash == 0) {
-                return;
-            }
-            folder_ = ::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (folder_ < 0) {
-                return;
-            }
-            name = "/proc/self/fd/" + std::to_string(folder_) + path.substr(slash);
-        }
-        if (name.empty() || name.size() >= sizeof address_.sun_path) {
-            return;
-        }
-        std::memcpy(address_.sun_path, name.c_str(), name.size() + 1);
-        valid_ = true;
-    }
-    SocketAddress(const SocketAddress&) = delete;
-    SocketAddress& operator=(const SocketAddress&) = delete;
-    ~SocketAddress() {
-        if (folder_ >= 0) {
-            ::close(folder_);
-        }
-    }
-    bool valid() const { return valid_; }
-    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address_); }
-    static socklen_t size() { return sizeof(sockaddr_un); }
-
-private:
-    sockaddr_un address_{};
-    int folder_ = -1;
-    bool valid_ = false;
-};
-
-bool peerIsThisUser(int fd) {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-           length == sizeof credentials && credentials.uid == ::geteuid();
-}
+using qmk::model::HostSocket;
+using qmk::model::SocketAddress;
 
 // Waits for the socket until the deadline; false when it passed.
 bool waitFor(int fd, short events, Clock::time_point deadline) {
@@ -194,7 +147,7 @@ std::optional<std::string> InstanceChannel::serveOne(std::chrono::milliseconds t
         return std::nullopt;
     }
     std::optional<std::string> message;
-    if (peerIsThisUser(peer)) {
+    if (HostSocket::peerIsThisUser(peer)) {
         const auto deadline = Clock::now() + timeout;
         message = receiveMessage(peer, deadline);
         if (message && !sendMessage(peer, kDone, deadline)) {
@@ -217,8 +170,8 @@ bool InstanceChannel::ask(const std::string& path, const std::string& message,
     }
     const auto deadline = Clock::now() + timeout;
     bool answered = false;
-    if (::connect(fd, address.get(), SocketAddress::size()) == 0 && peerIsThisUser(fd) &&
-        sendMessage(fd, message, deadline)) {
+    if (::connect(fd, address.get(), SocketAddress::size()) == 0 &&
+        HostSocket::peerIsThisUser(fd) && sendMessage(fd, message, deadline)) {
         const auto answer = receiveMessage(fd, deadline);
         answered = answer && *answer == kDone;
     }
