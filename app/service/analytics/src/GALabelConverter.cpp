@@ -24,15 +24,14 @@ bool findLabelText(const LabelPair<Key> (&table)[N], Key value, std::string& out
 }
 
 const LabelPair<int32_t> kRollWidthTexts[] = {
-    {0, "8in"},        {1, "10in"},       {2, "14in"},        {3, "16in"},
-    {4, "17in"},       {5, "24in"},       {6, "30in"},        {7, "36in"},
-    {8, "42in"},       {9, "44in"},       {10, "50in"},       {11, "54in"},
-    {12, "60in"},      {13, "iso_a0_a1"}, {14, "iso_a1_a2"},  {15, "iso_a2_a3"},
-    {16, "iso_a3_a4"}, {17, "jis_b0_b1"}, {18, "jis_b1_b2"},  {19, "jis_b2_b3"},
-    {20, "jis_b4"},    {21, "300mm"},     {22, "iso_a3_plus"}, {23, "custom"},
-    {24, "6in"},       {25, "12in"},      {26, "18in"},       {27, "20in"},
-    {28, "22in"},      {29, "500mm"},     {30, "600mm"},      {31, "800mm"},
-    {32, "1000mm"},    {33, "15in"},      {34, "34in"},       {35, "jis_b3_b4"},
+    {0, "8in"},        {1, "10in"},       {2, "14in"},         {3, "16in"},       {4, "17in"},
+    {5, "24in"},       {6, "30in"},       {7, "36in"},         {8, "42in"},       {9, "44in"},
+    {10, "50in"},      {11, "54in"},      {12, "60in"},        {13, "iso_a0_a1"}, {14, "iso_a1_a2"},
+    {15, "iso_a2_a3"}, {16, "iso_a3_a4"}, {17, "jis_b0_b1"},   {18, "jis_b1_b2"}, {19, "jis_b2_b3"},
+    {20, "jis_b4"},    {21, "300mm"},     {22, "iso_a3_plus"}, {23, "custom"},    {24, "6in"},
+    {25, "12in"},      {26, "18in"},      {27, "20in"},        {28, "22in"},      {29, "500mm"},
+    {30, "600mm"},     {31, "800mm"},     {32, "1000mm"},      {33, "15in"},      {34, "34in"},
+    {35, "jis_b3_b4"},
 };
 const LabelPair<int32_t> kColorModeTexts[] = {{0, "color"}, {1, "mono"}};
 const LabelPair<int32_t> kPatternColorModeTexts[] = {{0, "color"}, {1, "mono_xy"}};
@@ -47,9 +46,8 @@ const LabelPair<int32_t> kImageSplitTexts[] = {{0, "1x1"}, {1, "1x2"}, {2, "1x3"
 const LabelPair<int32_t> kPreviewTypeTexts[] = {{0, "Print"}, {1, "RollPaper"}};
 const LabelPair<int32_t> kGWPreviewTypeTexts[] = {{0, "GWFinish"}, {1, "Print"}};
 const LabelPair<int32_t> kFrameSizeTypeTexts[] = {{0, "p"}, {1, "i"}};
-const LabelPair<int32_t> kSideEffectTexts[] = {{0, "Image"},      {1, "ImageBlur"},
-                                               {2, "Mirror"},     {3, "MirrorBlur"},
-                                               {4, "White"},      {5, "Black"}};
+const LabelPair<int32_t> kSideEffectTexts[] = {{0, "Image"},      {1, "ImageBlur"}, {2, "Mirror"},
+                                               {3, "MirrorBlur"}, {4, "White"},     {5, "Black"}};
 const LabelPair<int32_t> kCenterAlignmentTexts[] = {
     {0, "None"}, {1, "Center"}, {2, "Vertically"}, {3, "Horizontally"}};
 const LabelPair<int32_t> kHeaderFooterPositionTexts[] = {{0, "long"}, {1, "short"}};
@@ -105,8 +103,7 @@ bool GALabelConverter::convertGWFrameSizeTypeIdentifierMark(model::GWFrameSizeTy
     return findLabelText(kFrameSizeTypeTexts, labelKeyOf(value), out);
 }
 
-bool GALabelConverter::convertGWFrameThicknessToIdentifierMark(bool customizing,
-                                                               std::string& out) {
+bool GALabelConverter::convertGWFrameThicknessToIdentifierMark(bool customizing, std::string& out) {
     out = customizing ? "c" : "p";
     return true;
 }

@@ -23,8 +23,8 @@
 namespace qmk::service {
 namespace {
 
-using common::GAManager;
 using common::GALabelConverter;
+using common::GAManager;
 
 constexpr char LABLE_DELIMITER[] = "_";
 constexpr char SIZE_CONNECTOR[] = "x";
@@ -224,9 +224,8 @@ void GAPrintEventRecorderServiceBase::sendCropMark() const {
     }
     const int type = marks->currentCornerMarksTypeIndex();
     if (marks->isUsingCornerMarks()) {
-        static const char* const kCorner[] = {"Single Crop Mark1(Bleed)",
-                                              "Single Crop Mark2(No Bleed)",
-                                              "Double Crop Mark(Japan)"};
+        static const char* const kCorner[] = {
+            "Single Crop Mark1(Bleed)", "Single Crop Mark2(No Bleed)", "Double Crop Mark(Japan)"};
         if (type >= 0 && type < 3) {
             setText(common::PARAMETER_KEY_CROPMARK_CORNERCROP, kCorner[type]);
         }
@@ -250,9 +249,9 @@ void GAPrintEventRecorderServiceBase::sendCustomMediaSize(const GAPrinterSetting
     if (!size) {
         return;
     }
-    setText(common::PARAMETER_KEY_CUSTOMMEDIASIZE,
-            lengthTextOfReport(size->getHeight()) + SIZE_CONNECTOR +
-                lengthTextOfReport(size->getWidth()));
+    setText(common::PARAMETER_KEY_CUSTOMMEDIASIZE, lengthTextOfReport(size->getHeight()) +
+                                                       SIZE_CONNECTOR +
+                                                       lengthTextOfReport(size->getWidth()));
 }
 
 void GAPrintEventRecorderServiceBase::sendRegisteredLayouts() const {
@@ -430,9 +429,9 @@ void GAPrintEventRecorderServiceBase::sendFrameThickness() const {
 
 void GAPrintEventRecorderServiceBase::sendAmountOfFolding() const {
     if (frameSetting_ && frameSetting_->isUsingFoldingAmount()) {
-        setText(common::PARAMETER_KEY_GW_AMOUNT_OF_FOLDING,
-                model::Length100mm::toString_mm(
-                    frameSetting_->getActualFoldingAmountLength_100mm()));
+        setText(
+            common::PARAMETER_KEY_GW_AMOUNT_OF_FOLDING,
+            model::Length100mm::toString_mm(frameSetting_->getActualFoldingAmountLength_100mm()));
     }
 }
 
@@ -454,9 +453,8 @@ void GAPrintEventRecorderServiceBase::sendCombination() const {
     std::string frameSize;
     model::GWFrameSizeType type = model::GWFrameSizeTypeCustom;
     std::string foldLine;
-    if (!frameSizeText(frameSize, type) ||
-        !GALabelConverter::convertFoldLineToIdentifierMark(frameSetting_->hasFoldLine(),
-                                                           foldLine)) {
+    if (!frameSizeText(frameSize, type) || !GALabelConverter::convertFoldLineToIdentifierMark(
+                                               frameSetting_->hasFoldLine(), foldLine)) {
         return;
     }
     const auto actual = frameSetting_->getFrameActualSize_100mm();
@@ -464,17 +462,16 @@ void GAPrintEventRecorderServiceBase::sendCombination() const {
         return;
     }
     const auto paper = printSetting_.paperRectSize_100mm();
-    setText(common::PARAMETER_KEY_GW_COMBINATION,
-            concatString(LABLE_DELIMITER,
-                         {sizeTextOfReport(paper.getWidth(), paper.getHeight()),
-                          sizeTextOfReport(actual->getWidth()->getValue(),
-                                           actual->getHeight()->getValue()),
-                          frameSize,
-                          model::Length100mm::toString_mm(
-                              frameSetting_->getCurrentFrameThickness_100mm()),
-                          model::Length100mm::toString_mm(
-                              frameSetting_->getActualFoldingAmountLength_100mm()),
-                          foldLine}));
+    setText(
+        common::PARAMETER_KEY_GW_COMBINATION,
+        concatString(
+            LABLE_DELIMITER,
+            {sizeTextOfReport(paper.getWidth(), paper.getHeight()),
+             sizeTextOfReport(actual->getWidth()->getValue(), actual->getHeight()->getValue()),
+             frameSize,
+             model::Length100mm::toString_mm(frameSetting_->getCurrentFrameThickness_100mm()),
+             model::Length100mm::toString_mm(frameSetting_->getActualFoldingAmountLength_100mm()),
+             foldLine}));
 }
 
 void GAPrintEventRecorderServiceBase::sendAlignment() const {

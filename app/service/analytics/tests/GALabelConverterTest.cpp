@@ -26,8 +26,8 @@ TEST(GALabelConverter, GivesTheTableTextsAndNothingForValuesWithoutOne) {
         const char* want;
     };
     const Case cases[] = {
-        {"roll 0", labelOrNone([](auto& o) { return C::DPParamToGAParam(dp::RollMediaWidth(0), o); }),
-         "8in"},
+        {"roll 0",
+         labelOrNone([](auto& o) { return C::DPParamToGAParam(dp::RollMediaWidth(0), o); }), "8in"},
         {"roll 23",
          labelOrNone([](auto& o) { return C::DPParamToGAParam(dp::RollMediaWidth(23), o); }),
          "custom"},
@@ -59,8 +59,7 @@ TEST(GALabelConverter, GivesTheTableTextsAndNothingForValuesWithoutOne) {
              return C::DPParamToGAParamPrintPurpose(dp::PrintPurpose(3), o);
          }),
          "fluorescence"},
-        {"category 3", labelOrNone([](auto& o) { return C::convertTypeID(3, o); }),
-         "GalleryWrap"},
+        {"category 3", labelOrNone([](auto& o) { return C::convertTypeID(3, o); }), "GalleryWrap"},
         {"category 4", labelOrNone([](auto& o) { return C::convertTypeID(4, o); }), "(none)"},
         {"split 8", labelOrNone([](auto& o) { return C::convertGWImageSplitType(8, o); }), "3x3"},
         {"preview 1", labelOrNone([](auto& o) { return C::convertPreviweTypeID(1, o); }),
@@ -75,8 +74,8 @@ TEST(GALabelConverter, GivesTheTableTextsAndNothingForValuesWithoutOne) {
          "Horizontally"},
         {"alignment -1",
          labelOrNone([](auto& o) { return C::convertGWCenterAlignmentType(-1, o); }), "(none)"},
-        {"position 1", labelOrNone([](auto& o) { return C::convertHeaderFooterPositionType(1, o); }),
-         "short"},
+        {"position 1",
+         labelOrNone([](auto& o) { return C::convertHeaderFooterPositionType(1, o); }), "short"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.got, c.want) << c.what;
@@ -96,12 +95,14 @@ TEST(GALabelConverter, MarksACustomizedFrameWhateverItsTypeAndAlwaysMarksThickne
     EXPECT_EQ(frame(0, false), "p");
     EXPECT_EQ(frame(7, true), "c");
     EXPECT_EQ(frame(7, false), "(none)");
-    EXPECT_EQ(labelOrNone([](auto& o) { return C::convertGWFrameThicknessToIdentifierMark(true, o); }),
-              "c");
+    EXPECT_EQ(
+        labelOrNone([](auto& o) { return C::convertGWFrameThicknessToIdentifierMark(true, o); }),
+        "c");
     EXPECT_EQ(
         labelOrNone([](auto& o) { return C::convertGWFrameThicknessToIdentifierMark(false, o); }),
         "p");
-    EXPECT_EQ(labelOrNone([](auto& o) { return C::convertFoldLineToIdentifierMark(true, o); }), "1");
+    EXPECT_EQ(labelOrNone([](auto& o) { return C::convertFoldLineToIdentifierMark(true, o); }),
+              "1");
     EXPECT_EQ(labelOrNone([](auto& o) { return C::convertFoldLineToIdentifierMark(false, o); }),
               "0");
 }

@@ -6,8 +6,8 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Margin.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IPrintable.h"
@@ -108,8 +108,8 @@ struct StubFrameSetting : IGWFrameSettingAccessor {
     int32_t actualFolding = 500;
     GWFrameSideEffectType sideEffect = GWFrameSideEffectType::MirrorImage;
     bool foldLine = false;
-    std::shared_ptr<Size100mm> actualSize = Size100mm::create(Length100mm(28000),
-                                                              Length100mm(33080));
+    std::shared_ptr<Size100mm> actualSize =
+        Size100mm::create(Length100mm(28000), Length100mm(33080));
 
     const GWImageSplitInfo* getCurrentImageSplitInfo() const override { return nullptr; }
     bool getCurrentImageSplitInfo(GWImageSplitType* type, int32_t*, int32_t*) const override {

@@ -63,7 +63,8 @@ protected:
     StubPrintable printable;
     StubPrinter printer;
     StubPrintDelegate* delegate = nullptr;
-    common::Preferences preferences{"Standard", {{"PrintTopQuality", "false"}, {"PreviewType", "0"}}};
+    common::Preferences preferences{"Standard",
+                                    {{"PrintTopQuality", "false"}, {"PreviewType", "0"}}};
 };
 
 TEST_F(PrintEventRecorderTest, ALayoutPrintSendsThePrinterMediaCountAndLayoutTexts) {
@@ -292,9 +293,9 @@ TEST_F(PrintEventRecorderTest, TheJobAndThePrintsEndReportInTheirOrder) {
                                          nullptr, printer, &preferences);
     recorder.sendCreateJobEvent(1234);
     recorder.sendEndPrintEvent(2, 0);
-    EXPECT_EQ(ga.reports, (std::vector<std::string>{"timing:PrintingTime/CreateJob=1234",
-                                                    "screen:Main_afterPrint",
-                                                    "param:PrintSetting"}));
+    EXPECT_EQ(ga.reports,
+              (std::vector<std::string>{"timing:PrintingTime/CreateJob=1234",
+                                        "screen:Main_afterPrint", "param:PrintSetting"}));
     const auto& p = ga.params["PrintSetting"];
     EXPECT_EQ(p.at("ClearCoat"), "off");
     EXPECT_EQ(p.at("Fit_InscribedCount"), "#2");
@@ -330,7 +331,8 @@ TEST_F(PrintEventRecorderTest, AGalleryWrapPrintSendsItsFrameInsteadOfTheLayout)
     EXPECT_EQ(p.at("GW_combination"), "483.00x330.00_330.80x280.00_254.00x203.20_38.00_5.00_1");
     EXPECT_EQ(p.at("GW_Alignment"), "Center");
     EXPECT_EQ(p.at("GW_RotateImage90"), "ON");
-    for (const char* key : {"RollFit", "TextPrint_PhotoInfo", "RegisteredLayouts", "TextPosition"}) {
+    for (const char* key :
+         {"RollFit", "TextPrint_PhotoInfo", "RegisteredLayouts", "TextPosition"}) {
         EXPECT_EQ(p.count(key), 0u) << key;
     }
 }
