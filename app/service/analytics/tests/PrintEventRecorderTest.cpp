@@ -114,9 +114,7 @@ TEST_F(PrintEventRecorderTest, ACustomMediaSizeIsSentForNestingOrAUserDefinedPap
         model::Size100mm::create(model::Length100mm(21000, model::UnitType::Metric),
                                  model::Length100mm(29700, model::UnitType::Metric)));
     printSetting.currentPaper = paper;
-    const auto size = paper->getFixedFormPaperSize_100mm();
-    const auto expected = size->getHeight()->getText() + "x" + size->getWidth()->getText();
-    ASSERT_FALSE(size->getHeight()->getText().empty());
+    const std::string expected = "297.00x210.00";
 
     EXPECT_EQ(layoutReport().count("CustomMediaSize"), 0u);
     settings().paperSize = "UserDefinitionSize";
