@@ -72,8 +72,7 @@ TEST_F(GAPrinterManagerSettingsSourceTest, ReadsTheCurrentPrintersSettingsAndNot
     EXPECT_EQ(s->colorMode, printer->colorMode().currentValue());
     EXPECT_EQ(s->printQuality, static_cast<int32_t>(printer->printQuality().currentValue()));
     EXPECT_EQ(s->borderlessApplies, printer->borderlessPrint().status() == kApplies);
-    EXPECT_EQ(s->borderless,
-              printer->borderlessPrint().currentValue() == dp::BorderlessPrint::On);
+    EXPECT_EQ(s->borderless, printer->borderlessPrint().currentValue() == dp::BorderlessPrint::On);
     EXPECT_EQ(s->rotate90Applies, printer->rotate90Angle().status() == kApplies);
     EXPECT_EQ(s->clearCoat, printer->clearCoat().currentValue());
     EXPECT_EQ(s->printPurpose, printer->printPurpose().currentValue());
