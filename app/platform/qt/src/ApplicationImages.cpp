@@ -19,8 +19,7 @@ QString ApplicationImages::path(const std::string& name) {
         return {};
     }
     const bool hasExtension = name.find('.') != std::string::npos;
-    const QString file =
-        QString::fromStdString(images + "/" + name + (hasExtension ? "" : ".png"));
+    const QString file = QString::fromStdString(images + "/" + name + (hasExtension ? "" : ".png"));
     return QFileInfo(file).isFile() ? file : QString();
 }
 

@@ -20,7 +20,9 @@ KeyPathBinding::KeyPathBinding(std::string_view keyPath, Sink sink)
     }
 }
 
-KeyPathBinding::~KeyPathBinding() { detachFrom(0); }
+KeyPathBinding::~KeyPathBinding() {
+    detachFrom(0);
+}
 
 void KeyPathBinding::setRoot(const std::shared_ptr<QMKObjectViewModel>& root) {
     detachFrom(0);
@@ -29,7 +31,9 @@ void KeyPathBinding::setRoot(const std::shared_ptr<QMKObjectViewModel>& root) {
     deliver();
 }
 
-std::shared_ptr<QMKObjectViewModel> KeyPathBinding::root() const { return root_.lock(); }
+std::shared_ptr<QMKObjectViewModel> KeyPathBinding::root() const {
+    return root_.lock();
+}
 
 void KeyPathBinding::attachFrom(size_t index) {
     std::shared_ptr<QMKObjectViewModel> viewModel;

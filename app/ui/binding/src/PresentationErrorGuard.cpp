@@ -44,6 +44,8 @@ bool PresentationErrorGuard::run(const QMKObjectViewModel* context,
     return false;
 }
 
-int PresentationErrorGuard::shownResult() { return kErrorOccurredResult; }
+int PresentationErrorGuard::shownResult() {
+    return kErrorOccurredResult;
+}
 
 } // namespace qmk::ui

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -32,6 +33,27 @@ WidgetBinding* WidgetBinding::bind(QWidget* widget, Property property, std::stri
     return new WidgetBinding(widget, property, keyPath);
 }
 
+std::vector<WidgetBinding*> WidgetBinding::bindingsIn(QWidget* root) {
+    std::vector<WidgetBinding*> bindings;
+    if (!root) {
+        return bindings;
+    }
+    // A plain QObject subclass: found by its C++ type, not Qt's meta type.
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (auto* binding = dynamic_cast<WidgetBinding*>(object)) {
+            bindings.push_back(binding);
+        }
+    }
+    return bindings;
+}
+
+void WidgetBinding::setRootOfAll(QWidget* root,
+                                 const std::shared_ptr<QMKObjectViewModel>& viewModel) {
+    for (WidgetBinding* binding : bindingsIn(root)) {
+        binding->setRoot(viewModel);
+    }
+}
+
 WidgetBinding::WidgetBinding(QWidget* widget, Property property, std::string_view keyPath)
     : QObject(widget)
     , widget_(widget)
@@ -39,8 +61,10 @@ WidgetBinding::WidgetBinding(QWidget* widget, Property property, std::string_vie
     , binding_(keyPath, [this](const std::any& value) { show(value); }) {
     if (property == Property::Checked) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            connect(button, &QAbstractButton::clicked, this, [this](bool checked) {
-                binding_.setValue(std::any(checked));
+            // A radio button is chosen by its click, never unchosen.
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            connect(button, &QAbstractButton::clicked, this, [this, radio](bool checked) {
+                binding_.setValue(std::any(radio || checked));
                 // The key may have refused or corrected the value.
                 show(binding_.value());
             });

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -22,7 +23,8 @@ namespace qmk::ui {
 class WidgetBinding : public QObject {
 public:
     enum class Property {
-        Checked, // a check box or radio button's state (bool), written when clicked
+        Checked, // a check box or radio button's state (bool), written when clicked (a radio
+                 // button's click always writes true)
         Text,    // a label's, button's or line edit's text (optional text); a line edit writes
         Hidden,  // the widget hidden while the key is true
         Enabled, // the widget enabled while the key is true
@@ -32,6 +34,11 @@ public:
 
     // The binding belongs to the widget. The root comes with setRoot.
     static WidgetBinding* bind(QWidget* widget, Property property, std::string_view keyPath);
+
+    // Every binding of the widget tree (the root's own included).
+    static std::vector<WidgetBinding*> bindingsIn(QWidget* root);
+    // Roots every binding of the tree at the view model.
+    static void setRootOfAll(QWidget* root, const std::shared_ptr<QMKObjectViewModel>& viewModel);
 
     void setRoot(const std::shared_ptr<QMKObjectViewModel>& root) { binding_.setRoot(root); }
     KeyPathBinding& keyPathBinding() { return binding_; }
