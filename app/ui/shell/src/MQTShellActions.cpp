@@ -10,8 +10,8 @@ namespace qmk::ui {
 namespace {
 
 QAction* shellAction(QObject* parent, const char* key, const char* name) {
-    auto* action = new QAction(QString::fromStdString(model::ResourceManager::getString(key)),
-                               parent);
+    auto* action =
+        new QAction(QString::fromStdString(model::ResourceManager::getString(key)), parent);
     action->setObjectName(QLatin1String(name));
     return action;
 }

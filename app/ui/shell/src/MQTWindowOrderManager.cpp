@@ -22,7 +22,9 @@ MQTWindowOrderManager::MQTWindowOrderManager() {
     }
 }
 
-void MQTWindowOrderManager::push(QWidget* window) { windows_.emplace_back(window); }
+void MQTWindowOrderManager::push(QWidget* window) {
+    windows_.emplace_back(window);
+}
 
 void MQTWindowOrderManager::pop() {
     if (!windows_.empty()) {
@@ -68,7 +70,8 @@ void MQTWindowOrderManager::windowDidBecomeMain(QWidget* window) {
     if (!front || front == window) {
         return;
     }
-    QMetaObject::invokeMethod(&context_, [this] { correctOrder(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context_, [this] { correctOrder(); }, Qt::QueuedConnection);
 }
 
 void MQTWindowOrderManager::correctOrder() {

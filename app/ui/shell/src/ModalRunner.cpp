@@ -59,6 +59,8 @@ void ModalRunner::stopModal(int response) {
     run->loop.exit(response);
 }
 
-int ModalRunner::depth() { return static_cast<int>(modalRuns().size()); }
+int ModalRunner::depth() {
+    return static_cast<int>(modalRuns().size());
+}
 
 } // namespace qmk::ui

@@ -13,7 +13,8 @@ QWidget* PresentationModelUtils::getWindow(view_model::VisualPresentationModel* 
     }
     try {
         view_model::WindowPresentationModel* windowModel = presentationModel->getWindowModel();
-        const auto viewModel = windowModel ? QMKViewModelUtils::viewModelFrom(windowModel) : nullptr;
+        const auto viewModel =
+            windowModel ? QMKViewModelUtils::viewModelFrom(windowModel) : nullptr;
         QMKWindowController* controller = QMKWindowController::controllerOf(viewModel.get());
         return controller && controller->isWindowLoaded() ? controller->window() : nullptr;
     } catch (...) {

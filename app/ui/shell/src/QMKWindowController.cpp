@@ -160,7 +160,8 @@ QMKWindowController* QMKWindowController::controllerOf(const QMKObjectViewModel*
     return dynamic_cast<QMKWindowController*>(viewModel->delegate().get());
 }
 
-QWidget* QMKWindowController::getParentWindow(const std::shared_ptr<QMKWindowViewModel>& viewModel) {
+QWidget*
+QMKWindowController::getParentWindow(const std::shared_ptr<QMKWindowViewModel>& viewModel) {
     if (!viewModel) {
         return nullptr;
     }

@@ -16,8 +16,9 @@ UiFactory& UiFactory::shared() {
 }
 
 void UiFactory::add(Interface interface) {
-    const auto same = std::find_if(interfaces_.begin(), interfaces_.end(),
-                                   [&](const Interface& held) { return held.name == interface.name; });
+    const auto same =
+        std::find_if(interfaces_.begin(), interfaces_.end(),
+                     [&](const Interface& held) { return held.name == interface.name; });
     if (same != interfaces_.end()) {
         *same = std::move(interface);
     } else {

@@ -158,8 +158,8 @@ TEST_F(NestedWindowsTest, TheSameChildAnnouncedTwiceOpensOnceAndAVetoKeepsTheWin
             EXPECT_EQ(ModalRunner::depth(), 2);
             EXPECT_EQ(windowOf(child), childWindow);
             EXPECT_EQ(child->loaded, 1);
-            EXPECT_EQ(qobject_cast<QLabel*>(childWindow->findChild<QLabel*>("captionLabel"))->text(),
-                      "");
+            EXPECT_EQ(
+                qobject_cast<QLabel*>(childWindow->findChild<QLabel*>("captionLabel"))->text(), "");
             child->setCaption("Inner");
             EXPECT_EQ(childWindow->findChild<QLabel*>("captionLabel")->text(), "Inner");
 

@@ -24,7 +24,8 @@ class NestPresentationModel : public view_model::WindowPresentationModel,
 public:
     explicit NestPresentationModel(view_model::VisualPresentationModel* owner)
         : WindowPresentationModel(owner) {}
-    static std::shared_ptr<NestPresentationModel> create(view_model::VisualPresentationModel* owner);
+    static std::shared_ptr<NestPresentationModel>
+    create(view_model::VisualPresentationModel* owner);
 
     // Opens a child window and returns when it has closed.
     void openChild();
