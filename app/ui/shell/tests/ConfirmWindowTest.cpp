@@ -131,8 +131,8 @@ TEST_F(ConfirmWindowTest, TheButtonsAnswerOneAndTwoAndReturnPressesTheDefaultBut
             }
         });
         bool checked = true;
-        EXPECT_EQ(handler->show(nullptr, "Print now?", "Print", "Print", "Later", "", one.defaultButton,
-                                0, false, checked, nullptr),
+        EXPECT_EQ(handler->show(nullptr, "Print now?", "Print", "Print", "Later", "",
+                                one.defaultButton, 0, false, checked, nullptr),
                   one.answer)
             << one.press << " with default " << one.defaultButton;
         EXPECT_TRUE(checked);
