@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace qmk::ui {
 namespace {
@@ -176,6 +177,19 @@ TEST_F(NestedWindowsTest, TheSameChildAnnouncedTwiceOpensOnceAndAVetoKeepsTheWin
     });
     ModalRunner::runModalForWindow(rootController->window());
     EXPECT_EQ(ModalRunner::depth(), 0);
+}
+
+TEST_F(NestedWindowsTest, AnActionThatThrowsShowsTheErrorMessageForItsWindowAndGoesNoFurther) {
+    const auto pm = NestPresentationModel::create(nullptr);
+    const auto controller = nestController();
+    controller->setModelObject(QMKViewModelUtils::viewModelFrom<NestViewModel>(pm));
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+
+    EXPECT_NO_THROW(controller->runAction([] { throw std::runtime_error("no paper"); }));
+
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes()[0].text, "IDS_MESSAGE_ERR_ERROR_OCCURRED");
+    EXPECT_EQ(harness.messageBoxes()[0].parent, pm.get());
 }
 
 TEST_F(NestedWindowsTest, AWindowWithoutParentWindowIsShownOnItsOwn) {

@@ -32,6 +32,8 @@ void MQTPreviewContentView::prepareClip(QPainter& painter) const {
     }
 }
 
-void MQTPreviewContentView::markNeedsDisplay() { update(); }
+void MQTPreviewContentView::markNeedsDisplay() {
+    update();
+}
 
 } // namespace qmk::ui

@@ -1,9 +1,9 @@
 // The preview view bases: rectangle rounding, rotation angles, the six
 // cursors (and a missing cursor image), drop delegation and the content
 // view's repaint after scrolling.
+#include "ViewsTestApplication.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 #include "qmk/ui/views/MQTPreviewView.h"
-#include "ViewsTestApplication.h"
 
 #include "qmk/common/IAppFolders.h"
 #include "qmk/common/PlatformServices.h"
@@ -57,8 +57,8 @@ TEST(PreviewViewGeometry, RotationIndexesGiveQuarterTurnsWithNinetyAndTwoSeventy
         bool needFlip;
         int angle;
     } cases[] = {
-        {0, false, 0}, {5, false, 90},  {3, true, 90},  {1, true, 270},  {2, false, 180},
-        {2, true, 180}, {3, false, 270}, {4, true, 0},   {-1, false, 270},
+        {0, false, 0},  {5, false, 90},  {3, true, 90}, {1, true, 270},   {2, false, 180},
+        {2, true, 180}, {3, false, 270}, {4, true, 0},  {-1, false, 270},
     };
     for (const auto& one : cases) {
         EXPECT_EQ(MQTPreviewView::angleForRotate(one.rotate, one.needFlip), one.angle)
@@ -142,8 +142,8 @@ private:
 TEST_F(PreviewCursorsTest, AMissingCursorImageGivesQtsCursorOfThatRoleAndOneWarning) {
     const std::string images = platform::ApplicationImages::folder();
     ASSERT_FALSE(images.empty());
-    const std::filesystem::path folder =
-        std::filesystem::path(std::getenv("HOME")) / ("preview-cursors-" + std::to_string(getpid()));
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("HOME")) /
+                                         ("preview-cursors-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "QZMQTAPP/images");
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     for (const char* name : {"p_cursor_sizeAll_N", "p_cursor_sizeNESW_N", "p_cursor_sizeNS_N",
