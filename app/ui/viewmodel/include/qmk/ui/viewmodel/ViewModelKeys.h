@@ -24,7 +24,9 @@
 //                                       nothing announced) and stores a strong
 //                                       reference to the view model as pm's callback
 //                                       data: from now on pm owns the view model
-//   keys()                              the class's table by name (ViewModelKeyTable.h)
+//   keys()                              the class's table by name (ViewModelKeyTable.h);
+//                                       a view-model key's entry also reads its view
+//                                       model as the root class (linked), for key paths
 //   static installCallbacks()           writes into PM's callback table: the
 //                                       constructed callback (it makes the class named
 //                                       by QMK_VM_DEFINE_CALLBACKS with make_shared and
