@@ -21,8 +21,8 @@ public:
     // Empties both, then lists the RGB output-device profiles installed for
     // the current printer; the profile the current media names comes first
     // as a copy with IsAuto set, and its file name goes to
-    // mediaProfileFileName. False, both empty, when the profile folders
-    // cannot be listed.
+    // mediaProfileFileName. False, both left as they were, when the profile
+    // folders cannot be listed.
     virtual bool printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
                                  std::string& mediaProfileFileName) const = 0;
 };
