@@ -18,6 +18,7 @@
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/printsettings/IPrinterModifier.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
 #include "qmk/printsettings/PrinterBase.h"
@@ -45,6 +46,7 @@ class IPrinterDelegate;
 class Printer : public PrinterBase,
                 public IPrinterAccessor,
                 public IFavoriteDataSerializable,
+                public IRegisteredLayoutPrinterAccessor,
                 public IPrinterModifier {
 public:
     // A new model with a new print settings model and new abilities.
@@ -114,17 +116,18 @@ public:
     int deserializeFavorite(const favorite::FavoriteInfoData& data,
                             const Memento* memento) override;
 
-    // ---- queries
-    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const;
-    bool isRollPaperSupported() const;
-    std::string getCurrentPaperSizeID() const;
-    bool isAvailablePaperSize(const std::string& paperSizeId) const;
-    bool isRollFitSupported() const;
-    bool isRollFit() const;
-    bool isCurrentInputBinRollPaper() const;
-    bool setIsRollFit(bool rollFit);
+    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const override;
+    bool isRollPaperSupported() const override;
+
+    // ---- IRegisteredLayoutPrinterAccessor
+    std::string getCurrentPaperSizeID() const override;
+    bool isAvailablePaperSize(const std::string& paperSizeId) const override;
+    bool isRollFitSupported() const override;
+    bool isRollFit() const override;
+    bool isCurrentInputBinRollPaper() const override;
+    bool setIsRollFit(bool rollFit) override;
     // The paper size of this id through the guarded paper size change.
-    MQTResult setRegisteredPaperSize(const std::string& paperSizeId);
+    MQTResult setRegisteredPaperSize(const std::string& paperSizeId) override;
 
     // ---- IPrinterModifier
     MQTResult changeCurrentPrinter(uint32_t index, bool* changed) override;
