@@ -207,6 +207,60 @@ TEST(PrinterChangeEditor, ARegisteredLayoutsPaperIsChosenByItsPositionInTheList)
     EXPECT_EQ(bench.manager->calls.size(), 2u);
 }
 
+// The model's reactions to the other models, its print settings on the
+// recording manager.
+TEST(PrinterModelReactions,
+     TheDefaultsFollowAPrinterChangeOnlyWithACurrentPrinterAndNoFavouriteOutsideNesting) {
+    struct Case {
+        bool current;
+        bool applyingFavorite;
+        TypeID category;
+        bool reset;
+    };
+    const Case cases[] = {
+        {true, false, kCategoryStandard, true},   {true, false, kCategoryArrange, true},
+        {false, false, kCategoryStandard, false}, {true, true, kCategoryStandard, false},
+        {true, false, kCategoryNesting, false},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeCategory category;
+        auto printer = Printer::create();
+        auto owned = std::make_unique<RecordingPrintSettingManager>();
+        RecordingPrintSettingManager& manager = *owned;
+        printer->getPrintSetting()->initializeAtStartup(std::move(owned), true, false,
+                                                        MarginBorderlessLevel::Level1, "en",
+                                                        nullptr, nullptr, &category);
+        printer->getPrintSetting()->fetchAll();
+        if (c.current) {
+            printer->setCurrentPrinter(PrinterInfo::create());
+        }
+        if (c.applyingFavorite) {
+            printer->preDeserializeFavorite();
+        }
+        manager.calls.clear();
+        printer->updatePrintSettingAfterPrinterChange(ColorModeID::ICCProfile,
+                                                      TypeInfo::create(c.category, "category"));
+        printer->updatePrintSettingAfterLayoutCategoryChange();
+        EXPECT_EQ(printer->updatePrintSettingAfterLayoutChange(), MQTResultSuccess);
+        const std::vector<std::string> reset = {"changeCurrentFitRollMode 1", "initializeToDefault",
+                                                "changeCurrentColorMode", "changePrintHeadWay 0"};
+        if (c.reset) {
+            ASSERT_GE(manager.calls.size(), reset.size()) << c.category;
+            EXPECT_EQ(std::vector<std::string>(manager.calls.begin(),
+                                               manager.calls.begin() + reset.size()),
+                      reset)
+                << c.category;
+        } else {
+            EXPECT_EQ(manager.count("initializeToDefault"), 0u) << c.category;
+        }
+        // Without a current printer, or while a favourite is applied, none
+        // of the three reactions does anything.
+        if (!c.current || c.applyingFavorite) {
+            EXPECT_TRUE(manager.calls.empty()) << c.current << c.applyingFavorite;
+        }
+    }
+}
+
 // ---- the model on the printer library's manager
 
 class PrinterModel : public PrinterModelTest {
