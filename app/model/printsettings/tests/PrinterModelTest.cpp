@@ -135,6 +135,29 @@ TEST_F(PrinterModelTest, UpdatingThePrintersMakesTheFirstCurrentWhenTheLibraryHa
     EXPECT_EQ(bench.model->getCurrentPrinter(), current);
 }
 
+TEST_F(PrinterModelTest, APrinterTheLibraryCannotRegisterLeavesTheListAndTheCurrentPrinter) {
+    registerRollPrinter("SN-A");
+    PrinterBench bench;
+    PrinterChangeEditor change(bench.context);
+    change.updatePrinters();
+    ASSERT_NE(bench.model->getCurrentPrinter(), nullptr);
+
+    // The printer refuses every command: nothing is read, nothing added.
+    emulator_->setNg("Suspended");
+    PrinterInfoManager registry;
+    const auto p = emulatortest::emulatorRollPrinter();
+    EXPECT_EQ(registry.createAdditionalPrinterInfo(
+                  dp::discovery::PrinterInfo(p.deviceName(), p.printerName(), "SN-B", p.portName(),
+                                             "", 0, 0, 1, p.portType(), 0, 0, {}),
+                  [](bool*) {}, [](unsigned char, unsigned char) {}),
+              nullptr);
+    change.updatePrinters();
+    EXPECT_EQ(serialsIn(bench.model->getRegisteredPrinters()), std::vector<std::string>({"SN-A"}));
+    ASSERT_NE(bench.model->getCurrentPrinter(), nullptr);
+    EXPECT_EQ(bench.model->getCurrentPrinter()->getSerialNo(), "SN-A");
+    EXPECT_EQ(PrinterInfoManager().currentPrinterIndex(), 0u);
+}
+
 TEST_F(PrinterModelTest, FindsARegisteredPrinterByItsIdentity) {
     registerRollPrinter("SN-A");
     registerRollPrinter("SN-B");
