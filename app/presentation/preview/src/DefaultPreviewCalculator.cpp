@@ -31,8 +31,8 @@ model::ImageSize DefaultPreviewCalculator::getDrawImageSize() const {
     }
 
     const auto dst = m_imageDraw->getDstRect();
-    const common::RectValue<int32_t> dstRect = dst ? dst->toRectIntType()
-                                                   : common::RectValue<int32_t>{};
+    const common::RectValue<int32_t> dstRect =
+        dst ? dst->toRectIntType() : common::RectValue<int32_t>{};
     double drawLength = 0.0;
     if (m_transform != nullptr) {
         const auto mapped = m_transform->convertRect(dstRect);

@@ -40,10 +40,9 @@ model::Rect GWRotate90AnglePreviewCalculator::mainFrameOuterRect_100mm(
 
 model::Rect GWRotate90AnglePreviewCalculator::mainFrameRect_100mm(
     const model::IGWFrameSettingAccessor& frameSetting) const {
-    return model::GWDrawContentsCreator::mainFrameRect_100mm(frameSetting, m_printSetting,
-                                                             m_layout.layoutSetting(),
-                                                             isRotate90Angle(),
-                                                             m_galleryWrap.isRollpaperPreview());
+    return model::GWDrawContentsCreator::mainFrameRect_100mm(
+        frameSetting, m_printSetting, m_layout.layoutSetting(), isRotate90Angle(),
+        m_galleryWrap.isRollpaperPreview());
 }
 
 } // namespace qmk::view_model

@@ -41,7 +41,8 @@ GWWholePreviewAffineTransformFactory::createModelToGunit(
                            framesScalingAsIs);
 }
 
-std::shared_ptr<AffineTransformPresentationModel> GWWholePreviewAffineTransformFactory::createTransform(
+std::shared_ptr<AffineTransformPresentationModel>
+GWWholePreviewAffineTransformFactory::createTransform(
     ZoomPresetID zoom, const common::RectValue<int32_t>& framesRect,
     const common::RectValue<double>& displayArea, int32_t marginX, int32_t marginY,
     const PreviewAffineTransformFactory::IntConversion& fInt,

@@ -23,11 +23,9 @@ IconDrawFactory::setIconSource(std::shared_ptr<IRollPaperIconSource> source) {
     return previous;
 }
 
-IconDrawFactory::IconDrawList
-IconDrawFactory::create(const common::RectValue<int32_t>& pageRect,
-                        const model::RollPaperInfo* rollPaper,
-                        const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                        PreviewTypeID previewType) {
+IconDrawFactory::IconDrawList IconDrawFactory::create(
+    const common::RectValue<int32_t>& pageRect, const model::RollPaperInfo* rollPaper,
+    const std::shared_ptr<AffineTransformPresentationModel>& transform, PreviewTypeID previewType) {
     IconDrawList icons;
     if (rollPaper == nullptr || previewType == 0 || !transform) {
         return icons;
@@ -72,9 +70,8 @@ IconDrawFactory::createCenterRollIcon(const common::RectValue<double>& strip,
     if (!image) {
         return nullptr;
     }
-    auto rect = RectDoublePresentationModel::create(strip.left + leftWidth,
-                                                    strip.top + strip.height, size.width,
-                                                    size.height);
+    auto rect = RectDoublePresentationModel::create(
+        strip.left + leftWidth, strip.top + strip.height, size.width, size.height);
     return IconDrawPresentationModel::create(std::move(image), std::move(rect), kRollIconAlpha, 2);
 }
 
@@ -85,9 +82,8 @@ IconDrawFactory::createRightRollIcon(const common::RectValue<double>& strip) {
     if (const auto& source = installedRollIconSource()) {
         image = source->createRightRollIcon(strip, &size);
     }
-    auto rect = RectDoublePresentationModel::create(strip.left + strip.width,
-                                                    strip.top + strip.height, size.width,
-                                                    size.height);
+    auto rect = RectDoublePresentationModel::create(
+        strip.left + strip.width, strip.top + strip.height, size.width, size.height);
     return IconDrawPresentationModel::create(std::move(image), std::move(rect), kRollIconAlpha, 3);
 }
 

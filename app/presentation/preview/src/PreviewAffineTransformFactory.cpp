@@ -63,6 +63,9 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory:
     transform->rotate(PixelToGunitAffineTransformFactory::angleOf(rotate));
     transform->setRotate(rotate);
 
+    // The turn translation brings the turned paper back into the positive
+    // quadrant; the page offset is the page's corner on the turned paper, so
+    // that the turned page's top-left corner lands on the placement.
     const int32_t left = pageRect.left;
     const int32_t top = pageRect.top;
     const int32_t width = pageRect.width;
@@ -75,19 +78,19 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory:
         offsetB = top;
         break;
     case AffineTransformRotateType::Rotate90:
-        transform->translate(fInt(height), 0.0);
+        transform->translate(fInt(paperRect.height), 0.0);
         offsetA = paperRect.height - top - height;
-        offsetB = -left;
+        offsetB = left;
         break;
     case AffineTransformRotateType::Rotate180:
-        transform->translate(fInt(width), fInt(height));
+        transform->translate(fInt(paperRect.width), fInt(paperRect.height));
         offsetA = paperRect.width - left - width;
         offsetB = paperRect.height - top - height;
         break;
     case AffineTransformRotateType::Rotate270:
-        transform->translate(0.0, fInt(width));
+        transform->translate(0.0, fInt(paperRect.width));
         offsetA = top;
-        offsetB = left + width - paperRect.width;
+        offsetB = paperRect.width - left - width;
         break;
     }
 
@@ -111,11 +114,9 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory:
     return transform;
 }
 
-common::AffineTransformRotateType
-PreviewAffineTransformFactory::createPreviewRotate(model::LayoutOrientation paperOrientation,
-                                                   bool rotate90,
-                                                   model::PreviewOrientID pageDirection,
-                                                   PreviewTypeID previewType) {
+common::AffineTransformRotateType PreviewAffineTransformFactory::createPreviewRotate(
+    model::LayoutOrientation paperOrientation, bool rotate90, model::PreviewOrientID pageDirection,
+    PreviewTypeID previewType) {
     using common::AffineTransformRotateType;
     if (previewType == 1) {
         return AffineTransformRotateType::Rotate0;
@@ -141,7 +142,8 @@ common::PointValue<double> PreviewAffineTransformFactory::createPreviewTranslate
         rotate == common::AffineTransformRotateType::Rotate270) {
         std::swap(w, h);
     }
-    const double roomWidth = displayArea.width - IconDrawFactory::getRollPaperIconWidth(previewType);
+    const double roomWidth =
+        displayArea.width - IconDrawFactory::getRollPaperIconWidth(previewType);
     const double roomHeight =
         displayArea.height - IconDrawFactory::getRollPaperIconHeight(previewType);
     common::PointValue<double> place;
@@ -150,7 +152,8 @@ common::PointValue<double> PreviewAffineTransformFactory::createPreviewTranslate
     return place;
 }
 
-std::shared_ptr<common::IAffineTransform> PreviewAffineTransformFactory::create100mmToGunitConvertUnit() {
+std::shared_ptr<common::IAffineTransform>
+PreviewAffineTransformFactory::create100mmToGunitConvertUnit() {
     return model::AffineTransformFactory::create100mmToGunitConvertUnit();
 }
 

@@ -7,8 +7,7 @@ namespace qmk::view_model {
 
 std::shared_ptr<PreviewCalculator>
 PreviewCalculatorFactory::create(std::shared_ptr<ImageDrawPresentationModel> imageDraw,
-                                 model::TypeID category,
-                                 const model::IImageRootAccessor& imageRoot,
+                                 model::TypeID category, const model::IImageRootAccessor& imageRoot,
                                  const model::IGWFrameSetAccessor* frameSet,
                                  const AffineTransformPresentationModel* transform) {
     constexpr model::TypeID kGalleryWrapCategory = 3;

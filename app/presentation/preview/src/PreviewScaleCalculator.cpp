@@ -9,8 +9,7 @@
 namespace qmk::view_model {
 
 double PreviewScaleCalculator::calcScaling(const common::RectValue<int32_t>& paper,
-                                           const common::RectValue<double>& area,
-                                           ZoomPresetID zoom,
+                                           const common::RectValue<double>& area, ZoomPresetID zoom,
                                            common::AffineTransformRotateType rotate,
                                            PreviewTypeID previewType,
                                            const model::RollPaperInfo* rollPaper) {
@@ -29,9 +28,8 @@ double PreviewScaleCalculator::calcScaling(const common::RectValue<int32_t>& pap
     }
     const double areaWidth = area.width - IconDrawFactory::getRollPaperIconWidth(previewType);
     const double areaHeight = area.height - IconDrawFactory::getRollPaperIconHeight(previewType);
-    return CommonPreviewScaleCalculator::calcScaling(zoom, static_cast<int32_t>(width),
-                                                     static_cast<int32_t>(height), areaWidth,
-                                                     areaHeight);
+    return CommonPreviewScaleCalculator::calcScaling(
+        zoom, static_cast<int32_t>(width), static_cast<int32_t>(height), areaWidth, areaHeight);
 }
 
 double PreviewScaleCalculator::calcInternalUseScaling(const common::RectValue<int32_t>& paper,

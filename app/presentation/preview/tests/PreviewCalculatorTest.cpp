@@ -26,8 +26,8 @@ protected:
     std::shared_ptr<model::Image> holdImage(uint32_t width, uint32_t height) {
         model::ImageSpec spec;
         spec.name = "held.jpg";
-        spec.dataSpec =
-            model::ImageDataSpec{model::ColorFormat::RGB, width, height, model::BitDepth::Bits8, {}};
+        spec.dataSpec = model::ImageDataSpec{
+            model::ColorFormat::RGB, width, height, model::BitDepth::Bits8, {}};
         spec.resolution = model::Resolution{300000, 300000};
         auto image = model::Image::create(*model::ImageID::create(nextId++), spec, false);
         image->addImageItem();
@@ -40,9 +40,9 @@ protected:
     std::shared_ptr<ImageDrawPresentationModel> drawOf(const std::shared_ptr<model::Image>& image,
                                                        const model::Rect& dst, bool inscribed) {
         const int item = image ? image->getImageItems().front()->getImageItemID() : 0;
-        keptDraw = model::ImageDraw::create(nullptr, model::Rect(), model::Rect(), dst, inscribed,
-                                            255, 0, 0, image ? image->getId() : nullptr, nullptr,
-                                            item);
+        keptDraw =
+            model::ImageDraw::create(nullptr, model::Rect(), model::Rect(), dst, inscribed, 255, 0,
+                                     0, image ? image->getId() : nullptr, nullptr, item);
         return ImageDrawPresentationModel::convert(keptDraw);
     }
     model::ImageSize sizeOf(const std::shared_ptr<ImageDrawPresentationModel>& draw,
@@ -83,8 +83,8 @@ TEST_F(PreviewCalculatorTest, AsksTheDrawsLongerSideOnTheImagesShorterOrLongerSi
         {10000, 1, model::Rect(0, 0, 400, 400), true, {400, 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.imageWidth << "x" << c.imageHeight << " inscribed "
-                                        << c.inscribed);
+        SCOPED_TRACE(::testing::Message()
+                     << c.imageWidth << "x" << c.imageHeight << " inscribed " << c.inscribed);
         const auto image = holdImage(c.imageWidth, c.imageHeight);
         EXPECT_EQ(sizeOf(drawOf(image, c.dst, c.inscribed), transform.get()), c.expected);
     }
@@ -115,9 +115,9 @@ TEST_F(PreviewCalculatorTest, BadDrawsAskForNoImage) {
               model::ImageSize{});
     // A draw of an item the image does not have.
     const auto image = holdImage(1000, 1000);
-    keptDraw = model::ImageDraw::create(nullptr, model::Rect(), model::Rect(),
-                                        model::Rect(0, 0, 400, 400), false, 255, 0, 0,
-                                        image->getId(), nullptr, 999);
+    keptDraw =
+        model::ImageDraw::create(nullptr, model::Rect(), model::Rect(), model::Rect(0, 0, 400, 400),
+                                 false, 255, 0, 0, image->getId(), nullptr, 999);
     EXPECT_EQ(sizeOf(ImageDrawPresentationModel::convert(keptDraw), transform.get()),
               model::ImageSize{});
     // A draw item with no model at all.

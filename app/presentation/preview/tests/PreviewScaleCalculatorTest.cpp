@@ -21,9 +21,9 @@ TEST(CommonPreviewScaleCalculator, PresetsGiveTheirScalingAndShownPercentage) {
         double shown;
     };
     const Case cases[] = {
-        {2, 1.411111111111111, 400.0},     {3, 0.7055555555555555, 200.0},
-        {4, 0.35277777777777775, 100.0},   {5, 0.2645833333333333, 74.99999999999999},
-        {6, 0.17638888888888887, 50.0},    {7, 0.08819444444444444, 25.0},
+        {2, 1.411111111111111, 400.0},    {3, 0.7055555555555555, 200.0},
+        {4, 0.35277777777777775, 100.0},  {5, 0.2645833333333333, 74.99999999999999},
+        {6, 0.17638888888888887, 50.0},   {7, 0.08819444444444444, 25.0},
         {42, 0.35277777777777775, 100.0}, // outside the table: the 100 % scaling
     };
     for (const auto& c : cases) {
@@ -82,9 +82,8 @@ TEST(PreviewScaleCalculator, FitsThePaperAsTurnedAndLeavesPresetsAlone) {
                     paper, area, 1, AffineTransformRotateType::Rotate0, 0, nullptr),
                 200.0, 1e-9);
     // 100 % and 25 %, whatever the paper and the area.
-    EXPECT_EQ(PreviewScaleCalculator::calcDisplayScaling({0, 0, 1, 1}, {0, 0, 5, 5}, 4,
-                                                         AffineTransformRotateType::Rotate90, 1,
-                                                         nullptr),
+    EXPECT_EQ(PreviewScaleCalculator::calcDisplayScaling(
+                  {0, 0, 1, 1}, {0, 0, 5, 5}, 4, AffineTransformRotateType::Rotate90, 1, nullptr),
               100.0);
     EXPECT_EQ(PreviewScaleCalculator::calcDisplayScaling(
                   paper, area, 7, AffineTransformRotateType::Rotate0, 0, nullptr),

@@ -12,7 +12,7 @@ class IGalleryWrapAccessor;
 class ILayoutAccessor;
 class IPrintSettingAccessor;
 class IRotate90AngleCalculator;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -12,7 +12,7 @@
 namespace qmk::model {
 class GWImageInfo;
 class IGWFrameSettingAccessor;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

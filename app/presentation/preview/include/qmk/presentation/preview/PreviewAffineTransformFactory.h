@@ -4,13 +4,15 @@
 // the quarter turn alone; and the plain unit conversion.
 //
 // A point p maps to s × (R(p) + D − page offset) + (tx, ty), where R is the
-// quarter turn and D the translation that brings the turned paper back into
-// the positive quadrant. When s is not above 0 (a fit rule on a page of zero
-// width or height) the placement is left out.
+// quarter turn, D the translation that brings the turned paper back into the
+// positive quadrant and the page offset the page's corner on the turned
+// paper: the turned page's top-left corner lands on (tx, ty) whatever the
+// turn. When s is not above 0 (a fit rule on a page of zero width or height)
+// the placement is left out.
 #pragma once
 
-#include "qmk/common/IAffineTransform.h"
 #include "qmk/common/AffineTransformRotateType.h"
+#include "qmk/common/IAffineTransform.h"
 #include "qmk/common/PointValue.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/layout/LayoutDefinitions.h"

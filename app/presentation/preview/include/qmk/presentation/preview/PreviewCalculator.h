@@ -13,7 +13,7 @@
 namespace qmk::model {
 class IImageRootAccessor;
 class Image;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

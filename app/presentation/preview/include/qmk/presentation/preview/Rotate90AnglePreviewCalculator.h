@@ -9,7 +9,7 @@ namespace qmk::model {
 class ILayoutAccessor;
 class IPrintSettingAccessor;
 class IRotate90AngleCalculator;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
