@@ -52,8 +52,8 @@ TEST(PreviewAffineTransformFactory, QuarterTurnFollowsOrientationDirectionAndRot
         {portrait, 1, false, 1, AffineTransformRotateType::Rotate0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.orientation << " " << c.direction << " "
-                                          << c.rotate90 << " " << c.type);
+        SCOPED_TRACE(::testing::Message()
+                     << c.orientation << " " << c.direction << " " << c.rotate90 << " " << c.type);
         EXPECT_EQ(PreviewAffineTransformFactory::createPreviewRotate(c.orientation, c.rotate90,
                                                                      c.direction, c.type),
                   c.expected);
@@ -200,9 +200,10 @@ TEST(PixelToGunitAffineTransformFactory, EqualFitsUseTheVerticalResolution) {
     const auto area = RectDoublePresentationModel::create(0, 0, 72, 72);
     // 100 pixels at 100 dpi are 72 points both ways: fit scale 1 on either
     // axis, then × 72000 / the y resolution.
-    EXPECT_DOUBLE_EQ(PixelToGunitAffineTransformFactory::createPreviewScale(
-                         *image, *area, AffineTransformRotateType::Rotate0, model::Point(100000, 100000)),
-                     0.72);
+    EXPECT_DOUBLE_EQ(
+        PixelToGunitAffineTransformFactory::createPreviewScale(
+            *image, *area, AffineTransformRotateType::Rotate0, model::Point(100000, 100000)),
+        0.72);
     const auto offset = PixelToGunitAffineTransformFactory::createPreviewTranslate(
         *image, *RectDoublePresentationModel::create(0, 0, 144, 72),
         AffineTransformRotateType::Rotate0, 0.72);
