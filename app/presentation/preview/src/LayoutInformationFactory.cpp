@@ -68,9 +68,8 @@ LayoutInformationFactory::createSlotSize(const std::string& label, const model::
 std::shared_ptr<ItemContentPresentationModel>
 LayoutInformationFactory::createRegistrationMarks(const std::string& label) const {
     return ItemContentPresentationModel::create(
-        label, model::ResourceManager::getString(m_layout.isUsingRegistrationMarks()
-                                                     ? "IDS_USE_VALUE"
-                                                     : "IDS_DISREGARD_VALUE"));
+        label, model::ResourceManager::getString(
+                   m_layout.isUsingRegistrationMarks() ? "IDS_USE_VALUE" : "IDS_DISREGARD_VALUE"));
 }
 
 std::shared_ptr<model::Rect>

@@ -30,7 +30,8 @@ size_t countOf(const Names& names, const std::string& name) {
 
 class PreviewInformationStrip : public presentationtest::PresentationTest {
 protected:
-    const std::string rightChanged = "PreviewInformationAreaPresentationModel.RightContentItemChanged";
+    const std::string rightChanged =
+        "PreviewInformationAreaPresentationModel.RightContentItemChanged";
     const std::string contentChanged = "PreviewInformationItemPresentationModel.ContentChanged";
     const std::string visibilityChanged =
         "PreviewInformationItemPresentationModel.IsVisibilityChanged";
@@ -175,7 +176,8 @@ TEST_F(SlotInformation, AnImageNoSlotHoldsHasNoPositionOrSize) {
 TEST_F(SlotInformation, RegistrationMarksChangeOnlyTheValue) {
     testing::FakeFrameSetting frameSetting;
     frameSetting.usingMarks = false;
-    const auto layoutPair = LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks");
+    const auto layoutPair =
+        LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks");
     const auto framePair =
         GWFrameSettingInformationFactory::create(frameSetting)->createRegistrationMarks("Marks");
     EXPECT_EQ(layoutPair->getItem(), "Marks");
@@ -183,10 +185,12 @@ TEST_F(SlotInformation, RegistrationMarksChangeOnlyTheValue) {
     EXPECT_EQ(framePair->getContent(), "Not used");
     layout.marks = true;
     frameSetting.usingMarks = true;
-    EXPECT_EQ(LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks")->getItem(),
-              "Marks");
-    EXPECT_EQ(LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks")->getContent(),
-              "Used");
+    EXPECT_EQ(
+        LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks")->getItem(),
+        "Marks");
+    EXPECT_EQ(
+        LayoutInformationFactory::create(layout, 0)->createRegistrationMarks("Marks")->getContent(),
+        "Used");
     EXPECT_EQ(GWFrameSettingInformationFactory::create(frameSetting)
                   ->createRegistrationMarks("Marks")
                   ->getContent(),

@@ -15,7 +15,7 @@
 namespace qmk::model {
 class ILayoutAccessor;
 class ImageSlotInfo;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -40,7 +40,8 @@ public:
     // degrees the left is the paper height less the slot's bottom and the top
     // the image margin's left, at 270 degrees the left is the slot's top and
     // the top the margin's right; both turned angles swap width and height.
-    std::shared_ptr<model::Rect> calcSlotRect(const std::shared_ptr<model::ImageSlotInfo>& slot) const;
+    std::shared_ptr<model::Rect>
+    calcSlotRect(const std::shared_ptr<model::ImageSlotInfo>& slot) const;
 
 private:
     const model::ILayoutAccessor& m_layout;

@@ -17,5 +17,7 @@ using PreviewTypeID = int32_t;
 using Rotate = int32_t;
 // 0 hidden, 1 shown, 2 shown only when the program runs on its own.
 using Visibility = int32_t;
+// The mouse cursor the preview shows, as the user interface names it.
+using MouseCursor = int32_t;
 
 } // namespace qmk::view_model
