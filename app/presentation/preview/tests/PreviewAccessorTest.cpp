@@ -3,7 +3,6 @@
 // through the gallery wrap.
 #include "TestPreviewArea.h"
 
-
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,9 @@ TEST(TestPreviewArea, ShowsInformationOnlyWhenTheWholePageIsShown) {
         bool rollPaper;
     };
     const Case cases[] = {
-        {1, true, true, true}, {1, false, true, false}, {0, true, false, false},
+        {1, true, true, true},
+        {1, false, true, false},
+        {0, true, false, false},
         {4, true, false, false},
     };
     for (const auto& c : cases) {
@@ -37,7 +38,6 @@ TEST(TestPreviewArea, ShowsInformationOnlyWhenTheWholePageIsShown) {
         EXPECT_EQ(accessor.getAreaMarginY_gunit(), 20);
     }
 }
-
 
 TEST(TestPreviewArea, WithoutModelsEveryAccessorIsNull) {
     TestPreviewArea preview;

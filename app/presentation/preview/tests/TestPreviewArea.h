@@ -202,7 +202,8 @@ public:
     void setRightContentVisibility(bool visible) override {
         informationArea->setRightContentVisibility(visible);
     }
-    void setLeftContentItem(std::shared_ptr<PreviewInformationItemPresentationModel> item) override {
+    void
+    setLeftContentItem(std::shared_ptr<PreviewInformationItemPresentationModel> item) override {
         informationArea->setLeftContentItem(std::move(item));
     }
     void

@@ -75,7 +75,8 @@ public:
     virtual std::shared_ptr<RectDoublePresentationModel> getDrawArea_gunit() const = 0;
     virtual bool getCanRollPaperPreview() const = 0;
     virtual std::shared_ptr<PaperSizeDataPresentationModel> getCurrentPaperSize() const = 0;
-    virtual std::shared_ptr<Length100mmPresentationModel> getCurrentFrameThickness_100mm() const = 0;
+    virtual std::shared_ptr<Length100mmPresentationModel>
+    getCurrentFrameThickness_100mm() const = 0;
     virtual std::shared_ptr<Size100mmPresentationModel> getCurrentFrameSize_100mm() const = 0;
     // The room kept around the page in the display area: 20 each way.
     virtual int32_t getAreaMarginX_gunit() const = 0;
