@@ -14,7 +14,8 @@ GWPrintPreviewFloatingMenuProcessor::GWPrintPreviewFloatingMenuProcessor(
     , m_printSetting(printSetting)
     , m_rotate90(rotate90) {}
 
-const model::IGWFrameSetAccessor* GWPrintPreviewFloatingMenuProcessor::getGWFrameSetAccessor() const {
+const model::IGWFrameSetAccessor*
+GWPrintPreviewFloatingMenuProcessor::getGWFrameSetAccessor() const {
     return m_galleryWrap ? m_galleryWrap->getFrameSetAccessor() : nullptr;
 }
 

@@ -12,7 +12,8 @@ GWWholePreviewFloatingMenuProcessor::GWWholePreviewFloatingMenuProcessor(
     , m_galleryWrap(galleryWrap)
     , m_rotate90(rotate90) {}
 
-const model::IGWFrameSetAccessor* GWWholePreviewFloatingMenuProcessor::getGWFrameSetAccessor() const {
+const model::IGWFrameSetAccessor*
+GWWholePreviewFloatingMenuProcessor::getGWFrameSetAccessor() const {
     return m_galleryWrap ? m_galleryWrap->getFrameSetAccessor() : nullptr;
 }
 

@@ -147,8 +147,9 @@ TEST_F(GalleryWrapPreview, MenusOfferTrimAndRotateOnlyForAFrameSetWithAnImage) {
     EXPECT_EQ(print.getDstRect_100mm(), model::Rect(100, 200, 3000, 4000));
     EXPECT_FALSE(whole.getCanTrim());
     frameSet.image = imageRotated(0);
-    for (IPreviewFloatingMenuProcessor* menu : {static_cast<IPreviewFloatingMenuProcessor*>(&whole),
-                                                static_cast<IPreviewFloatingMenuProcessor*>(&print)}) {
+    for (IPreviewFloatingMenuProcessor* menu :
+         {static_cast<IPreviewFloatingMenuProcessor*>(&whole),
+          static_cast<IPreviewFloatingMenuProcessor*>(&print)}) {
         EXPECT_TRUE(menu->getCanTrim());
         EXPECT_TRUE(menu->getCanRotate());
         EXPECT_FALSE(menu->getIsInscribed());

@@ -1,6 +1,6 @@
 // The floating menu of a gallery-wrap frame in the print preview, placed
-// around the main frame with its sides on the paper. Only trimming (through the gallery-wrap image-edit window) and
-// rotating are offered, and only while the frame set has an image; slot
+// around the main frame with its sides on the paper. Only trimming (through the gallery-wrap
+// image-edit window) and rotating are offered, and only while the frame set has an image; slot
 // sizes, inscribing and importing are neither shown nor enabled.
 #pragma once
 

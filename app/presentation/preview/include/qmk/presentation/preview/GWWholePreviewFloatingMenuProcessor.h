@@ -1,7 +1,7 @@
 // The floating menu of a gallery-wrap frame in the whole preview, placed
-// around the frames' enclosing rectangle (the frame set's circumscribed size from the origin). Only trimming (through the gallery-wrap image-edit window) and
-// rotating are offered, and only while the frame set has an image; slot
-// sizes, inscribing and importing are neither shown nor enabled.
+// around the frames' enclosing rectangle (the frame set's circumscribed size from the origin). Only
+// trimming (through the gallery-wrap image-edit window) and rotating are offered, and only while
+// the frame set has an image; slot sizes, inscribing and importing are neither shown nor enabled.
 #pragma once
 
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
