@@ -5,6 +5,7 @@
 #include "qmk/presentation/preview/GWWholePreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PixelToGunitAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
+#include "qmk/presentation/preview/PreviewScaleCalculator.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,11 @@ TEST(PreviewAffineTransformFactory, HundredPercentCentresTheA4PageInTheDisplay) 
 }
 
 TEST(PreviewAffineTransformFactory, FitWidthStartsAPageTallerThanTheDisplayAtTheMargins) {
+    // 760 view points for the page's 566.93 points.
+    EXPECT_DOUBLE_EQ(PreviewScaleCalculator::calcScaling(kA4Page, {20, 20, 760, 560}, 0,
+                                                         AffineTransformRotateType::Rotate0, 0,
+                                                         nullptr),
+                     1.3405555555555555);
     const auto t = a4Transform(0, false);
     EXPECT_NEAR(t->getM11(), 1.3405555555555555 / 100 / 25.4 * 72, 1e-15);
     EXPECT_NEAR(t->getM11(), 0.038, 1e-12);
