@@ -1,0 +1,27 @@
+// The types the preview's interfaces name that other parts of the
+// application define: the main model and its mediator, the main window, the
+// preview's menu controller and mouse handlers, and the paper-size
+// presentation models. Declared here so the interfaces stand on their own.
+#pragma once
+
+namespace qmk::model {
+class IDragOperationInfoAccessor;
+class IGalleryWrapAccessor;
+class IGWFrameSetAccessor;
+class IGWFrameSettingAccessor;
+class IImageRootAccessor;
+class ILayoutAccessor;
+class ILayoutCategoryAccessor;
+class IOtherSettingDataAccessor;
+class IPrintSettingAccessor;
+class MainMediator;
+class MainModel;
+} // namespace qmk::model
+
+namespace qmk::view_model {
+class IMouseEventHandler;
+class MainWindowPresentationModel;
+class PaperSizeDataPresentationModel;
+class PaperSizeInfoPresentationModel;
+class PreviewMenuController;
+} // namespace qmk::view_model
