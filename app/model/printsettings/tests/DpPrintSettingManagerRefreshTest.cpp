@@ -186,6 +186,42 @@ TEST_F(RefreshOnEditedPrinter, AMediaChangeThatRemovesThePaperSelectsTheRequeste
     }
 }
 
+// A media change re-reads the paper sizes from the capability and the media,
+// not from the bins' size ranges, so a fixed paper the new media still lists
+// stays the library's paper even when no bin of that media takes its length;
+// the library then offers no bin. The model, with no bin, lists no paper and
+// its refresh finds none to select; choosing a media that takes the paper
+// gives the bins and papers back.
+TEST_F(RefreshOnEditedPrinter, AFixedPaperNoBinOfTheNewMediaTakesIsKeptWithoutABin) {
+    ASSERT_NO_FATAL_FAILURE(startWith([](const std::filesystem::path& profile) {
+        limitMatteLength(profile);
+        ASSERT_EQ(replaceInFile(profile / "capability.xml",
+                                "papersize=\"iso_a4_210x297mm\">21000,29700<",
+                                "papersize=\"iso_a4_210x297mm\">21000,120000<"),
+                  1);
+    }));
+    model_->changeCurrentMediaType(mediaType(GLOSS));
+    ASSERT_NO_FATAL_FAILURE(selectPaper(A4));
+    ASSERT_NE(model_->getCurrentInputBin(), nullptr);
+
+    EXPECT_FALSE(model_->changeCurrentMediaType(mediaType(MATTE)));
+    const auto s = settings();
+    EXPECT_EQ(s->media().currentValue(), MATTE);
+    EXPECT_EQ(s->papersize().status(), dp::PrintSettingStatus::Available);
+    EXPECT_EQ(s->papersize().currentValue(), A4);
+    EXPECT_EQ(s->inputBin().status(), dp::PrintSettingStatus::Unavailable);
+    EXPECT_TRUE(s->inputBin().values().empty());
+    EXPECT_TRUE(model_->getInputBins().empty());
+    EXPECT_EQ(model_->getCurrentInputBin(), nullptr);
+    EXPECT_EQ(model_->numOfAllPaperSizes(), 0u);
+
+    EXPECT_TRUE(model_->changeCurrentMediaType(mediaType(GLOSS)));
+    EXPECT_EQ(s->papersize().currentValue(), A4);
+    EXPECT_EQ(s->inputBin().status(), dp::PrintSettingStatus::Available);
+    EXPECT_NE(model_->getPaperSizeByID(A4), nullptr);
+    expectModelFollowsLibrary();
+}
+
 // Every bin's custom size range is read with the printer's capabilities, so
 // a change of bin needs no new read: a bin the printer names a range for
 // lists the papers that fit it, a bin without one lists none. The roll

@@ -4,8 +4,13 @@
 // the emulator's roll and sheet printers.
 #include "PrinterModelFixture.h"
 #include "RecordingObserver.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterChangeEditor.h"
+#include "qmk/printsettings/RollPaperOption.h"
+
+#include "dp/print/PrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <gtest/gtest.h>
 
@@ -330,11 +335,19 @@ TEST_F(PrinterModel, ASwitchToTheSheetPrinterRereadsItsSettingsAndRecordsTheirRo
     ASSERT_EQ(printer_->changeCurrentPrinter(0, nullptr), MQTResultSuccess);
     EXPECT_TRUE(printer_->isRollPaperSupported());
     EXPECT_GT(printer_->getRollpaperWidthBeforeCurrentPrinterChange(), 0u);
+    const auto rollOption = printer_->getPrintSetting()->getRollPaperOption();
+    const int32_t rollWidth = printer_->getPrintSetting()->getRollPaperWidth();
 
     bool changed = false;
     EXPECT_EQ(printer_->changeCurrentPrinter(1, &changed), MQTResultSuccess);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(printer_->isRollPaperSupported());
+    // A printer whose roll width does not apply leaves the roll option as
+    // the last roll printer filled it.
+    EXPECT_NE(dp::print::PrinterManager::instance().currentPrinter()->rollMediaWidth().status(),
+              dp::PrintSettingStatus::Available);
+    EXPECT_EQ(printer_->getPrintSetting()->getRollPaperOption(), rollOption);
+    EXPECT_EQ(printer_->getPrintSetting()->getRollPaperWidth(), rollWidth);
     EXPECT_EQ(printer_->getRollpaperWidthBeforeCurrentPrinterChange(),
               static_cast<uint32_t>(printer_->getPrintSetting()->getRollPaperWidth()));
     // The model's current printer moves only with the printer list.
