@@ -16,8 +16,7 @@
 namespace mqt_bench {
 
 // One libjpeg-turbo decode of the whole file into RGB.
-inline std::vector<uint8_t> decodeJpeg(const std::string& path, uint32_t* width,
-                                       uint32_t* height) {
+inline std::vector<uint8_t> decodeJpeg(const std::string& path, uint32_t* width, uint32_t* height) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         throw std::runtime_error("cannot open " + path);

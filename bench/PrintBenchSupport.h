@@ -38,8 +38,7 @@ public:
     explicit PrintBenchMediaReader(std::string fineMediaPath)
         : fineMediaPath_(std::move(fineMediaPath)) {}
 
-    dp::Result readPopHeader(const std::string&,
-                             dp::discovery::PopHeaderInfo* popHeader) override {
+    dp::Result readPopHeader(const std::string&, dp::discovery::PopHeaderInfo* popHeader) override {
         popHeader->paperInfos = {dp::discovery::PaperInfo("A", true, 0),
                                  dp::discovery::PaperInfo("B", true, 0)};
         return 0;
@@ -119,9 +118,8 @@ struct PrintBench {
         std::ofstream(received / "PopHeader.xml") << "<pop/>";
         std::ofstream(received / "MediaInfo.xml") << "<media/>";
         store = std::make_shared<dp::printer_entry::EntryPrinterManager>();
-        const dp::discovery::PrinterInfo info("LX-Q4", "LX-Q4 Series", "SN0001", "192.0.2.9", "",
-                                              0, 0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0,
-                                              {});
+        const dp::discovery::PrinterInfo info("LX-Q4", "LX-Q4 Series", "SN0001", "192.0.2.9", "", 0,
+                                              0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
         store->add(info, (received / "PopHeader.xml").string(), {},
                    (received / "PrintCapability.xml").string(),
                    (received / "PrintStatus.xml").string(), (received / "MediaInfo.xml").string());

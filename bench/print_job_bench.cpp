@@ -231,9 +231,9 @@ struct PrintJobRoad {
             manager.get(),
             std::make_shared<ImageAdjustSetting>(colorManagement, otherSettings, corrections), root,
             nullptr, nullptr);
-        layout.pages = {{ImageSlotInfo::create(Rect::create(*layout.printable), true, 0, false,
-                                               std::make_shared<ImageIDSet>(*image->getId(), item),
-                                               nullptr)}};
+        layout.pages = {
+            {ImageSlotInfo::create(Rect::create(*layout.printable), true, 0, false,
+                                   std::make_shared<ImageIDSet>(*image->getId(), item), nullptr)}};
         contents = std::make_shared<DrawContentsCreator>(layout, creator, *root, true, true);
         printer = std::make_shared<PrinterManagerJobPrinter>(*bench.printers);
     }
@@ -245,10 +245,11 @@ struct PrintJobRoad {
 
     // One print to its finished callback; throws when it fails.
     void printOnce() {
-        const auto print = Print::create(
-            ImageCacheSystemID::Main, printable, creator, root, gw, nullptr, kCategoryStandard,
-            settings, contents, nullptr, nullptr, printer,
-            [this] { return std::make_unique<PrintOperationAsync>(*bench.printers); });
+        const auto print =
+            Print::create(ImageCacheSystemID::Main, printable, creator, root, gw, nullptr,
+                          kCategoryStandard, settings, contents, nullptr, nullptr, printer, [this] {
+                              return std::make_unique<PrintOperationAsync>(*bench.printers);
+                          });
         std::optional<qmk::MQTResult> finished;
         print->startPrint(JobOutputSetting{}, colorManagement, nullptr, nullptr,
                           [&](qmk::MQTResult result) { finished = result; });
@@ -272,8 +273,7 @@ struct PrintJobRoad {
     std::shared_ptr<DrawContentsCreator> contents;
     std::shared_ptr<OnePagePrintable> printable = std::make_shared<OnePagePrintable>();
     std::shared_ptr<JobBenchNoGalleryWrap> gw = std::make_shared<JobBenchNoGalleryWrap>();
-    std::shared_ptr<fakes::FakePrintSetting> settings =
-        std::make_shared<fakes::FakePrintSetting>();
+    std::shared_ptr<fakes::FakePrintSetting> settings = std::make_shared<fakes::FakePrintSetting>();
     std::shared_ptr<PrinterManagerJobPrinter> printer;
 };
 
@@ -346,9 +346,8 @@ void BM_PrintA4ToSpoolFiles(benchmark::State& state) {
         paused += std::chrono::duration<double>(Clock::now() - pause).count();
         state.ResumeTiming();
     }
-    const double seconds =
-        (std::chrono::duration<double>(Clock::now() - start).count() - paused) /
-        double(state.iterations());
+    const double seconds = (std::chrono::duration<double>(Clock::now() - start).count() - paused) /
+                           double(state.iterations());
     anchorSeconds()["a" + std::to_string(dpi)] = seconds;
     state.counters["bands"] = double(bands) / double(state.iterations());
 }

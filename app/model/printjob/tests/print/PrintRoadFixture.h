@@ -196,9 +196,9 @@ protected:
     }
 
     void makeCreator() {
-        creator = std::make_shared<ImageDataCreator>(
-            &manager, std::make_shared<ImageAdjustSetting>(adjust()), images->root, nullptr,
-            nullptr);
+        creator = std::make_shared<ImageDataCreator>(&manager,
+                                                     std::make_shared<ImageAdjustSetting>(adjust()),
+                                                     images->root, nullptr, nullptr);
     }
 
     // A photo of 480 x 360 made by cjpeg with the colour of each pixel,
@@ -220,8 +220,7 @@ protected:
                    "libjpeg-turbo-progs");
         const size_t before = images->root->getMasterImages().size();
         EXPECT_EQ(
-            images->root->importFiles(ImportFileData({jpegPath}, nullptr), 0, nullptr, nullptr),
-            0);
+            images->root->importFiles(ImportFileData({jpegPath}, nullptr), 0, nullptr, nullptr), 0);
         const auto image = images->root->getMasterImages().at(before);
         return ImageIDSet(*image->getId(), image->addImageItem()->getImageItemID());
     }
@@ -304,6 +303,5 @@ protected:
     std::shared_ptr<PrintHistory> history = PrintHistory::create();
     std::shared_ptr<PrintMediator> mediator;
 };
-
 
 } // namespace qmk::model::testing
