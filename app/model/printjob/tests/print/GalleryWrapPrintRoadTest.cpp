@@ -67,8 +67,7 @@ protected:
         images->root->changeSplitCount(2, false);
         const auto size = images->root->originalImageSize_100mm(photo.getImageID());
         ASSERT_TRUE(size);
-        wrap->assignImageToFrameSet(size->toSize(),
-                                    image->getGWImageInfo());
+        wrap->assignImageToFrameSet(size->toSize(), image->getGWImageInfo());
         ASSERT_EQ(wrap->printablePageNumbers(), (std::vector<uint32_t>{1, 2}));
     }
     void TearDown() override {
@@ -89,9 +88,9 @@ protected:
     std::optional<MQTResult> printWrap(bool cancelInFirstBand = false) {
         mediator = PrintMediator::create(
             printSetting, std::make_shared<PrinterManagerMarginLevel>(*printers), wrap,
-            images->root, images->root, images->root, creator, favorite, history,
-            Render::create(), colorManagement, errors, kCategoryGalleryWrap, printCreator(),
-            nullptr, nullptr, backend());
+            images->root, images->root, images->root, creator, favorite, history, Render::create(),
+            colorManagement, errors, kCategoryGalleryWrap, printCreator(), nullptr, nullptr,
+            backend());
         return print(cancelInFirstBand);
     }
 
