@@ -1,6 +1,6 @@
 // Helpers the image benchmarks share: a private scratch folder in the user's
 // cache folder, photograph-like test pictures written as JPEGs by cjpeg,
-// child programs run to completion, and processor time.
+// child programs run to completion, processor time and peak memory.
 #pragma once
 
 #include <cstdint>
@@ -122,6 +122,18 @@ inline double cpuMilliseconds(int who) {
     getrusage(who, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// This process's peak resident memory in kilobytes (VmHWM).
+inline long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
 }
 
 } // namespace mqt_bench

@@ -20,10 +20,10 @@
 // The files live in a private folder of the user's cache folder and go when
 // the program ends. The colour module and the engine resources are taken
 // from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
+#include "DecodeAnchorSupport.h"
 #include "HdrFileSource.h"
 #include "ImageBenchSupport.h"
 #include "PreProcessSettingDouble.h"
-#include "PrinterAppFilter.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/image/AdditionalData.h"
@@ -32,14 +32,13 @@
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/PrintPreProcessedImages.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"
+#include "qmk/image/PrinterAppFilter.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
-#include <lcms2.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -142,11 +141,11 @@ struct Models {
         ImageSetting switches;
         switches.setFilterState(kImageFilterHRP, true);
         switches.setFilterState(kImageFilterDepthReproduction, true);
-        PrinterAppFilter::setQueryForTesting([] { return true; });
+        const auto installation = PrinterAppFilter::setQuery([] { return true; });
         auto setting = ImageProcessSettingFactory::createSetting(
             RenderingMode::Print, {colorManagement, otherSettings, corrections}, switches, nullptr,
             true, BitDepth::Bits16);
-        PrinterAppFilter::setQueryForTesting(nullptr);
+        PrinterAppFilter::removeQuery(installation);
         return setting;
     }
 };
@@ -233,48 +232,9 @@ uint64_t printWithHdrAndDepth(ImageManager& manager, const Models& models,
     return printBands(manager, images, *image, setting, print);
 }
 
-// One libjpeg-turbo decode of the whole file.
-std::vector<uint8_t> decodeJpeg(const std::string& path, uint32_t* width, uint32_t* height) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    *width = info.output_width;
-    *height = info.output_height;
-    std::vector<uint8_t> pixels(size_t{*width} * *height * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + size_t{info.output_scanline} * *width * 3;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return pixels;
-}
-
 // The anchor: the decode plus one lcms2 transform into Adobe RGB at 16 bits.
 uint64_t decodeAndTransform(const std::string& path) {
-    uint32_t width = 0, height = 0;
-    const auto pixels = decodeJpeg(path, &width, &height);
-    cmsHPROFILE in = cmsOpenProfileFromFile(kSRGB.c_str(), "r");
-    cmsHPROFILE out = cmsOpenProfileFromFile(kAdobeRGB.c_str(), "r");
-    cmsHTRANSFORM transform =
-        cmsCreateTransform(in, TYPE_RGB_8, out, TYPE_RGB_16, INTENT_PERCEPTUAL, 0);
-    std::vector<uint16_t> matched(size_t{width} * height * 3);
-    cmsDoTransform(transform, pixels.data(), matched.data(), width * height);
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(in);
-    cmsCloseProfile(out);
-    benchmark::DoNotOptimize(matched.data());
-    return matched.size() * 2;
+    return mqt_bench::decodeAndTransform(path, kSRGB, kAdobeRGB);
 }
 
 const Files& files() {
@@ -336,18 +296,6 @@ double childPeakMegabytes(const std::string& work) {
     double kilobytes = 0;
     in >> kilobytes;
     return kilobytes / 1024.0;
-}
-
-// This process's peak resident memory in kilobytes (VmHWM).
-long peakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
 }
 
 void BM_PrintPathPeakMemory(benchmark::State& state) {
@@ -491,7 +439,7 @@ int runChild(const std::string& work, const std::string& path, const std::string
     } else if (work == "anchor") {
         decodeAndTransform(path);
     }
-    std::ofstream(report) << peakKilobytes() << "\n";
+    std::ofstream(report) << mqt_bench::peakKilobytes() << "\n";
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "qmk/printjob/PrintPageContent.h"
 #include "qmk/printjob/PrintValidator.h"
 #include "qmk/printjob/PrinterManagerJobPrinter.h"
+#include "qmk/printsettings/DpPrintSettingPrintColorModeIntent.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintOperationAsync.h"
 
@@ -27,22 +28,6 @@ namespace {
 
 constexpr int32_t kPrintBandFailed = 100005;
 constexpr int32_t kPrintBandCancelled = 100006;
-
-dp::PrintColorModeIntent printJobIntentFor(ColorModeID mode, RenderingIntent matching,
-                                           bool commonProfile) {
-    switch (mode) {
-    case ColorModeID::ICCProfile:
-        return commonProfile ? dp::PrintColorModeIntent::Pro : dp::PrintColorModeIntent::None;
-    case ColorModeID::DriverMatching:
-        return matching == RenderingIntent::Saturation ? dp::PrintColorModeIntent::Poster
-                                                       : dp::PrintColorModeIntent::Pro;
-    case ColorModeID::NoColorMode:
-        return dp::PrintColorModeIntent::None;
-    case ColorModeID::Grayscale:
-        return dp::PrintColorModeIntent::Mono;
-    }
-    return static_cast<dp::PrintColorModeIntent>(0xFFFFFFFFu);
-}
 
 } // namespace
 
@@ -200,7 +185,9 @@ void Print::updateDPPrintSettingAtPrePrint(const JobOutputSetting& jobOptions,
                 commonProfile = printer_->isCommonICCProfile(profile->getFileName());
             }
         }
-        printer_->setPrintColorModeIntent(printJobIntentFor(modeId, matching, commonProfile));
+        printer_->setPrintColorModeIntent(
+            DpPrintSettingPrintColorModeIntent::toDpPrintColorModeIntent(matching, modeId,
+                                                                         commonProfile));
         printer_->setGrayscaleThroughMode(modeId == ColorModeID::Grayscale
                                               ? dp::GrayscaleThroughMode::On
                                               : dp::GrayscaleThroughMode::Off);

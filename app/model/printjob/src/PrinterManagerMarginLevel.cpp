@@ -1,5 +1,7 @@
 #include "qmk/printjob/PrinterManagerMarginLevel.h"
 
+#include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
+
 #include "dp/print/PrinterManager.h"
 
 namespace qmk::model {
@@ -7,15 +9,16 @@ namespace qmk::model {
 PrinterManagerMarginLevel::PrinterManagerMarginLevel(dp::print::PrinterManager& printers)
     : printers_(printers) {}
 
-// The levels count alike on both sides (4 is the standard margin).
+// The two sides order the steps differently; the settings' one table
+// translates (4, the standard margin, is 4 on both).
 MarginBorderlessLevel PrinterManagerMarginLevel::getMarginBorderlessLevel() const {
-    return static_cast<MarginBorderlessLevel>(
-        static_cast<int32_t>(printers_.getMarginBorderlessLevel().currentValue()));
+    return DpPrintSettingMarginBorderlessLevel::toMarginBorderlessLevel(
+        printers_.getMarginBorderlessLevel().currentValue());
 }
 
 bool PrinterManagerMarginLevel::changeMarginBorderlessLevel(MarginBorderlessLevel level) {
     return printers_.setMarginBorderlessLevel(
-        static_cast<dp::MarginBorderlessLevel>(static_cast<int32_t>(level)));
+        DpPrintSettingMarginBorderlessLevel::toDpMarginBorderlessLevel(level));
 }
 
 } // namespace qmk::model

@@ -1,0 +1,178 @@
+// The set-up the print benchmarks share: the bench's own folders, the
+// emulator's roll printer profile registered as the current printer with an
+// in-memory media table (media "A" at 600 dpi; "B" at the emulator's "FIN"
+// quality, 1200 dpi), and the print job manager's instance lock held here
+// with its readiness marker written, so that a print is spooled and no
+// manager is started.
+//
+// Needs MQT_BENCH_PROFILES (the emulator's printer profiles),
+// MQT_BENCH_RESOURCE_DIR (the library's resources) and MQT_BENCH_PLUGIN_DIR
+// (the XML component the capability reading goes through).
+#pragma once
+
+#include "dp/NamedLock.h"
+#include "dp/discovery/HMIInfo.h"
+#include "dp/discovery/PopHeaderInfo.h"
+#include "dp/print/PrintOperationController.h"
+#include "dp/print/PrinterManager.h"
+#include "dp/printer_entry/EntryFilePrinterData.h"
+#include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/setting/PrinterMediaReader.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mqt_bench {
+
+// Serves the media tables: "B" prints at 1200 dpi, any other at 600 dpi;
+// one roll bin, colour and monochrome, the photo purpose in one quality.
+class PrintBenchMediaReader : public dp::print::PrinterMediaReader {
+public:
+    explicit PrintBenchMediaReader(std::string fineMediaPath)
+        : fineMediaPath_(std::move(fineMediaPath)) {}
+
+    dp::Result readPopHeader(const std::string&, dp::discovery::PopHeaderInfo* popHeader) override {
+        popHeader->paperInfos = {dp::discovery::PaperInfo("A", true, 0),
+                                 dp::discovery::PaperInfo("B", true, 0)};
+        return 0;
+    }
+    dp::Result readHmi(const std::string& path, dp::discovery::HMIInfo* hmi) override {
+        using namespace dp;
+        hmi->inputBinSet.inputBinIds = {"ROLL_01"};
+        hmi->inputBinSet.defaultInputBinId = "ROLL_01";
+        discovery::PrintColorModeInfo mode;
+        mode.isAllType = true;
+        mode.borderlessPrintSet.types = {BorderlessPrint::Off, BorderlessPrint::On};
+        mode.borderlessPrintSet.defaultType = BorderlessPrint::Off;
+        discovery::PrintQualityInfo quality;
+        quality.type = PrintQuality::Level3;
+        quality.iccProfileName = "LXQ4_Photo.icc";
+        quality.bit = 12;
+        quality.appFilterId = "F001";
+        quality.resolutionSet.defaultResolution = path == fineMediaPath_ ? 1200 : 600;
+        discovery::PrintPurposeInfo purpose;
+        purpose.type = PrintPurpose::Photo;
+        purpose.printQualitySet.types = {quality.type};
+        purpose.printQualitySet.infos = {quality};
+        purpose.printQualitySet.defaultType = quality.type;
+        auto& borderless = mode.borderlessPrintSet.infos.emplace_back();
+        borderless.isAllType = true;
+        borderless.printPurposeSet.types = {PrintPurpose::Photo};
+        borderless.printPurposeSet.infos = {purpose};
+        hmi->printColorModeSet.types = {PrintColorMode::Color, PrintColorMode::Monochrome};
+        hmi->printColorModeSet.defaultType = PrintColorMode::Color;
+        hmi->printColorModeSet.infos = {mode};
+        return 0;
+    }
+    dp::Result readHmn(const std::string&, const std::string&,
+                       dp::discovery::HMNInfo* hmn) override {
+        hmn->mediaName = "Photo";
+        return 0;
+    }
+    dp::Result readMediaCategories(const std::string&,
+                                   std::vector<dp::discovery::MediaCategoryInfo>*) override {
+        return 1;
+    }
+
+private:
+    std::string fineMediaPath_;
+};
+
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The folders under home (made afresh, removed again with the bench), a
+// registered roll printer as the current printer on media "A", and a held
+// manager lock.
+struct PrintBench {
+    explicit PrintBench(std::filesystem::path folder)
+        : home(std::move(folder)) {
+        namespace fs = std::filesystem;
+        fs::remove_all(home);
+        for (const char* name : {"data", "cache", "run", "received"}) {
+            fs::create_directories(home / name);
+            fs::permissions(home / name, fs::perms::owner_all);
+        }
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+        ::setenv("MQT_RESOURCE_DIR", MQT_BENCH_RESOURCE_DIR, 1);
+        ::setenv("MQT_PLUGIN_DIR", MQT_BENCH_PLUGIN_DIR, 1);
+
+        const fs::path received = home / "received";
+        std::ofstream(received / "PrintCapability.xml")
+            << readText(std::string(MQT_BENCH_PROFILES) + "/lx-q4/capability.xml");
+        std::ofstream(received / "PrintStatus.xml")
+            << readText(std::string(MQT_BENCH_PROFILES) + "/lx-q4/status.xml");
+        std::ofstream(received / "PopHeader.xml") << "<pop/>";
+        std::ofstream(received / "MediaInfo.xml") << "<media/>";
+        store = std::make_shared<dp::printer_entry::EntryPrinterManager>();
+        const dp::discovery::PrinterInfo info("LX-Q4", "LX-Q4 Series", "SN0001", "192.0.2.9", "", 0,
+                                              0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+        store->add(info, (received / "PopHeader.xml").string(), {},
+                   (received / "PrintCapability.xml").string(),
+                   (received / "PrintStatus.xml").string(), (received / "MediaInfo.xml").string());
+        const dp::printer_entry::EntryFilePrinterData entry(0, info);
+        for (const char* media : {"A", "B"}) {
+            fs::create_directories(entry.mediaFileDirectory(media));
+        }
+        printers = std::make_unique<dp::print::PrinterManager>(
+            store, std::make_shared<PrintBenchMediaReader>(entry.hmiFilePath("B")));
+        printers->setCurrentPrinterIndex(0);
+        printers->setMedia("A");
+
+        // The manager "runs": its lock is held here and its marker is written.
+        const std::string runtime = (home / "run" / "marquetta").string();
+        fs::create_directories(runtime);
+        managerLock = std::make_unique<dp::NamedLock>(
+            runtime + "/" + dp::print::PrintJobManagerLauncher::kInstanceLockName);
+        managerLock->lock(0);
+        spool = home / "cache" / "marquetta" / "tmp" /
+                dp::print::PrintOperationController::kSpoolFolderName;
+        fs::create_directories(spool);
+        std::ofstream(spool / dp::print::PrintOperationController::kReadyMarkerName);
+    }
+    ~PrintBench() {
+        printers.reset();
+        managerLock.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    PrintBench(const PrintBench&) = delete;
+    PrintBench& operator=(const PrintBench&) = delete;
+
+    // Prints at 1200 dpi (media "B") or at 600 dpi (media "A"); false when
+    // the current quality does not print at that resolution then.
+    bool useResolution(uint32_t dpi) {
+        printers->setMedia(dpi == 1200 ? "B" : "A");
+        const auto printer = printers->currentPrinter();
+        return printer && printer->resolutionByPrintQuality() == dpi;
+    }
+
+    void removeJobs() {
+        for (const auto& entry : std::filesystem::directory_iterator(spool)) {
+            if (entry.is_directory()) {
+                std::filesystem::remove_all(entry.path());
+            }
+        }
+    }
+
+    std::filesystem::path home;
+    std::shared_ptr<dp::printer_entry::EntryPrinterManager> store;
+    std::unique_ptr<dp::print::PrinterManager> printers;
+    std::filesystem::path spool;
+    std::unique_ptr<dp::NamedLock> managerLock;
+};
+
+} // namespace mqt_bench
