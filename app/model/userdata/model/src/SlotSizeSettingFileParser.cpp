@@ -50,7 +50,8 @@ void SlotSizeSettingFileParser::read(const std::string& path, SlotSizeSetting* s
             version = child->getValue();
         } else if (name == SLOT_SIZE_SETTING_ISINSCRIBE_TAG) {
             inscribed = child->getValue() == SLOT_SIZE_SETTING_ISINSCRIBE_VALUE_TRUE;
-        } else if (name == SLOT_SIZE_SETTING_SLOTWIDTH_TAG || name == SLOT_SIZE_SETTING_SLOTHEIGHT_TAG) {
+        } else if (name == SLOT_SIZE_SETTING_SLOTWIDTH_TAG ||
+                   name == SLOT_SIZE_SETTING_SLOTHEIGHT_TAG) {
             const auto number = leadingSlotSizeNumber(child->getValue());
             if (!number) {
                 return;
@@ -71,8 +72,9 @@ void SlotSizeSettingFileParser::write(const std::string& path, const SlotSizeSet
     setting.getSlotSizeSetting(&inscribed, &size);
     auto root = common::XmlNode::createElement(SLOT_SIZE_SETTING_TAG, 0);
     root->addChildElement(SLOT_SIZE_SETTING_FILE_VERSION_TAG, SLOT_SIZE_SETTING_FILE_VERSION);
-    root->addChildElement(SLOT_SIZE_SETTING_ISINSCRIBE_TAG, inscribed ? SLOT_SIZE_SETTING_ISINSCRIBE_VALUE_TRUE
-                                                                      : SLOT_SIZE_SETTING_ISINSCRIBE_VALUE_FALSE);
+    root->addChildElement(SLOT_SIZE_SETTING_ISINSCRIBE_TAG,
+                          inscribed ? SLOT_SIZE_SETTING_ISINSCRIBE_VALUE_TRUE
+                                    : SLOT_SIZE_SETTING_ISINSCRIBE_VALUE_FALSE);
     root->addChildElement(SLOT_SIZE_SETTING_SLOTWIDTH_TAG, std::to_string(size.width()));
     root->addChildElement(SLOT_SIZE_SETTING_SLOTHEIGHT_TAG, std::to_string(size.height()));
     auto document = common::XmlNode::createDocument(0);

@@ -88,7 +88,8 @@ TEST_F(LastSlotSizeFile, ReadsTheElementsByNameAndLeavesTheRecordForAnUnusableFi
         SlotSizeState expected;
     };
     const Case cases[] = {
-        {"width only", "<SlotSizeSetting><SlotWidth>5000</SlotWidth></SlotSizeSetting>",
+        {"width only",
+         "<SlotSizeSetting><SlotWidth>5000</SlotWidth></SlotSizeSetting>",
          {"", true, 5000, 0}},
         {"upper-case true", "<S><IsInscribe>TRUE</IsInscribe></S>", {"", false, 0, 0}},
         {"one for true", "<S><IsInscribe>1</IsInscribe></S>", {"", false, 0, 0}},
@@ -138,8 +139,9 @@ TEST_F(LastSlotSizeFile, WritesTheFourElementsIntoAPreferenceFolderThatDoesNotEx
     ASSERT_FALSE(fs::exists(fs::path(path_).parent_path()));
     SlotSizeSettingFileParser::write(path_, SlotSizeSetting(false, Size100mm(8900, 12700)));
     const std::string text = readFile();
-    const std::string expected = "<SlotSizeSetting><Version>1.2.0</Version><IsInscribe>false</IsInscribe>"
-                                 "<SlotWidth>8900</SlotWidth><SlotHeight>12700</SlotHeight></SlotSizeSetting>";
+    const std::string expected =
+        "<SlotSizeSetting><Version>1.2.0</Version><IsInscribe>false</IsInscribe>"
+        "<SlotWidth>8900</SlotWidth><SlotHeight>12700</SlotHeight></SlotSizeSetting>";
     std::string compact;
     for (char ch : text.substr(text.find("<SlotSizeSetting"))) {
         if (ch != '\n' && ch != ' ' && ch != '\t') {
