@@ -111,7 +111,7 @@
     X(RollPaperOption_DefaultPaperSave, 14100)                                                     \
     X(RollPaperOption_DefaultRollPaperIndex, 14101)                                                \
     X(RollPaperOption_RollPaperOptions, 14102)                                                     \
-    /* The printer records keep the design's numbers. */                                           \
+    /* The printer records and the printer model keep the design's numbers. */                     \
     X(PrinterID_Id, 626)                                                                           \
     X(PrinterID_Index, 627)                                                                        \
     X(PrinterInfo_DeviceName, 630)                                                                 \
@@ -126,6 +126,10 @@
     X(PrinterInfo_PortType, 639)                                                                   \
     X(PrinterInfo_PrinterId, 640)                                                                  \
     X(PrinterInfo_SerialNo, 641)                                                                   \
+    X(Printer_CurrentPrinter, 644)                                                                 \
+    X(Printer_PrintAbility, 645)                                                                   \
+    X(Printer_PrintSetting, 646)                                                                   \
+    X(Printer_RegisteredPrinters, 647)                                                             \
     /* The printer search and registration, from 14400. */                                         \
     X(SearchSetting_IpAddressType, 14400)                                                          \
     X(SearchSetting_IpV4AddressFirst, 14401)                                                       \
