@@ -142,8 +142,9 @@ void MediatorStartup::run() {
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
     }
-    // 27. to 29.: the text settings, the gallery-wrap mode or the nesting
-    // arrangement and the preview come with their services.
+    // 27.; 28., 29.: the gallery-wrap mode or the nesting arrangement and
+    // the preview come with their services.
+    mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
     // 30. to 34.
     if (Environment::isArchitectureX64()) {
         createCrpMediator();

@@ -5,7 +5,9 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/common/ValueSaver.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/PrintValidationUpdateService.h"
@@ -168,6 +170,9 @@ void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
     case F::UpdateCorrectionSettingByColorManagement:
         updateCorrectionSettingOnModelRelation(ModelTypeId::ColorManagement);
         break;
+    case F::UpdateTextSettingManager:
+        updateTextSettingManagerOnModelRelation();
+        break;
     case F::UpdateThumbnail:
         updateThumbnailOnModelRelation(false);
         break;
@@ -184,8 +189,8 @@ void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
         updateCanPrint();
         break;
     default:
-        // The layout, gallery-wrap, print-setting, text-setting and preview
-        // follow-ups come with the services and models they call.
+        // The layout, gallery-wrap, print-setting and preview follow-ups
+        // come with the services they call.
         break;
     }
 }
@@ -245,6 +250,12 @@ void ModelRelationUpdater::updateOtherSettingOnModelRelation() {
         return;
     }
     // The other setting data follow the print setting here once they can.
+}
+
+void ModelRelationUpdater::updateTextSettingManagerOnModelRelation() {
+    if (context_.textSettingManager && context_.layout) {
+        context_.textSettingManager->updateOnModelRelation(context_.layout->isBlackBlankArea());
+    }
 }
 
 void ModelRelationUpdater::updateCrpOnModelRelation() {

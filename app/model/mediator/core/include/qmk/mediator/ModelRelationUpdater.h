@@ -40,6 +40,8 @@ public:
     void updateFavoriteOnModelRelation();
     void updateThumbnailOnModelRelation(bool flag);
     void updateOtherSettingOnModelRelation();
+    // The delegate is not asked: the text settings always follow the layout.
+    void updateTextSettingManagerOnModelRelation();
     void updateCrpOnModelRelation();
     void updateCanPrint();
 
