@@ -1,11 +1,15 @@
 #include "qmk/service/Container.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/MediatorContext.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/service/IContainerDelegate.h"
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::service {
@@ -62,6 +66,17 @@ std::unique_ptr<OperationHistoryService> Container::operationHistoryService() co
     // The favourite model joins the undo history's service once it is there.
     return std::make_unique<OperationHistoryService>(*relationManager_, *operationHistory_,
                                                      nullptr);
+}
+
+std::unique_ptr<RenderUpdateService> Container::renderUpdateService() const {
+    if (!relationManager_ || !layout_ || !layoutCategory_ || !imageRoot_ || !render_ ||
+        !galleryWrap_ || !printer_ || !rotate90_) {
+        return nullptr;
+    }
+    const auto printSetting = printer_->getPrintSetting();
+    return std::make_unique<RenderUpdateService>(
+        *relationManager_, *layout_, *layoutCategory_, imageDataCreator_, *imageRoot_, *render_,
+        *galleryWrap_, *galleryWrap_, printSetting.get(), *rotate90_);
 }
 
 } // namespace qmk::service

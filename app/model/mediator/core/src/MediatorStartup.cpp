@@ -142,9 +142,10 @@ void MediatorStartup::run() {
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
     }
-    // 27.; 28., 29.: the gallery-wrap mode or the nesting arrangement and
-    // the preview come with their services.
+    // 27.; 28.: the gallery-wrap mode or the nesting arrangement come with
+    // their services; 29.
     mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
+    mediator_.relationUpdater().updatePreviewOnModelRelation();
     // 30. to 34.
     if (Environment::isArchitectureX64()) {
         createCrpMediator();

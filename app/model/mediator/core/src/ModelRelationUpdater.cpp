@@ -11,6 +11,7 @@
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/PrintValidationUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
 
 #include <initializer_list>
 
@@ -179,6 +180,9 @@ void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
     case F::UpdateCrp:
         updateCrpOnModelRelation();
         break;
+    case F::UpdatePreview:
+        updatePreviewOnModelRelation();
+        break;
     case F::UpdateFavorite:
         updateFavoriteOnModelRelation();
         break;
@@ -189,8 +193,8 @@ void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
         updateCanPrint();
         break;
     default:
-        // The layout, gallery-wrap, print-setting and preview follow-ups
-        // come with the services they call.
+        // The layout, gallery-wrap and print-setting follow-ups come with
+        // the services they call.
         break;
     }
 }
@@ -266,6 +270,15 @@ void ModelRelationUpdater::updateCrpOnModelRelation() {
         context_.crpMediator->updateCRPOnModelRelation(ModelTypeId::ImageRoot);
         return MQTResultSuccess;
     });
+}
+
+void ModelRelationUpdater::updatePreviewOnModelRelation() {
+    if (!context_.container) {
+        return;
+    }
+    if (auto service = context_.container->renderUpdateService()) {
+        service->updateDrawContents();
+    }
 }
 
 void ModelRelationUpdater::updateCanPrint() {

@@ -41,6 +41,7 @@ namespace qmk::service {
 class IContainerDelegate;
 class OperationHistoryService;
 class PrintValidationUpdateService;
+class RenderUpdateService;
 
 class Container {
 public:
@@ -59,6 +60,10 @@ public:
     printValidationUpdateService(model::TypeID category) const;
     // None without an undo history.
     std::unique_ptr<OperationHistoryService> operationHistoryService() const;
+    // The preview's rebuild over the current category's creator; none until
+    // the layout, its category, the image root, the render, the gallery wrap,
+    // the printer and the rotate-90 calculator are all there.
+    std::unique_ptr<RenderUpdateService> renderUpdateService() const;
 
 private:
     IContainerDelegate* delegate_;

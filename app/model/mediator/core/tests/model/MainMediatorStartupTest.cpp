@@ -81,6 +81,13 @@ private:
     bool answer_;
 };
 
+// Counts what the preview's render announces.
+class PropertyRecorderForRender : public Observer {
+public:
+    void recievePropertyChanged(PropertyId, Observable*, Observer*) override { ++count; }
+    int count = 0;
+};
+
 class MainMediatorStartup : public MainModelTest {
 protected:
     std::string lastSlotSizePath() const { return UserDataPath::getLastSlotSizeSettingFilePath(); }
@@ -225,6 +232,30 @@ TEST_F(MainMediatorStartup, ATrackedChangeAfterStartUpRunsItsFollowUpsOnce) {
         return MQTResultSuccess;
     });
     EXPECT_EQ(refusing.asked, std::vector<int>{9});
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+TEST_F(MainMediatorStartup, ALayoutChangeRebuildsThePreviewFromTheCategorysCreator) {
+    registerRollPrinter("SN-A");
+    const auto model = startModel();
+    // Without a start-up favourite the layout has no page yet.
+    const auto render = model->getRender();
+    EXPECT_TRUE(render->getImageDrawContents().empty());
+    PropertyRecorderForRender recorder;
+    render->addObserver(&recorder);
+    model->getMediator()->operateModel([&] {
+        model->getLayout()->initializePresetLayout();
+        return MQTResultSuccess;
+    });
+    render->removeObserver(&recorder);
+    // The preset page's one slot, drawn once.
+    EXPECT_EQ(render->getImageDrawContents().size(), 1u);
+    EXPECT_EQ(recorder.count, 1);
 }
 
 } // namespace

@@ -43,6 +43,7 @@ public:
     // The delegate is not asked: the text settings always follow the layout.
     void updateTextSettingManagerOnModelRelation();
     void updateCrpOnModelRelation();
+    void updatePreviewOnModelRelation();
     void updateCanPrint();
 
 private:
