@@ -2,6 +2,7 @@
 
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/MediatorContext.h"
@@ -10,6 +11,7 @@
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/ThumbnailUpdateService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::service {
@@ -77,6 +79,14 @@ std::unique_ptr<RenderUpdateService> Container::renderUpdateService() const {
     return std::make_unique<RenderUpdateService>(
         *relationManager_, *layout_, *layoutCategory_, imageDataCreator_, *imageRoot_, *render_,
         *galleryWrap_, *galleryWrap_, printSetting.get(), *rotate90_);
+}
+
+std::unique_ptr<ThumbnailUpdateService> Container::thumbnailUpdateService() const {
+    if (!relationManager_ || !thumbnail_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<ThumbnailUpdateService>(*relationManager_, imageCacheSystemId_,
+                                                    *thumbnail_, *galleryWrap_);
 }
 
 } // namespace qmk::service

@@ -5,6 +5,7 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/common/ValueSaver.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/layoutgen/TextSettingManager.h"
@@ -12,6 +13,8 @@
 #include "qmk/service/Container.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/ThumbnailUpdateService.h"
+#include "qmk/userdata/Favorite.h"
 
 #include <initializer_list>
 
@@ -233,19 +236,23 @@ void ModelRelationUpdater::updateCorrectionSettingOnModelRelation(ModelTypeId ty
 
 void ModelRelationUpdater::updateFavoriteOnModelRelation() {
     if (context_.delegateHandles(
-            &IMainMediatorDelegate::mainMediatorUpdateFavoriteOnModelRelation)) {
+            &IMainMediatorDelegate::mainMediatorUpdateFavoriteOnModelRelation) ||
+        !context_.favorite) {
         return;
     }
-    // The favourite model turns its current favourite into the custom one
-    // here once it is there.
+    context_.favorite->updateOnModelRelation();
 }
 
-void ModelRelationUpdater::updateThumbnailOnModelRelation(bool /*flag*/) {
+void ModelRelationUpdater::updateThumbnailOnModelRelation(bool flag) {
     if (context_.delegateHandles(
-            &IMainMediatorDelegate::mainMediatorUpdateThumbnailOnModelRelation)) {
+            &IMainMediatorDelegate::mainMediatorUpdateThumbnailOnModelRelation) ||
+        !context_.container || !context_.imageRoot) {
         return;
     }
-    // The thumbnail update service refills the thumbnails here once it is there.
+    if (auto service = context_.container->thumbnailUpdateService()) {
+        service->updateImages(context_.imageRoot->mainImages(), context_.imageDataCreator,
+                              context_.currentLayoutCategory(), flag);
+    }
 }
 
 void ModelRelationUpdater::updateOtherSettingOnModelRelation() {

@@ -42,6 +42,7 @@ class IContainerDelegate;
 class OperationHistoryService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
+class ThumbnailUpdateService;
 
 class Container {
 public:
@@ -64,6 +65,8 @@ public:
     // the layout, its category, the image root, the render, the gallery wrap,
     // the printer and the rotate-90 calculator are all there.
     std::unique_ptr<RenderUpdateService> renderUpdateService() const;
+    // None without the thumbnail or the gallery wrap.
+    std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
 
 private:
     IContainerDelegate* delegate_;
