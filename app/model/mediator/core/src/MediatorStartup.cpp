@@ -62,9 +62,10 @@ void MediatorStartup::run() {
                                                   : nullptr);
     // 6. the tone-curve watch
     mediator_.toneCurveWatch().startWatching();
-    // 7. the other setting data start with their own model; unless the delegate does it
-    if (delegate) {
-        delegate->mainMediatorInitializeOtherSettingData(self, *c.otherSettingData);
+    // 7. unless the delegate does it
+    if (!(delegate &&
+          delegate->mainMediatorInitializeOtherSettingData(self, *c.otherSettingData))) {
+        c.otherSettingData->initializeAtStartup(printAccessor);
     }
     // 8.
     if (!(delegate &&
