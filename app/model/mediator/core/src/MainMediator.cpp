@@ -1,5 +1,6 @@
 #include "qmk/mediator/MainMediator.h"
 
+#include "MediatorStartup.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Environment.h"
@@ -14,7 +15,6 @@
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/DragOperationInfo.h"
-#include "qmk/mediator/MediatorStartup.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printjob/Render.h"

@@ -1,4 +1,4 @@
-#include "qmk/mediator/MediatorStartup.h"
+#include "MediatorStartup.h"
 
 #include "qmk/analytics/OperationHistoryEventRecorder.h"
 #include "qmk/color/CRPMediator.h"
