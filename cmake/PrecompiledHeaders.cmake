@@ -18,7 +18,9 @@
 # every user compiles -fPIC as the header does (the libraries do already; a
 # program's objects are as good with it), and a target whose libraries bring
 # a feature macro of the C library (_REENTRANT from a pkg-config file) gets a
-# header of its kind built with those macros (mqt_pch_std_REENTRANT).
+# header of its kind built with those macros (mqt_pch_std_REENTRANT); so does a
+# target built with Qt's keywords off (QT_NO_KEYWORDS, for the user interface
+# that includes the presentation models, whose members are named "slots").
 # -Winvalid-pch is an error, so a header that stops fitting fails the build
 # instead of quietly costing a full parse.
 #
@@ -118,7 +120,8 @@ function(_mqt_pch_feature_macros target linked out)
       endif()
       get_target_property(values ${t} ${property})
       foreach(value IN LISTS values)
-        if(value MATCHES "^(-D)?(_[A-Z][A-Z0-9_]*)(=.*)?$")
+        # Qt's keywords switched off change what its headers define.
+        if(value MATCHES "^(-D)?(_[A-Z][A-Z0-9_]*|QT_NO_KEYWORDS)(=.*)?$")
           list(APPEND macros ${CMAKE_MATCH_2})
         endif()
       endforeach()

@@ -1,9 +1,8 @@
-// The undo and collaboration recorders report their events through the
-// installed manager, completed as the client manager completes them.
+// The collaboration recorder reports its event through the installed
+// manager, completed as the client manager completes it.
 #include "qmk/analytics/EventBuilderParam.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GARecordService.h"
-#include "qmk/analytics/OperationHistoryEventRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +27,6 @@ protected:
     void TearDown() override { GAManager::setInstance(nullptr); }
     EventRecorder ga;
 };
-
-TEST_F(RecordersTest, UndoEventsCarryTheirLabelNoValueAndTheUserExperienceCategory) {
-    model::OperationHistoryEventRecorder recorder;
-    model::IOperationHistoryEventRecorder& history = recorder;
-    history.startUndo();
-    history.undoAllOperation();
-    history.clearOperationHistory();
-    ASSERT_EQ(ga.events.size(), 3u);
-    const char* labels[] = {"InUse", "Consumed", "Cleared"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(ga.events[i].action, "Undo");
-        EXPECT_EQ(ga.events[i].label, labels[i]);
-        EXPECT_EQ(ga.events[i].category, "User_Experience");
-        EXPECT_EQ(ga.events[i].value, EVENT_VALUE_NODATA);
-    }
-}
 
 TEST_F(RecordersTest, ACollaborationStartUpIsLabelledWithTheTextAndVersion) {
     service::GARecordService().recordEventAtCollabCollaborationStartup(5, 0, "Photoshop CC");

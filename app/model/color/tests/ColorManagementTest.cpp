@@ -33,6 +33,8 @@ struct PrinterDouble : IPrinterAccessor {
 
     bool isNestingSupported() const override { return true; }
     uint32_t getNumOfRegisteredPrinters() const override { return printers; }
+    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const override { return nullptr; }
+    bool isRollPaperSupported() const override { return false; }
     bool printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
                          std::string& media) const override {
         ++asked;

@@ -10,13 +10,13 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/layout/ILastSlotSizeSettingAccessor.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>

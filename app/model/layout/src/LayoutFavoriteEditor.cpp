@@ -3,7 +3,6 @@
 #include "qmk/common/ApplicationVersion.h"
 #include "qmk/common/ValueSaver.h"
 #include "qmk/image/IImageRootAccessor.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -13,6 +12,7 @@
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredPageSetting.h"
 #include "qmk/layout/RegisteredSlotSetting.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 namespace qmk::model {
 

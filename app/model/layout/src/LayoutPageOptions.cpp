@@ -5,8 +5,8 @@
 #include "NoTextSetting.h"
 
 #include "IndexLayout.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"
 
 namespace qmk::model {

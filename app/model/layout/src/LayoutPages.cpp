@@ -3,10 +3,10 @@
 #include "qmk/layout/Layout.h"
 
 #include "qmk/common/ValueSaver.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 #include <optional>
 

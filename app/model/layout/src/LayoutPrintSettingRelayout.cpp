@@ -3,9 +3,9 @@
 // free layouts falling back to the default preset.
 #include "qmk/layout/Layout.h"
 
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 namespace qmk::model {
 

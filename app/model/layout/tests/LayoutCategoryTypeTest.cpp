@@ -17,6 +17,8 @@ struct FakePrinter : IPrinterAccessor {
     bool nesting = true;
     bool isNestingSupported() const override { return nesting; }
     uint32_t getNumOfRegisteredPrinters() const override { return 1; }
+    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const override { return nullptr; }
+    bool isRollPaperSupported() const override { return false; }
     bool printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
                          std::string& media) const override {
         profiles.clear();

@@ -10,7 +10,6 @@
 #include "qmk/modeltest/FakeTextSetting.h"
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
@@ -19,6 +18,7 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +41,7 @@ struct FakeModifier : FakeImageRootModifier {
 struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {
     std::string paperSizeID = "A4";
     std::string getCurrentPaperSizeID() const override { return paperSizeID; }
-    void setRegisteredPaperSize(const std::string&) override {}
+    MQTResult setRegisteredPaperSize(const std::string&) override { return MQTResultSuccess; }
     bool isAvailablePaperSize(const std::string& id) const override { return id == "A4"; }
     bool isRollFitSupported() const override { return false; }
     bool isRollFit() const override { return false; }

@@ -24,9 +24,10 @@ struct RecordingPrinter : IRegisteredLayoutPrinterAccessor {
     std::vector<bool> rollFitsSet;
 
     std::string getCurrentPaperSizeID() const override { return paperSizeID; }
-    void setRegisteredPaperSize(const std::string& id) override {
+    MQTResult setRegisteredPaperSize(const std::string& id) override {
         paperSizeID = id;
         papersSet.push_back(id);
+        return MQTResultSuccess;
     }
     bool isAvailablePaperSize(const std::string& id) const override {
         return id == "A4" || id == "A3";

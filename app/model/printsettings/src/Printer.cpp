@@ -2,9 +2,12 @@
 // settings and the change editor.
 #include "qmk/printsettings/Printer.h"
 
+#include "qmk/image/ImageProcessor.h"
 #include "qmk/printsettings/DpPrintSettingManager.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/printsettings/PrinterProfileList.h"
 
+#include <optional>
 #include <utility>
 
 namespace qmk::model {
@@ -14,7 +17,8 @@ std::shared_ptr<Printer> Printer::create() {
 }
 
 Printer::Printer()
-    : change_(context_) {
+    : change_(context_)
+    , favorites_(context_, change_) {
     context_.model = this;
 }
 
@@ -105,6 +109,46 @@ MQTResult Printer::updateCurrentPrinter(common::ProgressInfo& progress) {
 
 uint32_t Printer::getNumOfRegisteredPrinters() const {
     return change_.getNumOfRegisteredPrinters();
+}
+
+bool Printer::printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
+                              std::string& selectedFileName) const {
+    ImageProcessor processor;
+    const auto setting = getPrintSetting();
+    const std::string mediaProfile =
+        setting ? setting->currentMediaProfileFileName() : std::string();
+    const auto current = getCurrentPrinter();
+    return PrinterProfileList(processor).list(
+        mediaProfile, current ? std::optional<std::string>(current->getName()) : std::nullopt,
+        profiles, selectedFileName);
+}
+
+int Printer::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+    return favorites_.serializeFavorite(data);
+}
+
+bool Printer::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
+    return favorites_.canDeserializeFavorite(data);
+}
+
+bool Printer::isNecessaryToAcquireImages(const favorite::FavoriteInfoData*) const {
+    return false;
+}
+
+void Printer::preDeserializeFavorite() {
+    favorites_.preDeserializeFavorite();
+}
+
+void Printer::postDeserializeFavorite() {
+    favorites_.postDeserializeFavorite();
+}
+
+void Printer::deserializeToDefault() {
+    favorites_.deserializeToDefault();
+}
+
+int Printer::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+    return favorites_.deserializeFavorite(data);
 }
 
 std::shared_ptr<PrinterInfo> Printer::getCurrentPrinterInfo() const {

@@ -2,6 +2,7 @@
 // model: tables of library settings as the model reads them, and the roll
 // printer of the emulator, registered through the printer library, whose
 // settings the adapters read and change.
+#include "EmulatorAdaptersFixture.h"
 #include "PrintSettingFixture.h"
 #include "qmk/common/NestingDefines.h"
 #include "qmk/common/Range.h"
@@ -52,8 +53,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -67,6 +66,7 @@ namespace qmk::model {
 namespace {
 
 using dp::PrintSettingStatus;
+using testing::EmulatorAdapters;
 using testing::PrintSettingFixture;
 
 // ---- the library's settings as the model reads them
@@ -331,54 +331,6 @@ TEST(SmallSettingAdapters, TheColourModeIntentFollowsTheColourModeAndTheMatching
 }
 
 // ---- the emulator's roll printer through the printer library
-
-const std::string& adapterStoreFolder() {
-    static const std::string folder = [] {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        return (std::filesystem::path(cache ? cache : ".") /
-                ("printsettings-store-" + std::to_string(::getpid())))
-            .string();
-    }();
-    return folder;
-}
-
-class EmulatorAdapters : public TestFolder {
-protected:
-    void SetUp() override {
-        adapterStoreFolder();
-        TestFolder::SetUp();
-        ::setenv("XDG_DATA_HOME", adapterStoreFolder().c_str(), 1);
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        std::string error;
-        auto profile = printeremu::Profile::load("lx-q4", &error);
-        ASSERT_TRUE(profile) << error;
-        printer_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        ASSERT_TRUE(printer_->start(&error)) << error;
-        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1), 0);
-        fixture_ = std::make_unique<PrintSettingFixture>();
-    }
-    void TearDown() override {
-        fixture_.reset();
-        while (manager().numOfPrinters() > 0) {
-            manager().removePrinter(0);
-        }
-        printer_.reset();
-        TestFolder::TearDown();
-    }
-    static dp::print::PrinterManager& manager() { return dp::print::PrinterManager::instance(); }
-    void registerPrinter() {
-        const auto info = manager().createAdditionalPrinterInfo(
-            emulatortest::emulatorRollPrinter(), emulatortest::quickOption(),
-            dp::discovery::PrinterAddProgress([](unsigned char, unsigned char) {}));
-        ASSERT_NE(info, nullptr);
-        ASSERT_EQ(manager().addPrinter(info), 0u);
-        ASSERT_EQ(manager().setCurrentPrinterIndex(0), 0u);
-        ASSERT_NE(manager().currentPrinter(), nullptr);
-    }
-
-    std::unique_ptr<PrintSettingFixture> fixture_;
-    std::unique_ptr<printeremu::PrinterEmulator> printer_;
-};
 
 TEST_F(EmulatorAdapters, WithoutACurrentPrinterEveryChangeAnswersFalse) {
     auto& model = *fixture_->model;

@@ -135,6 +135,29 @@ TEST_F(PrinterModelTest, UpdatingThePrintersMakesTheFirstCurrentWhenTheLibraryHa
     EXPECT_EQ(bench.model->getCurrentPrinter(), current);
 }
 
+TEST_F(PrinterModelTest, APrinterTheLibraryCannotRegisterLeavesTheListAndTheCurrentPrinter) {
+    registerRollPrinter("SN-A");
+    PrinterBench bench;
+    PrinterChangeEditor change(bench.context);
+    change.updatePrinters();
+    ASSERT_NE(bench.model->getCurrentPrinter(), nullptr);
+
+    // The printer refuses every command: nothing is read, nothing added.
+    emulator_->setNg("Suspended");
+    PrinterInfoManager registry;
+    const auto p = emulatortest::emulatorRollPrinter();
+    EXPECT_EQ(registry.createAdditionalPrinterInfo(
+                  dp::discovery::PrinterInfo(p.deviceName(), p.printerName(), "SN-B", p.portName(),
+                                             "", 0, 0, 1, p.portType(), 0, 0, {}),
+                  [](bool*) {}, [](unsigned char, unsigned char) {}),
+              nullptr);
+    change.updatePrinters();
+    EXPECT_EQ(serialsIn(bench.model->getRegisteredPrinters()), std::vector<std::string>({"SN-A"}));
+    ASSERT_NE(bench.model->getCurrentPrinter(), nullptr);
+    EXPECT_EQ(bench.model->getCurrentPrinter()->getSerialNo(), "SN-A");
+    EXPECT_EQ(PrinterInfoManager().currentPrinterIndex(), 0u);
+}
+
 TEST_F(PrinterModelTest, FindsARegisteredPrinterByItsIdentity) {
     registerRollPrinter("SN-A");
     registerRollPrinter("SN-B");
@@ -205,6 +228,60 @@ TEST(PrinterChangeEditor, ARegisteredLayoutsPaperIsChosenByItsPositionInTheList)
     bench.context.isDeserializingFavorite = true;
     EXPECT_EQ(change.setRegisteredPaperSize("A3"), MQTResultSuccess);
     EXPECT_EQ(bench.manager->calls.size(), 2u);
+}
+
+// The model's reactions to the other models, its print settings on the
+// recording manager.
+TEST(PrinterModelReactions,
+     TheDefaultsFollowAPrinterChangeOnlyWithACurrentPrinterAndNoFavouriteOutsideNesting) {
+    struct Case {
+        bool current;
+        bool applyingFavorite;
+        TypeID category;
+        bool reset;
+    };
+    const Case cases[] = {
+        {true, false, kCategoryStandard, true},   {true, false, kCategoryArrange, true},
+        {false, false, kCategoryStandard, false}, {true, true, kCategoryStandard, false},
+        {true, false, kCategoryNesting, false},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeCategory category;
+        auto printer = Printer::create();
+        auto owned = std::make_unique<RecordingPrintSettingManager>();
+        RecordingPrintSettingManager& manager = *owned;
+        printer->getPrintSetting()->initializeAtStartup(std::move(owned), true, false,
+                                                        MarginBorderlessLevel::Level1, "en",
+                                                        nullptr, nullptr, &category);
+        printer->getPrintSetting()->fetchAll();
+        if (c.current) {
+            printer->setCurrentPrinter(PrinterInfo::create());
+        }
+        if (c.applyingFavorite) {
+            printer->preDeserializeFavorite();
+        }
+        manager.calls.clear();
+        printer->updatePrintSettingAfterPrinterChange(ColorModeID::ICCProfile,
+                                                      TypeInfo::create(c.category, "category"));
+        printer->updatePrintSettingAfterLayoutCategoryChange();
+        EXPECT_EQ(printer->updatePrintSettingAfterLayoutChange(), MQTResultSuccess);
+        const std::vector<std::string> reset = {"changeCurrentFitRollMode 1", "initializeToDefault",
+                                                "changeCurrentColorMode", "changePrintHeadWay 0"};
+        if (c.reset) {
+            ASSERT_GE(manager.calls.size(), reset.size()) << c.category;
+            EXPECT_EQ(std::vector<std::string>(manager.calls.begin(),
+                                               manager.calls.begin() + reset.size()),
+                      reset)
+                << c.category;
+        } else {
+            EXPECT_EQ(manager.count("initializeToDefault"), 0u) << c.category;
+        }
+        // Without a current printer, or while a favourite is applied, none
+        // of the three reactions does anything.
+        if (!c.current || c.applyingFavorite) {
+            EXPECT_TRUE(manager.calls.empty()) << c.current << c.applyingFavorite;
+        }
+    }
 }
 
 // ---- the model on the printer library's manager

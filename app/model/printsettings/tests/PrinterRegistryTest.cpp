@@ -2,6 +2,7 @@
 // roll printer registered through it (three records of it, told apart by
 // their serial numbers), listed, made current and removed.
 #include "qmk/analytics/GAManager.h"
+#include "qmk/common/FunctionalTask.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 
 #include "dp/LanguageSetting.h"

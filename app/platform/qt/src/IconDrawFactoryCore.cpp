@@ -1,7 +1,7 @@
 // The application's icon images by name.
 #include "qmk/platform/qt/IconDrawFactoryCore.h"
 
-#include "qmk/common/ApplicationDataPath.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 
 #include <QImage>
@@ -13,11 +13,7 @@ namespace qmk::view_model {
 namespace {
 
 QImage namedImage(const std::string& name) {
-    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
-    if (resources.empty()) {
-        return {};
-    }
-    return QImage(QString::fromStdString(resources + "/QZMQTAPP/images/" + name + ".png"));
+    return platform::ApplicationImages::image(name);
 }
 
 std::shared_ptr<OSImageData> wrap(QImage image) {

@@ -1,15 +1,21 @@
 // Draws the application's icon images at build time: the roll-paper strip's
-// left end, centre piece and right end, and one gallery-wrap split icon per
-// position of each split given as ROWSxCOLUMNS.
+// left end, centre piece and right end, the preview's six cursors, and one
+// gallery-wrap split icon per position of each split given as ROWSxCOLUMNS.
 //
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QString>
 
+#include <QPolygonF>
+
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -72,6 +78,58 @@ QImage splitIcon(int rows, int columns, int position) {
     return image;
 }
 
+// A 16 × 16 cursor: black strokes with a white rim, so it shows on any
+// ground.
+constexpr int kCursorSize = 16;
+
+QImage cursorImage(const std::function<void(QPainter&)>& draw) {
+    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] :
+         {std::pair{QColor(Qt::white), 3.5}, {QColor(Qt::black), 1.5}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(painter);
+    }
+    return image;
+}
+
+// A double-headed arrow through the centre at the angle (degrees, 0 along x);
+// both axes for the four-way cursor.
+QImage arrowCursor(double angle, bool fourWay) {
+    return cursorImage([angle, fourWay](QPainter& painter) {
+        const double headings[] = {angle, angle + 90};
+        for (int axis = 0; axis < (fourWay ? 2 : 1); ++axis) {
+            const double radians = headings[axis] * M_PI / 180.0;
+            const QPointF along(std::cos(radians) * 6.5, std::sin(radians) * 6.5);
+            const QPointF across(-along.y() * 0.4, along.x() * 0.4);
+            const QPointF centre(8, 8);
+            painter.drawLine(centre - along, centre + along);
+            for (const double end : {1.0, -1.0}) {
+                const QPointF tip = centre + along * end;
+                const QPointF back = centre + along * end * 0.55;
+                painter.drawLine(tip, back + across);
+                painter.drawLine(tip, back - across);
+            }
+        }
+    });
+}
+
+// An open hand whose fingertips meet the top edge (the hot spot is (8, 1)).
+QImage handCursor() {
+    return cursorImage([](QPainter& painter) {
+        for (const double x : {4.5, 7.0, 9.5, 12.0}) {
+            painter.drawLine(QPointF(x, x == 7.0 || x == 9.5 ? 1.5 : 3.0), QPointF(x, 8.5));
+        }
+        painter.drawLine(QPointF(2.0, 7.5), QPointF(4.5, 10.5));
+        QPolygonF palm;
+        palm << QPointF(4.5, 8.5) << QPointF(4.5, 12.0) << QPointF(6.5, 14.5) << QPointF(11.0, 14.5)
+             << QPointF(12.5, 12.0) << QPointF(12.0, 8.5);
+        painter.drawPolyline(palm);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +144,13 @@ int main(int argc, char** argv) {
     }
     bool ok = save(rollEnd(true), folder, "p_roll_left_N") &&
               save(rollCenter(), folder, "p_roll_center_N") &&
-              save(rollEnd(false), folder, "p_roll_right_N");
+              save(rollEnd(false), folder, "p_roll_right_N") &&
+              save(arrowCursor(0, true), folder, "p_cursor_sizeAll_N") &&
+              save(arrowCursor(-45, false), folder, "p_cursor_sizeNESW_N") &&
+              save(arrowCursor(90, false), folder, "p_cursor_sizeNS_N") &&
+              save(arrowCursor(45, false), folder, "p_cursor_sizeNWSE_N") &&
+              save(arrowCursor(0, false), folder, "p_cursor_sizeWE_N") &&
+              save(handCursor(), folder, "p_cursor_hand_N");
     for (int i = 2; ok && i < argc; ++i) {
         int rows = 0;
         int columns = 0;

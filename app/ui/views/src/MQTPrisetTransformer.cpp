@@ -1,7 +1,7 @@
 // The preset list's status images.
 #include "qmk/ui/views/MQTPrisetTransformer.h"
 
-#include "qmk/common/ApplicationDataPath.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 
 #include <QPixmap>
 
@@ -9,11 +9,7 @@ namespace qmk::ui {
 namespace {
 
 QPixmap prisetImage(const char* name) {
-    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
-    if (resources.empty()) {
-        return {};
-    }
-    return QPixmap(QString::fromStdString(resources + "/QZMQTAPP/images/" + name + ".png"));
+    return QPixmap::fromImage(platform::ApplicationImages::image(name));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The busy animation on a QMovie inside a QLabel.
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
-#include "qmk/common/ApplicationDataPath.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/views/MQTTimerScheduler.h"
 
 #include <QFileInfo>
@@ -12,12 +12,8 @@ namespace {
 
 // The application's image of that name (with its extension), or nothing.
 std::unique_ptr<QMovie> animationMovie(const QString& name) {
-    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
-    if (resources.empty()) {
-        return nullptr;
-    }
-    const QString path = QString::fromStdString(resources) + "/QZMQTAPP/images/" + name;
-    if (!QFileInfo::exists(path)) {
+    const QString path = platform::ApplicationImages::path(name.toStdString());
+    if (path.isEmpty()) {
         return nullptr;
     }
     auto movie = std::make_unique<QMovie>(path);

@@ -63,7 +63,6 @@ std::shared_ptr<MainMediator> MainMediator::create(
     std::shared_ptr<MainMediator> mediator(new MainMediator(imageCacheSystemId));
     mediator->initialize();
     auto& c = mediator->context_;
-    mediator->printerAccessor_ = std::make_unique<PrinterModelAccessor>(*printer);
     c.imageManager = std::move(imageManager);
     c.favorite = std::move(favorite);
     c.printHistory = std::move(printHistory);

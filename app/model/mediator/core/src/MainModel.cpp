@@ -81,8 +81,7 @@ void MainModel::endProcessing() {
 }
 
 const IPrinterAccessor* MainModel::getPrinterAccessor() const {
-    const auto mediator = getMediator();
-    return getPrinter() && mediator ? &mediator->printerAccessor() : nullptr;
+    return getPrinter().get();
 }
 
 const IPrintSettingAccessor* MainModel::getPrintSettingAccessor() const {

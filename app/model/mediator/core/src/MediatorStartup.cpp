@@ -1,6 +1,5 @@
 #include "MediatorStartup.h"
 
-#include "qmk/analytics/OperationHistoryEventRecorder.h"
 #include "qmk/color/CRPMediator.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -26,6 +25,7 @@
 #include "qmk/service/Container.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/OperationHistoryEventRecorder.h"
 #include "qmk/userdata/SlotSizeSettingFileParser.h"
 #include "qmk/userdata/UserDataPath.h"
 
@@ -80,14 +80,13 @@ void MediatorStartup::run() {
                                     (hostKindForStartup() == 2 || hostKindForStartup() == 4);
     c.imageRoot->setupImages(launchKindForStartup() == 3, targetCurrentImage);
     // 11. to 16.
-    c.layoutCategory->initializeAtStartup(mediator_.printerAccessor(), mediator_);
+    c.layoutCategory->initializeAtStartup(*c.printer, mediator_);
     c.printer->initializeAtStartup(c.imageRoot->hasLUMEQAvailableImage(),
                                    Environment::isArchitectureX64(), false,
                                    MarginBorderlessLevel::Level1, Environment::languageID(),
                                    c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
     c.printerMarks->initializeAtStartup();
-    c.colorManagement->initializeAtStartup(c.imageRoot.get(), &mediator_.printerAccessor(),
-                                           printAccessor);
+    c.colorManagement->initializeAtStartup(c.imageRoot.get(), c.printer.get(), printAccessor);
     if (printSetting) {
         c.correctionSettings->initializeAtStartup(*c.colorManagement,
                                                   mediator_.correctionPrintSettingAccessor());
@@ -101,7 +100,7 @@ void MediatorStartup::run() {
     LayoutContext layoutContext;
     layoutContext.imageRoot = c.imageRoot.get();
     layoutContext.imageModifier = c.imageRoot.get();
-    layoutContext.registeredPrinter = &mediator_.printerAccessor();
+    layoutContext.registeredPrinter = c.printer.get();
     layoutContext.printSetting = printAccessor;
     layoutContext.category = c.layoutCategory.get();
     layoutContext.printerMarks = c.printerMarks;

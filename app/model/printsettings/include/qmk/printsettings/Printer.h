@@ -5,19 +5,26 @@
 // PrinterInfoManager) and are mirrored here as records. Nearly every setting
 // change is passed to the print settings; what the model adds is the order of
 // start-up, the change of the current printer with its guards and the roll
-// paper width recorded after it. The list and the change are done by
-// PrinterChangeEditor over one PrinterContext.
+// paper width recorded after it, the choice of a printer when a favourite or
+// the defaults are applied, and the ordered list of colour profiles. The
+// list and the change are done by PrinterChangeEditor, the favourites by
+// PrinterFavoriteEditor, both over one PrinterContext, and the profiles by
+// PrinterProfileList.
 #pragma once
 
 #include "qmk/image/ColorTypes.h"
+#include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/layout/TypeInfo.h"
+#include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/printsettings/IPrinterModifier.h"
+#include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
 #include "qmk/printsettings/PrinterBase.h"
 #include "qmk/printsettings/PrinterChangeEditor.h"
 #include "qmk/printsettings/PrinterContext.h"
+#include "qmk/printsettings/PrinterFavoriteEditor.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
 
 #include <cstdint>
@@ -36,7 +43,11 @@ class ILayoutAccessor;
 class ILayoutCategoryAccessor;
 class IPrinterDelegate;
 
-class Printer : public PrinterBase, public IPrinterModifier {
+class Printer : public PrinterBase,
+                public IPrinterAccessor,
+                public IFavoriteDataSerializable,
+                public IRegisteredLayoutPrinterAccessor,
+                public IPrinterModifier {
 public:
     // A new model with a new print settings model and new abilities.
     static std::shared_ptr<Printer> create();
@@ -85,20 +96,38 @@ public:
     MQTResult needUpdateCurrentPrinter(bool& needUpdate, common::ProgressInfo& progress);
     MQTResult updateCurrentPrinter(common::ProgressInfo& progress);
 
-    // ---- queries
-    uint32_t getNumOfRegisteredPrinters() const;
-    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const;
+    // ---- IPrinterAccessor
+    uint32_t getNumOfRegisteredPrinters() const override;
     // False without a current printer.
     bool isNestingSupported() const override;
-    bool isRollPaperSupported() const;
-    std::string getCurrentPaperSizeID() const;
-    bool isAvailablePaperSize(const std::string& paperSizeId) const;
-    bool isRollFitSupported() const;
-    bool isRollFit() const;
-    bool isCurrentInputBinRollPaper() const;
-    bool setIsRollFit(bool rollFit);
+    // The profiles for the current printer and media (PrinterProfileList),
+    // read through a local image processor.
+    bool printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profiles,
+                         std::string& selectedFileName) const override;
+
+    // ---- IFavoriteDataSerializable
+    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
+    // Always false.
+    bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
+    void preDeserializeFavorite() override;
+    void postDeserializeFavorite() override;
+    void deserializeToDefault() override;
+    int deserializeFavorite(const favorite::FavoriteInfoData& data,
+                            const Memento* memento) override;
+
+    std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const override;
+    bool isRollPaperSupported() const override;
+
+    // ---- IRegisteredLayoutPrinterAccessor
+    std::string getCurrentPaperSizeID() const override;
+    bool isAvailablePaperSize(const std::string& paperSizeId) const override;
+    bool isRollFitSupported() const override;
+    bool isRollFit() const override;
+    bool isCurrentInputBinRollPaper() const override;
+    bool setIsRollFit(bool rollFit) override;
     // The paper size of this id through the guarded paper size change.
-    MQTResult setRegisteredPaperSize(const std::string& paperSizeId);
+    MQTResult setRegisteredPaperSize(const std::string& paperSizeId) override;
 
     // ---- IPrinterModifier
     MQTResult changeCurrentPrinter(uint32_t index, bool* changed) override;
@@ -128,6 +157,7 @@ public:
 private:
     PrinterContext context_;
     PrinterChangeEditor change_;
+    PrinterFavoriteEditor favorites_;
     IPrinterDelegate* delegate_ = nullptr;
 };
 

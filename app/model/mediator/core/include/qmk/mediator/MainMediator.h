@@ -13,7 +13,6 @@
 #include "qmk/mediator/MainMediatorBase.h"
 #include "qmk/mediator/MediatorContext.h"
 #include "qmk/mediator/ModelRelationUpdater.h"
-#include "qmk/mediator/PrinterModelAccessor.h"
 #include "qmk/mediator/ToneCurveWatch.h"
 
 #include <memory>
@@ -86,8 +85,7 @@ public:
     // Registers the models with a new change tracker; a second call does nothing.
     void initializeModelStatusManager();
 
-    // The printer and its current print setting as the models below ask them.
-    PrinterModelAccessor& printerAccessor() { return *printerAccessor_; }
+    // The printer's current print setting as the corrections ask it.
     const ICorrectionPrintSettingAccessor& correctionPrintSettingAccessor();
 
     void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override;
@@ -99,7 +97,6 @@ protected:
 
 private:
     // Before the context: the models keep references to them to the end.
-    std::unique_ptr<PrinterModelAccessor> printerAccessor_;
     std::unique_ptr<CorrectionPrintSettingAccessor> correctionAccessor_;
     MediatorContext context_;
     ModelRelationUpdater updater_{context_};

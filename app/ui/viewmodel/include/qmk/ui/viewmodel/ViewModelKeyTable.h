@@ -6,6 +6,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -45,6 +46,9 @@ struct ViewModelKey {
     std::any (*read)(const QMKObjectViewModel& viewModel);
     // Through the setter; false for a value of another type. Null for a read-only key.
     bool (*write)(QMKObjectViewModel& viewModel, const std::any& value);
+    // A view-model key's held view model as the root class, for key paths that
+    // go on through it (null when none is held); null for the other kinds.
+    std::shared_ptr<QMKObjectViewModel> (*linked)(const QMKObjectViewModel& viewModel) = nullptr;
 };
 
 struct ViewModelCommand {

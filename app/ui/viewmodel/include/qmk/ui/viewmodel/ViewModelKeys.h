@@ -24,7 +24,9 @@
 //                                       nothing announced) and stores a strong
 //                                       reference to the view model as pm's callback
 //                                       data: from now on pm owns the view model
-//   keys()                              the class's table by name (ViewModelKeyTable.h)
+//   keys()                              the class's table by name (ViewModelKeyTable.h);
+//                                       a view-model key's entry also reads its view
+//                                       model as the root class (linked), for key paths
 //   static installCallbacks()           writes into PM's callback table: the
 //                                       constructed callback (it makes the class named
 //                                       by QMK_VM_DEFINE_CALLBACKS with make_shared and
@@ -321,6 +323,25 @@ constexpr bool isWindowValue<std::shared_ptr<V>> = std::is_base_of_v<QMKWindowVi
 // An image handle is only declared here: never a window.
 template <> constexpr bool isWindowValue<std::shared_ptr<view_model::OSImageData>> = false;
 
+// The held view model of a view-model key as the root class; no reader for other kinds.
+template <class T> struct LinkedViewModel {
+    static constexpr bool linked = false;
+    static std::shared_ptr<QMKObjectViewModel> of(const T&) { return nullptr; }
+};
+template <class V>
+requires std::is_base_of_v<QMKObjectViewModel, V>
+struct LinkedViewModel<std::shared_ptr<V>> {
+    static constexpr bool linked = true;
+    static std::shared_ptr<QMKObjectViewModel> of(const std::shared_ptr<V>& held) { return held; }
+};
+// An image handle is only declared here: never a view model.
+template <> struct LinkedViewModel<std::shared_ptr<view_model::OSImageData>> {
+    static constexpr bool linked = false;
+    static std::shared_ptr<QMKObjectViewModel> of(const std::shared_ptr<view_model::OSImageData>&) {
+        return nullptr;
+    }
+};
+
 // ---- the class's tables ------------------------------------------------------------
 
 template <class Self, class PM> struct VmKeyEntry {
@@ -563,12 +584,19 @@ private:                                                                        
     static std::any qmkRead_##k(const ::qmk::ui::QMKObjectViewModel& viewModel) {                  \
         return static_cast<const QmkVmSelf&>(viewModel).k();                                       \
     }                                                                                              \
+    static std::shared_ptr<::qmk::ui::QMKObjectViewModel> qmkLinked_##k(                           \
+        const ::qmk::ui::QMKObjectViewModel& viewModel) {                                          \
+        return ::qmk::ui::detail::LinkedViewModel<KIND::Value>::of(                                \
+            static_cast<const QmkVmSelf&>(viewModel).k());                                         \
+    }                                                                                              \
     inline static const ::qmk::ui::detail::VmKeyLink<QmkVmSelf, QmkVmModel> qmkKeyLink_##k{        \
         qmkKeyTable(),                                                                             \
-        ::qmk::ui::ViewModelKey{#k, #P, KIND::kind, ::qmk::ui::KeyDirection::DIR,                  \
-                                ::qmk::ui::detail::isWindowValue<KIND::Value>,                     \
-                                &typeid(KIND::Value), &QmkVmSelf::qmkRead_##k,                     \
-                                QMK_VM_WRITE_##DIR##_(k)},                                         \
+        ::qmk::ui::ViewModelKey{                                                                   \
+            #k, #P, KIND::kind, ::qmk::ui::KeyDirection::DIR,                                      \
+            ::qmk::ui::detail::isWindowValue<KIND::Value>, &typeid(KIND::Value),                   \
+            &QmkVmSelf::qmkRead_##k, QMK_VM_WRITE_##DIR##_(k),                                     \
+            ::qmk::ui::detail::LinkedViewModel<KIND::Value>::linked ? &QmkVmSelf::qmkLinked_##k    \
+                                                                    : nullptr},                    \
         ::qmk::ui::detail::VmKeyEntry<QmkVmSelf, QmkVmModel>{                                      \
             &QmkVmSelf::qmkCopy_##k, &QmkVmSelf::qmkInstall_##k, QMK_VM_PUSH_##DIR##_(k)}};
 

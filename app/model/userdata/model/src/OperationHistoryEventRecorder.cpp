@@ -1,4 +1,4 @@
-#include "qmk/analytics/OperationHistoryEventRecorder.h"
+#include "qmk/userdata/OperationHistoryEventRecorder.h"
 
 #include "qmk/analytics/GAManager.h"
 

@@ -2,6 +2,8 @@
 // is available and the roll-fit state. Implemented by the printer model.
 #pragma once
 
+#include "qmk/layout/MQTResult.h"
+
 #include <string>
 
 namespace qmk::model {
@@ -11,7 +13,10 @@ public:
     virtual ~IRegisteredLayoutPrinterAccessor() = default;
     // Empty without a printer.
     virtual std::string getCurrentPaperSizeID() const = 0;
-    virtual void setRegisteredPaperSize(const std::string& paperSizeID) = 0;
+    // Chooses the paper size of this id, the print settings' answer; an id
+    // no paper size has is left for them to refuse. 0 without effect while
+    // the printer changes or a favourite is applied.
+    virtual MQTResult setRegisteredPaperSize(const std::string& paperSizeID) = 0;
     virtual bool isAvailablePaperSize(const std::string& paperSizeID) const = 0;
     virtual bool isRollFitSupported() const = 0;
     virtual bool isRollFit() const = 0;

@@ -1,0 +1,25 @@
+// The one lookup of the application's named images: the files of
+// <resources>/QZMQTAPP/images/, found by name. A name without an extension
+// is the PNG of that name ("p_roll_right_N" is "p_roll_right_N.png"); a name
+// with one ("Animation.gif") is that file. Every window, view and icon of the
+// program loads its pictures through here. Main thread only (Qt's images).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+namespace qmk::platform {
+
+class ApplicationImages {
+public:
+    // The images folder; empty while the resource folder is unknown.
+    static std::string folder();
+    // The image's file; empty when there is no such image.
+    static QString path(const std::string& name);
+    // The image; a null image when there is none.
+    static QImage image(const std::string& name);
+};
+
+} // namespace qmk::platform

@@ -1,0 +1,31 @@
+#include "qmk/platform/qt/ApplicationImages.h"
+
+#include "qmk/common/ApplicationDataPath.h"
+
+#include <QFileInfo>
+
+namespace qmk::platform {
+
+std::string ApplicationImages::folder() {
+    const std::string resources = ApplicationDataPath::getXMLResourceDirPath();
+    return resources.empty() ? std::string() : resources + "/QZMQTAPP/images";
+}
+
+QString ApplicationImages::path(const std::string& name) {
+    const std::string images = folder();
+    // A plain name only: the lookup never leaves the images folder.
+    if (images.empty() || name.empty() || name.find('/') != std::string::npos ||
+        name.front() == '.') {
+        return {};
+    }
+    const bool hasExtension = name.find('.') != std::string::npos;
+    const QString file = QString::fromStdString(images + "/" + name + (hasExtension ? "" : ".png"));
+    return QFileInfo(file).isFile() ? file : QString();
+}
+
+QImage ApplicationImages::image(const std::string& name) {
+    const QString file = path(name);
+    return file.isEmpty() ? QImage() : QImage(file);
+}
+
+} // namespace qmk::platform

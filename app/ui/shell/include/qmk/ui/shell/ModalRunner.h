@@ -1,0 +1,23 @@
+// Runs a window modally: application-modal, on the window order stack, in
+// its own QEventLoop, until stopModal ends the innermost run. Runs nest: a
+// window opened from inside a run gets a loop inside that one. When a run
+// ends its window leaves the stack and the window below it is brought to the
+// front and made active. Main thread only.
+#pragma once
+
+class QWidget;
+
+namespace qmk::ui {
+
+class ModalRunner {
+public:
+    // Shows the window and returns the response stopModal gave. Null returns 0.
+    static int runModalForWindow(QWidget* window);
+    // Ends the innermost run (also one asked for before its loop started);
+    // nothing while none runs.
+    static void stopModal(int response = 0);
+    // The number of runs going on.
+    static int depth();
+};
+
+} // namespace qmk::ui

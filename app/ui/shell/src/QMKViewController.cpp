@@ -1,0 +1,95 @@
+#include "qmk/ui/shell/QMKViewController.h"
+
+#include "qmk/ui/binding/PresentationErrorGuard.h"
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace qmk::ui {
+
+QMKViewController::QMKViewController(std::string interfaceName)
+    : interfaceName_(std::move(interfaceName)) {}
+
+QMKViewController::~QMKViewController() {
+    if (const auto viewModel = representedObject_.lock()) {
+        if (viewModel->delegate().get() == this) {
+            viewModel->setDelegate({});
+        }
+    }
+    // A view nobody installed is still the controller's.
+    if (view_ && !view_->parentWidget()) {
+        view_->deleteLater();
+    }
+}
+
+QWidget* QMKViewController::view() {
+    if (!loaded_) {
+        loaded_ = true;
+        if (std::unique_ptr<QWidget> loaded = UiFactory::shared().load(interfaceName_)) {
+            view_ = loaded.release();
+            rootBindings();
+            viewDidLoad();
+        }
+    }
+    return view_.data();
+}
+
+void QMKViewController::setRepresentedObject(const std::shared_ptr<QMKObjectViewModel>& viewModel) {
+    const auto old = representedObject_.lock();
+    if (old == viewModel && (viewModel || representedObject_.expired())) {
+        return;
+    }
+    if (old && old->delegate().get() == this) {
+        old->setDelegate({});
+    }
+    representedObject_ = viewModel;
+    if (viewModel) {
+        viewModel->setDelegate(std::weak_ptr<ViewModelDelegate>(weak_from_this().lock()));
+    }
+    rootBindings();
+}
+
+void QMKViewController::rootBindings() {
+    if (!view_) {
+        return;
+    }
+    WidgetBinding::setRootOfAll(view_.data(), representedObject_.lock());
+}
+
+void QMKViewController::installView(QWidget* view, QWidget* superview, bool expandVertical,
+                                    bool expandHorizontal) {
+    static_cast<void>(expandVertical);
+    static_cast<void>(expandHorizontal);
+    if (!view || !superview) {
+        return;
+    }
+    QLayout* layout = superview->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(superview);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    view->setParent(superview);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(view);
+    view->show();
+}
+
+void QMKViewController::windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
+                                         const std::shared_ptr<QMKWindowViewModel>& window) {
+    static_cast<void>(viewModel);
+    static_cast<void>(key);
+    static_cast<void>(window);
+}
+
+void QMKViewController::runAction(const std::function<void()>& action) {
+    const auto keep = weak_from_this().lock();
+    const auto viewModel = representedObject();
+    PresentationErrorGuard::run(viewModel.get(), action);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,43 @@
+#include "qmk/ui/shell/UiFactory.h"
+
+#include "qmk/ui/shell/ShellInterfaces.h"
+
+#include <algorithm>
+
+namespace qmk::ui {
+
+UiFactory& UiFactory::shared() {
+    static UiFactory* factory = [] {
+        auto* made = new UiFactory;
+        ShellInterfaces::registerInterfaces(*made);
+        return made;
+    }();
+    return *factory;
+}
+
+void UiFactory::add(Interface interface) {
+    const auto same =
+        std::find_if(interfaces_.begin(), interfaces_.end(),
+                     [&](const Interface& held) { return held.name == interface.name; });
+    if (same != interfaces_.end()) {
+        *same = std::move(interface);
+    } else {
+        interfaces_.push_back(std::move(interface));
+    }
+}
+
+bool UiFactory::contains(std::string_view name) const {
+    return std::any_of(interfaces_.begin(), interfaces_.end(),
+                       [&](const Interface& held) { return held.name == name; });
+}
+
+std::unique_ptr<QWidget> UiFactory::load(std::string_view name) const {
+    for (const auto& interface : interfaces_) {
+        if (interface.name == name && interface.build) {
+            return interface.build();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,74 @@
+// What the shell's code fixes of its resources: the "IDS_" keys of the shell
+// and its window controllers are in the English table, and every interface
+// file builds with the outlets, images and key paths its controllers use.
+#include "ShellTestModels.h"
+
+#include "qmk/base/StringTable.h"
+#include "qmk/platform/qt/ApplicationImages.h"
+#include "qmk/platform/qt/ResourceStrings.h"
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/UiFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+// The keys of the shell and of the window controllers; later controllers
+// add theirs.
+constexpr const char* kShellKeys[] = {
+    "IDS_ANY_OK",
+    "IDS_DLG_ABOUT_VERSION",
+    "IDS_MAIN_APPNAME",
+    "IDS_MAIN_MENU_ABOUT",
+    "IDS_MAIN_MENU_HELP",
+    "IDS_MAIN_MENU_PRINTJOBMANAGER",
+    "IDS_MAIN_MENU_PRIVACYPOLICY",
+    "IDS_MAIN_MENU_QUIT",
+    "IDS_MAIN_RCLICKMENU_DELETE",
+    "IDS_MESSAGE_ERR_ERROR_OCCURRED",
+    "IDS_PRINTERSEARCH_PROGRESS",
+    "IDS_PRINT_COPY_COUNT",
+    "IDS_QMDLG_MESSAGE_ERR_ALREADY_LAUNCH",
+    "IDS_QMDLG_MESSAGE_ERR_OTHERUSER_LAUNCH",
+};
+
+TEST(ShellManifest, EveryKeyOfTheShellIsInTheEnglishTable) {
+    const std::string folder = platform::applicationStringsFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto table = base::StringTable::readFile(folder + "/en.strings");
+    EXPECT_TRUE(table.refusedLines().empty());
+    for (const char* key : kShellKeys) {
+        EXPECT_NE(table.find(key), nullptr) << key;
+    }
+}
+
+TEST(ShellManifest, EveryInterfaceBuildsWithItsOutletsImagesAndKeyPaths) {
+    shelltest::shellTestApplication();
+    const auto& interfaces = UiFactory::shared().interfaces();
+    ASSERT_TRUE(UiFactory::shared().contains("ConfirmWindow"));
+    for (const auto& interface : interfaces) {
+        SCOPED_TRACE(interface.name);
+        const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
+        ASSERT_NE(root, nullptr);
+        for (const auto& outlet : interface.outlets) {
+            EXPECT_NE(UiFactory::outlet<QWidget>(root.get(), outlet.c_str()), nullptr) << outlet;
+        }
+        for (const auto& image : interface.images) {
+            EXPECT_FALSE(platform::ApplicationImages::path(image).isEmpty()) << image;
+        }
+        const auto bindings = WidgetBinding::bindingsIn(root.get());
+        EXPECT_TRUE(bindings.empty() || interface.viewModelKeys);
+        for (WidgetBinding* binding : bindings) {
+            const std::string& path = binding->keyPathBinding().keyPath();
+            const std::string first = path.substr(0, path.find('.'));
+            EXPECT_TRUE(interface.viewModelKeys && interface.viewModelKeys->find(first)) << path;
+        }
+    }
+    EXPECT_EQ(UiFactory::shared().load("NoSuchWindow"), nullptr);
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,7 @@
+#include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKConfirmWindowHandlerViewModel, QMKConfirmWindowHandlerViewModel)
+
+} // namespace qmk::ui
