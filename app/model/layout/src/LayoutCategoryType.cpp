@@ -1,4 +1,4 @@
-#include "LayoutCategoryType.h"
+#include "qmk/layout/LayoutCategoryType.h"
 
 #include "LayoutStrings.h"
 

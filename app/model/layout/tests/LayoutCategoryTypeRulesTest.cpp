@@ -1,8 +1,8 @@
 // Category rules, layout type items, the category model's properties and the
 // registered-layout editing list.
-#include "LayoutCategoryTypeBase.h"
 #include "LayoutConstants.h"
 #include "RegisterLayoutManager.h"
+#include "qmk/layout/LayoutCategoryTypeBase.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 

@@ -4,8 +4,8 @@
 // papers. A missing or invalid page is fine; a crash, a leak, a hang, an
 // overflow or a huge allocation is a finding.
 #include "PatternPrintModel.h"
-#include "PatternPrintSettings.h"
 #include "SamplePrintResourceManager.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 
 #include "qmk/platform/LinuxPlatformServices.h"
 

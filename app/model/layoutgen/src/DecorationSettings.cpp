@@ -1,4 +1,4 @@
-#include "DecorationSettings.h"
+#include "qmk/layoutgen/DecorationSettings.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "DecorationSettingsBase.h"
+#include "qmk/layoutgen/DecorationSettingsBase.h"
 
 namespace qmk::model {
 

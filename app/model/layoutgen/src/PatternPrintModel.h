@@ -4,7 +4,6 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
-#include "PatternPrintSettings.h"
 #include "PreviewSlotFrameData.h"
 #include "SamplePrintPageDataCreator.h"
 #include "SamplePrintResourceManager.h"
@@ -13,6 +12,7 @@
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/TextSlotInfo.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 
 #include <memory>
 #include <string>

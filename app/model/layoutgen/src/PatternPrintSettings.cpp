@@ -1,4 +1,4 @@
-#include "PatternPrintSettings.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 
 #include "LayoutGenStrings.h"
 

@@ -1,4 +1,4 @@
-#include "PrintPhotoInfo.h"
+#include "qmk/layoutgen/PrintPhotoInfo.h"
 
 namespace qmk::model {
 

@@ -2,8 +2,8 @@
 // lengths in 1/100 mm on the paper the record was designed for.
 #pragma once
 
-#include "PatternPrintDefinitions.h"
 #include "qmk/common/PropertyValue.h"
+#include "qmk/layoutgen/PatternPrintDefinitions.h"
 
 #include <string>
 

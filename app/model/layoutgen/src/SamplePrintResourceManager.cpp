@@ -1,9 +1,9 @@
 #include "SamplePrintResourceManager.h"
 
-#include "PatternPrintSettings.h"
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PropertyListParser.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // and which correction a cell of the pattern carries.
 #pragma once
 
-#include "PatternPrintDefinitions.h"
 #include "SamplePrintLayoutData.h"
+#include "qmk/layoutgen/PatternPrintDefinitions.h"
 
 #include <cstdint>
 #include <memory>

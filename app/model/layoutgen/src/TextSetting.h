@@ -5,11 +5,11 @@
 // Content and line-height requests go on to the text-setting manager.
 #pragma once
 
-#include "ITextSettingManagerDelegate.h"
 #include "TextSettingBase.h"
-#include "TextSettingManager.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layoutgen/ITextSettingManagerDelegate.h"
+#include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/userdata/TextFavoriteData.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TextSettingManager.h"
+#include "qmk/layoutgen/TextSettingManager.h"
 
 #include <cmath>
 

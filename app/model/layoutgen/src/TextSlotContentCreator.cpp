@@ -1,4 +1,4 @@
-#include "TextSlotContentCreator.h"
+#include "qmk/layoutgen/TextSlotContentCreator.h"
 
 #include "LayoutGenStrings.h"
 

@@ -1,7 +1,7 @@
 // Fixed print settings and images for the text tests.
 #pragma once
 
-#include "IPrintSettingInfoReader.h"
+#include "qmk/layoutgen/IPrintSettingInfoReader.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "qmk/layoutgen/Font.h"
 #include "AutoFontSize.h"
-#include "DecorationSettings.h"
+#include "qmk/layoutgen/DecorationSettings.h"
 #include "qmk/layoutgen/TextSlotContent.h"
 
 #include "FixedTextMetrics.h"

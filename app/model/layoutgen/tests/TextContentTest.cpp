@@ -1,5 +1,5 @@
-#include "TextSettingManager.h"
-#include "TextSlotContentCreator.h"
+#include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/layoutgen/TextSlotContentCreator.h"
 
 #include "FakeTextSources.h"
 #include "FixedTextMetrics.h"

@@ -28,6 +28,12 @@ void OtherSettingData::initialize() {
     setOtherSettings(OtherSettings::create());
 }
 
+void OtherSettingData::initializeAtStartup(const IPrintSettingAccessor* /*printSetting*/) {
+    if (const auto settings = getOtherSettings()) {
+        settings->initializeAtStartup();
+    }
+}
+
 std::shared_ptr<OtherSettingData> OtherSettingData::cloneOtherSettingData() const {
     auto copy = create();
     if (const auto settings = getOtherSettings()) {

@@ -9,6 +9,25 @@
 #define QMK_MEDIATOR_PROPERTY_IDS(X)                                                               \
     X(LanguageInfo_Id, 10000)                                                                      \
     X(LanguageInfo_Name, 10001)                                                                    \
+    X(MainMediator_CrpMediator, 372)                                                               \
+    X(MainModel_Mediator, 10002)                                                                   \
+    X(MainModel_Environment, 10003)                                                                \
+    X(MainModel_Printer, 10004)                                                                    \
+    X(MainModel_LayoutCategoryType, 10005)                                                         \
+    X(MainModel_PrinterMarks, 10006)                                                               \
+    X(MainModel_Layout, 10007)                                                                     \
+    X(MainModel_Favorite, 10008)                                                                   \
+    X(MainModel_PrintHistory, 10009)                                                               \
+    X(MainModel_ColorManagement, 10010)                                                            \
+    X(MainModel_CorrectionSettings, 10011)                                                         \
+    X(MainModel_ImageRoot, 10012)                                                                  \
+    X(MainModel_Thumbnail, 10013)                                                                  \
+    X(MainModel_Render, 10014)                                                                     \
+    X(MainModel_OtherSettingData, 10015)                                                           \
+    X(MainModel_PatternPrintSettings, 10016)                                                       \
+    X(MainModel_GalleryWrap, 10017)                                                                \
+    X(MainModel_OperationHistory, 10018)                                                           \
+    X(MainModel_PrintMode, 10019)                                                                  \
     X(OtherSettingData_OtherSettings, 506)                                                         \
     X(OtherSettings_CurrentMatchingTypeIndexRWL, 517)                                              \
     X(OtherSettings_CurrentMatchingTypeIndexMQT, 518)                                              \

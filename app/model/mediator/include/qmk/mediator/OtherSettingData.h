@@ -14,6 +14,8 @@
 
 namespace qmk::model {
 
+class IPrintSettingAccessor;
+
 class OtherSettingDataBase : public Observable {
     QMK_MODEL_BASE(OtherSettingDataBase)
     QMK_CHILD(OtherSettings, OtherSettings, OtherSettingData_OtherSettings)
@@ -24,6 +26,10 @@ public:
     // With new other settings.
     static std::shared_ptr<OtherSettingData> create();
     void initialize() override;
+    // Once, in the main mediator's start-up: the other settings' lists and
+    // the defaults the preferences register (the configuration over the
+    // print setting joins later).
+    void initializeAtStartup(const IPrintSettingAccessor* printSetting);
     // Another model whose other settings are assigned from these.
     std::shared_ptr<OtherSettingData> cloneOtherSettingData() const;
 

@@ -1,10 +1,10 @@
 // Stored properties of the pattern print choices.
 #pragma once
 
-#include "PatternPrintDefinitions.h"
-#include "PatternPrintItem.h"
 #include "qmk/common/Property.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/PatternPrintDefinitions.h"
+#include "qmk/layoutgen/PatternPrintItem.h"
 
 #include <memory>
 #include <string>

@@ -2,9 +2,9 @@
 // information after a header or footer text, and an image's photo information.
 #pragma once
 
-#include "IPrintSettingInfoReader.h"
-#include "PrintPhotoInfo.h"
+#include "qmk/layoutgen/IPrintSettingInfoReader.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
+#include "qmk/layoutgen/PrintPhotoInfo.h"
 #include "qmk/layoutgen/TextSlotContent.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // One item of the photo information and whether it is printed.
 #pragma once
 
-#include "PrintPhotoInfoBase.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
+#include "qmk/layoutgen/PrintPhotoInfoBase.h"
 
 #include <memory>
 #include <string>

@@ -3,9 +3,9 @@
 // favourites and restored from them.
 #pragma once
 
-#include "LayoutCategoryTypeBase.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/LayoutCategoryTypeBase.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
 
 #include <array>

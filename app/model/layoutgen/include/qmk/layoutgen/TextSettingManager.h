@@ -4,14 +4,14 @@
 // platform.
 #pragma once
 
-#include "DecorationSettings.h"
-#include "IPrintSettingInfoReader.h"
-#include "ITextSettingManagerDelegate.h"
-#include "PrintPhotoInfo.h"
-#include "TextSlotContentCreator.h"
+#include "qmk/layoutgen/DecorationSettings.h"
 #include "qmk/layoutgen/IFontGetter.h"
+#include "qmk/layoutgen/IPrintSettingInfoReader.h"
+#include "qmk/layoutgen/ITextSettingManagerDelegate.h"
 #include "qmk/layoutgen/ITextSizeGetter.h"
 #include "qmk/layoutgen/ImagePhotoInfo.h"
+#include "qmk/layoutgen/PrintPhotoInfo.h"
+#include "qmk/layoutgen/TextSlotContentCreator.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 // its own property identifiers.
 #pragma once
 
-#include "PatternPrintDefinitions.h"
 #include "qmk/common/Property.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/PatternPrintDefinitions.h"
 
 #include <memory>
 #include <string>

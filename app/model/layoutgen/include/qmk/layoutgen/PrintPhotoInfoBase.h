@@ -1,9 +1,9 @@
 // Stored properties of one photo-information item choice.
 #pragma once
 
-#include "PrintPhotoInfoType.h"
 #include "qmk/common/Property.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
+#include "qmk/layoutgen/PrintPhotoInfoType.h"
 
 namespace qmk::model {
 

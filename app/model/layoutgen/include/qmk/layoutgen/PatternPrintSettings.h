@@ -3,8 +3,8 @@
 // paper last used. Loaded from and saved to the standard preferences.
 #pragma once
 
-#include "PatternPrintSettingsBase.h"
 #include "qmk/common/Preferences.h"
+#include "qmk/layoutgen/PatternPrintSettingsBase.h"
 
 #include <memory>
 

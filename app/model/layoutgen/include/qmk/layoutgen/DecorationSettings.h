@@ -3,7 +3,7 @@
 // centred, in a colour that stands out from the blank area.
 #pragma once
 
-#include "DecorationSettingsBase.h"
+#include "qmk/layoutgen/DecorationSettingsBase.h"
 #include "qmk/layoutgen/FontSizeTable.h"
 #include "qmk/layoutgen/IFontGetter.h"
 

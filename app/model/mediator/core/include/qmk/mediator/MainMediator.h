@@ -1,0 +1,106 @@
+// The one object that holds every domain model of a main model: it makes the
+// change tracker, the rotate-90 calculator and the service container at
+// start-up, brings the models up in a fixed order, runs every change as a
+// model operation with its follow-ups, watches the tone curves and writes
+// the last slot size when processing ends. The work is done by editors over
+// one context record: MediatorStartup, ModelRelationUpdater, ToneCurveWatch.
+#pragma once
+
+#include "qmk/imagemodel/IImageErrorHandler.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/mediator/CorrectionPrintSettingAccessor.h"
+#include "qmk/mediator/IModelRelationManager.h"
+#include "qmk/mediator/MainMediatorBase.h"
+#include "qmk/mediator/MediatorContext.h"
+#include "qmk/mediator/ModelRelationUpdater.h"
+#include "qmk/mediator/ToneCurveWatch.h"
+
+#include <memory>
+
+namespace qmk::model {
+
+class IMainMediatorDelegate;
+class IPrintSettingAccessor;
+class PrintSetting;
+
+class MainMediator : public MainMediatorBase,
+                     public IModelRelationManager,
+                     public ILayoutCategoryObserver,
+                     public IThumbnailImageCountResetter {
+public:
+    using Function = MediatorFunction;
+
+    // Every pointer but the image data creator must be set: "Argument is
+    // null" (std::invalid_argument) otherwise.
+    static std::shared_ptr<MainMediator>
+    create(ImageCacheSystemID imageCacheSystemId, std::shared_ptr<ImageManager> imageManager,
+           std::shared_ptr<Favorite> favorite, std::shared_ptr<PrintHistory> printHistory,
+           std::shared_ptr<Printer> printer, std::shared_ptr<LayoutCategoryType> layoutCategory,
+           std::shared_ptr<PrinterMarks> printerMarks, std::shared_ptr<Layout> layout,
+           std::shared_ptr<DragOperationInfo> dragOperationInfo,
+           std::shared_ptr<ColorManagement> colorManagement,
+           std::shared_ptr<CorrectionSettings> correctionSettings,
+           std::shared_ptr<ImageRoot> imageRoot, std::shared_ptr<Thumbnail> thumbnail,
+           std::shared_ptr<Render> render, std::shared_ptr<OtherSettingData> otherSettingData,
+           std::shared_ptr<Environment> environment,
+           std::shared_ptr<ImageDataCreator> imageDataCreator,
+           std::shared_ptr<TextSettingManager> textSettingManager,
+           std::shared_ptr<SlotSizeSetting> slotSizeSetting,
+           std::shared_ptr<PatternPrintSettings> patternPrintSettings,
+           std::shared_ptr<GalleryWrap> galleryWrap,
+           std::shared_ptr<OperationHistory> operationHistory);
+    MainMediator(const MainMediator&) = delete;
+    MainMediator& operator=(const MainMediator&) = delete;
+    ~MainMediator() override;
+
+    // Not owned; may be null.
+    void setDelegate(IMainMediatorDelegate* delegate) { context_.delegate = delegate; }
+    IMainMediatorDelegate* delegate() const { return context_.delegate; }
+
+    // Once, by the main model.
+    void initializeAtStartup();
+    // Writes the last slot size, then lets the favourites save themselves.
+    void endProcessing();
+    bool isStarting() const { return context_.starting; }
+
+    MQTResult operateModel(const ModelOperation& operation) override;
+    void startObserving() { updater_.startObserving(); }
+    bool stopObserving() { return updater_.stopObserving(); }
+    ModelRelationUpdater& relationUpdater() { return updater_; }
+    ToneCurveWatch& toneCurveWatch() { return watch_; }
+
+    std::shared_ptr<service::Container> serviceContainer() const { return context_.container; }
+    void setServiceContainer(std::shared_ptr<service::Container> container);
+    std::shared_ptr<IRotate90AngleCalculator> getRotate90AngleCalculator() const {
+        return context_.rotate90;
+    }
+    std::shared_ptr<ModelStatusManager> modelStatusManager() const {
+        return context_.statusManager;
+    }
+    ImageCacheSystemID getImageCacheSystemID() const { return context_.imageCacheSystemId; }
+    // The printer's current print setting; null without one.
+    std::shared_ptr<PrintSetting> getPrintSetting() const;
+    const MediatorContext& context() const { return context_; }
+
+    // Registers the models with a new change tracker; a second call does nothing.
+    void initializeModelStatusManager();
+
+    // The printer's current print setting as the corrections ask it.
+    const ICorrectionPrintSettingAccessor& correctionPrintSettingAccessor();
+
+    void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override;
+    void resetThumbnailImageCountsIfNeeds() override;
+
+protected:
+    explicit MainMediator(ImageCacheSystemID imageCacheSystemId);
+    void onCrpMediatorChanged() override;
+
+private:
+    // Before the context: the models keep references to them to the end.
+    std::unique_ptr<CorrectionPrintSettingAccessor> correctionAccessor_;
+    MediatorContext context_;
+    ModelRelationUpdater updater_{context_};
+    ToneCurveWatch watch_{context_, updater_};
+};
+
+} // namespace qmk::model

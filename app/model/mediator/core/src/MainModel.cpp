@@ -1,0 +1,145 @@
+#include "qmk/mediator/MainModel.h"
+
+#include "qmk/mediator/IMainModelDelegate.h"
+#include "qmk/mediator/PrintLayoutMode.h"
+
+#include <stdexcept>
+
+namespace qmk::model {
+
+MainModel::MainModel(ImageCacheSystemID imageCacheSystemId, IMainModelDelegate* delegate,
+                     std::shared_ptr<PrintLayoutMode> printLayoutMode)
+    : printLayoutMode_(std::move(printLayoutMode))
+    , delegate_(delegate)
+    , imageCacheSystemId_(imageCacheSystemId) {}
+
+MainModel::~MainModel() = default;
+
+std::shared_ptr<MainModel> MainModel::create(ImageCacheSystemID imageCacheSystemId,
+                                             IMainModelDelegate* delegate,
+                                             std::shared_ptr<PrintLayoutMode> printLayoutMode,
+                                             PrintMode printMode,
+                                             std::shared_ptr<ImageManager> imageManager,
+                                             std::shared_ptr<Environment> environment) {
+    if (!imageManager) {
+        throw std::invalid_argument("imageManager is null");
+    }
+    if (!environment) {
+        throw std::invalid_argument("environment is null");
+    }
+    auto model =
+        std::make_shared<MainModel>(imageCacheSystemId, delegate, std::move(printLayoutMode));
+    model->initialize();
+    model->prepare(printMode, std::move(imageManager), std::move(environment));
+    return model;
+}
+
+void MainModel::initialize() {
+    MainModelBase::initialize();
+    if (delegate_) {
+        delegate_->mainModelInitializeAfter(*this);
+    }
+}
+
+void MainModel::prepare(PrintMode printMode, std::shared_ptr<ImageManager> imageManager,
+                        std::shared_ptr<Environment> environment) {
+    if (getMediator()) {
+        return;
+    }
+    setForSelfPrintMode(printMode);
+    imageManager_ = std::move(imageManager);
+    setEnvironment(std::move(environment));
+    errorHandler_ = std::make_shared<ImageErrorHandler>();
+    imageDataCreator_ = std::make_shared<ImageDataCreator>(
+        imageManager_.get(), createImageAdjustSetting(), getImageRoot(), errorHandler_,
+        getImageDataCreatorDelegate());
+    textSettingManager_ = TextSettingManager::create();
+    slotSizeSetting_ = std::make_shared<SlotSizeSetting>(true, Size100mm(0, 0));
+    setMediator(MainMediator::create(
+        imageCacheSystemId_, imageManager_, getFavorite(), getPrintHistory(), getPrinter(),
+        getLayoutCategoryType(), getPrinterMarks(), getLayout(), getDragOperationInfo(),
+        getColorManagement(), getCorrectionSettings(), getImageRoot(), getThumbnail(), getRender(),
+        getOtherSettingData(), getEnvironment(), imageDataCreator_, textSettingManager_,
+        slotSizeSetting_, getPatternPrintSettings(), getGalleryWrap(), getOperationHistory()));
+    errorHandler_->initialize(getMediator(), getImageRoot());
+}
+
+void MainModel::initializeAtStartup() {
+    if (delegate_) {
+        delegate_->mainModelInitializeAtStartupBefore(*this);
+    }
+    getMediator()->initializeAtStartup();
+    if (delegate_) {
+        delegate_->mainModelInitializeAtStartupAfter(*this);
+    }
+}
+
+void MainModel::endProcessing() {
+    if (const auto mediator = getMediator()) {
+        mediator->endProcessing();
+    }
+}
+
+const IPrinterAccessor* MainModel::getPrinterAccessor() const {
+    return getPrinter().get();
+}
+
+const IPrintSettingAccessor* MainModel::getPrintSettingAccessor() const {
+    const auto printer = getPrinter();
+    return printer ? printer->getPrintSetting().get() : nullptr;
+}
+
+const ILayoutAccessor* MainModel::getLayoutAccessor() const {
+    return getLayout().get();
+}
+
+const ILayoutCategoryAccessor* MainModel::getLayoutCategoryAccessor() const {
+    return getLayoutCategoryType().get();
+}
+
+const IPrintHistoryAccessor* MainModel::getPrintHistoryAccessor() const {
+    return getPrintHistory().get();
+}
+
+const IImageRootAccessor* MainModel::getImageRootAccessor() const {
+    return getImageRoot().get();
+}
+
+const ICorrectionSettingsAccessor* MainModel::getCorrectionSettingsAccessor() const {
+    return getCorrectionSettings().get();
+}
+
+const IColorManagementAccessor* MainModel::getColorManagementAccessor() const {
+    return getColorManagement().get();
+}
+
+const IGalleryWrapAccessor* MainModel::getGalleryWrapAccessor() const {
+    return getGalleryWrap().get();
+}
+
+IImageDataCreatorDelegate* MainModel::getImageDataCreatorDelegate() const {
+    return printLayoutMode_.get();
+}
+
+std::shared_ptr<ImageAdjustSetting> MainModel::createImageAdjustSetting() const {
+    return std::make_shared<ImageAdjustSetting>(getColorManagement(), getOtherSettingData(),
+                                                getCorrectionSettings());
+}
+
+void MainModel::cancelImageTaskAll() {
+    if (imageDataCreator_) {
+        imageDataCreator_->cancelAll();
+    }
+}
+
+bool MainModel::isBusy() const {
+    return imageDataCreator_ && imageDataCreator_->isBusy();
+}
+
+void MainModel::stopCreateImage() {
+    if (imageDataCreator_) {
+        imageDataCreator_->stop();
+    }
+}
+
+} // namespace qmk::model

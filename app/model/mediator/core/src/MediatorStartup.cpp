@@ -1,0 +1,208 @@
+#include "MediatorStartup.h"
+
+#include "qmk/color/CRPMediator.h"
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/common/Environment.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/ImageManager.h"
+#include "qmk/image/MainImageFilter.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutContext.h"
+#include "qmk/layout/Rotate90AngleCalculator.h"
+#include "qmk/layout/SlotSizeSetting.h"
+#include "qmk/layoutgen/DefaultLayoutInfoCreators.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/mediator/IMainMediatorDelegate.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/service/Container.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/OperationHistoryEventRecorder.h"
+#include "qmk/userdata/SlotSizeSettingFileParser.h"
+#include "qmk/userdata/UserDataPath.h"
+
+namespace qmk::model {
+
+namespace {
+
+// The launch kind and host type as the start-up compares them.
+int launchKindForStartup() {
+    return static_cast<int>(Environment::launchAppType());
+}
+int hostKindForStartup() {
+    return static_cast<int>(Environment::pluginAppType());
+}
+
+} // namespace
+
+void MediatorStartup::run() {
+    auto& c = context_;
+    const MainMediator& self = mediator_;
+    auto* delegate = c.delegate;
+    // 1. the change tracker
+    mediator_.initializeModelStatusManager();
+    // 2. the print setting of the whole start-up, the rotate-90 calculator
+    const std::shared_ptr<PrintSetting> printSetting = c.printer->getPrintSetting();
+    const IPrintSettingAccessor* printAccessor = printSetting.get();
+    c.rotate90 = std::make_shared<Rotate90AngleCalculator>(
+        std::shared_ptr<ILayoutCategoryAccessor>(c.layoutCategory, c.layoutCategory.get()),
+        std::shared_ptr<IPrintSettingAccessor>(printSetting, printSetting.get()));
+    // 3. the undo history's usage events
+    c.operationHistory->initializeAtStartup(std::make_unique<OperationHistoryEventRecorder>());
+    // 4. the service container (5: the application service container comes with the screen areas)
+    c.container = c.makeServiceContainer(delegate ? delegate->mainMediatorGetContainerDelegate(self)
+                                                  : nullptr);
+    // 6. the tone-curve watch
+    mediator_.toneCurveWatch().startWatching();
+    // 7. unless the delegate does it
+    if (!(delegate &&
+          delegate->mainMediatorInitializeOtherSettingData(self, *c.otherSettingData))) {
+        c.otherSettingData->initializeAtStartup(printAccessor);
+    }
+    // 8.
+    if (!(delegate &&
+          delegate->mainMediatorInitializePatternPrintSettings(self, *c.patternPrintSettings))) {
+        c.patternPrintSettings->loadFromPreferences();
+    }
+    // 9. the main image filter and the image root
+    c.imageRoot->initializeAtStartup(ImageFilterFactory::create(*c.colorManagement, false, false),
+                                     c.imageManager, c.layoutCategory.get());
+    // 10. the start-up images
+    const bool targetCurrentImage = c.otherSettingData->isTargetOfCurrentImage() &&
+                                    (hostKindForStartup() == 2 || hostKindForStartup() == 4);
+    c.imageRoot->setupImages(launchKindForStartup() == 3, targetCurrentImage);
+    // 11. to 16.
+    c.layoutCategory->initializeAtStartup(*c.printer, mediator_);
+    c.printer->initializeAtStartup(c.imageRoot->hasLUMEQAvailableImage(),
+                                   Environment::isArchitectureX64(), false,
+                                   MarginBorderlessLevel::Level1, Environment::languageID(),
+                                   c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
+    c.printerMarks->initializeAtStartup();
+    c.colorManagement->initializeAtStartup(c.imageRoot.get(), c.printer.get(), printAccessor);
+    if (printSetting) {
+        c.correctionSettings->initializeAtStartup(*c.colorManagement,
+                                                  mediator_.correctionPrintSettingAccessor());
+    }
+    if (!(delegate && delegate->mainMediatorInitializeThumbnail(self, *c.thumbnail))) {
+        c.thumbnail->initializeAtStartup(ImageRoot::getMaxCountPerImage());
+    }
+    // 17., 18. the configuration's slot sizes and the text settings' start-up
+    // come with the configuration and the print-setting reader.
+    // 19. the layout
+    LayoutContext layoutContext;
+    layoutContext.imageRoot = c.imageRoot.get();
+    layoutContext.imageModifier = c.imageRoot.get();
+    layoutContext.registeredPrinter = c.printer.get();
+    layoutContext.printSetting = printAccessor;
+    layoutContext.category = c.layoutCategory.get();
+    layoutContext.printerMarks = c.printerMarks;
+    layoutContext.lastSlotAccessor = c.slotSizeSetting.get();
+    layoutContext.lastSlotModifier = c.slotSizeSetting.get();
+    layoutContext.rotate90 = c.rotate90.get();
+    layoutContext.initMode = hostKindForStartup() == 5 ? 1 : 0;
+    c.layout->setLayoutInfoCreatorFactory(&defaultLayoutInfoCreatorFactory());
+    c.layout->initializeAtStartup(layoutContext);
+    // 20.
+    if (printSetting) {
+        c.galleryWrap->initializeAtStartup(*c.layoutCategory, *printSetting, c.printerMarks,
+                                           c.layout->getSetting());
+    }
+    // 21., 22.
+    applyFavoriteAtStartup();
+    if (needInitializeStandardLayoutAtStartup()) {
+        // The category change runs through the layout category service once
+        // it is there.
+        c.layoutCategory->setCurrentLayoutCategory(kCategoryStandard);
+        c.layout->initializePresetLayout();
+    }
+    // 23., 24.
+    if (launchKindForStartup() != 3) {
+        mediator_.relationUpdater().updateThumbnailOnModelRelation(false);
+        c.layout->fitImageSlotToImageSizeAllPage();
+        c.layout->updateLastSlotSettingIfNeeds();
+    }
+    mediator_.relationUpdater().updateOtherSettingOnModelRelation();
+    // 25. the last slot size
+    if (!c.delegateHandles(&IMainMediatorDelegate::mainMediatorInitializeLastSlotSizeSetting)) {
+        SlotSizeSettingFileParser::read(UserDataPath::getLastSlotSizeSettingFilePath(),
+                                        c.slotSizeSetting.get());
+    }
+    // 26. the launching host's slot sizes are applied through the image slot
+    // update service once it is there (with the last slot size held
+    // meanwhile); until then no slot update runs, and 36. has nothing to do.
+    if (useSlotSizeSettingsLaunchOtherApp()) {
+        c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
+        c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
+    }
+    // 27.; 28.: the gallery-wrap mode or the nesting arrangement come with
+    // their services; 29.
+    mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
+    mediator_.relationUpdater().updatePreviewOnModelRelation();
+    // 30. to 34.
+    if (Environment::isArchitectureX64()) {
+        createCrpMediator();
+    }
+    c.printer->clearDefaultCurrentPrinterInfoData();
+    if (!(delegate && delegate->mainMediatorInitializeFavoritePost(self, *c.favorite))) {
+        c.favorite->postProcessingOfInitializeAtStartup();
+    }
+    if (hostKindForStartup() == 5) {
+        c.printerMarks->setIsUsingRegistrationMarks(false);
+    }
+    mediator_.relationUpdater().updateCanPrint();
+    // 35. the selection history comes with its service; 37.
+    c.starting = false;
+}
+
+void MediatorStartup::applyFavoriteAtStartup() {
+    if (context_.delegate &&
+        context_.delegate->mainMediatorApplyFavoriteAtStartup(mediator_, *context_.layout)) {
+        return;
+    }
+    // The start-up favourite is applied through the favourite services.
+}
+
+bool MediatorStartup::needInitializeStandardLayoutAtStartup() const {
+    if (context_.delegateHandles(
+            &IMainMediatorDelegate::mainMediatorProhibitToChangeCurrentLayouCategory) ||
+        !useSlotSizeSettingsLaunchOtherApp()) {
+        return false;
+    }
+    const TypeID category = context_.currentLayoutCategory();
+    return category == kCategoryStandard || category == kCategoryArrange;
+}
+
+bool MediatorStartup::useSlotSizeSettingsLaunchOtherApp() const {
+    if (context_.delegateHandles(
+            &IMainMediatorDelegate::mainMediatorProhibitToUseSlotSizeSettingsAtLaunch)) {
+        return false;
+    }
+    if (launchKindForStartup() > 2 || context_.favorite->isCollabCollaborationStartup()) {
+        return false;
+    }
+    const TypeID category = context_.currentLayoutCategory();
+    if (category > kCategoryNesting) {
+        return false;
+    }
+    const auto settings = context_.otherSettingData->getOtherSettings();
+    return settings && settings->getUseSlotSizeSettingsLaunchOtherApp();
+}
+
+void MediatorStartup::createCrpMediator() {
+    auto& c = context_;
+    auto crp = CRPMediator::create(c.imageCacheSystemId, c.thumbnail, c.printer->getPrintSetting(),
+                                   c.imageRoot, c.favorite);
+    mediator_.setCrpMediator(crp);
+    c.imageRoot->setObserver(crp.get());
+    crp->updateCRPDatas();
+}
+
+} // namespace qmk::model

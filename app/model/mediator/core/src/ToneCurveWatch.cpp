@@ -1,0 +1,45 @@
+#include "qmk/mediator/ToneCurveWatch.h"
+
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/mediator/IMainMediatorDelegate.h"
+#include "qmk/mediator/ModelRelationUpdater.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/OperationHistoryService.h"
+
+namespace qmk::model {
+
+ToneCurveWatch::~ToneCurveWatch() = default;
+
+void ToneCurveWatch::startWatching() {
+    if (proxy_) {
+        return;
+    }
+    proxy_ = std::make_shared<ProxyObserver>(this);
+    if (context_.correctionSettings) {
+        context_.correctionSettings->addObserverRecursiveForToneCurve(proxy_.get());
+    }
+}
+
+void ToneCurveWatch::proxyObserverRecievePropertyChanged(ProxyObserver* proxy, PropertyId /*id*/,
+                                                         Observable* /*source*/,
+                                                         Observer* /*originator*/) {
+    if (proxy == nullptr || proxy != proxy_.get() || !context_.container) {
+        return;
+    }
+    if (auto service = context_.container->operationHistoryService()) {
+        service->operateWithClearAllHistories([this] {
+            toneCurveUpdated();
+            return MQTResultSuccess;
+        });
+    }
+}
+
+void ToneCurveWatch::toneCurveUpdated() {
+    if (context_.starting) {
+        return;
+    }
+    updater_.invokeFunction(MediatorFunction::UpdatePreview);
+    updater_.invokeFunction(MediatorFunction::UpdateFavorite);
+}
+
+} // namespace qmk::model

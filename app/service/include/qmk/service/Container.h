@@ -1,0 +1,99 @@
+// Makes the use-case services, one new object per operation, over the
+// models of one main model. The main mediator builds it at start-up from its
+// context record; it holds the models without owning them (the main model
+// does) and does not change after construction.
+#pragma once
+
+#include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/layout/LayoutDefinitions.h"
+
+#include <memory>
+
+namespace qmk::model {
+class ColorManagement;
+class CorrectionSettings;
+class DragOperationInfo;
+class Environment;
+class Favorite;
+class GalleryWrap;
+class IModelRelationManager;
+class IRotate90AngleCalculator;
+class ImageDataCreator;
+class ImageManager;
+class ImageRoot;
+class Layout;
+class LayoutCategoryType;
+class OperationHistory;
+class OtherSettingData;
+class PatternPrintSettings;
+class PrintHistory;
+class Printer;
+class PrinterMarks;
+class Render;
+class SlotSizeSetting;
+class TextSettingManager;
+class Thumbnail;
+struct MediatorContext;
+} // namespace qmk::model
+
+namespace qmk::service {
+
+class IContainerDelegate;
+class OperationHistoryService;
+class PrintValidationUpdateService;
+class RenderUpdateService;
+class ThumbnailUpdateService;
+
+class Container {
+public:
+    // The delegate may be null; the record's relation manager must be set.
+    Container(IContainerDelegate* delegate, const model::MediatorContext& models);
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    IContainerDelegate* delegate() const { return delegate_; }
+    model::ImageCacheSystemID imageCacheSystemId() const { return imageCacheSystemId_; }
+
+    // Categories 0 to 2 over the layout with the delegate's validator
+    // delegate, 3 over the gallery wrap with none; none for any other
+    // category or without the model.
+    std::unique_ptr<PrintValidationUpdateService>
+    printValidationUpdateService(model::TypeID category) const;
+    // None without an undo history.
+    std::unique_ptr<OperationHistoryService> operationHistoryService() const;
+    // The preview's rebuild over the current category's creator; none until
+    // the layout, its category, the image root, the render, the gallery wrap,
+    // the printer and the rotate-90 calculator are all there.
+    std::unique_ptr<RenderUpdateService> renderUpdateService() const;
+    // None without the thumbnail or the gallery wrap.
+    std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
+
+private:
+    IContainerDelegate* delegate_;
+    model::ImageCacheSystemID imageCacheSystemId_;
+    model::IModelRelationManager* relationManager_;
+    model::ImageManager* imageManager_;
+    model::Favorite* favorite_;
+    model::PrintHistory* printHistory_;
+    model::Printer* printer_;
+    model::LayoutCategoryType* layoutCategory_;
+    model::PrinterMarks* printerMarks_;
+    model::Layout* layout_;
+    model::DragOperationInfo* dragOperationInfo_;
+    model::ColorManagement* colorManagement_;
+    model::CorrectionSettings* correctionSettings_;
+    model::PatternPrintSettings* patternPrintSettings_;
+    model::ImageRoot* imageRoot_;
+    model::Thumbnail* thumbnail_;
+    model::Render* render_;
+    model::OtherSettingData* otherSettingData_;
+    model::Environment* environment_;
+    std::shared_ptr<model::ImageDataCreator> imageDataCreator_;
+    model::TextSettingManager* textSettingManager_;
+    model::SlotSizeSetting* lastSlotSizeSetting_;
+    model::GalleryWrap* galleryWrap_;
+    model::IRotate90AngleCalculator* rotate90_;
+    model::OperationHistory* operationHistory_;
+};
+
+} // namespace qmk::service

@@ -1,0 +1,92 @@
+#include "qmk/service/Container.h"
+
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/mediator/MediatorContext.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/service/IContainerDelegate.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PrintValidationUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/ThumbnailUpdateService.h"
+#include "qmk/userdata/OperationHistory.h"
+
+namespace qmk::service {
+
+Container::Container(IContainerDelegate* delegate, const model::MediatorContext& models)
+    : delegate_(delegate)
+    , imageCacheSystemId_(models.imageCacheSystemId)
+    , relationManager_(models.relationManager)
+    , imageManager_(models.imageManager.get())
+    , favorite_(models.favorite.get())
+    , printHistory_(models.printHistory.get())
+    , printer_(models.printer.get())
+    , layoutCategory_(models.layoutCategory.get())
+    , printerMarks_(models.printerMarks.get())
+    , layout_(models.layout.get())
+    , dragOperationInfo_(models.dragOperationInfo.get())
+    , colorManagement_(models.colorManagement.get())
+    , correctionSettings_(models.correctionSettings.get())
+    , patternPrintSettings_(models.patternPrintSettings.get())
+    , imageRoot_(models.imageRoot.get())
+    , thumbnail_(models.thumbnail.get())
+    , render_(models.render.get())
+    , otherSettingData_(models.otherSettingData.get())
+    , environment_(models.environment.get())
+    , imageDataCreator_(models.imageDataCreator)
+    , textSettingManager_(models.textSettingManager.get())
+    , lastSlotSizeSetting_(models.slotSizeSetting.get())
+    , galleryWrap_(models.galleryWrap.get())
+    , rotate90_(models.rotate90.get())
+    , operationHistory_(models.operationHistory.get()) {}
+
+std::unique_ptr<PrintValidationUpdateService>
+Container::printValidationUpdateService(model::TypeID category) const {
+    if (category <= model::kCategoryNesting) {
+        if (layout_ == nullptr) {
+            return nullptr;
+        }
+        const model::IPrintValidatorDelegate* validatorDelegate =
+            delegate_ ? delegate_->containerGetPrintValidatorDelegate(*this) : nullptr;
+        return std::make_unique<PrintValidationUpdateService>(*layout_, *layout_,
+                                                              validatorDelegate);
+    }
+    if (category == model::kCategoryGalleryWrap && galleryWrap_ != nullptr) {
+        return std::make_unique<PrintValidationUpdateService>(*galleryWrap_, *galleryWrap_,
+                                                              nullptr);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<OperationHistoryService> Container::operationHistoryService() const {
+    if (operationHistory_ == nullptr || relationManager_ == nullptr) {
+        return nullptr;
+    }
+    // The favourite model joins the undo history's service once it is there.
+    return std::make_unique<OperationHistoryService>(*relationManager_, *operationHistory_,
+                                                     nullptr);
+}
+
+std::unique_ptr<RenderUpdateService> Container::renderUpdateService() const {
+    if (!relationManager_ || !layout_ || !layoutCategory_ || !imageRoot_ || !render_ ||
+        !galleryWrap_ || !printer_ || !rotate90_) {
+        return nullptr;
+    }
+    const auto printSetting = printer_->getPrintSetting();
+    return std::make_unique<RenderUpdateService>(
+        *relationManager_, *layout_, *layoutCategory_, imageDataCreator_, *imageRoot_, *render_,
+        *galleryWrap_, *galleryWrap_, printSetting.get(), *rotate90_);
+}
+
+std::unique_ptr<ThumbnailUpdateService> Container::thumbnailUpdateService() const {
+    if (!relationManager_ || !thumbnail_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<ThumbnailUpdateService>(*relationManager_, imageCacheSystemId_,
+                                                    *thumbnail_, *galleryWrap_);
+}
+
+} // namespace qmk::service
