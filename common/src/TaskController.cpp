@@ -193,6 +193,8 @@ void QueuingTaskController::taskExecutor() {
             }
             task = fetchTask();
             hold = std::move(executingHold_);
+            // Until its run has returned, whatever its finish report cleared.
+            runBusy_ = task != nullptr;
         }
         if (task != nullptr && !task->isCanceled()) {
             task->run(nullptr, this);
@@ -200,24 +202,32 @@ void QueuingTaskController::taskExecutor() {
         {
             std::lock_guard<std::mutex> lock(mutex_.native());
             executing_ = nullptr;
+            runBusy_ = false;
         }
-        if (hold) {
-            // Let go of the task on the main thread, where its owner lives.
-            ThreadUtil::runAsyncOnMainThread([hold = std::move(hold)]() mutable { hold.reset(); });
-        }
+        releaseOnMainThread(std::move(hold));
     }
-    std::deque<Entry> dropped;
-    {
-        std::lock_guard<std::mutex> lock(mutex_.native());
-        dropped.swap(queue_);
-        worker_.store(false);
+    // Under the lock, so that a task queued from now on starts a new worker,
+    // and with every release counted before the worker is seen to end.
+    std::lock_guard<std::mutex> lock(mutex_.native());
+    for (auto& entry : queue_) {
+        releaseOnMainThread(std::move(entry.keepAlive));
     }
-    for (auto& entry : dropped) {
-        if (entry.keepAlive) {
-            ThreadUtil::runAsyncOnMainThread(
-                [hold = std::move(entry.keepAlive)]() mutable { hold.reset(); });
-        }
+    queue_.clear();
+    worker_.store(false);
+}
+
+// Lets go of the task on the main thread, where its owner lives; stop()
+// waits until every such release has run, so that nothing of this
+// controller is left on the main loop once it has returned.
+void QueuingTaskController::releaseOnMainThread(std::shared_ptr<ITask> hold) {
+    if (!hold) {
+        return;
     }
+    unreleased_.fetch_add(1);
+    ThreadUtil::runAsyncOnMainThread([this, hold = std::move(hold)]() mutable {
+        hold.reset();
+        unreleased_.fetch_sub(1);
+    });
 }
 
 ITaskCallback* QueuingTaskController::callbackFor(ITask* task) {
@@ -276,13 +286,14 @@ bool QueuingTaskController::isCancelingExecutingTask() {
 
 bool QueuingTaskController::hasWork() {
     std::lock_guard<std::mutex> lock(mutex_.native());
-    return !queue_.empty() || executing_ != nullptr;
+    return !queue_.empty() || executing_ != nullptr || runBusy_;
 }
 
 void QueuingTaskController::stop() {
     cancelAll();
     // Every cancelled task is still taken and reports its finish, which the
-    // main loop served here delivers.
+    // main loop served here delivers; the worker counts a task until its run
+    // (with the finish report) has returned.
     while (hasWork()) {
         serveWhileWaiting();
     }
@@ -292,7 +303,7 @@ void QueuingTaskController::stop() {
     }
     setCallback(nullptr);
     wake_.notify_all();
-    while (worker_.load()) {
+    while (worker_.load() || unreleased_.load() > 0) {
         serveWhileWaiting();
     }
 }

@@ -158,6 +158,34 @@ TEST(QueuingTaskController, KeepsASharedTaskAliveWhileItRunsEvenWhenItsOwnerLets
     controller.stop();
 }
 
+// The worker's finish report and its release of the task race the stopping
+// main thread; many rounds make a lost race likely to show.
+TEST(QueuingTaskController, StopReturnsAfterTheFinishWasDeliveredAndTheTaskLetGo) {
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        CountingCallback callback;
+        std::weak_ptr<FunctionalTask> watch;
+        std::atomic<bool> started{false};
+        {
+            QueuingTaskController controller;
+            {
+                auto task = FunctionalTask::create([&](ProgressInfo&, bool) { started = true; });
+                watch = task;
+                controller.runAsync(&callback, task.get());
+            }
+            if (round % 2 == 1) {
+                // Stopped once the task is under way rather than at once.
+                ASSERT_TRUE(serveUntil([&] { return started.load(); }));
+            }
+            controller.stop();
+            ASSERT_EQ(callback.finished.size(), 1u);
+            EXPECT_TRUE(watch.expired());
+            EXPECT_EQ(MainLoop::instance().pendingCount(), 0u);
+        }
+        MainLoop::instance().runPending();
+    }
+}
+
 TEST(QueuingTaskController, ReportsEveryProgressStepOnTheMainThread) {
     CountingCallback callback;
     std::atomic<bool> stepped{false};

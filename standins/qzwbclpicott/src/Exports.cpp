@@ -69,6 +69,16 @@ uint32_t callWaiting(const tagPICOTT_CALLBACK_INFO* callbacks, uint32_t count,
     return 0;
 }
 
+// The caller's cancel query from the connection record, with its parameter:
+// non-zero abandons the exchange. Without one nothing is cancelled.
+bool cancelRequested(const _tagConnectInfo* connectInfo) {
+    if (connectInfo == nullptr || connectInfo->cancelCallback == nullptr)
+        return false;
+    using CancelQuery = int (*)(void*);
+    const auto query = reinterpret_cast<CancelQuery>(connectInfo->cancelCallback);
+    return query(connectInfo->cancelCallbackParam) != 0;
+}
+
 // Sends the application data of the command: from memory, or from its file
 // in portions of at most its memory size.
 uint32_t sendAppData(Channel& link, const _tagCmdSpec& command, Link::Clock::time_point deadline,
@@ -171,7 +181,7 @@ void Terminate(void* pointer) {
     delete static_cast<Session*>(pointer);
 }
 
-uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry,
+uint32_t SendCommand(const _tagConnectInfo* connectInfo, const _tagCommRetry* connectRetry,
                      const _tagCommRetry* usbRetry, const _tagCmdSpec* command,
                      const _tagXmlNameSpace* nameSpaces, uint32_t nameSpaceCount,
                      _tagCmdSpec** responses, uint32_t* responseCount, uint32_t* bidirectional,
@@ -224,7 +234,11 @@ uint32_t SendCommand(const _tagConnectInfo*, const _tagCommRetry* connectRetry,
     }
     std::string answer;
     if (result == kOk)
-        result = link.receive(&answer, deadline, [&] {
+        result = link.receive(&answer, deadline, [&]() -> uint32_t {
+            // A cancel ends the wait as a callback's stop does: not as a
+            // time-out, which the caller would try again.
+            if (cancelRequested(connectInfo))
+                return kCancelled;
             return callWaiting(callbacks, callbackCount, nullptr,
                                dp::picott::kCallbackWait | dp::picott::kCallbackExpectedStart);
         });

@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -190,6 +192,30 @@ TEST_F(PrinterRegistry, TheCancelQueryIsAskedOnlyWhileItsRegistrationRuns) {
     EXPECT_FALSE(registry.hasAddCancelCallback());
     EXPECT_EQ(PrinterInfoManager::OnDPLAddCancel(&registry), 0);
     EXPECT_EQ(PrinterInfoManager::OnDPLAddCancel(nullptr), 0);
+}
+
+TEST_F(PrinterRegistry, ACancelledRegistrationReturnsNoRecordAndClearsItsCancelQuery) {
+    // The printer is slow to answer, so the library waits for it and asks
+    // the cancel query meanwhile; without the cancel the answer would come.
+    printer_->setAnswerDelay(std::chrono::seconds(5));
+    PrinterInfoManager registry;
+    std::atomic<int> asked{0};
+    const auto info = registry.createAdditionalPrinterInfo(
+        rollPrinterAs("SN-A"),
+        [&](bool* flag) {
+            ++asked;
+            *flag = true;
+        },
+        [](unsigned char, unsigned char) {});
+    EXPECT_EQ(info, nullptr);
+    EXPECT_GT(asked.load(), 0);
+    EXPECT_FALSE(registry.hasAddCancelCallback());
+    EXPECT_TRUE(registry.printerInfos().empty());
+
+    // Once the printer answers again, the next registration goes through.
+    printer_->setAnswerDelay(std::chrono::milliseconds(0));
+    registerAs(registry, "SN-B");
+    EXPECT_EQ(serialsOf(registry.printerInfos()), std::vector<std::string>({"SN-B"}));
 }
 
 TEST_F(PrinterRegistry, RegistrationReportsThePrinterAndItsConnection) {

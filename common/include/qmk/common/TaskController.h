@@ -77,7 +77,8 @@ public:
     // caller keeps it alive.
     bool runAsync(ITaskCallback* callback, ITask* task) override;
     // Cancels every waiting task and waits until each of them has been
-    // reported finished and the worker has ended, serving the main loop.
+    // reported finished, the worker has ended and the holds on shared-owned
+    // tasks have been let go on the main thread, serving the main loop.
     void stop() override;
 
     void addTask(ITask* task);
@@ -100,9 +101,14 @@ private:
 
     bool hasWork();
     ITaskCallback* callbackFor(ITask* task);
+    void releaseOnMainThread(std::shared_ptr<ITask> hold);
 
     bool stopRequest_ = false;
     ITask* executing_ = nullptr;
+    // The worker has taken a task whose run has not returned yet.
+    bool runBusy_ = false;
+    // Holds on finished tasks posted to the main thread and not let go yet.
+    std::atomic<int> unreleased_{0};
     // The hold on the task fetchTask() took, handed to the worker.
     std::shared_ptr<ITask> executingHold_;
     std::deque<Entry> queue_;
