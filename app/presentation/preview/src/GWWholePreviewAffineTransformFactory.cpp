@@ -1,44 +1,25 @@
 #include "qmk/presentation/preview/GWWholePreviewAffineTransformFactory.h"
 
-#include "qmk/presentation/preview/CommonPreviewScaleCalculator.h"
 #include "qmk/presentation/preview/GWWholePreviewScaleCalculator.h"
 
 namespace qmk::view_model {
-
-namespace {
-
-double framesLengthAsIs(int32_t length) {
-    return static_cast<double>(length);
-}
-
-double framesLengthInPoints(int32_t length) {
-    return CommonPreviewScaleCalculator::hundredthsToPoints(length);
-}
-
-double framesScalingPerHundredth(double scaling) {
-    return CommonPreviewScaleCalculator::hundredthsToPoints(scaling);
-}
-
-double framesScalingAsIs(double scaling) {
-    return scaling;
-}
-
-} // namespace
 
 std::shared_ptr<AffineTransformPresentationModel>
 GWWholePreviewAffineTransformFactory::create100mmToGunit(
     ZoomPresetID zoom, const common::RectValue<int32_t>& framesRect,
     const common::RectValue<double>& displayArea, int32_t marginX, int32_t marginY) {
-    return createTransform(zoom, framesRect, displayArea, marginX, marginY, framesLengthAsIs,
-                           framesScalingPerHundredth);
+    return createTransform(zoom, framesRect, displayArea, marginX, marginY,
+                           PreviewAffineTransformFactory::lengthAsIs,
+                           PreviewAffineTransformFactory::scalingPerHundredth);
 }
 
 std::shared_ptr<AffineTransformPresentationModel>
 GWWholePreviewAffineTransformFactory::createModelToGunit(
     ZoomPresetID zoom, const common::RectValue<int32_t>& framesRect,
     const common::RectValue<double>& displayArea, int32_t marginX, int32_t marginY) {
-    return createTransform(zoom, framesRect, displayArea, marginX, marginY, framesLengthInPoints,
-                           framesScalingAsIs);
+    return createTransform(zoom, framesRect, displayArea, marginX, marginY,
+                           PreviewAffineTransformFactory::lengthInPoints,
+                           PreviewAffineTransformFactory::scalingAsIs);
 }
 
 std::shared_ptr<AffineTransformPresentationModel>

@@ -11,25 +11,21 @@
 
 namespace qmk::view_model {
 
-namespace {
-
-double pageLengthAsIs(int32_t length) {
+double PreviewAffineTransformFactory::lengthAsIs(int32_t length) {
     return static_cast<double>(length);
 }
 
-double pageLengthInPoints(int32_t length) {
+double PreviewAffineTransformFactory::lengthInPoints(int32_t length) {
     return CommonPreviewScaleCalculator::hundredthsToPoints(length);
 }
 
-double pageScalingPerHundredth(double scaling) {
+double PreviewAffineTransformFactory::scalingPerHundredth(double scaling) {
     return CommonPreviewScaleCalculator::hundredthsToPoints(scaling);
 }
 
-double pageScalingAsIs(double scaling) {
+double PreviewAffineTransformFactory::scalingAsIs(double scaling) {
     return scaling;
 }
-
-} // namespace
 
 std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory::create100mmToGunit(
     model::LayoutOrientation paperOrientation, bool rotate90, model::PreviewOrientID pageDirection,
@@ -37,8 +33,8 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory:
     const common::RectValue<int32_t>& pageRect, const common::RectValue<double>& displayArea,
     const model::RollPaperInfo* rollPaper, int32_t marginX, int32_t marginY) {
     return createTransform(paperOrientation, rotate90, pageDirection, zoom, previewType, paperRect,
-                           pageRect, displayArea, rollPaper, marginX, marginY, pageLengthAsIs,
-                           pageScalingPerHundredth);
+                           pageRect, displayArea, rollPaper, marginX, marginY, lengthAsIs,
+                           scalingPerHundredth);
 }
 
 std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory::createModelToGunit(
@@ -47,8 +43,8 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory:
     const common::RectValue<int32_t>& pageRect, const common::RectValue<double>& displayArea,
     const model::RollPaperInfo* rollPaper, int32_t marginX, int32_t marginY) {
     return createTransform(paperOrientation, rotate90, pageDirection, zoom, previewType, paperRect,
-                           pageRect, displayArea, rollPaper, marginX, marginY, pageLengthInPoints,
-                           pageScalingAsIs);
+                           pageRect, displayArea, rollPaper, marginX, marginY, lengthInPoints,
+                           scalingAsIs);
 }
 
 std::shared_ptr<AffineTransformPresentationModel> PreviewAffineTransformFactory::createTransform(

@@ -37,6 +37,14 @@ public:
     using IntConversion = std::function<double(int32_t)>;
     using DoubleConversion = std::function<double(double)>;
 
+    // The two pairs the transforms are built with: lengths kept in 1/100 mm
+    // with the scaling per hundredth, or lengths in points with the scaling
+    // as it is. The gallery wrap's whole view builds with them too.
+    static double lengthAsIs(int32_t length);
+    static double lengthInPoints(int32_t length);
+    static double scalingPerHundredth(double scaling);
+    static double scalingAsIs(double scaling);
+
     static std::shared_ptr<AffineTransformPresentationModel>
     create100mmToGunit(model::LayoutOrientation paperOrientation, bool rotate90,
                        model::PreviewOrientID pageDirection, ZoomPresetID zoom,
