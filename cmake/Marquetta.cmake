@@ -36,16 +36,18 @@ if(MQT_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
   add_link_options(-fuse-ld=mold)
 endif()
 
-# AddressSanitizer checks each memory access through a call into its run
-# time instead of inline shadow-memory code (call threshold 0): the same
-# checks and reports, in much less code to compile and assemble; the tests
-# run a little slower.
 if(MQT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(--param=asan-instrumentation-with-call-threshold=0)
-  endif()
   add_link_options(-fsanitize=address,undefined)
+endif()
+# In the test programs AddressSanitizer checks each memory access through a
+# call into its run time instead of inline shadow-memory code (call
+# threshold 0): the same checks and reports in much less code to compile and
+# assemble. The libraries keep the inline checks: their pixel loops run at
+# half the speed with calls.
+set(MQT_TEST_SANITIZE_FLAGS)
+if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(MQT_TEST_SANITIZE_FLAGS --param=asan-instrumentation-with-call-threshold=0)
 endif()
 
 # The sanitizer build's debug information is line tables and functions
@@ -134,7 +136,7 @@ if(MQT_BUILD_TESTS)
     <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
   mqt_warnings(mqt_test_pch)
   # ccache hands the precompiled header on through the preprocessed source.
-  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
+  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
 endif()
 
 function(mqt_add_tests name)
@@ -146,7 +148,7 @@ function(mqt_add_tests name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
   target_precompile_headers(${name} REUSE_FROM mqt_test_pch)
-  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
+  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.
   set(home ${CMAKE_BINARY_DIR}/testhome)
