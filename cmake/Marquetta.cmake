@@ -12,11 +12,13 @@
 # Sanitizers (MQT_SANITIZE) apply to every target of the tree.
 #
 # Every library and program compiles as a unity build (CMAKE_UNITY_BUILD, set
-# before the areas are added): sixteen sources to a compile, in the order their
-# CMake file lists them, so a batch holds the files of one folder. A helper in
-# a source's anonymous namespace takes a name no other source of its target
-# uses; a file that really cannot share a compile (it defines a macro the
-# next would see) sets SKIP_UNITY_BUILD_INCLUSION with the reason beside it.
+# before the areas are added), in the order their CMake file lists them: a
+# target of up to 24 sources in one compile, a larger one in the fewest
+# evenly filled batches of at most 24 (cmake/UnityBatches.cmake sizes them
+# once every target is defined; sixteen until then). A helper in a source's
+# anonymous namespace takes a name no other source of its target uses; a
+# file that really cannot share a compile (it defines a macro the next would
+# see) sets SKIP_UNITY_BUILD_INCLUSION with the reason beside it.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 # Inside a unity file, gcc takes each source for a header and warns of
@@ -37,6 +39,27 @@ endif()
 if(MQT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# In the test programs AddressSanitizer checks each memory access through a
+# call into its run time instead of inline shadow-memory code (call
+# threshold 0): the same checks and reports in much less code to compile and
+# assemble. The libraries keep the inline checks: their pixel loops run at
+# half the speed with calls.
+set(MQT_TEST_SANITIZE_FLAGS)
+if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(MQT_TEST_SANITIZE_FLAGS --param=asan-instrumentation-with-call-threshold=0)
+endif()
+
+# The sanitizer build's debug information is line tables and functions
+# (-g1): sanitizer reports, stack traces and gdb's backtraces still name
+# file and line, at a fraction of the cost of full debug information, which
+# a debugger needs to show local variables and types. MQT_FULL_DEBUG_INFO
+# gives that back.
+option(MQT_FULL_DEBUG_INFO "Full debug information (-g) in a sanitizer build" OFF)
+if(MQT_SANITIZE AND NOT MQT_FULL_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_DEBUG "${CMAKE_${lang}_FLAGS_DEBUG}")
+  endforeach()
 endif()
 
 # A fuzz build instruments every library for coverage and checks it with
@@ -113,7 +136,7 @@ if(MQT_BUILD_TESTS)
     <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
   mqt_warnings(mqt_test_pch)
   # ccache hands the precompiled header on through the preprocessed source.
-  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
+  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
 endif()
 
 function(mqt_add_tests name)
@@ -125,7 +148,7 @@ function(mqt_add_tests name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
   target_precompile_headers(${name} REUSE_FROM mqt_test_pch)
-  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch)
+  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.
   set(home ${CMAKE_BINARY_DIR}/testhome)
