@@ -109,8 +109,10 @@ extern "C" void MqtFuzzExtraSeeds(void (*run)(const std::uint8_t*, std::size_t))
         reply.value = std::move(value);
         reply.version = {1, 24, 3};
         std::vector<int> descriptors;
-        const std::string bytes = std::string(1, static_cast<char>(choice)) +
-                                  HostWireCodec::encodeReply(call, reply, &descriptors);
+        // Appended to the choice byte: gcc 12 at -O3 takes the insert inlined from
+        // `std::string + std::string&&` for a copy of unbounded length (-Wstringop-overflow).
+        std::string bytes(1, static_cast<char>(choice));
+        bytes += HostWireCodec::encodeReply(call, reply, &descriptors);
         run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     };
     HostValue info = HostValue::dictionary();

@@ -26,8 +26,12 @@ std::string visibleText(const xmlNode* node) {
         if (node->type == XML_ELEMENT_NODE) {
             text += visibleText(node->children);
             for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
-                text += "@" + std::string(reinterpret_cast<const char*>(a->name)) + "=" +
-                        visibleText(a->children);
+                // Appended piece by piece: gcc 12 at -O3 takes the insert inlined from
+                // `"@" + name` for a copy of unbounded length (-Wstringop-overflow).
+                text += "@";
+                text += reinterpret_cast<const char*>(a->name);
+                text += "=";
+                text += visibleText(a->children);
             }
         }
     }

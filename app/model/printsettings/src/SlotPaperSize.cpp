@@ -380,7 +380,10 @@ constexpr const char* LANDSCAPE_KEY = "IDS_VURIRAZOVOVLIBRARY_PAPERORIENTATION_L
 void SlotPaperSize::fetch(PrintSettingBase& printSetting) {
     std::vector<std::shared_ptr<PaperSizeData>> sizes;
     sizes.reserve(allSlotPaperSizeIDs.size() * 2);
-    const std::string landscape = " " + ResourceManager::getString(LANDSCAPE_KEY);
+    // Built by appending the word to the space: gcc 12 at -O3 takes the insert inlined from
+    // `" " + word` for a copy of unbounded length and fails the build on -Wstringop-overflow.
+    std::string landscape(" ");
+    landscape += ResourceManager::getString(LANDSCAPE_KEY);
     const auto& keys = printSetting.getHasRollPaper() ? resourceIdTableRoll : resourceIdTableSheet;
     for (const std::string id : allSlotPaperSizeIDs) {
         const auto key = std::find_if(keys.begin(), keys.end(),

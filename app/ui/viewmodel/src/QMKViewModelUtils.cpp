@@ -88,7 +88,11 @@ std::string QMKViewModelUtils::tstringWithFormat(const std::optional<std::string
     }
     std::string text = *format;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string marker = "%" + std::to_string(i + 1) + "$@";
+        // Appended piece by piece: gcc 12 at -O3 takes the insert inlined from
+        // `"%" + number` for a copy of unbounded length and fails on -Wstringop-overflow.
+        std::string marker("%");
+        marker += std::to_string(i + 1);
+        marker += "$@";
         text = model::StringUtil::replace(text, marker,
                                           tstringWithString(stringWithTstring(arguments[i])));
     }

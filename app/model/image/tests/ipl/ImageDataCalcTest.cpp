@@ -12,8 +12,18 @@ namespace qmk::model {
 namespace {
 
 std::string rectText(const ImageRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.width) + ", " + std::to_string(r.height) + ")";
+    // Appended piece by piece: gcc 12 at -O3 takes the insert inlined from `"(" + number` for
+    // a copy of unbounded length (-Wstringop-overflow).
+    std::string text("(");
+    text += std::to_string(r.left);
+    text += ", ";
+    text += std::to_string(r.top);
+    text += ", ";
+    text += std::to_string(r.width);
+    text += ", ";
+    text += std::to_string(r.height);
+    text += ")";
+    return text;
 }
 
 constexpr uint32_t kAllOverlapBits = 0x01010101u;

@@ -59,15 +59,17 @@ protected:
 };
 
 TEST_F(OperationHistoryTest, ElevenPushesKeepTheNewestTenAndTenUndosReachTheOldest) {
+    // Names appended rather than `"S" + number`: gcc 12 at -O3 takes that insert for a copy of
+    // unbounded length (-Wstringop-overflow).
     for (int i = 1; i <= 11; ++i) {
-        history->push(snapshot("S" + std::to_string(i)));
+        history->push(snapshot(std::string("S").append(std::to_string(i))));
     }
     EXPECT_EQ(history->size(), 10u);
     EXPECT_TRUE(history->getCanUndo());
     EXPECT_FALSE(history->getCanRedo());
     std::vector<std::string> restored;
     for (int i = 0; i < 10; ++i) {
-        restored.push_back(undo("U" + std::to_string(i)));
+        restored.push_back(undo(std::string("U").append(std::to_string(i))));
         EXPECT_EQ(counts.undoAll, i == 9 ? 1 : 0);
     }
     EXPECT_EQ(restored.front(), "S11");
