@@ -82,6 +82,14 @@ function(mqt_warnings target)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   endif()
+  # gcc 12's flow warnings misread the standard library's own bounds checks
+  # once the optimizer inlines them (a string built as "x" + s, a vector
+  # inserted at its end): in an optimized build they stay warnings, so one of
+  # them does not stop the benchmarks' build. The debug build keeps them errors.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=stringop-overflow;-Wno-error=array-bounds;-Wno-error=maybe-uninitialized>)
+  endif()
 endfunction()
 
 function(mqt_public_headers target)
