@@ -22,6 +22,7 @@
 // from MQT_CMM_DIR and MQT_RESOURCE_DIR, else from the build tree.
 #include "DecodeAnchorSupport.h"
 #include "HdrFileSource.h"
+#include "IccModelsSupport.h"
 #include "ImageBenchSupport.h"
 #include "PreProcessSettingDouble.h"
 #include "qmk/color/ColorManagement.h"
@@ -65,7 +66,7 @@ constexpr int32_t kBandRows = 512;
 constexpr ImageSize kLevel3{2400, 1600};
 constexpr int kPreviews = 100;
 const std::string kSRGB = "/usr/share/color/icc/colord/sRGB.icc";
-const std::string kAdobeRGB = "/usr/share/color/icc/colord/AdobeRGB1998.icc";
+const std::string& kAdobeRGB = mqt_bench::kColordAdobeRGB;
 
 void pointAtBuildTree() {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -115,20 +116,7 @@ struct Models {
     std::shared_ptr<CorrectionSettings> corrections = CorrectionSettings::create();
     EmptyImageRoot root;
 
-    Models() {
-        colorManagement->initializeAtStartup(nullptr);
-        colorManagement->setProfiles(
-            {ProfileData::create("AdobeRGB1998.icc", kAdobeRGB, "Adobe RGB (1998)", false)});
-        colorManagement->setCurrentProfileIndex(0);
-        colorManagement->setMatchingMethods({RenderingIntent::Perceptual});
-        colorManagement->setCurrentMatchingMethodIndex(0);
-        for (const auto& mode : colorManagement->getColorModes()) {
-            if (mode->getId() == ColorModeID::ICCProfile) {
-                colorManagement->setCurrentColorMode(mode);
-            }
-        }
-        otherSettings->getOtherSettings()->initializeAtStartup();
-    }
+    Models() { mqt_bench::setUpIccIntoAdobeRgb(*colorManagement, *otherSettings); }
     std::shared_ptr<ImageProcessSetting> recipe(RenderingMode mode) const {
         return ImageProcessSettingFactory::createSetting(
             mode, {colorManagement, otherSettings, corrections}, ImageSetting(), nullptr, false,

@@ -21,6 +21,7 @@
 // page into several bands (at most 250 MiB a band), against (a) at 1200 dpi
 // and (b). No aim is set yet.
 #include "DecodeAnchorSupport.h"
+#include "IccModelsSupport.h"
 #include "ImageBenchSupport.h"
 #include "PrintBenchSupport.h"
 #include "PrintJobLayout.h"
@@ -77,7 +78,7 @@ using Clock = std::chrono::steady_clock;
 constexpr uint32_t kPhotoWidth = 6000;
 constexpr uint32_t kPhotoHeight = 4000;
 const std::string kSRGB = "/usr/share/color/icc/colord/sRGB.icc";
-const std::string kAdobeRGB = "/usr/share/color/icc/colord/AdobeRGB1998.icc";
+const std::string& kAdobeRGB = mqt_bench::kColordAdobeRGB;
 
 void pointAtBuildTree() {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -203,18 +204,7 @@ private:
 struct PrintJobRoad {
     explicit PrintJobRoad(const std::string& photo)
         : bench(fs::path(MQT_BENCH_BINARY_DIR) / ("print_job_home-" + std::to_string(::getpid()))) {
-        colorManagement->initializeAtStartup(nullptr);
-        colorManagement->setProfiles(
-            {ProfileData::create("AdobeRGB1998.icc", kAdobeRGB, "Adobe RGB (1998)", false)});
-        colorManagement->setCurrentProfileIndex(0);
-        colorManagement->setMatchingMethods({RenderingIntent::Perceptual});
-        colorManagement->setCurrentMatchingMethodIndex(0);
-        for (const auto& mode : colorManagement->getColorModes()) {
-            if (mode->getId() == ColorModeID::ICCProfile) {
-                colorManagement->setCurrentColorMode(mode);
-            }
-        }
-        otherSettings->getOtherSettings()->initializeAtStartup();
+        mqt_bench::setUpIccIntoAdobeRgb(*colorManagement, *otherSettings);
 
         auto services = qmk::common::platformServices();
         services.printRenders = renders;
