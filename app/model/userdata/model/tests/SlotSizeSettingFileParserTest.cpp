@@ -2,15 +2,13 @@
 // back, over a per-test preference folder.
 #include "qmk/userdata/SlotSizeSettingFileParser.h"
 
+#include "UserDataTree.h"
 #include "qmk/base/XmlRead.h"
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,25 +40,11 @@ SlotSizeState stateOf(const SlotSizeSetting& setting) {
     return {setting.fileVersion(), inscribed, size.width(), size.height()};
 }
 
-class LastSlotSizeFile : public ::testing::Test {
+class LastSlotSizeFile : public qmk::testing::UserDataTree {
 protected:
     void SetUp() override {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::path(cache ? cache : ".") / "last-slot-size" /
-                (std::string(info->name()) + "." + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        savedConfig_ = config ? config : "";
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        UserDataPath::resetForTesting();
+        UserDataTree::SetUp();
         path_ = UserDataPath::getLastSlotSizeSettingFilePath();
-    }
-    void TearDown() override {
-        ::setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
-        UserDataPath::resetForTesting();
-        fs::remove_all(root_);
     }
 
     void writeFile(const std::string& text) const {
@@ -74,8 +58,6 @@ protected:
         return text.str();
     }
 
-    fs::path root_;
-    std::string savedConfig_;
     std::string path_;
 };
 
