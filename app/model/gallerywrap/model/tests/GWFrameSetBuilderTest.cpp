@@ -3,47 +3,14 @@
 // image-size frame size that may not be used builds nothing unless forced.
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 
-#include "UserDataTree.h"
+#include "RealFrameSettingTree.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model {
 namespace {
 
-class AnyCategory : public ILayoutCategoryAccessor {
-public:
-    TypeID getCurrentLayoutCategoryTypeID() const override { return kCategoryGalleryWrap; }
-};
-
-class GWFrameSetBuilding : public testing::UserDataTree {
-protected:
-    void SetUp() override {
-        testing::UserDataTree::SetUp();
-        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
-        printerMarks_->setRegistrationMarks(RegistrationMarks::create());
-        setting_->initializeAtStartup(category_, printerMarks_);
-        setting_->setDefault();
-    }
-    void TearDown() override {
-        GWImageSplit::resetPresetImageSplitsForTesting();
-        GWFrameSize::resetPresetFrameSizesForTesting();
-        testing::UserDataTree::TearDown();
-    }
-    std::shared_ptr<GWImageSplitInfo> splitOf(int32_t rows, int32_t columns) {
-        for (const auto& split : setting_->getImageSplit()->getImageSplits()) {
-            if (split->getNumOfRows() == rows && split->getNumOfColumns() == columns) {
-                return split;
-            }
-        }
-        ADD_FAILURE() << rows << "x" << columns;
-        return nullptr;
-    }
-
-    AnyCategory category_;
-    std::shared_ptr<PrinterMarks> printerMarks_ = PrinterMarks::create();
-    std::shared_ptr<GWFrameSetting> setting_ = GWFrameSetting::create();
-};
+using GWFrameSetBuilding = testing::RealFrameSettingTree;
 
 TEST_F(GWFrameSetBuilding, ANewFrameSetStartsAtItsFirstFrameAndSetsTheActualSize) {
     const auto outcome = GWFrameSetBuilder::rebuild(*setting_, nullptr, nullptr, true, true);

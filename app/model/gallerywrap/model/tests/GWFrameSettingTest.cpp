@@ -5,7 +5,7 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
-#include "UserDataTree.h"
+#include "RealFrameSettingTree.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,6 @@
 
 namespace qmk::model {
 namespace {
-
-class GalleryWrapCategory : public ILayoutCategoryAccessor {
-public:
-    TypeID getCurrentLayoutCategoryTypeID() const override { return TypeID{}; }
-};
 
 class PropertyLog : public Observer {
 public:
@@ -29,29 +24,12 @@ public:
     size_t count(PropertyId id) const { return std::count(ids.begin(), ids.end(), id); }
 };
 
-class GWFrameSettingModel : public testing::UserDataTree {
+class GWFrameSettingModel : public testing::RealFrameSettingTree {
 protected:
     void SetUp() override {
-        testing::UserDataTree::SetUp();
-        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
-        printerMarks_->setRegistrationMarks(RegistrationMarks::create());
-        setting_->initializeAtStartup(category_, printerMarks_);
-        setting_->setDefault();
-    }
-    void TearDown() override {
-        GWImageSplit::resetPresetImageSplitsForTesting();
-        GWFrameSize::resetPresetFrameSizesForTesting();
-        testing::UserDataTree::TearDown();
-    }
-    std::shared_ptr<GWImageSplitInfo> splitOf(int32_t rows, int32_t columns) {
-        for (const auto& split : setting_->getImageSplit()->getImageSplits()) {
-            if (split->getNumOfRows() == rows && split->getNumOfColumns() == columns) {
-                return split;
-            }
-        }
-        ADD_FAILURE() << rows << "x" << columns;
-        return nullptr;
+        // The setting asked with no layout category current.
+        category_.id = TypeID{};
+        testing::RealFrameSettingTree::SetUp();
     }
     void plainFrame() {
         setting_->setCurrentFrameThickness(setting_->getFrameThickness()->getFrameThicknesses()[2]);
@@ -59,10 +37,6 @@ protected:
         setting_->setIsUsingFoldingAmount(false);
         setting_->setHasFoldLine(false);
     }
-
-    GalleryWrapCategory category_;
-    std::shared_ptr<PrinterMarks> printerMarks_ = PrinterMarks::create();
-    std::shared_ptr<GWFrameSetting> setting_ = GWFrameSetting::create();
 };
 
 TEST_F(GWFrameSettingModel, TheImageSizeFrameSizeFitsOnlyUnsplitImagesWithinTheRange) {
