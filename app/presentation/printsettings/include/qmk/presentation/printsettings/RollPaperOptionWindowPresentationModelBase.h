@@ -1,0 +1,143 @@
+// The generated part of the roll paper options dialog: the dialog edits a
+// copy of the print setting's roll paper options (the roll paper, the
+// automatic cutting and paper save) and shows the name of the roll paper
+// loaded in the current paper source. It holds the copy strongly and the
+// print setting, its current paper source and that source's roll paper
+// weakly, and observes all four.
+#pragma once
+
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
+
+#include "dp/PrintSettingEnums.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One of the three selections, written into the copy as the user makes it.
+#define QMK_RPO_SELECTION_(T, P)                                                                   \
+    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    virtual void setFromObserver##P(T value, model::Observer*, bool notifyView) {                  \
+        setForSelf##P(std::move(value));                                                           \
+        if (notifyView) {                                                                          \
+            notifyForViewModel##P##Changed(true);                                                  \
+        }                                                                                          \
+        writeToCopy##P();                                                                          \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    void setFromViewModel##P(T value) {                                                            \
+        setFromObserver##P(std::move(value), this, false);                                         \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// A list of menu texts, filled by the derived class.
+#define QMK_RPO_LIST_(P)                                                                           \
+    QMK_PM_STORED_(std::vector<std::string>, P, , )                                                \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    void set##P(std::vector<std::string> value) {                                                  \
+        if (m_##P != value) {                                                                      \
+            setFromObserver##P(std::move(value), this, true);                                      \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::vector<std::string> value, model::Observer*,              \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        if (notifyView) {                                                                          \
+            notifyForViewModel##P##Changed(true);                                                  \
+        }                                                                                          \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+namespace qmk::view_model {
+
+class RollPaperOptionWindowPresentationModelBase : public WindowPresentationModel,
+                                                   public model::Observer {
+    QMK_PM_CLASS(RollPaperOptionWindowPresentationModelBase,
+                 "RollPaperOptionWindowPresentationModel")
+    QMK_RPO_LIST_(RollPaperOptions)
+    QMK_RPO_SELECTION_(int32_t, CurrentRollPaperIndex)
+    QMK_RPO_LIST_(AutoCuttings)
+    QMK_RPO_SELECTION_(int32_t, CurrentAutoCuttingIndex)
+    QMK_RPO_SELECTION_(bool, IsNoSpacesTopButton)
+    QMK_PM_STORED_(std::string, InstalledRollPaperName, , )
+    QMK_PM_VIEW_(InstalledRollPaperName)
+
+public:
+    explicit RollPaperOptionWindowPresentationModelBase(VisualPresentationModel* owner)
+        : WindowPresentationModel(owner) {}
+
+    std::shared_ptr<model::PrintSetting> getPrintSetting() const { return printSetting_.lock(); }
+    void setPrintSetting(const std::shared_ptr<model::PrintSetting>& setting) {
+        if (printSetting_.lock() != setting) {
+            setFromObserverPrintSetting(setting, this, true);
+        }
+    }
+    virtual void setFromObserverPrintSetting(const std::shared_ptr<model::PrintSetting>& setting,
+                                             model::Observer* originator, bool notifyView);
+    std::shared_ptr<model::InputBin> getCurrentInputBin() const { return inputBin_.lock(); }
+    std::shared_ptr<model::RollPaperInfo> getInstalledRollPaper() const {
+        return installedRoll_.lock();
+    }
+
+    std::shared_ptr<model::RollPaperOption> getCopyRollPaperOption() const { return copy_; }
+    void setCopyRollPaperOption(const std::shared_ptr<model::RollPaperOption>& copy) {
+        if (copy_ != copy) {
+            setFromObserverCopyRollPaperOption(copy, this, true);
+        }
+    }
+    virtual void
+    setFromObserverCopyRollPaperOption(const std::shared_ptr<model::RollPaperOption>& copy,
+                                       model::Observer* originator, bool notifyView);
+
+    // The commands: OK, Cancel and restore defaults.
+    void setRollPaperOption() { onSetRollPaperOption(); }
+    void cancelRollPaperOption() { onCancelRollPaperOption(); }
+    void setDefaultSetting() { onSetDefaultSetting(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    // The copy's paper save value as the button state, and back.
+    virtual bool convertIsNoSpacesTopButton(dp::PaperSave value) const = 0;
+    virtual dp::PaperSave convertBackIsNoSpacesTopButton(bool on) const = 0;
+
+protected:
+    virtual void onPrintSettingChanged() {}
+    virtual void onCurrentInputBinChanged() {}
+    virtual void onInstalledRollPaperChanged() {}
+    virtual void onCopyRollPaperOptionChanged() {}
+    virtual void onSetRollPaperOption() {}
+    virtual void onCancelRollPaperOption() {}
+    // The copy's defaults become its current values.
+    virtual void onSetDefaultSetting();
+
+private:
+    void writeToCopyCurrentRollPaperIndex();
+    void writeToCopyCurrentAutoCuttingIndex();
+    void writeToCopyIsNoSpacesTopButton();
+    // From the print setting's current paper source (steps 2 to 4 of binding).
+    void followCurrentInputBin();
+    void followInstalledRollPaper();
+    void announceInstalledRollPaper();
+
+    std::weak_ptr<model::PrintSetting> printSetting_;
+    std::weak_ptr<model::InputBin> inputBin_;
+    std::weak_ptr<model::RollPaperInfo> installedRoll_;
+    std::shared_ptr<model::RollPaperOption> copy_;
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_RPO_LIST_
+#undef QMK_RPO_SELECTION_

@@ -1,0 +1,54 @@
+// The generated part of the select media type window: one row per paper
+// source, the chosen row, and the three results the opener reads after the
+// window closed (the source's id, its media type and its roll paper).
+#pragma once
+
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A strongly held, observed result the user interface is not told of.
+#define QMK_SMT_RESULT_(T, P)                                                                      \
+    QMK_PM_HELD_(std::shared_ptr<T>, P, removeObserver(this), addObserver(this))                   \
+    virtual void setFromObserver##P(std::shared_ptr<T> value, model::Observer*, bool) {            \
+        setForSelf##P(std::move(value));                                                           \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+namespace qmk::view_model {
+
+using SelectMediaTypeWindowItems = std::vector<std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>>;
+
+class SelectMediaTypeWindowPresentationModelBase : public WindowPresentationModel,
+                                                   public model::Observer {
+    QMK_PM_CLASS(SelectMediaTypeWindowPresentationModelBase,
+                 "SelectMediaTypeWindowPresentationModel")
+    QMK_PM_PROPERTY(SelectMediaTypeWindowItems, Items)
+    QMK_PM_PROPERTY(std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>, SelectedItem)
+    QMK_PM_FROM_VIEW_MODEL(SelectedItem)
+    QMK_SMT_RESULT_(model::MediaTypeData, ResultMediaType)
+    QMK_PM_PROPERTY_NO_VIEW(std::string, ResultInputBinId)
+    QMK_SMT_RESULT_(model::RollPaperInfo, ResultRollPaperInfo)
+
+public:
+    explicit SelectMediaTypeWindowPresentationModelBase(VisualPresentationModel* owner)
+        : WindowPresentationModel(owner) {}
+
+    void ok() { onOk(); }
+    void cancel() { onCancel(); }
+
+protected:
+    virtual void onOk() {}
+    virtual void onCancel() {}
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_SMT_RESULT_

@@ -1,0 +1,22 @@
+#include "qmk/presentation/printsettings/CRPSettingDataPresentationModel.h"
+
+#include "qmk/common/ResourceManager.h"
+
+namespace qmk::view_model {
+
+QMK_PM_DEFINE_MODEL(CRPSettingDataPresentationModelBase, CRPSettingDataPresentationModel,
+                    model::CRPSettingData)
+
+std::shared_ptr<CRPSettingDataPresentationModel> CRPSettingDataPresentationModel::create() {
+    return qmk::createInstance<CRPSettingDataPresentationModel,
+                               CRPSettingDataPresentationModelBase>();
+}
+
+void CRPSettingDataPresentationModel::onCanDRPChanged() {
+    const auto data = getModel();
+    const bool lumeq = data && data->canLUMEQ();
+    setDrpTitle(model::ResourceManager::getString(lumeq ? "IDS_MAIN_LUMEQ"
+                                                        : "IDS_MAIN_CRP_DEPTH_INFORMATION"));
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,49 @@
+#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModelBase.h"
+
+namespace qmk::view_model {
+
+
+void CRPSettingWindowPresentationModelBase::setFromObserverCrpSettingModel(
+    const std::shared_ptr<model::CRPSetting>& setting, model::Observer*, bool) {
+    if (setting_) {
+        setting_->removeObserver(this);
+    }
+    setting_ = setting;
+    if (setting_) {
+        setting_->addObserver(this);
+    }
+    takeRowsFromSetting();
+    onCrpSettingModelChanged();
+}
+
+void CRPSettingWindowPresentationModelBase::setFromObserverCrpSrttingDatas(
+    CRPSettingRows rows, model::Observer*, bool notifyView) {
+    setForSelfCrpSrttingDatas(std::move(rows));
+    if (notifyView) {
+        notifyForViewModelCrpSrttingDatasChanged(true);
+    }
+    if (setting_) {
+        setting_->setFromObserverCrpSrttingDatas(
+            CRPSettingDataPresentationModel::convert(m_CrpSrttingDatas), this);
+    }
+    onCrpSrttingDatasChanged();
+}
+
+void CRPSettingWindowPresentationModelBase::takeRowsFromSetting() {
+    setForSelfCrpSrttingDatas(setting_ ? CRPSettingDataPresentationModel::convert(
+                                             setting_->getCrpSrttingDatas())
+                                       : CRPSettingRows());
+    notifyForViewModelCrpSrttingDatasChanged(true);
+    onCrpSrttingDatasChanged();
+}
+
+void CRPSettingWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                   model::Observable*,
+                                                                   model::Observer* originator) {
+    if (originator == this || id != model::pid::CRPSetting_CrpSrttingDatas || !setting_) {
+        return;
+    }
+    takeRowsFromSetting();
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,11 @@
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h"
+
+namespace qmk::view_model {
+
+std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>
+SelectMediaTypeWindowItemPresentationModel::create() {
+    return qmk::createInstance<SelectMediaTypeWindowItemPresentationModel>();
+}
+
+
+} // namespace qmk::view_model
