@@ -2,10 +2,11 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<CRPSettingWindowPresentationModel> CRPSettingWindowPresentationModel::create(
-    VisualPresentationModel* owner, model::ImageCacheSystemID systemId,
-    const model::CRPSettingDataList& datas,
-    const std::shared_ptr<model::ImageDataCreator>& creator) {
+std::shared_ptr<CRPSettingWindowPresentationModel>
+CRPSettingWindowPresentationModel::create(VisualPresentationModel* owner,
+                                          model::ImageCacheSystemID systemId,
+                                          const model::CRPSettingDataList& datas,
+                                          const std::shared_ptr<model::ImageDataCreator>& creator) {
     auto window = qmk::createInstance<CRPSettingWindowPresentationModel,
                                       CRPSettingWindowPresentationModelBase>(owner, systemId);
     window->initialSettings_.clear();

@@ -2,7 +2,6 @@
 
 namespace qmk::view_model {
 
-
 void CRPSettingWindowPresentationModelBase::setFromObserverCrpSettingModel(
     const std::shared_ptr<model::CRPSetting>& setting, model::Observer*, bool) {
     if (setting_) {
@@ -16,8 +15,9 @@ void CRPSettingWindowPresentationModelBase::setFromObserverCrpSettingModel(
     onCrpSettingModelChanged();
 }
 
-void CRPSettingWindowPresentationModelBase::setFromObserverCrpSrttingDatas(
-    CRPSettingRows rows, model::Observer*, bool notifyView) {
+void CRPSettingWindowPresentationModelBase::setFromObserverCrpSrttingDatas(CRPSettingRows rows,
+                                                                           model::Observer*,
+                                                                           bool notifyView) {
     setForSelfCrpSrttingDatas(std::move(rows));
     if (notifyView) {
         notifyForViewModelCrpSrttingDatasChanged(true);
@@ -30,9 +30,9 @@ void CRPSettingWindowPresentationModelBase::setFromObserverCrpSrttingDatas(
 }
 
 void CRPSettingWindowPresentationModelBase::takeRowsFromSetting() {
-    setForSelfCrpSrttingDatas(setting_ ? CRPSettingDataPresentationModel::convert(
-                                             setting_->getCrpSrttingDatas())
-                                       : CRPSettingRows());
+    setForSelfCrpSrttingDatas(
+        setting_ ? CRPSettingDataPresentationModel::convert(setting_->getCrpSrttingDatas())
+                 : CRPSettingRows());
     notifyForViewModelCrpSrttingDatasChanged(true);
     onCrpSrttingDatasChanged();
 }

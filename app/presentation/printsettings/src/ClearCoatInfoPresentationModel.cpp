@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(ClearCoatInfoPresentationModel, ClearCoatInfoPresentationModel, model::ClearCoatInfo)
+QMK_PM_DEFINE_MODEL(ClearCoatInfoPresentationModel, ClearCoatInfoPresentationModel,
+                    model::ClearCoatInfo)
 
 std::shared_ptr<ClearCoatInfoPresentationModel> ClearCoatInfoPresentationModel::create() {
     return qmk::createInstance<ClearCoatInfoPresentationModel>();

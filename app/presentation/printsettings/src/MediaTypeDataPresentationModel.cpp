@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(MediaTypeDataPresentationModel, MediaTypeDataPresentationModel, model::MediaTypeData)
+QMK_PM_DEFINE_MODEL(MediaTypeDataPresentationModel, MediaTypeDataPresentationModel,
+                    model::MediaTypeData)
 
 std::shared_ptr<MediaTypeDataPresentationModel> MediaTypeDataPresentationModel::create() {
     return qmk::createInstance<MediaTypeDataPresentationModel>();

@@ -95,10 +95,10 @@ std::string PaperSizeEditWindowPresentationModel::generateName() const {
     if (!m_Width_100mm || !m_Height_100mm) {
         return {};
     }
-    const auto width = model::Length100mm::create(m_Width_100mm->getValue(),
-                                                  m_Width_100mm->getAllowSign());
-    const auto height = model::Length100mm::create(m_Height_100mm->getValue(),
-                                                   m_Height_100mm->getAllowSign());
+    const auto width =
+        model::Length100mm::create(m_Width_100mm->getValue(), m_Width_100mm->getAllowSign());
+    const auto height =
+        model::Length100mm::create(m_Height_100mm->getValue(), m_Height_100mm->getAllowSign());
     const model::CustomPaperSizeNameGenerator generator(
         [this](const std::string& name) { return checkCustomPaperSizeNameDuplication(name); });
     return generator.generate(*width, *height);

@@ -2,9 +2,9 @@
 
 namespace qmk::view_model {
 
-
-void PaperSizeEditWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+void PaperSizeEditWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable* source,
+                                                                      model::Observer* originator) {
     if (id != model::pid::Length100mm_Text || originator == this || !source) {
         return;
     }

@@ -2,9 +2,11 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(PrintPurposeSettingPresentationModel, PrintPurposeSettingPresentationModel, model::PrintPurposeSetting)
+QMK_PM_DEFINE_MODEL(PrintPurposeSettingPresentationModel, PrintPurposeSettingPresentationModel,
+                    model::PrintPurposeSetting)
 
-std::shared_ptr<PrintPurposeSettingPresentationModel> PrintPurposeSettingPresentationModel::create() {
+std::shared_ptr<PrintPurposeSettingPresentationModel>
+PrintPurposeSettingPresentationModel::create() {
     return qmk::createInstance<PrintPurposeSettingPresentationModel>();
 }
 

@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(PrintQualityInfoPresentationModel, PrintQualityInfoPresentationModel, model::PrintQualityInfo)
+QMK_PM_DEFINE_MODEL(PrintQualityInfoPresentationModel, PrintQualityInfoPresentationModel,
+                    model::PrintQualityInfo)
 
 std::shared_ptr<PrintQualityInfoPresentationModel> PrintQualityInfoPresentationModel::create() {
     return qmk::createInstance<PrintQualityInfoPresentationModel>();

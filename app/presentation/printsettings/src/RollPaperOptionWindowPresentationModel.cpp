@@ -8,13 +8,12 @@ RollPaperOptionWindowPresentationModel::create(VisualPresentationModel* owner) {
                                RollPaperOptionWindowPresentationModelBase>(owner);
 }
 
-bool RollPaperOptionWindowPresentationModel::convertIsNoSpacesTopButton(
-    dp::PaperSave value) const {
+bool RollPaperOptionWindowPresentationModel::convertIsNoSpacesTopButton(dp::PaperSave value) const {
     return static_cast<int32_t>(value) == 0;
 }
 
-dp::PaperSave RollPaperOptionWindowPresentationModel::convertBackIsNoSpacesTopButton(
-    bool on) const {
+dp::PaperSave
+RollPaperOptionWindowPresentationModel::convertBackIsNoSpacesTopButton(bool on) const {
     return static_cast<dp::PaperSave>(on ? 0 : 1);
 }
 

@@ -4,8 +4,9 @@ namespace qmk::view_model {
 
 namespace {
 
-template <class T> void moveRollObserver(std::weak_ptr<T>& held, const std::shared_ptr<T>& next,
-                                         model::Observer* observer) {
+template <class T>
+void moveRollObserver(std::weak_ptr<T>& held, const std::shared_ptr<T>& next,
+                      model::Observer* observer) {
     if (const auto old = held.lock()) {
         old->removeObserver(observer);
     }
@@ -16,7 +17,6 @@ template <class T> void moveRollObserver(std::weak_ptr<T>& held, const std::shar
 }
 
 } // namespace
-
 
 void RollPaperOptionWindowPresentationModelBase::setFromObserverPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting, model::Observer*, bool) {

@@ -7,5 +7,4 @@ SelectMediaTypeWindowItemPresentationModel::create() {
     return qmk::createInstance<SelectMediaTypeWindowItemPresentationModel>();
 }
 
-
 } // namespace qmk::view_model

@@ -20,7 +20,8 @@ makeMediaSourceItem(const model::InputBin& bin) {
     } else {
         mediaName = model::ResourceManager::getString("IDS_MEDIASETTING_NONE");
     }
-    item->setMediaTypeName(model::ResourceManager::getString("IDS_PAPERINFO_PAPERTYPE", {mediaName}));
+    item->setMediaTypeName(
+        model::ResourceManager::getString("IDS_PAPERINFO_PAPERTYPE", {mediaName}));
     item->setIsEnabled(enabled);
     std::string rollName;
     bool rollVisible = false;
@@ -33,8 +34,8 @@ makeMediaSourceItem(const model::InputBin& bin) {
     }
     item->setIsVisibleRollPaperName(rollVisible);
     item->setIsEnabledRollPaperName(rollEnabled);
-    item->setRollPaperName(model::ResourceManager::getString("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") +
-                           rollName);
+    item->setRollPaperName(
+        model::ResourceManager::getString("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") + rollName);
     return item;
 }
 
@@ -48,7 +49,8 @@ SelectMediaTypeWindowPresentationModel::create(VisualPresentationModel* owner) {
 
 std::shared_ptr<SelectMediaTypeWindowPresentationModel>
 SelectMediaTypeWindowPresentationModel::create(
-    VisualPresentationModel* owner, const std::vector<std::shared_ptr<model::InputBin>>& inputBins) {
+    VisualPresentationModel* owner,
+    const std::vector<std::shared_ptr<model::InputBin>>& inputBins) {
     auto window = create(owner);
     SelectMediaTypeWindowItems items;
     for (const auto& bin : inputBins) {

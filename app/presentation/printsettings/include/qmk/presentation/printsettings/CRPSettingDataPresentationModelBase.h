@@ -13,8 +13,7 @@ namespace qmk::view_model {
 
 class CRPSettingDataPresentationModel;
 
-class CRPSettingDataPresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class CRPSettingDataPresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(CRPSettingDataPresentationModelBase, "CRPSettingDataPresentationModel")
     QMK_PM_MODEL(model::CRPSettingData, CRPSettingDataPresentationModel)
     QMK_PM_BOUND(bool, IsCRP, CRPSettingData_IsCRP)

@@ -8,7 +8,8 @@
 
 namespace qmk::view_model {
 
-class DisplayPrintQualityInfoPresentationModel : public DisplayPrintQualityInfoPresentationModelBase {
+class DisplayPrintQualityInfoPresentationModel
+    : public DisplayPrintQualityInfoPresentationModelBase {
 public:
     static std::shared_ptr<DisplayPrintQualityInfoPresentationModel> create();
     // Name, then Type, then Id set, in this order.

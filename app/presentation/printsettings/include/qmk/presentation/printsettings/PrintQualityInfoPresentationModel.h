@@ -11,8 +11,7 @@
 
 namespace qmk::view_model {
 
-class PrintQualityInfoPresentationModel : public ObjectPresentationModel,
-                                          public model::Observer {
+class PrintQualityInfoPresentationModel : public ObjectPresentationModel, public model::Observer {
     QMK_PM_SINGLE_CLASS(PrintQualityInfoPresentationModel, "PrintQualityInfoPresentationModel")
     QMK_PM_MODEL(model::PrintQualityInfo, PrintQualityInfoPresentationModel)
     QMK_PM_BOUND_NO_VIEW(dp::PrintQuality, Id, PrintQualityInfo_Id)

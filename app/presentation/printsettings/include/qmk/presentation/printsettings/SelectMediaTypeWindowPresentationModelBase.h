@@ -24,7 +24,8 @@ private:
 
 namespace qmk::view_model {
 
-using SelectMediaTypeWindowItems = std::vector<std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>>;
+using SelectMediaTypeWindowItems =
+    std::vector<std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>>;
 
 class SelectMediaTypeWindowPresentationModelBase : public WindowPresentationModel,
                                                    public model::Observer {
