@@ -33,8 +33,8 @@ protected:
     // A new printer model on the registered printer, made current.
     std::shared_ptr<model::Printer> startPrinter() {
         auto printer = model::Printer::create();
-        printer->initializeAtStartup(false, true, false, model::MarginBorderlessLevel::Level1,
-                                     "en", nullptr, nullptr, &category_);
+        printer->initializeAtStartup(false, true, false, model::MarginBorderlessLevel::Level1, "en",
+                                     nullptr, nullptr, &category_);
         printer->updatePrinters();
         bool changed = false;
         EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResultSuccess);

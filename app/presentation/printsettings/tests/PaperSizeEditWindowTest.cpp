@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::view_model {
@@ -60,7 +60,8 @@ protected:
     // script presses OK, and Cancel when the window stays open.
     Outcome run(const Entries& entries) {
         const auto opener = DialogOpener::create();
-        const auto window = PaperSizeEditWindowPresentationModel::create(opener.get(), printSetting());
+        const auto window =
+            PaperSizeEditWindowPresentationModel::create(opener.get(), printSetting());
         window->setUnitType(model::UnitType::Metric);
         window->setTargetCustomPaperSizeID(entries.target);
         window->setCustomPaperSizes({customRow("MQT_1", "Existing"), customRow("MQT_2", "Other")});
@@ -110,7 +111,9 @@ TEST_F(PaperSizeEditWindow, ChecksTheRangeBeforeTheName) {
         {"a name taken", {"", "Existing", 20000, 30000}, false, {NAME_TAKEN}},
         {"a name in other letter case", {"", "existing", 20000, 30000}, true, {}},
         {"the edited size's own name", {"MQT_1", "Existing", 20000, 30000}, true, {}},
-        {"another size's name while editing", {"MQT_1", "Other", 20000, 30000}, false,
+        {"another size's name while editing",
+         {"MQT_1", "Other", 20000, 30000},
+         false,
          {NAME_TAKEN}},
         {"a backslash", {"", "A\\B", 20000, 30000}, false, {ILLEGAL_CHAR}},
     };

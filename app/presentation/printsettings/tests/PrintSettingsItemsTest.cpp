@@ -25,11 +25,10 @@ using ItemNames = std::vector<std::string>;
 using PrintSettingsItems = PresentationTest;
 
 std::string nameAndWidth(const PaperSizeDataPresentationModel& row) {
-    return row.getName() + "/" + std::to_string(row.fixedFormPaperSizeValue_100mm().getWidth()
-                                                    ? row.fixedFormPaperSizeValue_100mm()
-                                                          .getWidth()
-                                                          ->getValue()
-                                                    : -1);
+    return row.getName() + "/" +
+           std::to_string(row.fixedFormPaperSizeValue_100mm().getWidth()
+                              ? row.fixedFormPaperSizeValue_100mm().getWidth()->getValue()
+                              : -1);
 }
 
 TEST_F(PrintSettingsItems, OperationRowsCarryTheirIdsAndTextsAndRefuseAFormatter) {
@@ -58,8 +57,8 @@ TEST_F(PrintSettingsItems, OperationRowsCarryTheirIdsAndTextsAndRefuseAFormatter
         EXPECT_FALSE(row->setDisplayNameFormatter(nameAndWidth)) << c.displayName;
         EXPECT_EQ(row->getDisplayName(), c.displayName);
     }
-    const auto plain = PaperSizeDataPresentationModel::createOperationItem(
-        static_cast<PaperSizeItemType>(7));
+    const auto plain =
+        PaperSizeDataPresentationModel::createOperationItem(static_cast<PaperSizeItemType>(7));
     EXPECT_EQ(plain->getId(), "");
     EXPECT_EQ(plain->getDisplayName(), "");
 }
@@ -110,9 +109,8 @@ TEST_F(PrintSettingsItems, RebindingAPaperSizeRowKeepsItsOwnValuesAndTellsTheMir
 
     EXPECT_EQ(row->getDisplayName(), "shown");
     EXPECT_TRUE(row->getIsSeparator());
-    EXPECT_EQ(harness.callsOf(*row),
-              (ItemNames{"IdChanged", "NameChanged", "IsCustomChanged",
-                         "FixedFormPaperSize_100mmChanged"}));
+    EXPECT_EQ(harness.callsOf(*row), (ItemNames{"IdChanged", "NameChanged", "IsCustomChanged",
+                                                "FixedFormPaperSize_100mmChanged"}));
 }
 
 TEST_F(PrintSettingsItems, EveryMediaTypeRecordHasItsOwnEntry) {
