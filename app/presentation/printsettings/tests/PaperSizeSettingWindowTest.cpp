@@ -160,8 +160,7 @@ TEST_F(PaperSizeSettingWindow, CancelAfterRemoveAsksAndItsCancelKeepsTheWindow) 
     });
     ASSERT_EQ(harness.messageBoxes().size(), 2u);
     EXPECT_EQ(harness.messageBoxes()[0].text, CONFIRM_DISCARD);
-    EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()),
-              (SizeNames{"First", "Second"}));
+    EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), (SizeNames{"First", "Second"}));
 }
 
 TEST_F(PaperSizeSettingWindow, TheCloseBoxAsksOnlyAfterChanges) {
@@ -180,8 +179,8 @@ TEST_F(PaperSizeSettingWindow, TheCloseBoxAsksOnlyAfterChanges) {
         EXPECT_FALSE(run.pressCloseButton());
         EXPECT_TRUE(run.pressCloseButton());
     });
-    const auto window =
-        PaperSizeSettingWindowPresentationModel::create(opener_.get(), PaperSizeSettingWidowType::PaperSize);
+    const auto window = PaperSizeSettingWindowPresentationModel::create(
+        opener_.get(), PaperSizeSettingWidowType::PaperSize);
     window->initPaperSizes(printer_, printSetting());
     opener_->setPaperSizeSettingWindow(window);
     EXPECT_EQ(harness.messageBoxes().size(), 2u);
@@ -208,8 +207,7 @@ TEST_F(PaperSizeSettingWindow, AddedEditedAndRemovedSizesReachThePrintSettingsAn
         window.remove();
         EXPECT_EQ(rowNames(window.getPaperSizes()), (SizeNames{"Kept and renamed", "Added"}));
         // Nothing reached the print settings yet.
-        EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()),
-                  (SizeNames{"Keep", "Drop"}));
+        EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), (SizeNames{"Keep", "Drop"}));
         window.commit();
     });
 
@@ -220,7 +218,8 @@ TEST_F(PaperSizeSettingWindow, AddedEditedAndRemovedSizesReachThePrintSettingsAn
     EXPECT_TRUE(stored[1]->getIsCustom());
     EXPECT_FALSE(stored[1]->getId().empty());
     std::ifstream file(model::CustomPaperUserData::getCustomPaperFilePath());
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Kept and renamed"), std::string::npos);
     EXPECT_EQ(text.find("Drop"), std::string::npos);
 
@@ -262,7 +261,8 @@ TEST_F(PaperSizeSettingWindow, ASlotSizeListEditsWithinTheSlotRanges) {
             window.cancel();
         },
         PaperSizeSettingWidowType::SlotSize);
-    EXPECT_EQ(minWidth, model::Length100mm::createForMin(slotRanges.first.getMin(), false)->getValue());
+    EXPECT_EQ(minWidth,
+              model::Length100mm::createForMin(slotRanges.first.getMin(), false)->getValue());
 }
 
 // The store is damaged before the print settings first read it.
