@@ -247,6 +247,30 @@ TEST_F(PaperSizeSettingWindow, AnEditWindowClosedWithoutOKChangesNothing) {
     });
 }
 
+TEST_F(PaperSizeSettingWindow, AnAddedSizeAcceptedAfterThePrintSettingsWentAddsNoRow) {
+    // A link of its own to the live print settings, dropped while the edit window is open.
+    auto link = std::shared_ptr<model::IPrintSettingAccessor>(std::make_shared<int>(),
+                                                              printSetting().get());
+    const auto window = PaperSizeSettingWindowPresentationModel::create(
+        opener_.get(), PaperSizeSettingWidowType::PaperSize);
+    window->initPaperSizes(printer_, link);
+    harness.onWindow(EDIT_WINDOW, [&](WindowRun& run) {
+        link.reset();
+        run.as<PaperSizeEditWindowPresentationModel>()->ok();
+    });
+    harness.onWindow(SETTING_WINDOW, [](WindowRun& run) {
+        const auto list = run.as<PaperSizeSettingWindowPresentationModel>();
+        list->add();
+        EXPECT_TRUE(list->getPaperSizes().empty());
+        EXPECT_FALSE(list->getHasEdited());
+        // Without print settings no edit window opens.
+        list->add();
+        EXPECT_EQ(list->getPaperSizeEditWindow(), nullptr);
+        list->cancel();
+    });
+    opener_->setPaperSizeSettingWindow(window);
+}
+
 TEST_F(PaperSizeSettingWindow, ASlotSizeListEditsWithinTheSlotRanges) {
     const auto slotRanges = printSetting()->slotCustomPaperSizeRanges_100mm();
     int32_t minWidth = -1;

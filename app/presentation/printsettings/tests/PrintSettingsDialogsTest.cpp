@@ -117,10 +117,13 @@ TEST_F(PrintSettingsDialogs, TheMediaWindowSelectsTheFirstSourceHoldingMedia) {
          {{"Type: None", false, "Roll: ", false, false},
           {"Type: gloss paper", true, "Roll: ", false, true},
           {"Type: matte paper", true, "Roll: ", false, true}}},
-        {"no source holds media", {sourceBin("a", "", NO_ROLL), sourceBin("b", "", 3)}, 0,
+        {"no source holds media",
+         {sourceBin("a", "", NO_ROLL), sourceBin("b", "", 3)},
+         0,
          {{"Type: None", false, "Roll: ", false, false},
           {"Type: None", false, "Roll: 329 mm", true, false}}},
-        {"a roll of unknown width", {sourceBin("roll", "gloss", -1), sourceBin("r2", "gloss", 3)},
+        {"a roll of unknown width",
+         {sourceBin("roll", "gloss", -1), sourceBin("r2", "gloss", 3)},
          0,
          {{"Type: gloss paper", true, "Roll: 329 mm", true, false},
           {"Type: gloss paper", true, "Roll: 329 mm", true, true}}},
@@ -136,8 +139,7 @@ TEST_F(PrintSettingsDialogs, TheMediaWindowSelectsTheFirstSourceHoldingMedia) {
             EXPECT_EQ(items[i]->getIsEnabled(), c.rows[i].enabled) << c.what << i;
             EXPECT_EQ(items[i]->getRollPaperName(), c.rows[i].rollLine) << c.what << i;
             EXPECT_EQ(items[i]->getIsVisibleRollPaperName(), c.rows[i].rollVisible) << c.what << i;
-            EXPECT_EQ(items[i]->getIsEnabledRollPaperName(), c.rows[i].rollEnabled)
-                << c.what << i;
+            EXPECT_EQ(items[i]->getIsEnabledRollPaperName(), c.rows[i].rollEnabled) << c.what << i;
         }
     }
 }
@@ -243,13 +245,14 @@ TEST_F(PrintSettingsDialogs, TheRollPaperWindowEditsOnlyTheCopy) {
 }
 
 TEST_F(PrintSettingsDialogs, TheRollPaperWindowClosedByItsCloseControlReportsNoSuccess) {
-    const auto copy = std::make_shared<model::RollPaperOption>(*printSetting()->getRollPaperOption());
+    const auto copy =
+        std::make_shared<model::RollPaperOption>(*printSetting()->getRollPaperOption());
     const auto window = RollPaperOptionWindowPresentationModel::create(opener_.get());
     window->setCopyRollPaperOption(copy);
     harness.onWindow("RollPaperOptionWindowPresentationModel", [&](WindowRun& run) {
         const auto dialog = run.as<RollPaperOptionWindowPresentationModel>();
-        dialog->setFromViewModelCurrentAutoCuttingIndex(copy->getCurrentAutoCuttingIndex() == 0 ? 1
-                                                                                               : 0);
+        dialog->setFromViewModelCurrentAutoCuttingIndex(
+            copy->getCurrentAutoCuttingIndex() == 0 ? 1 : 0);
         EXPECT_TRUE(run.pressCloseButton());
     });
     opener_->setRollPaperOptionWindow(window);
@@ -265,11 +268,12 @@ TEST_F(PrintSettingsDialogs, TheRollPaperWindowFollowsTheCopyAndTheLoadedRoll) {
     EXPECT_TRUE(window->getAutoCuttings().empty());
     EXPECT_FALSE(window->getIsNoSpacesTopButton());
     EXPECT_EQ(harness.callsOf(*window),
-              (DialogCalls{"CurrentRollPaperIndexChanged",
-                           "CurrentAutoCuttingIndexChanged", "IsNoSpacesTopButtonChanged"}));
+              (DialogCalls{"CurrentRollPaperIndexChanged", "CurrentAutoCuttingIndexChanged",
+                           "IsNoSpacesTopButtonChanged"}));
 
     // Another copy replaces the menus; a change of the copy made elsewhere shows.
-    const auto second = std::make_shared<model::RollPaperOption>(*printSetting()->getRollPaperOption());
+    const auto second =
+        std::make_shared<model::RollPaperOption>(*printSetting()->getRollPaperOption());
     window->setCopyRollPaperOption(second);
     EXPECT_EQ(window->getRollPaperOptions().size(), second->getRollPaperOptions().size());
     second->setCurrentPaperSave(static_cast<dp::PaperSave>(0));
@@ -327,20 +331,26 @@ TEST_F(PrintSettingsDialogs, TheCRPWindowReportsSuccessOnlyForARealChange) {
              rows[0]->setFromViewModelIsCRP(false);
              rows[0]->setFromViewModelIsCRP(true);
          },
-         true, false},
+         true,
+         false},
         {"CRP switched and back, DRP on (turned off with CRP)",
          {{true, true}},
          [](const CRPSettingRows& rows) {
              rows[0]->setFromViewModelIsCRP(false);
              rows[0]->setFromViewModelIsCRP(true);
          },
-         true, true},
+         true,
+         true},
         {"DRP on for one image of three",
          {{true, false}, {true, false}, {true, false}},
-         [](const CRPSettingRows& rows) { rows[1]->setFromViewModelIsDRP(true); }, true, true},
+         [](const CRPSettingRows& rows) { rows[1]->setFromViewModelIsDRP(true); },
+         true,
+         true},
         {"DRP on, then Cancel",
          {{true, false}},
-         [](const CRPSettingRows& rows) { rows[0]->setFromViewModelIsDRP(true); }, false, false},
+         [](const CRPSettingRows& rows) { rows[0]->setFromViewModelIsDRP(true); },
+         false,
+         false},
         {"no images", {}, [](const CRPSettingRows&) {}, true, false},
     };
     for (const Case& c : cases) {
