@@ -297,6 +297,18 @@ TEST_F(PrintSettingsDialogs, TheRollPaperWindowFollowsTheCopyAndTheLoadedRoll) {
     EXPECT_EQ(window->getInstalledRollPaperName(), "Loaded roll");
     roll->setName("Renamed roll");
     EXPECT_EQ(window->getInstalledRollPaperName(), "Renamed roll");
+    // Another current paper source brings its own roll.
+    const auto bins = printSetting()->getInputBins();
+    ASSERT_GT(bins.size(), 1u);
+    const int32_t other = printSetting()->getCurrentInputBinIndex() == 0 ? 1 : 0;
+    auto otherRoll = model::RollPaperInfo::create();
+    otherRoll->setName("Other roll");
+    bins[other]->setInstalledRollPaperInfo(otherRoll);
+    printSetting()->setCurrentInputBinIndex(other);
+    ASSERT_EQ(printSetting()->getCurrentInputBin(), bins[other]);
+    EXPECT_EQ(window->getInstalledRollPaperName(), "Other roll");
+    roll->setName("Not shown");
+    EXPECT_EQ(window->getInstalledRollPaperName(), "Other roll");
     harness.clearCalls();
     window->setPrintSetting(nullptr);
     EXPECT_EQ(window->getInstalledRollPaperName(), "");
