@@ -247,6 +247,41 @@ TEST_F(PaperSizeSettingWindow, AnEditWindowClosedWithoutOKChangesNothing) {
     });
 }
 
+TEST_F(PaperSizeSettingWindow, RowsShowTheirSizeAndEditStartsWithinTheRanges) {
+    harness.setString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE", "%1$@ x %2$@");
+    ASSERT_NO_FATAL_FAILURE(storeSizes({"Stored"}));
+    const auto ranges = printSetting()->customPaperSizeRanges_100mm();
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string name;
+    harness.onWindow(EDIT_WINDOW, [&](WindowRun& run) {
+        const auto edit = run.as<PaperSizeEditWindowPresentationModel>();
+        width = edit->widthValue_100mm();
+        height = edit->heightValue_100mm();
+        name = edit->getName();
+        edit->cancel();
+    });
+    open([&](PaperSizeSettingWindowPresentationModel& window) {
+        const auto stored = window.getPaperSizes().at(0);
+        EXPECT_EQ(stored->getDisplayName(),
+                  model::Length100mm::create(widthIn(10), false)->getText() + " x " +
+                      model::Length100mm::create(heightIn(10), false)->getText());
+        // A row too wide and too short for the printer.
+        auto rows = window.getPaperSizes();
+        const auto wide = PaperSizeDataPresentationModel::create();
+        wide->setModel(model::PaperSizeData::createCustom(
+            "MQT_WIDE", "Wide", {ranges.first.getMax() + 5000, ranges.second.getMin() - 100}));
+        rows.push_back(wide);
+        window.setFromViewModelPaperSizes(rows);
+        window.setFromViewModelSelectedIndex(1);
+        window.edit();
+        window.cancel();
+    });
+    EXPECT_EQ(name, "Wide");
+    EXPECT_EQ(width, ranges.first.getMax());
+    EXPECT_EQ(height, ranges.second.getMin());
+}
+
 TEST_F(PaperSizeSettingWindow, AnAddedSizeAcceptedAfterThePrintSettingsWentAddsNoRow) {
     // A link of its own to the live print settings, dropped while the edit window is open.
     auto link = std::shared_ptr<model::IPrintSettingAccessor>(std::make_shared<int>(),
