@@ -276,8 +276,13 @@ TEST_F(PrintSettingsDialogs, TheRollPaperWindowFollowsTheCopyAndTheLoadedRoll) {
         std::make_shared<model::RollPaperOption>(*printSetting()->getRollPaperOption());
     window->setCopyRollPaperOption(second);
     EXPECT_EQ(window->getRollPaperOptions().size(), second->getRollPaperOptions().size());
+    harness.clearCalls();
+    window->setRollPaperOptions(window->getRollPaperOptions());
+    window->setAutoCuttings(window->getAutoCuttings());
+    EXPECT_TRUE(harness.callsOf(*window).empty());
     second->setCurrentPaperSave(static_cast<dp::PaperSave>(0));
     EXPECT_TRUE(window->getIsNoSpacesTopButton());
+    EXPECT_EQ(harness.callsOf(*window), DialogCalls{"IsNoSpacesTopButtonChanged"});
     second->setCurrentPaperSave(static_cast<dp::PaperSave>(1));
     EXPECT_FALSE(window->getIsNoSpacesTopButton());
 
