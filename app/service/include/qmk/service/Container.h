@@ -38,8 +38,11 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class CorrectionSetingsUpdateService;
 class IContainerDelegate;
 class OperationHistoryService;
+class PatternPrintService;
+class VuriraZovovLibService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -67,6 +70,15 @@ public:
     std::unique_ptr<RenderUpdateService> renderUpdateService() const;
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
+
+    // ---- the printer library sync, the pattern print and the corrections
+    // None without the printer's print setting or the other setting data.
+    std::unique_ptr<VuriraZovovLibService> vuriraZovovLibService() const;
+    // None without the pattern print settings, the print setting or the
+    // colour management.
+    std::unique_ptr<PatternPrintService> patternPrintService() const;
+    // None without the corrections.
+    std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
 
 private:
     IContainerDelegate* delegate_;
