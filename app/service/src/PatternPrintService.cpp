@@ -13,9 +13,9 @@ namespace qmk::service {
 const dp::print::PrintSettingID* PatternPrintService::printSettingIDs() {
     using dp::print::PrintSettingID;
     static const PrintSettingID ids[] = {
-        PrintSettingID::PaperSize,     PrintSettingID::BorderlessPrint,
-        PrintSettingID::FitRoll,       PrintSettingID::MarginBorderlessLevel,
-        PrintSettingID::Rotate90Angle, PrintSettingID::ClearCoat,
+        PrintSettingID::PaperSize,       PrintSettingID::BorderlessPrint,
+        PrintSettingID::FitRoll,         PrintSettingID::MarginBorderlessLevel,
+        PrintSettingID::Rotate90Angle,   PrintSettingID::ClearCoat,
         static_cast<PrintSettingID>(39),
     };
     return ids;
@@ -68,12 +68,13 @@ void PatternPrintService::applyPatternPrintModelToMainModel(
 
 void PatternPrintService::reset() {
     relationManager_.operateModel([this] {
-        if (const auto paper = printSetting_.getPaperSizeByID(printSetting_.getDefaultPaperSizeID())) {
+        if (const auto paper =
+                printSetting_.getPaperSizeByID(printSetting_.getDefaultPaperSizeID())) {
             printSetting_.setCurrentPaperSize(paper);
         }
-        model::PatternPrintModel::resetPatternPrintSettings(
-            patternPrintSettings_, colorManagement_.isMonochrome(),
-            printSetting_.canMonochromeTone());
+        model::PatternPrintModel::resetPatternPrintSettings(patternPrintSettings_,
+                                                            colorManagement_.isMonochrome(),
+                                                            printSetting_.canMonochromeTone());
         return MQTResultSuccess;
     });
 }

@@ -61,9 +61,8 @@ void VuriraZovovLibService::addPrintSettingID(dp::print::AllPrintSetting& settin
         if (paper->getIsCustom()) {
             settings.setPaperSizeID(model::PrintSettingUtility::getCustomPaperID());
             if (const auto size = paper->getFixedFormPaperSize_100mm()) {
-                settings.setCustomPaperSize(
-                    {static_cast<unsigned int>(size->width()),
-                     static_cast<unsigned int>(size->height())});
+                settings.setCustomPaperSize({static_cast<unsigned int>(size->width()),
+                                             static_cast<unsigned int>(size->height())});
             }
         } else {
             settings.setPaperSizeID(paper->getId());

@@ -71,8 +71,8 @@ PatternPrintMode::PatternPrintMode(const std::shared_ptr<MainModel>& mainModel)
     , font_(Font::createWithFontName(ResourceManager::getString("IDS_PATTERNPRINT_TEXT_FONTNAME"),
                                      FontSize::create())) {}
 
-std::shared_ptr<PatternPrintMode> PatternPrintMode::create(const std::shared_ptr<MainModel>& mainModel,
-                                                           MQTResult* result) {
+std::shared_ptr<PatternPrintMode>
+PatternPrintMode::create(const std::shared_ptr<MainModel>& mainModel, MQTResult* result) {
     if (result != nullptr) {
         *result = MQTResultSuccess;
     }
@@ -109,7 +109,8 @@ void PatternPrintMode::applyPatternPrintModelToMainModel(
 
 std::shared_ptr<CorrectionSettings>
 PatternPrintMode::getAdjustedCorrectionSetting(int imageItemID) const {
-    if (patternMainModel_ == nullptr || patternPrintModel_.findImageSlotData(imageItemID) == nullptr) {
+    if (patternMainModel_ == nullptr ||
+        patternPrintModel_.findImageSlotData(imageItemID) == nullptr) {
         return nullptr;
     }
     const auto corrections = patternMainModel_->getCorrectionSettings();
@@ -199,8 +200,8 @@ void PatternPrintMode::mainModelInitializeAfter(MainModel& model) {
             paperId.clear();
         }
         if (paperId.empty() && appSetting) {
-            if (const auto paper =
-                    determineDefaultPaperSizeForPatternPrint(appSetting->getAllPrinterPaperSizes())) {
+            if (const auto paper = determineDefaultPaperSizeForPatternPrint(
+                    appSetting->getAllPrinterPaperSizes())) {
                 paperId = paper->getId();
             }
         }
@@ -214,9 +215,9 @@ void PatternPrintMode::mainModelInitializeAfter(MainModel& model) {
     }
 
     auto patternSettings = app->getPatternPrintSettings()->clone();
-    PatternPrintModel::correctPatternPrintSettings(
-        *patternSettings, app->getColorManagement()->isMonochrome(),
-        appSetting && appSetting->canMonochromeTone());
+    PatternPrintModel::correctPatternPrintSettings(*patternSettings,
+                                                   app->getColorManagement()->isMonochrome(),
+                                                   appSetting && appSetting->canMonochromeTone());
     model.setPatternPrintSettings(patternSettings);
 }
 
@@ -360,7 +361,8 @@ bool PatternPrintMode::layoutInfoCreatorGetPrototypeLayout(
     return true;
 }
 
-std::shared_ptr<LayoutInfo> PatternPrintMode::layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame& creator) {
+std::shared_ptr<LayoutInfo>
+PatternPrintMode::layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame& creator) {
     if (patternMainModel_ == nullptr || !image_ || !image_->getId()) {
         return nullptr;
     }
@@ -415,7 +417,7 @@ void PatternPrintMode::sendGAInfoEventPrintMode(int64_t) {
     }
     std::string colorMode;
     common::GALabelConverter::DPParamToGAParamPatternPrint(current->colorMode().currentValue(),
-                                                            colorMode);
+                                                           colorMode);
     auto& analytics = common::GAManager::instance();
     analytics.setParamString("PrintSetting", "PatternPrint_Color", colorMode);
     analytics.setParamString("PrintSetting", "PatternPrint_MediaSize",
@@ -509,21 +511,22 @@ PatternPrintMode::makeContent(const std::string& text,
     return content;
 }
 
-std::shared_ptr<TextSlotContent> PatternPrintMode::textSettingManagerGetContentForTextSlotWithImageSlot(
+std::shared_ptr<TextSlotContent>
+PatternPrintMode::textSettingManagerGetContentForTextSlotWithImageSlot(
     const TextSettingManager&, const std::shared_ptr<TextDecoration>& decoration, const ImageID&,
     int imageItemID) {
     std::string text;
     if (const auto cell = getAdjustedCorrectionSetting(imageItemID)) {
         const auto settings = patternMainModel_->getPatternPrintSettings();
         if (settings && settings->isContrast()) {
-            text = ResourceManager::getString("IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST",
-                                              {std::to_string(cell->getBrightness()),
-                                               std::to_string(cell->getContrast())});
+            text = ResourceManager::getString(
+                "IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST",
+                {std::to_string(cell->getBrightness()), std::to_string(cell->getContrast())});
         } else if (patternPrintModel_.isMonoXYMode()) {
             const auto point = cell->getMonochromePoint();
-            text = ResourceManager::getString(
-                "IDS_PRINTSETTINGINFO_TONE_POINT",
-                {std::to_string(point ? point->getX() : 0), std::to_string(point ? point->getY() : 0)});
+            text = ResourceManager::getString("IDS_PRINTSETTINGINFO_TONE_POINT",
+                                              {std::to_string(point ? point->getX() : 0),
+                                               std::to_string(point ? point->getY() : 0)});
         } else {
             text = ResourceManager::getString("IDS_PRINTSETTINGINFO_COLORBALANCE",
                                               {std::to_string(cell->getColorBalanceC()),
@@ -560,7 +563,8 @@ std::string PatternPrintMode::descriptionLine(int line) const {
     const auto number = [](int value) { return std::to_string(value); };
     const bool mono = colors->isMonochrome();
     const bool monoXY = patternPrintModel_.isMonoXYMode();
-    const bool colorBalancePage = settings->getCorrectionType() == PatternPrintCorrectionColorBalance;
+    const bool colorBalancePage =
+        settings->getCorrectionType() == PatternPrintCorrectionColorBalance;
     const auto tonePoint = [&] {
         const auto point = corrections->getMonochromePoint();
         return std::vector<std::string>{number(point ? point->getX() : 0),
@@ -595,10 +599,9 @@ std::string PatternPrintMode::descriptionLine(int line) const {
         const int modeId = mode ? static_cast<int>(mode->getId()) : -1;
         if (modeId == 0) {
             const auto profile = colors->currentProfileData();
-            return ResourceManager::getString(
-                "IDS_PATTERNPRINT_TEXT_PROFILE",
-                {profile ? profile->getDescription() : std::string(),
-                 colors->currentMatchingMethodName()});
+            return ResourceManager::getString("IDS_PATTERNPRINT_TEXT_PROFILE",
+                                              {profile ? profile->getDescription() : std::string(),
+                                               colors->currentMatchingMethodName()});
         }
         const std::string method = colors->currentMatchingMethodName();
         if (modeId == 1 && !method.empty()) {
@@ -625,7 +628,8 @@ std::string PatternPrintMode::descriptionLine(int line) const {
                                            number(corrections->getColorBalanceY())});
     case 5:
         if (colorBalancePage) {
-            return monoXY ? std::string() : ResourceManager::getString("IDS_PATTERNPRINT_TEXT_DESC_CMY");
+            return monoXY ? std::string()
+                          : ResourceManager::getString("IDS_PATTERNPRINT_TEXT_DESC_CMY");
         }
         if (mono && !monoXY) {
             return {};

@@ -35,12 +35,14 @@ TEST(PatternPrintPapers, TheDefaultIsTheOfferedPaperOfHighestPriority) {
         {{"na_letter_8.5x11in", "iso_a4_210x297mm"}, "iso_a4_210x297mm"},
         {{"custom_tenzo_329x483mm_blank25mm", "na_letter_8.5x11in", "iso_a3_297x420mm"},
          "iso_a3_297x420mm"},
-        {{"iso_a2_420x594mm", "custom_tenzo_8.5x11in_blank25mm"}, "custom_tenzo_8.5x11in_blank25mm"},
+        {{"iso_a2_420x594mm", "custom_tenzo_8.5x11in_blank25mm"},
+         "custom_tenzo_8.5x11in_blank25mm"},
         {{"iso_a2_420x594mm", "na_legal_8.5x14in"}, ""},
         {{}, ""},
     };
     for (const auto& c : cases) {
-        const auto paper = PatternPrintMode::determineDefaultPaperSizeForPatternPrint(papersOf(c.offered));
+        const auto paper =
+            PatternPrintMode::determineDefaultPaperSizeForPatternPrint(papersOf(c.offered));
         EXPECT_EQ(paper ? paper->getId() : "", c.expected) << ::testing::PrintToString(c.offered);
     }
     EXPECT_EQ(PatternPrintMode::paperSizeIdsForPatternPrint().size(), 8u);

@@ -39,8 +39,9 @@ public:
     // As one operation of the application's mediator: the pattern model's
     // choices into the application's model, its pattern print settings saved
     // to the preferences. Nothing without both models and the mediator.
-    static void applyPatternPrintModelToMainModel(const std::shared_ptr<model::MainModel>& patternModel,
-                                                  const std::shared_ptr<model::MainModel>& mainModel);
+    static void
+    applyPatternPrintModelToMainModel(const std::shared_ptr<model::MainModel>& patternModel,
+                                      const std::shared_ptr<model::MainModel>& mainModel);
     // The default paper (when the printer has it) and the pattern print
     // settings' defaults, as one operation.
     void reset();

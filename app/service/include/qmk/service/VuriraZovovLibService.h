@@ -32,7 +32,8 @@ public:
     MQTResult sync(const dp::print::PrintSettingID* ids);
     MQTResult doSync(const dp::print::PrintSettingID* ids);
     dp::print::AllPrintSetting makePrintSettings(const dp::print::PrintSettingID* ids) const;
-    void addPrintSettingID(dp::print::AllPrintSetting& settings, dp::print::PrintSettingID id) const;
+    void addPrintSettingID(dp::print::AllPrintSetting& settings,
+                           dp::print::PrintSettingID id) const;
 
 private:
     model::IModelRelationManager* relationManager_ = nullptr;

@@ -7,6 +7,10 @@
 
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
+#include "qmk/color/ColorManagement.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/mediator/PatternPrintMode.h"
@@ -48,7 +52,10 @@ protected:
         app = createModel();
         app->initializeAtStartup();
         // The registered printer becomes the application's current one.
-        app->getMediator()->operateModel([&] { return app->getPrinter()->changeCurrentPrinter(0, nullptr); });
+        app->getMediator()->operateModel([&] {
+            app->getPrinter()->setCurrentPrinter(app->getPrinter()->getRegisteredPrinter(0));
+            return app->getPrinter()->changeCurrentPrinter(0, nullptr);
+        });
     }
     void TearDown() override {
         for (const auto& model : {pattern, app}) {
@@ -101,7 +108,8 @@ private:
     std::unique_ptr<JpegFixture> files_;
 };
 
-TEST_F(PatternPrintModel, OffersOnlyThePatternPapersInThePrintersOrderAndDefaultsToTheFirstByPriority) {
+TEST_F(PatternPrintModel,
+       OffersOnlyThePatternPapersInThePrintersOrderAndDefaultsToTheFirstByPriority) {
     placeImage();
     open();
     std::vector<std::string> expected;
@@ -149,7 +157,8 @@ TEST_F(PatternPrintModel, BuildsOnePageOfCellsEachShowingTheOneImageWithItsOwnCo
     std::vector<int> balanceC;
     for (const auto& cell : cells) {
         ASSERT_TRUE(cell.imageSlot);
-        const auto corrections = mode().getAdjustedCorrectionSetting(cell.imageSlot->getImageItemID());
+        const auto corrections =
+            mode().getAdjustedCorrectionSetting(cell.imageSlot->getImageItemID());
         ASSERT_TRUE(corrections);
         brightness.push_back(corrections->getBrightness());
         balanceC.push_back(corrections->getColorBalanceC());
@@ -170,7 +179,8 @@ TEST_F(PatternPrintModel, PrintsOnlyPageOneAndRecordsNoHistory) {
     const auto container = pattern->getMediator()->serviceContainer();
     ASSERT_NE(container->delegate(), nullptr);
     const PrintValidator validator(
-        *pattern->getLayout(), container->delegate()->containerGetPrintValidatorDelegate(*container));
+        *pattern->getLayout(),
+        container->delegate()->containerGetPrintValidatorDelegate(*container));
     EXPECT_EQ(validator.getPrintablePageNumbers(), std::vector<uint32_t>{1});
     EXPECT_TRUE(validator.isAnyPrintablePage());
     EXPECT_TRUE(validator.isPrintOnlyCurrentPageSetting());
@@ -184,6 +194,219 @@ TEST_F(PatternPrintModel, PrintsOnlyPageOneAndRecordsNoHistory) {
     EXPECT_FALSE(registor);
     // The application's own model has no print delegate at all.
     EXPECT_EQ(app->getMediator()->serviceContainer()->delegate(), nullptr);
+}
+
+TEST_F(PatternPrintModel, WithoutAPatternPaperNothingOpensAndTheResultIs25) {
+    placeImage();
+    auto others = PaperSizeData::create();
+    others->setForSelfId("iso_a2_420x594mm");
+    appSetting().setAllPrinterPaperSizes({others});
+    MQTResult result = MQTResultSuccess;
+    EXPECT_EQ(service::PatternPrintService::createPatternPrintModel(app, &result), nullptr);
+    EXPECT_EQ(result, 25);
+}
+
+TEST_F(PatternPrintModel, AcceptingHandsTheChoicesPaperAndCorrectionsBackAndStoresTheFiveKeys) {
+    ASSERT_TRUE(appSetting().trySetCurrentPaperSizeByID("na_letter_8.5x11in"));
+    placeImage();
+    open();
+    ASSERT_TRUE(patternSetting().trySetCurrentPaperSizeByID("iso_a3_297x420mm"));
+    const auto chosen = pattern->getPatternPrintSettings();
+    chosen->setCorrectionType(PatternPrintCorrectionBrightnessContrast);
+    chosen->setPatternSizeID(static_cast<PatternPrintPatternSizeID>(2));
+    chosen->setParameterSizeID(static_cast<PatternPrintParameterSizeID>(0));
+    pattern->getCorrectionSettings()->setBrightness(-12);
+    pattern->getCorrectionSettings()->setContrast(9);
+
+    service::PatternPrintService::applyPatternPrintModelToMainModel(pattern, app);
+    const auto settings = app->getPatternPrintSettings();
+    EXPECT_EQ(settings->getCorrectionType(), PatternPrintCorrectionBrightnessContrast);
+    EXPECT_EQ(static_cast<int>(settings->getPatternSize()->getId()), 2);
+    EXPECT_EQ(static_cast<int>(settings->getParameterSize()->getId()), 0);
+    EXPECT_EQ(settings->getSavedPaperSizeId(), "iso_a3_297x420mm");
+    EXPECT_EQ(app->getCorrectionSettings()->getBrightness(), -12);
+    EXPECT_EQ(app->getCorrectionSettings()->getContrast(), 9);
+    // The application's own paper stays.
+    EXPECT_EQ(appSetting().currentPaperSizeId(), "na_letter_8.5x11in");
+
+    auto* store = common::Preferences::getStandard();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(
+        store->getIntValue(common::preferences_keys::KEY_PATTERN_PRINT_CORRECTION_TYPE, false), 1);
+    EXPECT_EQ(store->getIntValue(common::preferences_keys::KEY_PATTERN_PRINT_PATTERN_SIZE, false),
+              2);
+    EXPECT_EQ(store->getIntValue(common::preferences_keys::KEY_PATTERN_PRINT_PARAMETER_SIZE, false),
+              0);
+    EXPECT_EQ(
+        store->getIntValue(common::preferences_keys::KEY_PATTERN_PRINT_COLOR_BALANCE_TYPE, false),
+        static_cast<int>(settings->getColorBalanceType()->getId()));
+    EXPECT_EQ(
+        store->getStringValue(common::preferences_keys::KEY_PATTERN_PRINT_PAPER_SIZE_ID, false),
+        "iso_a3_297x420mm");
+
+    // Without either model nothing happens.
+    settings->setSavedPaperSizeId("kept");
+    service::PatternPrintService::applyPatternPrintModelToMainModel(nullptr, app);
+    service::PatternPrintService::applyPatternPrintModelToMainModel(pattern, nullptr);
+    PatternPrintMode::applyPatternPrintModelToMainModel(nullptr, app);
+    EXPECT_EQ(settings->getSavedPaperSizeId(), "kept");
+}
+
+TEST_F(PatternPrintModel, ThePrinterLibraryFollowsTheActiveModelAndTakesBackWhatItHolds) {
+    // A paper no pattern print uses, sent to the library.
+    ASSERT_TRUE(appSetting().trySetCurrentPaperSizeByID("iso_a2_420x594mm"));
+    service::PatternPrintService::syncVuriraZovovLib(*app->getMediator());
+    EXPECT_EQ(libraryPaper(), "iso_a2_420x594mm");
+    placeImage();
+    open();
+    EXPECT_EQ(libraryPaper(), "iso_a4_210x297mm");
+    // Closed without a result: the application's values go back.
+    service::PatternPrintService::syncVuriraZovovLib(*app->getMediator());
+    EXPECT_EQ(libraryPaper(), "iso_a2_420x594mm");
+
+    // A paper the library refuses is ignored; the read-back restores the
+    // library's, also for a list that sends nothing.
+    for (const std::vector<int>& ids : {std::vector<int>{14, 39}, std::vector<int>{39, 14}}) {
+        auto refused = PaperSizeData::create();
+        refused->setForSelfId("no_such_paper_1x1in");
+        appSetting().setForSelfCurrentPaperSize(refused);
+        std::vector<dp::print::PrintSettingID> list;
+        for (const int id : ids) {
+            list.push_back(static_cast<dp::print::PrintSettingID>(id));
+        }
+        const auto sync = app->getMediator()->serviceContainer()->vuriraZovovLibService();
+        ASSERT_TRUE(sync);
+        EXPECT_EQ(sync->sync(list.data()), MQTResultSuccess);
+        EXPECT_EQ(appSetting().currentPaperSizeId(), "iso_a2_420x594mm") << ids.front();
+        EXPECT_EQ(libraryPaper(), "iso_a2_420x594mm");
+    }
+}
+
+TEST_F(PatternPrintModel, ResetTakesTheDefaultPaperWhenThePrinterHasItAndAlwaysTheDefaultChoices) {
+    placeImage();
+    open();
+    ASSERT_TRUE(patternSetting().trySetCurrentPaperSizeByID("iso_a3_297x420mm"));
+    const auto settings = pattern->getPatternPrintSettings();
+    settings->setPatternSizeID(static_cast<PatternPrintPatternSizeID>(2));
+    const auto service = pattern->getMediator()->serviceContainer()->patternPrintService();
+    ASSERT_TRUE(service);
+
+    patternSetting().setForSelfDefaultPaperSizeID("no_such_paper_1x1in");
+    service->reset();
+    EXPECT_EQ(patternSetting().currentPaperSizeId(), "iso_a3_297x420mm");
+    const auto defaults = PatternPrintSettings::create();
+    defaults->reset(true);
+    EXPECT_EQ(settings->getPatternSize()->getId(), defaults->getPatternSize()->getId());
+
+    patternSetting().setForSelfDefaultPaperSizeID("iso_a4_210x297mm");
+    service->reset();
+    EXPECT_EQ(patternSetting().currentPaperSizeId(), "iso_a4_210x297mm");
+}
+
+// The page's texts with the keys and arguments they are made of.
+class PatternPrintTexts : public PatternPrintModel {
+protected:
+    void SetUp() override {
+        PatternPrintModel::SetUp();
+        placeImage();
+    }
+    void TearDown() override {
+        ResourceManager::resetForTesting();
+        PatternPrintModel::TearDown();
+    }
+    static void recordKeys() {
+        ResourceManager::initialize([](const char* key) { return std::string(key); },
+                                    [](const char* key, const std::vector<std::string>& values) {
+                                        std::string text = key;
+                                        for (const auto& value : values) {
+                                            text += "|" + value;
+                                        }
+                                        return text;
+                                    });
+    }
+    std::string line(int number) {
+        for (const auto& slot : mode().patternPrintModel().getTextSlots()) {
+            const auto* frame = mode().patternPrintModel().findTextSlotData(*slot);
+            if (frame != nullptr && static_cast<int>((frame->index >> 16) & 0xff) == number) {
+                const auto content = mode().textSettingManagerGetContentForTextSlot(
+                    *pattern->getTextSettingManager(), TextDecoration::create(), *slot);
+                return content ? content->getText() : "(none)";
+            }
+        }
+        return "(no line)";
+    }
+};
+
+TEST_F(PatternPrintTexts, ACellsLabelShowsItsBrightnessAndContrast) {
+    app->getPatternPrintSettings()->setCorrectionType(PatternPrintCorrectionBrightnessContrast);
+    open();
+    recordKeys();
+    const auto& cell = mode().patternPrintModel().getCells().front();
+    const int item = cell.imageSlot->getImageItemID();
+    // The cell's offsets from the page's values, then page values that give
+    // the cell -5 and 10.
+    auto corrections = pattern->getCorrectionSettings();
+    const auto offsets = mode().getAdjustedCorrectionSetting(item);
+    corrections->setBrightness(
+        static_cast<int16_t>(-5 - (offsets->getBrightness() - corrections->getBrightness())));
+    corrections->setContrast(
+        static_cast<int16_t>(10 - (offsets->getContrast() - corrections->getContrast())));
+
+    const auto decoration = TextDecoration::create();
+    const auto label = mode().textSettingManagerGetContentForTextSlotWithImageSlot(
+        *pattern->getTextSettingManager(), decoration, ImageID(), item);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getText(), "IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST|-5|10");
+    // The label frame's alignment (centred) and the pattern font.
+    EXPECT_EQ(label->getDecoration()->getCurrentAlignment(), TextAlignment::Center);
+    EXPECT_NE(label->getDecoration()->getFont(), nullptr);
+    // No cell shows an unknown item: an empty label in the given decoration.
+    const auto none = mode().textSettingManagerGetContentForTextSlotWithImageSlot(
+        *pattern->getTextSettingManager(), decoration, ImageID(), -7);
+    EXPECT_EQ(none->getText(), "");
+    EXPECT_EQ(none->getDecoration(), decoration);
+    EXPECT_GT(mode().textSlotContentGetFontSize(*label), 0);
+    // A text slot of another layout gets no content.
+    EXPECT_EQ(mode().textSettingManagerGetContentForTextSlot(*pattern->getTextSettingManager(),
+                                                             decoration, *TextSlotInfo::create()),
+              nullptr);
+}
+
+TEST_F(PatternPrintTexts, AMonochromePageWithoutTonesShowsGreyScaleTheLegendAndNoFifthLine) {
+    auto grey = std::make_shared<ColorMode>();
+    grey->setForSelfId(ColorModeID::Grayscale);
+    grey->setForSelfIsColor(false);
+    grey->setForSelfIsMonochrome(true);
+    app->getColorManagement()->setForSelfCurrentColorMode(grey);
+    appSetting().setForSelfCanMonochromeTone(false);
+    open();
+    ASSERT_EQ(mode().lastBuildResult(), PatternPageResult::Built);
+    recordKeys();
+    EXPECT_EQ(pattern->getPatternPrintSettings()->getCorrectionType(),
+              PatternPrintCorrectionBrightnessContrast);
+    EXPECT_EQ(line(3), "IDS_MAIN_COLORMANAGEMENT_COLORMODE_GRAYSCALE");
+    EXPECT_EQ(line(4), "IDS_PATTERNPRINT_TEXT_DESC_BC");
+    EXPECT_EQ(line(5), "");
+}
+
+TEST_F(PatternPrintTexts, DriverMatchingWithoutAMethodNameFallsBackToTheColourMode) {
+    open();
+    recordKeys();
+    auto driver = std::make_shared<ColorMode>();
+    driver->setForSelfId(ColorModeID::DriverMatching);
+    driver->setForSelfIsColor(true);
+    driver->setForSelfName("Driver");
+    const auto colors = pattern->getColorManagement();
+    colors->setForSelfCurrentColorMode(driver);
+    colors->setForSelfIsMatchingMethodEnable(false);
+    ASSERT_EQ(colors->currentMatchingMethodName(), "");
+    EXPECT_EQ(line(3), "IDS_PATTERNPRINT_TEXT_COLORMODE|Driver");
+    // A colour balance page: the page's brightness and contrast, and the
+    // legend of the colour balance cells.
+    pattern->getCorrectionSettings()->setBrightness(3);
+    EXPECT_EQ(line(4), "IDS_PATTERNPRINT_TEXT_PAGE_BC|3|0");
+    EXPECT_EQ(line(5), "IDS_PATTERNPRINT_TEXT_DESC_CMY");
+    EXPECT_EQ(line(1).rfind("IDS_PATTERNPRINT_TEXT_PRINTER|LX-Q4 series", 0), 0u) << line(1);
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/common/Rect.h"
+#include "qmk/layout/MQTResult.h"
 #include "qmk/layoutgen/Font.h"
 #include "qmk/layoutgen/PatternPrintModel.h"
 #include "qmk/mediator/BasePrintLayoutMode.h"
@@ -31,8 +31,8 @@ public:
     static bool isPaperSizeIdForPatternPrint(const std::string& id);
     // The first paper (in the given order) with the id of highest priority;
     // null when none is a pattern-print paper.
-    static std::shared_ptr<PaperSizeData>
-    determineDefaultPaperSizeForPatternPrint(const std::vector<std::shared_ptr<PaperSizeData>>& papers);
+    static std::shared_ptr<PaperSizeData> determineDefaultPaperSizeForPatternPrint(
+        const std::vector<std::shared_ptr<PaperSizeData>>& papers);
 
     // result 0, or 25 (and no mode) when the application's printer offers no
     // pattern-print paper.
@@ -77,8 +77,7 @@ public:
     bool mainMediatorUpdateCorrectionSettingOnModelRelation(const MainMediator& mediator) override;
     bool mainMediatorUpdateThumbnailOnModelRelation(const MainMediator& mediator) override;
     bool mainMediatorUpdateOtherSettingOnModelRelation(const MainMediator& mediator) override;
-    bool
-    mainMediatorUpdateTextSettingManagerOnModelRelation(const MainMediator& mediator) override;
+    bool mainMediatorUpdateTextSettingManagerOnModelRelation(const MainMediator& mediator) override;
 
     // ---- the image root: one copy of the application's current image
     bool imageRootSetUpImages(ImageRoot& root,
@@ -95,13 +94,15 @@ public:
     bool layoutInfoCreatorGetPrototypeLayout(
         const LayoutInfoCreatorFrame& creator,
         std::shared_ptr<GeneratedLayoutPrototypeInfo>* prototype) override;
-    std::shared_ptr<LayoutInfo> layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame& creator) override;
+    std::shared_ptr<LayoutInfo>
+    layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame& creator) override;
 
     // ---- printing: page 1 only, no history
     void sendGAInfoEventPrintMode(int64_t mode) override;
-    void printSettingUpdateAllPaperSizesAfter(PrintSetting& setting,
-                                              std::vector<std::shared_ptr<PaperSizeData>>& paperSizes,
-                                              std::string& paperSizeId) override;
+    void
+    printSettingUpdateAllPaperSizesAfter(PrintSetting& setting,
+                                         std::vector<std::shared_ptr<PaperSizeData>>& paperSizes,
+                                         std::string& paperSizeId) override;
     void printMediatorShouldRegistorPrintHistory(const PrintMediator& mediator,
                                                  bool& registor) override;
     bool printValidatorGetEffectivePages(const PrintValidator& validator,
@@ -130,7 +131,8 @@ public:
     // the given colour and the pattern font; the given decoration when the
     // cell has no label frame.
     std::shared_ptr<TextDecoration>
-    decorationForImageItem(int imageItemID, const std::shared_ptr<TextDecoration>& decoration) const;
+    decorationForImageItem(int imageItemID,
+                           const std::shared_ptr<TextDecoration>& decoration) const;
     // The lowest three alignment bits: 1 left, 2 right, 4 centre, else 3.
     static TextAlignment textAlignmentFor(TextSlotAlignments alignments);
 
