@@ -2,11 +2,11 @@
 // undo history: each change is one model operation and empties the history,
 // also when the value does not change; a slider drag's start and end do
 // nothing.
+#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/mediator/MediatorContext.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/CorrectionSetingsUpdateService.h"
-#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PatternPrintService.h"
 #include "qmk/userdata/FavoriteInfo.h"
@@ -80,8 +80,10 @@ TEST_F(CorrectionOperations, EveryValueChangeLandsInTheCorrectionsAndEmptiesTheU
          [](const auto& c) { return c.getApplyDarkerTone() ? 1 : 0; }, 1},
         {"darker tone value", [](auto& s) { s.updateDarkerToneValue(2); },
          [](const auto& c) { return c.getDarkerToneValue(); }, 2},
-        {"toning point", [](auto& s) { s.updateMonochromePoint(model::Point::create(model::Point(9, -9))); },
-         [](const auto& c) { return c.getMonochromePoint() ? c.getMonochromePoint()->getX() : 0; }, 9},
+        {"toning point",
+         [](auto& s) { s.updateMonochromePoint(model::Point::create(model::Point(9, -9))); },
+         [](const auto& c) { return c.getMonochromePoint() ? c.getMonochromePoint()->getX() : 0; },
+         9},
     };
     for (const auto& c : cases) {
         pushSnapshot();

@@ -303,6 +303,20 @@ TEST_F(PatternPrintModel, ResetTakesTheDefaultPaperWhenThePrinterHasItAndAlwaysT
     EXPECT_EQ(patternSetting().currentPaperSizeId(), "iso_a4_210x297mm");
 }
 
+TEST_F(PatternPrintModel, APageWithoutAPatternSizeIsNotBuiltAndOffersNoCells) {
+    placeImage();
+    open();
+    ASSERT_EQ(mode().lastBuildResult(), PatternPageResult::Built);
+    pattern->getPatternPrintSettings()->setPatternSize(nullptr);
+    pattern->getMediator()->operateModel([&] {
+        pattern->getLayout()->updateLayoutByPrintSettingChanged();
+        return MQTResultSuccess;
+    });
+    EXPECT_EQ(mode().lastBuildResult(), PatternPageResult::NoSettings);
+    EXPECT_TRUE(mode().patternPrintModel().getCells().empty());
+    EXPECT_EQ(mode().getAdjustedCorrectionSetting(0), nullptr);
+}
+
 // The page's texts with the keys and arguments they are made of.
 class PatternPrintTexts : public PatternPrintModel {
 protected:
