@@ -7,6 +7,7 @@
 
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
+#include "qmk/analytics/GAManager.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -125,6 +126,17 @@ TEST_F(PatternPrintModel,
     EXPECT_EQ(pattern->getImageCacheSystemID(), ImageCacheSystemID::PatternPrint);
     // The printer library follows the pattern model.
     EXPECT_EQ(libraryPaper(), "iso_a4_210x297mm");
+    // Copies, not the application's objects, with a test print's switches.
+    EXPECT_NE(pattern->getPrinter(), app->getPrinter());
+    EXPECT_NE(pattern->getCorrectionSettings(), app->getCorrectionSettings());
+    EXPECT_NE(pattern->getPatternPrintSettings(), app->getPatternPrintSettings());
+    const auto other = pattern->getOtherSettingData()->getOtherSettings();
+    EXPECT_FALSE(other->getIsShowUsingHightDefinition());
+    EXPECT_TRUE(other->getIsReflectColorAdjustInPreview());
+    EXPECT_FALSE(other->getIsShowPrintableArea());
+    EXPECT_FALSE(patternSetting().isFitRoll());
+    EXPECT_FALSE(patternSetting().isRotate90Angle());
+    EXPECT_EQ(patternSetting().getUsingCRPState(), SelectionStateID::Off);
 }
 
 TEST_F(PatternPrintModel, ASavedPaperThePrinterLacksFallsBackToTheDefaultPatternPaper) {
@@ -168,6 +180,13 @@ TEST_F(PatternPrintModel, BuildsOnePageOfCellsEachShowingTheOneImageWithItsOwnCo
     EXPECT_NE(*std::min_element(varied.begin(), varied.end()),
               *std::max_element(varied.begin(), varied.end()));
     EXPECT_EQ(mode().getAdjustedCorrectionSetting(-5), nullptr);
+    // The image items of the cells get their corrections; an unknown item the
+    // document's.
+    ImageDataCreatorItem item(nullptr, nullptr, nullptr, ImageID(), nullptr, nullptr);
+    const auto adjust = mode().imageDataCreatorItemGetImageAdjustSetting(
+        item, ImageID(), cells.front().imageSlot->getImageItemID());
+    ASSERT_TRUE(adjust);
+    EXPECT_EQ(mode().imageDataCreatorItemGetImageAdjustSetting(item, ImageID(), -5), nullptr);
     // The application's corrections stay as they were.
     EXPECT_EQ(app->getCorrectionSettings()->getBrightness(), 7);
 }
@@ -315,6 +334,25 @@ TEST_F(PatternPrintModel, APageWithoutAPatternSizeIsNotBuiltAndOffersNoCells) {
     EXPECT_EQ(mode().lastBuildResult(), PatternPageResult::NoSettings);
     EXPECT_TRUE(mode().patternPrintModel().getCells().empty());
     EXPECT_EQ(mode().getAdjustedCorrectionSetting(0), nullptr);
+}
+
+TEST_F(PatternPrintModel, ReportsTheColourModeAndPaperOfAPatternPrint) {
+    struct Recorder : common::GAManager {
+        Recorder() { common::GAManager::setInstance(this); }
+        ~Recorder() override { common::GAManager::setInstance(nullptr); }
+        void setParamString(const std::string& event, const std::string& key,
+                            const std::string& value) override {
+            params.push_back(event + " " + key + " " + value);
+        }
+        std::vector<std::string> params;
+    } recorder;
+    placeImage();
+    open();
+    recorder.params.clear();
+    mode().sendGAInfoEventPrintMode(0);
+    ASSERT_EQ(recorder.params.size(), 2u);
+    EXPECT_EQ(recorder.params[0].rfind("PrintSetting PatternPrint_Color ", 0), 0u);
+    EXPECT_EQ(recorder.params[1], "PrintSetting PatternPrint_MediaSize iso_a4_210x297mm");
 }
 
 // The page's texts with the keys and arguments they are made of.
