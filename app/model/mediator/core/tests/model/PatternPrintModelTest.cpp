@@ -355,6 +355,27 @@ TEST_F(PatternPrintModel, ReportsTheColourModeAndPaperOfAPatternPrint) {
     EXPECT_EQ(recorder.params[1], "PrintSetting PatternPrint_MediaSize iso_a4_210x297mm");
 }
 
+TEST_F(PatternPrintModel, AModeWhoseApplicationModelIsGoneCopiesNothing) {
+    auto shortLived = MainModel::create(ImageCacheSystemID::Main, nullptr, nullptr,
+                                        PrintMode::Normal, imageManager_, app_->environment());
+    shortLived->initializeAtStartup();
+    shortLived->getMediator()->operateModel([&] {
+        shortLived->getPrinter()->setCurrentPrinter(
+            shortLived->getPrinter()->getRegisteredPrinter(0));
+        return shortLived->getPrinter()->changeCurrentPrinter(0, nullptr);
+    });
+    MQTResult result = MQTResultNothing;
+    const auto orphan = PatternPrintMode::create(shortLived, &result);
+    ASSERT_TRUE(orphan);
+    shortLived.reset();
+    pattern = MainModel::create(ImageCacheSystemID::PatternPrint, orphan.get(), orphan,
+                                PrintMode::Normal, imageManager_, app_->environment());
+    pattern->initializeAtStartup();
+    EXPECT_EQ(pattern->getImageRoot()->getImageCount(), 0u);
+    EXPECT_EQ(orphan->getAdjustedCorrectionSetting(0), nullptr);
+    EXPECT_TRUE(pattern->getLayoutAccessor()->getCurrentImageSlots().empty());
+}
+
 // The page's texts with the keys and arguments they are made of.
 class PatternPrintTexts : public PatternPrintModel {
 protected:
