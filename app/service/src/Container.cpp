@@ -1,17 +1,26 @@
 #include "qmk/service/Container.h"
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/mediator/MediatorContext.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/service/CorrectionSetingsUpdateService.h"
 #include "qmk/service/IContainerDelegate.h"
 #include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PatternPrintService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
+#include "qmk/service/VuriraZovovLibService.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::service {
@@ -65,9 +74,11 @@ std::unique_ptr<OperationHistoryService> Container::operationHistoryService() co
     if (operationHistory_ == nullptr || relationManager_ == nullptr) {
         return nullptr;
     }
-    // The favourite model joins the undo history's service once it is there.
+    // The print setting is the current printer's at the time of the call.
+    const model::IPrintSettingAccessor* printSetting =
+        printer_ != nullptr ? printer_->getPrintSetting().get() : nullptr;
     return std::make_unique<OperationHistoryService>(*relationManager_, *operationHistory_,
-                                                     nullptr);
+                                                     favorite_, layoutCategory_, printSetting);
 }
 
 std::unique_ptr<RenderUpdateService> Container::renderUpdateService() const {
@@ -87,6 +98,34 @@ std::unique_ptr<ThumbnailUpdateService> Container::thumbnailUpdateService() cons
     }
     return std::make_unique<ThumbnailUpdateService>(*relationManager_, imageCacheSystemId_,
                                                     *thumbnail_, *galleryWrap_);
+}
+
+// ---- the printer library sync, the pattern print and the corrections
+
+std::unique_ptr<VuriraZovovLibService> Container::vuriraZovovLibService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting || !otherSettingData_) {
+        return nullptr;
+    }
+    return std::make_unique<VuriraZovovLibService>(relationManager_, *printSetting,
+                                                   *otherSettingData_);
+}
+
+std::unique_ptr<PatternPrintService> Container::patternPrintService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !patternPrintSettings_ || !printSetting || !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<PatternPrintService>(*relationManager_, *patternPrintSettings_,
+                                                 *printSetting, *colorManagement_);
+}
+
+std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpdateService() const {
+    if (!relationManager_ || !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<CorrectionSetingsUpdateService>(*relationManager_,
+                                                            *correctionSettings_);
 }
 
 } // namespace qmk::service

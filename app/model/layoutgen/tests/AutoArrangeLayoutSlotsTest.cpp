@@ -2,8 +2,8 @@
 #include "AutoArrangeLayoutSlotsAt270Angle.h"
 #include "AutoArrangeLayoutSlotsFactory.h"
 #include "LayoutGenFakes.h"
-#include "PhotoInfoTextSlotRectCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -38,8 +38,11 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class CorrectionSetingsUpdateService;
 class IContainerDelegate;
 class OperationHistoryService;
+class PatternPrintService;
+class VuriraZovovLibService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -59,7 +62,8 @@ public:
     // category or without the model.
     std::unique_ptr<PrintValidationUpdateService>
     printValidationUpdateService(model::TypeID category) const;
-    // None without an undo history.
+    // None without an undo history; over the favourite, the layout category
+    // and the current printer's print setting where the record has them.
     std::unique_ptr<OperationHistoryService> operationHistoryService() const;
     // The preview's rebuild over the current category's creator; none until
     // the layout, its category, the image root, the render, the gallery wrap,
@@ -67,6 +71,15 @@ public:
     std::unique_ptr<RenderUpdateService> renderUpdateService() const;
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
+
+    // ---- the printer library sync, the pattern print and the corrections
+    // None without the printer's print setting or the other setting data.
+    std::unique_ptr<VuriraZovovLibService> vuriraZovovLibService() const;
+    // None without the pattern print settings, the print setting or the
+    // colour management.
+    std::unique_ptr<PatternPrintService> patternPrintService() const;
+    // None without the corrections.
+    std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
 
 private:
     IContainerDelegate* delegate_;
