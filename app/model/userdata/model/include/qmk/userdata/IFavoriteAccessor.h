@@ -2,9 +2,9 @@
 // the state of the current favourite and the model's flags.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
-#include <memory>
 
 namespace qmk::model {
 
