@@ -379,6 +379,48 @@ TEST_F(FavoriteTest, StrayFilesGoAtTheListSaveButFoldersStay) {
               (std::vector<std::string>{f, "Favorites.xml", "folder"}));
 }
 
+// ---- the favourites dialog
+
+TEST_F(FavoriteTest, TheDialogsListKeepsKnownEntriesAndRegistersOnlyValidNewOnes) {
+    const std::string f = registerInARun("F", 2);
+    const std::string g = registerInARun("G", 3);
+    const auto model = startRun();
+    const FavoriteInfoList clones = model->cloneFavorites(true);
+    ASSERT_EQ(clones.size(), 3u);
+    EXPECT_NE(clones[1], model->getFavorites()[1]);
+    ASSERT_TRUE(clones[1]->favoriteInfoData());
+    EXPECT_EQ(clones[1]->favoriteInfoData()->correctionSettings.brightness, 2);
+
+    const FavoriteInfoData fData = *clones[1]->favoriteInfoData();
+    const FavoriteInfoList edited = {
+        clones[0], clones[2], FavoriteInfo::create(FavoriteTypeRegistered, "H", "", &fData),
+        FavoriteInfo::create(FavoriteTypeRegistered, "H", "", &fData),   // the name is taken
+        FavoriteInfo::create(FavoriteTypeRegistered, "X", "", nullptr)}; // nothing to save
+    const auto current = model->getCurrentFavorite();
+    EXPECT_EQ(model->updateFavorites(edited, nullptr), std::make_pair(true, false));
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:G*", "1:H"}));
+    EXPECT_EQ(model->getCurrentFavorite(), current);
+    EXPECT_FALSE(model->isChangingCurrentFavorite());
+    // The list is saved at once; F's file is a stray now.
+    EXPECT_EQ(listFile().favorites.size(), 2u);
+    EXPECT_FALSE(fs::exists(favoritePath(f)));
+    EXPECT_TRUE(fs::exists(favoritePath(model->getFavorites()[2]->getFileName())));
+
+    // A print entry's settings applied: a new custom favourite is current.
+    FavoriteInfoData entry = fData;
+    entry.printHistory.result = 3;
+    EXPECT_EQ(model->updateFavorites(model->cloneFavorites(false), &entry),
+              std::make_pair(true, true));
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:G", "1:H", "2:*"}));
+    EXPECT_EQ(printer.value, 2);
+    EXPECT_EQ(entry.printHistory.result, 0);
+    // Settings the models refuse are marked as not applicable.
+    layout.canApply = false;
+    EXPECT_EQ(model->updateFavorites(model->cloneFavorites(false), &entry).second, false);
+    EXPECT_EQ(entry.printHistory.result, 3);
+    EXPECT_TRUE(fs::exists(favoritePath(g)));
+}
+
 // ---- the capture and apply passes
 
 TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {

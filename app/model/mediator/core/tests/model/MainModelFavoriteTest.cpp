@@ -81,7 +81,8 @@ TEST_F(MainModelFavorites, AFavoriteRegisteredInOneRunStartsTheNextAndUndoRestor
     EXPECT_EQ(favorite->getCurrentFavorite(), list[2]);
     EXPECT_EQ(model->getCorrectionSettings()->getBrightness(), 10);
     // The print history's capture is the current state.
-    EXPECT_EQ(CurrentFavoriteSerializer(favorite).serializeCurrentFavorite()
+    EXPECT_EQ(CurrentFavoriteSerializer(favorite)
+                  .serializeCurrentFavorite()
                   .correctionSettings.brightness,
               10);
 
