@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace qmk::model::testing {
 namespace {
 
@@ -117,6 +121,31 @@ TEST_F(MainModelFavorites, AToneCurveEditAfterStartUpMakesTheFavoriteCustomAndEm
     model->getCorrectionSettings()->getToneCurves()->getRgb()->setName("edited");
     EXPECT_TRUE(favorite->getCurrentFavorite()->isCustomFavorite());
     EXPECT_EQ(model->getOperationHistory()->size(), 0u);
+}
+
+TEST_F(MainModelFavorites, ARegistrationClearsTheUndoHistoryOnlyWhenItSucceeds) {
+    registerRollPrinter("SN-A");
+    const auto model = startModel();
+    const auto favorite = model->getFavorite();
+    const auto registerAs = [&](const std::string& name) {
+        return historyService(*model)->operateWithClearAllHistories(
+            [&] { return favorite->registerCurrentSetting(name); },
+            [](MQTResult result) { return result == MQTResultSuccess; });
+    };
+    historyService(*model)->recordCurrentHistory();
+    ASSERT_EQ(model->getOperationHistory()->size(), 1u);
+    // The favourite folder's place is taken by a file.
+    const std::filesystem::path folder = UserDataPath::getFavoriteDirPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    EXPECT_EQ(registerAs("F"), MQTResultDiskWrite);
+    EXPECT_EQ(model->getOperationHistory()->size(), 1u);
+    EXPECT_EQ(favorite->getFavorites().size(), 1u);
+    std::filesystem::remove(folder);
+    EXPECT_EQ(registerAs("F"), MQTResultSuccess);
+    EXPECT_EQ(model->getOperationHistory()->size(), 0u);
+    EXPECT_TRUE(favorite->getCurrentFavorite()->isRegisteredFavorite());
 }
 
 } // namespace
