@@ -52,7 +52,10 @@ public:
         return 0;
     }
     bool canDeserializeFavorite(const FavoriteInfoData&) const override { return canApply; }
-    bool isNecessaryToAcquireImages(const FavoriteInfoData*) const override { return false; }
+    bool isNecessaryToAcquireImages(const FavoriteInfoData* data) const override {
+        askedWithData = data != nullptr;
+        return acquiresImages;
+    }
     void preDeserializeFavorite() override { ++marked; }
     void postDeserializeFavorite() override { ++unmarked; }
     void deserializeToDefault() override {
@@ -81,6 +84,8 @@ public:
     int defaults = 0;
     int applied = 0;
     int restoredPage = -2;
+    bool acquiresImages = false;
+    mutable bool askedWithData = false;
 
 private:
     bool writesRecord_;
@@ -447,6 +452,21 @@ TEST_F(FavoriteTest, AFailureAfterAnAdjustmentWinsAndEveryModelIsUnmarked) {
     EXPECT_EQ(printer.unmarked, layout.unmarked);
     EXPECT_EQ(printer.value, 2); // the earlier model keeps what it took
     EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+}
+
+TEST_F(FavoriteTest, ImagesAreAcquiredAgainWhenAModelSaysSoForTheFavoritesSettings) {
+    const std::string f = registerInARun("F", 2);
+    const auto model = startRun();
+    const auto& list = model->getFavorites();
+    EXPECT_FALSE(model->isNecessaryToAcquireImages(*list[1]));
+    layout.acquiresImages = true;
+    EXPECT_TRUE(model->isNecessaryToAcquireImages(*list[1]));
+    EXPECT_TRUE(layout.askedWithData);
+    EXPECT_TRUE(model->isNecessaryToAcquireImages(*list[0]));
+    EXPECT_FALSE(layout.askedWithData); // the printer default has no settings
+    // A favourite whose file does not read needs nothing.
+    fs::remove(favoritePath(f));
+    EXPECT_FALSE(model->isNecessaryToAcquireImages(*list[1]));
 }
 
 // ---- undo snapshots
