@@ -151,6 +151,7 @@ std::shared_ptr<FavoriteInfo> Favorite::customFavorite() const {
 
 void Favorite::initializeAtStartup(const std::vector<IFavoriteDataSerializable*>& models) {
     changing_ = true;
+    started_ = true;
     serializables_.setModels(models);
     initFavorites();
 }
@@ -646,7 +647,10 @@ void Favorite::removeCollabRelationFile() {
 }
 
 void Favorite::endProcessing() {
-    if (!makeFavoriteDir()) {
+    // A model that never read the list (one whose start-up a delegate took
+    // over) has nothing to save, and its empty list must not tidy the files
+    // of the real one away.
+    if (!started_ || !makeFavoriteDir()) {
         return;
     }
     saveToFavoriteInfoFiles();

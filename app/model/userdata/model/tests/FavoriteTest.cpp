@@ -379,6 +379,10 @@ TEST_F(FavoriteTest, StrayFilesGoAtTheListSaveButFoldersStay) {
     const std::string f = registerInARun("F", 2);
     writeText(favoritePath("Favorite_old.xml"), "stray");
     fs::create_directories(favoritePath("folder"));
+    // A model that never read the list saves and deletes nothing.
+    const auto before = namesIn(UserDataPath::getFavoriteDirPath());
+    Favorite::create()->endProcessing();
+    EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()), before);
     startRun()->endProcessing();
     EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()),
               (std::vector<std::string>{f, "Favorites.xml", "folder"}));

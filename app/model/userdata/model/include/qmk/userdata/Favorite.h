@@ -83,7 +83,7 @@ public:
     // relation and custom favourites dropped unless current.
     void postProcessingOfInitializeAtStartup();
     // Saves the custom state and the list, deletes the hand-off file and
-    // tidies the folder.
+    // tidies the folder; nothing unless the list was read at start-up.
     void endProcessing();
     // The working state as the current favourite would store it; false
     // without one or when a model cannot write its part.
@@ -139,6 +139,8 @@ private:
     FavoriteSerializables serializables_;
     favorite::FavoriteInfoFileNameGenerator fileNameGenerator_;
     bool applyingMemento_ = false;
+    // The list was read at start-up.
+    bool started_ = false;
     // The list file was there but could not be read: it was kept aside, and
     // no favourite file is deleted in this run, since the list may have
     // named any of them.
