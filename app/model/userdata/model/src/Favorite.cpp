@@ -177,7 +177,8 @@ void Favorite::initFavorites() {
         list.push_back(createRelationFavoriteInfo());
     }
     bool haveCustom = false;
-    std::set<std::string> fileNames;
+    // The hand-off file is never a registered favourite's.
+    std::set<std::string> fileNames = {createRelationFavoriteInfo()->getFileName()};
     for (const auto& entry : data.favorites) {
         if (entry.fileName == UserDataPath::getFavoriteCustomFileName()) {
             if (!haveCustom) {

@@ -352,7 +352,8 @@ TEST_F(FavoriteTest, ListEntriesThatNameFilesOutsideTheFolderReadAndDeleteNothin
         replaced(readText(UserDataPath::getFavoritesFilePath()), "<FavoriteInfoList>",
                  "<FavoriteInfoList><FavoriteInfo><Name>Up</Name><FileName>../x.xml</FileName>"
                  "</FavoriteInfo><FavoriteInfo><Name>Down</Name><FileName>a/b.xml</FileName>"
-                 "</FavoriteInfo>");
+                 "</FavoriteInfo><FavoriteInfo><Name>Hand-off</Name>"
+                 "<FileName>other/MQTSettings.xml</FileName></FavoriteInfo>");
     writeText(UserDataPath::getFavoritesFilePath(), list);
     const auto model = startRun();
     EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F*"}));
