@@ -148,5 +148,31 @@ TEST_F(MainModelFavorites, ARegistrationClearsTheUndoHistoryOnlyWhenItSucceeds) 
     EXPECT_TRUE(favorite->getCurrentFavorite()->isRegisteredFavorite());
 }
 
+TEST_F(MainModelFavorites, ATruncatedListIsKeptAsideAndTheFavoriteFilesOutliveTheQuit) {
+    registerRollPrinter("SN-A");
+    std::string fileName;
+    {
+        const auto model = startModel();
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Kept"), MQTResultSuccess);
+        fileName = model->getFavorite()->getCurrentFavorite()->getFileName();
+        model->endProcessing();
+    }
+    const std::string listPath = UserDataPath::getFavoritesFilePath();
+    std::filesystem::resize_file(listPath, std::filesystem::file_size(listPath) / 2);
+    {
+        const auto model = startModel();
+        EXPECT_TRUE(model->getFavorite()->isCurrentFavoritePrinterDefault());
+        EXPECT_EQ(model->getFavorite()->getFavorites().size(), 1u);
+        model->endProcessing();
+    }
+    const std::filesystem::path folder = UserDataPath::getFavoriteDirPath();
+    EXPECT_TRUE(std::filesystem::exists(folder / fileName));
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        keptAside += entry.path().filename().string().rfind("Favorites.xml.unreadable-", 0) == 0;
+    }
+    EXPECT_EQ(keptAside, 1);
+}
+
 } // namespace
 } // namespace qmk::model::testing
