@@ -147,7 +147,9 @@ void MainMediator::onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID /
 
 // The thumbnails' use counts are reset through the thumbnail services once
 // they are there.
-void MainMediator::resetThumbnailImageCountsIfNeeds() {}
+void MainMediator::resetThumbnailImageCountsIfNeeds() {
+    images_.resetThumbnailImageCountsIfNeeds();
+}
 
 void MainMediator::onCrpMediatorChanged() {
     context_.crpMediator = getCrpMediator();

@@ -14,10 +14,12 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/OperationHistoryService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <string>
@@ -94,6 +96,8 @@ protected:
         }
         return shown;
     }
+    // One snapshot on the undo history, so that emptying it shows.
+    void keepSnapshot() const { history().push(std::make_unique<Memento>(nullptr)); }
     size_t slotCount() const { return layout().getCurrentImageSlots().size(); }
 
     SingleConnectionProvider loader_;
