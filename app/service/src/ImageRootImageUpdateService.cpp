@@ -8,7 +8,7 @@
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/service/RenderUpdateService.h"
-#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IFavoriteInitializer.h"
 
 namespace qmk::service {
 
@@ -16,7 +16,8 @@ ImageRootImageUpdateService::ImageRootImageUpdateService(
     model::IModelRelationManager& relationManager, model::ImageCacheSystemID cacheSystem,
     const model::IImageRootAccessor& imageRoot, model::IImageRootModifier& imageRootModifier,
     model::ILayoutModifier& layout, std::unique_ptr<RenderUpdateService> render,
-    std::shared_ptr<model::ImageDataCreator> imageDataCreator, model::Favorite* favorite)
+    std::shared_ptr<model::ImageDataCreator> imageDataCreator,
+    model::IFavoriteInitializer* favorite)
     : relationManager_(relationManager)
     , cacheSystem_(cacheSystem)
     , imageRoot_(imageRoot)

@@ -4,13 +4,13 @@
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/PositionType.h"
-#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IFavoriteModifier.h"
 
 namespace qmk::service {
 
 LayoutSettingUpdateService::LayoutSettingUpdateService(
     model::IModelRelationManager& relationManager, model::ILayoutSettingModifier& setting,
-    model::Favorite& favorite)
+    model::IFavoriteModifier& favorite)
     : relationManager_(relationManager)
     , setting_(setting)
     , favorite_(favorite) {}

@@ -1,13 +1,14 @@
 #include "qmk/service/LayoutUpdateService.h"
 
 #include "qmk/layout/ILayoutModifier.h"
-#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IFavoriteAccessor.h"
+#include "qmk/userdata/IFavoriteModifier.h"
 
 namespace qmk::service {
 
 LayoutUpdateService::LayoutUpdateService(model::IModelRelationManager& relationManager,
                                          model::ILayoutModifier& layout,
-                                         const model::Favorite* favoriteAccessor,
+                                         const model::IFavoriteAccessor* favoriteAccessor,
                                          model::IFavoriteModifier* favoriteModifier)
     : relationManager_(relationManager)
     , layout_(layout)

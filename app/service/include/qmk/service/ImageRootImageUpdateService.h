@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace qmk::model {
-class Favorite;
+class IFavoriteInitializer;
 class IImageRootAccessor;
 class IImageRootModifier;
 class ILayoutModifier;
@@ -29,11 +29,14 @@ class ImageRootImageUpdateService {
 public:
     // Owns the render service (may be null: a trim then rebuilds nothing);
     // the favourite may be null. The rest is not owned.
-    ImageRootImageUpdateService(
-        model::IModelRelationManager& relationManager, model::ImageCacheSystemID cacheSystem,
-        const model::IImageRootAccessor& imageRoot, model::IImageRootModifier& imageRootModifier,
-        model::ILayoutModifier& layout, std::unique_ptr<RenderUpdateService> render,
-        std::shared_ptr<model::ImageDataCreator> imageDataCreator, model::Favorite* favorite);
+    ImageRootImageUpdateService(model::IModelRelationManager& relationManager,
+                                model::ImageCacheSystemID cacheSystem,
+                                const model::IImageRootAccessor& imageRoot,
+                                model::IImageRootModifier& imageRootModifier,
+                                model::ILayoutModifier& layout,
+                                std::unique_ptr<RenderUpdateService> render,
+                                std::shared_ptr<model::ImageDataCreator> imageDataCreator,
+                                model::IFavoriteInitializer* favorite);
     ~ImageRootImageUpdateService();
 
     // The files' images without any use; the image root's result.
@@ -57,7 +60,7 @@ private:
     model::ILayoutModifier& layout_;
     std::unique_ptr<RenderUpdateService> render_;
     std::shared_ptr<model::ImageDataCreator> imageDataCreator_;
-    model::Favorite* favorite_;
+    model::IFavoriteInitializer* favorite_;
 };
 
 } // namespace qmk::service

@@ -10,7 +10,7 @@
 
 namespace qmk::model {
 class CenterAlignment;
-class Favorite;
+class IFavoriteModifier;
 class ILayoutSettingModifier;
 class MarginAlignment;
 class PositionType;
@@ -22,7 +22,8 @@ class LayoutSettingUpdateService {
 public:
     // None is owned.
     LayoutSettingUpdateService(model::IModelRelationManager& relationManager,
-                               model::ILayoutSettingModifier& setting, model::Favorite& favorite);
+                               model::ILayoutSettingModifier& setting,
+                               model::IFavoriteModifier& favorite);
 
     // The favourite hears of these three only when the layout took the value.
     void changeCurrentMarginAlignment(const std::shared_ptr<model::MarginAlignment>& alignment);
@@ -36,7 +37,7 @@ public:
 private:
     model::IModelRelationManager& relationManager_;
     model::ILayoutSettingModifier& setting_;
-    model::Favorite& favorite_;
+    model::IFavoriteModifier& favorite_;
 };
 
 } // namespace qmk::service

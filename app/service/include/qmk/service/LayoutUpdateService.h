@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace qmk::model {
-class Favorite;
+class IFavoriteAccessor;
 class IFavoriteModifier;
 class ILayoutModifier;
 } // namespace qmk::model
@@ -21,7 +21,8 @@ class LayoutUpdateService {
 public:
     // None is owned; either favourite pointer may be null.
     LayoutUpdateService(model::IModelRelationManager& relationManager,
-                        model::ILayoutModifier& layout, const model::Favorite* favoriteAccessor,
+                        model::ILayoutModifier& layout,
+                        const model::IFavoriteAccessor* favoriteAccessor,
                         model::IFavoriteModifier* favoriteModifier);
 
     void setCurrentImageSlotInfoAtIndex(size_t index);
@@ -47,7 +48,7 @@ private:
 
     model::IModelRelationManager& relationManager_;
     model::ILayoutModifier& layout_;
-    const model::Favorite* favoriteAccessor_;
+    const model::IFavoriteAccessor* favoriteAccessor_;
     model::IFavoriteModifier* favoriteModifier_;
 };
 
