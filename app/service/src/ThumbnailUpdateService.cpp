@@ -29,4 +29,8 @@ void ThumbnailUpdateService::updateImages(const std::vector<std::shared_ptr<mode
     });
 }
 
+void ThumbnailUpdateService::setPrintTarget(int index, bool on) {
+    thumbnail_.setPrintTarget(index, on);
+}
+
 } // namespace qmk::service

@@ -38,7 +38,15 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class GWFrameSettingUpdateService;
+class GWImageRootImageUpdateService;
+class GWPreviewTypeUpdateService;
+class GalleryWrapStartStopService;
+class GalleryWrapUpdateService;
 class IContainerDelegate;
+class RegistrationMarksUpdateService;
+class TargetImageUpdateService;
+class TextSlotLayoutUpdateService;
 class OperationHistoryService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
@@ -68,6 +76,20 @@ public:
     std::unique_ptr<RenderUpdateService> renderUpdateService() const;
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
+
+    // ---- the gallery-wrap, text slot and registration mark services; none
+    // while a model they need is missing
+    // With a new thumbnail service (none without the thumbnail either).
+    std::unique_ptr<GWImageRootImageUpdateService> gwImageRootImageUpdateService() const;
+    // None while the gallery wrap has no frame setting.
+    std::unique_ptr<GalleryWrapStartStopService> galleryWrapStartStopService() const;
+    std::unique_ptr<GalleryWrapUpdateService> galleryWrapUpdateService() const;
+    std::unique_ptr<GWPreviewTypeUpdateService> gwPreviewTypeUpdateService() const;
+    std::unique_ptr<GWFrameSettingUpdateService> gwFrameSettingUpdateService() const;
+    // With a new gallery-wrap image service.
+    std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
+    std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
+    std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
 
 private:
     IContainerDelegate* delegate_;

@@ -41,6 +41,8 @@ public:
     void synchronizeLayoutCategory();
     // Nothing without a creator.
     void updateDrawContents();
+    // Direct: empties the preview's draw lists.
+    void removeAllDrawContents();
     bool hasCreator() const { return creator_ != nullptr; }
 
 private:

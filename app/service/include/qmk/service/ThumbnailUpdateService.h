@@ -31,6 +31,8 @@ public:
     void updateImages(const std::vector<std::shared_ptr<model::Image>>& images,
                       std::shared_ptr<model::ImageDataCreator> creator, model::TypeID category,
                       bool recreate);
+    // Direct: the thumbnail's print mark of one split part.
+    void setPrintTarget(int index, bool on);
 
 private:
     model::IModelRelationManager& relationManager_;
