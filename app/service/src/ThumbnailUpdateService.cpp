@@ -29,8 +29,8 @@ void ThumbnailUpdateService::updateImages(const std::vector<std::shared_ptr<mode
     });
 }
 
-void ThumbnailUpdateService::setPrintTarget(int index, bool on) {
-    thumbnail_.setPrintTarget(index, on);
+void ThumbnailUpdateService::setPrintTarget(int position, bool on) {
+    thumbnail_.setPrintTarget(position, on);
 }
 
 } // namespace qmk::service

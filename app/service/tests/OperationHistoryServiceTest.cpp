@@ -1,10 +1,10 @@
 // The undo history's service over a favourite model double: when snapshots
 // are taken, how a gesture makes one entry, when the history is emptied, and
 // Undo and Redo applying snapshots inside one model operation.
+#include "qmk/service/OperationHistoryService.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/modeltest/FakePrintSetting.h"
-#include "qmk/service/OperationHistoryService.h"
 #include "qmk/userdata/IFavoriteModifier.h"
 #include "qmk/userdata/OperationHistory.h"
 
@@ -47,6 +47,15 @@ public:
     explicit SnapshotFavorite(const CountingRelationManager& relations)
         : relations_(relations) {}
     void setIgnoreUpdateNotifications(bool ignore) override { ignoring = ignore; }
+    MQTResult registerCurrentSetting(const std::string&) override { return MQTResultNothing; }
+    MQTResult changeCurrentFavorite(model::FavoriteTypeID, const std::string&) override {
+        return MQTResultNothing;
+    }
+    std::pair<bool, bool> updateFavorites(const std::vector<std::shared_ptr<model::FavoriteInfo>>&,
+                                          model::favorite::FavoriteInfoData*) override {
+        return {false, false};
+    }
+    void updateOnModelRelation() override {}
     bool isApplyingMemento() const override { return applying; }
     std::unique_ptr<model::Memento> createMemento() const override {
         if (refuseSnapshots) {
@@ -110,8 +119,8 @@ TEST_F(OperationHistoryServiceTest, RecordsOnlyWhereTheSnapshotsFitBack) {
         {model::kCategoryGalleryWrap, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.category << " fit " << c.fitRoll << " borderless "
-                                        << c.borderless);
+        SCOPED_TRACE(testing::Message()
+                     << c.category << " fit " << c.fitRoll << " borderless " << c.borderless);
         history->clear();
         favorite.applied.clear();
         category.category = c.category;

@@ -190,7 +190,9 @@ void MainMediator::onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID f
 
 // The thumbnails' use counts are reset through the thumbnail services once
 // they are there.
-void MainMediator::resetThumbnailImageCountsIfNeeds() {}
+void MainMediator::resetThumbnailImageCountsIfNeeds() {
+    images_.resetThumbnailImageCountsIfNeeds();
+}
 
 void MainMediator::onCrpMediatorChanged() {
     context_.crpMediator = getCrpMediator();

@@ -41,7 +41,7 @@ public:
     void synchronizeLayoutCategory();
     // Nothing without a creator.
     void updateDrawContents();
-    // Direct: empties the preview's draw lists.
+    // Empties the preview's draw lists, without a model operation.
     void removeAllDrawContents();
     bool hasCreator() const { return creator_ != nullptr; }
 
