@@ -13,7 +13,7 @@
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/service/ThumbnailUpdateService.h"
-#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IFavoriteInitializer.h"
 
 namespace qmk::service {
 
@@ -24,7 +24,7 @@ GWImageRootImageUpdateService::GWImageRootImageUpdateService(
     const model::IGalleryWrapAccessor& galleryWrap,
     std::unique_ptr<ThumbnailUpdateService> thumbnails,
     std::shared_ptr<model::ImageDataCreator> imageDataCreator,
-    const model::ILayoutCategoryAccessor& layoutCategory, model::Favorite& favorite)
+    const model::ILayoutCategoryAccessor& layoutCategory, model::IFavoriteInitializer& favorite)
     : relationManager_(relationManager)
     , cacheSystem_(cacheSystem)
     , imageRoot_(imageRoot)

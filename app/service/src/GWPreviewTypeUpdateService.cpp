@@ -1,13 +1,14 @@
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 
 #include "qmk/gallerywrap/IGalleryWrapModifier.h"
-#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IFavoriteAccessor.h"
+#include "qmk/userdata/IFavoriteModifier.h"
 
 namespace qmk::service {
 
 GWPreviewTypeUpdateService::GWPreviewTypeUpdateService(
     model::IModelRelationManager& relationManager, model::IGalleryWrapModifier& galleryWrap,
-    const model::Favorite& favoriteAccessor, model::IFavoriteModifier& favorite)
+    const model::IFavoriteAccessor& favoriteAccessor, model::IFavoriteModifier& favorite)
     : relationManager_(relationManager)
     , galleryWrap_(galleryWrap)
     , favoriteAccessor_(favoriteAccessor)

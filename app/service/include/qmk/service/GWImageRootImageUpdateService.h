@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace qmk::model {
-class Favorite;
+class IFavoriteInitializer;
 class IColorManagementCorrectionAccessor;
 class IGWImageRootModifier;
 class IGalleryWrapAccessor;
@@ -43,7 +43,7 @@ public:
                                   std::unique_ptr<ThumbnailUpdateService> thumbnails,
                                   std::shared_ptr<model::ImageDataCreator> imageDataCreator,
                                   const model::ILayoutCategoryAccessor& layoutCategory,
-                                  model::Favorite& favorite);
+                                  model::IFavoriteInitializer& favorite);
     ~GWImageRootImageUpdateService();
     GWImageRootImageUpdateService(const GWImageRootImageUpdateService&) = delete;
     GWImageRootImageUpdateService& operator=(const GWImageRootImageUpdateService&) = delete;
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<ThumbnailUpdateService> thumbnails_;
     std::shared_ptr<model::ImageDataCreator> imageDataCreator_;
     const model::ILayoutCategoryAccessor& layoutCategory_;
-    model::Favorite& favorite_;
+    model::IFavoriteInitializer& favorite_;
 };
 
 } // namespace qmk::service

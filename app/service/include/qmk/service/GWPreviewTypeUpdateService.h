@@ -7,7 +7,7 @@
 #include "qmk/mediator/IModelRelationManager.h"
 
 namespace qmk::model {
-class Favorite;
+class IFavoriteAccessor;
 class IFavoriteModifier;
 class IGalleryWrapModifier;
 } // namespace qmk::model
@@ -18,7 +18,7 @@ class GWPreviewTypeUpdateService {
 public:
     GWPreviewTypeUpdateService(model::IModelRelationManager& relationManager,
                                model::IGalleryWrapModifier& galleryWrap,
-                               const model::Favorite& favoriteAccessor,
+                               const model::IFavoriteAccessor& favoriteAccessor,
                                model::IFavoriteModifier& favorite);
 
     // The gallery wrap's answer; the favourite's update notifications are
@@ -28,7 +28,7 @@ public:
 private:
     model::IModelRelationManager& relationManager_;
     model::IGalleryWrapModifier& galleryWrap_;
-    const model::Favorite& favoriteAccessor_;
+    const model::IFavoriteAccessor& favoriteAccessor_;
     model::IFavoriteModifier& favorite_;
 };
 
