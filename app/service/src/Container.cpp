@@ -12,6 +12,16 @@
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
+// the gallery-wrap, text slot and registration mark services
+#include "qmk/color/ColorManagement.h"
+#include "qmk/service/GWFrameSettingUpdateService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
+#include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/RegistrationMarksUpdateService.h"
+#include "qmk/service/TargetImageUpdateService.h"
+#include "qmk/service/TextSlotLayoutUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 // ---- the preview's slot, layout, image and printable-check services
@@ -257,5 +267,81 @@ Container::drawContentsPrintableCheckService(model::TypeID category) const {
 }
 
 // ---- end of the preview's services
+
+// ---- the gallery-wrap, text slot and registration mark services
+
+std::unique_ptr<GWImageRootImageUpdateService> Container::gwImageRootImageUpdateService() const {
+    auto thumbnails = thumbnailUpdateService();
+    if (!thumbnails || !imageRoot_ || !layoutCategory_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<GWImageRootImageUpdateService>(
+        *relationManager_, imageCacheSystemId_, *imageRoot_, *imageRoot_, *galleryWrap_,
+        *galleryWrap_, std::move(thumbnails), imageDataCreator_, *layoutCategory_, *favorite_);
+}
+
+std::unique_ptr<GalleryWrapStartStopService> Container::galleryWrapStartStopService() const {
+    auto textSlots = textSlotLayoutUpdateService();
+    if (!textSlots || !galleryWrap_ || !colorManagement_ || !imageRoot_) {
+        return nullptr;
+    }
+    const auto frameSetting = galleryWrap_->getFrameSetting();
+    if (!frameSetting) {
+        return nullptr;
+    }
+    // The container holds the models without owning them; so does the
+    // service, for the one operation it lives.
+    std::shared_ptr<const model::IColorManagementCorrectionAccessor> colorCorrection(
+        std::shared_ptr<void>(), colorManagement_);
+    return std::make_unique<GalleryWrapStartStopService>(
+        *relationManager_, *galleryWrap_, std::move(colorCorrection), *imageRoot_, *imageRoot_,
+        *layout_, *frameSetting, std::move(textSlots));
+}
+
+std::unique_ptr<GalleryWrapUpdateService> Container::galleryWrapUpdateService() const {
+    if (!relationManager_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<GalleryWrapUpdateService>(*relationManager_, *galleryWrap_);
+}
+
+std::unique_ptr<GWPreviewTypeUpdateService> Container::gwPreviewTypeUpdateService() const {
+    if (!relationManager_ || !galleryWrap_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<GWPreviewTypeUpdateService>(*relationManager_, *galleryWrap_,
+                                                        *favorite_, *favorite_);
+}
+
+std::unique_ptr<GWFrameSettingUpdateService> Container::gwFrameSettingUpdateService() const {
+    if (!relationManager_ || !galleryWrap_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<GWFrameSettingUpdateService>(*relationManager_, *galleryWrap_,
+                                                         *layoutCategory_);
+}
+
+std::unique_ptr<TargetImageUpdateService> Container::targetImageUpdateService() const {
+    auto images = gwImageRootImageUpdateService();
+    if (!images) {
+        return nullptr;
+    }
+    return std::make_unique<TargetImageUpdateService>(std::move(images), *layoutCategory_,
+                                                      *galleryWrap_);
+}
+
+std::unique_ptr<TextSlotLayoutUpdateService> Container::textSlotLayoutUpdateService() const {
+    if (!relationManager_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<TextSlotLayoutUpdateService>(*relationManager_, *layout_);
+}
+
+std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpdateService() const {
+    if (!relationManager_) {
+        return nullptr;
+    }
+    return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
+}
 
 } // namespace qmk::service

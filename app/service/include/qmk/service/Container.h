@@ -39,7 +39,15 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class GWFrameSettingUpdateService;
+class GWImageRootImageUpdateService;
+class GWPreviewTypeUpdateService;
+class GalleryWrapStartStopService;
+class GalleryWrapUpdateService;
 class IContainerDelegate;
+class RegistrationMarksUpdateService;
+class TargetImageUpdateService;
+class TextSlotLayoutUpdateService;
 class OperationHistoryService;
 // ---- the preview's slot, layout, image and printable-check services
 class DefaultSlotSettingsModifyService;
@@ -107,6 +115,19 @@ public:
     std::unique_ptr<IDrawContentsPrintableCheckService>
     drawContentsPrintableCheckService(model::TypeID category) const;
     // ---- end of the preview's services
+    // ---- the gallery-wrap, text slot and registration mark services; none
+    // while a model they need is missing
+    // With a new thumbnail service (none without the thumbnail either).
+    std::unique_ptr<GWImageRootImageUpdateService> gwImageRootImageUpdateService() const;
+    // None while the gallery wrap has no frame setting.
+    std::unique_ptr<GalleryWrapStartStopService> galleryWrapStartStopService() const;
+    std::unique_ptr<GalleryWrapUpdateService> galleryWrapUpdateService() const;
+    std::unique_ptr<GWPreviewTypeUpdateService> gwPreviewTypeUpdateService() const;
+    std::unique_ptr<GWFrameSettingUpdateService> gwFrameSettingUpdateService() const;
+    // With a new gallery-wrap image service.
+    std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
+    std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
+    std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
 
 private:
     // The slot size settings new slots are sized by: made over the printer's

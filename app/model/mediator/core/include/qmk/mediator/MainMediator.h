@@ -89,6 +89,14 @@ public:
     // The printer's current print setting as the corrections ask it.
     const ICorrectionPrintSettingAccessor& correctionPrintSettingAccessor();
 
+    // ---- the gallery-wrap mode
+    // Starts it at the image of that index (none for an index without an
+    // image); coming from gallery wrap with reselect, the image targeted
+    // before becomes the target again, at its default position.
+    void startGalleryWrap(TypeID previousCategory, int imageIndex, bool reselect);
+    void stopGalleryWrap();
+
+    // Leaving gallery wrap stops its mode and rebuilds the preview.
     void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override;
     // ---- pages, slots and the images' use counts (MediatorImageOperations)
     // Images that could not be read lose every use.
