@@ -37,6 +37,7 @@
 #include "qmk/service/ImageSlotMoveService.h"
 #include "qmk/service/ImageSlotResizeService.h"
 #include "qmk/service/ImageSlotUpdateService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/service/LayoutPageUpdateService.h"
 #include "qmk/service/LayoutSettingUpdateService.h"
 #include "qmk/service/LayoutSlotCopyService.h"
@@ -209,6 +210,17 @@ std::unique_ptr<LayoutUpdateService> Container::layoutUpdateService() const {
         return nullptr;
     }
     return std::make_unique<LayoutUpdateService>(*relationManager_, *layout_, favorite_, favorite_);
+}
+
+std::unique_ptr<LayoutCategoryUpdateService> Container::layoutCategoryUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !imageRoot_ ||
+        !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutCategoryUpdateService>(
+        *relationManager_, *printSetting, *printSetting, *layoutCategory_, *layoutCategory_,
+        *imageRoot_, *colorManagement_);
 }
 
 std::unique_ptr<LayoutTypeUpdateService> Container::layoutTypeUpdateService() const {

@@ -57,6 +57,7 @@ class ImageSlotAddService;
 class ImageSlotMoveService;
 class ImageSlotResizeService;
 class ImageSlotUpdateService;
+class LayoutCategoryUpdateService;
 class LayoutPageUpdateService;
 class LayoutSettingUpdateService;
 class LayoutSlotCopyService;
@@ -104,6 +105,7 @@ public:
     std::unique_ptr<LayoutSlotModifyService> layoutSlotModifyService() const;
     std::unique_ptr<DefaultSlotSettingsModifyService> defaultSlotSettingsModifyService() const;
     std::unique_ptr<LayoutUpdateService> layoutUpdateService() const;
+    std::unique_ptr<LayoutCategoryUpdateService> layoutCategoryUpdateService() const;
     std::unique_ptr<LayoutTypeUpdateService> layoutTypeUpdateService() const;
     std::unique_ptr<LayoutPageUpdateService> layoutPageUpdateService() const;
     std::unique_ptr<LayoutSettingUpdateService> layoutSettingUpdateService() const;
