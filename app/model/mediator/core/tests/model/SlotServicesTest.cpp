@@ -5,9 +5,13 @@
 #include "qmk/common/PointDouble.h"
 #include "qmk/imagemodel/ThumbnailData.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/ImageSlotResizeService.h"
 #include "qmk/service/ImageSlotUpdateService.h"
 #include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/FavoriteInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,45 @@ TEST_F(SlotServicesTest, TheHundredAndFirstImageIsRefused) {
                   ImportFileData({jpeg("extra.jpg")}, at), Point(5000, 5000)),
               MQTResultTooManyImages);
     EXPECT_EQ(imageRoot().getImageIDs().size(), 100u);
+}
+
+TEST_F(SlotServicesTest, ATrimTheImageRootTakesRebuildsThePreviewAndMakesTheFavouriteCustom) {
+    start();
+    const auto photo = importJpegs(1).front();
+    dropInto(0, photo);
+    const int item = imageRoot().getImageItemIDs(photo).front();
+    const auto favorite = model_->getFavorite();
+    // The drop made the working state custom; back to the printer's defaults.
+    mediator().operateModel([&] {
+        favorite->changeCurrentToPrinterDefault(true);
+        return MQTResultSuccess;
+    });
+    ASSERT_TRUE(favorite->isCurrentFavoritePrinterDefault());
+    auto images = services().imageRootImageUpdateService();
+    ASSERT_NE(images, nullptr);
+
+    EXPECT_FALSE(images->changeTrimRect(photo, item + 100, Rect(0, 0, 10, 10))) << "no such item";
+    EXPECT_TRUE(favorite->isCurrentFavoritePrinterDefault()) << "a refused trim changes nothing";
+
+    EXPECT_TRUE(images->changeTrimRect(photo, item, Rect(0, 0, 10, 10)));
+    Rect trim;
+    ASSERT_TRUE(imageRoot().imageTrimRect(photo, item, &trim));
+    EXPECT_EQ(trim, Rect(0, 0, 10, 10));
+    EXPECT_EQ(favorite->getCurrentFavorite()->getTypeId(), FavoriteTypeCustom);
+}
+
+TEST_F(SlotServicesTest, TheOwnSizeCommandLeavesAnEmptyCurrentSlotAlone) {
+    start(kCategoryArrange);
+    const Rect before = layout().currentImageSlotRect_100mm();
+    auto resize = services().imageSlotResizeService();
+    ASSERT_NE(resize, nullptr);
+    resize->resizeCurrentImageSlot(service::kResizeToImageAspect, CornerTopLeft);
+    EXPECT_EQ(layout().currentImageSlotRect_100mm(), before);
+
+    dropInto(layout().currentLayoutImageSlotIndex(), importJpegs(1).front());
+    resize->resizeCurrentImageSlot(service::kResizeToImageAspect, CornerTopLeft);
+    const Rect fitted = layout().currentImageSlotRect_100mm();
+    EXPECT_NE(fitted, before) << "a slot with an image takes the image's aspect";
 }
 
 } // namespace
