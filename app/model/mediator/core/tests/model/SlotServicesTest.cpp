@@ -187,5 +187,30 @@ TEST_F(SlotServicesTest, TheOwnSizeCommandLeavesAnEmptyCurrentSlotAlone) {
     EXPECT_NE(fitted, before) << "a slot with an image takes the image's aspect";
 }
 
+TEST_F(SlotServicesTest, TheOwnSizeCommandResizesTheSelectedSlotsWithImagesOnly) {
+    start(kCategoryArrange);
+    ASSERT_TRUE(services().imageSlotAddService()->addEmptyImageSlot(Point(15000, 25000)));
+    ASSERT_EQ(slotCount(), 3u);
+    const auto ids = importJpegs(2);
+    dropInto(0, ids[0]);
+    dropInto(2, ids[1]);
+    const auto rects = [this] {
+        std::vector<Rect> all;
+        for (const auto& slot : layout().getCurrentImageSlots()) {
+            all.push_back(*slot->getRect_100mm());
+        }
+        return all;
+    };
+    const auto before = rects();
+    selectAll();
+    services().imageSlotResizeService()->resizeCurrentImageSlot(service::kResizeToImageSize,
+                                                                CornerTopLeft);
+    const auto after = rects();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after[0].getSize(), before[0].getSize());
+    EXPECT_EQ(after[1], before[1]) << "the empty slot keeps its size";
+    EXPECT_NE(after[2].getSize(), before[2].getSize());
+}
+
 } // namespace
 } // namespace qmk::model::testing
