@@ -10,6 +10,7 @@
 #include "qmk/service/ImageSlotResizeService.h"
 #include "qmk/service/ImageSlotUpdateService.h"
 #include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/FavoriteInfo.h"
 
@@ -210,6 +211,23 @@ TEST_F(SlotServicesTest, TheOwnSizeCommandResizesTheSelectedSlotsWithImagesOnly)
     EXPECT_NE(after[0].getSize(), before[0].getSize());
     EXPECT_EQ(after[1], before[1]) << "the empty slot keeps its size";
     EXPECT_NE(after[2].getSize(), before[2].getSize());
+}
+
+TEST_F(SlotServicesTest, SelectingASlotLeavesTheFavouritesNotificationSwitchAsTheCallerSetIt) {
+    start(kCategoryArrange);
+    const auto favorite = model_->getFavorite();
+    auto update = services().layoutUpdateService();
+    ASSERT_NE(update, nullptr);
+    for (const bool off : {false, true}) {
+        SCOPED_TRACE(off ? "already off" : "on");
+        favorite->setIgnoreUpdateNotifications(off);
+        update->setCurrentImageSlotInfoAtIndex(1);
+        EXPECT_EQ(layout().currentLayoutImageSlotIndex(), 1u);
+        EXPECT_EQ(favorite->isIgnoringUpdateNotifications(), off);
+        update->setCurrentImageSlotInfoAtIndex(0);
+    }
+    favorite->setIgnoreUpdateNotifications(false);
+    EXPECT_EQ(update->updateLayoutOnModelRelation(ModelTypeId::Favorite), MQTResultSuccess);
 }
 
 } // namespace
