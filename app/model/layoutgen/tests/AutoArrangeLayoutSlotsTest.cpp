@@ -1,8 +1,8 @@
 #include "AutoArrangeLayoutSlots.h"
 #include "AutoArrangeLayoutSlotsAt270Angle.h"
-#include "AutoArrangeLayoutSlotsFactory.h"
 #include "LayoutGenFakes.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layoutgen/AutoArrangeLayoutSlotsFactory.h"
 #include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>

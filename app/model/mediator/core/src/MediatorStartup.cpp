@@ -146,9 +146,18 @@ void MediatorStartup::run() {
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
     }
-    // 27.; 28.: the gallery-wrap mode or the nesting arrangement come with
-    // their services; 29.
+    // 27.
     mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
+    // 28. the gallery-wrap mode (the nesting arrangement comes with the slot
+    // services); 29.
+    if (c.currentLayoutCategory() == kCategoryGalleryWrap) {
+        unsigned int imageIndex = 0;
+        if (launchKindForStartup() == 2) {
+            c.imageManager->getCurrentIndex(&imageIndex);
+        }
+        mediator_.startGalleryWrap(kCategoryGalleryWrap, static_cast<int>(imageIndex), false);
+        c.galleryWrap->updateOnModelRelationAfterFavoriteChanged();
+    }
     mediator_.relationUpdater().updatePreviewOnModelRelation();
     // 30. to 34.
     if (Environment::isArchitectureX64()) {

@@ -31,6 +31,7 @@ class Printer;
 class PrinterMarks;
 class Render;
 class SlotSizeSetting;
+class SlotSizeSettings;
 class TextSettingManager;
 class Thumbnail;
 struct MediatorContext;
@@ -39,10 +40,34 @@ struct MediatorContext;
 namespace qmk::service {
 
 class CorrectionSetingsUpdateService;
+class GWFrameSettingUpdateService;
+class GWImageRootImageUpdateService;
+class GWPreviewTypeUpdateService;
+class GalleryWrapStartStopService;
+class GalleryWrapUpdateService;
 class IContainerDelegate;
+class RegistrationMarksUpdateService;
+class TargetImageUpdateService;
+class TextSlotLayoutUpdateService;
 class OperationHistoryService;
 class PatternPrintService;
 class VuriraZovovLibService;
+// ---- the preview's slot, layout, image and printable-check services
+class DefaultSlotSettingsModifyService;
+class IDrawContentsPrintableCheckService;
+class ImageRootImageUpdateService;
+class ImageSlotAddService;
+class ImageSlotMoveService;
+class ImageSlotResizeService;
+class ImageSlotUpdateService;
+class LayoutCategoryUpdateService;
+class LayoutPageUpdateService;
+class LayoutSettingUpdateService;
+class LayoutSlotCopyService;
+class LayoutSlotModifyService;
+class LayoutTypeUpdateService;
+class LayoutUpdateService;
+// ---- end of the preview's services
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -53,6 +78,7 @@ public:
     Container(IContainerDelegate* delegate, const model::MediatorContext& models);
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
+    ~Container();
 
     IContainerDelegate* delegate() const { return delegate_; }
     model::ImageCacheSystemID imageCacheSystemId() const { return imageCacheSystemId_; }
@@ -80,8 +106,48 @@ public:
     std::unique_ptr<PatternPrintService> patternPrintService() const;
     // None without the corrections.
     std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
+    // ---- the preview's slot, layout, image and printable-check services;
+    // none while a model they need is missing
+    std::unique_ptr<ImageSlotAddService> imageSlotAddService() const;
+    std::unique_ptr<ImageSlotMoveService> imageSlotMoveService() const;
+    std::unique_ptr<ImageSlotResizeService> imageSlotResizeService() const;
+    std::unique_ptr<ImageSlotUpdateService> imageSlotUpdateService() const;
+    std::unique_ptr<LayoutSlotCopyService> layoutSlotCopyService() const;
+    std::unique_ptr<LayoutSlotModifyService> layoutSlotModifyService() const;
+    std::unique_ptr<DefaultSlotSettingsModifyService> defaultSlotSettingsModifyService() const;
+    std::unique_ptr<LayoutUpdateService> layoutUpdateService() const;
+    std::unique_ptr<LayoutCategoryUpdateService> layoutCategoryUpdateService() const;
+    std::unique_ptr<LayoutTypeUpdateService> layoutTypeUpdateService() const;
+    std::unique_ptr<LayoutPageUpdateService> layoutPageUpdateService() const;
+    std::unique_ptr<LayoutSettingUpdateService> layoutSettingUpdateService() const;
+    // With its own render update service (none without one).
+    std::unique_ptr<ImageRootImageUpdateService> imageRootImageUpdateService() const;
+    // Categories 0 to 2 over the layout (none without its text settings), 3
+    // over the gallery wrap; none for any other category, or without the
+    // printer's print setting, the category, the image root or the model.
+    std::unique_ptr<IDrawContentsPrintableCheckService>
+    drawContentsPrintableCheckService(model::TypeID category) const;
+    // ---- end of the preview's services
+    // ---- the gallery-wrap, text slot and registration mark services; none
+    // while a model they need is missing
+    // With a new thumbnail service (none without the thumbnail either).
+    std::unique_ptr<GWImageRootImageUpdateService> gwImageRootImageUpdateService() const;
+    // None while the gallery wrap has no frame setting.
+    std::unique_ptr<GalleryWrapStartStopService> galleryWrapStartStopService() const;
+    std::unique_ptr<GalleryWrapUpdateService> galleryWrapUpdateService() const;
+    std::unique_ptr<GWPreviewTypeUpdateService> gwPreviewTypeUpdateService() const;
+    std::unique_ptr<GWFrameSettingUpdateService> gwFrameSettingUpdateService() const;
+    // With a new gallery-wrap image service.
+    std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
+    std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
+    std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
 
 private:
+    // The slot size settings new slots are sized by: made over the printer's
+    // print setting when first asked, until the configuration holds them;
+    // null without a print setting.
+    model::SlotSizeSettings* slotSizeSettings() const;
+
     IContainerDelegate* delegate_;
     model::ImageCacheSystemID imageCacheSystemId_;
     model::IModelRelationManager* relationManager_;
@@ -107,6 +173,7 @@ private:
     model::GalleryWrap* galleryWrap_;
     model::IRotate90AngleCalculator* rotate90_;
     model::OperationHistory* operationHistory_;
+    mutable std::unique_ptr<model::SlotSizeSettings> slotSizeSettings_;
 };
 
 } // namespace qmk::service
