@@ -32,9 +32,9 @@ std::shared_ptr<AffineTransformPresentationModel> unitTransform() {
 class PreviewDrawingItems : public presentationtest::PresentationTest {
 protected:
     std::shared_ptr<ImageDrawPresentationModel> imageDraw(const model::Rect& dst) {
-        keptImage = model::ImageDraw::create(nullptr, model::Rect(), model::Rect(0, 0, 10, 10), dst,
-                                             true, 200, 1, 7, model::ImageID::create(0), nullptr,
-                                             3);
+        keptImage =
+            model::ImageDraw::create(nullptr, model::Rect(), model::Rect(0, 0, 10, 10), dst, true,
+                                     200, 1, 7, model::ImageID::create(0), nullptr, 3);
         return ImageDrawPresentationModel::convert(keptImage);
     }
 
@@ -141,8 +141,8 @@ TEST_F(PreviewDrawingItems, RectanglesAndLinesConvertTheirGeometryButARectangles
 
     const auto lineModel = model::LineDraw::create(model::Point(0, 0), model::Point(2540, 5080),
                                                    model::RgbaColor(), 100, 3);
-    const auto line =
-        PreviewLineDrawPresentationModel::create(LineDrawPresentationModel::convert(lineModel), unit);
+    const auto line = PreviewLineDrawPresentationModel::create(
+        LineDrawPresentationModel::convert(lineModel), unit);
     EXPECT_NEAR(line->getStrokeThickness(), 2.8346, 1e-4);
     ASSERT_TRUE(line->getEndPoint());
     EXPECT_NEAR(line->getEndPoint()->getX(), 72.0, 1e-9);
@@ -159,10 +159,10 @@ TEST_F(PreviewDrawingItems, RectanglesAndLinesConvertTheirGeometryButARectangles
 }
 
 TEST_F(PreviewDrawingItems, ATextItemAnnouncesAllTwelveValuesOnEveryNewDrawAndOneOnAChange) {
-    const Names twelve{"TextDataChanged",   "ZIndexChanged",       "DstRectChanged",
-                       "FontNameChanged",   "FontSizeChanged",     "IsFontFamilyChanged",
-                       "IsBoldChanged",     "IsItalicChanged",     "ColorChanged",
-                       "AlignmentChanged",  "RotateChanged",       "MaxLineCountChanged"};
+    const Names twelve{"TextDataChanged",  "ZIndexChanged",   "DstRectChanged",
+                       "FontNameChanged",  "FontSizeChanged", "IsFontFamilyChanged",
+                       "IsBoldChanged",    "IsItalicChanged", "ColorChanged",
+                       "AlignmentChanged", "RotateChanged",   "MaxLineCountChanged"};
     std::vector<std::shared_ptr<model::TextDraw>> models;
     const auto makeDraw = [&models] {
         auto draw = models.emplace_back(model::TextDraw::create());
