@@ -39,8 +39,8 @@ AuxiliaryDrawFactory::RectDrawList AuxiliaryDrawFactory::create(
     auto rollItems = CommonAuxiliaryDrawCreator::getRollPaperDrawContents(
         paper, roll, *transform, previewType, blackBackground);
     items.insert(items.end(), rollItems.begin(), rollItems.end());
-    auto area = CommonAuxiliaryDrawCreator::getDrawAreaContents(
-        paper, printable, previewType, roll, veil, blackBackground, *transform);
+    auto area = CommonAuxiliaryDrawCreator::getDrawAreaContents(paper, printable, previewType, roll,
+                                                                veil, blackBackground, *transform);
     items.insert(items.end(), area.begin(), area.end());
     return items;
 }
@@ -75,9 +75,8 @@ AuxiliaryDrawFactory::createCurrentSlotSelectRect(const model::Rect& slot,
     return items;
 }
 
-AuxiliaryDrawFactory::RectDrawList
-AuxiliaryDrawFactory::getPatternPrintDrawAreaContents(const common::RectValue<int32_t>& paper,
-                                                      const AffineTransformPresentationModel& transform) {
+AuxiliaryDrawFactory::RectDrawList AuxiliaryDrawFactory::getPatternPrintDrawAreaContents(
+    const common::RectValue<int32_t>& paper, const AffineTransformPresentationModel& transform) {
     return {CommonAuxiliaryDrawCreator::getPaperRectDraw(paper, transform)};
 }
 

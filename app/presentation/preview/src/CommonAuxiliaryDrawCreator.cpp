@@ -57,8 +57,8 @@ CommonAuxiliaryDrawCreator::createKnobPoints(const model::RectDouble& rect) {
     const double t = rect.getTop();
     const double w = rect.getWidth();
     const double h = rect.getHeight();
-    return {{l, t},         {l + w / 2, t},     {l, t + h / 2},     {l + w, t},
-            {l, t + h},     {l + w / 2, t + h}, {l + w, t + h / 2}, {l + w, t + h}};
+    return {{l, t},     {l + w / 2, t},     {l, t + h / 2},     {l + w, t},
+            {l, t + h}, {l + w / 2, t + h}, {l + w, t + h / 2}, {l + w, t + h}};
 }
 
 std::shared_ptr<RectDoublePresentationModel>
@@ -133,12 +133,10 @@ CommonAuxiliaryDrawCreator::RectDrawList CommonAuxiliaryDrawCreator::getDrawArea
     const uint8_t level = blackBackground ? 255 : 0;
     auto cover = auxRect(transform.convertRect(sheet), auxColor(level, level, level, 160), 0,
                          auxColor(level, level, level, 160), 3000);
-    const int32_t width = printable.width < paper.width
-                              ? sheet.width + (printable.width - paper.width)
-                              : sheet.width;
-    cover->setExcludeArea_gunit(ExcludeAreaInfoPresentationModel::create(
-        transform.convertRect(common::RectValue<int32_t>{printable.left, printable.top, width,
-                                                         printable.height})));
+    const int32_t width =
+        printable.width < paper.width ? sheet.width + (printable.width - paper.width) : sheet.width;
+    cover->setExcludeArea_gunit(ExcludeAreaInfoPresentationModel::create(transform.convertRect(
+        common::RectValue<int32_t>{printable.left, printable.top, width, printable.height})));
     items.push_back(std::move(cover));
     return items;
 }

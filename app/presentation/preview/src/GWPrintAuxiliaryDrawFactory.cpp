@@ -13,13 +13,14 @@ GWPrintAuxiliaryDrawFactory::RectDrawList GWPrintAuxiliaryDrawFactory::createAux
     }
     auto items = CommonAuxiliaryDrawCreator::getRollPaperDrawContents(paper, roll, *transform,
                                                                       previewType, blackBackground);
-    auto area = CommonAuxiliaryDrawCreator::getDrawAreaContents(
-        paper, printable, previewType, roll, veil, blackBackground, *transform);
+    auto area = CommonAuxiliaryDrawCreator::getDrawAreaContents(paper, printable, previewType, roll,
+                                                                veil, blackBackground, *transform);
     items.insert(items.end(), area.begin(), area.end());
     return items;
 }
 
-GWPrintAuxiliaryDrawFactory::LineDrawList GWPrintAuxiliaryDrawFactory::createAuxiliaryLineDrawContents(
+GWPrintAuxiliaryDrawFactory::LineDrawList
+GWPrintAuxiliaryDrawFactory::createAuxiliaryLineDrawContents(
     const common::RectValue<int32_t>& rect, const model::IGWFrameSettingAccessor& frameSetting,
     const model::IGWFrameSetAccessor* frameSet, const AffineTransformPresentationModel& transform,
     const model::IPrintSettingAccessor* printSetting,

@@ -55,9 +55,10 @@ public:
 
 class AuxiliaryDraws : public presentationtest::PresentationTest {
 protected:
-    CommonAuxiliaryDrawCreator::RectDrawList
-    defaultList(const std::vector<model::Rect>& slots, bool knobsHidden,
-                model::PointDouble start = {}, model::PointDouble end = {}) {
+    CommonAuxiliaryDrawCreator::RectDrawList defaultList(const std::vector<model::Rect>& slots,
+                                                         bool knobsHidden,
+                                                         model::PointDouble start = {},
+                                                         model::PointDouble end = {}) {
         return AuxiliaryDrawFactory::create(slots, paper, roll, identity, previewType, knobsHidden,
                                             veil, false, printable, true, start, end);
     }
@@ -100,7 +101,8 @@ TEST_F(AuxiliaryDraws, TheRubberBandSpansTheDragPointsInEitherOrder) {
         model::PointDouble end;
         bool band;
     };
-    const Case cases[] = {{{0, 0}, {0, 0}, false}, {{0, 0}, {10, 5}, true}, {{10, 5}, {0, 0}, true}};
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, false}, {{0, 0}, {10, 5}, true}, {{10, 5}, {0, 0}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start.getX() << "," << c.start.getY());
         const auto items = defaultList({}, false, c.start, c.end);

@@ -37,11 +37,13 @@ public:
     static common::RectValue<double> createDragOperationAreaRect(const model::PointDouble& start,
                                                                  const model::PointDouble& end);
     // The red frame (z 4000 + zOffset) and, unless hidden, its red knobs.
-    static RectDrawList createCurrentSlotSelectRect(const model::Rect& slot,
-                                                    const AffineTransformPresentationModel& transform,
-                                                    bool knobsHidden, int32_t zOffset);
-    static RectDrawList getPatternPrintDrawAreaContents(const common::RectValue<int32_t>& paper,
-                                                        const AffineTransformPresentationModel& transform);
+    static RectDrawList
+    createCurrentSlotSelectRect(const model::Rect& slot,
+                                const AffineTransformPresentationModel& transform, bool knobsHidden,
+                                int32_t zOffset);
+    static RectDrawList
+    getPatternPrintDrawAreaContents(const common::RectValue<int32_t>& paper,
+                                    const AffineTransformPresentationModel& transform);
 };
 
 } // namespace qmk::view_model
