@@ -44,7 +44,8 @@ ColorInformationFactory::createBrightness(const std::string& label) const {
     return ItemContentPresentationModel::create(label, std::to_string(m_correction.brightness()));
 }
 
-ColorInformationFactory::Line ColorInformationFactory::createContrast(const std::string& label) const {
+ColorInformationFactory::Line
+ColorInformationFactory::createContrast(const std::string& label) const {
     return ItemContentPresentationModel::create(label, std::to_string(m_correction.contrast()));
 }
 

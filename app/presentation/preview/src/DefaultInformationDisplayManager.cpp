@@ -62,7 +62,8 @@ DefaultInformationDisplayManager::createInformationDisplayItems(const model::Ima
             add(m_layoutFacts->createSlotSize(text("IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT"),
                                               id, imageItemID));
         }
-        add(m_layoutFacts->createRegistrationMarks(text("IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS")));
+        add(m_layoutFacts->createRegistrationMarks(
+            text("IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS")));
     }
     add(m_color->createBrightness(text("IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS")));
     add(m_color->createContrast(text("IDS_PRINT_STRING_PATTERNPRINT_CONTRAST")));

@@ -43,8 +43,8 @@ ImageInformationFactory::create(const model::IImageRootAccessor& imageRoot,
     return std::make_shared<ImageInformationFactory>(imageRoot, layout, previewAngle);
 }
 
-ImageInformationFactory::Line ImageInformationFactory::createFileName(const std::string& label,
-                                                                      const model::ImageID& id) const {
+ImageInformationFactory::Line
+ImageInformationFactory::createFileName(const std::string& label, const model::ImageID& id) const {
     const auto image = m_imageRoot.getImage(id);
     if (!image) {
         return nullptr;
@@ -77,8 +77,8 @@ ImageInformationFactory::createResolution(const std::string& label,
         label, number + model::ResourceManager::getString("IDS_MAIN_INFOPALLET_HEADER_DPI"));
 }
 
-ImageInformationFactory::Line ImageInformationFactory::createBitDepth(const std::string& label,
-                                                                      const model::ImageID& id) const {
+ImageInformationFactory::Line
+ImageInformationFactory::createBitDepth(const std::string& label, const model::ImageID& id) const {
     const auto image = m_imageRoot.getImage(id);
     if (!image) {
         return nullptr;
@@ -100,7 +100,8 @@ ImageInformationFactory::createOutputImageSize(const std::string& label, const m
     if (!slot || !slot->getRect_100mm()) {
         return nullptr;
     }
-    model::Size fit = trim.isEmpty() ? model::Size(pixels) : model::Size(trim.getWidth(), trim.getHeight());
+    model::Size fit =
+        trim.isEmpty() ? model::Size(pixels) : model::Size(trim.getWidth(), trim.getHeight());
     const model::Rect drawn = model::ImageRequestCalc::getDstImageDrawRect_100mm(
         *slot->getRect_100mm(), fit, slot->getIsInscribed(), slot->getRotate());
     if (drawn.isEmpty()) {

@@ -108,10 +108,14 @@ TEST_F(InformationDisplay, TheLayoutLinesFollowTheCategoryAndTheSlotOperations) 
     };
     const Case cases[] = {
         {0, true, {"IDS_MAIN_LAYOUT_POSITION", "IDS_MAIN_LAYOUT_SIZE_SPECIFY", marks}},
-        {1, true,
-         {"IDS_MAIN_LAYOUT_SET_SLOT_POSITION", "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT", marks}},
-        {2, true,
-         {"IDS_MAIN_LAYOUT_SET_SLOT_POSITION", "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT", marks}},
+        {1,
+         true,
+         {"IDS_MAIN_LAYOUT_SET_SLOT_POSITION", "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT",
+          marks}},
+        {2,
+         true,
+         {"IDS_MAIN_LAYOUT_SET_SLOT_POSITION", "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT",
+          marks}},
         {3, true, {marks}},
         {0, false, {}},
     };

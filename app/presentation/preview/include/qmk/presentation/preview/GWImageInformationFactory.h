@@ -20,8 +20,7 @@ public:
 
     static std::shared_ptr<GWImageInformationFactory>
     create(const model::IImageRootAccessor& imageRoot, const model::ILayoutAccessor& layout,
-           const model::IGWFrameSettingAccessor& frameSetting, Rotate previewAngle,
-           bool rotate90);
+           const model::IGWFrameSettingAccessor& frameSetting, Rotate previewAngle, bool rotate90);
 
     // The image and item are not consulted.
     Line createOutputImageSize(const std::string& label, const model::ImageID& id,
