@@ -154,10 +154,10 @@ void CommonPreviewProcessor::setImageDataExtentions(
         }
         const auto draw = item->getImageDraw();
         const auto part = visibleRect->getIntersect(draw ? draw->getDstRect() : nullptr);
-        const auto shown = unit ? unit->convertRect(part->toRectIntType())
-                                : common::RectValue<double>{};
-        item->setDrawFilter(
-            DrawFilterInfoPresentationModel::create(RectDoublePresentationModel::create(shown), 128));
+        const auto shown =
+            unit ? unit->convertRect(part->toRectIntType()) : common::RectValue<double>{};
+        item->setDrawFilter(DrawFilterInfoPresentationModel::create(
+            RectDoublePresentationModel::create(shown), 128));
     }
 }
 
@@ -183,8 +183,7 @@ void CommonPreviewProcessor::setRectExtentions(
 bool CommonPreviewProcessor::canCreateScallingPaperSizeAffine(
     const common::RectValue<int32_t>& paper) const {
     const auto display = m_preview.getDisplayArea_gunit();
-    if (!m_preview.getPrintSettingAccessor() || !display || paper.width == 0 ||
-        paper.height == 0) {
+    if (!m_preview.getPrintSettingAccessor() || !display || paper.width == 0 || paper.height == 0) {
         return false;
     }
     constexpr double epsilon = std::numeric_limits<double>::epsilon();
@@ -208,8 +207,7 @@ CommonPreviewProcessor::createScalingPaperSizeAffine(const common::RectValue<int
 std::shared_ptr<AffineTransformPresentationModel>
 CommonPreviewProcessor::createAffine(const common::RectValue<int32_t>& paper,
                                      const common::RectValue<int32_t>& page,
-                                     model::LayoutOrientation orientation,
-                                     bool modelToView) const {
+                                     model::LayoutOrientation orientation, bool modelToView) const {
     if (!canCreateScallingPaperSizeAffine(paper)) {
         return nullptr;
     }
@@ -231,7 +229,8 @@ CommonPreviewProcessor::createIconDraws(const common::RectValue<int32_t>& rect) 
                                    m_preview.getCurrentPreviewType());
 }
 
-void CommonPreviewProcessor::requestImageDatas(const List<ImageDrawPresentationModel>& draws) const {
+void CommonPreviewProcessor::requestImageDatas(
+    const List<ImageDrawPresentationModel>& draws) const {
     const auto* category = m_preview.getLayoutCategoryAccessor();
     if (!category || m_preview.getIsSuspendCreateImage()) {
         return;

@@ -50,10 +50,10 @@ public:
         uint32_t height;
     };
     std::vector<Request> requests;
-    std::shared_ptr<common::ITask> createPreviewAsync(model::ImageCacheSystemID,
-                                                      const model::ImageID&, int, uint32_t width,
-                                                      uint32_t height, PreviewCallback, void*,
-                                                      std::shared_ptr<model::GWImageDataParam>) override {
+    std::shared_ptr<common::ITask>
+    createPreviewAsync(model::ImageCacheSystemID, const model::ImageID&, int, uint32_t width,
+                       uint32_t height, PreviewCallback, void*,
+                       std::shared_ptr<model::GWImageDataParam>) override {
         requests.push_back({width, height});
         return nullptr;
     }
@@ -99,10 +99,11 @@ protected:
 };
 
 TEST_F(CommonPreviewProcessorTest, DrawingItemsAreMadeOnePerModelDrawInPaperPoints) {
-    const auto rect = model::RectDraw::create(model::Rect(0, 0, 10000, 2540), 3,
-                                              model::RgbaColor(), 5);
+    const auto rect =
+        model::RectDraw::create(model::Rect(0, 0, 10000, 2540), 3, model::RgbaColor(), 5);
     area.rectDraws = {RectDrawPresentationModel::convert(rect)};
-    area.imageDraws = {heldDraw(model::Rect(0, 0, 10000, 10000)), ImageDrawPresentationModel::create()};
+    area.imageDraws = {heldDraw(model::Rect(0, 0, 10000, 10000)),
+                       ImageDrawPresentationModel::create()};
     const CommonPreviewProcessor processor(area, model::ImageCacheSystemID::Main);
     const auto images = processor.createPreviewImageDraws(true);
     ASSERT_EQ(images.size(), 2u);
@@ -149,7 +150,8 @@ TEST_F(CommonPreviewProcessorTest, TheDrawFilterShowsWhatThePrintableAreaAndTheR
     }
     // The clip area of a rectangle is the sheet narrowed to the roll.
     area.previewType = 1;
-    const auto rect = model::RectDraw::create(model::Rect(0, 0, 100, 100), 1, model::RgbaColor(), 0);
+    const auto rect =
+        model::RectDraw::create(model::Rect(0, 0, 100, 100), 1, model::RgbaColor(), 0);
     area.rectDraws = {RectDrawPresentationModel::convert(rect)};
     const CommonPreviewProcessor processor(area, model::ImageCacheSystemID::Main);
     const auto rects = processor.createPreviewRectDraws();
@@ -174,13 +176,15 @@ TEST_F(CommonPreviewProcessorTest, BadPapersAndDisplaysGiveNoTransformsAndNoRequ
         {{0, 0, 15000, 20000}, 1e-17, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.paper.width << "x" << c.paper.height << " in "
-                                          << c.displayWidth);
+        SCOPED_TRACE(::testing::Message()
+                     << c.paper.width << "x" << c.paper.height << " in " << c.displayWidth);
         area.displayArea = RectDoublePresentationModel::create(0, 0, c.displayWidth, 600);
         const CommonPreviewProcessor processor(area, model::ImageCacheSystemID::Main);
-        const auto toView = processor.create100mmToGunitAndScalingPaperSizeAffine(c.paper, page, kPortrait);
+        const auto toView =
+            processor.create100mmToGunitAndScalingPaperSizeAffine(c.paper, page, kPortrait);
         EXPECT_EQ(toView != nullptr, c.made);
-        EXPECT_EQ(processor.createScalingPaperSizeAffine(c.paper, page, kPortrait) != nullptr, c.made);
+        EXPECT_EQ(processor.createScalingPaperSizeAffine(c.paper, page, kPortrait) != nullptr,
+                  c.made);
         // The processor stores what it gets: without a transform no draw
         // area and no image request.
         area.affineTransform = toView;
@@ -263,9 +267,11 @@ TEST_F(CommonPreviewProcessorTest, TheUpsideAngleIgnoresThePageDirectionAndTheZo
         }
     }
     area.zoom = 4;
-    EXPECT_DOUBLE_EQ(processor.getDisplayPreviewScale(model::Rect(0, 0, 15000, 20000), kPortrait), 100.0);
+    EXPECT_DOUBLE_EQ(processor.getDisplayPreviewScale(model::Rect(0, 0, 15000, 20000), kPortrait),
+                     100.0);
     area.zoom = 7;
-    EXPECT_DOUBLE_EQ(processor.getDisplayPreviewScale(model::Rect(0, 0, 15000, 20000), kPortrait), 25.0);
+    EXPECT_DOUBLE_EQ(processor.getDisplayPreviewScale(model::Rect(0, 0, 15000, 20000), kPortrait),
+                     25.0);
 }
 
 } // namespace
