@@ -72,7 +72,7 @@ void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
     reload(id);
 }
 
-bool PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
+void PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
     namespace pid = model::pid;
     const auto& draw = *m_ImageDraw;
     if (id == pid::ImageDrawPresentationModel_Alpha) {
@@ -107,10 +107,7 @@ bool PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
         setForSelfZIndex(draw.getZIndex());
         notifyForViewModelZIndexChanged(true);
         onZIndexChanged();
-    } else {
-        return false;
     }
-    return true;
 }
 
 } // namespace qmk::view_model

@@ -58,8 +58,9 @@ protected:
     std::shared_ptr<ImageDrawPresentationModel> m_ImageDraw;
 
 private:
-    // Re-reads the one value the draw announced as id; false for others.
-    bool reload(model::PropertyId id);
+    // Re-reads the one value the draw announced as id; other ids change
+    // nothing.
+    void reload(model::PropertyId id);
 
     QMK_PREVIEW_IMAGE_ITEM_MIRROR_(std::shared_ptr<model::ImageData>, ImageData, )
     QMK_PREVIEW_IMAGE_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
