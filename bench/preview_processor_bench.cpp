@@ -53,7 +53,8 @@ public:
         return transform;
     }();
     std::shared_ptr<AffineTransformPresentationModel> paperTransform;
-    std::shared_ptr<RectPresentationModel> paper = RectPresentationModel::create(0, 0, 21000, 29700);
+    std::shared_ptr<RectPresentationModel> paper =
+        RectPresentationModel::create(0, 0, 21000, 29700);
     std::shared_ptr<RectDoublePresentationModel> display =
         RectDoublePresentationModel::create(0, 0, 1200, 900);
 
@@ -143,11 +144,11 @@ struct IndexPage {
         for (int i = 0; i < kColumns * kRows; ++i) {
             model::ImageSpec spec;
             spec.name = "photo" + std::to_string(i) + ".jpg";
-            spec.dataSpec = model::ImageDataSpec{model::ColorFormat::RGB, 3000, 2000,
-                                                 model::BitDepth::Bits8, {}};
+            spec.dataSpec = model::ImageDataSpec{
+                model::ColorFormat::RGB, 3000, 2000, model::BitDepth::Bits8, {}};
             spec.resolution = model::Resolution{300000, 300000};
-            auto image =
-                model::Image::create(*model::ImageID::create(static_cast<uint32_t>(i)), spec, false);
+            auto image = model::Image::create(*model::ImageID::create(static_cast<uint32_t>(i)),
+                                              spec, false);
             const int item = image->addImageItem()->getImageItemID();
             slots.push_back(model::ImageSlotInfo::create(
                 model::Rect::create(300 + (i % kColumns) * 2040, 300 + (i / kColumns) * 2910, 1900,
@@ -208,7 +209,8 @@ void BM_PreviewRecomputeChain(benchmark::State& state) {
     const auto paper = preview.paper->toRectIntType();
     const common::RectValue<int32_t> printable{300, 300, 20400, 29100};
     const auto manager = DefaultInformationDisplayManager::create(
-        page.layout, *page.root, category, ImageInformationFactory::create(*page.root, page.layout, 0),
+        page.layout, *page.root, category,
+        ImageInformationFactory::create(*page.root, page.layout, 0),
         LayoutInformationFactory::create(page.layout, 0),
         ColorInformationFactory::create(*colorManagement, *correction));
 
@@ -231,9 +233,9 @@ void BM_PreviewRecomputeChain(benchmark::State& state) {
         processor.setRectExtentions(paper, rects);
         auto textItems = processor.createPreviewTextDraws();
         auto lineItems = processor.createPreviewLineDraws();
-        auto auxiliary = AuxiliaryDrawFactory::create(page.selected, paper, nullptr,
-                                                      preview.paperTransform, 0, false, true,
-                                                      false, printable, true, {}, {});
+        auto auxiliary =
+            AuxiliaryDrawFactory::create(page.selected, paper, nullptr, preview.paperTransform, 0,
+                                         false, true, false, printable, true, {}, {});
         lines = 0;
         for (const auto& item : images) {
             item->setInformationDisplayManager(manager);
