@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::view_model {
@@ -28,6 +29,18 @@ std::shared_ptr<AffineTransformPresentationModel> unitTransform() {
     transform->scale(72.0 / 2540.0, 72.0 / 2540.0);
     return transform;
 }
+
+// Answers one fixed list and remembers what it was asked for.
+class FixedLinesManager : public IInformationDisplayManager {
+public:
+    InformationList lines{ItemContentPresentationModel::create("A", "1")};
+    mutable std::vector<std::pair<int32_t, int>> asked;
+    InformationList createInformationDisplayItems(const model::ImageID& id,
+                                                  int imageItemID) const override {
+        asked.emplace_back(id.getId(), imageItemID);
+        return lines;
+    }
+};
 
 class PreviewDrawingItems : public presentationtest::PresentationTest {
 protected:
@@ -105,6 +118,36 @@ TEST_F(PreviewDrawingItems, AnEmptyImageItemHasNoValuesButOneInformationLine) {
     harness.clearCalls();
     item->setInformationDisplayItems({lines[0]});
     EXPECT_TRUE(harness.callsOf(*item).empty());
+}
+
+TEST_F(PreviewDrawingItems, InformationLinesComeFromTheManagerForTheDrawsImageItem) {
+    const auto manager = std::make_shared<FixedLinesManager>();
+    const auto item = PreviewImageDrawPresentationModel::create(
+        imageDraw(model::Rect(0, 0, 100, 100)), unit, true);
+    item->setInformationDisplayManager(manager);
+    harness.clearCalls();
+    item->updateInformationDisplayItems();
+    EXPECT_EQ(item->getInformationDisplayItems(), manager->lines);
+    ASSERT_EQ(manager->asked.size(), 1u);
+    EXPECT_EQ(manager->asked[0], (std::pair<int32_t, int>{keptImage->getImageID()->getId(), 3}));
+    EXPECT_EQ(harness.callsOf(*item), (Names{"InformationDisplayItemsChanged"}));
+    // The same lines again tell nobody.
+    harness.clearCalls();
+    item->updateInformationDisplayItems();
+    EXPECT_TRUE(harness.callsOf(*item).empty());
+
+    // A rectangle asks for its image as a whole (item -1), and only once it
+    // has a manager.
+    const auto rectModel =
+        model::RectDraw::create(model::Rect(0, 0, 1, 1), 1, model::RgbaColor(), 0);
+    const auto rect = PreviewRectDrawPresentationModel::create(
+        RectDrawPresentationModel::convert(rectModel), unit);
+    rect->updateInformationDisplayItems();
+    EXPECT_TRUE(rect->getInformationDisplayItems().empty());
+    rect->setInformationDisplayManagerAndImageID(manager, model::ImageID(7, 0));
+    rect->updateInformationDisplayItems();
+    EXPECT_EQ(rect->getInformationDisplayItems(), manager->lines);
+    EXPECT_EQ(manager->asked.back(), (std::pair<int32_t, int>{7, -1}));
 }
 
 TEST_F(PreviewDrawingItems, ProgressIsShownOnlyWithTheFlagWhileTheRequestRuns) {
