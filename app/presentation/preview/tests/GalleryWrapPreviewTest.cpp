@@ -3,8 +3,8 @@
 #include "FakeFrameSet.h"
 #include "FakeFrameSetting.h"
 #include "LayoutAccessorStub.h"
+#include "PlainGalleryWrap.h"
 
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakePrintSetting.h"
@@ -20,6 +20,8 @@
 namespace qmk::view_model {
 namespace {
 
+using previewtest::PlainGalleryWrap;
+
 // The application's calculator with the print turn fixed by the test.
 class TurnedCalculator : public model::Rotate90AngleCalculator {
 public:
@@ -28,32 +30,6 @@ public:
     bool turned = false;
     bool isActualRotate90Angle() const override { return turned; }
     bool isCurrentPageActualRotate90Angle() const override { return turned; }
-};
-
-class PlainGalleryWrap : public model::IGalleryWrapAccessor {
-public:
-    const model::IGWFrameSettingAccessor* frameSetting = nullptr;
-    const model::IGWFrameSetAccessor* frameSet = nullptr;
-
-    const model::IGWFrameSettingAccessor* getFrameSettingAccessor() const override {
-        return frameSetting;
-    }
-    const model::IGWFrameSetAccessor* getFrameSetAccessor() const override { return frameSet; }
-    model::Size currentImageSize_100mm() const override { return model::Size(); }
-    model::ImageRotate currentImageRotate() const override { return 0; }
-    model::Rect pageRect_100mm() const override { return model::Rect(); }
-    model::Size getPaperSize_100mm() const override { return model::Size(); }
-    model::Rect getPrintableRect_100mm() const override { return model::Rect(); }
-    bool getIsBlackBlankArea() const override { return false; }
-    model::SizeRange customFrameSizeRanges_100mm() const override {
-        return model::SizeRange(0, 0, 0, 0);
-    }
-    model::GWFrameSizeInfoList cloneAllCustomFrameSizes() const override { return {}; }
-    model::GWPreviewType gwPreviewType() const override { return 0; }
-    bool isWholePreview() const override { return false; }
-    std::vector<model::Rect> getFrameRectsOnUnionFrames() const override { return {}; }
-    model::TypeID layoutCategoryType() const override { return model::kCategoryGalleryWrap; }
-    bool isRollpaperPreview() const override { return false; }
 };
 
 // A preview calculator answering a fixed main frame.

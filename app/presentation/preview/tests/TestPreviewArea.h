@@ -45,10 +45,10 @@ public:
     bool suspendCreateImage = false;
     std::shared_ptr<IMouseEventHandler> dragTargetHandler;
     bool auxiliaryDrawing = false;
-    ImageDrawList previewImageDraws;
-    RectDrawList previewRectDraws;
-    TextDrawList previewTextDraws;
-    LineDrawList previewLineDraws;
+    PreviewImageDrawList previewImageDraws;
+    PreviewRectDrawList previewRectDraws;
+    List<PreviewTextDrawPresentationModel> previewTextDraws;
+    List<PreviewLineDrawPresentationModel> previewLineDraws;
     std::shared_ptr<AffineTransformPresentationModel> affineTransform;
     std::shared_ptr<AffineTransformPresentationModel> affine_MtoV;
     List<RectDrawDoublePresentationModel> auxiliaryDraws;
@@ -122,8 +122,8 @@ public:
     std::shared_ptr<PaperSizeInfoPresentationModel> getCurrentPaperSizeInfo() const override {
         return nullptr;
     }
-    ImageDrawList getPreviewImageDraws_mm() const override { return previewImageDraws; }
-    RectDrawList getPreviewRectDraws_mm() const override { return previewRectDraws; }
+    PreviewImageDrawList getPreviewImageDraws_mm() const override { return previewImageDraws; }
+    PreviewRectDrawList getPreviewRectDraws_mm() const override { return previewRectDraws; }
     bool getIsSuspendCreateImage() const override { return suspendCreateImage; }
     std::shared_ptr<RectDoublePresentationModel> getDrawArea_gunit() const override {
         return drawArea;
@@ -152,16 +152,16 @@ public:
         dragTargetHandler = std::move(handler);
     }
     void setIsAuxiliaryDrawing(bool drawing) override { auxiliaryDrawing = drawing; }
-    void setPreviewImageDraws_mm(List<ImageDrawPresentationModel> draws) override {
+    void setPreviewImageDraws_mm(List<PreviewImageDrawPresentationModel> draws) override {
         previewImageDraws = std::move(draws);
     }
-    void setPreviewRectDraws_mm(List<RectDrawPresentationModel> draws) override {
+    void setPreviewRectDraws_mm(List<PreviewRectDrawPresentationModel> draws) override {
         previewRectDraws = std::move(draws);
     }
-    void setPreviewTextDraws_mm(List<TextDrawPresentationModel> draws) override {
+    void setPreviewTextDraws_mm(List<PreviewTextDrawPresentationModel> draws) override {
         previewTextDraws = std::move(draws);
     }
-    void setPreviewLineDraws_mm(List<LineDrawPresentationModel> draws) override {
+    void setPreviewLineDraws_mm(List<PreviewLineDrawPresentationModel> draws) override {
         previewLineDraws = std::move(draws);
     }
     void setAffineTransform(std::shared_ptr<AffineTransformPresentationModel> t) override {

@@ -18,6 +18,8 @@
 #include "qmk/presentation/framework/Size100mmPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <cstdint>
@@ -33,6 +35,8 @@ public:
     using TextDrawList = std::vector<std::shared_ptr<TextDrawPresentationModel>>;
     using LineDrawList = std::vector<std::shared_ptr<LineDrawPresentationModel>>;
     using MouseEventHandlerList = std::vector<std::shared_ptr<IMouseEventHandler>>;
+    using PreviewImageDrawList = std::vector<std::shared_ptr<PreviewImageDrawPresentationModel>>;
+    using PreviewRectDrawList = std::vector<std::shared_ptr<PreviewRectDrawPresentationModel>>;
 
     virtual ~IPreviewAccessor() = default;
 
@@ -69,8 +73,8 @@ public:
     virtual PreviewTypeID getCurrentPreviewType() const = 0;
     virtual model::GWPreviewType getCurrentGWPreviewType() const = 0;
     virtual std::shared_ptr<PaperSizeInfoPresentationModel> getCurrentPaperSizeInfo() const = 0;
-    virtual ImageDrawList getPreviewImageDraws_mm() const = 0;
-    virtual RectDrawList getPreviewRectDraws_mm() const = 0;
+    virtual PreviewImageDrawList getPreviewImageDraws_mm() const = 0;
+    virtual PreviewRectDrawList getPreviewRectDraws_mm() const = 0;
     virtual bool getIsSuspendCreateImage() const = 0;
     virtual std::shared_ptr<RectDoublePresentationModel> getDrawArea_gunit() const = 0;
     virtual bool getCanRollPaperPreview() const = 0;

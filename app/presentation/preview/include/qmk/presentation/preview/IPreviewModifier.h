@@ -16,7 +16,11 @@
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
+#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <memory>
@@ -35,10 +39,10 @@ public:
     // Releases the previous handler.
     virtual void setDragTargetMouseEventHandler(std::shared_ptr<IMouseEventHandler> handler) = 0;
     virtual void setIsAuxiliaryDrawing(bool drawing) = 0;
-    virtual void setPreviewImageDraws_mm(List<ImageDrawPresentationModel> draws) = 0;
-    virtual void setPreviewRectDraws_mm(List<RectDrawPresentationModel> draws) = 0;
-    virtual void setPreviewTextDraws_mm(List<TextDrawPresentationModel> draws) = 0;
-    virtual void setPreviewLineDraws_mm(List<LineDrawPresentationModel> draws) = 0;
+    virtual void setPreviewImageDraws_mm(List<PreviewImageDrawPresentationModel> draws) = 0;
+    virtual void setPreviewRectDraws_mm(List<PreviewRectDrawPresentationModel> draws) = 0;
+    virtual void setPreviewTextDraws_mm(List<PreviewTextDrawPresentationModel> draws) = 0;
+    virtual void setPreviewLineDraws_mm(List<PreviewLineDrawPresentationModel> draws) = 0;
     virtual void setAffineTransform(std::shared_ptr<AffineTransformPresentationModel> t) = 0;
     // Stored without comparing; only the user interface hears of it.
     virtual void setAffine_MtoV(std::shared_ptr<AffineTransformPresentationModel> t) = 0;

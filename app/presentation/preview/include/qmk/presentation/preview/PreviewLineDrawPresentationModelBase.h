@@ -1,0 +1,59 @@
+// The generated part of a preview line item: one line draw of the page
+// (1/100 mm) mirrored in paper points, its points and thickness converted.
+//
+// The item holds its line draw and observes it; setting a draw copies every
+// mirrored value (empties and zeros without one), calls every mirrored
+// callback in the order below whatever the values, then runs their hooks and
+// onLineDrawChanged last.
+#pragma once
+
+#include "qmk/presentation/framework/LineDrawPresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/PointPresentationModel.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+
+#include <cstdint>
+#include <memory>
+
+#define QMK_PREVIEW_LINE_ITEM_MIRROR_(T, P, ...)                                                   \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)
+
+namespace qmk::view_model {
+
+class PreviewLineDrawPresentationModelBase : public ObjectPresentationModel,
+                                             public model::Observer {
+    QMK_PM_CLASS(PreviewLineDrawPresentationModelBase, "PreviewLineDrawPresentationModel")
+
+public:
+    std::shared_ptr<LineDrawPresentationModel> getLineDraw() const { return m_LineDraw; }
+    void setLineDraw(std::shared_ptr<LineDrawPresentationModel> draw);
+    virtual void setFromObserverLineDraw(std::shared_ptr<LineDrawPresentationModel> draw,
+                                         model::Observer* originator, bool notifyView);
+    void setForSelfLineDraw(std::shared_ptr<LineDrawPresentationModel> draw);
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onLineDrawChanged() {}
+    virtual std::shared_ptr<PointDoublePresentationModel>
+    convertStartPoint(const std::shared_ptr<PointPresentationModel>& point) const = 0;
+    virtual std::shared_ptr<PointDoublePresentationModel>
+    convertEndPoint(const std::shared_ptr<PointPresentationModel>& point) const = 0;
+    virtual double convertStrokeThickness(uint32_t thickness) const = 0;
+
+    std::shared_ptr<LineDrawPresentationModel> m_LineDraw;
+
+private:
+    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<PointDoublePresentationModel>, StartPoint, )
+    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<PointDoublePresentationModel>, EndPoint, )
+    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_PREVIEW_LINE_ITEM_MIRROR_(double, StrokeThickness, 0.0)
+    QMK_PREVIEW_LINE_ITEM_MIRROR_(int, ZIndex, 0)
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_PREVIEW_LINE_ITEM_MIRROR_

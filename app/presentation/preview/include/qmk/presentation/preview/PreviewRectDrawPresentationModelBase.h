@@ -1,0 +1,63 @@
+// The generated part of a preview rectangle item: one rectangle draw of the
+// page (1/100 mm) mirrored in paper points, with the clip area the
+// processors set and the information lines of the derived class.
+//
+// The item holds its rectangle draw and observes it; setting a draw copies
+// every mirrored value (empties and zeros without one), calls every mirrored
+// callback in the order below whatever the values, then runs their hooks and
+// onRectDrawChanged last. The stroke thickness is passed on unconverted.
+#pragma once
+
+#include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/ItemContentPresentationModel.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawPresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+
+#include <cstdint>
+#include <memory>
+
+#define QMK_PREVIEW_RECT_ITEM_MIRROR_(T, P, ...)                                                   \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)
+
+namespace qmk::view_model {
+
+class PreviewRectDrawPresentationModelBase : public ObjectPresentationModel,
+                                             public model::Observer {
+    QMK_PM_CLASS(PreviewRectDrawPresentationModelBase, "PreviewRectDrawPresentationModel")
+
+public:
+    std::shared_ptr<RectDrawPresentationModel> getRectDraw() const { return m_RectDraw; }
+    void setRectDraw(std::shared_ptr<RectDrawPresentationModel> draw);
+    virtual void setFromObserverRectDraw(std::shared_ptr<RectDrawPresentationModel> draw,
+                                         model::Observer* originator, bool notifyView);
+    void setForSelfRectDraw(std::shared_ptr<RectDrawPresentationModel> draw);
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    void updateInformationDisplayItems() { onUpdateInformationDisplayItems(); }
+
+protected:
+    virtual void onRectDrawChanged() {}
+    virtual void onUpdateInformationDisplayItems() {}
+    virtual std::shared_ptr<RectDoublePresentationModel>
+    convertDstRect(const std::shared_ptr<RectPresentationModel>& rect) const = 0;
+
+    std::shared_ptr<RectDrawPresentationModel> m_RectDraw;
+
+private:
+    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
+    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_PREVIEW_RECT_ITEM_MIRROR_(uint32_t, StrokeThickness, 0)
+    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Fill, )
+    QMK_PREVIEW_RECT_ITEM_MIRROR_(int, ZIndex, 0)
+    QMK_PM_PROPERTY(std::shared_ptr<ClipAreaInfoPresentationModel>, ClipArea, )
+    QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_PREVIEW_RECT_ITEM_MIRROR_
