@@ -1,0 +1,66 @@
+// The presentation model of the application's main window, one per run: the
+// application presentation model makes it when the window opens and drops it
+// when the window closes. It follows the main model through its owner, keeps
+// the footer and the privacy policy window, sets the privacy-policy flags at
+// creation, takes the stored expansion states when the window has loaded,
+// and runs the first-shown sequence (privacy policy, the first-steps guide,
+// the printer question). Main thread only.
+#pragma once
+
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::model {
+class ILayoutAccessor;
+class IOtherSettingDataAccessor;
+} // namespace qmk::model
+
+namespace qmk::view_model {
+
+class MainWindowPresentationModel : public MainWindowPresentationModelBase {
+public:
+    // The version the privacy policy is confirmed for when its window closes.
+    static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
+
+    using MainWindowPresentationModelBase::MainWindowPresentationModelBase;
+
+    // A new, initialised main window; the application passes no parent.
+    static std::shared_ptr<MainWindowPresentationModel> create(VisualPresentationModel* parent);
+
+    void initialize() override;
+
+    // Null without a main model.
+    const model::ILayoutAccessor* getLayoutAccessor() const;
+
+    // The zoom preset last asked for (0 fit width, 1 show all, ...); -1 before.
+    int32_t getRequestedZoomPreset() const { return requestedZoomPreset_; }
+    void updateZoomPreset(int32_t preset);
+    // The footer follows the frame set in the gallery-wrap category and the
+    // current layout information in every other.
+    void updateIsPrintEnable();
+    // The easy print settings shown after the first start's questions.
+    virtual void runEasyPrintSettings() {}
+
+protected:
+    void onWindowLoaded() override;
+    void onModelChanged() override;
+    void onCurrentLayoutChanged() override;
+    void onFrameSetChanged() override;
+    void onCurrentLayoutInfoChanged() override;
+    void onContentRendered() override;
+    void onSwitchSettingsAreaDeployed() override;
+    void onShowInstructions() override;
+    void onShowPrivacyPolicy() override;
+    void onOpenPrivacyPolicyWindow() override;
+    void onClosePrivacyPolicyWindow() override;
+    void onOpenPrinterSearchWindow() override {}
+
+private:
+    void openPrivacyPolicyWindowExecute();
+    void updatePrivacyPolicyFlags();
+
+    int32_t requestedZoomPreset_ = -1;
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,169 @@
+// The generated part of the main window presentation model: its owner (the
+// application presentation model), the main model and the model objects
+// taken from it, the footer, the privacy policy window, the window's display
+// flags and window layout, and the command members with their hooks. The
+// window publishes its own changes to its observers and is the window
+// delegate of the dialogs it holds.
+#pragma once
+
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qmk::view_model {
+
+class ApplicationPresentationModel;
+
+// The window layout the user interface chose; 3 is the default.
+using WindowLayout = int32_t;
+// 0 for window layout 3, 1 for any other.
+using DisplayOrientation = int32_t;
+
+class MainWindowPresentationModelBase : public WindowPresentationModel,
+                                        public model::Observable,
+                                        public model::Observer,
+                                        public IWindowPresentationModelDelegate {
+    // The class head with an initialize() of its own.
+    QMK_PM_HEAD_(MainWindowPresentationModelBase, "MainWindowPresentationModel",
+                 object->initialize();)
+    QMK_PM_WINDOW_OWNER()
+
+public:
+    explicit MainWindowPresentationModelBase(VisualPresentationModel* parent);
+
+    // Creates the child areas.
+    void initialize() override;
+
+    std::weak_ptr<MainWindowPresentationModelBase> getSelfPointer() const { return selfPointer_; }
+    void setSelfPointer(std::weak_ptr<MainWindowPresentationModelBase> self) {
+        selfPointer_ = std::move(self);
+    }
+
+    // ---- Owner: observed; its main model becomes Model ----
+    std::shared_ptr<ApplicationPresentationModel> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+    virtual void setFromObserverOwner(const std::shared_ptr<ApplicationPresentationModel>& owner,
+                                      model::Observer* originator, bool notifyView);
+    void setForSelfOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+
+    // ---- Model and the model chain taken from it ----
+    std::shared_ptr<model::MainModel> getModel() const { return model_; }
+    void setModel(std::shared_ptr<model::MainModel> model);
+    virtual void setFromObserverModel(std::shared_ptr<model::MainModel> model,
+                                      model::Observer* originator, bool notifyView);
+    void setForSelfModel(std::shared_ptr<model::MainModel> model);
+    void notifyModelChanged(model::Observer* originator);
+
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
+    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
+    std::shared_ptr<model::LayoutInfo> getCurrentLayoutInfo() const {
+        return currentLayoutInfo_.lock();
+    }
+    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
+        return layoutCategoryType_.lock();
+    }
+    std::shared_ptr<model::Environment> getEnvironment() const { return environment_.lock(); }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
+    std::shared_ptr<model::GWFrameSet> getFrameSet() const { return frameSet_.lock(); }
+    int32_t getPrintMode() const { return printMode_; }
+
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<TypeInfoPresentationModel>, CurrentType,
+                               MainWindowPresentationModel_CurrentType)
+    QMK_PM_FROM_VIEW_MODEL(CurrentType)
+
+    // ---- the child areas ----
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
+                               FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
+public:
+    // The footer's IsPrintEnable: announced by nobody.
+    bool getIsPrintEnable() const { return isPrintEnable_; }
+    void notifyForViewModelIsPrintEnableChanged(bool notify);
+    static void installIsPrintEnableChangedCallback(UiCallback callback);
+
+    // ---- values the user interface shows or sets ----
+    QMK_PM_OBSERVABLE_PROPERTY(int32_t, NumberOfCopy, MainWindowPresentationModel_NumberOfCopy, 1)
+    QMK_PM_FROM_VIEW_MODEL(NumberOfCopy)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanOpenImageFile, MainWindowPresentationModel_CanOpenImageFile,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanOpenImageFile)
+    QMK_PM_OBSERVABLE_PROPERTY(WindowLayout, CurrentLayout,
+                               MainWindowPresentationModel_CurrentLayout, 3)
+    QMK_PM_FROM_VIEW_MODEL(CurrentLayout)
+    QMK_PM_OBSERVABLE_PROPERTY(DisplayOrientation, Orientation,
+                               MainWindowPresentationModel_Orientation, 0)
+    QMK_PM_FROM_VIEW_MODEL(Orientation)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsFavoriteAreaExpanded,
+                               MainWindowPresentationModel_IsFavoriteAreaExpanded, false)
+    QMK_PM_FROM_VIEW_MODEL(IsFavoriteAreaExpanded)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsThumbnailAreaDeployed,
+                               MainWindowPresentationModel_IsThumbnailAreaDeployed, false)
+    QMK_PM_FROM_VIEW_MODEL(IsThumbnailAreaDeployed)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsSettingsAreaDeployed,
+                               MainWindowPresentationModel_IsSettingsAreaDeployed, true)
+    QMK_PM_FROM_VIEW_MODEL(IsSettingsAreaDeployed)
+    QMK_PM_WINDOW(PrivacyPolicyWindowPresentationModel, PrivacyPolicyWindow)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicy,
+                               MainWindowPresentationModel_IsVisiblePrivacyPolicy, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicyMenuItem,
+                               MainWindowPresentationModel_IsVisiblePrivacyPolicyMenuItem, false)
+
+public:
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    // ---- commands ----
+    void contentRendered() { onContentRendered(); }
+    void switchSettingsAreaDeployed() { onSwitchSettingsAreaDeployed(); }
+    void showInstructions() { onShowInstructions(); }
+    void showPrivacyPolicy() { onShowPrivacyPolicy(); }
+    void openPrivacyPolicyWindow() { onOpenPrivacyPolicyWindow(); }
+    void openPrinterSearchWindow() { onOpenPrinterSearchWindow(); }
+    // Accepted; nothing to do.
+    void updatePaperInfo() {}
+
+protected:
+    virtual void onModelChanged() {}
+    virtual void onEnvironmentChanged() {}
+    virtual void onFrameSetChanged() {}
+    virtual void onCurrentLayoutInfoChanged() {}
+    virtual void onIsPrintEnableChanged() {}
+    virtual void onContentRendered() {}
+    virtual void onSwitchSettingsAreaDeployed() {}
+    virtual void onShowInstructions() {}
+    virtual void onShowPrivacyPolicy() {}
+    virtual void onOpenPrivacyPolicyWindow() = 0;
+    virtual void onOpenPrinterSearchWindow() = 0;
+
+private:
+    // Re-reads the objects below the main model (or empties them).
+    void readModelChain();
+    void readFooter();
+
+    std::weak_ptr<ApplicationPresentationModel> owner_;
+    std::shared_ptr<model::MainModel> model_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    int32_t printMode_ = 0;
+    std::weak_ptr<model::Printer> printer_;
+    std::weak_ptr<model::Layout> layout_;
+    std::weak_ptr<model::LayoutInfo> currentLayoutInfo_;
+    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
+    std::weak_ptr<model::Environment> environment_;
+    std::weak_ptr<model::GalleryWrap> galleryWrap_;
+    std::weak_ptr<model::GWFrameSet> frameSet_;
+    bool isPrintEnable_ = false;
+    std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
+
+    inline static CallbackSlot qmkSlot_IsPrintEnableChanged{qmkCallbacks(), "IsPrintEnableChanged",
+                                                            CallbackSlot::Kind::Property};
+};
+
+} // namespace qmk::view_model

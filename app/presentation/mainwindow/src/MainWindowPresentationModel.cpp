@@ -1,0 +1,161 @@
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+
+#include "qmk/analytics/GAManager.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/WebManuals.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+namespace keys = common::preferences_keys;
+
+constexpr auto kGuideQuestion = static_cast<MQTResult>(48);
+constexpr auto kAddPrinterQuestion = static_cast<MQTResult>(39);
+constexpr auto kPrinterNotRegistered = static_cast<MQTResult>(40);
+constexpr int32_t kZoomFitWidth = 0;
+constexpr int32_t kZoomShowAll = 1;
+
+} // namespace
+
+std::shared_ptr<MainWindowPresentationModel>
+MainWindowPresentationModel::create(VisualPresentationModel* parent) {
+    auto window = std::make_shared<MainWindowPresentationModel>(parent);
+    window->setSelfPointer(window);
+    MainWindowPresentationModelBase::setUpInstance(window);
+    return window;
+}
+
+void MainWindowPresentationModel::initialize() {
+    MainWindowPresentationModelBase::initialize();
+    updatePrivacyPolicyFlags();
+}
+
+void MainWindowPresentationModel::updatePrivacyPolicyFlags() {
+    common::Preferences* store = common::Preferences::getStandard();
+    const common::GAManager& analytics = common::GAManager::instance();
+    const bool first = store->isFirstBoot();
+    const bool locale = analytics.isDisabledTrackingForLocale();
+    const bool server = !locale && analytics.isDisabledTrackingForServerSetting();
+
+    setIsVisiblePrivacyPolicy(!locale && first && !server);
+
+    bool menuItem = !locale;
+    if (first && server) {
+        store->setValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE, false);
+        menuItem = false;
+    }
+    if (!first && !store->getBoolValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE)) {
+        menuItem = false;
+    }
+    setIsVisiblePrivacyPolicyMenuItem(menuItem);
+}
+
+const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() const {
+    const auto mainModel = getModel();
+    return mainModel ? mainModel->getLayoutAccessor() : nullptr;
+}
+
+void MainWindowPresentationModel::updateZoomPreset(int32_t preset) {
+    requestedZoomPreset_ = preset;
+}
+
+void MainWindowPresentationModel::updateIsPrintEnable() {
+    const auto footer = getFooterAreaContext();
+    if (!footer) {
+        return;
+    }
+    const auto type = getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        footer->switchGWMode(getFrameSet());
+    } else {
+        footer->switchDefaultMode(getCurrentLayoutInfo());
+    }
+}
+
+void MainWindowPresentationModel::onWindowLoaded() {
+    const common::Preferences* store = common::Preferences::getStandard();
+    setIsThumbnailAreaDeployed(store->getBoolValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED));
+    setIsSettingsAreaDeployed(store->getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
+}
+
+void MainWindowPresentationModel::onModelChanged() {
+    if (!getModel()) {
+        return;
+    }
+    const auto type = getCurrentType();
+    updateZoomPreset(type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth
+                                                                           : kZoomShowAll);
+}
+
+void MainWindowPresentationModel::onCurrentLayoutChanged() {
+    setOrientation(getCurrentLayout() == 3 ? 0 : 1);
+}
+
+void MainWindowPresentationModel::onFrameSetChanged() {
+    updateIsPrintEnable();
+}
+
+void MainWindowPresentationModel::onCurrentLayoutInfoChanged() {
+    updateIsPrintEnable();
+}
+
+void MainWindowPresentationModel::onContentRendered() {
+    if (getIsVisiblePrivacyPolicy()) {
+        openPrivacyPolicyWindow();
+    }
+    const std::vector<std::string> guide{
+        model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, kGuideQuestion, guide, nullptr) ==
+        common::MessageBoxResult::Yes) {
+        common::WebManuals::showFirstStep();
+    }
+    const auto printer = getPrinter();
+    if (!printer || printer->getRegisteredPrinters().empty()) {
+        if (ResultMessageAction::showErrorMessageIfNecessary(this, kAddPrinterQuestion) !=
+            common::MessageBoxResult::OK) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+            return;
+        }
+        onOpenPrinterSearchWindow();
+    }
+    runEasyPrintSettings();
+}
+
+void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
+    setIsSettingsAreaDeployed(!getIsSettingsAreaDeployed());
+}
+
+void MainWindowPresentationModel::onShowInstructions() {
+    common::WebManuals::showInstructions();
+}
+
+void MainWindowPresentationModel::onShowPrivacyPolicy() {
+    openPrivacyPolicyWindowExecute();
+}
+
+void MainWindowPresentationModel::onOpenPrivacyPolicyWindow() {
+    openPrivacyPolicyWindowExecute();
+}
+
+void MainWindowPresentationModel::openPrivacyPolicyWindowExecute() {
+    auto window = PrivacyPolicyWindowPresentationModel::create(this);
+    window->setTitle(model::ResourceManager::getString("IDS_MAIN_APPNAME"));
+    window->setText(model::ResourceManager::getString("IDS_PRIVACYPOLICY_MESSAGE"));
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_LICENSE_AGREEMENT);
+    setPrivacyPolicyWindow(window);
+}
+
+void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
+    common::Preferences* store = common::Preferences::getStandard();
+    store->setValue(keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION, kPrivacyPolicyVersion);
+    store->save();
+    setPrivacyPolicyWindow(nullptr);
+}
+
+} // namespace qmk::view_model

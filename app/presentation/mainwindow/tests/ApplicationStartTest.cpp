@@ -1,0 +1,149 @@
+// The application presentation model's start-up and exit on the real main
+// model, through the started-application fixture.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "ImageFileFixture.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace qmk::presentationtest {
+namespace {
+
+namespace fs = std::filesystem;
+namespace keys = common::preferences_keys;
+using model::LaunchAppType;
+
+// A Lightroom hand-off folder of this many TIFF files.
+std::string makeHandOff(const model::testing::ImageFiles& files, int count) {
+    const fs::path folder = fs::path(files.folder()) / "handoff";
+    fs::create_directories(folder);
+    const std::string made =
+        files.writeTiff("made.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+    for (int i = 0; i < count; ++i) {
+        fs::copy_file(made, folder / ("IMG_" + std::to_string(1000 + i) + ".tif"));
+    }
+    std::ofstream(folder / "LR_INFO") << "6";
+    return folder.string();
+}
+
+class ApplicationStart : public ApplicationPresentationTest {
+protected:
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : harness.messageBoxes()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(ApplicationStart, StandAloneStartMakesTheModelsAndRecordsItsScreensAndEvents) {
+    ASSERT_TRUE(startApplication(LaunchAppType::Files));
+    ASSERT_NE(app->getMainModel(), nullptr);
+    EXPECT_NE(app->imageManager(), nullptr);
+    EXPECT_NE(app->connectionProvider(), nullptr);
+    ASSERT_NE(app->getPreferences(), nullptr);
+    EXPECT_EQ(app->getPreferences()->getOwner(), app);
+    EXPECT_EQ(app->getShowWindowType(), 1);
+    // The environment is the registry's one of the main model's environment.
+    ASSERT_NE(app->getEnvironment(), nullptr);
+    EXPECT_EQ(app->getEnvironment(), view_model::EnvironmentPresentationModel::convert(
+                                         app->getMainModel()->getEnvironment()));
+    EXPECT_EQ(analytics.screens, (std::vector<std::string>{"Splash", "Main"}));
+    const auto actions = analytics.actions();
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_EQ(actions[1], "StandAlone");
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ApplicationStart, TheHandOffLimitIsAHundredImages) {
+    struct Case {
+        int images;
+        bool started;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {100, true, {}},
+        {101, false, {"IDS_MESSAGE_ERR_OVER_FILE_COUNT\nIDS_MESSAGE_ERR_EXIT_QMK"}},
+        {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.images);
+        model::testing::ImageFiles files;
+        const std::string folder = makeHandOff(files, c.images);
+        if (!c.messages.empty()) {
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+        }
+        EXPECT_EQ(startApplication(LaunchAppType::LightroomFolder, folder), c.started);
+        EXPECT_EQ(app->getMainModel() != nullptr, c.started);
+        EXPECT_EQ(messageTexts(), c.messages);
+        EXPECT_EQ(analytics.actions().at(1), "Parent");
+        exitApplication();
+        harness.clearCalls();
+        const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
+        analytics.events.clear();
+    }
+}
+
+TEST_F(ApplicationStart, BadArgumentsEndWithoutAMessage) {
+    struct Case {
+        const char* what;
+        LaunchAppType type;
+        std::string executable;
+    };
+    const Case cases[] = {
+        {"empty executable path", LaunchAppType::Files, ""},
+        {"unknown launch type", static_cast<LaunchAppType>(7), "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(startApplication(c.type, {}, nullptr, c.executable));
+        EXPECT_EQ(app->getMainModel(), nullptr);
+        EXPECT_TRUE(harness.messageBoxes().empty());
+        exitApplication();
+    }
+}
+
+TEST_F(ApplicationStart, AMissingPresetFrameSizeListEndsWithTheGeneralError) {
+    fs::remove(resourceFolder() + "/FrameSize.xml");
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    EXPECT_FALSE(startApplication(LaunchAppType::Files));
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "IDS_MESSAGE_ERR_ERROR_OCCURRED\nIDS_MESSAGE_ERR_EXIT_QMK"}));
+    // Nothing was reported for a start that never got that far.
+    EXPECT_TRUE(analytics.screens.empty());
+}
+
+TEST_F(ApplicationStart, ExitWithoutAMainModelStillSavesTheStores) {
+    EXPECT_FALSE(startApplication(LaunchAppType::Files, {}, nullptr, ""));
+    common::Preferences::getStandard()->setValue(keys::KEY_UNIT_TYPE, 2);
+    app->onExit();
+    app.reset();
+    // A fresh read from disk.
+    EXPECT_EQ(readStandardStore({{keys::KEY_UNIT_TYPE, "1"}}).getIntValue(keys::KEY_UNIT_TYPE), 2);
+}
+
+TEST_F(ApplicationStart, OpeningTheMainWindowBindsItToTheMainModelAndClosingEmptiesIt) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getOwner(), app);
+    EXPECT_EQ(window->getModel(), app->getMainModel());
+    EXPECT_NE(window->getLayout(), nullptr);
+    EXPECT_NE(window->getPrinter(), nullptr);
+    EXPECT_NE(window->getCurrentType(), nullptr);
+    EXPECT_EQ(window->getWindowPresentationModelDelegate(), app.get());
+    window->close();
+    EXPECT_EQ(app->getMainWindow(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::presentationtest
