@@ -74,16 +74,15 @@ bool ApplicationPresentationModel::startup(const std::string& executablePath,
                                            model::PrintMode printMode, void* hostConnection,
                                            const std::string& folderPath,
                                            model::CrushReporter* crushReporter) {
-    const MQTResult result = onStartup(executablePath, launchType, printMode, hostConnection,
-                                       folderPath, crushReporter);
+    const MQTResult result =
+        onStartup(executablePath, launchType, printMode, hostConnection, folderPath, crushReporter);
     ResultMessageAction::showErrorMessageIfNecessary(nullptr, result, kExitResult);
     return result == MQTResultSuccess;
 }
 
 MQTResult ApplicationPresentationModel::onStartup(const std::string& executablePath,
                                                   model::LaunchAppType launchType,
-                                                  model::PrintMode printMode,
-                                                  void* hostConnection,
+                                                  model::PrintMode printMode, void* hostConnection,
                                                   const std::string& folderPath,
                                                   model::CrushReporter* crushReporter) {
     if (executablePath.empty()) {
@@ -132,8 +131,7 @@ MQTResult ApplicationPresentationModel::onStartup(const std::string& executableP
     common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_SPLASH);
 
     model::IImageLoader* loader = connectionProvider_.get();
-    if (const MQTResult result = preapareForShowingMainWindow(loader);
-        result != MQTResultSuccess) {
+    if (const MQTResult result = preapareForShowingMainWindow(loader); result != MQTResultSuccess) {
         return result;
     }
     common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_MAIN);

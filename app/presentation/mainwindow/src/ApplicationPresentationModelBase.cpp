@@ -157,8 +157,7 @@ void ApplicationPresentationModelBase::notifyPreferencesChanged(model::Observer*
 void ApplicationPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                               model::Observable*,
                                                               model::Observer* originator) {
-    if (originator == qmkOwnObserver() || id != model::pid::MainModel_Environment ||
-        !m_MainModel) {
+    if (originator == qmkOwnObserver() || id != model::pid::MainModel_Environment || !m_MainModel) {
         return;
     }
     setForSelfEnvironment(environmentOfMainModel());

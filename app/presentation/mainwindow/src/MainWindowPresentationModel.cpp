@@ -89,7 +89,7 @@ void MainWindowPresentationModel::onModelChanged() {
     }
     const auto type = getCurrentType();
     updateZoomPreset(type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth
-                                                                           : kZoomShowAll);
+                                                                          : kZoomShowAll);
 }
 
 void MainWindowPresentationModel::onCurrentLayoutChanged() {

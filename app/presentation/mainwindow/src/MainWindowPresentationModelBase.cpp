@@ -86,8 +86,7 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     notifyPropertyChanged(model::pid::MainWindowPresentationModel_PrintMode, this, nullptr);
     notifyPropertyChanged(model::pid::MainWindowPresentationModel_Printer, this, nullptr);
     notifyPropertyChanged(model::pid::MainWindowPresentationModel_Layout, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_CurrentLayoutInfo, this,
-                          nullptr);
+    notifyPropertyChanged(model::pid::MainWindowPresentationModel_CurrentLayoutInfo, this, nullptr);
     notifyPropertyChanged(model::pid::MainWindowPresentationModel_LayoutCategoryType, this,
                           nullptr);
     notifyCurrentTypeChanged(nullptr);

@@ -3,8 +3,10 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
+#include "ScriptedHost.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/imagesource/HostConnection.h"
 #include "qmk/presentation/preferences/PreferencesPresentationModel.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace keys = common::preferences_keys;
+using model::HostReply;
 using model::LaunchAppType;
 
 // A Lightroom hand-off folder of this many TIFF files.
@@ -142,6 +145,72 @@ TEST_F(ApplicationStart, OpeningTheMainWindowBindsItToTheMainModelAndClosingEmpt
     EXPECT_NE(window->getCurrentType(), nullptr);
     EXPECT_EQ(window->getWindowPresentationModelDelegate(), app.get());
     window->close();
+    EXPECT_EQ(app->getMainWindow(), nullptr);
+}
+
+TEST_F(ApplicationStart, APhotoshopLayoutHandOffIsReportedAndRefused) {
+    model::testing::ImageFiles files;
+    model::testing::ScriptedHost host(
+        files.folder(), [](const model::HostRequest& request) -> std::optional<HostReply> {
+            if (request.call != qmk::hostwire::Call::GetAppVersion) {
+                return std::nullopt;
+            }
+            HostReply reply = model::testing::hostAnswer(model::HostValue::boolean(true));
+            reply.version = {2, 24, 3}; // the layout document kind
+            return reply;
+        });
+    const auto connection = model::HostConnection::openSocket(host.socketPath());
+    ASSERT_NE(connection, nullptr);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    EXPECT_FALSE(startApplication(LaunchAppType::Photoshop, {}, connection.get()));
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    const auto& events = analytics.events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (RecordingGAManager::Event{"Parent", "Photoshop CC 24.3", 1}));
+    EXPECT_EQ(events[2], (RecordingGAManager::Event{"GalleryWrap", "Photoshop CC 24.3", 1}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN\nIDS_MESSAGE_ERR_EXIT_QMK"}));
+    exitApplication();
+}
+
+TEST_F(ApplicationStart, ADamagedStandardStoreStartsAsAFirstStart) {
+    fs::create_directories(fs::path(standardStoreFile()).parent_path());
+    std::ofstream(standardStoreFile()) << "<?xml version=\"1.0\"?><plist><dict><key>";
+    ASSERT_TRUE(startApplication());
+    EXPECT_TRUE(common::Preferences::getStandard()->isFirstBoot());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->getIsVisiblePrivacyPolicy());
+}
+
+TEST_F(ApplicationStart, AStartWithTheEmulatorStoppedStillOpensTheMainWindow) {
+    stopEmulator();
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(ApplicationStart, ANewEnvironmentOfTheMainModelIsDerivedAgain) {
+    ASSERT_TRUE(startApplication());
+    const auto before = app->getEnvironment();
+    harness.clearCalls();
+    auto environment = model::Environment::create();
+    app->getMainModel()->setEnvironment(environment);
+    EXPECT_NE(app->getEnvironment(), before);
+    EXPECT_EQ(app->getEnvironment(),
+              view_model::EnvironmentPresentationModel::convert(environment));
+    EXPECT_EQ(harness.callsOf(*app), (std::vector<std::string>{"EnvironmentChanged"}));
+}
+
+TEST_F(ApplicationStart, OnlyTheMainWindowsCloseRequestClosesIt) {
+    ASSERT_TRUE(startApplication());
+    ASSERT_NE(openMainWindow(), nullptr);
+    auto stranger = view_model::PrivacyPolicyWindowPresentationModel::create(nullptr);
+    stranger->setWindowPresentationModelDelegate(app.get());
+    stranger->closeImmediately();
+    EXPECT_NE(app->getMainWindow(), nullptr);
+    app->getMainWindow()->closeImmediately();
     EXPECT_EQ(app->getMainWindow(), nullptr);
 }
 

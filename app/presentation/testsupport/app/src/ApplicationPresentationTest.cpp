@@ -54,8 +54,8 @@ void ApplicationPresentationTest::SetUp() {
     AppPrinterStoreFolder::path();
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
         const char* value = std::getenv(name);
-        savedEnvironment_.emplace_back(name, value ? std::optional<std::string>(value)
-                                                   : std::nullopt);
+        savedEnvironment_.emplace_back(name,
+                                       value ? std::optional<std::string>(value) : std::nullopt);
     }
     const fs::path home = harness.folder();
     ::setenv("XDG_DATA_HOME", AppPrinterStoreFolder::path().c_str(), 1);
@@ -101,8 +101,7 @@ void ApplicationPresentationTest::TearDown() {
 }
 
 bool ApplicationPresentationTest::startApplication(model::LaunchAppType launchType,
-                                                   const std::string& folder,
-                                                   void* hostConnection,
+                                                   const std::string& folder, void* hostConnection,
                                                    const std::string& executablePath) {
     startup = std::make_unique<model::ApplicationStartup>();
     startup->start(model::LanguageType::English);
@@ -157,6 +156,12 @@ ApplicationPresentationTest::readStandardStore(const common::Preferences::KeyVal
     common::Preferences::initialize(model::UserDataPath::gePreferencesDirPath(),
                                     model::UserDataPath::gePreferencesStandardName());
     return *common::Preferences::registerAndLoadStandard(defaults);
+}
+
+void ApplicationPresentationTest::clearHome() {
+    for (const char* sub : {"config", "data"}) {
+        fs::remove_all(fs::path(harness.folder()) / sub);
+    }
 }
 
 void ApplicationPresentationTest::removeRegisteredPrinters() {

@@ -17,8 +17,8 @@
 #include "qmk/mediator/ApplicationStartup.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
-#include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/presentationapptest/RecordingGAManager.h"
+#include "qmk/presentationtest/PresentationTest.h"
 
 #include <memory>
 #include <optional>
@@ -52,6 +52,10 @@ protected:
     // onExit, the presentation model released, the application's quit, and
     // what a process keeps forgotten, so that a test may start again.
     void exitApplication();
+
+    // Removes the user's stores and data from the home (not the printers),
+    // so that the next start is a first start again.
+    void clearHome();
 
     // The emulator's printer is registered by SetUp; these undo or redo it.
     void removeRegisteredPrinters();

@@ -25,9 +25,7 @@ public:
     RecordingGAManager(const RecordingGAManager&) = delete;
     RecordingGAManager& operator=(const RecordingGAManager&) = delete;
 
-    void recordScreenInfo(const std::string& screenName) override {
-        screens.push_back(screenName);
-    }
+    void recordScreenInfo(const std::string& screenName) override { screens.push_back(screenName); }
     void recordEventInfo(const std::string& action, const std::string& label,
                          std::int64_t value) override {
         events.push_back({action, label, value});
@@ -43,6 +41,15 @@ public:
             names.push_back(event.action);
         }
         return names;
+    }
+
+    // Forgets what was recorded and lifts both stops.
+    void clear() {
+        screens.clear();
+        events.clear();
+        agreements.clear();
+        disabledForLocale = false;
+        disabledByServer = false;
     }
 
     std::vector<std::string> screens;
