@@ -120,8 +120,8 @@ TEST_F(MainWindow, ThePrivacyWindowStoresTheAnswerAndTheConfirmedVersion) {
     };
     const Case cases[] = {
         {"OK", [](WindowRun& run) { run.as<PrivacyPolicyWindowPresentationModel>()->ok(); }, true},
-        {"Cancel",
-         [](WindowRun& run) { run.as<PrivacyPolicyWindowPresentationModel>()->cancel(); }, false},
+        {"Cancel", [](WindowRun& run) { run.as<PrivacyPolicyWindowPresentationModel>()->cancel(); },
+         false},
         {"close button", [](WindowRun& run) { EXPECT_TRUE(run.pressCloseButton()); }, false},
     };
     for (const Case& c : cases) {
