@@ -20,6 +20,19 @@ constexpr auto kPrinterNotRegistered = static_cast<MQTResult>(40);
 constexpr int32_t kZoomFitWidth = 0;
 constexpr int32_t kZoomShowAll = 1;
 
+// Stops observing the child observed before and observes the one held now.
+template <class C>
+void observeChildArea(std::weak_ptr<model::Observable>& observed, const std::shared_ptr<C>& child,
+                      model::Observer* observer) {
+    if (const auto old = observed.lock()) {
+        old->removeObserver(observer);
+    }
+    observed = child;
+    if (child) {
+        child->addObserver(observer);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<MainWindowPresentationModel>
@@ -75,6 +88,20 @@ void MainWindowPresentationModel::updateIsPrintEnable() {
     } else {
         footer->switchDefaultMode(getCurrentLayoutInfo());
     }
+}
+
+void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChanged() {
+    const auto panel = getBasicSettingsPanelUserControlViewModel();
+    observeChildArea(observedPanel_, panel, this);
+    if (panel) {
+        panel->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+}
+
+void MainWindowPresentationModel::onFooterAreaContextChanged() {
+    observeChildArea(observedFooter_, getFooterAreaContext(), this);
+    readFooter();
 }
 
 void MainWindowPresentationModel::onWindowLoaded() {

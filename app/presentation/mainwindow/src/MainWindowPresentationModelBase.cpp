@@ -26,13 +26,9 @@ MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentat
     : WindowPresentationModel(parent) {}
 
 void MainWindowPresentationModelBase::initialize() {
-    auto footer = FooterAreaContextPresentationModel::create();
-    if (m_FooterAreaContext) {
-        m_FooterAreaContext->removeObserver(this);
-    }
-    footer->addObserver(this);
-    setFooterAreaContext(footer);
-    readFooter();
+    setBasicSettingsPanelUserControlViewModel(
+        BasicSettingsPanelUserControlPresentationModel::create(this));
+    setFooterAreaContext(FooterAreaContextPresentationModel::create());
 }
 
 void MainWindowPresentationModelBase::readFooter() {

@@ -43,6 +43,10 @@ public:
     virtual void runEasyPrintSettings() {}
 
 protected:
+    // The child areas are observed while held; the panel gets this window
+    // as its owner.
+    void onBasicSettingsPanelUserControlViewModelChanged() override;
+    void onFooterAreaContextChanged() override;
     void onWindowLoaded() override;
     void onModelChanged() override;
     void onCurrentLayoutChanged() override;
@@ -61,6 +65,8 @@ private:
     void updatePrivacyPolicyFlags();
 
     int32_t requestedZoomPreset_ = -1;
+    std::weak_ptr<model::Observable> observedPanel_;
+    std::weak_ptr<model::Observable> observedFooter_;
 };
 
 } // namespace qmk::view_model

@@ -11,6 +11,7 @@
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
@@ -80,7 +81,11 @@ public:
                                MainWindowPresentationModel_CurrentType)
     QMK_PM_FROM_VIEW_MODEL(CurrentType)
 
-    // ---- the child areas ----
+    // ---- the child areas: observed while held ----
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>,
+                               BasicSettingsPanelUserControlViewModel,
+                               MainWindowPresentationModel_BasicSettingsPanelUserControlViewModel)
+    QMK_PM_FROM_VIEW_MODEL(BasicSettingsPanelUserControlViewModel)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
                                FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
 public:
@@ -143,10 +148,13 @@ protected:
     virtual void onOpenPrivacyPolicyWindow() = 0;
     virtual void onOpenPrinterSearchWindow() = 0;
 
+protected:
+    // Reads the footer's print state into IsPrintEnable.
+    void readFooter();
+
 private:
     // Re-reads the objects below the main model (or empties them).
     void readModelChain();
-    void readFooter();
 
     std::weak_ptr<ApplicationPresentationModel> owner_;
     std::shared_ptr<model::MainModel> model_;

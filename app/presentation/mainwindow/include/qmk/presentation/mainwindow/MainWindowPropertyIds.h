@@ -95,6 +95,13 @@
     X(MainWindowPresentationModel_Thumbnail, 467)                                                  \
     X(MainWindowPresentationModel_ThumbnailArea, 468)                                              \
     X(MainWindowPresentationModel_ToolBarArea, 469)                                                \
-    X(MainWindowPresentationModel_Types, 470)
+    X(MainWindowPresentationModel_Types, 470)                                                      \
+    X(BasicSettingsPanelUserControlPresentationModel_Owner, 16100)                                 \
+    X(BasicSettingsPanelUserControlPresentationModel_PrintSettingsAreaViewModel, 16101)            \
+    X(BasicSettingsPanelUserControlPresentationModel_LayoutSettingsAreaViewModel, 16102)           \
+    X(BasicSettingsPanelUserControlPresentationModel_ColorManagementSettingsAreaViewModel, 16103)  \
+    X(BasicSettingsPanelUserControlPresentationModel_GwFrameSettingsAreaViewModel, 16104)          \
+    X(BasicSettingsPanelUserControlPresentationModel_Model, 16105)                                 \
+    X(BasicSettingsPanelUserControlPresentationModel_TextSettingsArea, 16106)
 
 QMK_PROPERTY_ID_AREA(pm_main, 16100, 16299, QMK_PM_MAIN_PROPERTY_IDS)

@@ -10,8 +10,7 @@
 
 namespace qmk::view_model {
 
-class ProgressWindowPresentationModelBase : public WindowPresentationModel,
-                                            public model::Observer {
+class ProgressWindowPresentationModelBase : public WindowPresentationModel, public model::Observer {
     QMK_PM_CLASS(ProgressWindowPresentationModelBase, "ProgressWindowPresentationModel")
     QMK_PM_PROPERTY(std::string, Message)
     QMK_PM_FROM_VIEW_MODEL(Message)
