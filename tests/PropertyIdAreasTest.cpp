@@ -12,6 +12,7 @@
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
+#include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/userdata/UserDataPropertyIds.h"

@@ -2,8 +2,10 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<GWFrameSettingsAreaPresentationModel> GWFrameSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<GWFrameSettingsAreaPresentationModel, GWFrameSettingsAreaPresentationModelBase>(parent);
+std::shared_ptr<GWFrameSettingsAreaPresentationModel>
+GWFrameSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<GWFrameSettingsAreaPresentationModel,
+                               GWFrameSettingsAreaPresentationModelBase>(parent);
 }
 
 } // namespace qmk::view_model

@@ -2,8 +2,10 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<TextSettingsAreaPresentationModel> TextSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<TextSettingsAreaPresentationModel, TextSettingsAreaPresentationModelBase>(parent);
+std::shared_ptr<TextSettingsAreaPresentationModel>
+TextSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<TextSettingsAreaPresentationModel,
+                               TextSettingsAreaPresentationModelBase>(parent);
 }
 
 } // namespace qmk::view_model

@@ -104,6 +104,45 @@ void MainWindowPresentationModel::onFooterAreaContextChanged() {
     readFooter();
 }
 
+void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChanged() {
+    const auto panel = getColorSettingsPanelUserControlViewModel();
+    observeChildArea(observedColorPanel_, panel, this);
+    if (panel) {
+        panel->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+}
+
+void MainWindowPresentationModel::onToolBarAreaChanged() {
+    const auto bar = getToolBarArea();
+    observeChildArea(observedToolBar_, bar, this);
+    if (bar) {
+        bar->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+    readToolBar();
+}
+
+void MainWindowPresentationModel::onThumbnailAreaChanged() {
+    const auto strip = getThumbnailArea();
+    observeChildArea(observedThumbnailArea_, strip, this);
+    if (strip) {
+        strip->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+    readThumbnailArea();
+}
+
+void MainWindowPresentationModel::setFromObserverIsThumbnailAreaDeployed(
+    bool value, model::Observer* originator, bool notifyView) {
+    setForSelfIsThumbnailAreaDeployed(value);
+    notifyForViewModelIsThumbnailAreaDeployedChanged(notifyView);
+    if (const auto strip = getThumbnailArea()) {
+        strip->setFromObserverIsDeployed(value, this, true);
+    }
+    notifyIsThumbnailAreaDeployedChanged(originator);
+}
+
 void MainWindowPresentationModel::onWindowLoaded() {
     const common::Preferences* store = common::Preferences::getStandard();
     setIsThumbnailAreaDeployed(store->getBoolValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED));
@@ -113,6 +152,9 @@ void MainWindowPresentationModel::onWindowLoaded() {
 void MainWindowPresentationModel::onModelChanged() {
     if (!getModel()) {
         return;
+    }
+    if (const auto panel = getColorSettingsPanelUserControlViewModel()) {
+        panel->setModel(getModel());
     }
     const auto type = getCurrentType();
     updateZoomPreset(type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth

@@ -28,11 +28,105 @@ MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentat
 void MainWindowPresentationModelBase::initialize() {
     setBasicSettingsPanelUserControlViewModel(
         BasicSettingsPanelUserControlPresentationModel::create(this));
+    setColorSettingsPanelUserControlViewModel(
+        ColorSettingsPanelUserControlPresentationModel::create(this));
+    setToolBarArea(ToolBarAreaPresentationModel::create(this));
+    setThumbnailArea(ThumbnailAreaPresentationModel::create(this));
     setFooterAreaContext(FooterAreaContextPresentationModel::create());
 }
 
 void MainWindowPresentationModelBase::readFooter() {
     isPrintEnable_ = m_FooterAreaContext ? m_FooterAreaContext->getIsPrintEnable() : false;
+}
+
+void MainWindowPresentationModelBase::readToolBar() {
+    const auto& bar = m_ToolBarArea;
+    setForSelfCanPageAdd(bar && bar->getIsPageAddEnable());
+    setForSelfCanPageDelete(bar && bar->getIsPageDeleteEnable());
+    setForSelfCanZoomOut(bar && bar->getIsZoomOutEnable());
+    setForSelfCanZoomIn(bar && bar->getIsZoomInEnable());
+    setForSelfCanGotoPreviousPage(bar && bar->getIsGotoPreviousPageEnable());
+    setForSelfCanGotoNextPage(bar && bar->getIsGotoNextPageEnable());
+    setForSelfCanAutoArrangeSlots(bar && bar->getIsAutoArrangeSlotEnable());
+}
+
+void MainWindowPresentationModelBase::readThumbnailArea() {
+    const auto& strip = m_ThumbnailArea;
+    setForSelfCanSortByDefaults(strip && strip->getCanSortByDefaults());
+    setForSelfCanSortByDate(strip && strip->getCanSortByDate());
+    setForSelfCanSortByName(strip && strip->getCanSortByName());
+    setForSelfCanSortByOrientation(strip && strip->getCanSortByOrientation());
+    setForSelfCanSortByReversing(strip && strip->getCanSortByReversing());
+    setForSelfIsThumbnailAreaDeployed(strip && strip->getIsDeployed());
+    setForSelfCanDeleteThumbnail(strip && strip->getCanDeleteThumbnail());
+}
+
+// ---- the commands handed to the thumbnail strip and the tool bar ----
+
+void MainWindowPresentationModelBase::onSortByDefaults() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByDefaults();
+    }
+}
+void MainWindowPresentationModelBase::onSortByDate() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByDate();
+    }
+}
+void MainWindowPresentationModelBase::onSortByName() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByName();
+    }
+}
+void MainWindowPresentationModelBase::onSortByOrientation() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByOrientation();
+    }
+}
+void MainWindowPresentationModelBase::onSortByReversing() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByReversing();
+    }
+}
+void MainWindowPresentationModelBase::onSwitchThumbnailAreaDeployed() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->switchDeployed();
+    }
+}
+void MainWindowPresentationModelBase::onPageAdd() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->pageAdd();
+    }
+}
+void MainWindowPresentationModelBase::onPageDelete() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->pageDelete();
+    }
+}
+void MainWindowPresentationModelBase::onZoomOut() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->zoomOut();
+    }
+}
+void MainWindowPresentationModelBase::onZoomIn() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->zoomIn();
+    }
+}
+void MainWindowPresentationModelBase::onGotoPreviousPage() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->gotoPreviousPage();
+    }
+}
+void MainWindowPresentationModelBase::onGotoNextPage() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->gotoNextPage();
+    }
+}
+void MainWindowPresentationModelBase::onAutoArrangeSlots() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->autoArrangeSlots();
+    }
 }
 
 // ---- Owner ----
@@ -139,6 +233,52 @@ void MainWindowPresentationModelBase::installIsPrintEnableChangedCallback(UiCall
 
 // ---- changes of the bound objects and the child areas ----
 
+// One flag of a child area: stored, told to the user interface, announced
+// with no originator and its hook run.
+#define QMK_MW_CHILD_FLAG_(Child, SourceId, Flag, Getter)                                          \
+    if (id == model::pid::SourceId) {                                                              \
+        if (Child) {                                                                               \
+            setForSelf##Flag(Child->Getter());                                                     \
+            notifyForViewModel##Flag##Changed(true);                                               \
+            notify##Flag##Changed(nullptr);                                                        \
+        }                                                                                          \
+        return true;                                                                               \
+    }
+
+bool MainWindowPresentationModelBase::receiveChildFlag(model::PropertyId id) {
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanDeleteThumbnail,
+                       CanDeleteThumbnail, getCanDeleteThumbnail)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDate, CanSortByDate,
+                       getCanSortByDate)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDefaults,
+                       CanSortByDefaults, getCanSortByDefaults)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByName, CanSortByName,
+                       getCanSortByName)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByOrientation,
+                       CanSortByOrientation, getCanSortByOrientation)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByReversing,
+                       CanSortByReversing, getCanSortByReversing)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_IsDeployed,
+                       IsThumbnailAreaDeployed, getIsDeployed)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable,
+                       CanAutoArrangeSlots, getIsAutoArrangeSlotEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoNextPageEnable,
+                       CanGotoNextPage, getIsGotoNextPageEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoPreviousPageEnable,
+                       CanGotoPreviousPage, getIsGotoPreviousPageEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageAddEnable, CanPageAdd,
+                       getIsPageAddEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageDeleteEnable,
+                       CanPageDelete, getIsPageDeleteEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomInEnable, CanZoomIn,
+                       getIsZoomInEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomOutEnable, CanZoomOut,
+                       getIsZoomOutEnable)
+    return false;
+}
+
+#undef QMK_MW_CHILD_FLAG_
+
 void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                              model::Observable*,
                                                              model::Observer* originator) {
@@ -189,6 +329,8 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
             followObject(printer_, model_->getPrinter(), this);
             notifyPropertyChanged(model::pid::MainWindowPresentationModel_Printer, this, nullptr);
         }
+    } else if (receiveChildFlag(id)) {
+        return;
     } else if (id == model::pid::FooterAreaContextPresentationModel_IsPrintEnable) {
         if (m_FooterAreaContext) {
             readFooter();

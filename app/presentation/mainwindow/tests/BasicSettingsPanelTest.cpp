@@ -76,7 +76,8 @@ TEST_F(BasicSettingsPanel, TheCategoryChoosesTheAreasShown) {
     };
     const Step steps[] = {
         {"nesting", model::kCategoryNesting, {false, true, false, false, false}},
-        {"gallery wrap after nesting", model::kCategoryGalleryWrap,
+        {"gallery wrap after nesting",
+         model::kCategoryGalleryWrap,
          {true, false, false, false, false}},
         {"standard", model::kCategoryStandard, {false, true, true, true, true}},
         {"gallery wrap", model::kCategoryGalleryWrap, {true, false, false, true, true}},

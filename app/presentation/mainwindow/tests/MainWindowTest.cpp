@@ -289,5 +289,53 @@ TEST_F(MainWindow, TheFootersPrintStateReachesTheWindowWithoutAnAnnouncement) {
     EXPECT_TRUE(log.ids.empty());
 }
 
+TEST_F(MainWindow, TheThumbnailStripsDeployedStateGoesBothWaysWithoutAnEcho) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const auto strip = window->getThumbnailArea();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getOwner(), window);
+    AnnouncementLog log(*window);
+    const auto deployed = model::pid::MainWindowPresentationModel_IsThumbnailAreaDeployed;
+
+    const bool start = window->getIsThumbnailAreaDeployed();
+    strip->setIsDeployed(!start);
+    EXPECT_EQ(window->getIsThumbnailAreaDeployed(), !start);
+    EXPECT_EQ(log.ids, std::vector<model::PropertyId>{deployed});
+
+    log.ids.clear();
+    harness.clearCalls();
+    window->setIsThumbnailAreaDeployed(start);
+    EXPECT_EQ(strip->getIsDeployed(), start);
+    // Announced once, by the window's own setter; the strip's answer is not
+    // taken in again.
+    EXPECT_EQ(log.ids, std::vector<model::PropertyId>{deployed});
+    EXPECT_EQ(harness.callsOf(*window), std::vector<std::string>{"IsThumbnailAreaDeployedChanged"});
+}
+
+TEST_F(MainWindow, ToolBarFlagsAreMirroredAndItsCommandsNeedTheToolBar) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const auto bar = window->getToolBarArea();
+    ASSERT_NE(bar, nullptr);
+    AnnouncementLog log(*window);
+    bar->setIsZoomInEnable(true);
+    bar->setIsPageDeleteEnable(true);
+    EXPECT_TRUE(window->getCanZoomIn());
+    EXPECT_TRUE(window->getCanPageDelete());
+    EXPECT_EQ(log.ids, (std::vector<model::PropertyId>{
+                           model::pid::MainWindowPresentationModel_CanZoomIn,
+                           model::pid::MainWindowPresentationModel_CanPageDelete}));
+    window->setToolBarArea(nullptr);
+    EXPECT_FALSE(window->getCanZoomIn());
+    EXPECT_FALSE(window->getCanPageDelete());
+    window->pageAdd();
+    window->zoomIn();
+    window->autoArrangeSlots();
+    EXPECT_EQ(window->getColorSettingsPanelUserControlViewModel()->getModel(), app->getMainModel());
+}
+
 } // namespace
 } // namespace qmk::presentationtest

@@ -7,11 +7,14 @@
 
 namespace qmk::view_model {
 
-class ColorManagementSettingsAreaPresentationModel : public ColorManagementSettingsAreaPresentationModelBase {
+class ColorManagementSettingsAreaPresentationModel
+    : public ColorManagementSettingsAreaPresentationModelBase {
 public:
-    using ColorManagementSettingsAreaPresentationModelBase::ColorManagementSettingsAreaPresentationModelBase;
+    using ColorManagementSettingsAreaPresentationModelBase::
+        ColorManagementSettingsAreaPresentationModelBase;
 
-    static std::shared_ptr<ColorManagementSettingsAreaPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<ColorManagementSettingsAreaPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

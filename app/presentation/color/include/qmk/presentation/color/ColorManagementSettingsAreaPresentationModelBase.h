@@ -12,17 +12,22 @@ namespace qmk::view_model {
 class BasicSettingsPanelUserControlPresentationModel;
 
 class ColorManagementSettingsAreaPresentationModelBase : public ViewPresentationModel,
-                                     public model::Observable,
-                                     public model::Observer {
-    QMK_PM_CLASS(ColorManagementSettingsAreaPresentationModelBase, "ColorManagementSettingsAreaPresentationModel")
+                                                         public model::Observable,
+                                                         public model::Observer {
+    QMK_PM_CLASS(ColorManagementSettingsAreaPresentationModelBase,
+                 "ColorManagementSettingsAreaPresentationModel")
 
 public:
     explicit ColorManagementSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
     // The settings panel that holds the area.
-    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const { return owner_.lock(); }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) { owner_ = owner; }
+    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
+        return owner_.lock();
+    }
+    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
+        owner_ = owner;
+    }
 
 private:
     std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;

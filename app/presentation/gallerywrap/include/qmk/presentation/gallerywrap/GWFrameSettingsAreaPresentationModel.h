@@ -11,7 +11,8 @@ class GWFrameSettingsAreaPresentationModel : public GWFrameSettingsAreaPresentat
 public:
     using GWFrameSettingsAreaPresentationModelBase::GWFrameSettingsAreaPresentationModelBase;
 
-    static std::shared_ptr<GWFrameSettingsAreaPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<GWFrameSettingsAreaPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

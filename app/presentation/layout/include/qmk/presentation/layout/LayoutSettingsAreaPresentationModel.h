@@ -11,7 +11,8 @@ class LayoutSettingsAreaPresentationModel : public LayoutSettingsAreaPresentatio
 public:
     using LayoutSettingsAreaPresentationModelBase::LayoutSettingsAreaPresentationModelBase;
 
-    static std::shared_ptr<LayoutSettingsAreaPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<LayoutSettingsAreaPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

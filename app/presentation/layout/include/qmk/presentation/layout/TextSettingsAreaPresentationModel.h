@@ -11,7 +11,8 @@ class TextSettingsAreaPresentationModel : public TextSettingsAreaPresentationMod
 public:
     using TextSettingsAreaPresentationModelBase::TextSettingsAreaPresentationModelBase;
 
-    static std::shared_ptr<TextSettingsAreaPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<TextSettingsAreaPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

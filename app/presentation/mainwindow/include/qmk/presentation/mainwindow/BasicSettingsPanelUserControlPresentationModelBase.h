@@ -44,8 +44,8 @@ public:                                                                         
         holdArea(m_##P, std::move(value));                                                         \
     }                                                                                              \
     void notify##P##Changed(model::Observer* originator) {                                         \
-        notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_##P, this, \
-                              originator);                                                         \
+        notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_##P,      \
+                              this, originator);                                                   \
         on##P##Changed();                                                                          \
     }                                                                                              \
     QMK_PM_VIEW_(P)                                                                                \
@@ -107,8 +107,9 @@ public:
     }
     // Also hands the layout category to the main model.
     void setLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type);
-    virtual void setFromObserverLayoutCategoryType(
-        const std::shared_ptr<model::LayoutCategoryType>& type, model::Observer* originator);
+    virtual void
+    setFromObserverLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type,
+                                      model::Observer* originator);
     void setForSelfLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type);
 
     std::shared_ptr<TypeInfoPresentationModel> getCurrentLayoutCategoryType() const {

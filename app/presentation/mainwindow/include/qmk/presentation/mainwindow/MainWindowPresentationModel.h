@@ -30,6 +30,10 @@ public:
 
     void initialize() override;
 
+    // Also written back into the thumbnail strip's IsDeployed.
+    void setFromObserverIsThumbnailAreaDeployed(bool value, model::Observer* originator,
+                                                bool notifyView) override;
+
     // Null without a main model.
     const model::ILayoutAccessor* getLayoutAccessor() const;
 
@@ -47,6 +51,9 @@ protected:
     // as its owner.
     void onBasicSettingsPanelUserControlViewModelChanged() override;
     void onFooterAreaContextChanged() override;
+    void onColorSettingsPanelUserControlViewModelChanged() override;
+    void onToolBarAreaChanged() override;
+    void onThumbnailAreaChanged() override;
     void onWindowLoaded() override;
     void onModelChanged() override;
     void onCurrentLayoutChanged() override;
@@ -67,6 +74,9 @@ private:
     int32_t requestedZoomPreset_ = -1;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;
+    std::weak_ptr<model::Observable> observedColorPanel_;
+    std::weak_ptr<model::Observable> observedToolBar_;
+    std::weak_ptr<model::Observable> observedThumbnailArea_;
 };
 
 } // namespace qmk::view_model

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -15,6 +16,8 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,6 +89,46 @@ public:
                                BasicSettingsPanelUserControlViewModel,
                                MainWindowPresentationModel_BasicSettingsPanelUserControlViewModel)
     QMK_PM_FROM_VIEW_MODEL(BasicSettingsPanelUserControlViewModel)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>,
+                               ColorSettingsPanelUserControlViewModel,
+                               MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel)
+    QMK_PM_FROM_VIEW_MODEL(ColorSettingsPanelUserControlViewModel)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ToolBarAreaPresentationModel>, ToolBarArea,
+                               MainWindowPresentationModel_ToolBarArea)
+    QMK_PM_FROM_VIEW_MODEL(ToolBarArea)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ThumbnailAreaPresentationModel>, ThumbnailArea,
+                               MainWindowPresentationModel_ThumbnailArea)
+    QMK_PM_FROM_VIEW_MODEL(ThumbnailArea)
+    // The flags read from the tool bar and the thumbnail strip.
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDefaults,
+                               MainWindowPresentationModel_CanSortByDefaults, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByDefaults)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDate, MainWindowPresentationModel_CanSortByDate,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByDate)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByName, MainWindowPresentationModel_CanSortByName,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByName)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByOrientation,
+                               MainWindowPresentationModel_CanSortByOrientation, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByOrientation)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByReversing,
+                               MainWindowPresentationModel_CanSortByReversing, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByReversing)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPageAdd, MainWindowPresentationModel_CanPageAdd, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPageDelete, MainWindowPresentationModel_CanPageDelete,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanZoomOut, MainWindowPresentationModel_CanZoomOut, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanZoomIn, MainWindowPresentationModel_CanZoomIn, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanGotoPreviousPage,
+                               MainWindowPresentationModel_CanGotoPreviousPage, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanGotoNextPage, MainWindowPresentationModel_CanGotoNextPage,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanAutoArrangeSlots,
+                               MainWindowPresentationModel_CanAutoArrangeSlots, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail,
+                               MainWindowPresentationModel_CanDeleteThumbnail, false)
+    QMK_PM_FROM_VIEW_MODEL(CanDeleteThumbnail)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
                                FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
 public:
@@ -132,6 +175,19 @@ public:
     void showPrivacyPolicy() { onShowPrivacyPolicy(); }
     void openPrivacyPolicyWindow() { onOpenPrivacyPolicyWindow(); }
     void openPrinterSearchWindow() { onOpenPrinterSearchWindow(); }
+    void sortByDefaults() { onSortByDefaults(); }
+    void sortByDate() { onSortByDate(); }
+    void sortByName() { onSortByName(); }
+    void sortByOrientation() { onSortByOrientation(); }
+    void sortByReversing() { onSortByReversing(); }
+    void switchThumbnailAreaDeployed() { onSwitchThumbnailAreaDeployed(); }
+    void pageAdd() { onPageAdd(); }
+    void pageDelete() { onPageDelete(); }
+    void zoomOut() { onZoomOut(); }
+    void zoomIn() { onZoomIn(); }
+    void gotoPreviousPage() { onGotoPreviousPage(); }
+    void gotoNextPage() { onGotoNextPage(); }
+    void autoArrangeSlots() { onAutoArrangeSlots(); }
     // Accepted; nothing to do.
     void updatePaperInfo() {}
 
@@ -145,16 +201,36 @@ protected:
     virtual void onSwitchSettingsAreaDeployed() {}
     virtual void onShowInstructions() {}
     virtual void onShowPrivacyPolicy() {}
+    // Handed to the thumbnail strip or the tool bar while it exists.
+    virtual void onSortByDefaults();
+    virtual void onSortByDate();
+    virtual void onSortByName();
+    virtual void onSortByOrientation();
+    virtual void onSortByReversing();
+    virtual void onSwitchThumbnailAreaDeployed();
+    virtual void onPageAdd();
+    virtual void onPageDelete();
+    virtual void onZoomOut();
+    virtual void onZoomIn();
+    virtual void onGotoPreviousPage();
+    virtual void onGotoNextPage();
+    virtual void onAutoArrangeSlots();
     virtual void onOpenPrivacyPolicyWindow() = 0;
     virtual void onOpenPrinterSearchWindow() = 0;
 
 protected:
     // Reads the footer's print state into IsPrintEnable.
     void readFooter();
+    // Read the flags of the tool bar and the thumbnail strip (false without).
+    void readToolBar();
+    void readThumbnailArea();
 
 private:
     // Re-reads the objects below the main model (or empties them).
     void readModelChain();
+    // A flag of the tool bar or the thumbnail strip changed: true when the
+    // identifier is one of theirs.
+    bool receiveChildFlag(model::PropertyId id);
 
     std::weak_ptr<ApplicationPresentationModel> owner_;
     std::shared_ptr<model::MainModel> model_;

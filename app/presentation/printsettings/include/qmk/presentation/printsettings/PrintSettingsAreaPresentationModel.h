@@ -11,7 +11,8 @@ class PrintSettingsAreaPresentationModel : public PrintSettingsAreaPresentationM
 public:
     using PrintSettingsAreaPresentationModelBase::PrintSettingsAreaPresentationModelBase;
 
-    static std::shared_ptr<PrintSettingsAreaPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<PrintSettingsAreaPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

@@ -12,8 +12,8 @@ namespace qmk::view_model {
 class BasicSettingsPanelUserControlPresentationModel;
 
 class PrintSettingsAreaPresentationModelBase : public ViewPresentationModel,
-                                     public model::Observable,
-                                     public model::Observer {
+                                               public model::Observable,
+                                               public model::Observer {
     QMK_PM_CLASS(PrintSettingsAreaPresentationModelBase, "PrintSettingsAreaPresentationModel")
 
 public:
@@ -21,8 +21,12 @@ public:
         : ViewPresentationModel(parent) {}
 
     // The settings panel that holds the area.
-    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const { return owner_.lock(); }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) { owner_ = owner; }
+    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
+        return owner_.lock();
+    }
+    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
+        owner_ = owner;
+    }
 
 private:
     std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
