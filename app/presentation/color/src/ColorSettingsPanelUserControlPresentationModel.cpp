@@ -2,8 +2,10 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> ColorSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<ColorSettingsPanelUserControlPresentationModel, ColorSettingsPanelUserControlPresentationModelBase>(parent);
+std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>
+ColorSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<ColorSettingsPanelUserControlPresentationModel,
+                               ColorSettingsPanelUserControlPresentationModelBase>(parent);
 }
 
 } // namespace qmk::view_model

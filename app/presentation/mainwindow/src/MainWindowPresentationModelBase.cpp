@@ -168,21 +168,36 @@ void MainWindowPresentationModelBase::setModel(std::shared_ptr<model::MainModel>
 void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model::MainModel> model,
                                                            model::Observer* originator,
                                                            bool notifyView) {
+    namespace id = model::pid;
     setForSelfModel(std::move(model));
     if (notifyView) {
         notifyForViewModelCurrentTypeChanged(true);
+        notifyForViewModelCanUndoActionChanged(true);
+        notifyForViewModelCanRedoActionChanged(true);
     }
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Mediator, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_PrintMode, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Printer, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Layout, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_CurrentLayoutInfo, this, nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_LayoutCategoryType, this,
-                          nullptr);
+    // Each object's derived values first, then the object itself.
+    announce(id::MainWindowPresentationModel_Mediator);
+    announce(id::MainWindowPresentationModel_PrintMode);
+    announce(id::MainWindowPresentationModel_Printer);
+    announce(id::MainWindowPresentationModel_LayoutSetting);
+    announce(id::MainWindowPresentationModel_CurrentLayoutPageInfo);
+    announce(id::MainWindowPresentationModel_CurrentLayoutInfo);
+    onCurrentLayoutInfoChanged();
+    announce(id::MainWindowPresentationModel_Layout);
+    notifyCanAddImageFileChanged(nullptr);
+    announce(id::MainWindowPresentationModel_ImageRoot);
+    announce(id::MainWindowPresentationModel_OtherSettingData);
+    announce(id::MainWindowPresentationModel_Thumbnail);
     notifyCurrentTypeChanged(nullptr);
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Environment, this, nullptr);
+    announce(id::MainWindowPresentationModel_LayoutCategoryType);
+    announce(id::MainWindowPresentationModel_Favorite);
+    announce(id::MainWindowPresentationModel_Environment);
     onEnvironmentChanged();
     onFrameSetChanged();
+    announce(id::MainWindowPresentationModel_CurrentGWPreviewType);
+    notifyCanUndoActionChanged(nullptr);
+    notifyCanRedoActionChanged(nullptr);
+    announce(id::MainWindowPresentationModel_OperationHistory);
     notifyModelChanged(originator);
 }
 
@@ -203,17 +218,39 @@ void MainWindowPresentationModelBase::readModelChain() {
     printMode_ = m ? static_cast<int32_t>(m->getPrintMode()) : 0;
     followObject(printer_, m ? m->getPrinter() : nullptr, this);
     followObject(layout_, m ? m->getLayout() : nullptr, this);
-    const auto layout = layout_.lock();
-    followObject(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
+    readLayout();
+    followObject(imageRoot_, m ? m->getImageRoot() : nullptr, this);
+    const auto imageRoot = imageRoot_.lock();
+    setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+    followObject(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
+    followObject(thumbnail_, m ? m->getThumbnail() : nullptr, this);
     followObject(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
     const auto category = layoutCategoryType_.lock();
     setForSelfCurrentType(
         category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
                  : nullptr);
+    followObject(favorite_, m ? m->getFavorite() : nullptr, this);
     followObject(environment_, m ? m->getEnvironment() : nullptr, this);
     followObject(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
+    readGalleryWrap();
+    followObject(operationHistory_, m ? m->getOperationHistory() : nullptr, this);
+    const auto history = operationHistory_.lock();
+    setForSelfCanUndoAction(history && history->getCanUndo());
+    setForSelfCanRedoAction(history && history->getCanRedo());
+}
+
+void MainWindowPresentationModelBase::readLayout() {
+    const auto layout = layout_.lock();
+    followObject(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
+    followObject(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
+    const auto info = currentLayoutInfo_.lock();
+    followObject(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr, this);
+}
+
+void MainWindowPresentationModelBase::readGalleryWrap() {
     const auto galleryWrap = galleryWrap_.lock();
     frameSet_ = galleryWrap ? galleryWrap->getFrameSet() : nullptr;
+    currentGWPreviewType_ = galleryWrap ? galleryWrap->getCurrentPreviewType() : 0;
 }
 
 void MainWindowPresentationModelBase::notifyModelChanged(model::Observer* originator) {
@@ -292,26 +329,105 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
     } else if (id == model::pid::MainModel_Environment) {
         if (model_) {
             followObject(environment_, model_->getEnvironment(), this);
-            notifyPropertyChanged(model::pid::MainWindowPresentationModel_Environment, this,
-                                  nullptr);
+            announce(model::pid::MainWindowPresentationModel_Environment);
             onEnvironmentChanged();
         }
-    } else if (id == model::pid::MainModel_GalleryWrap || id == model::pid::GalleryWrap_FrameSet) {
+    } else if (id == model::pid::MainModel_GalleryWrap) {
         if (model_) {
             followObject(galleryWrap_, model_->getGalleryWrap(), this);
-            const auto galleryWrap = galleryWrap_.lock();
-            frameSet_ = galleryWrap ? galleryWrap->getFrameSet() : nullptr;
+            readGalleryWrap();
+            onFrameSetChanged();
+            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    } else if (id == model::pid::GalleryWrap_FrameSet) {
+        if (galleryWrap_.lock()) {
+            readGalleryWrap();
             onFrameSetChanged();
         }
-    } else if (id == model::pid::MainModel_Layout || id == model::pid::Layout_CurrentLayoutInfo) {
+    } else if (id == model::pid::GalleryWrap_CurrentPreviewType) {
+        if (galleryWrap_.lock()) {
+            readGalleryWrap();
+            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    } else if (id == model::pid::MainModel_Layout) {
         if (model_) {
             followObject(layout_, model_->getLayout(), this);
-            const auto layout = layout_.lock();
-            followObject(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr,
-                         this);
-            notifyPropertyChanged(model::pid::MainWindowPresentationModel_CurrentLayoutInfo, this,
-                                  nullptr);
+            readLayout();
+            announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+            announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+            announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
             onCurrentLayoutInfoChanged();
+            announce(model::pid::MainWindowPresentationModel_Layout);
+        }
+    } else if (id == model::pid::Layout_CurrentLayoutInfo ||
+               id == model::pid::LayoutInfo_CurrentLayoutPageInfo ||
+               id == model::pid::Layout_Setting) {
+        if (layout_.lock()) {
+            readLayout();
+            if (id == model::pid::Layout_Setting) {
+                announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+            } else {
+                announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+                if (id == model::pid::Layout_CurrentLayoutInfo) {
+                    announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
+                    onCurrentLayoutInfoChanged();
+                }
+            }
+        }
+    } else if (id == model::pid::MainModel_ImageRoot ||
+               id == model::pid::ImageRoot_CanAddImageFile) {
+        if (model_) {
+            if (id == model::pid::MainModel_ImageRoot) {
+                followObject(imageRoot_, model_->getImageRoot(), this);
+            }
+            const auto imageRoot = imageRoot_.lock();
+            setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+            notifyCanAddImageFileChanged(nullptr);
+            if (id == model::pid::MainModel_ImageRoot) {
+                announce(model::pid::MainWindowPresentationModel_ImageRoot);
+            }
+        }
+    } else if (id == model::pid::MainModel_OperationHistory ||
+               id == model::pid::OperationHistory_CanUndo ||
+               id == model::pid::OperationHistory_CanRedo) {
+        if (model_) {
+            if (id == model::pid::MainModel_OperationHistory) {
+                followObject(operationHistory_, model_->getOperationHistory(), this);
+            }
+            const auto history = operationHistory_.lock();
+            setForSelfCanUndoAction(history && history->getCanUndo());
+            setForSelfCanRedoAction(history && history->getCanRedo());
+            if (id != model::pid::OperationHistory_CanRedo) {
+                notifyForViewModelCanUndoActionChanged(true);
+                notifyCanUndoActionChanged(nullptr);
+            }
+            if (id != model::pid::OperationHistory_CanUndo) {
+                notifyForViewModelCanRedoActionChanged(true);
+                notifyCanRedoActionChanged(nullptr);
+            }
+            if (id == model::pid::MainModel_OperationHistory) {
+                announce(model::pid::MainWindowPresentationModel_OperationHistory);
+            }
+        }
+    } else if (id == model::pid::MainModel_OtherSettingData) {
+        if (model_) {
+            followObject(otherSettingData_, model_->getOtherSettingData(), this);
+            announce(model::pid::MainWindowPresentationModel_OtherSettingData);
+        }
+    } else if (id == model::pid::MainModel_Thumbnail) {
+        if (model_) {
+            followObject(thumbnail_, model_->getThumbnail(), this);
+            announce(model::pid::MainWindowPresentationModel_Thumbnail);
+        }
+    } else if (id == model::pid::MainModel_Favorite) {
+        if (model_) {
+            followObject(favorite_, model_->getFavorite(), this);
+            announce(model::pid::MainWindowPresentationModel_Favorite);
+        }
+    } else if (id == model::pid::MainModel_Mediator) {
+        if (model_) {
+            mediator_ = model_->getMediator();
+            announce(model::pid::MainWindowPresentationModel_Mediator);
         }
     } else if (id == model::pid::MainModel_LayoutCategoryType ||
                id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
@@ -323,11 +439,14 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
                                            : nullptr);
             notifyForViewModelCurrentTypeChanged(true);
             notifyCurrentTypeChanged(nullptr);
+            if (id == model::pid::MainModel_LayoutCategoryType) {
+                announce(model::pid::MainWindowPresentationModel_LayoutCategoryType);
+            }
         }
     } else if (id == model::pid::MainModel_Printer) {
         if (model_) {
             followObject(printer_, model_->getPrinter(), this);
-            notifyPropertyChanged(model::pid::MainWindowPresentationModel_Printer, this, nullptr);
+            announce(model::pid::MainWindowPresentationModel_Printer);
         }
     } else if (receiveChildFlag(id)) {
         return;

@@ -243,6 +243,58 @@ TEST_F(MainWindow, BindingTheOwnerBindsTheModelChainAndChoosesTheZoomPreset) {
     }
 }
 
+TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
+    ASSERT_TRUE(startApplication());
+    const auto window = MainWindowPresentationModel::create(nullptr);
+    AnnouncementLog log(*window);
+    window->setOwner(app);
+    namespace id = model::pid;
+    const std::vector<model::PropertyId> expected{
+        id::MainWindowPresentationModel_Mediator,
+        id::MainWindowPresentationModel_PrintMode,
+        id::MainWindowPresentationModel_Printer,
+        id::MainWindowPresentationModel_LayoutSetting,
+        id::MainWindowPresentationModel_CurrentLayoutPageInfo,
+        id::MainWindowPresentationModel_CurrentLayoutInfo,
+        id::MainWindowPresentationModel_Layout,
+        id::MainWindowPresentationModel_CanAddImageFile,
+        id::MainWindowPresentationModel_ImageRoot,
+        id::MainWindowPresentationModel_OtherSettingData,
+        id::MainWindowPresentationModel_Thumbnail,
+        id::MainWindowPresentationModel_CurrentType,
+        id::MainWindowPresentationModel_LayoutCategoryType,
+        id::MainWindowPresentationModel_Favorite,
+        id::MainWindowPresentationModel_Environment,
+        id::MainWindowPresentationModel_CurrentGWPreviewType,
+        id::MainWindowPresentationModel_CanUndoAction,
+        id::MainWindowPresentationModel_CanRedoAction,
+        id::MainWindowPresentationModel_OperationHistory,
+        id::MainWindowPresentationModel_Model,
+        id::MainWindowPresentationModel_Owner,
+    };
+    // What the footer's switch announces on the way is not the chain's.
+    std::vector<model::PropertyId> chain;
+    for (const auto announced : log.ids) {
+        if (announced != id::MainWindowPresentationModel_CanOpenImageFile) {
+            chain.push_back(announced);
+        }
+    }
+    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(window->getImageRoot(), app->getMainModel()->getImageRoot());
+    EXPECT_EQ(window->getOperationHistory(), app->getMainModel()->getOperationHistory());
+    EXPECT_EQ(window->getFrameSet(), app->getMainModel()->getGalleryWrap()->getFrameSet());
+
+    // The same owner again changes nothing; none empties the chain.
+    log.ids.clear();
+    window->setOwner(app);
+    EXPECT_TRUE(log.ids.empty());
+    window->setOwner(nullptr);
+    EXPECT_EQ(window->getModel(), nullptr);
+    EXPECT_EQ(window->getLayout(), nullptr);
+    EXPECT_EQ(window->getCurrentType(), nullptr);
+    EXPECT_FALSE(window->getCanAddImageFile());
+}
+
 TEST_F(MainWindow, TheWindowLayoutGivesTheOrientationAndTheSettingsAreaSwitches) {
     ASSERT_TRUE(startApplication());
     const auto window = openMainWindow();

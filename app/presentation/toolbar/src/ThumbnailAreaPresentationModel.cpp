@@ -2,8 +2,10 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<ThumbnailAreaPresentationModel> ThumbnailAreaPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<ThumbnailAreaPresentationModel, ThumbnailAreaPresentationModelBase>(parent);
+std::shared_ptr<ThumbnailAreaPresentationModel>
+ThumbnailAreaPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<ThumbnailAreaPresentationModel, ThumbnailAreaPresentationModelBase>(
+        parent);
 }
 
 } // namespace qmk::view_model

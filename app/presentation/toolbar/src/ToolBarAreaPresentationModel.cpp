@@ -2,8 +2,10 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<ToolBarAreaPresentationModel> ToolBarAreaPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<ToolBarAreaPresentationModel, ToolBarAreaPresentationModelBase>(parent);
+std::shared_ptr<ToolBarAreaPresentationModel>
+ToolBarAreaPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<ToolBarAreaPresentationModel, ToolBarAreaPresentationModelBase>(
+        parent);
 }
 
 } // namespace qmk::view_model

@@ -7,12 +7,15 @@
 
 namespace qmk::view_model {
 
-class ColorSettingsPanelUserControlPresentationModel : public ColorSettingsPanelUserControlPresentationModelBase {
+class ColorSettingsPanelUserControlPresentationModel
+    : public ColorSettingsPanelUserControlPresentationModelBase {
 public:
-    using ColorSettingsPanelUserControlPresentationModelBase::ColorSettingsPanelUserControlPresentationModelBase;
+    using ColorSettingsPanelUserControlPresentationModelBase::
+        ColorSettingsPanelUserControlPresentationModelBase;
 
     // The parent is the main window.
-    static std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>
+    create(VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model

@@ -19,7 +19,8 @@ class MainWindowPresentationModel;
 class ColorSettingsPanelUserControlPresentationModelBase : public ViewPresentationModel,
                                                            public model::Observable,
                                                            public model::Observer {
-    QMK_PM_CLASS(ColorSettingsPanelUserControlPresentationModelBase, "ColorSettingsPanelUserControlPresentationModel")
+    QMK_PM_CLASS(ColorSettingsPanelUserControlPresentationModelBase,
+                 "ColorSettingsPanelUserControlPresentationModel")
 
 public:
     explicit ColorSettingsPanelUserControlPresentationModelBase(VisualPresentationModel* parent)

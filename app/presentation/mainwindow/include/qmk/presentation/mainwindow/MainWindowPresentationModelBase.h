@@ -78,8 +78,28 @@ public:
     std::shared_ptr<model::Environment> getEnvironment() const { return environment_.lock(); }
     std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
     std::shared_ptr<model::GWFrameSet> getFrameSet() const { return frameSet_.lock(); }
+    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const { return layoutSetting_.lock(); }
+    std::shared_ptr<model::LayoutPageInfo> getCurrentLayoutPageInfo() const {
+        return currentLayoutPageInfo_.lock();
+    }
+    std::shared_ptr<model::ImageRoot> getImageRoot() const { return imageRoot_.lock(); }
+    std::shared_ptr<model::OtherSettingData> getOtherSettingData() const {
+        return otherSettingData_.lock();
+    }
+    std::shared_ptr<model::Thumbnail> getThumbnail() const { return thumbnail_.lock(); }
+    std::shared_ptr<model::Favorite> getFavorite() const { return favorite_.lock(); }
+    std::shared_ptr<model::OperationHistory> getOperationHistory() const {
+        return operationHistory_.lock();
+    }
+    model::GWPreviewType getCurrentGWPreviewType() const { return currentGWPreviewType_; }
     int32_t getPrintMode() const { return printMode_; }
 
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanAddImageFile, MainWindowPresentationModel_CanAddImageFile,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanUndoAction, MainWindowPresentationModel_CanUndoAction,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRedoAction, MainWindowPresentationModel_CanRedoAction,
+                               false)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<TypeInfoPresentationModel>, CurrentType,
                                MainWindowPresentationModel_CurrentType)
     QMK_PM_FROM_VIEW_MODEL(CurrentType)
@@ -228,6 +248,10 @@ protected:
 private:
     // Re-reads the objects below the main model (or empties them).
     void readModelChain();
+    void readLayout();
+    void readGalleryWrap();
+    // Announces a value with no originator.
+    void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
     // A flag of the tool bar or the thumbnail strip changed: true when the
     // identifier is one of theirs.
     bool receiveChildFlag(model::PropertyId id);
@@ -243,6 +267,14 @@ private:
     std::weak_ptr<model::Environment> environment_;
     std::weak_ptr<model::GalleryWrap> galleryWrap_;
     std::weak_ptr<model::GWFrameSet> frameSet_;
+    std::weak_ptr<model::LayoutSetting> layoutSetting_;
+    std::weak_ptr<model::LayoutPageInfo> currentLayoutPageInfo_;
+    std::weak_ptr<model::ImageRoot> imageRoot_;
+    std::weak_ptr<model::OtherSettingData> otherSettingData_;
+    std::weak_ptr<model::Thumbnail> thumbnail_;
+    std::weak_ptr<model::Favorite> favorite_;
+    std::weak_ptr<model::OperationHistory> operationHistory_;
+    model::GWPreviewType currentGWPreviewType_ = 0;
     bool isPrintEnable_ = false;
     std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
 

@@ -14,20 +14,26 @@ namespace qmk::view_model {
 class MainWindowPresentationModel;
 
 class ThumbnailAreaPresentationModelBase : public ViewPresentationModel,
-                                         public model::Observable,
-                                         public model::Observer {
+                                           public model::Observable,
+                                           public model::Observer {
     QMK_PM_CLASS(ThumbnailAreaPresentationModelBase, "ThumbnailAreaPresentationModel")
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail, ThumbnailAreaPresentationModel_CanDeleteThumbnail, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail,
+                               ThumbnailAreaPresentationModel_CanDeleteThumbnail, false)
     QMK_PM_FROM_VIEW_MODEL(CanDeleteThumbnail)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDate, ThumbnailAreaPresentationModel_CanSortByDate, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDate, ThumbnailAreaPresentationModel_CanSortByDate,
+                               false)
     QMK_PM_FROM_VIEW_MODEL(CanSortByDate)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDefaults, ThumbnailAreaPresentationModel_CanSortByDefaults, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDefaults,
+                               ThumbnailAreaPresentationModel_CanSortByDefaults, false)
     QMK_PM_FROM_VIEW_MODEL(CanSortByDefaults)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByName, ThumbnailAreaPresentationModel_CanSortByName, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByName, ThumbnailAreaPresentationModel_CanSortByName,
+                               false)
     QMK_PM_FROM_VIEW_MODEL(CanSortByName)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByOrientation, ThumbnailAreaPresentationModel_CanSortByOrientation, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByOrientation,
+                               ThumbnailAreaPresentationModel_CanSortByOrientation, false)
     QMK_PM_FROM_VIEW_MODEL(CanSortByOrientation)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByReversing, ThumbnailAreaPresentationModel_CanSortByReversing, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByReversing,
+                               ThumbnailAreaPresentationModel_CanSortByReversing, false)
     QMK_PM_FROM_VIEW_MODEL(CanSortByReversing)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsDeployed, ThumbnailAreaPresentationModel_IsDeployed, false)
     QMK_PM_FROM_VIEW_MODEL(IsDeployed)

@@ -14,22 +14,29 @@ namespace qmk::view_model {
 class MainWindowPresentationModel;
 
 class ToolBarAreaPresentationModelBase : public ViewPresentationModel,
-                                       public model::Observable,
-                                       public model::Observer {
+                                         public model::Observable,
+                                         public model::Observer {
     QMK_PM_CLASS(ToolBarAreaPresentationModelBase, "ToolBarAreaPresentationModel")
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsAutoArrangeSlotEnable, ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsAutoArrangeSlotEnable,
+                               ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsAutoArrangeSlotEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoNextPageEnable, ToolBarAreaPresentationModel_IsGotoNextPageEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoNextPageEnable,
+                               ToolBarAreaPresentationModel_IsGotoNextPageEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsGotoNextPageEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoPreviousPageEnable, ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoPreviousPageEnable,
+                               ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsGotoPreviousPageEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageAddEnable, ToolBarAreaPresentationModel_IsPageAddEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageAddEnable, ToolBarAreaPresentationModel_IsPageAddEnable,
+                               false)
     QMK_PM_FROM_VIEW_MODEL(IsPageAddEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageDeleteEnable, ToolBarAreaPresentationModel_IsPageDeleteEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageDeleteEnable,
+                               ToolBarAreaPresentationModel_IsPageDeleteEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsPageDeleteEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomInEnable, ToolBarAreaPresentationModel_IsZoomInEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomInEnable, ToolBarAreaPresentationModel_IsZoomInEnable,
+                               false)
     QMK_PM_FROM_VIEW_MODEL(IsZoomInEnable)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomOutEnable, ToolBarAreaPresentationModel_IsZoomOutEnable, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomOutEnable, ToolBarAreaPresentationModel_IsZoomOutEnable,
+                               false)
     QMK_PM_FROM_VIEW_MODEL(IsZoomOutEnable)
 
 public:
