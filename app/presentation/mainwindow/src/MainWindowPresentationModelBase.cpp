@@ -93,6 +93,11 @@ void MainWindowPresentationModelBase::onSwitchThumbnailAreaDeployed() {
         m_ThumbnailArea->switchDeployed();
     }
 }
+void MainWindowPresentationModelBase::onDeleteThumbnail() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->deleteThumbnail();
+    }
+}
 void MainWindowPresentationModelBase::onPageAdd() {
     if (m_ToolBarArea) {
         m_ToolBarArea->pageAdd();

@@ -65,7 +65,16 @@ protected:
     void onShowPrivacyPolicy() override;
     void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
+    // The printer, settings, favourite and print dialogs open with their
+    // own work; until then these do nothing.
     void onOpenPrinterSearchWindow() override {}
+    void onOpenPrinterStatusWindow() override {}
+    void onOpenPrinterRemoveWindow() override {}
+    void onOpenOtherSettingsWindow() override {}
+    void onOpenFavoriteRegisterWindow() override {}
+    void onOpenPrintConfirmWindow() override {}
+    void onOpenPrintHistoryWindow() override {}
+    void onOpenPrintProgressWindow() override {}
 
 private:
     void openPrivacyPolicyWindowExecute();

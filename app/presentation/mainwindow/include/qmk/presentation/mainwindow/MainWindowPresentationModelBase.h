@@ -208,8 +208,44 @@ public:
     void gotoPreviousPage() { onGotoPreviousPage(); }
     void gotoNextPage() { onGotoNextPage(); }
     void autoArrangeSlots() { onAutoArrangeSlots(); }
-    // Accepted; nothing to do.
-    void updatePaperInfo() {}
+    void showPrintSettings() { onShowPrintSettings(); }
+    void startPrint() { onStartPrint(); }
+    void updatePaperInfo() { onUpdatePaperInfo(); }
+    void systemDidChangeMonitorProfile() { onSystemDidChangeMonitorProfile(); }
+    void favoriteSelectChanged() { onFavoriteSelectChanged(); }
+    void printerSelectionChanged() { onPrinterSelectionChanged(); }
+    void openImageFile() { onOpenImageFile(); }
+    void copySlot() { onCopySlot(); }
+    void pasteSlot() { onPasteSlot(); }
+    void deleteSlot() { onDeleteSlot(); }
+    void rotateSlotRight() { onRotateSlotRight(); }
+    void rotateSlotLeft() { onRotateSlotLeft(); }
+    void bingToFront() { onBingToFront(); }
+    void sendToBack() { onSendToBack(); }
+    void createImageSlot() { onCreateImageSlot(); }
+    void setZoomPresetWidthFit() { onSetZoomPresetWidthFit(); }
+    void setZoomPresetAllDisplay() { onSetZoomPresetAllDisplay(); }
+    void setZoomPreset400() { onSetZoomPreset400(); }
+    void setZoomPreset200() { onSetZoomPreset200(); }
+    void setZoomPreset100() { onSetZoomPreset100(); }
+    void setZoomPreset75() { onSetZoomPreset75(); }
+    void setZoomPreset50() { onSetZoomPreset50(); }
+    void setZoomPreset25() { onSetZoomPreset25(); }
+    void alignSlotCenter() { onAlignSlotCenter(); }
+    void alignSlotVerticalCenter() { onAlignSlotVerticalCenter(); }
+    void alignSlotHorizontalCenter() { onAlignSlotHorizontalCenter(); }
+    void undoAction() { onUndoAction(); }
+    void redoAction() { onRedoAction(); }
+    void selectAllSlot() { onSelectAllSlot(); }
+    void deselectAllSlot() { onDeselectAllSlot(); }
+    void deleteThumbnail() { onDeleteThumbnail(); }
+    void openPrinterStatusWindow() { onOpenPrinterStatusWindow(); }
+    void openPrinterRemoveWindow() { onOpenPrinterRemoveWindow(); }
+    void openOtherSettingsWindow() { onOpenOtherSettingsWindow(); }
+    void openFavoriteRegisterWindow() { onOpenFavoriteRegisterWindow(); }
+    void openPrintConfirmWindow() { onOpenPrintConfirmWindow(); }
+    void openPrintHistoryWindow() { onOpenPrintHistoryWindow(); }
+    void openPrintProgressWindow() { onOpenPrintProgressWindow(); }
 
 protected:
     virtual void onModelChanged() {}
@@ -237,6 +273,46 @@ protected:
     virtual void onAutoArrangeSlots();
     virtual void onOpenPrivacyPolicyWindow() = 0;
     virtual void onOpenPrinterSearchWindow() = 0;
+    // The hooks of the print, printer, favourite, image and edit commands.
+    virtual void onShowPrintSettings() {}
+    virtual void onStartPrint() {}
+    virtual void onUpdatePaperInfo() {}
+    virtual void onSystemDidChangeMonitorProfile() {}
+    virtual void onFavoriteSelectChanged() {}
+    virtual void onPrinterSelectionChanged() {}
+    virtual void onOpenImageFile() {}
+    virtual void onCopySlot() {}
+    virtual void onPasteSlot() {}
+    virtual void onDeleteSlot() {}
+    virtual void onRotateSlotRight() {}
+    virtual void onRotateSlotLeft() {}
+    virtual void onBingToFront() {}
+    virtual void onSendToBack() {}
+    virtual void onCreateImageSlot() {}
+    virtual void onSetZoomPresetWidthFit() {}
+    virtual void onSetZoomPresetAllDisplay() {}
+    virtual void onSetZoomPreset400() {}
+    virtual void onSetZoomPreset200() {}
+    virtual void onSetZoomPreset100() {}
+    virtual void onSetZoomPreset75() {}
+    virtual void onSetZoomPreset50() {}
+    virtual void onSetZoomPreset25() {}
+    virtual void onAlignSlotCenter() {}
+    virtual void onAlignSlotVerticalCenter() {}
+    virtual void onAlignSlotHorizontalCenter() {}
+    virtual void onUndoAction() {}
+    virtual void onRedoAction() {}
+    virtual void onSelectAllSlot() {}
+    virtual void onDeselectAllSlot() {}
+    // Handed to the thumbnail strip while it exists.
+    virtual void onDeleteThumbnail();
+    virtual void onOpenPrinterStatusWindow() = 0;
+    virtual void onOpenPrinterRemoveWindow() = 0;
+    virtual void onOpenOtherSettingsWindow() = 0;
+    virtual void onOpenFavoriteRegisterWindow() = 0;
+    virtual void onOpenPrintConfirmWindow() = 0;
+    virtual void onOpenPrintHistoryWindow() = 0;
+    virtual void onOpenPrintProgressWindow() = 0;
 
 protected:
     // Reads the footer's print state into IsPrintEnable.
