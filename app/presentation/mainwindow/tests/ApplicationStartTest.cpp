@@ -66,6 +66,26 @@ TEST_F(ApplicationStart, StandAloneStartMakesTheModelsAndRecordsItsScreensAndEve
     EXPECT_TRUE(messageTexts().empty());
 }
 
+TEST_F(ApplicationStart, InitializeMakesTheEnvironmentAndTheHandlerAndTaskStateFollowsTheModel) {
+    app = std::make_shared<view_model::ApplicationPresentationModel>();
+    app->setSelfPointer(app);
+    view_model::ApplicationPresentationModelBase::setUpInstance(app);
+    EXPECT_NE(app->getEnvironment(), nullptr);
+    EXPECT_NE(app->getConfirmWindowHandler(), nullptr);
+    EXPECT_EQ(app->getShowWindowType(), -1);
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    // Without a main model nothing is busy and cancelling does nothing.
+    app->checkTaskState();
+    app->cancelImageTask();
+    EXPECT_FALSE(app->getTaskState());
+    EXPECT_FALSE(app->isBusy());
+    app.reset();
+
+    ASSERT_TRUE(startApplication());
+    app->checkTaskState();
+    EXPECT_EQ(app->getTaskState(), app->getMainModel()->isBusy());
+}
+
 TEST_F(ApplicationStart, TheHandOffLimitIsAHundredImages) {
     struct Case {
         int images;
