@@ -6,7 +6,10 @@
 #include "ScriptedHost.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/hostwire/HostWire.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/imagesource/HostConnection.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/preferences/PreferencesPresentationModel.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +194,64 @@ TEST_F(ApplicationStart, APhotoshopLayoutHandOffIsReportedAndRefused) {
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{
                                   "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN\nIDS_MESSAGE_ERR_EXIT_QMK"}));
     exitApplication();
+}
+
+TEST_F(ApplicationStart, TheRawHostsMonitorProfileChoosesTheStoredProfilePath) {
+    model::testing::ImageFiles files;
+    const std::string existing = files.writeFile("monitor.icc", {1, 2, 3});
+    using model::ColorProfileUtils;
+    struct Case {
+        const char* what;
+        std::int32_t hostResult;
+        std::optional<std::uint64_t> type;
+        std::string file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the host fails", 3, std::nullopt, "", ColorProfileUtils::systemProfilePath()},
+        {"its own file", 0, 0, existing, existing},
+        {"its own file, missing", 0, 0, files.folder() + "/gone.icc",
+         ColorProfileUtils::sRGBProfilePath()},
+        {"the display's", 0, 1, "", ColorProfileUtils::systemProfilePath()},
+        {"sRGB", 0, 2, "", ColorProfileUtils::sRGBProfilePath()},
+        {"Adobe RGB", 0, 3, "", ColorProfileUtils::adobeRGBProfilePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model::OtherSettingData::initializeRWLMonitorProfilePath("unset");
+        model::testing::ScriptedHost host(
+            files.folder(), [&c](const model::HostRequest& request) -> std::optional<HostReply> {
+                using qmk::hostwire::Call;
+                if (request.call == Call::GetAppVersion) {
+                    HostReply reply = model::testing::hostAnswer(model::HostValue::boolean(true));
+                    reply.version = {0, 4, 0};
+                    return reply;
+                }
+                if (request.call == Call::MonitorProfile) {
+                    auto profile = model::HostValue::dictionary();
+                    if (c.type) {
+                        profile.set(qmk::hostwire::kMonitorProfileTypeKey,
+                                    model::HostValue::unsignedInteger(*c.type));
+                    }
+                    if (!c.file.empty()) {
+                        profile.set(qmk::hostwire::kMonitorProfileNameKey,
+                                    model::HostValue::string(c.file));
+                    }
+                    return model::testing::hostAnswer(profile, c.hostResult);
+                }
+                if (request.call == Call::ImageCount) {
+                    return model::testing::hostAnswer(model::HostValue::integer(0));
+                }
+                return std::nullopt;
+            });
+        const auto connection = model::HostConnection::openSocket(host.socketPath());
+        ASSERT_NE(connection, nullptr);
+        // No images: start-up ends with result 1 after the profile step.
+        EXPECT_FALSE(startApplication(LaunchAppType::RawDevelopmentHost, {}, connection.get()));
+        EXPECT_EQ(model::OtherSettingData::rwlMonitorProfilePath(), c.expected);
+        EXPECT_TRUE(harness.messageBoxes().empty());
+        exitApplication();
+    }
 }
 
 TEST_F(ApplicationStart, ADamagedStandardStoreStartsAsAFirstStart) {
