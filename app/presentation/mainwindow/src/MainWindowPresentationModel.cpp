@@ -147,6 +147,34 @@ void MainWindowPresentationModel::onWindowLoaded() {
     const common::Preferences* store = common::Preferences::getStandard();
     setIsThumbnailAreaDeployed(store->getBoolValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED));
     setIsSettingsAreaDeployed(store->getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
+    changeEditEnable();
+}
+
+void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                         model::Observable* source,
+                                                         model::Observer* originator) {
+    if (originator == this) {
+        return;
+    }
+    MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
+    namespace pid = model::pid;
+    if (id == pid::LayoutInfo_CurrentImageSlotInfo || id == pid::LayoutInfo_CurrentLayoutPageInfo ||
+        id == pid::LayoutPageInfo_ImageSlots || id == pid::LayoutSetting_IsBorderlessLayout ||
+        id == pid::Layout_CurrentLayoutInfo || id == pid::Layout_IsAlignSlotCenterEnable ||
+        id == pid::Layout_IsAlignSlotHorizontalCenterEnable ||
+        id == pid::Layout_IsAlignSlotVerticalCenterEnable || id == pid::Layout_IsAreaSelectMode) {
+        changeEditEnable();
+    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+        setCanOpenImageFile(canOpenImageFile());
+        changeEditEnable();
+    } else if (id == pid::Environment_LaunchType || id == pid::GalleryWrap_CurrentPreviewType ||
+               id == pid::ImageRoot_CanAddImageFile || id == pid::Printer_RegisteredPrinters) {
+        setCanOpenImageFile(canOpenImageFile());
+    }
+}
+
+void MainWindowPresentationModel::onEnvironmentChanged() {
+    setCanOpenImageFile(getEnvironment() ? canOpenImageFile() : false);
 }
 
 void MainWindowPresentationModel::onModelChanged() {

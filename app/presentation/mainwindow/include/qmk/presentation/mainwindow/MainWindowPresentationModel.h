@@ -45,6 +45,15 @@ public:
     void updateIsPrintEnable();
     // The easy print settings shown after the first start's questions.
     virtual void runEasyPrintSettings() {}
+    // Recomputes the edit commands' availability; nothing to do until the
+    // edit commands land.
+    virtual void changeEditEnable() {}
+    // Whether image files can be opened now; until the opening of image
+    // files lands, the value held.
+    virtual bool canOpenImageFile() const { return getCanOpenImageFile(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
 
 protected:
     // The child areas are observed while held; the panel gets this window
@@ -57,6 +66,7 @@ protected:
     void onWindowLoaded() override;
     void onModelChanged() override;
     void onCurrentLayoutChanged() override;
+    void onEnvironmentChanged() override;
     void onFrameSetChanged() override;
     void onCurrentLayoutInfoChanged() override;
     void onContentRendered() override;

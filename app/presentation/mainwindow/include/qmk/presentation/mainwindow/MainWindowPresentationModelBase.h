@@ -149,6 +149,30 @@ public:
     QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail,
                                MainWindowPresentationModel_CanDeleteThumbnail, false)
     QMK_PM_FROM_VIEW_MODEL(CanDeleteThumbnail)
+    // Command availability the edit commands keep.
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPasteSlot, MainWindowPresentationModel_CanPasteSlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanCopySlot, MainWindowPresentationModel_CanCopySlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanCreateImageSlot,
+                               MainWindowPresentationModel_CanCreateImageSlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteSlot, MainWindowPresentationModel_CanDeleteSlot,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRotateSlotRight,
+                               MainWindowPresentationModel_CanRotateSlotRight, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRotateSlotLeft,
+                               MainWindowPresentationModel_CanRotateSlotLeft, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanBingToFront, MainWindowPresentationModel_CanBingToFront,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSendToBack, MainWindowPresentationModel_CanSendToBack,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisibleThumbnailContextMenu,
+                               MainWindowPresentationModel_IsVisibleThumbnailContextMenu, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSelectAllSlot, MainWindowPresentationModel_CanSelectAllSlot,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeselectAllSlot,
+                               MainWindowPresentationModel_CanDeselectAllSlot, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotCenter, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotHorizontalCenter, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotVerticalCenter, false)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
                                FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
 public:
