@@ -113,6 +113,10 @@ void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChange
     }
 }
 
+void MainWindowPresentationModel::onLayoutSettingsAreaChanged() {
+    observeChildArea(observedLayoutSettingsArea_, getLayoutSettingsArea(), this);
+}
+
 void MainWindowPresentationModel::onToolBarAreaChanged() {
     const auto bar = getToolBarArea();
     observeChildArea(observedToolBar_, bar, this);

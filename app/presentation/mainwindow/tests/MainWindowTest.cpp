@@ -380,6 +380,11 @@ TEST_F(MainWindow, ToolBarFlagsAreMirroredAndItsCommandsNeedTheToolBar) {
     EXPECT_EQ(log.ids, (std::vector<model::PropertyId>{
                            model::pid::MainWindowPresentationModel_CanZoomIn,
                            model::pid::MainWindowPresentationModel_CanPageDelete}));
+    // The layout settings area the user interface sets is observed, with no owner.
+    const auto area = view_model::LayoutSettingsAreaPresentationModel::create(window.get());
+    window->setFromViewModelLayoutSettingsArea(area);
+    EXPECT_TRUE(area->hasObserver(window.get()));
+    EXPECT_EQ(area->getOwner(), nullptr);
     window->setToolBarArea(nullptr);
     EXPECT_FALSE(window->getCanZoomIn());
     EXPECT_FALSE(window->getCanPageDelete());

@@ -61,6 +61,7 @@ protected:
     void onBasicSettingsPanelUserControlViewModelChanged() override;
     void onFooterAreaContextChanged() override;
     void onColorSettingsPanelUserControlViewModelChanged() override;
+    void onLayoutSettingsAreaChanged() override;
     void onToolBarAreaChanged() override;
     void onThumbnailAreaChanged() override;
     void onWindowLoaded() override;
@@ -94,6 +95,7 @@ private:
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;
     std::weak_ptr<model::Observable> observedColorPanel_;
+    std::weak_ptr<model::Observable> observedLayoutSettingsArea_;
     std::weak_ptr<model::Observable> observedToolBar_;
     std::weak_ptr<model::Observable> observedThumbnailArea_;
 };

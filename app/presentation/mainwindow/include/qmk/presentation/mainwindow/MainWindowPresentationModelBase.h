@@ -113,6 +113,10 @@ public:
                                ColorSettingsPanelUserControlViewModel,
                                MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel)
     QMK_PM_FROM_VIEW_MODEL(ColorSettingsPanelUserControlViewModel)
+    // Set by the user interface only; observed, with no owner.
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<LayoutSettingsAreaPresentationModel>,
+                               LayoutSettingsArea, MainWindowPresentationModel_LayoutSettingsArea)
+    QMK_PM_FROM_VIEW_MODEL(LayoutSettingsArea)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ToolBarAreaPresentationModel>, ToolBarArea,
                                MainWindowPresentationModel_ToolBarArea)
     QMK_PM_FROM_VIEW_MODEL(ToolBarArea)
