@@ -10,7 +10,9 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
+#include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
@@ -30,7 +32,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::common,      pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
     pid_area::image,       pid_area::color,        pid_area::mediator, pid_area::printjob,
     pid_area::test,        pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
-    pid_area::gallerywrap, pid_area::pm_preview,
+    pid_area::gallerywrap, pid_area::pm_preview,   pid_area::pm_main,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

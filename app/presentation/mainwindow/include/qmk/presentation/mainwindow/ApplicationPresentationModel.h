@@ -1,0 +1,80 @@
+// The root of the presentation layer, one per process, made by the user
+// interface when the application launches. It runs start-up in its fixed
+// order (host connection, application information, model environment,
+// preset gallery-wrap lists, start-up usage report, images with their limit
+// of 100, main model, preferences), opens and closes the main window, tells
+// whether image work still runs, and does the model side of exit.
+//
+// The user interface makes it, sets its self pointer, attaches its view and
+// calls initialize (setUpInstance does the last two), then startup; on true
+// it opens the main window. Main thread only.
+#pragma once
+
+#include "qmk/common/LanguageSetting.h"
+#include "qmk/common/LaunchAppType.h"
+#include "qmk/image/ImageManager.h"
+#include "qmk/imagesource/ConnectionProvider.h"
+#include "qmk/layout/MQTResult.h"
+#include "qmk/mediator/CrushReporter.h"
+#include "qmk/presentation/mainwindow/ApplicationPresentationModelBase.h"
+
+#include <memory>
+#include <string>
+
+namespace qmk::view_model {
+
+class ApplicationPresentationModel : public ApplicationPresentationModelBase {
+public:
+    // The most images a host may hand over.
+    static constexpr unsigned int kMaxImageCount = 100;
+
+    ApplicationPresentationModel();
+    ~ApplicationPresentationModel() override;
+
+    // True exactly when start-up succeeded; otherwise its result has been
+    // shown (with the exit message) and the application quits.
+    bool startup(const std::string& executablePath, model::LaunchAppType launchType,
+                 model::PrintMode printMode, void* hostConnection, const std::string& folderPath,
+                 model::CrushReporter* crushReporter);
+
+    bool isBusy() const;
+    void cancelImageTaskAll();
+    // Ends the model's processing and saves every preference store.
+    void onExit();
+
+    void showSplashWindow() { setShowWindowType(1); }
+    void closeSplashWindow() {}
+    void initializeLogger() {}
+
+    const std::shared_ptr<model::ConnectionProvider>& connectionProvider() const {
+        return connectionProvider_;
+    }
+    const std::shared_ptr<model::ImageManager>& imageManager() const { return imageManager_; }
+    const std::shared_ptr<model::Environment>& modelEnvironment() const { return environment_; }
+
+protected:
+    MQTResult onStartup(const std::string& executablePath, model::LaunchAppType launchType,
+                        model::PrintMode printMode, void* hostConnection,
+                        const std::string& folderPath, model::CrushReporter* crushReporter);
+    void onCheckTaskState() override;
+    void onCancelImageTask() override;
+    void onOpenMainWindow() override;
+    void onCloseMainWindow() override;
+
+private:
+    void startupApplicationInfo(const model::IAppSettings& settings,
+                                model::LaunchAppType launchType);
+    std::shared_ptr<model::Environment> createEnvironment();
+    void sendGAInfoStartUp(unsigned int major, unsigned int minor, model::LaunchAppType launchType,
+                           model::PluginAppType pluginType, model::CrushReporter* crushReporter);
+    MQTResult preapareForShowingMainWindow(model::IImageLoader* loader);
+    MQTResult checkImageCount() const;
+    void createMainModel();
+
+    model::LaunchAppType launchType_ = model::LaunchAppType::Files;
+    std::shared_ptr<model::ConnectionProvider> connectionProvider_;
+    std::shared_ptr<model::ImageManager> imageManager_;
+    std::shared_ptr<model::Environment> environment_;
+};
+
+} // namespace qmk::view_model

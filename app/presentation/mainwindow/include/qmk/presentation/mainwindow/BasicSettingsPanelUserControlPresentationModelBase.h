@@ -1,0 +1,142 @@
+// The generated part of the settings panel: its owner (the main window), the
+// five setting areas it holds and owns, and the chain main model → layout
+// category → current category it follows through its owner.
+#pragma once
+
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class BasicSettingsPanelUserControlPresentationModel;
+class MainWindowPresentationModel;
+
+// One area property: held, observed, owned by the panel, announced and told
+// to the user interface.
+#define QMK_PM_PANEL_AREA_(C, P)                                                                   \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(std::shared_ptr<C> value) {                                                        \
+        if (value != m_##P) {                                                                      \
+            setFromObserver##P(std::move(value), this, true);                                      \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<C> value, model::Observer* originator,         \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        notifyForViewModel##P##Changed(notifyView);                                                \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
+        holdArea(m_##P, std::move(value));                                                         \
+    }                                                                                              \
+    void notify##P##Changed(model::Observer* originator) {                                         \
+        notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_##P,      \
+                              this, originator);                                                   \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    QMK_PM_VIEW_(P)                                                                                \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::shared_ptr<C> m_##P;                                                                      \
+                                                                                                   \
+private:
+
+class BasicSettingsPanelUserControlPresentationModelBase : public ViewPresentationModel,
+                                                           public model::Observable,
+                                                           public model::Observer {
+    // The class head with an initialize() of its own.
+    QMK_PM_HEAD_(BasicSettingsPanelUserControlPresentationModelBase,
+                 "BasicSettingsPanelUserControlPresentationModel", object->initialize();)
+    QMK_PM_PANEL_AREA_(PrintSettingsAreaPresentationModel, PrintSettingsAreaViewModel)
+    QMK_PM_FROM_VIEW_MODEL(PrintSettingsAreaViewModel)
+    QMK_PM_PANEL_AREA_(LayoutSettingsAreaPresentationModel, LayoutSettingsAreaViewModel)
+    QMK_PM_FROM_VIEW_MODEL(LayoutSettingsAreaViewModel)
+    QMK_PM_PANEL_AREA_(ColorManagementSettingsAreaPresentationModel,
+                       ColorManagementSettingsAreaViewModel)
+    QMK_PM_FROM_VIEW_MODEL(ColorManagementSettingsAreaViewModel)
+    QMK_PM_PANEL_AREA_(GWFrameSettingsAreaPresentationModel, GwFrameSettingsAreaViewModel)
+    QMK_PM_FROM_VIEW_MODEL(GwFrameSettingsAreaViewModel)
+    QMK_PM_PANEL_AREA_(TextSettingsAreaPresentationModel, TextSettingsArea)
+
+public:
+    explicit BasicSettingsPanelUserControlPresentationModelBase(VisualPresentationModel* parent)
+        : ViewPresentationModel(parent) {}
+
+    // Creates the five areas.
+    void initialize() override;
+
+    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> getSelfPointer() const {
+        return selfPointer_;
+    }
+    void setSelfPointer(std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> self) {
+        selfPointer_ = std::move(self);
+    }
+
+    // ---- Owner → Model → LayoutCategoryType → CurrentLayoutCategoryType ----
+    std::shared_ptr<MainWindowPresentationModel> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<MainWindowPresentationModel>& owner);
+    virtual void setFromObserverOwner(const std::shared_ptr<MainWindowPresentationModel>& owner,
+                                      model::Observer* originator);
+    void setForSelfOwner(const std::shared_ptr<MainWindowPresentationModel>& owner);
+
+    std::shared_ptr<model::MainModel> getModel() const { return model_.lock(); }
+    // Also hands the model to the owner.
+    void setModel(const std::shared_ptr<model::MainModel>& model);
+    virtual void setFromObserverModel(const std::shared_ptr<model::MainModel>& model,
+                                      model::Observer* originator);
+    void setForSelfModel(const std::shared_ptr<model::MainModel>& model);
+    void setForObservableModel(const std::shared_ptr<model::MainModel>& model);
+
+    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
+        return layoutCategoryType_.lock();
+    }
+    // Also hands the layout category to the main model.
+    void setLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type);
+    virtual void
+    setFromObserverLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type,
+                                      model::Observer* originator);
+    void setForSelfLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type);
+
+    std::shared_ptr<TypeInfoPresentationModel> getCurrentLayoutCategoryType() const {
+        return currentLayoutCategoryType_;
+    }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onOwnerChanged() {}
+    virtual void onModelChanged() {}
+    virtual void onLayoutCategoryTypeChanged() {}
+    virtual void onCurrentLayoutCategoryTypeChanged() {}
+
+private:
+    template <class C> void holdArea(std::shared_ptr<C>& held, std::shared_ptr<C> area);
+    void notifyModelChain();
+    void rederiveCurrentLayoutCategoryType();
+
+    std::weak_ptr<MainWindowPresentationModel> owner_;
+    std::weak_ptr<model::MainModel> model_;
+    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
+    std::shared_ptr<TypeInfoPresentationModel> currentLayoutCategoryType_;
+    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> selfPointer_;
+};
+
+#undef QMK_PM_PANEL_AREA_
+
+} // namespace qmk::view_model

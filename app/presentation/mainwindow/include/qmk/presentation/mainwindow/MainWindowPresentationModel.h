@@ -1,0 +1,103 @@
+// The presentation model of the application's main window, one per run: the
+// application presentation model makes it when the window opens and drops it
+// when the window closes. It follows the main model through its owner, keeps
+// the footer and the privacy policy window, sets the privacy-policy flags at
+// creation, takes the stored expansion states when the window has loaded,
+// and runs the first-shown sequence (privacy policy, the first-steps guide,
+// the printer question). Main thread only.
+#pragma once
+
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::model {
+class ILayoutAccessor;
+class IOtherSettingDataAccessor;
+} // namespace qmk::model
+
+namespace qmk::view_model {
+
+class MainWindowPresentationModel : public MainWindowPresentationModelBase {
+public:
+    // The version the privacy policy is confirmed for when its window closes.
+    static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
+
+    using MainWindowPresentationModelBase::MainWindowPresentationModelBase;
+
+    // A new, initialised main window; the application passes no parent.
+    static std::shared_ptr<MainWindowPresentationModel> create(VisualPresentationModel* parent);
+
+    void initialize() override;
+
+    // Also written back into the thumbnail strip's IsDeployed.
+    void setFromObserverIsThumbnailAreaDeployed(bool value, model::Observer* originator,
+                                                bool notifyView) override;
+
+    // Null without a main model.
+    const model::ILayoutAccessor* getLayoutAccessor() const;
+
+    // The zoom preset last asked for (0 fit width, 1 show all, ...); -1 before.
+    int32_t getRequestedZoomPreset() const { return requestedZoomPreset_; }
+    void updateZoomPreset(int32_t preset);
+    // The footer follows the frame set in the gallery-wrap category and the
+    // current layout information in every other.
+    void updateIsPrintEnable();
+    // The easy print settings shown after the first start's questions.
+    virtual void runEasyPrintSettings() {}
+    // Recomputes the edit commands' availability; nothing to do until the
+    // edit commands land.
+    virtual void changeEditEnable() {}
+    // Whether image files can be opened now; until the opening of image
+    // files lands, the value held.
+    virtual bool canOpenImageFile() const { return getCanOpenImageFile(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    // The child areas are observed while held; the panel gets this window
+    // as its owner.
+    void onBasicSettingsPanelUserControlViewModelChanged() override;
+    void onFooterAreaContextChanged() override;
+    void onColorSettingsPanelUserControlViewModelChanged() override;
+    void onLayoutSettingsAreaChanged() override;
+    void onToolBarAreaChanged() override;
+    void onThumbnailAreaChanged() override;
+    void onWindowLoaded() override;
+    void onModelChanged() override;
+    void onCurrentLayoutChanged() override;
+    void onEnvironmentChanged() override;
+    void onFrameSetChanged() override;
+    void onCurrentLayoutInfoChanged() override;
+    void onContentRendered() override;
+    void onSwitchSettingsAreaDeployed() override;
+    void onShowInstructions() override;
+    void onShowPrivacyPolicy() override;
+    void onOpenPrivacyPolicyWindow() override;
+    void onClosePrivacyPolicyWindow() override;
+    // The printer, settings, favourite and print dialogs open with their
+    // own work; until then these do nothing.
+    void onOpenPrinterSearchWindow() override {}
+    void onOpenPrinterStatusWindow() override {}
+    void onOpenPrinterRemoveWindow() override {}
+    void onOpenOtherSettingsWindow() override {}
+    void onOpenFavoriteRegisterWindow() override {}
+    void onOpenPrintConfirmWindow() override {}
+    void onOpenPrintHistoryWindow() override {}
+    void onOpenPrintProgressWindow() override {}
+
+private:
+    void openPrivacyPolicyWindowExecute();
+    void updatePrivacyPolicyFlags();
+
+    int32_t requestedZoomPreset_ = -1;
+    std::weak_ptr<model::Observable> observedPanel_;
+    std::weak_ptr<model::Observable> observedFooter_;
+    std::weak_ptr<model::Observable> observedColorPanel_;
+    std::weak_ptr<model::Observable> observedLayoutSettingsArea_;
+    std::weak_ptr<model::Observable> observedToolBar_;
+    std::weak_ptr<model::Observable> observedThumbnailArea_;
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,389 @@
+// The generated part of the main window presentation model: its owner (the
+// application presentation model), the main model and the model objects
+// taken from it, the footer, the privacy policy window, the window's display
+// flags and window layout, and the command members with their hooks. The
+// window publishes its own changes to its observers and is the window
+// delegate of the dialogs it holds.
+#pragma once
+
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qmk::view_model {
+
+class ApplicationPresentationModel;
+
+// The window layout the user interface chose; 3 is the default.
+using WindowLayout = int32_t;
+// 0 for window layout 3, 1 for any other.
+using DisplayOrientation = int32_t;
+
+class MainWindowPresentationModelBase : public WindowPresentationModel,
+                                        public model::Observable,
+                                        public model::Observer,
+                                        public IWindowPresentationModelDelegate {
+    // The class head with an initialize() of its own.
+    QMK_PM_HEAD_(MainWindowPresentationModelBase, "MainWindowPresentationModel",
+                 object->initialize();)
+    QMK_PM_WINDOW_OWNER()
+
+public:
+    explicit MainWindowPresentationModelBase(VisualPresentationModel* parent);
+
+    // Creates the child areas.
+    void initialize() override;
+
+    std::weak_ptr<MainWindowPresentationModelBase> getSelfPointer() const { return selfPointer_; }
+    void setSelfPointer(std::weak_ptr<MainWindowPresentationModelBase> self) {
+        selfPointer_ = std::move(self);
+    }
+
+    // ---- Owner: observed; its main model becomes Model ----
+    std::shared_ptr<ApplicationPresentationModel> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+    virtual void setFromObserverOwner(const std::shared_ptr<ApplicationPresentationModel>& owner,
+                                      model::Observer* originator, bool notifyView);
+    void setForSelfOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+
+    // ---- Model and the model chain taken from it ----
+    std::shared_ptr<model::MainModel> getModel() const { return model_; }
+    void setModel(std::shared_ptr<model::MainModel> model);
+    virtual void setFromObserverModel(std::shared_ptr<model::MainModel> model,
+                                      model::Observer* originator, bool notifyView);
+    void setForSelfModel(std::shared_ptr<model::MainModel> model);
+    void notifyModelChanged(model::Observer* originator);
+
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
+    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
+    std::shared_ptr<model::LayoutInfo> getCurrentLayoutInfo() const {
+        return currentLayoutInfo_.lock();
+    }
+    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
+        return layoutCategoryType_.lock();
+    }
+    std::shared_ptr<model::Environment> getEnvironment() const { return environment_.lock(); }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
+    std::shared_ptr<model::GWFrameSet> getFrameSet() const { return frameSet_.lock(); }
+    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const { return layoutSetting_.lock(); }
+    std::shared_ptr<model::LayoutPageInfo> getCurrentLayoutPageInfo() const {
+        return currentLayoutPageInfo_.lock();
+    }
+    std::shared_ptr<model::ImageRoot> getImageRoot() const { return imageRoot_.lock(); }
+    std::shared_ptr<model::OtherSettingData> getOtherSettingData() const {
+        return otherSettingData_.lock();
+    }
+    std::shared_ptr<model::Thumbnail> getThumbnail() const { return thumbnail_.lock(); }
+    std::shared_ptr<model::Favorite> getFavorite() const { return favorite_.lock(); }
+    std::shared_ptr<model::OperationHistory> getOperationHistory() const {
+        return operationHistory_.lock();
+    }
+    model::GWPreviewType getCurrentGWPreviewType() const { return currentGWPreviewType_; }
+    int32_t getPrintMode() const { return printMode_; }
+
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanAddImageFile, MainWindowPresentationModel_CanAddImageFile,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanUndoAction, MainWindowPresentationModel_CanUndoAction,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRedoAction, MainWindowPresentationModel_CanRedoAction,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<TypeInfoPresentationModel>, CurrentType,
+                               MainWindowPresentationModel_CurrentType)
+    QMK_PM_FROM_VIEW_MODEL(CurrentType)
+
+    // ---- the child areas: observed while held ----
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>,
+                               BasicSettingsPanelUserControlViewModel,
+                               MainWindowPresentationModel_BasicSettingsPanelUserControlViewModel)
+    QMK_PM_FROM_VIEW_MODEL(BasicSettingsPanelUserControlViewModel)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>,
+                               ColorSettingsPanelUserControlViewModel,
+                               MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel)
+    QMK_PM_FROM_VIEW_MODEL(ColorSettingsPanelUserControlViewModel)
+    // Set by the user interface only; observed, with no owner.
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<LayoutSettingsAreaPresentationModel>,
+                               LayoutSettingsArea, MainWindowPresentationModel_LayoutSettingsArea)
+    QMK_PM_FROM_VIEW_MODEL(LayoutSettingsArea)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ToolBarAreaPresentationModel>, ToolBarArea,
+                               MainWindowPresentationModel_ToolBarArea)
+    QMK_PM_FROM_VIEW_MODEL(ToolBarArea)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ThumbnailAreaPresentationModel>, ThumbnailArea,
+                               MainWindowPresentationModel_ThumbnailArea)
+    QMK_PM_FROM_VIEW_MODEL(ThumbnailArea)
+    // The flags read from the tool bar and the thumbnail strip.
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDefaults,
+                               MainWindowPresentationModel_CanSortByDefaults, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByDefaults)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDate, MainWindowPresentationModel_CanSortByDate,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByDate)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByName, MainWindowPresentationModel_CanSortByName,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByName)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByOrientation,
+                               MainWindowPresentationModel_CanSortByOrientation, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByOrientation)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByReversing,
+                               MainWindowPresentationModel_CanSortByReversing, false)
+    QMK_PM_FROM_VIEW_MODEL(CanSortByReversing)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPageAdd, MainWindowPresentationModel_CanPageAdd, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPageDelete, MainWindowPresentationModel_CanPageDelete,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanZoomOut, MainWindowPresentationModel_CanZoomOut, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanZoomIn, MainWindowPresentationModel_CanZoomIn, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanGotoPreviousPage,
+                               MainWindowPresentationModel_CanGotoPreviousPage, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanGotoNextPage, MainWindowPresentationModel_CanGotoNextPage,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanAutoArrangeSlots,
+                               MainWindowPresentationModel_CanAutoArrangeSlots, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail,
+                               MainWindowPresentationModel_CanDeleteThumbnail, false)
+    QMK_PM_FROM_VIEW_MODEL(CanDeleteThumbnail)
+    // Command availability the edit commands keep.
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanPasteSlot, MainWindowPresentationModel_CanPasteSlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanCopySlot, MainWindowPresentationModel_CanCopySlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanCreateImageSlot,
+                               MainWindowPresentationModel_CanCreateImageSlot, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteSlot, MainWindowPresentationModel_CanDeleteSlot,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRotateSlotRight,
+                               MainWindowPresentationModel_CanRotateSlotRight, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanRotateSlotLeft,
+                               MainWindowPresentationModel_CanRotateSlotLeft, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanBingToFront, MainWindowPresentationModel_CanBingToFront,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSendToBack, MainWindowPresentationModel_CanSendToBack,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisibleThumbnailContextMenu,
+                               MainWindowPresentationModel_IsVisibleThumbnailContextMenu, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSelectAllSlot, MainWindowPresentationModel_CanSelectAllSlot,
+                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeselectAllSlot,
+                               MainWindowPresentationModel_CanDeselectAllSlot, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotCenter, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotHorizontalCenter, false)
+    QMK_PM_PROPERTY(bool, CanAlignSlotVerticalCenter, false)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
+                               FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
+public:
+    // The footer's IsPrintEnable: announced by nobody.
+    bool getIsPrintEnable() const { return isPrintEnable_; }
+    void notifyForViewModelIsPrintEnableChanged(bool notify);
+    static void installIsPrintEnableChangedCallback(UiCallback callback);
+
+    // ---- values the user interface shows or sets ----
+    QMK_PM_OBSERVABLE_PROPERTY(int32_t, NumberOfCopy, MainWindowPresentationModel_NumberOfCopy, 1)
+    QMK_PM_FROM_VIEW_MODEL(NumberOfCopy)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, CanOpenImageFile, MainWindowPresentationModel_CanOpenImageFile,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(CanOpenImageFile)
+    QMK_PM_OBSERVABLE_PROPERTY(WindowLayout, CurrentLayout,
+                               MainWindowPresentationModel_CurrentLayout, 3)
+    QMK_PM_FROM_VIEW_MODEL(CurrentLayout)
+    QMK_PM_OBSERVABLE_PROPERTY(DisplayOrientation, Orientation,
+                               MainWindowPresentationModel_Orientation, 0)
+    QMK_PM_FROM_VIEW_MODEL(Orientation)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsFavoriteAreaExpanded,
+                               MainWindowPresentationModel_IsFavoriteAreaExpanded, false)
+    QMK_PM_FROM_VIEW_MODEL(IsFavoriteAreaExpanded)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsThumbnailAreaDeployed,
+                               MainWindowPresentationModel_IsThumbnailAreaDeployed, false)
+    QMK_PM_FROM_VIEW_MODEL(IsThumbnailAreaDeployed)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsSettingsAreaDeployed,
+                               MainWindowPresentationModel_IsSettingsAreaDeployed, true)
+    QMK_PM_FROM_VIEW_MODEL(IsSettingsAreaDeployed)
+    QMK_PM_WINDOW(PrivacyPolicyWindowPresentationModel, PrivacyPolicyWindow)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicy,
+                               MainWindowPresentationModel_IsVisiblePrivacyPolicy, false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicyMenuItem,
+                               MainWindowPresentationModel_IsVisiblePrivacyPolicyMenuItem, false)
+
+public:
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    // ---- commands ----
+    void contentRendered() { onContentRendered(); }
+    void switchSettingsAreaDeployed() { onSwitchSettingsAreaDeployed(); }
+    void showInstructions() { onShowInstructions(); }
+    void showPrivacyPolicy() { onShowPrivacyPolicy(); }
+    void openPrivacyPolicyWindow() { onOpenPrivacyPolicyWindow(); }
+    void openPrinterSearchWindow() { onOpenPrinterSearchWindow(); }
+    void sortByDefaults() { onSortByDefaults(); }
+    void sortByDate() { onSortByDate(); }
+    void sortByName() { onSortByName(); }
+    void sortByOrientation() { onSortByOrientation(); }
+    void sortByReversing() { onSortByReversing(); }
+    void switchThumbnailAreaDeployed() { onSwitchThumbnailAreaDeployed(); }
+    void pageAdd() { onPageAdd(); }
+    void pageDelete() { onPageDelete(); }
+    void zoomOut() { onZoomOut(); }
+    void zoomIn() { onZoomIn(); }
+    void gotoPreviousPage() { onGotoPreviousPage(); }
+    void gotoNextPage() { onGotoNextPage(); }
+    void autoArrangeSlots() { onAutoArrangeSlots(); }
+    void showPrintSettings() { onShowPrintSettings(); }
+    void startPrint() { onStartPrint(); }
+    void updatePaperInfo() { onUpdatePaperInfo(); }
+    void systemDidChangeMonitorProfile() { onSystemDidChangeMonitorProfile(); }
+    void favoriteSelectChanged() { onFavoriteSelectChanged(); }
+    void printerSelectionChanged() { onPrinterSelectionChanged(); }
+    void openImageFile() { onOpenImageFile(); }
+    void copySlot() { onCopySlot(); }
+    void pasteSlot() { onPasteSlot(); }
+    void deleteSlot() { onDeleteSlot(); }
+    void rotateSlotRight() { onRotateSlotRight(); }
+    void rotateSlotLeft() { onRotateSlotLeft(); }
+    void bingToFront() { onBingToFront(); }
+    void sendToBack() { onSendToBack(); }
+    void createImageSlot() { onCreateImageSlot(); }
+    void setZoomPresetWidthFit() { onSetZoomPresetWidthFit(); }
+    void setZoomPresetAllDisplay() { onSetZoomPresetAllDisplay(); }
+    void setZoomPreset400() { onSetZoomPreset400(); }
+    void setZoomPreset200() { onSetZoomPreset200(); }
+    void setZoomPreset100() { onSetZoomPreset100(); }
+    void setZoomPreset75() { onSetZoomPreset75(); }
+    void setZoomPreset50() { onSetZoomPreset50(); }
+    void setZoomPreset25() { onSetZoomPreset25(); }
+    void alignSlotCenter() { onAlignSlotCenter(); }
+    void alignSlotVerticalCenter() { onAlignSlotVerticalCenter(); }
+    void alignSlotHorizontalCenter() { onAlignSlotHorizontalCenter(); }
+    void undoAction() { onUndoAction(); }
+    void redoAction() { onRedoAction(); }
+    void selectAllSlot() { onSelectAllSlot(); }
+    void deselectAllSlot() { onDeselectAllSlot(); }
+    void deleteThumbnail() { onDeleteThumbnail(); }
+    void openPrinterStatusWindow() { onOpenPrinterStatusWindow(); }
+    void openPrinterRemoveWindow() { onOpenPrinterRemoveWindow(); }
+    void openOtherSettingsWindow() { onOpenOtherSettingsWindow(); }
+    void openFavoriteRegisterWindow() { onOpenFavoriteRegisterWindow(); }
+    void openPrintConfirmWindow() { onOpenPrintConfirmWindow(); }
+    void openPrintHistoryWindow() { onOpenPrintHistoryWindow(); }
+    void openPrintProgressWindow() { onOpenPrintProgressWindow(); }
+
+protected:
+    virtual void onModelChanged() {}
+    virtual void onEnvironmentChanged() {}
+    virtual void onFrameSetChanged() {}
+    virtual void onCurrentLayoutInfoChanged() {}
+    virtual void onIsPrintEnableChanged() {}
+    virtual void onContentRendered() {}
+    virtual void onSwitchSettingsAreaDeployed() {}
+    virtual void onShowInstructions() {}
+    virtual void onShowPrivacyPolicy() {}
+    // Handed to the thumbnail strip or the tool bar while it exists.
+    virtual void onSortByDefaults();
+    virtual void onSortByDate();
+    virtual void onSortByName();
+    virtual void onSortByOrientation();
+    virtual void onSortByReversing();
+    virtual void onSwitchThumbnailAreaDeployed();
+    virtual void onPageAdd();
+    virtual void onPageDelete();
+    virtual void onZoomOut();
+    virtual void onZoomIn();
+    virtual void onGotoPreviousPage();
+    virtual void onGotoNextPage();
+    virtual void onAutoArrangeSlots();
+    virtual void onOpenPrivacyPolicyWindow() = 0;
+    virtual void onOpenPrinterSearchWindow() = 0;
+    // The hooks of the print, printer, favourite, image and edit commands.
+    virtual void onShowPrintSettings() {}
+    virtual void onStartPrint() {}
+    virtual void onUpdatePaperInfo() {}
+    virtual void onSystemDidChangeMonitorProfile() {}
+    virtual void onFavoriteSelectChanged() {}
+    virtual void onPrinterSelectionChanged() {}
+    virtual void onOpenImageFile() {}
+    virtual void onCopySlot() {}
+    virtual void onPasteSlot() {}
+    virtual void onDeleteSlot() {}
+    virtual void onRotateSlotRight() {}
+    virtual void onRotateSlotLeft() {}
+    virtual void onBingToFront() {}
+    virtual void onSendToBack() {}
+    virtual void onCreateImageSlot() {}
+    virtual void onSetZoomPresetWidthFit() {}
+    virtual void onSetZoomPresetAllDisplay() {}
+    virtual void onSetZoomPreset400() {}
+    virtual void onSetZoomPreset200() {}
+    virtual void onSetZoomPreset100() {}
+    virtual void onSetZoomPreset75() {}
+    virtual void onSetZoomPreset50() {}
+    virtual void onSetZoomPreset25() {}
+    virtual void onAlignSlotCenter() {}
+    virtual void onAlignSlotVerticalCenter() {}
+    virtual void onAlignSlotHorizontalCenter() {}
+    virtual void onUndoAction() {}
+    virtual void onRedoAction() {}
+    virtual void onSelectAllSlot() {}
+    virtual void onDeselectAllSlot() {}
+    // Handed to the thumbnail strip while it exists.
+    virtual void onDeleteThumbnail();
+    virtual void onOpenPrinterStatusWindow() = 0;
+    virtual void onOpenPrinterRemoveWindow() = 0;
+    virtual void onOpenOtherSettingsWindow() = 0;
+    virtual void onOpenFavoriteRegisterWindow() = 0;
+    virtual void onOpenPrintConfirmWindow() = 0;
+    virtual void onOpenPrintHistoryWindow() = 0;
+    virtual void onOpenPrintProgressWindow() = 0;
+
+protected:
+    // Reads the footer's print state into IsPrintEnable.
+    void readFooter();
+    // Read the flags of the tool bar and the thumbnail strip (false without).
+    void readToolBar();
+    void readThumbnailArea();
+
+private:
+    // Re-reads the objects below the main model (or empties them).
+    void readModelChain();
+    void readLayout();
+    void readGalleryWrap();
+    // Announces a value with no originator.
+    void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
+    // A flag of the tool bar or the thumbnail strip changed: true when the
+    // identifier is one of theirs.
+    bool receiveChildFlag(model::PropertyId id);
+
+    std::weak_ptr<ApplicationPresentationModel> owner_;
+    std::shared_ptr<model::MainModel> model_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    int32_t printMode_ = 0;
+    std::weak_ptr<model::Printer> printer_;
+    std::weak_ptr<model::Layout> layout_;
+    std::weak_ptr<model::LayoutInfo> currentLayoutInfo_;
+    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
+    std::weak_ptr<model::Environment> environment_;
+    std::weak_ptr<model::GalleryWrap> galleryWrap_;
+    std::weak_ptr<model::GWFrameSet> frameSet_;
+    std::weak_ptr<model::LayoutSetting> layoutSetting_;
+    std::weak_ptr<model::LayoutPageInfo> currentLayoutPageInfo_;
+    std::weak_ptr<model::ImageRoot> imageRoot_;
+    std::weak_ptr<model::OtherSettingData> otherSettingData_;
+    std::weak_ptr<model::Thumbnail> thumbnail_;
+    std::weak_ptr<model::Favorite> favorite_;
+    std::weak_ptr<model::OperationHistory> operationHistory_;
+    model::GWPreviewType currentGWPreviewType_ = 0;
+    bool isPrintEnable_ = false;
+    std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
+
+    inline static CallbackSlot qmkSlot_IsPrintEnableChanged{qmkCallbacks(), "IsPrintEnableChanged",
+                                                            CallbackSlot::Kind::Property};
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,322 @@
+#include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+
+#include "qmk/analytics/GAManager.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/SingletonManager.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/imagesource/ConnectionProviderFactory.h"
+#include "qmk/imagesource/PSConnectionProvider.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qmk::view_model {
+
+namespace {
+
+// The exit message shown under every start-up failure.
+constexpr auto kExitResult = static_cast<MQTResult>(50);
+// The host hands its document over in its layout mode, which is refused.
+constexpr auto kLayoutPluginResult = static_cast<MQTResult>(60);
+
+// The host's name in the start-up usage report.
+std::string hostNameOf(model::PluginAppType type) {
+    switch (static_cast<int>(type)) {
+    case 1:
+        return "Rawlens 4";
+    case 2:
+    case 5:
+        return "Photoshop CC";
+    case 3:
+        return "LightRoom";
+    case 4:
+        return "PhotoshopElements";
+    default:
+        return {};
+    }
+}
+
+// The standard store, null when it has not been set up.
+common::Preferences* standardPreferences() {
+    if (!common::Preferences::isInitialized()) {
+        return nullptr;
+    }
+    try {
+        return common::Preferences::getStandard();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ApplicationPresentationModel::ApplicationPresentationModel() {
+    common::SingletonManager::initialize();
+}
+
+ApplicationPresentationModel::~ApplicationPresentationModel() {
+    common::SingletonManager::finalize();
+    environment_.reset();
+    imageManager_.reset();
+    connectionProvider_.reset();
+}
+
+bool ApplicationPresentationModel::startup(const std::string& executablePath,
+                                           model::LaunchAppType launchType,
+                                           model::PrintMode printMode, void* hostConnection,
+                                           const std::string& folderPath,
+                                           model::CrushReporter* crushReporter) {
+    const MQTResult result =
+        onStartup(executablePath, launchType, printMode, hostConnection, folderPath, crushReporter);
+    ResultMessageAction::showErrorMessageIfNecessary(nullptr, result, kExitResult);
+    return result == MQTResultSuccess;
+}
+
+MQTResult ApplicationPresentationModel::onStartup(const std::string& executablePath,
+                                                  model::LaunchAppType launchType,
+                                                  model::PrintMode printMode, void* hostConnection,
+                                                  const std::string& folderPath,
+                                                  model::CrushReporter* crushReporter) {
+    if (executablePath.empty()) {
+        return MQTResultNothing;
+    }
+    launchType_ = launchType;
+    connectionProvider_ = model::ConnectionProviderFactory::createConnectionProvider(
+        launchType, hostConnection, folderPath);
+
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    auto pluginType = model::PluginAppType::Marquetta;
+    if (connectionProvider_) {
+        if (connectionProvider_->getAppVersion(&major, &minor, &pluginType) != 0) {
+            major = 0;
+            minor = 0;
+            pluginType = model::PluginAppType::Marquetta;
+        }
+        startupApplicationInfo(*connectionProvider_, launchType);
+    }
+    model::Environment::initializeApplicationInfos(executablePath, launchType, pluginType,
+                                                   static_cast<int32_t>(major),
+                                                   static_cast<int32_t>(minor));
+
+    environment_ = createEnvironment();
+    if (auto environment = getEnvironment()) {
+        environment->setModel(environment_);
+    }
+
+    if (const MQTResult result = model::GWImageSplit::loadFromPresetImageSplitListFile();
+        result != MQTResultSuccess) {
+        return result;
+    }
+    if (const MQTResult result = model::GWFrameSize::loadFromPresetFrameSizeListFile();
+        result != MQTResultSuccess) {
+        return result;
+    }
+
+    sendGAInfoStartUp(major, minor, launchType, pluginType, crushReporter);
+    if (pluginType == model::kPhotoshopWithLayoutDocument) {
+        return kLayoutPluginResult;
+    }
+
+    setForSelfPrintMode(printMode);
+    setShowWindowType(1);
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_SPLASH);
+
+    model::IImageLoader* loader = connectionProvider_.get();
+    if (const MQTResult result = preapareForShowingMainWindow(loader); result != MQTResultSuccess) {
+        return result;
+    }
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_MAIN);
+    return MQTResultSuccess;
+}
+
+void ApplicationPresentationModel::startupApplicationInfo(const model::IAppSettings& settings,
+                                                          model::LaunchAppType launchType) {
+    if (launchType != model::LaunchAppType::RawDevelopmentHost) {
+        return;
+    }
+    unsigned int type = 0;
+    std::shared_ptr<model::ColorProfileData> profile;
+    if (settings.createMonitorProfile(&type, &profile) != 0) {
+        model::OtherSettingData::initializeRWLMonitorProfilePath(
+            model::ColorProfileUtils::systemProfilePath());
+        return;
+    }
+    switch (type) {
+    case 0: {
+        const std::string path = profile ? profile->filePath() : std::string();
+        std::error_code error;
+        model::OtherSettingData::initializeRWLMonitorProfilePath(
+            !path.empty() && std::filesystem::exists(path, error)
+                ? path
+                : model::ColorProfileUtils::sRGBProfilePath());
+        break;
+    }
+    case 1:
+        model::OtherSettingData::initializeRWLMonitorProfilePath(
+            model::ColorProfileUtils::systemProfilePath());
+        break;
+    case 2:
+        model::OtherSettingData::initializeRWLMonitorProfilePath(
+            model::ColorProfileUtils::sRGBProfilePath());
+        break;
+    case 3:
+        model::OtherSettingData::initializeRWLMonitorProfilePath(
+            model::ColorProfileUtils::adobeRGBProfilePath());
+        break;
+    default:
+        break;
+    }
+}
+
+std::shared_ptr<model::Environment> ApplicationPresentationModel::createEnvironment() {
+    const model::LanguageSetting language;
+    // The application's start takes the instance lock and sets the stores up
+    // before anything reads them; a start without it sets them up here.
+    common::Preferences* store = standardPreferences();
+    if (store == nullptr) {
+        model::PreferencesSetup::setUp(language.defaultLanguageType());
+        store = standardPreferences();
+    }
+    if (store != nullptr) {
+        store->setValue(common::preferences_keys::KEY_LANGUAGE,
+                        static_cast<int>(language.languageType()));
+    }
+    auto environment = model::Environment::create();
+    environment->setCurrentLanguageID(language.languageID());
+    environment->setCurrentLanguageType(language.languageType());
+    environment->setCurrentUnitType(static_cast<model::UnitType>(
+        store != nullptr ? store->getIntValue(common::preferences_keys::KEY_UNIT_TYPE) : 0));
+    return environment;
+}
+
+void ApplicationPresentationModel::sendGAInfoStartUp(unsigned int major, unsigned int minor,
+                                                     model::LaunchAppType launchType,
+                                                     model::PluginAppType pluginType,
+                                                     model::CrushReporter* crushReporter) {
+    common::GAManager& analytics = common::GAManager::instance();
+    if (crushReporter != nullptr) {
+        crushReporter->reportIfNeeds();
+    }
+    analytics.recordEventInfo(analytics.osName(), analytics.osVersion(),
+                              common::EVENT_VALUE_DEFAULT);
+
+    const std::string version = std::to_string(major) + "." + std::to_string(minor);
+    const std::string label = pluginType == model::PluginAppType::Marquetta
+                                  ? version
+                                  : hostNameOf(pluginType) + " " + version;
+    switch (launchType) {
+    case model::LaunchAppType::RawDevelopmentHost:
+    case model::LaunchAppType::LightroomFolder:
+        analytics.recordEventInfo(common::EVENT_ACTION_PARENT, label, common::EVENT_VALUE_DEFAULT);
+        break;
+    case model::LaunchAppType::Photoshop:
+        analytics.recordEventInfo(common::EVENT_ACTION_PARENT, label, common::EVENT_VALUE_DEFAULT);
+        if (pluginType == model::kPhotoshopWithLayoutDocument) {
+            analytics.recordEventInfo(common::EVENT_ACTION_GALLERYWRAP, label,
+                                      common::EVENT_VALUE_DEFAULT);
+        }
+        break;
+    case model::LaunchAppType::Files:
+        analytics.recordEventInfo(common::EVENT_ACTION_STANDALONE, common::EVENT_LABEL_STANDALONE,
+                                  common::EVENT_VALUE_DEFAULT);
+        break;
+    default:
+        break;
+    }
+    const common::Preferences* store = standardPreferences();
+    if (store != nullptr &&
+        store->getBoolValue(common::preferences_keys::KEY_USE_EASY_PRINT_SETTINGS)) {
+        analytics.recordEventInfo(common::EVENT_ACTION_EASYSETTING, common::EVENT_LABEL_EASYSETTING,
+                                  common::EVENT_VALUE_DEFAULT);
+    }
+}
+
+MQTResult ApplicationPresentationModel::preapareForShowingMainWindow(model::IImageLoader* loader) {
+    imageManager_ = std::make_shared<model::ImageManager>();
+    if (!imageManager_->registerImageLoader(loader)) {
+        return MQTResultNothing;
+    }
+    if (const MQTResult result = checkImageCount(); result != MQTResultSuccess) {
+        return result;
+    }
+    createMainModel();
+    return MQTResultSuccess;
+}
+
+MQTResult ApplicationPresentationModel::checkImageCount() const {
+    if (!imageManager_) {
+        return MQTResultNothing;
+    }
+    unsigned int count = 0;
+    if (!imageManager_->getImageCount(&count)) {
+        return MQTResultNothing;
+    }
+    if (launchType_ == model::LaunchAppType::Files) {
+        return MQTResultSuccess;
+    }
+    if (count == 0) {
+        return MQTResultNothing;
+    }
+    return count <= kMaxImageCount ? MQTResultSuccess : MQTResultTooManyImages;
+}
+
+void ApplicationPresentationModel::createMainModel() {
+    if (auto environment = getEnvironment()) {
+        environment->setModel(environment_);
+    }
+    auto mainModel = model::MainModel::create(model::ImageCacheSystemID::Main, nullptr, nullptr,
+                                              getPrintMode(), imageManager_, environment_);
+    mainModel->initializeAtStartup();
+    // The stored preferences and the main model meet through the preference
+    // bridges once the main model offers its print setting to them.
+    setPreferences(PreferencesPresentationModel::create());
+    setMainModel(mainModel);
+}
+
+void ApplicationPresentationModel::onOpenMainWindow() {
+    if (auto window = MainWindowPresentationModel::create(nullptr)) {
+        setMainWindow(window);
+    }
+}
+
+void ApplicationPresentationModel::onCloseMainWindow() {
+    setMainWindow(nullptr);
+}
+
+void ApplicationPresentationModel::onCheckTaskState() {
+    setTaskState(isBusy());
+}
+
+bool ApplicationPresentationModel::isBusy() const {
+    const auto mainModel = getMainModel();
+    return mainModel ? mainModel->isBusy() : false;
+}
+
+void ApplicationPresentationModel::onCancelImageTask() {
+    cancelImageTaskAll();
+}
+
+void ApplicationPresentationModel::cancelImageTaskAll() {
+    if (const auto mainModel = getMainModel()) {
+        mainModel->cancelImageTaskAll();
+    }
+}
+
+void ApplicationPresentationModel::onExit() {
+    if (const auto mainModel = getMainModel()) {
+        connectionProvider_.reset();
+        mainModel->endProcessing();
+    }
+    common::Preferences::saveAll();
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,46 @@
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+
+#include "qmk/layout/LayoutDefinitions.h"
+
+namespace qmk::view_model {
+
+std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>
+BasicSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* parent) {
+    auto panel = std::make_shared<BasicSettingsPanelUserControlPresentationModel>(parent);
+    panel->setSelfPointer(panel);
+    BasicSettingsPanelUserControlPresentationModelBase::setUpInstance(panel);
+    return panel;
+}
+
+model::TypeID BasicSettingsPanelUserControlPresentationModel::getActualLayoutCategoryType() const {
+    const auto current = getCurrentLayoutCategoryType();
+    return current ? current->getTypeID() : model::kCategoryStandard;
+}
+
+void BasicSettingsPanelUserControlPresentationModel::onCurrentLayoutCategoryTypeChanged() {
+    const model::TypeID category = getActualLayoutCategoryType();
+    const auto frames = getGwFrameSettingsAreaViewModel();
+    const auto text = getTextSettingsArea();
+    if (category == model::kCategoryGalleryWrap) {
+        if (frames) {
+            frames->setGwFrameSettingsAreaVisibility(true);
+        }
+        if (text) {
+            text->setTextSettingsAreaVisibility(false);
+            text->setFooterSettingsVisibility(false);
+        }
+        return;
+    }
+    const bool nesting = category == model::kCategoryNesting;
+    if (frames) {
+        frames->setGwFrameSettingsAreaVisibility(false);
+    }
+    if (text) {
+        text->setTextSettingsAreaVisibility(true);
+        text->setFooterSettingsVisibility(!nesting);
+        text->setHeaderFooterPositionSettingsVisibility(!nesting);
+        text->setAlignPhotoInfoWithHFPositionSettingsVisibility(!nesting);
+    }
+}
+
+} // namespace qmk::view_model

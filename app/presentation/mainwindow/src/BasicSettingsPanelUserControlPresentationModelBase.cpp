@@ -1,0 +1,166 @@
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
+
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+// Stops observing what the weak pointer held (when alive), takes the new
+// object and observes it.
+template <class T>
+void panelFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
+                  model::Observer* observer) {
+    if (const auto old = held.lock()) {
+        old->removeObserver(observer);
+    }
+    held = object;
+    if (object) {
+        object->addObserver(observer);
+    }
+}
+
+} // namespace
+
+template <class C>
+void BasicSettingsPanelUserControlPresentationModelBase::holdArea(std::shared_ptr<C>& held,
+                                                                  std::shared_ptr<C> area) {
+    if (held) {
+        held->removeObserver(this);
+    }
+    held = std::move(area);
+    if (held) {
+        held->addObserver(this);
+        held->setOwner(selfPointer_.lock());
+    }
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::initialize() {
+    setPrintSettingsAreaViewModel(PrintSettingsAreaPresentationModel::create(this));
+    setLayoutSettingsAreaViewModel(LayoutSettingsAreaPresentationModel::create(this));
+    setColorManagementSettingsAreaViewModel(
+        ColorManagementSettingsAreaPresentationModel::create(this));
+    setGwFrameSettingsAreaViewModel(GWFrameSettingsAreaPresentationModel::create(this));
+    setTextSettingsArea(TextSettingsAreaPresentationModel::create(this));
+}
+
+// ---- Owner ----
+
+void BasicSettingsPanelUserControlPresentationModelBase::setOwner(
+    const std::shared_ptr<MainWindowPresentationModel>& owner) {
+    if (owner != owner_.lock()) {
+        setFromObserverOwner(owner, this);
+    }
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverOwner(
+    const std::shared_ptr<MainWindowPresentationModel>& owner, model::Observer* originator) {
+    setForSelfOwner(owner);
+    notifyModelChain();
+    notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_Owner, this,
+                          originator);
+    onOwnerChanged();
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setForSelfOwner(
+    const std::shared_ptr<MainWindowPresentationModel>& owner) {
+    panelFollows(owner_, owner, this);
+    setForSelfModel(owner ? owner->getModel() : nullptr);
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::notifyModelChain() {
+    onCurrentLayoutCategoryTypeChanged();
+    onLayoutCategoryTypeChanged();
+    notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_Model, this,
+                          nullptr);
+    onModelChanged();
+}
+
+// ---- Model ----
+
+void BasicSettingsPanelUserControlPresentationModelBase::setModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    if (model != model_.lock()) {
+        setFromObserverModel(model, this);
+    }
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer*) {
+    setForSelfModel(model);
+    setForObservableModel(model);
+    notifyModelChain();
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setForSelfModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    panelFollows(model_, model, this);
+    setForSelfLayoutCategoryType(model ? model->getLayoutCategoryType() : nullptr);
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setForObservableModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    if (const auto owner = owner_.lock()) {
+        owner->setFromObserverModel(model, this, true);
+    }
+}
+
+// ---- LayoutCategoryType ----
+
+void BasicSettingsPanelUserControlPresentationModelBase::setLayoutCategoryType(
+    const std::shared_ptr<model::LayoutCategoryType>& type) {
+    if (type != layoutCategoryType_.lock()) {
+        setFromObserverLayoutCategoryType(type, this);
+    }
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverLayoutCategoryType(
+    const std::shared_ptr<model::LayoutCategoryType>& type, model::Observer* originator) {
+    setForSelfLayoutCategoryType(type);
+    if (const auto mainModel = model_.lock()) {
+        mainModel->setFromObserverLayoutCategoryType(type, originator);
+    }
+    onCurrentLayoutCategoryTypeChanged();
+    onLayoutCategoryTypeChanged();
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::setForSelfLayoutCategoryType(
+    const std::shared_ptr<model::LayoutCategoryType>& type) {
+    panelFollows(layoutCategoryType_, type, this);
+    rederiveCurrentLayoutCategoryType();
+}
+
+void BasicSettingsPanelUserControlPresentationModelBase::rederiveCurrentLayoutCategoryType() {
+    const auto type = layoutCategoryType_.lock();
+    currentLayoutCategoryType_ =
+        type ? TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType()) : nullptr;
+}
+
+// ---- changes ----
+
+void BasicSettingsPanelUserControlPresentationModelBase::recievePropertyChanged(
+    model::PropertyId id, model::Observable*, model::Observer* originator) {
+    if (originator == this) {
+        return;
+    }
+    if (id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+        if (layoutCategoryType_.lock()) {
+            rederiveCurrentLayoutCategoryType();
+            onCurrentLayoutCategoryTypeChanged();
+        }
+    } else if (id == model::pid::MainModel_LayoutCategoryType) {
+        if (const auto mainModel = model_.lock()) {
+            setForSelfLayoutCategoryType(mainModel->getLayoutCategoryType());
+            onCurrentLayoutCategoryTypeChanged();
+            onLayoutCategoryTypeChanged();
+        }
+    } else if (id == model::pid::MainWindowPresentationModel_Model) {
+        if (const auto owner = owner_.lock()) {
+            setForSelfModel(owner->getModel());
+            notifyModelChain();
+        }
+    }
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,262 @@
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+
+#include "qmk/analytics/GAManager.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/WebManuals.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+namespace keys = common::preferences_keys;
+
+constexpr auto kGuideQuestion = static_cast<MQTResult>(48);
+constexpr auto kAddPrinterQuestion = static_cast<MQTResult>(39);
+constexpr auto kPrinterNotRegistered = static_cast<MQTResult>(40);
+constexpr int32_t kZoomFitWidth = 0;
+constexpr int32_t kZoomShowAll = 1;
+
+// Stops observing the child observed before and observes the one held now.
+template <class C>
+void observeChildArea(std::weak_ptr<model::Observable>& observed, const std::shared_ptr<C>& child,
+                      model::Observer* observer) {
+    if (const auto old = observed.lock()) {
+        old->removeObserver(observer);
+    }
+    observed = child;
+    if (child) {
+        child->addObserver(observer);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<MainWindowPresentationModel>
+MainWindowPresentationModel::create(VisualPresentationModel* parent) {
+    auto window = std::make_shared<MainWindowPresentationModel>(parent);
+    window->setSelfPointer(window);
+    MainWindowPresentationModelBase::setUpInstance(window);
+    return window;
+}
+
+void MainWindowPresentationModel::initialize() {
+    MainWindowPresentationModelBase::initialize();
+    updatePrivacyPolicyFlags();
+}
+
+void MainWindowPresentationModel::updatePrivacyPolicyFlags() {
+    common::Preferences* store = common::Preferences::getStandard();
+    const common::GAManager& analytics = common::GAManager::instance();
+    const bool first = store->isFirstBoot();
+    const bool locale = analytics.isDisabledTrackingForLocale();
+    const bool server = !locale && analytics.isDisabledTrackingForServerSetting();
+
+    setIsVisiblePrivacyPolicy(!locale && first && !server);
+
+    bool menuItem = !locale;
+    if (first && server) {
+        store->setValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE, false);
+        menuItem = false;
+    }
+    if (!first && !store->getBoolValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE)) {
+        menuItem = false;
+    }
+    setIsVisiblePrivacyPolicyMenuItem(menuItem);
+}
+
+const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() const {
+    const auto mainModel = getModel();
+    return mainModel ? mainModel->getLayoutAccessor() : nullptr;
+}
+
+void MainWindowPresentationModel::updateZoomPreset(int32_t preset) {
+    requestedZoomPreset_ = preset;
+}
+
+void MainWindowPresentationModel::updateIsPrintEnable() {
+    const auto footer = getFooterAreaContext();
+    if (!footer) {
+        return;
+    }
+    const auto type = getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        footer->switchGWMode(getFrameSet());
+    } else {
+        footer->switchDefaultMode(getCurrentLayoutInfo());
+    }
+}
+
+void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChanged() {
+    const auto panel = getBasicSettingsPanelUserControlViewModel();
+    observeChildArea(observedPanel_, panel, this);
+    if (panel) {
+        panel->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+}
+
+void MainWindowPresentationModel::onFooterAreaContextChanged() {
+    observeChildArea(observedFooter_, getFooterAreaContext(), this);
+    readFooter();
+}
+
+void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChanged() {
+    const auto panel = getColorSettingsPanelUserControlViewModel();
+    observeChildArea(observedColorPanel_, panel, this);
+    if (panel) {
+        panel->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+}
+
+void MainWindowPresentationModel::onLayoutSettingsAreaChanged() {
+    observeChildArea(observedLayoutSettingsArea_, getLayoutSettingsArea(), this);
+}
+
+void MainWindowPresentationModel::onToolBarAreaChanged() {
+    const auto bar = getToolBarArea();
+    observeChildArea(observedToolBar_, bar, this);
+    if (bar) {
+        bar->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+    readToolBar();
+}
+
+void MainWindowPresentationModel::onThumbnailAreaChanged() {
+    const auto strip = getThumbnailArea();
+    observeChildArea(observedThumbnailArea_, strip, this);
+    if (strip) {
+        strip->setOwner(
+            std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
+    }
+    readThumbnailArea();
+}
+
+void MainWindowPresentationModel::setFromObserverIsThumbnailAreaDeployed(
+    bool value, model::Observer* originator, bool notifyView) {
+    setForSelfIsThumbnailAreaDeployed(value);
+    notifyForViewModelIsThumbnailAreaDeployedChanged(notifyView);
+    if (const auto strip = getThumbnailArea()) {
+        strip->setFromObserverIsDeployed(value, this, true);
+    }
+    notifyIsThumbnailAreaDeployedChanged(originator);
+}
+
+void MainWindowPresentationModel::onWindowLoaded() {
+    const common::Preferences* store = common::Preferences::getStandard();
+    setIsThumbnailAreaDeployed(store->getBoolValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED));
+    setIsSettingsAreaDeployed(store->getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
+    changeEditEnable();
+}
+
+void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                         model::Observable* source,
+                                                         model::Observer* originator) {
+    if (originator == this) {
+        return;
+    }
+    MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
+    namespace pid = model::pid;
+    if (id == pid::LayoutInfo_CurrentImageSlotInfo || id == pid::LayoutInfo_CurrentLayoutPageInfo ||
+        id == pid::LayoutPageInfo_ImageSlots || id == pid::LayoutSetting_IsBorderlessLayout ||
+        id == pid::Layout_CurrentLayoutInfo || id == pid::Layout_IsAlignSlotCenterEnable ||
+        id == pid::Layout_IsAlignSlotHorizontalCenterEnable ||
+        id == pid::Layout_IsAlignSlotVerticalCenterEnable || id == pid::Layout_IsAreaSelectMode) {
+        changeEditEnable();
+    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+        setCanOpenImageFile(canOpenImageFile());
+        changeEditEnable();
+    } else if (id == pid::Environment_LaunchType || id == pid::GalleryWrap_CurrentPreviewType ||
+               id == pid::ImageRoot_CanAddImageFile || id == pid::Printer_RegisteredPrinters) {
+        setCanOpenImageFile(canOpenImageFile());
+    }
+}
+
+void MainWindowPresentationModel::onEnvironmentChanged() {
+    setCanOpenImageFile(getEnvironment() ? canOpenImageFile() : false);
+}
+
+void MainWindowPresentationModel::onModelChanged() {
+    if (!getModel()) {
+        return;
+    }
+    if (const auto panel = getColorSettingsPanelUserControlViewModel()) {
+        panel->setModel(getModel());
+    }
+    const auto type = getCurrentType();
+    updateZoomPreset(type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth
+                                                                          : kZoomShowAll);
+}
+
+void MainWindowPresentationModel::onCurrentLayoutChanged() {
+    setOrientation(getCurrentLayout() == 3 ? 0 : 1);
+}
+
+void MainWindowPresentationModel::onFrameSetChanged() {
+    updateIsPrintEnable();
+}
+
+void MainWindowPresentationModel::onCurrentLayoutInfoChanged() {
+    updateIsPrintEnable();
+}
+
+void MainWindowPresentationModel::onContentRendered() {
+    if (getIsVisiblePrivacyPolicy()) {
+        openPrivacyPolicyWindow();
+    }
+    const std::vector<std::string> guide{
+        model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, kGuideQuestion, guide, nullptr) ==
+        common::MessageBoxResult::Yes) {
+        common::WebManuals::showFirstStep();
+    }
+    const auto printer = getPrinter();
+    if (!printer || printer->getRegisteredPrinters().empty()) {
+        if (ResultMessageAction::showErrorMessageIfNecessary(this, kAddPrinterQuestion) !=
+            common::MessageBoxResult::OK) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+            return;
+        }
+        onOpenPrinterSearchWindow();
+    }
+    runEasyPrintSettings();
+}
+
+void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
+    setIsSettingsAreaDeployed(!getIsSettingsAreaDeployed());
+}
+
+void MainWindowPresentationModel::onShowInstructions() {
+    common::WebManuals::showInstructions();
+}
+
+void MainWindowPresentationModel::onShowPrivacyPolicy() {
+    openPrivacyPolicyWindowExecute();
+}
+
+void MainWindowPresentationModel::onOpenPrivacyPolicyWindow() {
+    openPrivacyPolicyWindowExecute();
+}
+
+void MainWindowPresentationModel::openPrivacyPolicyWindowExecute() {
+    auto window = PrivacyPolicyWindowPresentationModel::create(this);
+    window->setTitle(model::ResourceManager::getString("IDS_MAIN_APPNAME"));
+    window->setText(model::ResourceManager::getString("IDS_PRIVACYPOLICY_MESSAGE"));
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_LICENSE_AGREEMENT);
+    setPrivacyPolicyWindow(window);
+}
+
+void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
+    common::Preferences* store = common::Preferences::getStandard();
+    store->setValue(keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION, kPrivacyPolicyVersion);
+    store->save();
+    setPrivacyPolicyWindow(nullptr);
+}
+
+} // namespace qmk::view_model

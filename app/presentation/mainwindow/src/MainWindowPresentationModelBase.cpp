@@ -1,0 +1,467 @@
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+
+#include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+// Stops observing what the weak pointer held (when alive), takes the new
+// object and observes it.
+template <class T>
+void followObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
+                  model::Observer* observer) {
+    if (const auto old = held.lock()) {
+        old->removeObserver(observer);
+    }
+    held = object;
+    if (object) {
+        object->addObserver(observer);
+    }
+}
+
+} // namespace
+
+MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentationModel* parent)
+    : WindowPresentationModel(parent) {}
+
+void MainWindowPresentationModelBase::initialize() {
+    setBasicSettingsPanelUserControlViewModel(
+        BasicSettingsPanelUserControlPresentationModel::create(this));
+    setColorSettingsPanelUserControlViewModel(
+        ColorSettingsPanelUserControlPresentationModel::create(this));
+    setToolBarArea(ToolBarAreaPresentationModel::create(this));
+    setThumbnailArea(ThumbnailAreaPresentationModel::create(this));
+    setFooterAreaContext(FooterAreaContextPresentationModel::create());
+}
+
+void MainWindowPresentationModelBase::readFooter() {
+    isPrintEnable_ = m_FooterAreaContext ? m_FooterAreaContext->getIsPrintEnable() : false;
+}
+
+void MainWindowPresentationModelBase::readToolBar() {
+    const auto& bar = m_ToolBarArea;
+    setForSelfCanPageAdd(bar && bar->getIsPageAddEnable());
+    setForSelfCanPageDelete(bar && bar->getIsPageDeleteEnable());
+    setForSelfCanZoomOut(bar && bar->getIsZoomOutEnable());
+    setForSelfCanZoomIn(bar && bar->getIsZoomInEnable());
+    setForSelfCanGotoPreviousPage(bar && bar->getIsGotoPreviousPageEnable());
+    setForSelfCanGotoNextPage(bar && bar->getIsGotoNextPageEnable());
+    setForSelfCanAutoArrangeSlots(bar && bar->getIsAutoArrangeSlotEnable());
+}
+
+void MainWindowPresentationModelBase::readThumbnailArea() {
+    const auto& strip = m_ThumbnailArea;
+    setForSelfCanSortByDefaults(strip && strip->getCanSortByDefaults());
+    setForSelfCanSortByDate(strip && strip->getCanSortByDate());
+    setForSelfCanSortByName(strip && strip->getCanSortByName());
+    setForSelfCanSortByOrientation(strip && strip->getCanSortByOrientation());
+    setForSelfCanSortByReversing(strip && strip->getCanSortByReversing());
+    setForSelfIsThumbnailAreaDeployed(strip && strip->getIsDeployed());
+    setForSelfCanDeleteThumbnail(strip && strip->getCanDeleteThumbnail());
+}
+
+// ---- the commands handed to the thumbnail strip and the tool bar ----
+
+void MainWindowPresentationModelBase::onSortByDefaults() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByDefaults();
+    }
+}
+void MainWindowPresentationModelBase::onSortByDate() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByDate();
+    }
+}
+void MainWindowPresentationModelBase::onSortByName() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByName();
+    }
+}
+void MainWindowPresentationModelBase::onSortByOrientation() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByOrientation();
+    }
+}
+void MainWindowPresentationModelBase::onSortByReversing() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->sortByReversing();
+    }
+}
+void MainWindowPresentationModelBase::onSwitchThumbnailAreaDeployed() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->switchDeployed();
+    }
+}
+void MainWindowPresentationModelBase::onDeleteThumbnail() {
+    if (m_ThumbnailArea) {
+        m_ThumbnailArea->deleteThumbnail();
+    }
+}
+void MainWindowPresentationModelBase::onPageAdd() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->pageAdd();
+    }
+}
+void MainWindowPresentationModelBase::onPageDelete() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->pageDelete();
+    }
+}
+void MainWindowPresentationModelBase::onZoomOut() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->zoomOut();
+    }
+}
+void MainWindowPresentationModelBase::onZoomIn() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->zoomIn();
+    }
+}
+void MainWindowPresentationModelBase::onGotoPreviousPage() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->gotoPreviousPage();
+    }
+}
+void MainWindowPresentationModelBase::onGotoNextPage() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->gotoNextPage();
+    }
+}
+void MainWindowPresentationModelBase::onAutoArrangeSlots() {
+    if (m_ToolBarArea) {
+        m_ToolBarArea->autoArrangeSlots();
+    }
+}
+
+// ---- Owner ----
+
+void MainWindowPresentationModelBase::setOwner(
+    const std::shared_ptr<ApplicationPresentationModel>& owner) {
+    if (owner != owner_.lock()) {
+        setFromObserverOwner(owner, this, true);
+    }
+}
+
+void MainWindowPresentationModelBase::setFromObserverOwner(
+    const std::shared_ptr<ApplicationPresentationModel>& owner, model::Observer* originator,
+    bool notifyView) {
+    setForSelfOwner(owner);
+    setFromObserverModel(owner ? owner->getMainModel() : nullptr, originator, notifyView);
+    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Owner, this, originator);
+}
+
+void MainWindowPresentationModelBase::setForSelfOwner(
+    const std::shared_ptr<ApplicationPresentationModel>& owner) {
+    if (const auto old = owner_.lock()) {
+        old->removeObserver(this);
+    }
+    owner_ = owner;
+    if (owner) {
+        owner->addObserver(this);
+    }
+}
+
+// ---- Model ----
+
+void MainWindowPresentationModelBase::setModel(std::shared_ptr<model::MainModel> model) {
+    if (model != model_) {
+        setFromObserverModel(std::move(model), this, true);
+    }
+}
+
+void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model::MainModel> model,
+                                                           model::Observer* originator,
+                                                           bool notifyView) {
+    namespace id = model::pid;
+    setForSelfModel(std::move(model));
+    if (notifyView) {
+        notifyForViewModelCurrentTypeChanged(true);
+        notifyForViewModelCanUndoActionChanged(true);
+        notifyForViewModelCanRedoActionChanged(true);
+    }
+    // Each object's derived values first, then the object itself.
+    announce(id::MainWindowPresentationModel_Mediator);
+    announce(id::MainWindowPresentationModel_PrintMode);
+    announce(id::MainWindowPresentationModel_Printer);
+    announce(id::MainWindowPresentationModel_LayoutSetting);
+    announce(id::MainWindowPresentationModel_CurrentLayoutPageInfo);
+    announce(id::MainWindowPresentationModel_CurrentLayoutInfo);
+    onCurrentLayoutInfoChanged();
+    announce(id::MainWindowPresentationModel_Layout);
+    notifyCanAddImageFileChanged(nullptr);
+    announce(id::MainWindowPresentationModel_ImageRoot);
+    announce(id::MainWindowPresentationModel_OtherSettingData);
+    announce(id::MainWindowPresentationModel_Thumbnail);
+    notifyCurrentTypeChanged(nullptr);
+    announce(id::MainWindowPresentationModel_LayoutCategoryType);
+    announce(id::MainWindowPresentationModel_Favorite);
+    announce(id::MainWindowPresentationModel_Environment);
+    onEnvironmentChanged();
+    onFrameSetChanged();
+    announce(id::MainWindowPresentationModel_CurrentGWPreviewType);
+    notifyCanUndoActionChanged(nullptr);
+    notifyCanRedoActionChanged(nullptr);
+    announce(id::MainWindowPresentationModel_OperationHistory);
+    notifyModelChanged(originator);
+}
+
+void MainWindowPresentationModelBase::setForSelfModel(std::shared_ptr<model::MainModel> model) {
+    if (model_) {
+        model_->removeObserver(this);
+    }
+    model_ = std::move(model);
+    if (model_) {
+        model_->addObserver(this);
+    }
+    readModelChain();
+}
+
+void MainWindowPresentationModelBase::readModelChain() {
+    const auto& m = model_;
+    mediator_ = m ? m->getMediator() : nullptr;
+    printMode_ = m ? static_cast<int32_t>(m->getPrintMode()) : 0;
+    followObject(printer_, m ? m->getPrinter() : nullptr, this);
+    followObject(layout_, m ? m->getLayout() : nullptr, this);
+    readLayout();
+    followObject(imageRoot_, m ? m->getImageRoot() : nullptr, this);
+    const auto imageRoot = imageRoot_.lock();
+    setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+    followObject(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
+    followObject(thumbnail_, m ? m->getThumbnail() : nullptr, this);
+    followObject(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
+    const auto category = layoutCategoryType_.lock();
+    setForSelfCurrentType(
+        category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
+                 : nullptr);
+    followObject(favorite_, m ? m->getFavorite() : nullptr, this);
+    followObject(environment_, m ? m->getEnvironment() : nullptr, this);
+    followObject(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
+    readGalleryWrap();
+    followObject(operationHistory_, m ? m->getOperationHistory() : nullptr, this);
+    const auto history = operationHistory_.lock();
+    setForSelfCanUndoAction(history && history->getCanUndo());
+    setForSelfCanRedoAction(history && history->getCanRedo());
+}
+
+void MainWindowPresentationModelBase::readLayout() {
+    const auto layout = layout_.lock();
+    followObject(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
+    followObject(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
+    const auto info = currentLayoutInfo_.lock();
+    followObject(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr, this);
+}
+
+void MainWindowPresentationModelBase::readGalleryWrap() {
+    const auto galleryWrap = galleryWrap_.lock();
+    frameSet_ = galleryWrap ? galleryWrap->getFrameSet() : nullptr;
+    currentGWPreviewType_ = galleryWrap ? galleryWrap->getCurrentPreviewType() : 0;
+}
+
+void MainWindowPresentationModelBase::notifyModelChanged(model::Observer* originator) {
+    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Model, this, originator);
+    onModelChanged();
+}
+
+void MainWindowPresentationModelBase::notifyForViewModelIsPrintEnableChanged(bool notify) {
+    if (notify) {
+        qmkSlot_IsPrintEnableChanged.call(getCallbackData());
+    }
+}
+
+void MainWindowPresentationModelBase::installIsPrintEnableChangedCallback(UiCallback callback) {
+    qmkSlot_IsPrintEnableChanged.install(callback);
+}
+
+// ---- changes of the bound objects and the child areas ----
+
+// One flag of a child area: stored, told to the user interface, announced
+// with no originator and its hook run.
+#define QMK_MW_CHILD_FLAG_(Child, SourceId, Flag, Getter)                                          \
+    if (id == model::pid::SourceId) {                                                              \
+        if (Child) {                                                                               \
+            setForSelf##Flag(Child->Getter());                                                     \
+            notifyForViewModel##Flag##Changed(true);                                               \
+            notify##Flag##Changed(nullptr);                                                        \
+        }                                                                                          \
+        return true;                                                                               \
+    }
+
+bool MainWindowPresentationModelBase::receiveChildFlag(model::PropertyId id) {
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanDeleteThumbnail,
+                       CanDeleteThumbnail, getCanDeleteThumbnail)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDate, CanSortByDate,
+                       getCanSortByDate)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDefaults,
+                       CanSortByDefaults, getCanSortByDefaults)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByName, CanSortByName,
+                       getCanSortByName)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByOrientation,
+                       CanSortByOrientation, getCanSortByOrientation)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByReversing,
+                       CanSortByReversing, getCanSortByReversing)
+    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_IsDeployed,
+                       IsThumbnailAreaDeployed, getIsDeployed)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable,
+                       CanAutoArrangeSlots, getIsAutoArrangeSlotEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoNextPageEnable,
+                       CanGotoNextPage, getIsGotoNextPageEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoPreviousPageEnable,
+                       CanGotoPreviousPage, getIsGotoPreviousPageEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageAddEnable, CanPageAdd,
+                       getIsPageAddEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageDeleteEnable,
+                       CanPageDelete, getIsPageDeleteEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomInEnable, CanZoomIn,
+                       getIsZoomInEnable)
+    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomOutEnable, CanZoomOut,
+                       getIsZoomOutEnable)
+    return false;
+}
+
+#undef QMK_MW_CHILD_FLAG_
+
+void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                             model::Observable*,
+                                                             model::Observer* originator) {
+    if (originator == this) {
+        return;
+    }
+    if (id == model::pid::ApplicationPresentationModel_MainModel) {
+        if (const auto owner = owner_.lock()) {
+            setFromObserverModel(owner->getMainModel(), nullptr, true);
+        }
+    } else if (id == model::pid::MainModel_Environment) {
+        if (model_) {
+            followObject(environment_, model_->getEnvironment(), this);
+            announce(model::pid::MainWindowPresentationModel_Environment);
+            onEnvironmentChanged();
+        }
+    } else if (id == model::pid::MainModel_GalleryWrap) {
+        if (model_) {
+            followObject(galleryWrap_, model_->getGalleryWrap(), this);
+            readGalleryWrap();
+            onFrameSetChanged();
+            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    } else if (id == model::pid::GalleryWrap_FrameSet) {
+        if (galleryWrap_.lock()) {
+            readGalleryWrap();
+            onFrameSetChanged();
+        }
+    } else if (id == model::pid::GalleryWrap_CurrentPreviewType) {
+        if (galleryWrap_.lock()) {
+            readGalleryWrap();
+            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    } else if (id == model::pid::MainModel_Layout) {
+        if (model_) {
+            followObject(layout_, model_->getLayout(), this);
+            readLayout();
+            announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+            announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+            announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
+            onCurrentLayoutInfoChanged();
+            announce(model::pid::MainWindowPresentationModel_Layout);
+        }
+    } else if (id == model::pid::Layout_CurrentLayoutInfo ||
+               id == model::pid::LayoutInfo_CurrentLayoutPageInfo ||
+               id == model::pid::Layout_Setting) {
+        if (layout_.lock()) {
+            readLayout();
+            if (id == model::pid::Layout_Setting) {
+                announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+            } else {
+                announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+                if (id == model::pid::Layout_CurrentLayoutInfo) {
+                    announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
+                    onCurrentLayoutInfoChanged();
+                }
+            }
+        }
+    } else if (id == model::pid::MainModel_ImageRoot ||
+               id == model::pid::ImageRoot_CanAddImageFile) {
+        if (model_) {
+            if (id == model::pid::MainModel_ImageRoot) {
+                followObject(imageRoot_, model_->getImageRoot(), this);
+            }
+            const auto imageRoot = imageRoot_.lock();
+            setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+            notifyCanAddImageFileChanged(nullptr);
+            if (id == model::pid::MainModel_ImageRoot) {
+                announce(model::pid::MainWindowPresentationModel_ImageRoot);
+            }
+        }
+    } else if (id == model::pid::MainModel_OperationHistory ||
+               id == model::pid::OperationHistory_CanUndo ||
+               id == model::pid::OperationHistory_CanRedo) {
+        if (model_) {
+            if (id == model::pid::MainModel_OperationHistory) {
+                followObject(operationHistory_, model_->getOperationHistory(), this);
+            }
+            const auto history = operationHistory_.lock();
+            setForSelfCanUndoAction(history && history->getCanUndo());
+            setForSelfCanRedoAction(history && history->getCanRedo());
+            if (id != model::pid::OperationHistory_CanRedo) {
+                notifyForViewModelCanUndoActionChanged(true);
+                notifyCanUndoActionChanged(nullptr);
+            }
+            if (id != model::pid::OperationHistory_CanUndo) {
+                notifyForViewModelCanRedoActionChanged(true);
+                notifyCanRedoActionChanged(nullptr);
+            }
+            if (id == model::pid::MainModel_OperationHistory) {
+                announce(model::pid::MainWindowPresentationModel_OperationHistory);
+            }
+        }
+    } else if (id == model::pid::MainModel_OtherSettingData) {
+        if (model_) {
+            followObject(otherSettingData_, model_->getOtherSettingData(), this);
+            announce(model::pid::MainWindowPresentationModel_OtherSettingData);
+        }
+    } else if (id == model::pid::MainModel_Thumbnail) {
+        if (model_) {
+            followObject(thumbnail_, model_->getThumbnail(), this);
+            announce(model::pid::MainWindowPresentationModel_Thumbnail);
+        }
+    } else if (id == model::pid::MainModel_Favorite) {
+        if (model_) {
+            followObject(favorite_, model_->getFavorite(), this);
+            announce(model::pid::MainWindowPresentationModel_Favorite);
+        }
+    } else if (id == model::pid::MainModel_Mediator) {
+        if (model_) {
+            mediator_ = model_->getMediator();
+            announce(model::pid::MainWindowPresentationModel_Mediator);
+        }
+    } else if (id == model::pid::MainModel_LayoutCategoryType ||
+               id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+        if (model_) {
+            followObject(layoutCategoryType_, model_->getLayoutCategoryType(), this);
+            const auto category = layoutCategoryType_.lock();
+            setForSelfCurrentType(category ? TypeInfoPresentationModel::convert(
+                                                 category->getCurrentLayoutCategoryType())
+                                           : nullptr);
+            notifyForViewModelCurrentTypeChanged(true);
+            notifyCurrentTypeChanged(nullptr);
+            if (id == model::pid::MainModel_LayoutCategoryType) {
+                announce(model::pid::MainWindowPresentationModel_LayoutCategoryType);
+            }
+        }
+    } else if (id == model::pid::MainModel_Printer) {
+        if (model_) {
+            followObject(printer_, model_->getPrinter(), this);
+            announce(model::pid::MainWindowPresentationModel_Printer);
+        }
+    } else if (receiveChildFlag(id)) {
+        return;
+    } else if (id == model::pid::FooterAreaContextPresentationModel_IsPrintEnable) {
+        if (m_FooterAreaContext) {
+            readFooter();
+            notifyForViewModelIsPrintEnableChanged(true);
+            onIsPrintEnableChanged();
+        }
+    }
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,299 @@
+// The application presentation model's start-up and exit on the real main
+// model, through the started-application fixture.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "ImageFileFixture.h"
+#include "ScriptedHost.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/hostwire/HostWire.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/imagesource/HostConnection.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace qmk::presentationtest {
+namespace {
+
+namespace fs = std::filesystem;
+namespace keys = common::preferences_keys;
+using model::HostReply;
+using model::LaunchAppType;
+
+// A Lightroom hand-off folder of this many TIFF files.
+std::string makeHandOff(const model::testing::ImageFiles& files, int count) {
+    const fs::path folder = fs::path(files.folder()) / "handoff";
+    fs::create_directories(folder);
+    const std::string made =
+        files.writeTiff("made.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+    for (int i = 0; i < count; ++i) {
+        fs::copy_file(made, folder / ("IMG_" + std::to_string(1000 + i) + ".tif"));
+    }
+    std::ofstream(folder / "LR_INFO") << "6";
+    return folder.string();
+}
+
+class ApplicationStart : public ApplicationPresentationTest {
+protected:
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : harness.messageBoxes()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(ApplicationStart, StandAloneStartMakesTheModelsAndRecordsItsScreensAndEvents) {
+    ASSERT_TRUE(startApplication(LaunchAppType::Files));
+    ASSERT_NE(app->getMainModel(), nullptr);
+    EXPECT_NE(app->imageManager(), nullptr);
+    EXPECT_NE(app->connectionProvider(), nullptr);
+    ASSERT_NE(app->getPreferences(), nullptr);
+    EXPECT_EQ(app->getPreferences()->getOwner(), app);
+    EXPECT_EQ(app->getShowWindowType(), 1);
+    // The environment is the registry's one of the main model's environment.
+    ASSERT_NE(app->getEnvironment(), nullptr);
+    EXPECT_EQ(app->getEnvironment(), view_model::EnvironmentPresentationModel::convert(
+                                         app->getMainModel()->getEnvironment()));
+    EXPECT_EQ(analytics.screens, (std::vector<std::string>{"Splash", "Main"}));
+    const auto actions = analytics.actions();
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_EQ(actions[1], "StandAlone");
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ApplicationStart, InitializeMakesTheEnvironmentAndTheHandlerAndTaskStateFollowsTheModel) {
+    app = std::make_shared<view_model::ApplicationPresentationModel>();
+    app->setSelfPointer(app);
+    view_model::ApplicationPresentationModelBase::setUpInstance(app);
+    EXPECT_NE(app->getEnvironment(), nullptr);
+    EXPECT_NE(app->getConfirmWindowHandler(), nullptr);
+    EXPECT_EQ(app->getShowWindowType(), -1);
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    // Without a main model nothing is busy and cancelling does nothing.
+    app->checkTaskState();
+    app->cancelImageTask();
+    EXPECT_FALSE(app->getTaskState());
+    EXPECT_FALSE(app->isBusy());
+    app.reset();
+
+    ASSERT_TRUE(startApplication());
+    app->checkTaskState();
+    EXPECT_EQ(app->getTaskState(), app->getMainModel()->isBusy());
+}
+
+TEST_F(ApplicationStart, TheHandOffLimitIsAHundredImages) {
+    struct Case {
+        int images;
+        bool started;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {100, true, {}},
+        {101, false, {"IDS_MESSAGE_ERR_OVER_FILE_COUNT\nIDS_MESSAGE_ERR_EXIT_QMK"}},
+        {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.images);
+        model::testing::ImageFiles files;
+        const std::string folder = makeHandOff(files, c.images);
+        if (!c.messages.empty()) {
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+        }
+        EXPECT_EQ(startApplication(LaunchAppType::LightroomFolder, folder), c.started);
+        EXPECT_EQ(app->getMainModel() != nullptr, c.started);
+        EXPECT_EQ(messageTexts(), c.messages);
+        EXPECT_EQ(analytics.actions().at(1), "Parent");
+        exitApplication();
+        harness.clearCalls();
+        const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
+        analytics.events.clear();
+    }
+}
+
+TEST_F(ApplicationStart, BadArgumentsEndWithoutAMessage) {
+    struct Case {
+        const char* what;
+        LaunchAppType type;
+        std::string executable;
+    };
+    const Case cases[] = {
+        {"empty executable path", LaunchAppType::Files, ""},
+        {"unknown launch type", static_cast<LaunchAppType>(7), "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(startApplication(c.type, {}, nullptr, c.executable));
+        EXPECT_EQ(app->getMainModel(), nullptr);
+        EXPECT_TRUE(harness.messageBoxes().empty());
+        exitApplication();
+    }
+}
+
+TEST_F(ApplicationStart, AMissingPresetFrameSizeListEndsWithTheGeneralError) {
+    fs::remove(resourceFolder() + "/FrameSize.xml");
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    EXPECT_FALSE(startApplication(LaunchAppType::Files));
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "IDS_MESSAGE_ERR_ERROR_OCCURRED\nIDS_MESSAGE_ERR_EXIT_QMK"}));
+    // Nothing was reported for a start that never got that far.
+    EXPECT_TRUE(analytics.screens.empty());
+}
+
+TEST_F(ApplicationStart, ExitWithoutAMainModelStillSavesTheStores) {
+    EXPECT_FALSE(startApplication(LaunchAppType::Files, {}, nullptr, ""));
+    common::Preferences::getStandard()->setValue(keys::KEY_UNIT_TYPE, 2);
+    app->onExit();
+    app.reset();
+    // A fresh read from disk.
+    EXPECT_EQ(readStandardStore({{keys::KEY_UNIT_TYPE, "1"}}).getIntValue(keys::KEY_UNIT_TYPE), 2);
+}
+
+TEST_F(ApplicationStart, OpeningTheMainWindowBindsItToTheMainModelAndClosingEmptiesIt) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getOwner(), app);
+    EXPECT_EQ(window->getModel(), app->getMainModel());
+    EXPECT_NE(window->getLayout(), nullptr);
+    EXPECT_NE(window->getPrinter(), nullptr);
+    EXPECT_NE(window->getCurrentType(), nullptr);
+    EXPECT_EQ(window->getWindowPresentationModelDelegate(), app.get());
+    window->close();
+    EXPECT_EQ(app->getMainWindow(), nullptr);
+}
+
+TEST_F(ApplicationStart, APhotoshopLayoutHandOffIsReportedAndRefused) {
+    model::testing::ImageFiles files;
+    model::testing::ScriptedHost host(
+        files.folder(), [](const model::HostRequest& request) -> std::optional<HostReply> {
+            if (request.call != qmk::hostwire::Call::GetAppVersion) {
+                return std::nullopt;
+            }
+            HostReply reply = model::testing::hostAnswer(model::HostValue::boolean(true));
+            reply.version = {2, 24, 3}; // the layout document kind
+            return reply;
+        });
+    const auto connection = model::HostConnection::openSocket(host.socketPath());
+    ASSERT_NE(connection, nullptr);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    EXPECT_FALSE(startApplication(LaunchAppType::Photoshop, {}, connection.get()));
+    EXPECT_EQ(app->getMainModel(), nullptr);
+    const auto& events = analytics.events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1], (RecordingGAManager::Event{"Parent", "Photoshop CC 24.3", 1}));
+    EXPECT_EQ(events[2], (RecordingGAManager::Event{"GalleryWrap", "Photoshop CC 24.3", 1}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN\nIDS_MESSAGE_ERR_EXIT_QMK"}));
+    exitApplication();
+}
+
+TEST_F(ApplicationStart, TheRawHostsMonitorProfileChoosesTheStoredProfilePath) {
+    model::testing::ImageFiles files;
+    const std::string existing = files.writeFile("monitor.icc", {1, 2, 3});
+    using model::ColorProfileUtils;
+    struct Case {
+        const char* what;
+        std::int32_t hostResult;
+        std::optional<std::uint64_t> type;
+        std::string file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the host fails", 3, std::nullopt, "", ColorProfileUtils::systemProfilePath()},
+        {"its own file", 0, 0, existing, existing},
+        {"its own file, missing", 0, 0, files.folder() + "/gone.icc",
+         ColorProfileUtils::sRGBProfilePath()},
+        {"the display's", 0, 1, "", ColorProfileUtils::systemProfilePath()},
+        {"sRGB", 0, 2, "", ColorProfileUtils::sRGBProfilePath()},
+        {"Adobe RGB", 0, 3, "", ColorProfileUtils::adobeRGBProfilePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model::OtherSettingData::initializeRWLMonitorProfilePath("unset");
+        model::testing::ScriptedHost host(
+            files.folder(), [&c](const model::HostRequest& request) -> std::optional<HostReply> {
+                using qmk::hostwire::Call;
+                if (request.call == Call::GetAppVersion) {
+                    HostReply reply = model::testing::hostAnswer(model::HostValue::boolean(true));
+                    reply.version = {0, 4, 0};
+                    return reply;
+                }
+                if (request.call == Call::MonitorProfile) {
+                    auto profile = model::HostValue::dictionary();
+                    if (c.type) {
+                        profile.set(qmk::hostwire::kMonitorProfileTypeKey,
+                                    model::HostValue::unsignedInteger(*c.type));
+                    }
+                    if (!c.file.empty()) {
+                        profile.set(qmk::hostwire::kMonitorProfileNameKey,
+                                    model::HostValue::string(c.file));
+                    }
+                    return model::testing::hostAnswer(profile, c.hostResult);
+                }
+                if (request.call == Call::ImageCount) {
+                    return model::testing::hostAnswer(model::HostValue::integer(0));
+                }
+                return std::nullopt;
+            });
+        const auto connection = model::HostConnection::openSocket(host.socketPath());
+        ASSERT_NE(connection, nullptr);
+        // No images: start-up ends with result 1 after the profile step.
+        EXPECT_FALSE(startApplication(LaunchAppType::RawDevelopmentHost, {}, connection.get()));
+        EXPECT_EQ(model::OtherSettingData::rwlMonitorProfilePath(), c.expected);
+        EXPECT_TRUE(harness.messageBoxes().empty());
+        exitApplication();
+    }
+}
+
+TEST_F(ApplicationStart, ADamagedStandardStoreStartsAsAFirstStart) {
+    fs::create_directories(fs::path(standardStoreFile()).parent_path());
+    std::ofstream(standardStoreFile()) << "<?xml version=\"1.0\"?><plist><dict><key>";
+    ASSERT_TRUE(startApplication());
+    EXPECT_TRUE(common::Preferences::getStandard()->isFirstBoot());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->getIsVisiblePrivacyPolicy());
+}
+
+TEST_F(ApplicationStart, AStartWithTheEmulatorStoppedStillOpensTheMainWindow) {
+    stopEmulator();
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(ApplicationStart, ANewEnvironmentOfTheMainModelIsDerivedAgain) {
+    ASSERT_TRUE(startApplication());
+    const auto before = app->getEnvironment();
+    harness.clearCalls();
+    auto environment = model::Environment::create();
+    app->getMainModel()->setEnvironment(environment);
+    EXPECT_NE(app->getEnvironment(), before);
+    EXPECT_EQ(app->getEnvironment(),
+              view_model::EnvironmentPresentationModel::convert(environment));
+    EXPECT_EQ(harness.callsOf(*app), (std::vector<std::string>{"EnvironmentChanged"}));
+}
+
+TEST_F(ApplicationStart, OnlyTheMainWindowsCloseRequestClosesIt) {
+    ASSERT_TRUE(startApplication());
+    ASSERT_NE(openMainWindow(), nullptr);
+    auto stranger = view_model::PrivacyPolicyWindowPresentationModel::create(nullptr);
+    stranger->setWindowPresentationModelDelegate(app.get());
+    stranger->closeImmediately();
+    EXPECT_NE(app->getMainWindow(), nullptr);
+    app->getMainWindow()->closeImmediately();
+    EXPECT_EQ(app->getMainWindow(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::presentationtest

@@ -1,0 +1,35 @@
+// The generated part of the print settings area of the settings panel: its owner.
+// The inside of the area comes with the area's own work.
+#pragma once
+
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/ViewPresentationModel.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class BasicSettingsPanelUserControlPresentationModel;
+
+class PrintSettingsAreaPresentationModelBase : public ViewPresentationModel,
+                                               public model::Observable,
+                                               public model::Observer {
+    QMK_PM_CLASS(PrintSettingsAreaPresentationModelBase, "PrintSettingsAreaPresentationModel")
+
+public:
+    explicit PrintSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
+        : ViewPresentationModel(parent) {}
+
+    // The settings panel that holds the area.
+    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
+        return owner_.lock();
+    }
+    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
+        owner_ = owner;
+    }
+
+private:
+    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+};
+
+} // namespace qmk::view_model

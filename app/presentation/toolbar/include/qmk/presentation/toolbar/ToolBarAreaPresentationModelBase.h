@@ -1,0 +1,70 @@
+// The generated part of the tool bar: its owner (the main window), the flags
+// the main window mirrors, and the commands with their hooks. The inside of
+// the area comes with the area's own work.
+#pragma once
+
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class MainWindowPresentationModel;
+
+class ToolBarAreaPresentationModelBase : public ViewPresentationModel,
+                                         public model::Observable,
+                                         public model::Observer {
+    QMK_PM_CLASS(ToolBarAreaPresentationModelBase, "ToolBarAreaPresentationModel")
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsAutoArrangeSlotEnable,
+                               ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsAutoArrangeSlotEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoNextPageEnable,
+                               ToolBarAreaPresentationModel_IsGotoNextPageEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsGotoNextPageEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsGotoPreviousPageEnable,
+                               ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsGotoPreviousPageEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageAddEnable, ToolBarAreaPresentationModel_IsPageAddEnable,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(IsPageAddEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageDeleteEnable,
+                               ToolBarAreaPresentationModel_IsPageDeleteEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsPageDeleteEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomInEnable, ToolBarAreaPresentationModel_IsZoomInEnable,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(IsZoomInEnable)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsZoomOutEnable, ToolBarAreaPresentationModel_IsZoomOutEnable,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(IsZoomOutEnable)
+
+public:
+    explicit ToolBarAreaPresentationModelBase(VisualPresentationModel* parent)
+        : ViewPresentationModel(parent) {}
+
+    std::shared_ptr<MainWindowPresentationModel> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<MainWindowPresentationModel>& owner) { owner_ = owner; }
+
+    void pageAdd() { onPageAdd(); }
+    void pageDelete() { onPageDelete(); }
+    void zoomOut() { onZoomOut(); }
+    void zoomIn() { onZoomIn(); }
+    void gotoPreviousPage() { onGotoPreviousPage(); }
+    void gotoNextPage() { onGotoNextPage(); }
+    void autoArrangeSlots() { onAutoArrangeSlots(); }
+
+protected:
+    virtual void onPageAdd() {}
+    virtual void onPageDelete() {}
+    virtual void onZoomOut() {}
+    virtual void onZoomIn() {}
+    virtual void onGotoPreviousPage() {}
+    virtual void onGotoNextPage() {}
+    virtual void onAutoArrangeSlots() {}
+
+private:
+    std::weak_ptr<MainWindowPresentationModel> owner_;
+};
+
+} // namespace qmk::view_model
