@@ -1,11 +1,22 @@
 #include "qmk/mediator/MainModel.h"
 
+#include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IMainModelDelegate.h"
 #include "qmk/mediator/PrintLayoutMode.h"
 
 #include <stdexcept>
 
 namespace qmk::model {
+
+namespace {
+
+std::shared_ptr<ISlotSizeSettingsAccessor>
+createSlotSizeSettingsForConfiguration(const IPrintSettingAccessor& printSetting) {
+    return std::make_shared<SlotSizeSettings>(printSetting);
+}
+
+} // namespace
 
 MainModel::MainModel(ImageCacheSystemID imageCacheSystemId, IMainModelDelegate* delegate,
                      std::shared_ptr<PrintLayoutMode> printLayoutMode)
@@ -54,6 +65,8 @@ void MainModel::prepare(PrintMode printMode, std::shared_ptr<ImageManager> image
         imageManager_.get(), createImageAdjustSetting(), getImageRoot(), errorHandler_,
         getImageDataCreatorDelegate());
     textSettingManager_ = TextSettingManager::create();
+    // The configuration's slot size settings are the layout's class.
+    Configuration::setSlotSizeSettingsCreator(&createSlotSizeSettingsForConfiguration);
     slotSizeSetting_ = std::make_shared<SlotSizeSetting>(true, Size100mm(0, 0));
     setMediator(MainMediator::create(
         imageCacheSystemId_, imageManager_, getFavorite(), getPrintHistory(), getPrinter(),
