@@ -12,6 +12,7 @@
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::service {
@@ -65,9 +66,11 @@ std::unique_ptr<OperationHistoryService> Container::operationHistoryService() co
     if (operationHistory_ == nullptr || relationManager_ == nullptr) {
         return nullptr;
     }
-    // The favourite model joins the undo history's service once it is there.
+    // The print setting is the current printer's at the time of the call.
+    const model::IPrintSettingAccessor* printSetting =
+        printer_ != nullptr ? printer_->getPrintSetting().get() : nullptr;
     return std::make_unique<OperationHistoryService>(*relationManager_, *operationHistory_,
-                                                     nullptr);
+                                                     favorite_, layoutCategory_, printSetting);
 }
 
 std::unique_ptr<RenderUpdateService> Container::renderUpdateService() const {

@@ -59,7 +59,8 @@ public:
     // category or without the model.
     std::unique_ptr<PrintValidationUpdateService>
     printValidationUpdateService(model::TypeID category) const;
-    // None without an undo history.
+    // None without an undo history; over the favourite, the layout category
+    // and the current printer's print setting where the record has them.
     std::unique_ptr<OperationHistoryService> operationHistoryService() const;
     // The preview's rebuild over the current category's creator; none until
     // the layout, its category, the image root, the render, the gallery wrap,

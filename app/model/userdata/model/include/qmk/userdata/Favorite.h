@@ -1,7 +1,8 @@
 // The favourite model of a main model, so far with only what the main
-// mediator calls: the favourite list, the start-up favourite and saving at
-// the end come with the rest of the model. Until then it holds no favourite,
-// never applies a snapshot and a change leaves nothing to make custom.
+// mediator and the undo history's service call: the favourite list, the
+// start-up favourite and saving at the end come with the rest of the model.
+// Until then it holds no favourite, takes no snapshot and a change leaves
+// nothing to make custom.
 #pragma once
 
 #include "qmk/color/IFavoriteRelationUpdater.h"
@@ -24,7 +25,18 @@ public:
     void endProcessing();
     // Started by the collaborating application with its favourite file.
     bool isCollabCollaborationStartup() const { return false; }
-    bool isApplyingMemento() const override { return false; }
+
+    bool isIgnoringUpdateNotifications() const { return ignoringUpdateNotifications_; }
+    void setIgnoreUpdateNotifications(bool ignore) override {
+        ignoringUpdateNotifications_ = ignore;
+    }
+    bool isApplyingMemento() const override { return applyingMemento_; }
+    std::unique_ptr<Memento> createMemento() const override;
+    void applyMemento(const Memento& memento) override;
+
+private:
+    bool ignoringUpdateNotifications_ = false;
+    bool applyingMemento_ = false;
 };
 
 } // namespace qmk::model
