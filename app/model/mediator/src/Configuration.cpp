@@ -47,8 +47,8 @@ void loadPaperSizeSettings(ISlotSizeSettingsAccessor& settings, const Preference
             store.getBoolValue(KEY_SLOT_SIZE_SETTING_USE_LAST_SLOT_SIZE, defaults)
                 ? DefaultSlotSizeLast
                 : DefaultSlotSizeFromSetting);
-        const auto itemType =
-            static_cast<SlotSizeItemType>(store.getInt32Value(KEY_SLOT_SIZE_SETTING_TYPE, defaults));
+        const auto itemType = static_cast<SlotSizeItemType>(
+            store.getInt32Value(KEY_SLOT_SIZE_SETTING_TYPE, defaults));
         modifier->setDefaultSlotSizeSetting(
             itemType, store.getBoolValue(KEY_SLOT_SIZE_SETTING_INSCRIBE, defaults));
         if (itemType == 0) {
@@ -77,8 +77,8 @@ void loadFromPreferences(Configuration& configuration, bool defaults) {
     configuration.setIsPrintPageByPage(
         store->getBoolValue(KEY_PRINT_AFTER_CREATING_DATA_BY_PAGE, defaults));
     configuration.setIsPrintUnits(store->getBoolValue(KEY_PRINT_COLLATE, defaults));
-    configuration.setCurrentMarginBorderlessLevel(
-        static_cast<MarginBorderlessLevel>(store->getIntValue(KEY_MARGIN_BORDERLESS_LEVEL, defaults)));
+    configuration.setCurrentMarginBorderlessLevel(static_cast<MarginBorderlessLevel>(
+        store->getIntValue(KEY_MARGIN_BORDERLESS_LEVEL, defaults)));
     configuration.setIsPrintTopQuality(store->getBoolValue(KEY_PRINT_TOP_QUALITY, defaults));
     configuration.setCurrentUnitType(
         static_cast<UnitType>(store->getIntValue(KEY_UNIT_TYPE, defaults)));
@@ -174,7 +174,8 @@ bool Configuration::save() const {
     }
     store->setValue(KEY_PRINT_AFTER_CREATING_DATA_BY_PAGE, getIsPrintPageByPage());
     store->setValue(KEY_PRINT_COLLATE, getIsPrintUnits());
-    store->setValue(KEY_MARGIN_BORDERLESS_LEVEL, static_cast<int>(getCurrentMarginBorderlessLevel()));
+    store->setValue(KEY_MARGIN_BORDERLESS_LEVEL,
+                    static_cast<int>(getCurrentMarginBorderlessLevel()));
     store->setValue(KEY_PRINT_TOP_QUALITY, getIsPrintTopQuality());
     store->setValue(KEY_PRINT_ONEWAY, getIsPrintOneWay());
     store->setValue(KEY_USE_EASY_PRINT_SETTINGS, getIsUseEasyPrintSettings());

@@ -1,8 +1,8 @@
 // The configuration's rules among its own values: the job box and printing
 // after the whole job arrived, the margin level's index, copies, and the
 // defaults loaded back over a fresh store.
-#include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/Configuration.h"
+#include "qmk/common/PreferencesKeys.h"
 
 #include "StandardStoreTest.h"
 

@@ -1,8 +1,8 @@
 // The other settings and their model over a fresh standard store: the
 // defaults and stored choices by type, a save read back by the next run,
 // copies that leave the live settings alone, and the commit of a copy.
-#include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/OtherSettingWindowManager.h"
 
 #include "StandardStoreTest.h"
@@ -40,7 +40,8 @@ TEST_F(OtherSettingsStore, AnEmptyStoreGivesTheRawHostAutomaticAndTheOtherHostsT
     EXPECT_EQ(settings->getCurrentMatchingTypeRWL(), DisplayColorMatchingType::Auto);
     for (int32_t index :
          {settings->getCurrentMatchingTypeIndexPS(), settings->getCurrentMatchingTypeIndexPSE(),
-          settings->getCurrentMatchingTypeIndexPSLR(), settings->getCurrentMatchingTypeIndexMQT()}) {
+          settings->getCurrentMatchingTypeIndexPSLR(),
+          settings->getCurrentMatchingTypeIndexMQT()}) {
         EXPECT_EQ(index, 2);
     }
     EXPECT_TRUE(settings->getIsReflectColorAdjustInPreview());
@@ -100,12 +101,10 @@ TEST_F(OtherSettingsStore, AnIdenticalCopyAnnouncesOnlyTheSixLists) {
     copy->removeObserver(&recorder);
     std::sort(recorder.ids.begin(), recorder.ids.end());
     EXPECT_EQ(recorder.ids,
-              (std::vector<PropertyId>{pid::OtherSettings_RWLcolorMatchings,
-                                       pid::OtherSettings_Languages,
-                                       pid::OtherSettings_MQTColorMatchings,
-                                       pid::OtherSettings_PSColorMatchings,
-                                       pid::OtherSettings_PSEColorMatchings,
-                                       pid::OtherSettings_PSLRColorMatchings}));
+              (std::vector<PropertyId>{
+                  pid::OtherSettings_RWLcolorMatchings, pid::OtherSettings_Languages,
+                  pid::OtherSettings_MQTColorMatchings, pid::OtherSettings_PSColorMatchings,
+                  pid::OtherSettings_PSEColorMatchings, pid::OtherSettings_PSLRColorMatchings}));
 }
 
 TEST_F(OtherSettingsStore, TypedGettersRefuseAnIndexOutsideTheList) {

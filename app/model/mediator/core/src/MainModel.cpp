@@ -4,6 +4,8 @@
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IMainModelDelegate.h"
 #include "qmk/mediator/PrintLayoutMode.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/SelectHistoryService.h"
 
 #include <stdexcept>
 
@@ -90,6 +92,14 @@ void MainModel::initializeAtStartup() {
 void MainModel::endProcessing() {
     if (const auto mediator = getMediator()) {
         mediator->endProcessing();
+    }
+}
+
+void MainModel::selectHistoryWrite() {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto history = container ? container->selectHistoryService() : nullptr) {
+        history->xmlWrite();
     }
 }
 

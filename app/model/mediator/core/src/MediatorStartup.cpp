@@ -23,6 +23,7 @@
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/OperationHistoryEventRecorder.h"
@@ -161,7 +162,12 @@ void MediatorStartup::run() {
         c.printerMarks->setIsUsingRegistrationMarks(false);
     }
     mediator_.relationUpdater().updateCanPrint();
-    // 35. the selection history comes with its service; 37.
+    // 35. the selection history; 37.
+    if (c.container) {
+        if (const auto history = c.container->selectHistoryService()) {
+            history->xmlRead();
+        }
+    }
     c.starting = false;
 }
 

@@ -40,6 +40,13 @@ namespace qmk::service {
 
 class IContainerDelegate;
 class OperationHistoryService;
+class BorderlessPrintSettingUpdateService;
+class PrintHistoryUpdateService;
+class PrintSettingUpdateService;
+class PrinterUpdateService;
+class RollPaperUpdateService;
+class SelectHistoryService;
+class GAPrintEventRecorderServiceBase;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -68,6 +75,22 @@ public:
     std::unique_ptr<RenderUpdateService> renderUpdateService() const;
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
+
+    // ---- the print settings area's services: none while a model they need
+    // (the printer with its print setting, the layout, its category, the
+    // corrections, the favourite or the print history) is missing.
+    std::unique_ptr<PrintSettingUpdateService> printSettingUpdateService() const;
+    std::unique_ptr<PrinterUpdateService> printerUpdateService() const;
+    std::unique_ptr<RollPaperUpdateService> rollPaperUpdateService() const;
+    std::unique_ptr<BorderlessPrintSettingUpdateService>
+    borderlessPrintSettingUpdateService() const;
+    std::unique_ptr<SelectHistoryService> selectHistoryService() const;
+    std::unique_ptr<PrintHistoryUpdateService> printHistoryUpdateService() const;
+    // The print's usage events: categories 0 to 2 over the layout, 3 over
+    // the gallery wrap (its own recorder); none for any other category or
+    // without the models.
+    std::unique_ptr<GAPrintEventRecorderServiceBase>
+    gaPrintEventRecorderService(model::TypeID category) const;
 
 private:
     IContainerDelegate* delegate_;

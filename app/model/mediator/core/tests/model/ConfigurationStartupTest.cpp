@@ -38,7 +38,8 @@ TEST_F(ConfigurationStartup, AFreshStoreGivesTheRegisteredChoicesAndSlotSizeSett
     const auto settings = configuration->getSlotSizeSettings();
     ASSERT_NE(std::dynamic_pointer_cast<SlotSizeSettings>(settings), nullptr);
     const auto margin = settings->getSlotMargin();
-    for (const auto& side : {margin.getLeft(), margin.getTop(), margin.getRight(), margin.getBottom()}) {
+    for (const auto& side :
+         {margin.getLeft(), margin.getTop(), margin.getRight(), margin.getBottom()}) {
         EXPECT_EQ(side->getValue(), 1270);
     }
     EXPECT_EQ(settings->getDefaultSlotSizeType(), DefaultSlotSizeFromSetting);

@@ -29,7 +29,8 @@ class ConfigurationBase : public Observable {
     QMK_MODEL_BASE(ConfigurationBase)
     QMK_PROPERTY(bool, IsPrintPageByPage, Configuration_IsPrintPageByPage, false)
     QMK_PROPERTY(bool, IsPrintUnits, Configuration_IsPrintUnits, false)
-    QMK_PROPERTY(MarginBorderlessInfos, MarginBorderlessLevels, Configuration_MarginBorderlessLevels)
+    QMK_PROPERTY(MarginBorderlessInfos, MarginBorderlessLevels,
+                 Configuration_MarginBorderlessLevels)
     QMK_PROPERTY(int32_t, CurrentMarginBorderlessIndex, Configuration_CurrentMarginBorderlessIndex,
                  0)
     QMK_PROPERTY(MarginBorderlessLevel, CurrentMarginBorderlessLevel,
@@ -42,8 +43,8 @@ class ConfigurationBase : public Observable {
     QMK_PROPERTY(std::string, SavedDataName, Configuration_SavedDataName)
     QMK_PROPERTY(bool, PrintAfterCompleteReception, Configuration_PrintAfterCompleteReception,
                  false)
-    QMK_PROPERTY(bool, CanPrintAfterCompleteReception,
-                 Configuration_CanPrintAfterCompleteReception, false)
+    QMK_PROPERTY(bool, CanPrintAfterCompleteReception, Configuration_CanPrintAfterCompleteReception,
+                 false)
     QMK_PROPERTY(bool, IsPrintOneWay, Configuration_IsPrintOneWay, false)
     QMK_PROPERTY(bool, IsUseEasyPrintSettings, Configuration_IsUseEasyPrintSettings, false)
 
