@@ -18,8 +18,8 @@ bool RollPaperUpdateService::changeCurrentRollPaperIndex(int32_t index,
         if (!printer_.changeCurrentRollPaperIndex(index)) {
             return MQTResultNothing;
         }
-        afterRollPaperOptionChanged(
-            slots, static_cast<int64_t>(widthBefore) != printSettingAccessor_.getRollPaperWidth());
+        afterRollPaperOptionChanged(slots, static_cast<int64_t>(widthBefore) !=
+                                               printSettingAccessor_.getRollPaperWidth());
         return MQTResultSuccess;
     }) == MQTResultSuccess;
 }

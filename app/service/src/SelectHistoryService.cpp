@@ -37,8 +37,10 @@ void SelectHistoryService::addSelectHistorySlotSizeIds(const std::string& id) {
 }
 
 void SelectHistoryService::xmlWrite() const {
-    model::PaperSizeHistoryUserData(kPaperSizeHistory).write(accessor_.getSaveSelectHistoryIds(true));
-    model::PaperSizeHistoryUserData(kSlotSizeHistory).write(accessor_.getSaveSelectHistoryIds(false));
+    model::PaperSizeHistoryUserData(kPaperSizeHistory)
+        .write(accessor_.getSaveSelectHistoryIds(true));
+    model::PaperSizeHistoryUserData(kSlotSizeHistory)
+        .write(accessor_.getSaveSelectHistoryIds(false));
 }
 
 void SelectHistoryService::xmlRead() {

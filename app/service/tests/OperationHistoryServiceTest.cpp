@@ -1,10 +1,10 @@
 // The undo history's service over a favourite model double: when snapshots
 // are taken, how a gesture makes one entry, when the history is emptied, and
 // Undo and Redo applying snapshots inside one model operation.
+#include "qmk/service/OperationHistoryService.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/modeltest/FakePrintSetting.h"
-#include "qmk/service/OperationHistoryService.h"
 #include "qmk/userdata/IFavoriteModifier.h"
 #include "qmk/userdata/OperationHistory.h"
 
@@ -110,8 +110,8 @@ TEST_F(OperationHistoryServiceTest, RecordsOnlyWhereTheSnapshotsFitBack) {
         {model::kCategoryGalleryWrap, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.category << " fit " << c.fitRoll << " borderless "
-                                        << c.borderless);
+        SCOPED_TRACE(testing::Message()
+                     << c.category << " fit " << c.fitRoll << " borderless " << c.borderless);
         history->clear();
         favorite.applied.clear();
         category.category = c.category;

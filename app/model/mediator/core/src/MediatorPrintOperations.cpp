@@ -80,7 +80,8 @@ std::shared_ptr<PrintMediator> MediatorPrintOperations::createPrintMediator(
         c.delegate ? c.delegate->mainMediatorGetPrintMediatorDelegate(mediator_) : nullptr;
     const auto& imageRoot = c.imageRoot;
     return PrintMediator::create(
-        printSetting, std::make_shared<PrinterManagerMarginLevel>(dp::print::PrinterManager::instance()),
+        printSetting,
+        std::make_shared<PrinterManagerMarginLevel>(dp::print::PrinterManager::instance()),
         getCurrentPrintable(), std::shared_ptr<IImageRootAccessor>(imageRoot, imageRoot.get()),
         std::shared_ptr<IGWImageRootAccessor>(imageRoot, imageRoot.get()),
         std::shared_ptr<IImageRootModifier>(imageRoot, imageRoot.get()), c.imageDataCreator,
@@ -126,8 +127,8 @@ void MediatorPrintOperations::updateOtherSetting(const OtherSettingData& edited,
         }
         common::Preferences::saveAll();
         if (common::Preferences::isInitialized()) {
-            LanguageSetting().saveLanguageType(static_cast<LanguageType>(
-                common::Preferences::getStandard()->getIntValue(
+            LanguageSetting().saveLanguageType(
+                static_cast<LanguageType>(common::Preferences::getStandard()->getIntValue(
                     common::preferences_keys::KEY_LANGUAGE, false)));
         }
         if (edited.isShowUsingHightDefinition() != highDefinitionBefore && c.imageRoot) {

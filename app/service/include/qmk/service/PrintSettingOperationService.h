@@ -29,12 +29,13 @@ namespace qmk::application_service {
 
 class PrintSettingOperationService {
 public:
-    PrintSettingOperationService(std::unique_ptr<service::OperationHistoryService> history,
-                                 std::unique_ptr<service::PrintSettingUpdateService> printSetting,
-                                 std::unique_ptr<service::BorderlessPrintSettingUpdateService> borderless,
-                                 std::unique_ptr<service::RollPaperUpdateService> rollPaper,
-                                 model::IPrintSettingModifier& printSettingModifier,
-                                 std::unique_ptr<service::SelectHistoryService> selectHistory);
+    PrintSettingOperationService(
+        std::unique_ptr<service::OperationHistoryService> history,
+        std::unique_ptr<service::PrintSettingUpdateService> printSetting,
+        std::unique_ptr<service::BorderlessPrintSettingUpdateService> borderless,
+        std::unique_ptr<service::RollPaperUpdateService> rollPaper,
+        model::IPrintSettingModifier& printSettingModifier,
+        std::unique_ptr<service::SelectHistoryService> selectHistory);
 
     void changeIsFitRoll(bool fitRoll);
     void changeCurrentMediaType(const std::shared_ptr<model::MediaTypeData>& mediaType);
