@@ -7,6 +7,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/MediatorContext.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/BorderlessPrintSettingUpdateService.h"
@@ -28,10 +29,42 @@
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
+// the gallery-wrap, text slot and registration mark services
+#include "qmk/color/ColorManagement.h"
+#include "qmk/service/GWFrameSettingUpdateService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
+#include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/RegistrationMarksUpdateService.h"
+#include "qmk/service/TargetImageUpdateService.h"
+#include "qmk/service/TextSlotLayoutUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
 #include <stdexcept>
+// ---- the preview's slot, layout, image and printable-check services
+#include "qmk/layout/ImageTextSlotRectCalculator.h"
+#include "qmk/layout/SlotSizeSetting.h"
+#include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/DefaultSlotSettingsModifyService.h"
+#include "qmk/service/DrawContentsPrintableCheckService.h"
+#include "qmk/service/GWDrawContentsPrintableCheckService.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/ImageSlotMoveService.h"
+#include "qmk/service/ImageSlotResizeService.h"
+#include "qmk/service/ImageSlotUpdateService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
+#include "qmk/service/LayoutPageUpdateService.h"
+#include "qmk/service/LayoutSettingUpdateService.h"
+#include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/LayoutTypeUpdateService.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/userdata/Favorite.h"
+// ---- end of the preview's services
 
 namespace qmk::service {
 
@@ -61,6 +94,8 @@ Container::Container(IContainerDelegate* delegate, const model::MediatorContext&
     , galleryWrap_(models.galleryWrap.get())
     , rotate90_(models.rotate90.get())
     , operationHistory_(models.operationHistory.get()) {}
+
+Container::~Container() = default;
 
 std::unique_ptr<PrintValidationUpdateService>
 Container::printValidationUpdateService(model::TypeID category) const {
@@ -207,6 +242,245 @@ Container::gaPrintEventRecorderService(model::TypeID category) const {
     return std::make_unique<GAPrintEventRecorderService>(
         *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
         validatorDelegate, printEventPrinterSettings(), printEventPreferences());
+}
+
+// ---- the preview's slot, layout, image and printable-check services
+
+model::SlotSizeSettings* Container::slotSizeSettings() const {
+    // The configuration's, once its start-up made them.
+    if (otherSettingData_ != nullptr) {
+        if (const auto configuration = otherSettingData_->getConfiguration()) {
+            if (auto* settings = dynamic_cast<model::SlotSizeSettings*>(
+                    configuration->getSlotSizeSettings().get())) {
+                return settings;
+            }
+        }
+    }
+    if (!slotSizeSettings_ && printer_ != nullptr) {
+        // The print setting is made once with the printer and lives as long.
+        if (const auto printSetting = printer_->getPrintSetting()) {
+            slotSizeSettings_ = std::make_unique<model::SlotSizeSettings>(*printSetting);
+        }
+    }
+    return slotSizeSettings_.get();
+}
+
+std::unique_ptr<ImageSlotAddService> Container::imageSlotAddService() const {
+    auto* slotSizes = slotSizeSettings();
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !layout_ || !imageRoot_ ||
+        !lastSlotSizeSetting_ || !slotSizes || !rotate90_) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSlotAddService>(
+        *relationManager_, *printSetting, *layoutCategory_, *layout_, *layout_,
+        layout_->getCurrentLayoutPhotoInfoCalc().get(), *imageRoot_, *imageRoot_, *printer_,
+        *lastSlotSizeSetting_, *slotSizes, *rotate90_);
+}
+
+std::unique_ptr<ImageSlotMoveService> Container::imageSlotMoveService() const {
+    if (!relationManager_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSlotMoveService>(*relationManager_, *layout_);
+}
+
+std::unique_ptr<ImageSlotResizeService> Container::imageSlotResizeService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !layout_ || !printSetting || !imageRoot_) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSlotResizeService>(*relationManager_, *layout_, *layout_,
+                                                    *printSetting, *imageRoot_);
+}
+
+std::unique_ptr<ImageSlotUpdateService> Container::imageSlotUpdateService() const {
+    if (!relationManager_ || !layout_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSlotUpdateService>(*relationManager_, *layout_, *layout_,
+                                                    *layoutCategory_, imageSlotAddService());
+}
+
+std::unique_ptr<LayoutSlotCopyService> Container::layoutSlotCopyService() const {
+    auto* slotSizes = slotSizeSettings();
+    if (!relationManager_ || !layout_ || !imageRoot_ || !slotSizes) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutSlotCopyService>(*relationManager_, *layout_, *layout_,
+                                                   layout_->getCurrentLayoutPhotoInfoCalc().get(),
+                                                   *imageRoot_, *slotSizes, rotate90_);
+}
+
+std::unique_ptr<LayoutSlotModifyService> Container::layoutSlotModifyService() const {
+    auto* slotSizes = slotSizeSettings();
+    if (!relationManager_ || !layout_ || !slotSizes) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutSlotModifyService>(*relationManager_, *layout_,
+                                                     layout_->getCurrentLayoutPhotoInfoCalc().get(),
+                                                     *slotSizes, rotate90_);
+}
+
+std::unique_ptr<DefaultSlotSettingsModifyService>
+Container::defaultSlotSettingsModifyService() const {
+    auto* slotSizes = slotSizeSettings();
+    if (!relationManager_ || !slotSizes || !lastSlotSizeSetting_) {
+        return nullptr;
+    }
+    return std::make_unique<DefaultSlotSettingsModifyService>(*relationManager_, *slotSizes,
+                                                              *lastSlotSizeSetting_, *slotSizes);
+}
+
+std::unique_ptr<LayoutUpdateService> Container::layoutUpdateService() const {
+    if (!relationManager_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutUpdateService>(*relationManager_, *layout_, favorite_, favorite_);
+}
+
+std::unique_ptr<LayoutCategoryUpdateService> Container::layoutCategoryUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !imageRoot_ ||
+        !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutCategoryUpdateService>(
+        *relationManager_, *printSetting, *printSetting, *layoutCategory_, *layoutCategory_,
+        *imageRoot_, *colorManagement_);
+}
+
+std::unique_ptr<LayoutTypeUpdateService> Container::layoutTypeUpdateService() const {
+    if (!relationManager_ || !layout_ || !printer_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutTypeUpdateService>(*relationManager_, *layout_, *printer_);
+}
+
+std::unique_ptr<LayoutPageUpdateService> Container::layoutPageUpdateService() const {
+    if (!relationManager_ || !layout_ || !printer_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutPageUpdateService>(*relationManager_, *layout_, *layout_,
+                                                     *printer_, *favorite_);
+}
+
+std::unique_ptr<LayoutSettingUpdateService> Container::layoutSettingUpdateService() const {
+    if (!relationManager_ || !layout_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutSettingUpdateService>(*relationManager_, *layout_, *favorite_);
+}
+
+std::unique_ptr<ImageRootImageUpdateService> Container::imageRootImageUpdateService() const {
+    if (!relationManager_ || !imageRoot_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<ImageRootImageUpdateService>(
+        *relationManager_, imageCacheSystemId_, *imageRoot_, *imageRoot_, *layout_,
+        renderUpdateService(), imageDataCreator_, favorite_);
+}
+
+std::unique_ptr<IDrawContentsPrintableCheckService>
+Container::drawContentsPrintableCheckService(model::TypeID category) const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting || !layoutCategory_ || !imageRoot_) {
+        return nullptr;
+    }
+    if (category <= model::kCategoryNesting) {
+        const model::ITextSettingAccessor* textSetting =
+            layout_ ? layout_->getTextSettingAccessor() : nullptr;
+        if (!textSetting) {
+            return nullptr;
+        }
+        return std::make_unique<DrawContentsPrintableCheckService>(
+            *printSetting, *layoutCategory_, *layout_, *layout_, *imageRoot_, imageDataCreator_,
+            *textSetting, false, true);
+    }
+    if (category == model::kCategoryGalleryWrap && galleryWrap_ && layout_ && rotate90_) {
+        return std::make_unique<GWDrawContentsPrintableCheckService>(
+            *printSetting, *layout_, *layoutCategory_, *galleryWrap_, *galleryWrap_, *galleryWrap_,
+            *imageRoot_, imageDataCreator_, *rotate90_, true);
+    }
+    return nullptr;
+}
+
+// ---- end of the preview's services
+
+// ---- the gallery-wrap, text slot and registration mark services
+
+std::unique_ptr<GWImageRootImageUpdateService> Container::gwImageRootImageUpdateService() const {
+    auto thumbnails = thumbnailUpdateService();
+    if (!thumbnails || !imageRoot_ || !layoutCategory_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<GWImageRootImageUpdateService>(
+        *relationManager_, imageCacheSystemId_, *imageRoot_, *imageRoot_, *galleryWrap_,
+        *galleryWrap_, std::move(thumbnails), imageDataCreator_, *layoutCategory_, *favorite_);
+}
+
+std::unique_ptr<GalleryWrapStartStopService> Container::galleryWrapStartStopService() const {
+    auto textSlots = textSlotLayoutUpdateService();
+    if (!textSlots || !galleryWrap_ || !colorManagement_ || !imageRoot_) {
+        return nullptr;
+    }
+    const auto frameSetting = galleryWrap_->getFrameSetting();
+    if (!frameSetting) {
+        return nullptr;
+    }
+    // The container holds the models without owning them; so does the
+    // service, for the one operation it lives.
+    std::shared_ptr<const model::IColorManagementCorrectionAccessor> colorCorrection(
+        std::shared_ptr<void>(), colorManagement_);
+    return std::make_unique<GalleryWrapStartStopService>(
+        *relationManager_, *galleryWrap_, std::move(colorCorrection), *imageRoot_, *imageRoot_,
+        *layout_, *frameSetting, std::move(textSlots));
+}
+
+std::unique_ptr<GalleryWrapUpdateService> Container::galleryWrapUpdateService() const {
+    if (!relationManager_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<GalleryWrapUpdateService>(*relationManager_, *galleryWrap_);
+}
+
+std::unique_ptr<GWPreviewTypeUpdateService> Container::gwPreviewTypeUpdateService() const {
+    if (!relationManager_ || !galleryWrap_ || !favorite_) {
+        return nullptr;
+    }
+    return std::make_unique<GWPreviewTypeUpdateService>(*relationManager_, *galleryWrap_,
+                                                        *favorite_, *favorite_);
+}
+
+std::unique_ptr<GWFrameSettingUpdateService> Container::gwFrameSettingUpdateService() const {
+    if (!relationManager_ || !galleryWrap_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<GWFrameSettingUpdateService>(*relationManager_, *galleryWrap_,
+                                                         *layoutCategory_);
+}
+
+std::unique_ptr<TargetImageUpdateService> Container::targetImageUpdateService() const {
+    auto images = gwImageRootImageUpdateService();
+    if (!images) {
+        return nullptr;
+    }
+    return std::make_unique<TargetImageUpdateService>(std::move(images), *layoutCategory_,
+                                                      *galleryWrap_);
+}
+
+std::unique_ptr<TextSlotLayoutUpdateService> Container::textSlotLayoutUpdateService() const {
+    if (!relationManager_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<TextSlotLayoutUpdateService>(*relationManager_, *layout_);
+}
+
+std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpdateService() const {
+    if (!relationManager_) {
+        return nullptr;
+    }
+    return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
 }
 
 } // namespace qmk::service

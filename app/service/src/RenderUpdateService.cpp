@@ -56,4 +56,8 @@ void RenderUpdateService::updateDrawContents() {
     });
 }
 
+void RenderUpdateService::removeAllDrawContents() {
+    render_.removeAllDrawContents();
+}
+
 } // namespace qmk::service

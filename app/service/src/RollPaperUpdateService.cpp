@@ -8,6 +8,7 @@
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/IPrinterModifier.h"
+#include "qmk/service/LayoutSlotModifyService.h"
 
 namespace qmk::service {
 
@@ -60,8 +61,8 @@ bool RollPaperUpdateService::applyNestingRollPaperSize(bool preview, bool arrang
 }
 
 MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
-                                                  LayoutSlotModifyService* /*slots*/,
-                                                  bool /*arrangement*/, bool synchronize) {
+                                                  LayoutSlotModifyService* slots, bool arrangement,
+                                                  bool synchronize) {
     const int32_t width = printSettingAccessor_.getRollPaperWidth();
     const auto rect = layout_.calcPaperRect(preview, width > 0 ? static_cast<unsigned>(width) : 0u);
     const model::Size100mm size(rect ? rect->getWidth() : 0, rect ? rect->getHeight() : 0);
@@ -71,10 +72,8 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
     if (synchronize) {
         layoutSetting_.synchronizePrintSetting();
     }
-    if (arrange) {
-        // The slots are re-arranged on the current page through the slot
-        // modify service (its arrangement over the caller's transaction)
-        // once that service is there.
+    if (arrange && slots != nullptr) {
+        slots->arrangeAllSlotsOnCurrentPage(arrangement, false);
     }
     return MQTResultSuccess;
 }

@@ -29,4 +29,8 @@ void ThumbnailUpdateService::updateImages(const std::vector<std::shared_ptr<mode
     });
 }
 
+void ThumbnailUpdateService::setPrintTarget(int position, bool on) {
+    thumbnail_.setPrintTarget(position, on);
+}
+
 } // namespace qmk::service

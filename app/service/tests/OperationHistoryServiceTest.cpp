@@ -47,6 +47,15 @@ public:
     explicit SnapshotFavorite(const CountingRelationManager& relations)
         : relations_(relations) {}
     void setIgnoreUpdateNotifications(bool ignore) override { ignoring = ignore; }
+    MQTResult registerCurrentSetting(const std::string&) override { return MQTResultNothing; }
+    MQTResult changeCurrentFavorite(model::FavoriteTypeID, const std::string&) override {
+        return MQTResultNothing;
+    }
+    std::pair<bool, bool> updateFavorites(const std::vector<std::shared_ptr<model::FavoriteInfo>>&,
+                                          model::favorite::FavoriteInfoData*) override {
+        return {false, false};
+    }
+    void updateOnModelRelation() override {}
     bool isApplyingMemento() const override { return applying; }
     std::unique_ptr<model::Memento> createMemento() const override {
         if (refuseSnapshots) {

@@ -161,10 +161,10 @@ LayoutNewSlotCommands::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSe
     return newSlots_.addImageSlot(imageIDSet, rect, imageSize, inscribed, recenter);
 }
 
-void LayoutNewSlotCommands::addEmptyImageSlot(const Point& center, const Size& size,
+bool LayoutNewSlotCommands::addEmptyImageSlot(const Point& center, const Size& size,
                                               bool inscribed) {
     LayoutLimitsHold hold(host_);
-    newSlots_.addEmptyImageSlot(center, size, inscribed);
+    return newSlots_.addEmptyImageSlot(center, size, inscribed);
 }
 
 bool LayoutNewSlotCommands::canFrontBackCurrentImageSlot() const {

@@ -160,10 +160,10 @@ Size LayoutNewSlotEditor::newSlotMaxSize_100mm() const {
     return context_.rotate90 ? context_.rotate90->rotateSizeIfNeeds(settingMax) : settingMax;
 }
 
-void LayoutNewSlotEditor::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {
+bool LayoutNewSlotEditor::addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) {
     auto info = context_.pages();
     if (!info || !info->canAddImageSlotOnCurrentPage(1)) {
-        return;
+        return false;
     }
     leaveMultiSelection();
     auto slot = addImageSlot(nullptr, center, nullptr, size, inscribed);
@@ -173,6 +173,7 @@ void LayoutNewSlotEditor::addEmptyImageSlot(const Point& center, const Size& siz
     }
     slots_.repositionImageOnCenteringMode(host_.pageEditorSwitchAlignment());
     host_.pageEditorPagesChanged(nullptr);
+    return slot != nullptr;
 }
 
 // ---- stacking order

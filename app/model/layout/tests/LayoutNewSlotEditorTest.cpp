@@ -107,7 +107,7 @@ TEST(LayoutNewSlotEditor, WithoutAPageListNothingIsMadeAndTheDocumentHearsNothin
     EXPECT_EQ(f.newSlots.prepareForAssignImageToNewSlot(), MQTResultNothing);
     EXPECT_FALSE(
         f.newSlots.addImageSlot(nullptr, Point(100, 100), nullptr, Size(1000, 1000), false));
-    f.newSlots.addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false);
+    EXPECT_FALSE(f.newSlots.addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false));
     f.newSlots.changeCurrentImageSlotZOrder(ZOrderBringToFront);
     f.newSlots.setCurrentImageSlotInscribed(true);
     f.newSlots.rotateCurrentImage(kRotateClockwise);

@@ -56,7 +56,7 @@ TEST(LayoutNewSlots, NothingIsMadeWithoutAPageList) {
     EXPECT_EQ(f.layout->prepareForAssignImageToNewSlot(), MQTResultNothing);
     EXPECT_FALSE(
         f.layout->addImageSlot(nullptr, Point(100, 100), nullptr, Size(1000, 1000), false));
-    f.layout->addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false);
+    EXPECT_FALSE(f.layout->addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false));
     f.layout->changeCurrentImageSlotZOrder(ZOrderBringToFront);
     EXPECT_FALSE(f.layout->canFrontBackCurrentImageSlot());
 }
@@ -111,7 +111,7 @@ TEST(LayoutNewSlots, AnEmptySlotPutAtAPointIsOrderedAndOneAtTheOriginIsNot) {
         f.setCategory(kCategoryNesting);
         f.usePages(3, 1);
         f.layout->setIsMultiImageSlotSelectMode(true);
-        f.layout->addEmptyImageSlot(point, Size(4000, 2000), false);
+        EXPECT_TRUE(f.layout->addEmptyImageSlot(point, Size(4000, 2000), false));
         EXPECT_FALSE(f.layout->isSelectMultiCurrentImageSlot());
         ASSERT_EQ(f.page()->numOfImageSlots(), 2u);
         auto slot = f.layout->getCurrentImageSlot();
@@ -125,7 +125,7 @@ TEST(LayoutNewSlots, AnEmptySlotPutAtAPointIsOrderedAndOneAtTheOriginIsNot) {
 
 TEST(LayoutNewSlots, AnEmptySlotNeedsRoomOnTheCurrentPage) {
     SlotAssignFixture f;
-    f.layout->addEmptyImageSlot(Point(8000, 9000), Size(4000, 2000), false);
+    EXPECT_FALSE(f.layout->addEmptyImageSlot(Point(8000, 9000), Size(4000, 2000), false));
     EXPECT_EQ(f.page()->numOfImageSlots(), 1u);
     EXPECT_EQ(f.layout->getTotalPageCount(), 1u);
     EXPECT_TRUE(f.layout->isCurrentLayoutFixed());

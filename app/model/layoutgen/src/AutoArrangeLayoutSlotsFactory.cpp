@@ -1,4 +1,4 @@
-#include "AutoArrangeLayoutSlotsFactory.h"
+#include "qmk/layoutgen/AutoArrangeLayoutSlotsFactory.h"
 
 #include "AutoArrangeLayoutSlotsAt270Angle.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"

@@ -7,6 +7,7 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -21,6 +22,9 @@
 #include "qmk/printjob/Render.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
+#include "qmk/service/RenderUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
@@ -167,14 +171,55 @@ void MainMediator::updateOtherSetting(const OtherSettingData& edited,
     MediatorPrintOperations(*this, context_).updateOtherSetting(edited, commit, mainModel);
 }
 
-// Leaving the gallery-wrap category stops its mode through the gallery-wrap
-// services once they are there.
-void MainMediator::onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID /*from*/,
-                                                                        TypeID /*to*/) {}
+void MainMediator::startGalleryWrap(TypeID previousCategory, int imageIndex, bool reselect) {
+    const auto container = context_.container;
+    if (!container) {
+        return;
+    }
+    const std::shared_ptr<Image> previous = context_.imageRoot->currentImage();
+    const auto startStop = container->galleryWrapStartStopService();
+    ImageID imageId = context_.imageRoot->imageID(imageIndex);
+    const auto images = container->gwImageRootImageUpdateService();
+    const auto render = container->renderUpdateService();
+    if (!startStop || !images || !render) {
+        return;
+    }
+    startStop->start(imageId, *images, *render);
+    if (previousCategory == kCategoryGalleryWrap && reselect && previous && previous->getId()) {
+        images->selectCurrentImage(*previous->getId(), true);
+    }
+}
+
+void MainMediator::stopGalleryWrap() {
+    const auto container = context_.container;
+    if (!container) {
+        return;
+    }
+    const auto startStop = container->galleryWrapStartStopService();
+    const auto images = container->gwImageRootImageUpdateService();
+    if (startStop && images) {
+        startStop->stop(*images);
+    }
+}
+
+void MainMediator::onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from,
+                                                                        TypeID /*to*/) {
+    if (from != kCategoryGalleryWrap) {
+        return;
+    }
+    stopGalleryWrap();
+    if (const auto container = context_.container) {
+        if (const auto render = container->renderUpdateService()) {
+            render->updateDrawContents();
+        }
+    }
+}
 
 // The thumbnails' use counts are reset through the thumbnail services once
 // they are there.
-void MainMediator::resetThumbnailImageCountsIfNeeds() {}
+void MainMediator::resetThumbnailImageCountsIfNeeds() {
+    images_.resetThumbnailImageCountsIfNeeds();
+}
 
 void MainMediator::onCrpMediatorChanged() {
     context_.crpMediator = getCrpMediator();

@@ -1,5 +1,7 @@
 #include "MediatorStartup.h"
 
+#include "CorrectionFavoriteSerializable.h"
+
 #include "qmk/color/CRPMediator.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -29,6 +31,8 @@
 #include "qmk/userdata/OperationHistoryEventRecorder.h"
 #include "qmk/userdata/SlotSizeSettingFileParser.h"
 #include "qmk/userdata/UserDataPath.h"
+
+#include <vector>
 
 namespace qmk::model {
 
@@ -146,9 +150,18 @@ void MediatorStartup::run() {
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
     }
-    // 27.; 28.: the gallery-wrap mode or the nesting arrangement come with
-    // their services; 29.
+    // 27.
     mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
+    // 28. the gallery-wrap mode (the nesting arrangement comes with the slot
+    // services); 29.
+    if (c.currentLayoutCategory() == kCategoryGalleryWrap) {
+        unsigned int imageIndex = 0;
+        if (launchKindForStartup() == 2) {
+            c.imageManager->getCurrentIndex(&imageIndex);
+        }
+        mediator_.startGalleryWrap(kCategoryGalleryWrap, static_cast<int>(imageIndex), false);
+        c.galleryWrap->updateOnModelRelationAfterFavoriteChanged();
+    }
     mediator_.relationUpdater().updatePreviewOnModelRelation();
     // 30. to 34.
     if (Environment::isArchitectureX64()) {
@@ -176,7 +189,45 @@ void MediatorStartup::applyFavoriteAtStartup() {
         context_.delegate->mainMediatorApplyFavoriteAtStartup(mediator_, *context_.layout)) {
         return;
     }
-    // The start-up favourite is applied through the favourite services.
+    auto& c = context_;
+    // The models a favourite is captured from and applied to, in this order.
+    c.correctionFavorite = std::make_shared<CorrectionFavoriteSerializable>(*c.correctionSettings);
+    const std::vector<IFavoriteDataSerializable*> models = {
+        c.layoutCategory.get(), c.printer.get(), c.printerMarks.get(), c.colorManagement.get(),
+        c.imageRoot.get(),      c.layout.get(),  c.galleryWrap.get(),  c.correctionFavorite.get()};
+    c.favorite->initializeAtStartup(models);
+    if (const auto printer = c.favorite->getDefaultCurrentPrinterInfoData()) {
+        c.printer->setDefaultCurrentPrinterInfoData(*printer);
+    }
+    // The start-up favourite with its fall-backs (the collaboration's usage
+    // event comes with the favourite services): a hand-off that does not
+    // apply gives way to the favourite the list named, anything else to the
+    // printer default, which always applies.
+    if (c.printer->getNumOfRegisteredPrinters() == 0) {
+        c.favorite->changeCurrentToPrinterDefault(true);
+    }
+    for (;;) {
+        const MQTResult result = c.favorite->applyCurrentFavoriteToAllSerializables();
+        if (result == MQTResultSuccess) {
+            break;
+        }
+        if (result == MQTResultFavoriteSubstituted) {
+            c.favorite->changeCurrentToCustom(true);
+            break;
+        }
+        if (c.favorite->isCurrentFavoritePrinterDefault()) {
+            break;
+        }
+        const bool wasRelation = c.favorite->isCurrentFavoriteRelation();
+        bool changed = false;
+        if (wasRelation) {
+            changed = c.favorite->changeCurrentToPrevCurrent();
+            c.favorite->removeFavorite(FavoriteTypeRelation, "", false);
+        }
+        if (!changed) {
+            c.favorite->changeCurrentToPrinterDefault(true);
+        }
+    }
 }
 
 bool MediatorStartup::needInitializeStandardLayoutAtStartup() const {

@@ -31,6 +31,7 @@ class Printer;
 class PrinterMarks;
 class Render;
 class SlotSizeSetting;
+class SlotSizeSettings;
 class TextSettingManager;
 class Thumbnail;
 struct MediatorContext;
@@ -38,7 +39,15 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class GWFrameSettingUpdateService;
+class GWImageRootImageUpdateService;
+class GWPreviewTypeUpdateService;
+class GalleryWrapStartStopService;
+class GalleryWrapUpdateService;
 class IContainerDelegate;
+class RegistrationMarksUpdateService;
+class TargetImageUpdateService;
+class TextSlotLayoutUpdateService;
 class OperationHistoryService;
 class BorderlessPrintSettingUpdateService;
 class PrintHistoryUpdateService;
@@ -47,6 +56,22 @@ class PrinterUpdateService;
 class RollPaperUpdateService;
 class SelectHistoryService;
 class GAPrintEventRecorderServiceBase;
+// ---- the preview's slot, layout, image and printable-check services
+class DefaultSlotSettingsModifyService;
+class IDrawContentsPrintableCheckService;
+class ImageRootImageUpdateService;
+class ImageSlotAddService;
+class ImageSlotMoveService;
+class ImageSlotResizeService;
+class ImageSlotUpdateService;
+class LayoutCategoryUpdateService;
+class LayoutPageUpdateService;
+class LayoutSettingUpdateService;
+class LayoutSlotCopyService;
+class LayoutSlotModifyService;
+class LayoutTypeUpdateService;
+class LayoutUpdateService;
+// ---- end of the preview's services
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -57,6 +82,7 @@ public:
     Container(IContainerDelegate* delegate, const model::MediatorContext& models);
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
+    ~Container();
 
     IContainerDelegate* delegate() const { return delegate_; }
     model::ImageCacheSystemID imageCacheSystemId() const { return imageCacheSystemId_; }
@@ -91,8 +117,48 @@ public:
     // without the models.
     std::unique_ptr<GAPrintEventRecorderServiceBase>
     gaPrintEventRecorderService(model::TypeID category) const;
+    // ---- the preview's slot, layout, image and printable-check services;
+    // none while a model they need is missing
+    std::unique_ptr<ImageSlotAddService> imageSlotAddService() const;
+    std::unique_ptr<ImageSlotMoveService> imageSlotMoveService() const;
+    std::unique_ptr<ImageSlotResizeService> imageSlotResizeService() const;
+    std::unique_ptr<ImageSlotUpdateService> imageSlotUpdateService() const;
+    std::unique_ptr<LayoutSlotCopyService> layoutSlotCopyService() const;
+    std::unique_ptr<LayoutSlotModifyService> layoutSlotModifyService() const;
+    std::unique_ptr<DefaultSlotSettingsModifyService> defaultSlotSettingsModifyService() const;
+    std::unique_ptr<LayoutUpdateService> layoutUpdateService() const;
+    std::unique_ptr<LayoutCategoryUpdateService> layoutCategoryUpdateService() const;
+    std::unique_ptr<LayoutTypeUpdateService> layoutTypeUpdateService() const;
+    std::unique_ptr<LayoutPageUpdateService> layoutPageUpdateService() const;
+    std::unique_ptr<LayoutSettingUpdateService> layoutSettingUpdateService() const;
+    // With its own render update service (none without one).
+    std::unique_ptr<ImageRootImageUpdateService> imageRootImageUpdateService() const;
+    // Categories 0 to 2 over the layout (none without its text settings), 3
+    // over the gallery wrap; none for any other category, or without the
+    // printer's print setting, the category, the image root or the model.
+    std::unique_ptr<IDrawContentsPrintableCheckService>
+    drawContentsPrintableCheckService(model::TypeID category) const;
+    // ---- end of the preview's services
+    // ---- the gallery-wrap, text slot and registration mark services; none
+    // while a model they need is missing
+    // With a new thumbnail service (none without the thumbnail either).
+    std::unique_ptr<GWImageRootImageUpdateService> gwImageRootImageUpdateService() const;
+    // None while the gallery wrap has no frame setting.
+    std::unique_ptr<GalleryWrapStartStopService> galleryWrapStartStopService() const;
+    std::unique_ptr<GalleryWrapUpdateService> galleryWrapUpdateService() const;
+    std::unique_ptr<GWPreviewTypeUpdateService> gwPreviewTypeUpdateService() const;
+    std::unique_ptr<GWFrameSettingUpdateService> gwFrameSettingUpdateService() const;
+    // With a new gallery-wrap image service.
+    std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
+    std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
+    std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
 
 private:
+    // The slot size settings new slots are sized by: the configuration's
+    // once its start-up made them, else made over the printer's print
+    // setting when first asked; null without either.
+    model::SlotSizeSettings* slotSizeSettings() const;
+
     IContainerDelegate* delegate_;
     model::ImageCacheSystemID imageCacheSystemId_;
     model::IModelRelationManager* relationManager_;
@@ -118,6 +184,7 @@ private:
     model::GalleryWrap* galleryWrap_;
     model::IRotate90AngleCalculator* rotate90_;
     model::OperationHistory* operationHistory_;
+    mutable std::unique_ptr<model::SlotSizeSettings> slotSizeSettings_;
 };
 
 } // namespace qmk::service

@@ -41,6 +41,8 @@ public:
     void synchronizeLayoutCategory();
     // Nothing without a creator.
     void updateDrawContents();
+    // Empties the preview's draw lists, without a model operation.
+    void removeAllDrawContents();
     bool hasCreator() const { return creator_ != nullptr; }
 
 private:

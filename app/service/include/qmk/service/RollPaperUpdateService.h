@@ -21,8 +21,8 @@ class IPrinterModifier;
 
 namespace qmk::service {
 
-// The slot service the caller hands on for the re-arrangement; until the
-// slot modify service takes part, callers pass null and the slots stay.
+// The caller's slot service (from the same container) re-arranges the slots;
+// with none the slots stay where they are.
 class LayoutSlotModifyService;
 
 class RollPaperUpdateService {

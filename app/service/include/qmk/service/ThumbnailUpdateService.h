@@ -31,6 +31,8 @@ public:
     void updateImages(const std::vector<std::shared_ptr<model::Image>>& images,
                       std::shared_ptr<model::ImageDataCreator> creator, model::TypeID category,
                       bool recreate);
+    // Marks the thumbnail at the position, without a model operation.
+    void setPrintTarget(int position, bool on);
 
 private:
     model::IModelRelationManager& relationManager_;

@@ -47,7 +47,8 @@ public:
                                           ImageIDSets* notAssigned) = 0;
     virtual void assignImage(const std::shared_ptr<ImageSlotInfo>& slot,
                              const std::shared_ptr<ImageIDSet>& imageIDSet) = 0;
-    virtual void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) = 0;
+    // False when the current page takes no further slot.
+    virtual bool addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) = 0;
     virtual void updateLayoutByImageChanged() = 0;
     // True when the layout was updated.
     virtual bool updateLayoutByPrintSettingChanged() = 0;

@@ -116,7 +116,7 @@ public:
                                                 const Rect& rect,
                                                 const std::shared_ptr<ImageSize>& imageSize,
                                                 bool inscribed, bool recenter);
-    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) override;
+    bool addEmptyImageSlot(const Point& center, const Size& size, bool inscribed) override;
     bool canFrontBackCurrentImageSlot() const;
     void changeCurrentImageSlotZOrder(ZOrderOperation operation) override;
     // A copy the caller may edit without touching the layout; none without

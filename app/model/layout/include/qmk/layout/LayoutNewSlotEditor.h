@@ -79,7 +79,8 @@ public:
     addImageSlotAtPaperCenter(const std::shared_ptr<ImageIDSet>& imageIDSet,
                               const std::shared_ptr<ImageSize>& imageSize, const Size& slotSize,
                               bool inscribed, const Completion& completion);
-    void addEmptyImageSlot(const Point& center, const Size& size, bool inscribed);
+    // False when the current page takes no further slot.
+    bool addEmptyImageSlot(const Point& center, const Size& size, bool inscribed);
     // The largest slot the settings allow, turned with the current paper.
     Size newSlotMaxSize_100mm() const;
 

@@ -40,6 +40,10 @@ enum MQTResult : int32_t {
     MQTResultImageSizeFrameNotAllowed = 28,
     // Not all pages of a layout type could be added.
     MQTResultPagesPartlyAdded = 29,
+    // Something drawn lies outside the printable area.
+    MQTResultPrintPortions = 46,
+    // The gallery wrap's whole preview is larger than the paper can print.
+    MQTResultPrintLargerPaper = 59,
 };
 
 } // namespace qmk

@@ -243,9 +243,10 @@ namespace {
 TEST_F(MainMediatorStartup, ALayoutChangeRebuildsThePreviewFromTheCategorysCreator) {
     registerRollPrinter("SN-A");
     const auto model = startModel();
-    // Without a start-up favourite the layout has no page yet.
+    // The start-up favourite, the printer default here, gave the layout its
+    // preset page.
     const auto render = model->getRender();
-    EXPECT_TRUE(render->getImageDrawContents().empty());
+    EXPECT_EQ(render->getImageDrawContents().size(), 1u);
     PropertyRecorderForRender recorder;
     render->addObserver(&recorder);
     model->getMediator()->operateModel([&] {

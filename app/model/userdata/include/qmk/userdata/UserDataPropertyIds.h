@@ -1,5 +1,5 @@
-// The property identifiers of the user data models (the favourite entry, the
-// undo history, the print history).
+// The property identifiers of the user data models (the favourite model and
+// entry, the undo history, the print history).
 // Numbers from the design are written out; the area has no reserve block of
 // its own yet (colour and gallery wrap use 15000-15299 of the shared block
 // 15000-15999). How an area declares its identifiers: qmk/common/PropertyId.h.
@@ -11,6 +11,9 @@
     X(FavoriteInfo_FileName, 123)                                                                  \
     X(FavoriteInfo_Name, 124)                                                                      \
     X(FavoriteInfo_TypeId, 125)                                                                    \
+    X(Favorite_CurrentFavorite, 126)                                                               \
+    X(Favorite_CurrentFavoriteIndex, 127)                                                          \
+    X(Favorite_Favorites, 128)                                                                     \
     X(OperationHistory_CanRedo, 503)                                                               \
     X(OperationHistory_CanUndo, 504)                                                               \
     X(PrintHistoryInfoManager_PrintHistories, 648)                                                 \

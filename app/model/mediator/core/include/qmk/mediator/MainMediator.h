@@ -13,6 +13,7 @@
 #include "qmk/mediator/IModelRelationManager.h"
 #include "qmk/mediator/MainMediatorBase.h"
 #include "qmk/mediator/MediatorContext.h"
+#include "qmk/mediator/MediatorImageOperations.h"
 #include "qmk/mediator/ModelRelationUpdater.h"
 #include "qmk/mediator/ToneCurveWatch.h"
 
@@ -112,12 +113,40 @@ public:
     void updateOtherSetting(const OtherSettingData& edited, const std::function<void()>& commit,
                             MainModel& mainModel);
 
+    // ---- the gallery-wrap mode
+    // Starts it at the image of that index (none for an index without an
+    // image); coming from gallery wrap with reselect, the image targeted
+    // before becomes the target again, at its default position.
+    void startGalleryWrap(TypeID previousCategory, int imageIndex, bool reselect);
+    void stopGalleryWrap();
+
+    // Leaving gallery wrap stops its mode and rebuilds the preview.
     void onCurrentLayoutCategoryTypeChangedInApplyingFavorite(TypeID from, TypeID to) override;
+    // ---- pages, slots and the images' use counts (MediatorImageOperations)
+    // Images that could not be read lose every use.
     void resetThumbnailImageCountsIfNeeds() override;
+    // Deleting the current slot or the selection empties the undo history.
+    void deleteCurrentImageSlot() { images_.deleteCurrentImageSlot(); }
+    void removeImageCount(const ImageID& id, int32_t itemID) {
+        images_.removeImageCount(id, itemID);
+    }
+    void changeThumbnailImageCounts(const std::vector<ImageID>& ids, uint32_t count) {
+        images_.changeThumbnailImageCounts(ids, count);
+    }
+    void updateMainImages() { images_.updateMainImages(); }
+    bool canOpenImageFile() const { return images_.canOpenImageFile(); }
+    void updatePreview() { images_.updatePreview(); }
+    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                 std::shared_ptr<LayoutTypeInfo>* result) {
+        images_.updateRegisteredLayouts(items, result);
+    }
 
 protected:
     explicit MainMediator(ImageCacheSystemID imageCacheSystemId);
     void onCrpMediatorChanged() override;
+    // Adding and deleting a page empty the undo history.
+    void onPageAdd() override { images_.addPage(); }
+    void onPageDelete() override { images_.deletePage(); }
 
 private:
     // Before the context: the models keep references to them to the end.
@@ -125,6 +154,7 @@ private:
     MediatorContext context_;
     ModelRelationUpdater updater_{context_};
     ToneCurveWatch watch_{context_, updater_};
+    MediatorImageOperations images_{context_, updater_};
 };
 
 } // namespace qmk::model

@@ -25,6 +25,7 @@ class DragOperationInfo;
 class Environment;
 class Favorite;
 class GalleryWrap;
+class IFavoriteDataSerializable;
 class IMainMediatorDelegate;
 class IModelRelationManager;
 class IRotate90AngleCalculator;
@@ -81,6 +82,8 @@ struct MediatorContext {
     std::shared_ptr<ModelStatusManager> statusManager;
     std::shared_ptr<IRotate90AngleCalculator> rotate90;
     std::shared_ptr<service::Container> container;
+    // The corrections as one of the favourite model's models.
+    std::shared_ptr<IFavoriteDataSerializable> correctionFavorite;
 
     // ---- who runs the operations and who may take steps over; not owned
     IModelRelationManager* relationManager = nullptr;

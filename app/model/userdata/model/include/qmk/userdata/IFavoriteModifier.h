@@ -1,10 +1,17 @@
-// Changes to the favourite model that the use-case services make: the undo
-// history's snapshots of the whole working state and their application,
-// and the switch that keeps follow-up changes from turning the current
-// favourite into the custom one. The favourite model implements it.
+// Changes to the favourite model that the use-case services make: choosing,
+// registering and replacing favourites, the undo history's snapshots of the
+// whole working state and their application, and the switch that keeps
+// follow-up changes from turning the current favourite into the custom one.
+// The favourite model implements it.
 #pragma once
 
+#include "qmk/layout/MQTResult.h"
+#include "qmk/userdata/FavoriteInfo.h"
+
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qmk::model {
 
@@ -15,6 +22,21 @@ public:
     virtual ~IFavoriteModifier() = default;
     // While set, a change of a stored setting leaves the current favourite.
     virtual void setIgnoreUpdateNotifications(bool ignore) = 0;
+    // The working state saved as a new registered favourite: 0; 1 without a
+    // current favourite; 10 when a model cannot write its part; 9 when the
+    // favourite folder or file cannot be written (nothing changed).
+    virtual MQTResult registerCurrentSetting(const std::string& name) = 0;
+    // Chooses and applies a favourite: 0, 11 applied with adjustments (the
+    // custom favourite then current), 10 not found or not applicable.
+    virtual MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) = 0;
+    // Takes over the favourites dialog's list and, when given, applies a
+    // print entry's settings; whether the list and whether the current
+    // favourite changed.
+    virtual std::pair<bool, bool>
+    updateFavorites(const std::vector<std::shared_ptr<FavoriteInfo>>& favorites,
+                    favorite::FavoriteInfoData* applyData) = 0;
+    // A stored setting changed: the current favourite becomes the custom one.
+    virtual void updateOnModelRelation() = 0;
     // True while a snapshot is being applied (an Undo or Redo); no
     // operation then clears the history.
     virtual bool isApplyingMemento() const = 0;

@@ -1,0 +1,450 @@
+// The favourite model over two stand-in models, on real files in fresh
+// per-user folders, across runs: the start-up list and favourite, choosing,
+// registering, the custom favourite, the limits, the save at the end with
+// its tidying, damaged or hostile files, the capture and apply passes and
+// the undo snapshots.
+#include "qmk/userdata/Favorite.h"
+
+#include "qmk/base/XmlRead.h"
+#include "qmk/layout/Memento.h"
+#include "qmk/userdata/FavoriteSerializer.h"
+
+#include "UserDataTree.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qmk::model {
+namespace {
+
+namespace fs = std::filesystem;
+using favorite::FavoriteInfoData;
+
+// A model with one value. The first writes the rest of a valid record too
+// (its value as the brightness), the second its value as the contrast and,
+// into a snapshot, as the layout memento's page index.
+class StandInModel : public IFavoriteDataSerializable {
+public:
+    explicit StandInModel(bool writesRecord)
+        : writesRecord_(writesRecord) {}
+
+    int serializeFavorite(FavoriteInfoData& data, Memento* memento) const override {
+        if (captureResult != 0) {
+            return captureResult;
+        }
+        if (writesRecord_) {
+            FavoriteInfoData record = testing::validFavorite();
+            record.version = data.version;
+            record.name = data.name;
+            record.fileName = data.fileName;
+            record.kind = data.kind;
+            data = record;
+            data.correctionSettings.brightness = value;
+        } else {
+            data.correctionSettings.contrast = value;
+            if (memento != nullptr) {
+                memento->createLayoutMemento()->currentLayoutInfoMemento().currentPageIndex = value;
+            }
+        }
+        return 0;
+    }
+    bool canDeserializeFavorite(const FavoriteInfoData&) const override { return canApply; }
+    bool isNecessaryToAcquireImages(const FavoriteInfoData*) const override { return false; }
+    void preDeserializeFavorite() override { ++marked; }
+    void postDeserializeFavorite() override { ++unmarked; }
+    void deserializeToDefault() override {
+        value = 0;
+        ++defaults;
+    }
+    int deserializeFavorite(const FavoriteInfoData& data, const Memento* memento) override {
+        ++applied;
+        if (applyResult == 10) {
+            return applyResult;
+        }
+        value =
+            writesRecord_ ? data.correctionSettings.brightness : data.correctionSettings.contrast;
+        if (memento != nullptr && memento->layoutMemento() != nullptr) {
+            restoredPage = memento->layoutMemento()->currentLayoutInfoMemento().currentPageIndex;
+        }
+        return applyResult;
+    }
+
+    int value = 0;
+    int captureResult = 0;
+    bool canApply = true;
+    int applyResult = 0;
+    int marked = 0;
+    int unmarked = 0;
+    int defaults = 0;
+    int applied = 0;
+    int restoredPage = -2;
+
+private:
+    bool writesRecord_;
+};
+
+class FavoriteTest : public testing::UserDataTree {
+protected:
+    // One run of the application: the start-up with the usual fall-backs.
+    std::shared_ptr<Favorite> startRun() {
+        auto model = Favorite::create();
+        model->initializeAtStartup({&printer, &layout});
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const MQTResult result = model->applyCurrentFavoriteToAllSerializables();
+            if (result == MQTResultSuccess) {
+                break;
+            }
+            if (result == MQTResultFavoriteSubstituted) {
+                model->changeCurrentToCustom(true);
+                break;
+            }
+            model->changeCurrentToPrinterDefault(true);
+        }
+        model->postProcessingOfInitializeAtStartup();
+        return model;
+    }
+    // A user edit: the models change and the current favourite turns custom.
+    void edit(Favorite& model, int value) {
+        printer.value = value;
+        layout.value = value;
+        model.updateOnModelRelation();
+    }
+    // A registered favourite "name" holding value, saved by a run of its own.
+    std::string registerInARun(const std::string& name, int value) {
+        const auto model = startRun();
+        edit(*model, value);
+        EXPECT_EQ(model->registerCurrentSetting(name), MQTResultSuccess);
+        const std::string fileName = model->getCurrentFavorite()->getFileName();
+        model->endProcessing();
+        clock_->time += 1;
+        return fileName;
+    }
+
+    static std::string favoritePath(const std::string& name) {
+        return UserDataPath::getFavoriteDirPath() + "/" + name;
+    }
+    // The list as "<kind>:<name>", with the current one starred.
+    static std::vector<std::string> listOf(const Favorite& model) {
+        std::vector<std::string> out;
+        for (const auto& entry : model.getFavorites()) {
+            std::string text = std::to_string(entry->getTypeId()) + ":" +
+                               (entry->isRegisteredFavorite() ? entry->getName() : "");
+            out.push_back(entry == model.getCurrentFavorite() ? text + "*" : text);
+        }
+        return out;
+    }
+    static favorite::FavoritesData listFile() {
+        favorite::FavoritesData data;
+        EXPECT_EQ(
+            FavoriteSerializer::loadFromFavoritesFile(UserDataPath::getFavoritesFilePath(), data),
+            MQTResultSuccess);
+        return data;
+    }
+
+    StandInModel printer{true};
+    StandInModel layout{false};
+};
+
+TEST_F(FavoriteTest, AFreshAccountListsThePrinterDefaultAndQuitsWithAnEmptyListAndThePrinter) {
+    const auto model = startRun();
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:*"}));
+    EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+    EXPECT_FALSE(model->isChangingCurrentFavorite());
+    EXPECT_EQ(printer.defaults, 1);
+    model->endProcessing();
+    const auto list = listFile();
+    EXPECT_TRUE(list.favorites.empty());
+    EXPECT_EQ(list.currentFavorite, "");
+    EXPECT_EQ(list.currentPrinter.name, "Studio 10");
+    EXPECT_EQ(list.currentPrinter.serialNo, "SN-0042");
+}
+
+TEST_F(FavoriteTest, TheCustomStateAndTheRegisteredFavoritesComeBackInTheNextRun) {
+    const std::string summer = registerInARun("Summer", 3);
+    {
+        const auto model = startRun();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer*"}));
+        EXPECT_EQ(printer.value, 3);
+        edit(*model, 5);
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer", "2:*"}));
+        model->endProcessing();
+    }
+    printer.value = layout.value = 0;
+    const auto model = startRun();
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer", "2:*"}));
+    EXPECT_EQ(printer.value, 5);
+    EXPECT_EQ(layout.value, 5);
+
+    // Choosing Summer applies its file and drops the custom entry; choosing
+    // it again touches no model.
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResultSuccess);
+    EXPECT_EQ(printer.value, 3);
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer*"}));
+    const int appliedBefore = printer.applied;
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResultSuccess);
+    EXPECT_EQ(printer.applied, appliedBefore);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, "Favorite_none.xml"),
+              MQTResultFavoriteNotApplied);
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer*"}));
+}
+
+TEST_F(FavoriteTest, RegisteringTakesTheCustomEntrysPlaceOrFollowsTheCurrentFavorite) {
+    registerInARun("F", 1);
+    registerInARun("G", 2);
+    const std::string f = registerInARun("F2", 1); // after G
+    {
+        // With the custom favourite current: the new one takes its place.
+        const auto model = startRun();
+        ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered,
+                                               model->getFavorites()[1]->getFileName()),
+                  MQTResultSuccess);
+        edit(*model, 7);
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "2:*", "1:G", "1:F2"}));
+        EXPECT_EQ(model->registerCurrentSetting("New"), MQTResultSuccess);
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:New*", "1:G", "1:F2"}));
+    }
+    // With F current and a custom entry listed elsewhere: the custom entry
+    // goes, the new one follows F.
+    const auto model = startRun();
+    edit(*model, 8);
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultSuccess);
+    EXPECT_EQ(model->registerCurrentSetting("Next"), MQTResultSuccess);
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:G", "1:F2", "1:Next*"}));
+    EXPECT_NE(model->getCurrentFavorite()->getFileName(), f);
+    EXPECT_TRUE(fs::exists(favoritePath(model->getCurrentFavorite()->getFileName())));
+}
+
+TEST_F(FavoriteTest, AnAdjustingModelLeavesTheFavoriteAndMakesTheCustomCurrentAfterIt) {
+    const std::string f = registerInARun("F", 4);
+    const std::string stored = readText(favoritePath(f));
+    const auto model = startRun();
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    layout.applyResult = MQTResultFavoriteSubstituted;
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
+              MQTResultFavoriteSubstituted);
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "2:*"}));
+    EXPECT_EQ(model->getFavorites()[1]->getFileName(), f);
+    model->endProcessing();
+    EXPECT_EQ(readText(favoritePath(f)), stored);
+}
+
+TEST_F(FavoriteTest, OnlyRegisteredFavoritesCountForTheLimitAndTheNameCheck) {
+    const auto model = startRun();
+    FavoriteInfoList list = {FavoriteInfo::create(),
+                             FavoriteInfo::create(FavoriteTypeCustom, "My", "c.xml", nullptr),
+                             FavoriteInfo::create(FavoriteTypeRelation, "My", "r.xml", nullptr)};
+    for (int i = 0; i < 199; ++i) {
+        list.push_back(FavoriteInfo::create(FavoriteTypeRegistered, "n", "f.xml", nullptr));
+    }
+    EXPECT_TRUE(model->checkMaxNumOfFavorites(list));
+    list.push_back(FavoriteInfo::create(FavoriteTypeRegistered, "n", "f.xml", nullptr));
+    EXPECT_FALSE(model->checkMaxNumOfFavorites(list));
+
+    edit(*model, 1); // a custom favourite named "IDS_MAIN_MYSETTINGS_CUSTOM"
+    EXPECT_TRUE(model->checkFavoriteNameDuplication("IDS_MAIN_MYSETTINGS_CUSTOM"));
+    ASSERT_EQ(model->registerCurrentSetting("My"), MQTResultSuccess);
+    EXPECT_FALSE(model->checkFavoriteNameDuplication("My"));
+    EXPECT_TRUE(model->checkFavoriteNameDuplication("my"));
+    std::string trimmed;
+    EXPECT_TRUE(model->checkIsValidFavoriteName(" \tSummer\r\n", trimmed));
+    EXPECT_EQ(trimmed, "Summer");
+    EXPECT_FALSE(model->checkIsValidFavoriteName(" \t", trimmed));
+}
+
+TEST_F(FavoriteTest, AListNamingAFavoriteWhoseFileIsGoneStartsWithThePrinterDefault) {
+    const std::string f = registerInARun("F", 2);
+    fs::remove(favoritePath(f));
+    const auto model = startRun();
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:*"}));
+    EXPECT_EQ(printer.value, 0);
+}
+
+TEST_F(FavoriteTest, TheCollaboratingApplicationsFileIsTheStartUpFavoriteForOneRun) {
+    registerInARun("F", 2);
+    writeText(UserDataPath::getFavoriteRelationFilePath(),
+              "<FavoriteSetting><FavoriteName>Studio</FavoriteName>"
+              "<PrinterName>Studio 10,192.168.0.10</PrinterName><SerialNo>SN-0042</SerialNo>"
+              "<MediaID>matte</MediaID><Quality>3</Quality><ColorMode>1</ColorMode>"
+              "<RenderingIntent>2</RenderingIntent><ProfilePath></ProfilePath>"
+              "<UseProofMode>TRUE</UseProofMode></FavoriteSetting>");
+    {
+        const auto model = startRun();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "3:*", "1:F"}));
+        EXPECT_EQ(model->getCurrentFavorite()->getName(), "Studio");
+        EXPECT_TRUE(Favorite::isCollabCollaborationStartup());
+        model->endProcessing();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "2:*", "1:F"}));
+    }
+    EXPECT_TRUE(fs::exists(favoritePath(UserDataPath::getFavoriteCustomFileName())));
+    EXPECT_FALSE(fs::exists(UserDataPath::getFavoriteRelationFilePath()));
+    EXPECT_FALSE(fs::exists(UserDataPath::getFavoriteRelationDirPath()));
+    EXPECT_EQ(listFile().currentFavorite, UserDataPath::getFavoriteCustomFileName());
+}
+
+TEST_F(FavoriteTest, AnUnreadableListIsKeptAsideAndNoFavoriteFileIsLost) {
+    const std::string f = registerInARun("F", 2);
+    const std::string g = registerInARun("G", 3);
+    const std::string listPath = UserDataPath::getFavoritesFilePath();
+    const std::string text = readText(listPath);
+    writeText(listPath, text.substr(0, text.size() / 2));
+    {
+        const auto model = startRun();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:*"}));
+        model->endProcessing();
+    }
+    EXPECT_TRUE(fs::exists(favoritePath(f)));
+    EXPECT_TRUE(fs::exists(favoritePath(g)));
+    const auto names = namesIn(UserDataPath::getFavoriteDirPath());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& name) {
+                                return name.rfind("Favorites.xml.unreadable-", 0) == 0;
+                            }),
+              1);
+    // The next run reads the new list; the kept-aside copy stays for the
+    // user, the files only it named are strays now.
+    startRun()->endProcessing();
+    const auto later = namesIn(UserDataPath::getFavoriteDirPath());
+    EXPECT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[1].rfind("Favorites.xml.unreadable-", 0), 0u) << later[1];
+}
+
+TEST_F(FavoriteTest, AFavoriteFileThatDoesNotReadIsLeftOutAndKeptAside) {
+    struct Case {
+        const char* what;
+        void (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::string& path) { writeText(path, "<FavoriteInfo><Na"); }},
+        {"over the size cap",
+         [](const std::string& path) { growPastDocumentCap(path, base::xml::kMaxDocumentBytes); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+        const std::string f = registerInARun("F", 2);
+        c.damage(favoritePath(f));
+        {
+            const auto model = startRun();
+            EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:*"}));
+            model->endProcessing();
+        }
+        const auto names = namesIn(UserDataPath::getFavoriteDirPath());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0].rfind(f + ".unreadable-", 0), 0u) << names[0];
+        EXPECT_EQ(names[1], "Favorites.xml");
+    }
+}
+
+TEST_F(FavoriteTest, ListEntriesThatNameFilesOutsideTheFolderReadAndDeleteNothing) {
+    registerInARun("F", 2);
+    const fs::path outside = fs::path(UserDataPath::getFavoriteDirPath()).parent_path();
+    writeText((outside / "x.xml").string(), readText(favoritePath(listFile().currentFavorite)));
+    writeText(favoritePath("a/b.xml"), readText(favoritePath(listFile().currentFavorite)));
+    const std::string list =
+        replaced(readText(UserDataPath::getFavoritesFilePath()), "<FavoriteInfoList>",
+                 "<FavoriteInfoList><FavoriteInfo><Name>Up</Name><FileName>../x.xml</FileName>"
+                 "</FavoriteInfo><FavoriteInfo><Name>Down</Name><FileName>a/b.xml</FileName>"
+                 "</FavoriteInfo>");
+    writeText(UserDataPath::getFavoritesFilePath(), list);
+    const auto model = startRun();
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F*"}));
+    model->endProcessing();
+    EXPECT_TRUE(fs::exists(outside / "x.xml"));
+    EXPECT_TRUE(fs::exists(favoritePath("a/b.xml")));
+}
+
+TEST_F(FavoriteTest, RegistrationThatCannotWriteAnswers9AndChangesNothing) {
+    const auto model = startRun();
+    edit(*model, 3);
+    const auto before = model->getFavorites();
+    // The favourite folder's place is taken by a file.
+    fs::create_directories(fs::path(UserDataPath::getFavoriteDirPath()).parent_path());
+    writeText(UserDataPath::getFavoriteDirPath(), "not a folder");
+    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResultDiskWrite);
+    EXPECT_EQ(model->getFavorites(), before);
+    EXPECT_TRUE(model->getCurrentFavorite()->isCustomFavorite());
+    printer.captureResult = MQTResultFavoriteNotApplied;
+    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResultFavoriteNotApplied);
+}
+
+TEST_F(FavoriteTest, StrayFilesGoAtTheListSaveButFoldersStay) {
+    const std::string f = registerInARun("F", 2);
+    writeText(favoritePath("Favorite_old.xml"), "stray");
+    fs::create_directories(favoritePath("folder"));
+    startRun()->endProcessing();
+    EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()),
+              (std::vector<std::string>{f, "Favorites.xml", "folder"}));
+}
+
+// ---- the capture and apply passes
+
+TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
+    const std::string f = registerInARun("F", 2);
+    const auto model = startRun();
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    const int marked = printer.marked;
+    layout.canApply = false; // an unregistered printer, say
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(printer.marked, marked);
+    EXPECT_EQ(printer.value, 0);
+    EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+}
+
+TEST_F(FavoriteTest, AFailureAfterAnAdjustmentWinsAndEveryModelIsUnmarked) {
+    const std::string f = registerInARun("F", 2);
+    const auto model = startRun();
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    printer.applyResult = MQTResultFavoriteSubstituted;
+    layout.applyResult = MQTResultFavoriteNotApplied;
+    const int unmarked = layout.unmarked;
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(layout.unmarked, unmarked + 1);
+    EXPECT_EQ(printer.unmarked, layout.unmarked);
+    EXPECT_EQ(printer.value, 2); // the earlier model keeps what it took
+    EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+}
+
+// ---- undo snapshots
+
+TEST_F(FavoriteTest, ASnapshotOfARegisteredFavoriteChoosesItAgainFromItsFile) {
+    const std::string f = registerInARun("F", 2);
+    const auto model = startRun();
+    const auto snapshot = model->createMemento();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->typeId(), FavoriteTypeRegistered);
+    EXPECT_EQ(snapshot->fileName(), f);
+    // The snapshot's own settings are not what comes back.
+    auto* data = const_cast<FavoriteInfoData*>(snapshot->favoriteInfo()->favoriteInfoData());
+    ASSERT_TRUE(data);
+    data->correctionSettings.brightness = 9;
+    edit(*model, 6);
+    model->applyMemento(*snapshot);
+    EXPECT_FALSE(model->isApplyingMemento());
+    EXPECT_EQ(printer.value, 2);
+    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F*"}));
+}
+
+TEST_F(FavoriteTest, ACustomSnapshotRestoresItsOwnSettingsAndLayout) {
+    const auto model = startRun();
+    edit(*model, 4);
+    const auto snapshot = model->createMemento();
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->typeId(), FavoriteTypeCustom);
+    ASSERT_TRUE(snapshot->layoutMemento());
+    edit(*model, 8);
+    model->applyMemento(*snapshot);
+    EXPECT_EQ(printer.value, 4);
+    EXPECT_EQ(layout.value, 4);
+    EXPECT_EQ(layout.restoredPage, 4);
+    EXPECT_TRUE(model->getCurrentFavorite()->isCustomFavorite());
+
+    // None while the favourite is being changed.
+    model->setIsChangingCurrentFavorite(true);
+    EXPECT_FALSE(model->createMemento());
+}
+
+} // namespace
+} // namespace qmk::model
