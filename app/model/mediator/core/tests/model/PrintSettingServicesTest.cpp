@@ -8,6 +8,7 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/ILayoutSlotModifier.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
@@ -19,6 +20,7 @@
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/LayoutSlotModifyService.h"
 #include "qmk/service/PrintSettingOperationService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
 #include "qmk/service/PrinterUpdateService.h"
@@ -213,6 +215,67 @@ TEST_F(PrintSettingServices, ARefusedPrinterAnswersFalseAndNothingAfterItRuns) {
     EXPECT_FALSE(printers.changeCurrentPrinter(0, *rollPaper, nullptr));
     EXPECT_EQ(category.calls, 0);
     EXPECT_EQ(setting.currentPaperSizeId(), paper);
+}
+
+// Counts the slot arrangements of the current page; nothing else happens.
+class CountingSlotModifier : public ILayoutSlotModifier {
+public:
+    bool canCreateImageSlotOnCurrentPage() const override { return false; }
+    void copyCurrentImageSlot() override {}
+    bool canPasteImageSlotOnCurrentPage(bool) const override { return false; }
+    bool canPasteImageSlotsOnCurrentPage() const override { return false; }
+    MQTResult pasteImageSlot(const ImageIDSets&, const Point&, const ILayoutSlotSorter&) override {
+        return MQTResultNothing;
+    }
+    void rotateCurrentImageSlot(RotateOperation) override {}
+    void rotateCurrentImage(RotateOperation) override {}
+    void setCurrentImageSlotInscribed(bool) override {}
+    void changeCurrentImageSlotZOrder(ZOrderOperation) override {}
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter&) override {
+        ++arrangements;
+        return true;
+    }
+    void moveCurrentImageSlot(int32_t, RectOriginType) override {}
+    void changeCurrentImageSlotMargin(int32_t, MarginType) override {}
+    void moveCurrentImageSlot(const Point&) override {}
+    void moveCurrentImageSlotByRightMargin(int32_t) override {}
+    void moveCurrentImageSlotByBottomMargin(int32_t) override {}
+    void alignCenter() override {}
+    void alignVerticalCenter() override {}
+    void alignHorizontalCenter() override {}
+    int arrangements = 0;
+};
+
+TEST_F(PrintSettingServices,
+       InNestingARollOfAnotherWidthReArrangesTheSlotsAndTheSameWidthKeepsThem) {
+    const auto model = startWithRollPrinter();
+    model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryNesting);
+    ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), kCategoryNesting);
+    auto& setting = printSetting(*model);
+    const auto option = setting.rollPaperOption();
+    ASSERT_NE(option, nullptr);
+    const auto rolls = option->getRollPaperOptions();
+    const int32_t current = option->getCurrentRollPaperIndex();
+    ASSERT_GE(current, 0);
+    int32_t other = -1;
+    for (size_t i = 0; i < rolls.size(); ++i) {
+        if (rolls[i] && rolls[i]->getWidth_100mm() != rolls[current]->getWidth_100mm()) {
+            other = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    ASSERT_GE(other, 0) << "the emulator's roll printer offers one roll width";
+
+    CountingSlotModifier slotModifier;
+    const auto settings = model->getOtherSettingData()->getConfiguration()->getSlotSizeSettings();
+    service::LayoutSlotModifyService slots(*model->getMediator(), slotModifier, nullptr, *settings,
+                                           nullptr);
+    const auto rollPaper = container(*model).rollPaperUpdateService();
+    EXPECT_TRUE(rollPaper->changeCurrentRollPaperIndex(current, &slots));
+    EXPECT_EQ(slotModifier.arrangements, 0);
+    EXPECT_TRUE(rollPaper->changeCurrentRollPaperIndex(other, &slots));
+    EXPECT_EQ(slotModifier.arrangements, 1);
+    EXPECT_EQ(setting.getRollPaperWidth(), static_cast<int32_t>(rolls[other]->getWidth_100mm()));
 }
 
 TEST_F(PrintSettingServices, DrpOnTurnsCrpOnAndTheOtherStatesLeaveIt) {
