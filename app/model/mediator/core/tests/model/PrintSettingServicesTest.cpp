@@ -308,6 +308,21 @@ TEST_F(PrintSettingServices, BorderlessOnRollPaperChangesOnlyThePrinterModel) {
     EXPECT_EQ(model->getLayout()->getObservingIsBorderlessLayout(), layoutBorderless);
 }
 
+TEST_F(PrintSettingServices, BorderlessOnCutSheetsChangesOnlyTheLayout) {
+    startEmulator("lx-k1");
+    registerPrinter("LX-K1 series", "SN-SHEETS");
+    const auto model = startModel();
+    auto& setting = printSetting(*model);
+    ASSERT_FALSE(setting.hasRollPaper());
+    const bool printBorderless = setting.isBorderlessPrint();
+    const auto layout = model->getLayout();
+    const bool layoutBorderless = layout->getObservingIsBorderlessLayout();
+    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(
+        !layoutBorderless);
+    EXPECT_EQ(layout->getObservingIsBorderlessLayout(), !layoutBorderless);
+    EXPECT_EQ(setting.isBorderlessPrint(), printBorderless);
+}
+
 TEST_F(PrintSettingServices, TheSamePaperKeepsUndoAndAnotherClearsIt) {
     const auto model = startWithRollPrinter();
     auto operations = operationService(*model);
