@@ -19,6 +19,7 @@
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/GalleryWrapStartStopService.h"
 #include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/PagingService.h"
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
@@ -342,6 +343,15 @@ std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpda
         return nullptr;
     }
     return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
+}
+
+std::unique_ptr<PagingService> Container::pagingService() const {
+    if (!layoutCategory_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<PagingService>(
+        layoutCategory_->getCurrentLayoutCategoryTypeID(), galleryWrap_->getFrameSetAccessor(),
+        layoutPageUpdateService(), gwImageRootImageUpdateService());
 }
 
 } // namespace qmk::service

@@ -44,6 +44,7 @@ class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
 class GalleryWrapStartStopService;
 class GalleryWrapUpdateService;
+class PagingService;
 class IContainerDelegate;
 class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
@@ -128,6 +129,8 @@ public:
     std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
     std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
     std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
+    // Fixes the category current now; with the gallery wrap's frame set of now.
+    std::unique_ptr<PagingService> pagingService() const;
 
 private:
     // The slot size settings new slots are sized by: made over the printer's

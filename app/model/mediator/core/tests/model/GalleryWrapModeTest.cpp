@@ -17,9 +17,16 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PagingService.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +441,62 @@ TEST_F(GalleryWrapMode, LeavingGalleryWrapWhileAFavouriteIsAppliedStopsTheMode) 
         EXPECT_FALSE(image->isGWTarget());
         EXPECT_EQ(image->getGWImageInfo(), nullptr);
     }
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+TEST_F(GalleryWrapMode, PagingTurnsFramesToTheLastAndKeepsTheCategoryItWasMadeIn) {
+    const auto model = startInGalleryWrap();
+    const auto container = model->getMediator()->serviceContainer();
+    container->gwFrameSettingUpdateService()->changeCurrentImageSplit(splitWithParts(*model, 2),
+                                                                      *images(*model));
+    const auto paging = container->pagingService();
+    model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryStandard);
+    const auto* frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+    ASSERT_EQ(frameSet->getCurrentFrameNo(), 1);
+    paging->gotoNextPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 2);
+    paging->gotoNextPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 2) << "past the last frame";
+    paging->gotoPreviousPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 1);
+}
+
+TEST_F(GalleryWrapMode, SwitchingThePreviewTypeLeavesTheFavouritesNotificationsAsFound) {
+    for (const bool ignoring : {false, true}) {
+        SCOPED_TRACE(ignoring ? "already ignored" : "not ignored");
+        dropModels();
+        const auto model = startInGalleryWrap();
+        const auto favorite = model->getFavorite();
+        favorite->setIgnoreUpdateNotifications(ignoring);
+        EXPECT_EQ(model->getMediator()
+                      ->serviceContainer()
+                      ->gwPreviewTypeUpdateService()
+                      ->updatePreviewType(kGWPrintPreview),
+                  MQTResultSuccess);
+        EXPECT_EQ(model->getGalleryWrap()->gwPreviewType(), kGWPrintPreview);
+        EXPECT_EQ(favorite->isIgnoringUpdateNotifications(), ignoring);
+    }
+}
+
+TEST_F(GalleryWrapMode, ARefusedFrameSettingChangeIsAnsweredAndStillEmptiesTheUndoHistory) {
+    const auto model = startInGalleryWrap();
+    const auto& container = *model->getMediator()->serviceContainer();
+    AnsweringGalleryWrap gallery(*model->getGalleryWrap());
+    gallery.answer = MQTResultNothing;
+    application_service::GWFrameSettingOperationService operations(
+        container.operationHistoryService(),
+        std::make_unique<service::GWFrameSettingUpdateService>(*model->getMediator(), gallery,
+                                                               *model->getLayoutCategoryType()),
+        container.gwImageRootImageUpdateService());
+    const auto history = model->getOperationHistory();
+    history->push(std::make_unique<Memento>(nullptr));
+    EXPECT_EQ(operations.changeIsUsingFoldingAmount(true), MQTResultNothing);
+    EXPECT_EQ(history->size(), 0u);
 }
 
 } // namespace
