@@ -13,7 +13,9 @@
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
 // the gallery-wrap, text slot and registration mark services
+#include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
+#include "qmk/common/Preferences.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
@@ -23,6 +25,9 @@
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 // ---- the preview's slot, layout, image and printable-check services
@@ -343,6 +348,32 @@ std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpda
         return nullptr;
     }
     return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
+}
+
+std::unique_ptr<GAPrintEventRecorderServiceBase>
+Container::gaPrintEventRecorderService(model::TypeID category) const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (category > model::kCategoryGalleryWrap || !printSetting || !layoutCategory_ || !layout_ ||
+        !galleryWrap_) {
+        return nullptr;
+    }
+    if (!printerSettingsSource_) {
+        printerSettingsSource_ =
+            std::make_unique<GAPrinterManagerSettingsSource>(dp::print::PrinterManager::instance());
+    }
+    model::IPrintDelegate* printDelegate =
+        delegate_ ? delegate_->containerGetPrintDelegate(*this) : nullptr;
+    const model::IPrintValidatorDelegate* validatorDelegate =
+        delegate_ ? delegate_->containerGetPrintValidatorDelegate(*this) : nullptr;
+    const common::Preferences* preferences = common::Preferences::getStandard();
+    if (category == model::kCategoryGalleryWrap) {
+        return std::make_unique<GWGAPrintEventRecorderService>(
+            *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *galleryWrap_, printDelegate,
+            validatorDelegate, *printerSettingsSource_, preferences);
+    }
+    return std::make_unique<GAPrintEventRecorderService>(
+        *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
+        validatorDelegate, *printerSettingsSource_, preferences);
 }
 
 std::unique_ptr<PagingService> Container::pagingService() const {

@@ -39,6 +39,8 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class GAPrintEventRecorderServiceBase;
+class GAPrinterManagerSettingsSource;
 class GWFrameSettingUpdateService;
 class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
@@ -131,6 +133,13 @@ public:
     std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
     // Fixes the category current now; with the gallery wrap's frame set of now.
     std::unique_ptr<PagingService> pagingService() const;
+    // One print's usage report: categories 0 to 2 over the layout, 3 over
+    // the gallery wrap, with the delegate's print and validator delegates
+    // and the standard preference store; none for another category, or
+    // without the printer's print setting, the category, the layout or the
+    // gallery wrap.
+    std::unique_ptr<GAPrintEventRecorderServiceBase>
+    gaPrintEventRecorderService(model::TypeID category) const;
 
 private:
     // The slot size settings new slots are sized by: made over the printer's
@@ -163,6 +172,9 @@ private:
     model::GalleryWrap* galleryWrap_;
     model::IRotate90AngleCalculator* rotate90_;
     model::OperationHistory* operationHistory_;
+    // What the usage reports read of the printer library's current printer;
+    // made on first use, kept for the recorders made since.
+    mutable std::unique_ptr<GAPrinterManagerSettingsSource> printerSettingsSource_;
     mutable std::unique_ptr<model::SlotSizeSettings> slotSizeSettings_;
 };
 

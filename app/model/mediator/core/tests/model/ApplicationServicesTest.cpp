@@ -15,6 +15,8 @@
 #include "qmk/service/RegistrationMarksOperationService.h"
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/ThumbnailOperationService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,20 @@ TEST_F(ApplicationServices, EachGetterCallGivesItsOwnServicesOverOneUndoHistory)
     keepSnapshot();
     second->setFooterText("two");
     EXPECT_EQ(history().size(), 0u);
+}
+
+TEST_F(ApplicationServices, APrintsUsageRecorderFollowsTheCategory) {
+    start();
+    const auto& container = services();
+    for (const TypeID category : {kCategoryStandard, kCategoryArrange, kCategoryNesting}) {
+        const auto recorder = container.gaPrintEventRecorderService(category);
+        EXPECT_NE(dynamic_cast<service::GAPrintEventRecorderService*>(recorder.get()), nullptr)
+            << category;
+    }
+    EXPECT_NE(dynamic_cast<service::GWGAPrintEventRecorderService*>(
+                  container.gaPrintEventRecorderService(kCategoryGalleryWrap).get()),
+              nullptr);
+    EXPECT_EQ(container.gaPrintEventRecorderService(4), nullptr);
 }
 
 } // namespace
