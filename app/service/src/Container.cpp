@@ -16,6 +16,8 @@
 #include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/common/Preferences.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
@@ -374,6 +376,13 @@ Container::gaPrintEventRecorderService(model::TypeID category) const {
     return std::make_unique<GAPrintEventRecorderService>(
         *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
         validatorDelegate, *printerSettingsSource_, preferences);
+}
+
+std::unique_ptr<DragOperationInfoUpdateService> Container::dragOperationInfoUpdateService() const {
+    if (!relationManager_ || !dragOperationInfo_) {
+        return nullptr;
+    }
+    return std::make_unique<DragOperationInfoUpdateService>(*relationManager_, *dragOperationInfo_);
 }
 
 std::unique_ptr<PagingService> Container::pagingService() const {

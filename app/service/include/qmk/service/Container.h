@@ -39,6 +39,7 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class DragOperationInfoUpdateService;
 class GAPrintEventRecorderServiceBase;
 class GAPrinterManagerSettingsSource;
 class GWFrameSettingUpdateService;
@@ -131,6 +132,7 @@ public:
     std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
     std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
     std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
+    std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
     // Fixes the category current now; with the gallery wrap's frame set of now.
     std::unique_ptr<PagingService> pagingService() const;
     // One print's usage report: categories 0 to 2 over the layout, 3 over

@@ -4,9 +4,12 @@
 // commands and the thumbnail strip's use count.
 #include "PreviewServicesFixture.h"
 
+#include "qmk/common/PointDouble.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/ImageSlotAdjustOperationService.h"
 #include "qmk/service/LayoutSettingOperationService.h"
@@ -156,6 +159,16 @@ TEST_F(ApplicationServices, EachGetterCallGivesItsOwnServicesOverOneUndoHistory)
     keepSnapshot();
     second->setFooterText("two");
     EXPECT_EQ(history().size(), 0u);
+}
+
+TEST_F(ApplicationServices, ADragsPointsReachTheDragInformation) {
+    start();
+    const auto drag = services().dragOperationInfoUpdateService();
+    drag->setDragOperationStartPoint(PointDouble(12.5, 40.0));
+    drag->setDragOperationCurrentPoint(PointDouble(30.0, 41.5));
+    const auto info = model_->getDragOperationInfo();
+    EXPECT_DOUBLE_EQ(info->getDragOperationStartPoint().getX(), 12.5);
+    EXPECT_DOUBLE_EQ(info->getDragOperationCurrentPoint().getY(), 41.5);
 }
 
 TEST_F(ApplicationServices, APrintsUsageRecorderFollowsTheCategory) {
