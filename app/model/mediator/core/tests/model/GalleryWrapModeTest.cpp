@@ -18,6 +18,7 @@
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
+#include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
@@ -497,6 +498,81 @@ TEST_F(GalleryWrapMode, ARefusedFrameSettingChangeIsAnsweredAndStillEmptiesTheUn
     history->push(std::make_unique<Memento>(nullptr));
     EXPECT_EQ(operations.changeIsUsingFoldingAmount(true), MQTResultNothing);
     EXPECT_EQ(history->size(), 0u);
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+// Takes over only the start-up favourite, whose settings leave gallery wrap
+// current.
+class GalleryWrapStartUpFavorite : public IMainMediatorDelegate {
+public:
+    explicit GalleryWrapStartUpFavorite(MainModel& model)
+        : model_(model) {}
+    bool mainMediatorApplyFavoriteAtStartup(const MainMediator&, Layout&) override {
+        model_.getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryGalleryWrap);
+        model_.getGalleryWrap()->getFrameSetting()->setDefault();
+        return true;
+    }
+    bool mainMediatorInitializeOtherSettingData(const MainMediator&, OtherSettingData&) override {
+        return false;
+    }
+    bool mainMediatorInitializePatternPrintSettings(const MainMediator&,
+                                                    PatternPrintSettings&) override {
+        return false;
+    }
+    bool mainMediatorInitializeThumbnail(const MainMediator&, Thumbnail&) override { return false; }
+    bool mainMediatorProhibitToChangeCurrentLayouCategory(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorProhibitToUseSlotSizeSettingsAtLaunch(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorInitializeFavoritePost(const MainMediator&, Favorite&) override {
+        return false;
+    }
+    bool mainMediatorInitializeLastSlotSizeSetting(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateFavoriteOnModelRelation(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateColorManagementOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateCorrectionSettingOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateThumbnailOnModelRelation(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateOtherSettingOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateTextSettingManagerOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    IPrintMediatorDelegate* mainMediatorGetPrintMediatorDelegate(const MainMediator&) override {
+        return nullptr;
+    }
+    service::IContainerDelegate* mainMediatorGetContainerDelegate(const MainMediator&) override {
+        return nullptr;
+    }
+
+private:
+    MainModel& model_;
+};
+
+TEST_F(GalleryWrapMode, AStartUpThatLeavesGalleryWrapCurrentStartsTheMode) {
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    const auto model = createModel();
+    GalleryWrapStartUpFavorite favorite(*model);
+    model->getMediator()->setDelegate(&favorite);
+    model->initializeAtStartup();
+    model->getMediator()->setDelegate(nullptr);
+    EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              kCategoryGalleryWrap);
+    // The mode's frame set, without an image: no file was opened.
+    ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
+    EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor()->getImageInfo(), nullptr);
 }
 
 } // namespace
