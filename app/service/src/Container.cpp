@@ -30,15 +30,23 @@
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
 // the gallery-wrap, text slot and registration mark services
+#include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/GalleryWrapStartStopService.h"
 #include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/PagingService.h"
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
@@ -481,6 +489,22 @@ std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpda
         return nullptr;
     }
     return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
+}
+
+std::unique_ptr<DragOperationInfoUpdateService> Container::dragOperationInfoUpdateService() const {
+    if (!relationManager_ || !dragOperationInfo_) {
+        return nullptr;
+    }
+    return std::make_unique<DragOperationInfoUpdateService>(*relationManager_, *dragOperationInfo_);
+}
+
+std::unique_ptr<PagingService> Container::pagingService() const {
+    if (!layoutCategory_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<PagingService>(
+        layoutCategory_->getCurrentLayoutCategoryTypeID(), galleryWrap_->getFrameSetAccessor(),
+        layoutPageUpdateService(), gwImageRootImageUpdateService());
 }
 
 } // namespace qmk::service

@@ -3,9 +3,9 @@
 // shipped ones. The resources are read and the pattern page built for a few
 // papers. A missing or invalid page is fine; a crash, a leak, a hang, an
 // overflow or a huge allocation is a finding.
-#include "PatternPrintModel.h"
-#include "SamplePrintResourceManager.h"
+#include "qmk/layoutgen/PatternPrintModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/layoutgen/SamplePrintResourceManager.h"
 
 #include "qmk/platform/LinuxPlatformServices.h"
 

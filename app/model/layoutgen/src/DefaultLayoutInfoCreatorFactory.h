@@ -4,8 +4,8 @@
 // presets. Every failure gives an empty creator. Keeps no state.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 #include <memory>
 

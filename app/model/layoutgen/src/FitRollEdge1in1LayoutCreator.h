@@ -3,7 +3,7 @@
 // image filling it.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

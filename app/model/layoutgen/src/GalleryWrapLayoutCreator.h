@@ -1,7 +1,7 @@
 // The creator of the gallery-wrap category, which lays out no pages here.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "GeneratedLayoutPrototypeInfo.h"
+#include "qmk/layoutgen/GeneratedLayoutPrototypeInfo.h"
 
 namespace qmk::model {
 

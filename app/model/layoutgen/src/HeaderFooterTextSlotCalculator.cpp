@@ -1,4 +1,4 @@
-#include "HeaderFooterTextSlotCalculator.h"
+#include "qmk/layoutgen/HeaderFooterTextSlotCalculator.h"
 
 #include "qmk/common/RectUtil.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"

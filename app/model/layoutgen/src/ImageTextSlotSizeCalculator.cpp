@@ -1,4 +1,4 @@
-#include "ImageTextSlotSizeCalculator.h"
+#include "qmk/layoutgen/ImageTextSlotSizeCalculator.h"
 
 #include "qmk/layout/IRotate90AngleCalculator.h"
 

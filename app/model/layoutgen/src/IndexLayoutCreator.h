@@ -3,7 +3,7 @@
 // kept clear of the images.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"

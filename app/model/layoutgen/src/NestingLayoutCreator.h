@@ -3,7 +3,7 @@
 // origin. The automatic slot arrangement places them on the roll later.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

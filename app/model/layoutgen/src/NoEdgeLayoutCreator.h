@@ -4,8 +4,8 @@
 // footer or photo-information slots.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
 #include "PresetLayoutSeed.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "PatternPrintModel.h"
+#include "qmk/layoutgen/PatternPrintModel.h"
 
 #include "qmk/layout/LayoutCalc.h"
 

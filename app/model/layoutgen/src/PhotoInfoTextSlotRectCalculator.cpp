@@ -1,4 +1,4 @@
-#include "PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 namespace qmk::model {
 

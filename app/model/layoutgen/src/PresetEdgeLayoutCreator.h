@@ -4,8 +4,8 @@
 // with the images in order on as many pages as they need.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
 #include "LayoutSeed.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -4,7 +4,7 @@
 // are turned with the paper when the print is turned by 90 degrees.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -1,4 +1,4 @@
-#include "SamplePrintLayoutData.h"
+#include "qmk/layoutgen/SamplePrintLayoutData.h"
 
 #include <algorithm>
 #include <cmath>

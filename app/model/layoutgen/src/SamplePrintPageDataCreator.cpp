@@ -1,4 +1,4 @@
-#include "SamplePrintPageDataCreator.h"
+#include "qmk/layoutgen/SamplePrintPageDataCreator.h"
 
 #include <stdexcept>
 

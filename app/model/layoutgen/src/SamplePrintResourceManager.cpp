@@ -1,4 +1,4 @@
-#include "SamplePrintResourceManager.h"
+#include "qmk/layoutgen/SamplePrintResourceManager.h"
 
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/FileSystemUtils.h"

@@ -1,9 +1,9 @@
 #include "AutoArrangeLayoutSlots.h"
 #include "AutoArrangeLayoutSlotsAt270Angle.h"
 #include "LayoutGenFakes.h"
-#include "PhotoInfoTextSlotRectCalculator.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layoutgen/AutoArrangeLayoutSlotsFactory.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "DefaultLayoutCreator.h"
 #include "FitRollEdge1in1LayoutCreator.h"
 #include "IndexLayoutCreator.h"
 #include "LayoutGenFakes.h"
@@ -15,6 +14,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/layoutgen/DefaultLayoutCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PatternPrintModel.h"
-#include "SamplePrintPageDataCreator.h"
-#include "SamplePrintResourceManager.h"
+#include "qmk/layoutgen/PatternPrintModel.h"
+#include "qmk/layoutgen/SamplePrintPageDataCreator.h"
+#include "qmk/layoutgen/SamplePrintResourceManager.h"
 
 #include "qmk/common/Preferences.h"
 

@@ -1,7 +1,7 @@
-#include "HeaderFooterTextSlotCalculator.h"
-#include "ImageTextSlotSizeCalculator.h"
 #include "LayoutGenFakes.h"
-#include "PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/layoutgen/HeaderFooterTextSlotCalculator.h"
+#include "qmk/layoutgen/ImageTextSlotSizeCalculator.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 #include <gtest/gtest.h>
 

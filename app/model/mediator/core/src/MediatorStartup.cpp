@@ -24,6 +24,7 @@
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
@@ -62,9 +63,14 @@ void MediatorStartup::run() {
         std::shared_ptr<IPrintSettingAccessor>(printSetting, printSetting.get()));
     // 3. the undo history's usage events
     c.operationHistory->initializeAtStartup(std::make_unique<OperationHistoryEventRecorder>());
-    // 4. the service container (5: the application service container comes with the screen areas)
+    // 4. the service container
     c.container = c.makeServiceContainer(delegate ? delegate->mainMediatorGetContainerDelegate(self)
                                                   : nullptr);
+    // 5. the application service container
+    if (printSetting) {
+        c.applicationServices = std::make_shared<application_service::ApplicationServiceContainer>(
+            *c.container, *c.favorite, *c.layout, *c.layoutCategory, *printSetting, *c.imageRoot);
+    }
     // 6. the tone-curve watch
     mediator_.toneCurveWatch().startWatching();
     // 7. unless the delegate does it

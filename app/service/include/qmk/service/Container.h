@@ -39,11 +39,14 @@ struct MediatorContext;
 
 namespace qmk::service {
 
+class DragOperationInfoUpdateService;
+class GAPrintEventRecorderServiceBase;
 class GWFrameSettingUpdateService;
 class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
 class GalleryWrapStartStopService;
 class GalleryWrapUpdateService;
+class PagingService;
 class IContainerDelegate;
 class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
@@ -152,6 +155,9 @@ public:
     std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
     std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
     std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
+    std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
+    // Fixes the category current now; with the gallery wrap's frame set of now.
+    std::unique_ptr<PagingService> pagingService() const;
 
 private:
     // The slot size settings new slots are sized by: the configuration's

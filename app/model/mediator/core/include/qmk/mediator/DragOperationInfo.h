@@ -1,18 +1,29 @@
-// What a drag in the preview carries; so far only the model the main model
-// holds, its contents come with the drag operations.
+// What a drag in the preview carries: the drag-operation service writes it,
+// the preview reads it. The main model stores it without observing it.
 #pragma once
 
-#include "qmk/common/Observable.h"
+#include "qmk/mediator/DragOperationInfoBase.h"
+#include "qmk/mediator/IDragOperationInfoAccessor.h"
+#include "qmk/mediator/IDragOperationInfoModifier.h"
 
 #include <memory>
 
 namespace qmk::model {
 
-class DragOperationInfo : public Observable {
+class DragOperationInfo : public DragOperationInfoBase,
+                          public IDragOperationInfoModifier,
+                          public IDragOperationInfoAccessor {
 public:
-    static std::shared_ptr<DragOperationInfo> create() {
-        return std::make_shared<DragOperationInfo>();
-    }
+    // Both points at (0, 0).
+    static std::shared_ptr<DragOperationInfo> create();
+    void initializeAtStartup() {}
+
+    // x, then y, through the point's own setters: an unchanged coordinate
+    // announces nothing.
+    void setDragOperationStartPoint(const PointDouble& point) override;
+    void setDragOperationCurrentPoint(const PointDouble& point) override;
+    PointDouble getDragOperationStartPoint() const override { return getStartPoint(); }
+    PointDouble getDragOperationCurrentPoint() const override { return getCurrentPoint(); }
 };
 
 } // namespace qmk::model

@@ -76,6 +76,11 @@ public:
     ToneCurveWatch& toneCurveWatch() { return watch_; }
 
     std::shared_ptr<service::Container> serviceContainer() const { return context_.container; }
+    // Made at start-up, directly after the service container.
+    std::shared_ptr<application_service::ApplicationServiceContainer>
+    applicationServiceContainer() const {
+        return context_.applicationServices;
+    }
     void setServiceContainer(std::shared_ptr<service::Container> container);
     std::shared_ptr<IRotate90AngleCalculator> getRotate90AngleCalculator() const {
         return context_.rotate90;

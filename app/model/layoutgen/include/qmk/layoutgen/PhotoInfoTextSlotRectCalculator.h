@@ -3,8 +3,8 @@
 // for turned text. The size and turn come from an ImageTextSlotSizeCalculator.
 #pragma once
 
-#include "ImageTextSlotSizeCalculator.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
+#include "qmk/layoutgen/ImageTextSlotSizeCalculator.h"
 
 #include <memory>
 

@@ -4,15 +4,15 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
-#include "PreviewSlotFrameData.h"
-#include "SamplePrintPageDataCreator.h"
-#include "SamplePrintResourceManager.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/TextSlotInfo.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/layoutgen/PreviewSlotFrameData.h"
+#include "qmk/layoutgen/SamplePrintPageDataCreator.h"
+#include "qmk/layoutgen/SamplePrintResourceManager.h"
 
 #include <memory>
 #include <string>

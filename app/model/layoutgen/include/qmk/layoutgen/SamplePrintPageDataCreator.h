@@ -3,9 +3,9 @@
 // description boxes. Lengths in 1/100 mm on the record's paper.
 #pragma once
 
-#include "PreviewSlotFrameData.h"
-#include "SamplePrintLayoutData.h"
 #include "qmk/layoutgen/PatternPrintDefinitions.h"
+#include "qmk/layoutgen/PreviewSlotFrameData.h"
+#include "qmk/layoutgen/SamplePrintLayoutData.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // and which correction a cell of the pattern carries.
 #pragma once
 
-#include "SamplePrintLayoutData.h"
 #include "qmk/layoutgen/PatternPrintDefinitions.h"
+#include "qmk/layoutgen/SamplePrintLayoutData.h"
 
 #include <cstdint>
 #include <memory>

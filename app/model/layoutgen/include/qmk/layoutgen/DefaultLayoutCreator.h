@@ -2,7 +2,7 @@
 // does all the work.
 #pragma once
 
-#include "LayoutInfoCreatorFrame.h"
+#include "qmk/layoutgen/LayoutInfoCreatorFrame.h"
 
 namespace qmk::model {
 

@@ -4,10 +4,10 @@
 // calculators the pattern's pages use. Immutable once made.
 #pragma once
 
-#include "PhotoInfoTextSlotRectCalculator.h"
 #include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 
 #include <memory>
 #include <vector>

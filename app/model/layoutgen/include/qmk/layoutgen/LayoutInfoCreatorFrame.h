@@ -6,16 +6,16 @@
 // calls; every call builds new objects.
 #pragma once
 
-#include "GeneratedLayoutPrototypeInfo.h"
-#include "HeaderFooterTextSlotCalculator.h"
-#include "ImageTextSlotSizeCalculator.h"
-#include "PhotoInfoTextSlotRectCalculator.h"
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
+#include "qmk/layoutgen/GeneratedLayoutPrototypeInfo.h"
+#include "qmk/layoutgen/HeaderFooterTextSlotCalculator.h"
+#include "qmk/layoutgen/ImageTextSlotSizeCalculator.h"
+#include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <cstddef>
