@@ -1,5 +1,8 @@
 #include "qmk/service/ApplicationServiceContainer.h"
 
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/PrintSettingOperationService.h"
+
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -141,6 +144,23 @@ ApplicationServiceContainer::thumbnailOperationService() const {
         return nullptr;
     }
     return std::make_unique<ThumbnailOperationService>(std::move(history), std::move(add));
+}
+
+// ---- the print settings area
+
+std::unique_ptr<PrintSettingOperationService>
+ApplicationServiceContainer::printSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto printSetting = services_.printSettingUpdateService();
+    auto borderless = services_.borderlessPrintSettingUpdateService();
+    auto rollPaper = services_.rollPaperUpdateService();
+    auto selectHistory = services_.selectHistoryService();
+    if (!history || !printSetting || !borderless || !rollPaper || !selectHistory) {
+        return nullptr;
+    }
+    return std::make_unique<PrintSettingOperationService>(
+        std::move(history), std::move(printSetting), std::move(borderless), std::move(rollPaper),
+        printSetting_, std::move(selectHistory));
 }
 
 } // namespace qmk::application_service

@@ -18,6 +18,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/LayoutSlotModifyService.h"
@@ -325,7 +326,11 @@ TEST_F(PrintSettingServices, BorderlessOnCutSheetsChangesOnlyTheLayout) {
 
 TEST_F(PrintSettingServices, TheSamePaperKeepsUndoAndAnotherClearsIt) {
     const auto model = startWithRollPrinter();
-    auto operations = operationService(*model);
+    const auto applicationServices = model->getMediator()->applicationServiceContainer();
+    ASSERT_NE(applicationServices, nullptr);
+    const auto fromContainer = applicationServices->printSettingOperationService();
+    ASSERT_NE(fromContainer, nullptr);
+    auto& operations = *fromContainer;
     auto& setting = printSetting(*model);
 
     recordUndo(*model);
