@@ -56,6 +56,30 @@ bool PrinterUpdateService::updatePrinters(bool keepNotifications, const Completi
     return true;
 }
 
+bool PrinterUpdateService::resetCurrentPrinterInfo() {
+    const bool switchOff = !favorite_.isIgnoringUpdateNotifications();
+    if (switchOff) {
+        favorite_.setIgnoreUpdateNotifications(true);
+    }
+    bool changed = false;
+    bool allDefault = false;
+    const bool printerDefault = favorite_.isCurrentFavoritePrinterDefault();
+    relationManager_.operateModel([&] {
+        if (printer_.resetCurrentPrinterInfo(&changed, printerDefault ? &allDefault : nullptr) &&
+            changed) {
+            corrections_.updateMonochromeTone();
+        }
+        return MQTResultSuccess;
+    });
+    if (switchOff) {
+        favorite_.setIgnoreUpdateNotifications(false);
+    }
+    if (changed || (printerDefault && !allDefault)) {
+        favorite_.updateOnModelRelation();
+    }
+    return true;
+}
+
 bool PrinterUpdateService::removePrinters(const std::vector<uint32_t>& indexes,
                                           const Completion& completion) {
     model::PrinterInfoManager registry;

@@ -47,6 +47,11 @@ public:
                               LayoutSlotModifyService* slots);
     // The printer list read again, then the completion (may be empty).
     bool updatePrinters(bool keepNotifications, const Completion& completion);
+    // The current printer's configuration read again from the printer
+    // library with the favourite's notifications off; the favourite follows
+    // when the settings changed, or when the printer default is current and
+    // the settings are no longer all defaults.
+    bool resetCurrentPrinterInfo();
     // Unregisters the printers. While a current printer remains the list is
     // only read again; otherwise the next current printer is chosen and the
     // completion runs once, inside the operation.

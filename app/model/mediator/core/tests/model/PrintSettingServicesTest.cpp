@@ -279,6 +279,18 @@ TEST_F(PrintSettingServices,
     EXPECT_EQ(setting.getRollPaperWidth(), static_cast<int32_t>(rolls[other]->getWidth_100mm()));
 }
 
+TEST_F(PrintSettingServices, ReReadingThePrinterKeepsTheFavouritesNotificationsAsFound) {
+    const auto model = startWithRollPrinter();
+    const auto printers = container(*model).printerUpdateService();
+    const std::string paper = printSetting(*model).currentPaperSizeId();
+    for (const bool ignoring : {false, true}) {
+        model->getFavorite()->setIgnoreUpdateNotifications(ignoring);
+        EXPECT_TRUE(printers->resetCurrentPrinterInfo());
+        EXPECT_EQ(model->getFavorite()->isIgnoringUpdateNotifications(), ignoring);
+        EXPECT_EQ(printSetting(*model).currentPaperSizeId(), paper);
+    }
+}
+
 TEST_F(PrintSettingServices, DrpOnTurnsCrpOnAndTheOtherStatesLeaveIt) {
     const auto model = startWithRollPrinter();
     const auto service = container(*model).printSettingUpdateService();
