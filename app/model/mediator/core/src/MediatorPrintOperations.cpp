@@ -16,6 +16,7 @@
 #include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesEntry.h"
+#include "qmk/printjob/IFavoriteSerializer.h"
 #include "qmk/printjob/PrintMediator.h"
 #include "qmk/printjob/PrinterManagerMarginLevel.h"
 #include "qmk/printjob/Render.h"
@@ -45,6 +46,22 @@ public:
 
 private:
     std::shared_ptr<PrintSetting> printSetting_;
+};
+
+// The favourite model as the print mediator asks it for the settings the
+// print history records.
+class FavoriteSerializerOfModel : public IFavoriteSerializer {
+public:
+    explicit FavoriteSerializerOfModel(std::shared_ptr<Favorite> favorite)
+        : favorite_(std::move(favorite)) {}
+    favorite::FavoriteInfoData serializeCurrentFavorite() override {
+        favorite::FavoriteInfoData data;
+        favorite_->serializeCurrentFavorite(data);
+        return data;
+    }
+
+private:
+    std::shared_ptr<Favorite> favorite_;
 };
 
 } // namespace
@@ -85,9 +102,8 @@ std::shared_ptr<PrintMediator> MediatorPrintOperations::createPrintMediator(
         getCurrentPrintable(), std::shared_ptr<IImageRootAccessor>(imageRoot, imageRoot.get()),
         std::shared_ptr<IGWImageRootAccessor>(imageRoot, imageRoot.get()),
         std::shared_ptr<IImageRootModifier>(imageRoot, imageRoot.get()), c.imageDataCreator,
-        // The favourite model captures the settings for the history once it
-        // serializes them.
-        nullptr, c.printHistory, c.render,
+        c.favorite ? std::make_shared<FavoriteSerializerOfModel>(c.favorite) : nullptr,
+        c.printHistory, c.render,
         std::shared_ptr<IColorManagementAccessor>(c.colorManagement, c.colorManagement.get()),
         std::move(errorHandler), c.currentLayoutCategory(), drawContents, delegate,
         std::move(recorder));
