@@ -12,6 +12,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
+#include "qmk/layout/TypeInfo.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printjob/PrintMediator.h"
 #include "qmk/printsettings/IPrinterModifier.h"
@@ -397,6 +398,9 @@ TEST_F(PrintSettingServices, ThePrintableAndTheRecorderFollowTheCategory) {
     EXPECT_NE(dynamic_cast<service::GWGAPrintEventRecorderService*>(wrapRecorder.get()), nullptr);
 
     EXPECT_EQ(container(*model).gaPrintEventRecorderService(4), nullptr);
+    // A category above the gallery wrap prints nothing.
+    category.setCurrentLayoutCategoryType(TypeInfo::create(4, "none"));
+    EXPECT_EQ(mediator->getCurrentPrintable(), nullptr);
 }
 
 TEST_F(PrintSettingServices, CommittingTheEditedSettingsTakesTheCopyAndSavesTheStores) {
