@@ -13,7 +13,21 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/CorrectionSetingsUpdateService.h"
+#include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/IContainerDelegate.h"
+#include "qmk/service/PrintHistoryUpdateService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
+#include "qmk/service/PrinterUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/service/SelectHistoryService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
+
+#include "qmk/common/Preferences.h"
+
+#include "dp/print/PrinterManager.h"
+
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PatternPrintService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
@@ -21,17 +35,27 @@
 #include "qmk/service/ThumbnailUpdateService.h"
 #include "qmk/service/VuriraZovovLibService.h"
 // the gallery-wrap, text slot and registration mark services
+#include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/GalleryWrapStartStopService.h"
 #include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/PagingService.h"
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/PrintHistory.h"
+#include <stdexcept>
 // ---- the preview's slot, layout, image and printable-check services
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
@@ -162,9 +186,117 @@ std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpda
                                                             *correctionSettings_);
 }
 
+// ---- the print settings area's services
+
+std::unique_ptr<PrintSettingUpdateService> Container::printSettingUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<PrintSettingUpdateService>(*relationManager_, *printer_,
+                                                       *correctionSettings_, *printSetting);
+}
+
+std::unique_ptr<PrinterUpdateService> Container::printerUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !favorite_ || !layoutCategory_ ||
+        !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<PrinterUpdateService>(*relationManager_, *favorite_, *printer_,
+                                                  *printSetting, *printSetting, *layoutCategory_,
+                                                  *correctionSettings_);
+}
+
+std::unique_ptr<RollPaperUpdateService> Container::rollPaperUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<RollPaperUpdateService>(*relationManager_, *printer_, *printSetting,
+                                                    *printSetting, *layoutCategory_, *layout_,
+                                                    *layout_);
+}
+
+std::unique_ptr<BorderlessPrintSettingUpdateService>
+Container::borderlessPrintSettingUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layout_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<BorderlessPrintSettingUpdateService>(
+        *relationManager_, *printSetting, *printer_, *layout_, *layoutCategory_);
+}
+
+std::unique_ptr<SelectHistoryService> Container::selectHistoryService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting) {
+        return nullptr;
+    }
+    return std::make_unique<SelectHistoryService>(*printSetting, *printSetting);
+}
+
+std::unique_ptr<PrintHistoryUpdateService> Container::printHistoryUpdateService() const {
+    if (!printHistory_) {
+        return nullptr;
+    }
+    return std::make_unique<PrintHistoryUpdateService>(*printHistory_);
+}
+
+namespace {
+
+// The printer library's settings the recorders read, for the whole process.
+const GAPrinterManagerSettingsSource& printEventPrinterSettings() {
+    static const GAPrinterManagerSettingsSource source(dp::print::PrinterManager::instance());
+    return source;
+}
+
+const common::Preferences* printEventPreferences() {
+    if (!common::Preferences::isInitialized()) {
+        return nullptr;
+    }
+    try {
+        return common::Preferences::getStandard();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<GAPrintEventRecorderServiceBase>
+Container::gaPrintEventRecorderService(model::TypeID category) const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (category > model::kCategoryGalleryWrap || !printSetting || !layoutCategory_ || !layout_ ||
+        !galleryWrap_) {
+        return nullptr;
+    }
+    model::IPrintDelegate* printDelegate =
+        delegate_ ? delegate_->containerGetPrintDelegate(*this) : nullptr;
+    const model::IPrintValidatorDelegate* validatorDelegate =
+        delegate_ ? delegate_->containerGetPrintValidatorDelegate(*this) : nullptr;
+    if (category == model::kCategoryGalleryWrap) {
+        return std::make_unique<GWGAPrintEventRecorderService>(
+            *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *galleryWrap_, printDelegate,
+            validatorDelegate, printEventPrinterSettings(), printEventPreferences());
+    }
+    return std::make_unique<GAPrintEventRecorderService>(
+        *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
+        validatorDelegate, printEventPrinterSettings(), printEventPreferences());
+}
+
 // ---- the preview's slot, layout, image and printable-check services
 
 model::SlotSizeSettings* Container::slotSizeSettings() const {
+    // The configuration's, once its start-up made them.
+    if (otherSettingData_ != nullptr) {
+        if (const auto configuration = otherSettingData_->getConfiguration()) {
+            if (auto* settings = dynamic_cast<model::SlotSizeSettings*>(
+                    configuration->getSlotSizeSettings().get())) {
+                return settings;
+            }
+        }
+    }
     if (!slotSizeSettings_ && printer_ != nullptr) {
         // The print setting is made once with the printer and lives as long.
         if (const auto printSetting = printer_->getPrintSetting()) {
@@ -390,6 +522,22 @@ std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpda
         return nullptr;
     }
     return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
+}
+
+std::unique_ptr<DragOperationInfoUpdateService> Container::dragOperationInfoUpdateService() const {
+    if (!relationManager_ || !dragOperationInfo_) {
+        return nullptr;
+    }
+    return std::make_unique<DragOperationInfoUpdateService>(*relationManager_, *dragOperationInfo_);
+}
+
+std::unique_ptr<PagingService> Container::pagingService() const {
+    if (!layoutCategory_ || !galleryWrap_) {
+        return nullptr;
+    }
+    return std::make_unique<PagingService>(
+        layoutCategory_->getCurrentLayoutCategoryTypeID(), galleryWrap_->getFrameSetAccessor(),
+        layoutPageUpdateService(), gwImageRootImageUpdateService());
 }
 
 } // namespace qmk::service

@@ -24,7 +24,9 @@
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/OperationHistoryEventRecorder.h"
@@ -61,9 +63,14 @@ void MediatorStartup::run() {
         std::shared_ptr<IPrintSettingAccessor>(printSetting, printSetting.get()));
     // 3. the undo history's usage events
     c.operationHistory->initializeAtStartup(std::make_unique<OperationHistoryEventRecorder>());
-    // 4. the service container (5: the application service container comes with the screen areas)
+    // 4. the service container
     c.container = c.makeServiceContainer(delegate ? delegate->mainMediatorGetContainerDelegate(self)
                                                   : nullptr);
+    // 5. the application service container
+    if (printSetting) {
+        c.applicationServices = std::make_shared<application_service::ApplicationServiceContainer>(
+            *c.container, *c.favorite, *c.layout, *c.layoutCategory, *printSetting, *c.imageRoot);
+    }
     // 6. the tone-curve watch
     mediator_.toneCurveWatch().startWatching();
     // 7. unless the delegate does it
@@ -85,10 +92,10 @@ void MediatorStartup::run() {
     c.imageRoot->setupImages(launchKindForStartup() == 3, targetCurrentImage);
     // 11. to 16.
     c.layoutCategory->initializeAtStartup(*c.printer, mediator_);
-    c.printer->initializeAtStartup(c.imageRoot->hasLUMEQAvailableImage(),
-                                   Environment::isArchitectureX64(), false,
-                                   MarginBorderlessLevel::Level1, Environment::languageID(),
-                                   c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
+    c.printer->initializeAtStartup(
+        c.imageRoot->hasLUMEQAvailableImage(), Environment::isArchitectureX64(),
+        c.otherSettingData->useFinestQuality(), c.otherSettingData->currentMarginBorderlessLevel(),
+        Environment::languageID(), c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
     c.printerMarks->initializeAtStartup();
     c.colorManagement->initializeAtStartup(c.imageRoot.get(), c.printer.get(), printAccessor);
     if (printSetting) {
@@ -98,8 +105,10 @@ void MediatorStartup::run() {
     if (!(delegate && delegate->mainMediatorInitializeThumbnail(self, *c.thumbnail))) {
         c.thumbnail->initializeAtStartup(ImageRoot::getMaxCountPerImage());
     }
-    // 17., 18. the configuration's slot sizes and the text settings' start-up
-    // come with the configuration and the print-setting reader.
+    // 17. the configuration's slot sizes (18. the text settings' start-up
+    // comes with the print-setting reader)
+    const auto configuration = c.otherSettingData->getConfiguration();
+    const auto slotSizeSettings = configuration ? configuration->getSlotSizeSettings() : nullptr;
     // 19. the layout
     LayoutContext layoutContext;
     layoutContext.imageRoot = c.imageRoot.get();
@@ -108,6 +117,7 @@ void MediatorStartup::run() {
     layoutContext.printSetting = printAccessor;
     layoutContext.category = c.layoutCategory.get();
     layoutContext.printerMarks = c.printerMarks;
+    layoutContext.slotSizeSettings = slotSizeSettings.get();
     layoutContext.lastSlotAccessor = c.slotSizeSetting.get();
     layoutContext.lastSlotModifier = c.slotSizeSetting.get();
     layoutContext.rotate90 = c.rotate90.get();
@@ -171,7 +181,12 @@ void MediatorStartup::run() {
         c.printerMarks->setIsUsingRegistrationMarks(false);
     }
     mediator_.relationUpdater().updateCanPrint();
-    // 35. the selection history comes with its service; 37.
+    // 35. the selection history; 37.
+    if (c.container) {
+        if (const auto history = c.container->selectHistoryService()) {
+            history->xmlRead();
+        }
+    }
     c.starting = false;
 }
 

@@ -40,11 +40,14 @@ struct MediatorContext;
 namespace qmk::service {
 
 class CorrectionSetingsUpdateService;
+class DragOperationInfoUpdateService;
+class GAPrintEventRecorderServiceBase;
 class GWFrameSettingUpdateService;
 class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
 class GalleryWrapStartStopService;
 class GalleryWrapUpdateService;
+class PagingService;
 class IContainerDelegate;
 class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
@@ -52,6 +55,13 @@ class TextSlotLayoutUpdateService;
 class OperationHistoryService;
 class PatternPrintService;
 class VuriraZovovLibService;
+class BorderlessPrintSettingUpdateService;
+class PrintHistoryUpdateService;
+class PrintSettingUpdateService;
+class PrinterUpdateService;
+class RollPaperUpdateService;
+class SelectHistoryService;
+class GAPrintEventRecorderServiceBase;
 // ---- the preview's slot, layout, image and printable-check services
 class DefaultSlotSettingsModifyService;
 class IDrawContentsPrintableCheckService;
@@ -106,6 +116,21 @@ public:
     std::unique_ptr<PatternPrintService> patternPrintService() const;
     // None without the corrections.
     std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
+    // ---- the print settings area's services: none while a model they need
+    // (the printer with its print setting, the layout, its category, the
+    // corrections, the favourite or the print history) is missing.
+    std::unique_ptr<PrintSettingUpdateService> printSettingUpdateService() const;
+    std::unique_ptr<PrinterUpdateService> printerUpdateService() const;
+    std::unique_ptr<RollPaperUpdateService> rollPaperUpdateService() const;
+    std::unique_ptr<BorderlessPrintSettingUpdateService>
+    borderlessPrintSettingUpdateService() const;
+    std::unique_ptr<SelectHistoryService> selectHistoryService() const;
+    std::unique_ptr<PrintHistoryUpdateService> printHistoryUpdateService() const;
+    // The print's usage events: categories 0 to 2 over the layout, 3 over
+    // the gallery wrap (its own recorder); none for any other category or
+    // without the models.
+    std::unique_ptr<GAPrintEventRecorderServiceBase>
+    gaPrintEventRecorderService(model::TypeID category) const;
     // ---- the preview's slot, layout, image and printable-check services;
     // none while a model they need is missing
     std::unique_ptr<ImageSlotAddService> imageSlotAddService() const;
@@ -141,11 +166,14 @@ public:
     std::unique_ptr<TargetImageUpdateService> targetImageUpdateService() const;
     std::unique_ptr<TextSlotLayoutUpdateService> textSlotLayoutUpdateService() const;
     std::unique_ptr<RegistrationMarksUpdateService> registrationMarksUpdateService() const;
+    std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
+    // Fixes the category current now; with the gallery wrap's frame set of now.
+    std::unique_ptr<PagingService> pagingService() const;
 
 private:
-    // The slot size settings new slots are sized by: made over the printer's
-    // print setting when first asked, until the configuration holds them;
-    // null without a print setting.
+    // The slot size settings new slots are sized by: the configuration's
+    // once its start-up made them, else made over the printer's print
+    // setting when first asked; null without either.
     model::SlotSizeSettings* slotSizeSettings() const;
 
     IContainerDelegate* delegate_;

@@ -17,9 +17,17 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/Memento.h"
+#include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PagingService.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +442,137 @@ TEST_F(GalleryWrapMode, LeavingGalleryWrapWhileAFavouriteIsAppliedStopsTheMode) 
         EXPECT_FALSE(image->isGWTarget());
         EXPECT_EQ(image->getGWImageInfo(), nullptr);
     }
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+TEST_F(GalleryWrapMode, PagingTurnsFramesToTheLastAndKeepsTheCategoryItWasMadeIn) {
+    const auto model = startInGalleryWrap();
+    const auto container = model->getMediator()->serviceContainer();
+    container->gwFrameSettingUpdateService()->changeCurrentImageSplit(splitWithParts(*model, 2),
+                                                                      *images(*model));
+    const auto paging = container->pagingService();
+    model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryStandard);
+    const auto* frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+    ASSERT_EQ(frameSet->getCurrentFrameNo(), 1);
+    paging->gotoNextPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 2);
+    paging->gotoNextPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 2) << "past the last frame";
+    paging->gotoPreviousPage();
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 1);
+}
+
+TEST_F(GalleryWrapMode, SwitchingThePreviewTypeLeavesTheFavouritesNotificationsAsFound) {
+    for (const bool ignoring : {false, true}) {
+        SCOPED_TRACE(ignoring ? "already ignored" : "not ignored");
+        dropModels();
+        const auto model = startInGalleryWrap();
+        const auto favorite = model->getFavorite();
+        favorite->setIgnoreUpdateNotifications(ignoring);
+        EXPECT_EQ(model->getMediator()
+                      ->serviceContainer()
+                      ->gwPreviewTypeUpdateService()
+                      ->updatePreviewType(kGWPrintPreview),
+                  MQTResultSuccess);
+        EXPECT_EQ(model->getGalleryWrap()->gwPreviewType(), kGWPrintPreview);
+        EXPECT_EQ(favorite->isIgnoringUpdateNotifications(), ignoring);
+    }
+}
+
+TEST_F(GalleryWrapMode, ARefusedFrameSettingChangeIsAnsweredAndStillEmptiesTheUndoHistory) {
+    const auto model = startInGalleryWrap();
+    const auto& container = *model->getMediator()->serviceContainer();
+    AnsweringGalleryWrap gallery(*model->getGalleryWrap());
+    gallery.answer = MQTResultNothing;
+    application_service::GWFrameSettingOperationService operations(
+        container.operationHistoryService(),
+        std::make_unique<service::GWFrameSettingUpdateService>(*model->getMediator(), gallery,
+                                                               *model->getLayoutCategoryType()),
+        container.gwImageRootImageUpdateService());
+    const auto history = model->getOperationHistory();
+    history->push(std::make_unique<Memento>(nullptr));
+    EXPECT_EQ(operations.changeIsUsingFoldingAmount(true), MQTResultNothing);
+    EXPECT_EQ(history->size(), 0u);
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+// Takes over only the start-up favourite, whose settings leave gallery wrap
+// current.
+class GalleryWrapStartUpFavorite : public IMainMediatorDelegate {
+public:
+    explicit GalleryWrapStartUpFavorite(MainModel& model)
+        : model_(model) {}
+    bool mainMediatorApplyFavoriteAtStartup(const MainMediator&, Layout&) override {
+        model_.getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryGalleryWrap);
+        model_.getGalleryWrap()->getFrameSetting()->setDefault();
+        return true;
+    }
+    bool mainMediatorInitializeOtherSettingData(const MainMediator&, OtherSettingData&) override {
+        return false;
+    }
+    bool mainMediatorInitializePatternPrintSettings(const MainMediator&,
+                                                    PatternPrintSettings&) override {
+        return false;
+    }
+    bool mainMediatorInitializeThumbnail(const MainMediator&, Thumbnail&) override { return false; }
+    bool mainMediatorProhibitToChangeCurrentLayouCategory(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorProhibitToUseSlotSizeSettingsAtLaunch(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorInitializeFavoritePost(const MainMediator&, Favorite&) override {
+        return false;
+    }
+    bool mainMediatorInitializeLastSlotSizeSetting(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateFavoriteOnModelRelation(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateColorManagementOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateCorrectionSettingOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateThumbnailOnModelRelation(const MainMediator&) override { return false; }
+    bool mainMediatorUpdateOtherSettingOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    bool mainMediatorUpdateTextSettingManagerOnModelRelation(const MainMediator&) override {
+        return false;
+    }
+    IPrintMediatorDelegate* mainMediatorGetPrintMediatorDelegate(const MainMediator&) override {
+        return nullptr;
+    }
+    service::IContainerDelegate* mainMediatorGetContainerDelegate(const MainMediator&) override {
+        return nullptr;
+    }
+
+private:
+    MainModel& model_;
+};
+
+TEST_F(GalleryWrapMode, AStartUpThatLeavesGalleryWrapCurrentStartsTheMode) {
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    const auto model = createModel();
+    GalleryWrapStartUpFavorite favorite(*model);
+    model->getMediator()->setDelegate(&favorite);
+    model->initializeAtStartup();
+    model->getMediator()->setDelegate(nullptr);
+    EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              kCategoryGalleryWrap);
+    // The mode's frame set, without an image: no file was opened.
+    ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
+    EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor()->getImageInfo(), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace qmk::application_service {
+class ApplicationServiceContainer;
+}
+
 namespace qmk::service {
 class Container;
 class IContainerDelegate;
@@ -82,6 +86,7 @@ struct MediatorContext {
     std::shared_ptr<ModelStatusManager> statusManager;
     std::shared_ptr<IRotate90AngleCalculator> rotate90;
     std::shared_ptr<service::Container> container;
+    std::shared_ptr<application_service::ApplicationServiceContainer> applicationServices;
     // The corrections as one of the favourite model's models.
     std::shared_ptr<IFavoriteDataSerializable> correctionFavorite;
 

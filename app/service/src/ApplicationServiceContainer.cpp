@@ -1,0 +1,166 @@
+#include "qmk/service/ApplicationServiceContainer.h"
+
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/PrintSettingOperationService.h"
+
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/GWFrameSettingOperationService.h"
+#include "qmk/service/GWFrameSettingUpdateService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/ImageSlotAdjustOperationService.h"
+#include "qmk/service/ImageSlotMoveService.h"
+#include "qmk/service/ImageSlotResizeService.h"
+#include "qmk/service/LayoutSettingOperationService.h"
+#include "qmk/service/LayoutSettingUpdateService.h"
+#include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/LayoutTypeUpdateService.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/service/MainMenuService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/RegistrationMarksOperationService.h"
+#include "qmk/service/RegistrationMarksUpdateService.h"
+#include "qmk/service/TextSettingOperationService.h"
+#include "qmk/service/TextSlotLayoutUpdateService.h"
+#include "qmk/service/ThumbnailOperationService.h"
+
+namespace qmk::application_service {
+
+ApplicationServiceContainer::ApplicationServiceContainer(const service::Container& services,
+                                                         model::Favorite& favorite,
+                                                         model::Layout& layout,
+                                                         model::LayoutCategoryType& layoutCategory,
+                                                         model::PrintSetting& printSetting,
+                                                         model::ImageRoot& imageRoot)
+    : services_(services)
+    , favorite_(favorite)
+    , layout_(layout)
+    , layoutCategory_(layoutCategory)
+    , printSetting_(printSetting)
+    , imageRoot_(imageRoot) {}
+
+// In every getter the undo-history service comes first, then the use-case
+// services in the order the operation service takes them.
+
+std::unique_ptr<MainMenuService> ApplicationServiceContainer::mainMenuService() const {
+    auto history = services_.operationHistoryService();
+    auto add = services_.imageSlotAddService();
+    auto preview = previewOperationService();
+    if (!history || !add || !preview) {
+        return nullptr;
+    }
+    return std::make_unique<MainMenuService>(std::move(history), std::move(add), std::move(preview),
+                                             layout_, layoutCategory_);
+}
+
+std::unique_ptr<PreviewOperationService>
+ApplicationServiceContainer::previewOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto layoutUpdate = services_.layoutUpdateService();
+    auto resize = services_.imageSlotResizeService();
+    auto move = services_.imageSlotMoveService();
+    auto add = services_.imageSlotAddService();
+    auto imageRoot = services_.imageRootImageUpdateService();
+    auto slotModify = services_.layoutSlotModifyService();
+    auto slotCopy = services_.layoutSlotCopyService();
+    if (!history || !layoutUpdate || !resize || !move || !add || !imageRoot || !slotModify ||
+        !slotCopy) {
+        return nullptr;
+    }
+    return std::make_unique<PreviewOperationService>(
+        std::move(history), std::move(layoutUpdate), std::move(resize), std::move(move),
+        std::move(add), std::move(imageRoot), std::move(slotModify), std::move(slotCopy), layout_,
+        layoutCategory_, imageRoot_);
+}
+
+std::unique_ptr<LayoutSettingOperationService>
+ApplicationServiceContainer::layoutSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto settings = services_.layoutSettingUpdateService();
+    auto types = services_.layoutTypeUpdateService();
+    if (!history || !settings || !types) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutSettingOperationService>(std::move(history), std::move(settings),
+                                                           std::move(types), layout_);
+}
+
+std::unique_ptr<GWFrameSettingOperationService>
+ApplicationServiceContainer::gwFrameSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto frames = services_.gwFrameSettingUpdateService();
+    auto images = services_.gwImageRootImageUpdateService();
+    if (!history || !frames || !images) {
+        return nullptr;
+    }
+    return std::make_unique<GWFrameSettingOperationService>(std::move(history), std::move(frames),
+                                                            std::move(images));
+}
+
+std::unique_ptr<TextSettingOperationService>
+ApplicationServiceContainer::textSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto texts = services_.textSlotLayoutUpdateService();
+    if (!history || !texts) {
+        return nullptr;
+    }
+    return std::make_unique<TextSettingOperationService>(std::move(history), std::move(texts));
+}
+
+std::unique_ptr<ImageSlotAdjustOperationService>
+ApplicationServiceContainer::imageSlotAdjustOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto move = services_.imageSlotMoveService();
+    auto resize = services_.imageSlotResizeService();
+    if (!history || !move || !resize) {
+        return nullptr;
+    }
+    return std::make_unique<ImageSlotAdjustOperationService>(std::move(history), std::move(move),
+                                                             std::move(resize));
+}
+
+std::unique_ptr<RegistrationMarksOperationService>
+ApplicationServiceContainer::registrationMarksOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto marks = services_.registrationMarksUpdateService();
+    if (!history || !marks) {
+        return nullptr;
+    }
+    return std::make_unique<RegistrationMarksOperationService>(std::move(history),
+                                                               std::move(marks));
+}
+
+std::unique_ptr<ThumbnailOperationService>
+ApplicationServiceContainer::thumbnailOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto add = services_.imageSlotAddService();
+    if (!history || !add) {
+        return nullptr;
+    }
+    return std::make_unique<ThumbnailOperationService>(std::move(history), std::move(add));
+}
+
+// ---- the print settings area
+
+std::unique_ptr<PrintSettingOperationService>
+ApplicationServiceContainer::printSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto printSetting = services_.printSettingUpdateService();
+    auto borderless = services_.borderlessPrintSettingUpdateService();
+    auto rollPaper = services_.rollPaperUpdateService();
+    auto selectHistory = services_.selectHistoryService();
+    if (!history || !printSetting || !borderless || !rollPaper || !selectHistory) {
+        return nullptr;
+    }
+    return std::make_unique<PrintSettingOperationService>(
+        std::move(history), std::move(printSetting), std::move(borderless), std::move(rollPaper),
+        printSetting_, std::move(selectHistory));
+}
+
+} // namespace qmk::application_service
