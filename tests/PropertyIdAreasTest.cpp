@@ -11,6 +11,7 @@
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
+#include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
@@ -27,10 +28,22 @@ namespace {
 
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
-    pid_area::common,      pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
-    pid_area::image,       pid_area::color,        pid_area::mediator, pid_area::printjob,
-    pid_area::test,        pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
-    pid_area::gallerywrap, pid_area::pm_preview,
+    pid_area::common,
+    pid_area::environment,
+    pid_area::layout,
+    pid_area::layoutgen,
+    pid_area::image,
+    pid_area::color,
+    pid_area::mediator,
+    pid_area::printjob,
+    pid_area::test,
+    pid_area::pm_framework,
+    pid_area::userdata,
+    pid_area::printsettings,
+    pid_area::gallerywrap,
+    pid_area::pm_preview,
+    // The printer dialogs.
+    pid_area::pm_printerhistory,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
