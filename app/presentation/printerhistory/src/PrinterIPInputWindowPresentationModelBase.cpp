@@ -128,15 +128,17 @@ void PrinterIPInputWindowPresentationModelBase::chooseRadio(bool ipV4, bool chos
     }
 }
 
-void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV4Address(
-    bool value, model::Observer*, bool notifyView) {
+void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV4Address(bool value,
+                                                                             model::Observer*,
+                                                                             bool notifyView) {
     setForSelfIsIpV4Address(value);
     notifyForViewModelIsIpV4AddressChanged(notifyView);
     chooseRadio(true, value);
 }
 
-void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV6Address(
-    bool value, model::Observer*, bool notifyView) {
+void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV6Address(bool value,
+                                                                             model::Observer*,
+                                                                             bool notifyView) {
     setForSelfIsIpV6Address(value);
     notifyForViewModelIsIpV6AddressChanged(notifyView);
     chooseRadio(false, value);
@@ -144,8 +146,8 @@ void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV6Address(
 
 // The other values: store, the view, into the setting, the hook.
 #define QMK_PRINTERHISTORY_IP_PUSH_(T, P)                                                          \
-    void PrinterIPInputWindowPresentationModelBase::setFromObserver##P(                            \
-        T value, model::Observer*, bool notifyView) {                                              \
+    void PrinterIPInputWindowPresentationModelBase::setFromObserver##P(T value, model::Observer*,  \
+                                                                       bool notifyView) {          \
         setForSelf##P(value);                                                                      \
         notifyForViewModel##P##Changed(notifyView);                                                \
         if (auto setting = searchSetting_.lock()) {                                                \

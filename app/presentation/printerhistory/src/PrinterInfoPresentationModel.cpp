@@ -50,8 +50,8 @@ void PrinterInfoPresentationModel::updateConnectionName() {
         setConnectionName({});
         return;
     }
-    setConnectionName(
-        common::PrinterInfoUtility::makeConnectionName(record->getPortType(), record->getPortName()));
+    setConnectionName(common::PrinterInfoUtility::makeConnectionName(record->getPortType(),
+                                                                     record->getPortName()));
 }
 
 void PrinterInfoPresentationModel::updateDisplayName() {

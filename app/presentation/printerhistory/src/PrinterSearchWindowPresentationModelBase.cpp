@@ -104,8 +104,9 @@ PrinterInfoPresentationModelList PrinterSearchWindowPresentationModelBase::entri
     return entries;
 }
 
-void PrinterSearchWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+void PrinterSearchWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable* source,
+                                                                      model::Observer* originator) {
     if (originator == this) {
         return;
     }

@@ -43,8 +43,9 @@ void PrinterStatusWindowPresentationModelBase::showTargetPrinter() {
     onTargetPrinterInfoChanged();
 }
 
-void PrinterStatusWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+void PrinterStatusWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable* source,
+                                                                      model::Observer* originator) {
     if (originator == this || !manager_ || source != manager_.get()) {
         return;
     }

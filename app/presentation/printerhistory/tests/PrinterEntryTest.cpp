@@ -103,9 +103,9 @@ TEST_F(PrinterEntry, AMarkFromTheViewIsAnnouncedEvenUnchangedOneFromCodeOnlyWhen
     entry->setFromViewModelIsTarget(false);
     entry->setIsTarget(true);
     entry->removeObserver(&heard);
-    EXPECT_EQ(heard.ids, (std::vector<model::PropertyId>{
-                             model::pid::PrinterInfoPresentationModel_IsTarget,
-                             model::pid::PrinterInfoPresentationModel_IsTarget}));
+    EXPECT_EQ(heard.ids,
+              (std::vector<model::PropertyId>{model::pid::PrinterInfoPresentationModel_IsTarget,
+                                              model::pid::PrinterInfoPresentationModel_IsTarget}));
 }
 
 class PrinterRemoval : public PresentationTest {
@@ -113,8 +113,8 @@ protected:
     void SetUp() override {
         for (uint32_t i = 0; i < 3; ++i) {
             records.push_back(printerRecord("LX-" + std::to_string(i), model::PortType::IPv4,
-                                            "192.0.2." + std::to_string(i), "SN" + std::to_string(i),
-                                            i));
+                                            "192.0.2." + std::to_string(i),
+                                            "SN" + std::to_string(i), i));
             registered.push_back(PrinterInfoPresentationModel::convert(records.back()));
         }
     }

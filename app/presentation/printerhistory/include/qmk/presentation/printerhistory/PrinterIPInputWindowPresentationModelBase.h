@@ -24,8 +24,7 @@ public:                                                                         
     void setFromViewModel##P(T value) {                                                            \
         setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
     }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
-                                    bool notifyView);                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
                                                                                                    \
 private:
 

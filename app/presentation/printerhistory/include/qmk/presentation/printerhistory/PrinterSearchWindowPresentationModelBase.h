@@ -42,7 +42,6 @@ public:
     explicit PrinterSearchWindowPresentationModelBase(VisualPresentationModel* owner)
         : WindowPresentationModel(owner) {}
 
-
     std::shared_ptr<model::SearchPrinterWindowManager> getManager() const { return manager_; }
     void setManager(std::shared_ptr<model::SearchPrinterWindowManager> manager);
     std::shared_ptr<model::SearchSetting> getSearchSetting() const { return searchSetting_; }
@@ -91,8 +90,8 @@ private:
     std::shared_ptr<model::SearchPrinterWindowManager> manager_;
     std::shared_ptr<model::SearchSetting> searchSetting_;
     PrinterInfoPresentationModelList registeredPrinters_;
-    std::vector<std::pair<std::shared_ptr<dp::discovery::PrinterInfo>,
-                          std::shared_ptr<model::PrinterInfo>>>
+    std::vector<
+        std::pair<std::shared_ptr<dp::discovery::PrinterInfo>, std::shared_ptr<model::PrinterInfo>>>
         foundRecords_;
 };
 

@@ -26,7 +26,6 @@ public:
     explicit PrinterStatusWindowPresentationModelBase(VisualPresentationModel* owner)
         : WindowPresentationModel(owner) {}
 
-
     std::shared_ptr<model::RegisterPrinterWindowManager> getManager() const { return manager_; }
     void setManager(std::shared_ptr<model::RegisterPrinterWindowManager> manager);
 

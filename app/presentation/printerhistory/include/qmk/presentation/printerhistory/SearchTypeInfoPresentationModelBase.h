@@ -12,8 +12,7 @@ namespace qmk::view_model {
 
 class SearchTypeInfoPresentationModel;
 
-class SearchTypeInfoPresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class SearchTypeInfoPresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(SearchTypeInfoPresentationModelBase, "SearchTypeInfoPresentationModel")
     QMK_PM_MODEL(model::SearchTypeInfo, SearchTypeInfoPresentationModel)
     QMK_PM_BOUND(std::string, Name, SearchTypeInfo_Name)
