@@ -29,8 +29,8 @@ using presentationtest::WindowRun;
 
 dp::discovery::PrinterInfo foundPrinter(const std::string& serial,
                                         const std::string& address = "127.0.0.1") {
-    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, address, "", 0, 0,
-                                      1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, address, "", 0, 0, 1,
+                                      dp::discovery::PrinterPortType::IPv4, 0, 0, {});
 }
 
 // A library search that reports its printers in one batch and then runs
@@ -311,8 +311,8 @@ TEST_F(PrinterAddressEntry, ChecksTheIPv4PartsAsTheyAreTyped) {
         bool suitable;
     };
     const std::vector<Case> cases = {
-        {127, 0, 0, 1, true}, {255, 255, 255, 255, true}, {256, 0, 0, 1, false},
-        {1, 2, 3, 300, false}, {-1, 0, 0, 1, false},     {0, 0, -5, 0, false},
+        {127, 0, 0, 1, true},  {255, 255, 255, 255, true}, {256, 0, 0, 1, false},
+        {1, 2, 3, 300, false}, {-1, 0, 0, 1, false},       {0, 0, -5, 0, false},
     };
     for (const auto& c : cases) {
         const auto entry = PrinterIPInputWindowPresentationModel::create(nullptr);
