@@ -25,8 +25,8 @@ using presentationtest::PresentationTest;
 using presentationtest::WindowRun;
 
 dp::discovery::PrinterInfo statusPrinter(const std::string& serial) {
-    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, "127.0.0.1", "", 0,
-                                      0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    return dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", serial, "127.0.0.1", "", 0, 0,
+                                      1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
 }
 
 // Reads each printer in steps of three; with hold set it stays at the first

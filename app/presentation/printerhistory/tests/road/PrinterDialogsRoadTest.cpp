@@ -1,0 +1,193 @@
+// The printer dialogs over the real search and registration: the search
+// window finds the emulator's printer at its loopback address through the
+// printer library, the discovery plug-in and snmpd on loopback; the status
+// window registers the printer marked there into the library's store.
+#include "../PrinterDialogOwner.h"
+
+#include "discovery/Identity.h"
+#include "discovery/SnmpAgent.h"
+#include "dp/LanguageSetting.h"
+#include "dp/discovery/PrinterAddProgress.h"
+#include "dp/printer_entry/EntryPrinterManager.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+#include "dp/testsupport/TestFolder.h"
+#include "printeremu/PrinterEmulator.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/presentationtest/PresentationHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qmk::view_model {
+namespace {
+
+using namespace std::chrono_literals;
+using ::discovery::SnmpAgent;
+using ::discovery::SnmpObjects;
+using dp::printer_entry::AdditionalPrinterInfo;
+using presentationtest::PresentationHarness;
+using presentationtest::WindowRun;
+
+// Registers into the printer library's store with short time limits.
+class RoadStoreRegistry : public model::IAddPrinter {
+public:
+    explicit RoadStoreRegistry(dp::printer_entry::EntryPrinterManager& store)
+        : store_(store) {}
+    std::shared_ptr<const AdditionalPrinterInfo>
+    createAdditionalPrinterInfo(const dp::discovery::PrinterInfo& printer, CancelQuery,
+                                ProgressReport progress) override {
+        return store_.createAdditionalPrinterInfo(printer, emulatortest::quickOption(),
+                                                  dp::discovery::PrinterAddProgress(progress));
+    }
+    dp::Result addPrinter(const std::shared_ptr<const AdditionalPrinterInfo>& info) override {
+        return store_.add(std::const_pointer_cast<AdditionalPrinterInfo>(info));
+    }
+    dp::Result updatePrinter(uint32_t index, CancelQuery) override {
+        return store_.update(index, emulatortest::quickOption());
+    }
+
+private:
+    dp::printer_entry::EntryPrinterManager& store_;
+};
+
+// The emulator's cut-sheet printer on 127.0.0.1 with snmpd serving its
+// identity, the store and profile folders in the test's own folder.
+class PrinterDialogsRoad : public TestFolder {
+protected:
+    void SetUp() override {
+        TestFolder::SetUp();
+        if (!SnmpAgent::available()) {
+            GTEST_SKIP() << "snmpd is not installed";
+        }
+        for (const char* name :
+             {"XDG_DATA_HOME", "MQT_RESOURCE_DIR", "MQT_SNMP_PORT", "MQT_PRINTER_PORT"}) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name,
+                                old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        }
+        ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+        ::setenv("MQT_RESOURCE_DIR", MQT_BUILD_RESOURCES, 1);
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        std::string error;
+        const auto identity = ::discovery::readIdentity(::discovery::testIdentityPath(), &error);
+        ASSERT_TRUE(identity) << error;
+        auto objects = SnmpObjects::fromIdentity(*identity, &error);
+        ASSERT_TRUE(objects) << error;
+        agent_ = SnmpAgent::start(*objects, &error);
+        ASSERT_TRUE(agent_) << error;
+        ::setenv("MQT_SNMP_PORT", std::to_string(agent_->port()).c_str(), 1);
+        auto profile = printeremu::Profile::load("lx-k1", &error);
+        ASSERT_TRUE(profile) << error;
+        model_ = profile->identity.model;
+        printer_.emplace(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(printer_->start(&error)) << error;
+        ::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1);
+        harness_.emplace();
+        owner_ = PrinterDialogOwner::create();
+    }
+    void TearDown() override {
+        owner_.reset();
+        harness_.reset();
+        printer_.reset();
+        agent_.reset();
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+        TestFolder::TearDown();
+    }
+
+    // Runs the search window with an address search at first.fourth, the
+    // script playing the user after the search ended.
+    std::shared_ptr<PrinterSearchWindowPresentationModel>
+    searchAt(int first, int fourth,
+             const std::function<void(PrinterSearchWindowPresentationModel&)>& script) {
+        harness_->onWindow("PrinterIPInputWindowPresentationModel", [=](WindowRun& r) {
+            auto entry = r.as<PrinterIPInputWindowPresentationModel>();
+            entry->setFromViewModelIpV4AddressFirst(first);
+            entry->setFromViewModelIpV4AddressFourth(fourth);
+            entry->registerIP();
+        });
+        harness_->onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& r) {
+            auto window = r.as<PrinterSearchWindowPresentationModel>();
+            for (const auto& type : window->getSearchTypes()) {
+                if (type->getTypeID() == model::PrinterSearchType::IPAddress) {
+                    window->setFromViewModelCurrentSearchType(type);
+                }
+            }
+            window->checkSearchType();
+            window->searchPrinter();
+            ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+                [&] { return window->getIsSearchPrinterEnable(); }, 120s));
+            script(*window);
+        });
+        const auto window = PrinterSearchWindowPresentationModel::create(owner_.get());
+        owner_->setSearchWindow(window);
+        EXPECT_EQ(owner_->getSearchWindow(), nullptr);
+        return window;
+    }
+
+    std::optional<PresentationHarness> harness_;
+    std::shared_ptr<PrinterDialogOwner> owner_;
+    std::string model_;
+
+private:
+    std::unique_ptr<SnmpAgent> agent_;
+    std::optional<printeremu::PrinterEmulator> printer_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(PrinterDialogsRoad, TheFoundEmulatorPrinterMarkedAndRegisteredLandsInTheStore) {
+    const auto search = searchAt(127, 1, [](auto& window) {
+        const auto items = window.getSearchedPrinterItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0]->getPortName(), "127.0.0.1");
+        EXPECT_TRUE(items[0]->getNotRegistered());
+        EXPECT_FALSE(window.getIsRegisterPrinterEnable());
+        items[0]->setFromViewModelIsTarget(true);
+        EXPECT_TRUE(window.getIsRegisterPrinterEnable());
+        window.registerPrinter();
+    });
+    ASSERT_FALSE(search->getIsRegisterCancel());
+    const auto targets = search->getTargetPrinters();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0].deviceName(), model_);
+
+    dp::printer_entry::EntryPrinterManager store;
+    const auto status = PrinterStatusWindowPresentationModel::create(owner_.get());
+    status->setTargetPrinters(targets);
+    status->setIAddPrinter(std::make_shared<RoadStoreRegistry>(store));
+    harness_->onWindow("PrinterStatusWindowPresentationModel", [](WindowRun& r) {
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !r.window()->isWindowOpen(); }, 120s));
+    });
+    owner_->setStatusWindow(status);
+    EXPECT_FALSE(status->isCanceled());
+    ASSERT_EQ(store.numOfPrinters(), 1u);
+    EXPECT_EQ(store.printerInfos()[0].serialNo(), targets[0].serialNo());
+    ASSERT_NE(status->getTargetPrinterInfo(), nullptr);
+    EXPECT_EQ(status->getTargetPrinterInfo()->getSerialNo(), targets[0].serialNo());
+}
+
+TEST_F(PrinterDialogsRoad, AnAddressWhereNothingAnswersFindsNoPrinterAndOffersNoRegister) {
+    const auto search = searchAt(127, 2, [](auto& window) {
+        EXPECT_TRUE(window.getSearchedPrinterItems().empty());
+        EXPECT_FALSE(window.getIsRegisterPrinterEnable());
+        window.registerPrinter();
+    });
+    EXPECT_TRUE(search->getIsRegisterCancel());
+}
+
+} // namespace
+} // namespace qmk::view_model
