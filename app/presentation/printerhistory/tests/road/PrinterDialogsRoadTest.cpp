@@ -6,6 +6,7 @@
 
 #include "discovery/Identity.h"
 #include "discovery/SnmpAgent.h"
+#include "dp/Bundle.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/PrinterAddProgress.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
@@ -17,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,13 +141,29 @@ protected:
         return window;
     }
 
+    // Runs the status window over the store until it closes itself.
+    std::shared_ptr<PrinterStatusWindowPresentationModel>
+    registerInto(dp::printer_entry::EntryPrinterManager& store,
+                 const std::vector<dp::discovery::PrinterInfo>& targets) {
+        const auto status = PrinterStatusWindowPresentationModel::create(owner_.get());
+        status->setTargetPrinters(targets);
+        status->setIAddPrinter(std::make_shared<RoadStoreRegistry>(store));
+        harness_->onWindow("PrinterStatusWindowPresentationModel", [](WindowRun& r) {
+            ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+                [&] { return !r.window()->isWindowOpen(); }, 120s));
+        });
+        owner_->setStatusWindow(status);
+        EXPECT_EQ(owner_->getStatusWindow(), nullptr);
+        return status;
+    }
+
     std::optional<PresentationHarness> harness_;
     std::shared_ptr<PrinterDialogOwner> owner_;
     std::string model_;
+    std::optional<printeremu::PrinterEmulator> printer_;
 
 private:
     std::unique_ptr<SnmpAgent> agent_;
-    std::optional<printeremu::PrinterEmulator> printer_;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -165,14 +184,7 @@ TEST_F(PrinterDialogsRoad, TheFoundEmulatorPrinterMarkedAndRegisteredLandsInTheS
     EXPECT_EQ(targets[0].deviceName(), model_);
 
     dp::printer_entry::EntryPrinterManager store;
-    const auto status = PrinterStatusWindowPresentationModel::create(owner_.get());
-    status->setTargetPrinters(targets);
-    status->setIAddPrinter(std::make_shared<RoadStoreRegistry>(store));
-    harness_->onWindow("PrinterStatusWindowPresentationModel", [](WindowRun& r) {
-        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-            [&] { return !r.window()->isWindowOpen(); }, 120s));
-    });
-    owner_->setStatusWindow(status);
+    const auto status = registerInto(store, targets);
     EXPECT_FALSE(status->isCanceled());
     ASSERT_EQ(store.numOfPrinters(), 1u);
     EXPECT_EQ(store.printerInfos()[0].serialNo(), targets[0].serialNo());
@@ -187,6 +199,43 @@ TEST_F(PrinterDialogsRoad, AnAddressWhereNothingAnswersFindsNoPrinterAndOffersNo
         window.registerPrinter();
     });
     EXPECT_TRUE(search->getIsRegisterCancel());
+}
+
+TEST_F(PrinterDialogsRoad, APrinterThatStopsAnsweringFailsItsRegistrationAndTheWindowClosesOnce) {
+    const auto search = searchAt(127, 1, [](auto& window) {
+        ASSERT_EQ(window.getSearchedPrinterItems().size(), 1u);
+        window.getSearchedPrinterItems()[0]->setFromViewModelIsTarget(true);
+        window.registerPrinter();
+    });
+    ASSERT_EQ(search->getTargetPrinters().size(), 1u);
+    printer_->setSilent(true);
+    dp::printer_entry::EntryPrinterManager store;
+    const auto status = registerInto(store, search->getTargetPrinters());
+    EXPECT_FALSE(status->isCanceled());
+    EXPECT_EQ(store.numOfPrinters(), 0u);
+    const auto calls = harness_->callNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(),
+                         "PrinterDialogOwnerPresentationModel.StatusWindowChanged"),
+              2);
+}
+
+TEST_F(PrinterDialogsRoad, ASearchWithoutTheSearchComponentsEndsWithAnUnchangedList) {
+    std::filesystem::create_directories(path("plugins"));
+    const char* old = std::getenv(dp::kPlugInDirVariable);
+    const std::optional<std::string> saved =
+        old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv(dp::kPlugInDirVariable, path("plugins").c_str(), 1);
+    const auto search = searchAt(127, 1, [](auto& window) {
+        EXPECT_TRUE(window.getSearchedPrinterItems().empty());
+        EXPECT_FALSE(window.getIsRegisterPrinterEnable());
+        window.cancelRegister();
+    });
+    EXPECT_TRUE(search->getIsRegisterCancel());
+    if (saved) {
+        ::setenv(dp::kPlugInDirVariable, saved->c_str(), 1);
+    } else {
+        ::unsetenv(dp::kPlugInDirVariable);
+    }
 }
 
 } // namespace
