@@ -70,8 +70,8 @@ protected:
         if (!SnmpAgent::available()) {
             GTEST_SKIP() << "snmpd is not installed";
         }
-        for (const char* name :
-             {"XDG_DATA_HOME", "MQT_RESOURCE_DIR", "MQT_SNMP_PORT", "MQT_PRINTER_PORT"}) {
+        for (const char* name : {"XDG_DATA_HOME", "MQT_RESOURCE_DIR", "MQT_SNMP_PORT",
+                                 "MQT_PRINTER_PORT", "MQT_SNMP_TARGETS"}) {
             const char* old = std::getenv(name);
             saved_.emplace_back(name,
                                 old != nullptr ? std::optional<std::string>(old) : std::nullopt);
@@ -111,21 +111,35 @@ protected:
         TestFolder::TearDown();
     }
 
-    // Runs the search window with an address search at first.fourth, the
+    using SearchScript = std::function<void(PrinterSearchWindowPresentationModel&)>;
+    using AddressTyping = std::function<void(PrinterIPInputWindowPresentationModel&)>;
+
+    // Runs the search window with an address search at first.0.0.fourth, the
     // script playing the user after the search ended.
+    std::shared_ptr<PrinterSearchWindowPresentationModel> searchAt(int first, int fourth,
+                                                                   const SearchScript& script) {
+        return searchWith(
+            model::PrinterSearchType::IPAddress,
+            [=](auto& entry) {
+                entry.setFromViewModelIpV4AddressFirst(first);
+                entry.setFromViewModelIpV4AddressFourth(fourth);
+            },
+            script);
+    }
+    // The same with the search type chosen and, for the address type, the
+    // address typed into the address entry.
     std::shared_ptr<PrinterSearchWindowPresentationModel>
-    searchAt(int first, int fourth,
-             const std::function<void(PrinterSearchWindowPresentationModel&)>& script) {
+    searchWith(model::PrinterSearchType searchType, const AddressTyping& typing,
+               const SearchScript& script) {
         harness_->onWindow("PrinterIPInputWindowPresentationModel", [=](WindowRun& r) {
             auto entry = r.as<PrinterIPInputWindowPresentationModel>();
-            entry->setFromViewModelIpV4AddressFirst(first);
-            entry->setFromViewModelIpV4AddressFourth(fourth);
+            typing(*entry);
             entry->registerIP();
         });
         harness_->onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& r) {
             auto window = r.as<PrinterSearchWindowPresentationModel>();
             for (const auto& type : window->getSearchTypes()) {
-                if (type->getTypeID() == model::PrinterSearchType::IPAddress) {
+                if (type->getTypeID() == searchType) {
                     window->setFromViewModelCurrentSearchType(type);
                 }
             }
@@ -190,6 +204,44 @@ TEST_F(PrinterDialogsRoad, TheFoundEmulatorPrinterMarkedAndRegisteredLandsInTheS
     EXPECT_EQ(store.printerInfos()[0].serialNo(), targets[0].serialNo());
     ASSERT_NE(status->getTargetPrinterInfo(), nullptr);
     EXPECT_EQ(status->getTargetPrinterInfo()->getSerialNo(), targets[0].serialNo());
+}
+
+TEST_F(PrinterDialogsRoad, TheIPv6LoopbackAddressAndTheAutomaticSearchFindTheSamePrinter) {
+    // The same printer answers on the IPv6 loopback address too.
+    std::string error;
+    auto profile = printeremu::Profile::load("lx-k1", &error);
+    ASSERT_TRUE(profile) << error;
+    printeremu::PrinterEmulator atIPv6Loopback(std::move(*profile), "::1");
+    if (!atIPv6Loopback.start(&error)) {
+        GTEST_SKIP() << "no IPv6 loopback: " << error;
+    }
+    const auto atIPv6 = searchWith(
+        model::PrinterSearchType::IPAddress,
+        [](auto& entry) {
+            entry.setFromViewModelIsIpV6Address(true);
+            entry.setFromViewModelIpV6Address("::1");
+            EXPECT_TRUE(entry.getIsSuitableIP());
+        },
+        [&](auto& window) {
+            const auto items = window.getSearchedPrinterItems();
+            ASSERT_EQ(items.size(), 1u);
+            EXPECT_EQ(items[0]->getPortName(), "::1");
+            EXPECT_EQ(items[0]->getPortType(), model::PortType::IPv6);
+            window.cancelRegister();
+        });
+    EXPECT_TRUE(atIPv6->getIsRegisterCancel());
+
+    ::setenv("MQT_SNMP_TARGETS", ("127.0.0.1:" + std::string(std::getenv("MQT_SNMP_PORT"))).c_str(),
+             1);
+    searchWith(model::PrinterSearchType::Automatic, nullptr, [&](auto& window) {
+        const auto items = window.getSearchedPrinterItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0]->getPortName(), "127.0.0.1");
+        items[0]->setFromViewModelIsTarget(true);
+        window.registerPrinter();
+        ASSERT_EQ(window.getTargetPrinters().size(), 1u);
+        EXPECT_EQ(window.getTargetPrinters()[0].deviceName(), model_);
+    });
 }
 
 TEST_F(PrinterDialogsRoad, AnAddressWhereNothingAnswersFindsNoPrinterAndOffersNoRegister) {
