@@ -15,6 +15,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationtest/PresentationHarness.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,66 @@ TEST_F(PrinterDialogsRoad, AnAddressWhereNothingAnswersFindsNoPrinterAndOffersNo
         window.registerPrinter();
     });
     EXPECT_TRUE(search->getIsRegisterCancel());
+}
+
+TEST_F(PrinterDialogsRoad, TheRemovalWindowGivesTheCutSheetPrinterWhichTheRegistryThenRemoves) {
+    const auto search = searchAt(127, 1, [](auto& window) {
+        ASSERT_EQ(window.getSearchedPrinterItems().size(), 1u);
+        window.getSearchedPrinterItems()[0]->setFromViewModelIsTarget(true);
+        window.registerPrinter();
+    });
+    ASSERT_EQ(search->getTargetPrinters().size(), 1u);
+    const std::string cutSheet = search->getTargetPrinters()[0].serialNo();
+    dp::printer_entry::EntryPrinterManager store;
+    EXPECT_FALSE(registerInto(store, search->getTargetPrinters())->isCanceled());
+
+    // The roll printer answers at the same address instead.
+    printer_.reset();
+    std::string error;
+    auto roll = printeremu::Profile::load("lx-q4", &error);
+    ASSERT_TRUE(roll) << error;
+    printer_.emplace(std::move(*roll), "127.0.0.1");
+    ASSERT_TRUE(printer_->start(&error)) << error;
+    ::setenv("MQT_PRINTER_PORT", std::to_string(printer_->port()).c_str(), 1);
+    EXPECT_FALSE(registerInto(store, {emulatortest::emulatorRollPrinter()})->isCanceled());
+    const std::string rollSerial = emulatortest::emulatorRollPrinter().serialNo();
+
+    model::PrinterInfoManager registry;
+    std::vector<std::shared_ptr<model::PrinterInfo>> records;
+    std::vector<std::shared_ptr<PrinterInfoPresentationModel>> entries;
+    for (const auto& record : registry.printerInfos()) {
+        records.push_back(std::make_shared<model::PrinterInfo>(record));
+        entries.push_back(PrinterInfoPresentationModel::convert(records.back()));
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    int cutSheetIndex = -1;
+    for (const auto& entry : entries) {
+        if (entry->getSerialNo() == cutSheet) {
+            cutSheetIndex = static_cast<int>(entry->getPrinterId()->getIndex());
+        }
+    }
+    ASSERT_GE(cutSheetIndex, 0);
+
+    const auto removal = PrinterRemoveWindowPresentationModel::create(owner_.get(), entries);
+    harness_->onWindow("PrinterRemoveWindowPresentationModel", [&](WindowRun& r) {
+        auto window = r.as<PrinterRemoveWindowPresentationModel>();
+        for (const auto& copy : window->getPrinters()) {
+            copy->setFromViewModelIsTarget(copy->getSerialNo() == cutSheet);
+        }
+        window->updateCanDelete();
+        EXPECT_TRUE(window->getCanDelete());
+        window->removeItems();
+        window->ok();
+    });
+    owner_->setRemoveWindow(removal);
+    ASSERT_TRUE(removal->getIsSuccess());
+    const auto indexes = removal->getTargetPrinterIdList();
+    EXPECT_EQ(indexes, (std::vector<int>{cutSheetIndex}));
+
+    registry.removePrinters({indexes.begin(), indexes.end()});
+    const auto left = registry.printerInfos();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].getSerialNo(), rollSerial);
 }
 
 TEST_F(PrinterDialogsRoad, APrinterThatStopsAnsweringFailsItsRegistrationAndTheWindowClosesOnce) {
