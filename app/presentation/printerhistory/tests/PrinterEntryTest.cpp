@@ -81,6 +81,29 @@ TEST_F(PrinterEntry, FollowsTheRecordsSerialNumberAndIgnoresOtherIds) {
     EXPECT_TRUE(harness.callsOf(*entry).empty());
 }
 
+TEST_F(PrinterEntry, ARecordGoneAndANewOneGiveANewEntryAndANullRecordClearsTheMirroredValues) {
+    auto record = printerRecord("LX-K1", model::PortType::IPv4, "192.0.2.10", "SNK1");
+    std::weak_ptr<PrinterInfoPresentationModel> first =
+        PrinterInfoPresentationModel::convert(record);
+    record.reset();
+    // The registry let the entry go with its record.
+    EXPECT_TRUE(first.expired());
+    record = printerRecord("LX-K2", model::PortType::IPv4, "192.0.2.11", "SNK2");
+    const auto entry = PrinterInfoPresentationModel::convert(record);
+    EXPECT_EQ(entry->getName(), "LX-K2");
+    entry->setIsTarget(true);
+    EntryAnnouncements heard;
+    entry->addObserver(&heard);
+    entry->setModel(nullptr);
+    entry->removeObserver(&heard);
+    EXPECT_EQ(entry->getName(), "");
+    EXPECT_EQ(entry->getSerialNo(), "");
+    EXPECT_EQ(entry->getPrinterId(), nullptr);
+    EXPECT_TRUE(entry->getIsTarget());
+    EXPECT_EQ(heard.ids,
+              (std::vector<model::PropertyId>{model::pid::PrinterInfoPresentationModel_Model}));
+}
+
 TEST_F(PrinterEntry, AFreshEntryIsNotRegisteredNotMarkedAndShowsNoTexts) {
     const auto entry = PrinterInfoPresentationModel::create();
     EXPECT_TRUE(entry->getNotRegistered());

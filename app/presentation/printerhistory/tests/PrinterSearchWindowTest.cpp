@@ -158,6 +158,21 @@ TEST_F(PrinterSearchWindow, AFreshWindowSearchesAutomaticallyAndOffersSearchOnly
                                             model::SearchTypeInfoManager::getSearchTypeInfos()));
 }
 
+TEST_F(PrinterSearchWindow, TheChosenSearchTypeFollowsTheSettingBothWays) {
+    const auto window = PrinterSearchWindowPresentationModel::create(owner.get());
+    const auto setting = window->getSearchSetting();
+    harness.clearCalls();
+    setting->setSearchType(
+        model::SearchTypeInfoManager::getSearchTypeInfo(model::PrinterSearchType::Bonjour));
+    EXPECT_EQ(window->getCurrentSearchType()->getTypeID(), model::PrinterSearchType::Bonjour);
+    EXPECT_EQ(harness.callsOf(*window), (std::vector<std::string>{"CurrentSearchTypeChanged"}));
+    harness.clearCalls();
+    chooseType(*window, model::PrinterSearchType::IPAddress);
+    EXPECT_EQ(setting->getSearchType()->getTypeID(), model::PrinterSearchType::IPAddress);
+    // The view's own choice is not echoed back to it.
+    EXPECT_TRUE(harness.callsOf(*window).empty());
+}
+
 TEST_F(PrinterSearchWindow, RegisterWithoutASearchClosesAsCancelled) {
     library.release();
     const auto window = run([&](auto& w, WindowRun&) {
