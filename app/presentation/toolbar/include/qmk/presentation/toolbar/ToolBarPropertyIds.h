@@ -1,5 +1,5 @@
 // The property identifiers of the tool bar and the thumbnail strip, in the
-// area's block 17300-17399 (the numbers below 10000 are the design's). How an
+// area's block 17400-17499 (the numbers below 10000 are the design's). How an
 // area declares its identifiers: qmk/common/PropertyId.h.
 #pragma once
 
@@ -21,4 +21,4 @@
     X(ToolBarAreaPresentationModel_IsZoomInEnable, 943)                                            \
     X(ToolBarAreaPresentationModel_IsZoomOutEnable, 944)
 
-QMK_PROPERTY_ID_AREA(pm_toolbar, 17300, 17399, QMK_PM_TOOLBAR_PROPERTY_IDS)
+QMK_PROPERTY_ID_AREA(pm_toolbar, 17400, 17499, QMK_PM_TOOLBAR_PROPERTY_IDS)

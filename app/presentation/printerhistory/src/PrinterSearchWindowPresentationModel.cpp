@@ -1,0 +1,165 @@
+#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+
+namespace qmk::view_model {
+
+PrinterSearchWindowPresentationModel::~PrinterSearchWindowPresentationModel() {
+    for (const auto& entry : searchedPrinters_) {
+        if (entry) {
+            entry->removeObserver(this);
+        }
+    }
+    if (const auto manager = getManager()) {
+        // A search still running calls nobody back.
+        manager->cancel();
+    }
+}
+
+std::shared_ptr<PrinterSearchWindowPresentationModel>
+PrinterSearchWindowPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<PrinterSearchWindowPresentationModel,
+                               PrinterSearchWindowPresentationModelBase>(parent);
+}
+
+void PrinterSearchWindowPresentationModel::setForSelfSearchedPrinters(
+    PrinterInfoPresentationModelList printers) {
+    for (const auto& entry : searchedPrinters_) {
+        if (entry) {
+            entry->removeObserver(this);
+        }
+    }
+    PrinterSearchWindowPresentationModelBase::setForSelfSearchedPrinters(std::move(printers));
+    for (const auto& entry : searchedPrinters_) {
+        if (entry) {
+            entry->addObserver(this);
+        }
+    }
+}
+
+void PrinterSearchWindowPresentationModel::onRegisteredPrintersChanged() {
+    const auto registered = getRegisteredPrinters();
+    for (const auto& entry : registered) {
+        entry->setIsTarget(true);
+        entry->setNotRegistered(false);
+    }
+    setSearchedPrinterItems(registered);
+}
+
+void PrinterSearchWindowPresentationModel::onSearchedPrintersChanged() {
+    auto items = getRegisteredPrinters();
+    for (const auto& entry : getSearchedPrinters()) {
+        items.push_back(entry);
+    }
+    setSearchedPrinterItems(std::move(items));
+    updateIsRegisterPrinterEnable();
+}
+
+void PrinterSearchWindowPresentationModel::updateIsRegisterPrinterEnable() {
+    bool marked = false;
+    for (const auto& entry : getSearchedPrinters()) {
+        marked = marked || (entry && entry->getIsTarget());
+    }
+    setIsRegisterPrinterEnable(!getIsSearching() && marked);
+}
+
+void PrinterSearchWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                                  model::Observable* source,
+                                                                  model::Observer* originator) {
+    if (id == model::pid::PrinterInfoPresentationModel_IsTarget) {
+        updateIsRegisterPrinterEnable();
+    }
+    PrinterSearchWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
+}
+
+void PrinterSearchWindowPresentationModel::onIsSearchingChanged() {
+    setIsSearchPrinterEnable(!getIsSearching());
+}
+
+void PrinterSearchWindowPresentationModel::onCheckSearchType() {
+    isAddressEntryCancelled_ = false;
+    const auto type = getCurrentSearchType();
+    if (type && type->getTypeID() == model::PrinterSearchType::IPAddress) {
+        onOpenPrinterIPInputWindow();
+    }
+}
+
+void PrinterSearchWindowPresentationModel::onOpenPrinterIPInputWindow() {
+    auto child = PrinterIPInputWindowPresentationModel::create(this);
+    if (const auto setting = getSearchSetting()) {
+        *child->getSearchSetting() = *setting;
+    }
+    setPrinterIPInputWindow(std::move(child));
+}
+
+void PrinterSearchWindowPresentationModel::onClosePrinterIPInputWindow() {
+    if (const auto child = getPrinterIPInputWindow()) {
+        isAddressEntryCancelled_ = child->getIsSettingCancel();
+        const auto setting = getSearchSetting();
+        if (!isAddressEntryCancelled_ && setting) {
+            *setting = *child->getSearchSetting();
+        }
+    }
+    setPrinterIPInputWindow(nullptr);
+}
+
+void PrinterSearchWindowPresentationModel::onSearchPrinter() {
+    const auto manager = getManager();
+    const auto setting = getSearchSetting();
+    if (isAddressEntryCancelled_ || !manager || !setting) {
+        return;
+    }
+    manager->searchPrinterAsync(*setting, [this] { updateIsRegisterPrinterEnable(); });
+}
+
+void PrinterSearchWindowPresentationModel::onRegisterPrinter() {
+    const auto manager = getManager();
+    const auto found =
+        manager ? manager->searchedPrinterInfos() : std::vector<dp::discovery::PrinterInfo>{};
+    const auto registered = getRegisteredPrinters();
+    const auto shown = getSearchedPrinterItems();
+    if (shown.size() <= registered.size()) {
+        isRegisterCancel_ = true;
+        close();
+        return;
+    }
+    for (auto it = shown.begin() + static_cast<std::ptrdiff_t>(registered.size());
+         it != shown.end(); ++it) {
+        const auto& entry = *it;
+        if (!entry || !entry->getIsTarget()) {
+            continue;
+        }
+        for (const auto& record : found) {
+            if (entry->getName() == record.printerName() &&
+                entry->getSerialNo() == record.serialNo() &&
+                entry->getPortName() == record.portName()) {
+                targetPrinters_.push_back(record);
+            }
+        }
+    }
+    if (targetPrinters_.empty()) {
+        isRegisterCancel_ = true;
+    }
+    close();
+}
+
+void PrinterSearchWindowPresentationModel::onCancelRegister() {
+    if (const auto manager = getManager()) {
+        manager->cancel();
+    }
+    isRegisterCancel_ = true;
+    close();
+}
+
+bool PrinterSearchWindowPresentationModel::onWindowClose() {
+    if (const auto manager = getManager()) {
+        manager->cancel();
+    }
+    isRegisterCancel_ = true;
+    return false;
+}
+
+void PrinterSearchWindowPresentationModel::initialize() {
+    PrinterSearchWindowPresentationModelBase::initialize();
+    makeModels();
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,64 @@
+#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
+
+namespace qmk::view_model {
+
+PrinterStatusWindowPresentationModel::~PrinterStatusWindowPresentationModel() {
+    if (const auto manager = getManager()) {
+        // A registration still running calls nobody back.
+        manager->cancel();
+    }
+}
+
+std::shared_ptr<PrinterStatusWindowPresentationModel>
+PrinterStatusWindowPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<PrinterStatusWindowPresentationModel,
+                               PrinterStatusWindowPresentationModelBase>(parent);
+}
+
+void PrinterStatusWindowPresentationModel::setIAddPrinter(
+    std::shared_ptr<model::IAddPrinter> registry) {
+    if (const auto manager = getManager()) {
+        manager->setIAddPrinter(std::move(registry));
+    }
+}
+
+void PrinterStatusWindowPresentationModel::onWindowLoaded() {
+    getPrinterDetails();
+}
+
+void PrinterStatusWindowPresentationModel::onGetPrinterDetails() {
+    const auto manager = getManager();
+    if (!manager) {
+        return;
+    }
+    setIsGettingDetails(true);
+    manager->registerPrintersAsync(targetPrinters_, [this] {
+        setIsGettingDetails(false);
+        close();
+    });
+}
+
+void PrinterStatusWindowPresentationModel::onStopGetPrinterDetails() {
+    if (const auto manager = getManager()) {
+        manager->cancel();
+    }
+    setIsGettingDetails(false);
+    isCanceled_ = true;
+    close();
+}
+
+bool PrinterStatusWindowPresentationModel::onWindowClose() {
+    if (const auto manager = getManager()) {
+        manager->cancel();
+    }
+    setIsGettingDetails(false);
+    isCanceled_ = true;
+    return false;
+}
+
+void PrinterStatusWindowPresentationModel::initialize() {
+    PrinterStatusWindowPresentationModelBase::initialize();
+    makeModels();
+}
+
+} // namespace qmk::view_model
