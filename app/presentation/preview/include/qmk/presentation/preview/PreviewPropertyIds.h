@@ -9,4 +9,4 @@
     X(PreviewInformationAreaPresentationModel_LeftContentItem, 16300)                              \
     X(PreviewInformationAreaPresentationModel_RightContentItem, 16301)
 
-QMK_PROPERTY_ID_AREA(pm_preview, 16300, 16499, QMK_PM_PREVIEW_PROPERTY_IDS)
+QMK_PROPERTY_ID_AREA(pm_preview, 16300, 16599, QMK_PM_PREVIEW_PROPERTY_IDS)
