@@ -1,10 +1,10 @@
 // The drag points and the base of a print layout mode: every hook that hands
 // a delegate on answers with the mode itself.
+#include "qmk/layoutgen/DefaultLayoutCreator.h"
 #include "qmk/mediator/BasePrintLayoutMode.h"
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MediatorContext.h"
-#include "qmk/layoutgen/DefaultLayoutCreator.h"
 #include "qmk/printjob/PrintMediator.h"
 #include "qmk/service/Container.h"
 
@@ -96,9 +96,7 @@ public:
     bool mainMediatorProhibitToUseSlotSizeSettingsAtLaunch(const MainMediator&) override {
         return false;
     }
-    bool mainMediatorApplyFavoriteAtStartup(const MainMediator&, Layout&) override {
-        return false;
-    }
+    bool mainMediatorApplyFavoriteAtStartup(const MainMediator&, Layout&) override { return false; }
     bool mainMediatorInitializeFavoritePost(const MainMediator&, Favorite&) override {
         return false;
     }
@@ -128,8 +126,9 @@ public:
     }
     bool layoutShouldRebuildOnUpdateLayout(const Layout&, bool) override { return false; }
     void layoutIsCurrentLayoutFixed(const Layout&, bool*) override {}
-    bool layoutInfoCreatorGetPrototypeLayout(
-        const LayoutInfoCreatorFrame&, std::shared_ptr<GeneratedLayoutPrototypeInfo>*) override {
+    bool
+    layoutInfoCreatorGetPrototypeLayout(const LayoutInfoCreatorFrame&,
+                                        std::shared_ptr<GeneratedLayoutPrototypeInfo>*) override {
         return false;
     }
     std::shared_ptr<LayoutInfo> layoutInfoCreatorMakeLayout(LayoutInfoCreatorFrame&) override {
@@ -151,8 +150,7 @@ public:
         return false;
     }
     std::shared_ptr<ImageAdjustSetting>
-    imageDataCreatorItemGetImageAdjustSetting(ImageDataCreatorItem&, const ImageID&,
-                                              int) override {
+    imageDataCreatorItemGetImageAdjustSetting(ImageDataCreatorItem&, const ImageID&, int) override {
         return nullptr;
     }
     std::shared_ptr<TextSlotContent>
@@ -173,7 +171,8 @@ public:
 // A mediator with no models, only to be handed to the hooks.
 class BareMediator : public MainMediator {
 public:
-    BareMediator() : MainMediator(ImageCacheSystemID::Main) {}
+    BareMediator()
+        : MainMediator(ImageCacheSystemID::Main) {}
 };
 
 TEST(BasePrintLayoutMode, HandsEveryDelegateOnAsItselfAndIsNoPatternPrint) {

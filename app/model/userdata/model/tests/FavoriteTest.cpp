@@ -46,8 +46,7 @@ public:
         } else {
             data.correctionSettings.contrast = value;
             if (memento != nullptr) {
-                memento->createLayoutMemento()->currentLayoutInfoMemento().currentPageIndex =
-                    value;
+                memento->createLayoutMemento()->currentLayoutInfoMemento().currentPageIndex = value;
             }
         }
         return 0;
@@ -65,7 +64,8 @@ public:
         if (applyResult == 10) {
             return applyResult;
         }
-        value = writesRecord_ ? data.correctionSettings.brightness : data.correctionSettings.contrast;
+        value =
+            writesRecord_ ? data.correctionSettings.brightness : data.correctionSettings.contrast;
         if (memento != nullptr && memento->layoutMemento() != nullptr) {
             restoredPage = memento->layoutMemento()->currentLayoutInfoMemento().currentPageIndex;
         }
@@ -138,9 +138,9 @@ protected:
     }
     static favorite::FavoritesData listFile() {
         favorite::FavoritesData data;
-        EXPECT_EQ(FavoriteSerializer::loadFromFavoritesFile(UserDataPath::getFavoritesFilePath(),
-                                                            data),
-                  MQTResultSuccess);
+        EXPECT_EQ(
+            FavoriteSerializer::loadFromFavoritesFile(UserDataPath::getFavoritesFilePath(), data),
+            MQTResultSuccess);
         return data;
     }
 
@@ -204,8 +204,7 @@ TEST_F(FavoriteTest, RegisteringTakesTheCustomEntrysPlaceOrFollowsTheCurrentFavo
         edit(*model, 7);
         EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "2:*", "1:G", "1:F2"}));
         EXPECT_EQ(model->registerCurrentSetting("New"), MQTResultSuccess);
-        EXPECT_EQ(listOf(*model),
-                  (std::vector<std::string>{"0:", "1:F", "1:New*", "1:G", "1:F2"}));
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:New*", "1:G", "1:F2"}));
     }
     // With F current and a custom entry listed elsewhere: the custom entry
     // goes, the new one follows F.
@@ -388,8 +387,7 @@ TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
     ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
     const int marked = printer.marked;
     layout.canApply = false; // an unregistered printer, say
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
-              MQTResultFavoriteNotApplied);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
     EXPECT_EQ(printer.marked, marked);
     EXPECT_EQ(printer.value, 0);
     EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
@@ -402,8 +400,7 @@ TEST_F(FavoriteTest, AFailureAfterAnAdjustmentWinsAndEveryModelIsUnmarked) {
     printer.applyResult = MQTResultFavoriteSubstituted;
     layout.applyResult = MQTResultFavoriteNotApplied;
     const int unmarked = layout.unmarked;
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
-              MQTResultFavoriteNotApplied);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
     EXPECT_EQ(layout.unmarked, unmarked + 1);
     EXPECT_EQ(printer.unmarked, layout.unmarked);
     EXPECT_EQ(printer.value, 2); // the earlier model keeps what it took
