@@ -1,21 +1,36 @@
 #include "qmk/service/Container.h"
 
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/MediatorContext.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/IContainerDelegate.h"
+#include "qmk/service/PrintHistoryUpdateService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
+#include "qmk/service/PrinterUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/service/SelectHistoryService.h"
+#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
+#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
+#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
+
+#include "qmk/common/Preferences.h"
+
+#include "dp/print/PrinterManager.h"
+
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
 // the gallery-wrap, text slot and registration mark services
-#include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
-#include "qmk/common/Preferences.h"
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
@@ -27,11 +42,10 @@
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
-#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
-#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
-#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/PrintHistory.h"
+#include <stdexcept>
 // ---- the preview's slot, layout, image and printable-check services
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/SlotSizeSetting.h"
@@ -45,6 +59,7 @@
 #include "qmk/service/ImageSlotMoveService.h"
 #include "qmk/service/ImageSlotResizeService.h"
 #include "qmk/service/ImageSlotUpdateService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/service/LayoutPageUpdateService.h"
 #include "qmk/service/LayoutSettingUpdateService.h"
 #include "qmk/service/LayoutSlotCopyService.h"
@@ -133,9 +148,117 @@ std::unique_ptr<ThumbnailUpdateService> Container::thumbnailUpdateService() cons
                                                     *thumbnail_, *galleryWrap_);
 }
 
+// ---- the print settings area's services
+
+std::unique_ptr<PrintSettingUpdateService> Container::printSettingUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<PrintSettingUpdateService>(*relationManager_, *printer_,
+                                                       *correctionSettings_, *printSetting);
+}
+
+std::unique_ptr<PrinterUpdateService> Container::printerUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !favorite_ || !layoutCategory_ ||
+        !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<PrinterUpdateService>(*relationManager_, *favorite_, *printer_,
+                                                  *printSetting, *printSetting, *layoutCategory_,
+                                                  *correctionSettings_);
+}
+
+std::unique_ptr<RollPaperUpdateService> Container::rollPaperUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !layout_) {
+        return nullptr;
+    }
+    return std::make_unique<RollPaperUpdateService>(*relationManager_, *printer_, *printSetting,
+                                                    *printSetting, *layoutCategory_, *layout_,
+                                                    *layout_);
+}
+
+std::unique_ptr<BorderlessPrintSettingUpdateService>
+Container::borderlessPrintSettingUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layout_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<BorderlessPrintSettingUpdateService>(
+        *relationManager_, *printSetting, *printer_, *layout_, *layoutCategory_);
+}
+
+std::unique_ptr<SelectHistoryService> Container::selectHistoryService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting) {
+        return nullptr;
+    }
+    return std::make_unique<SelectHistoryService>(*printSetting, *printSetting);
+}
+
+std::unique_ptr<PrintHistoryUpdateService> Container::printHistoryUpdateService() const {
+    if (!printHistory_) {
+        return nullptr;
+    }
+    return std::make_unique<PrintHistoryUpdateService>(*printHistory_);
+}
+
+namespace {
+
+// The printer library's settings the recorders read, for the whole process.
+const GAPrinterManagerSettingsSource& printEventPrinterSettings() {
+    static const GAPrinterManagerSettingsSource source(dp::print::PrinterManager::instance());
+    return source;
+}
+
+const common::Preferences* printEventPreferences() {
+    if (!common::Preferences::isInitialized()) {
+        return nullptr;
+    }
+    try {
+        return common::Preferences::getStandard();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<GAPrintEventRecorderServiceBase>
+Container::gaPrintEventRecorderService(model::TypeID category) const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (category > model::kCategoryGalleryWrap || !printSetting || !layoutCategory_ || !layout_ ||
+        !galleryWrap_) {
+        return nullptr;
+    }
+    model::IPrintDelegate* printDelegate =
+        delegate_ ? delegate_->containerGetPrintDelegate(*this) : nullptr;
+    const model::IPrintValidatorDelegate* validatorDelegate =
+        delegate_ ? delegate_->containerGetPrintValidatorDelegate(*this) : nullptr;
+    if (category == model::kCategoryGalleryWrap) {
+        return std::make_unique<GWGAPrintEventRecorderService>(
+            *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *galleryWrap_, printDelegate,
+            validatorDelegate, printEventPrinterSettings(), printEventPreferences());
+    }
+    return std::make_unique<GAPrintEventRecorderService>(
+        *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
+        validatorDelegate, printEventPrinterSettings(), printEventPreferences());
+}
+
 // ---- the preview's slot, layout, image and printable-check services
 
 model::SlotSizeSettings* Container::slotSizeSettings() const {
+    // The configuration's, once its start-up made them.
+    if (otherSettingData_ != nullptr) {
+        if (const auto configuration = otherSettingData_->getConfiguration()) {
+            if (auto* settings = dynamic_cast<model::SlotSizeSettings*>(
+                    configuration->getSlotSizeSettings().get())) {
+                return settings;
+            }
+        }
+    }
     if (!slotSizeSettings_ && printer_ != nullptr) {
         // The print setting is made once with the printer and lives as long.
         if (const auto printSetting = printer_->getPrintSetting()) {
@@ -217,6 +340,17 @@ std::unique_ptr<LayoutUpdateService> Container::layoutUpdateService() const {
         return nullptr;
     }
     return std::make_unique<LayoutUpdateService>(*relationManager_, *layout_, favorite_, favorite_);
+}
+
+std::unique_ptr<LayoutCategoryUpdateService> Container::layoutCategoryUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !printSetting || !layoutCategory_ || !imageRoot_ ||
+        !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<LayoutCategoryUpdateService>(
+        *relationManager_, *printSetting, *printSetting, *layoutCategory_, *layoutCategory_,
+        *imageRoot_, *colorManagement_);
 }
 
 std::unique_ptr<LayoutTypeUpdateService> Container::layoutTypeUpdateService() const {
@@ -350,32 +484,6 @@ std::unique_ptr<RegistrationMarksUpdateService> Container::registrationMarksUpda
         return nullptr;
     }
     return std::make_unique<RegistrationMarksUpdateService>(*relationManager_);
-}
-
-std::unique_ptr<GAPrintEventRecorderServiceBase>
-Container::gaPrintEventRecorderService(model::TypeID category) const {
-    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
-    if (category > model::kCategoryGalleryWrap || !printSetting || !layoutCategory_ || !layout_ ||
-        !galleryWrap_) {
-        return nullptr;
-    }
-    if (!printerSettingsSource_) {
-        printerSettingsSource_ =
-            std::make_unique<GAPrinterManagerSettingsSource>(dp::print::PrinterManager::instance());
-    }
-    model::IPrintDelegate* printDelegate =
-        delegate_ ? delegate_->containerGetPrintDelegate(*this) : nullptr;
-    const model::IPrintValidatorDelegate* validatorDelegate =
-        delegate_ ? delegate_->containerGetPrintValidatorDelegate(*this) : nullptr;
-    const common::Preferences* preferences = common::Preferences::getStandard();
-    if (category == model::kCategoryGalleryWrap) {
-        return std::make_unique<GWGAPrintEventRecorderService>(
-            *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *galleryWrap_, printDelegate,
-            validatorDelegate, *printerSettingsSource_, preferences);
-    }
-    return std::make_unique<GAPrintEventRecorderService>(
-        *printSetting, *layoutCategory_, *layout_, *galleryWrap_, *layout_, printDelegate,
-        validatorDelegate, *printerSettingsSource_, preferences);
 }
 
 std::unique_ptr<DragOperationInfoUpdateService> Container::dragOperationInfoUpdateService() const {

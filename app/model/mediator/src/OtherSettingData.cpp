@@ -1,5 +1,8 @@
-// The other setting data: its copy and the questions of the image pipeline.
+// The other setting data: its copy, the commit of a copy's parts and the
+// questions of the image pipeline, the layout and the printer library.
 #include "qmk/mediator/OtherSettingData.h"
+
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <mutex>
 
@@ -25,21 +28,65 @@ std::shared_ptr<OtherSettingData> OtherSettingData::create() {
 
 void OtherSettingData::initialize() {
     OtherSettingDataBase::initialize();
+    setConfiguration(Configuration::create());
     setOtherSettings(OtherSettings::create());
 }
 
-void OtherSettingData::initializeAtStartup(const IPrintSettingAccessor* /*printSetting*/) {
+void OtherSettingData::initializeAtStartup(const IPrintSettingAccessor* printSetting) {
+    if (const auto configuration = getConfiguration(); configuration && printSetting) {
+        configuration->initializeAtStartup(*printSetting);
+    }
     if (const auto settings = getOtherSettings()) {
         settings->initializeAtStartup();
     }
 }
 
+void OtherSettingData::updateOnModelRelation(const IPrintSettingAccessor& printSetting) {
+    if (const auto configuration = getConfiguration()) {
+        configuration->updateOnModelRelation(printSetting);
+    }
+}
+
 std::shared_ptr<OtherSettingData> OtherSettingData::cloneOtherSettingData() const {
     auto copy = create();
+    if (const auto configuration = getConfiguration()) {
+        *copy->getConfiguration() = *configuration;
+    }
     if (const auto settings = getOtherSettings()) {
         *copy->getOtherSettings() = *settings;
     }
     return copy;
+}
+
+MQTResult
+OtherSettingData::updateConfiguration(const std::shared_ptr<Configuration>& configuration) {
+    if (!configuration) {
+        return MQTResultInvalidParameter;
+    }
+    const bool saved = configuration->save();
+    setConfiguration(configuration);
+    return saved ? MQTResultSuccess : MQTResultNothing;
+}
+
+MQTResult OtherSettingData::updateOtherSettings(const std::shared_ptr<OtherSettings>& settings) {
+    if (!settings) {
+        return MQTResultInvalidParameter;
+    }
+    const auto result = static_cast<MQTResult>(settings->save());
+    setOtherSettings(settings);
+    return result;
+}
+
+MarginBorderlessLevel OtherSettingData::currentMarginBorderlessLevel() const {
+    return getConfiguration()->getCurrentMarginBorderlessLevel();
+}
+
+bool OtherSettingData::useFinestQuality() const {
+    return getConfiguration()->getIsPrintTopQuality();
+}
+
+bool OtherSettingData::useSlotSizeSettingsLaunchOtherApp() const {
+    return getOtherSettings()->getUseSlotSizeSettingsLaunchOtherApp();
 }
 
 bool OtherSettingData::getIsShowPrintableArea() const {
@@ -64,6 +111,22 @@ bool OtherSettingData::useOnlyApplyPreview() const {
 
 DisplayColorMatchingType OtherSettingData::currentMatchingTypeRWL() const {
     return getOtherSettings()->getCurrentMatchingTypeRWL();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingTypePS() const {
+    return getOtherSettings()->getCurrentMatchingTypePS();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingTypePSE() const {
+    return getOtherSettings()->getCurrentMatchingTypePSE();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingTypePSLR() const {
+    return getOtherSettings()->getCurrentMatchingTypePSLR();
+}
+
+DisplayColorMatchingType OtherSettingData::currentMatchingTypeMQT() const {
+    return getOtherSettings()->getCurrentMatchingTypeMQT();
 }
 
 DisplayColorMatchingType OtherSettingData::currentMatchingType(PluginAppType type) const {

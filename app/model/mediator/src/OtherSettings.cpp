@@ -1,25 +1,124 @@
-// Other settings: the matching lists, the defaults, typed access and copies.
+// Other settings: the lists, the preference store, typed access and copies.
 #include "qmk/mediator/OtherSettings.h"
 
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/image/ColorProfileUtils.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace qmk::model {
 
 namespace {
 
+using common::Preferences;
+using namespace common::preferences_keys;
+
+const char* matchingNameKey(DisplayColorMatchingType type) {
+    switch (type) {
+    case DisplayColorMatchingType::SRGB:
+        return "IDS_OTHERSETTINGS_SRGB";
+    case DisplayColorMatchingType::AdobeRGB:
+        return "IDS_OTHERSETTINGS_ADOBERGB";
+    case DisplayColorMatchingType::OSSettings:
+        return "IDS_OTHERSETTINGS_OS_SETTINGS";
+    case DisplayColorMatchingType::MonitorProfile:
+        return "IDS_OTHERSETTINGS_MONITOR_PROFILE";
+    case DisplayColorMatchingType::Auto:
+        return "IDS_OTHERSETTINGS_AUTO_SETTING";
+    }
+    return "";
+}
+
 DisplayColorMatchings matchingList(bool withAuto) {
     DisplayColorMatchings list;
+    const auto add = [&list](DisplayColorMatchingType type) {
+        list.push_back(DisplayColorMatchingInfo::create(
+            ResourceManager::getString(matchingNameKey(type)), type));
+    };
     if (withAuto) {
-        list.push_back(DisplayColorMatchingInfo::create({}, DisplayColorMatchingType::Auto));
+        add(DisplayColorMatchingType::Auto);
     }
     for (auto type :
          {DisplayColorMatchingType::SRGB, DisplayColorMatchingType::AdobeRGB,
           DisplayColorMatchingType::OSSettings, DisplayColorMatchingType::MonitorProfile}) {
-        list.push_back(DisplayColorMatchingInfo::create({}, type));
+        add(type);
     }
     return list;
+}
+
+std::shared_ptr<LanguageInfo> makeLanguage(const std::string& name, LanguageType type) {
+    auto info = LanguageInfo::create();
+    info->setName(name);
+    info->setId(type);
+    return info;
+}
+
+// The standard store, null before it has been registered.
+Preferences* otherSettingsStore() {
+    if (!Preferences::isInitialized()) {
+        return nullptr;
+    }
+    try {
+        return Preferences::getStandard();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+// Without a registered store (a model used on its own) the values the store
+// registers as its defaults.
+void loadOtherSettingsWithoutStore(OtherSettings& settings) {
+    settings.setIsShowPrintableArea(false);
+    settings.setIsShowUsingHightDefinition(false);
+    settings.setIsReflectColorAdjustInPreview(true);
+    settings.setIsTargetOfCurrentImage(true);
+    settings.setCurrentMatchingTypeRWL(DisplayColorMatchingType::Auto);
+    settings.setCurrentMatchingTypePS(DisplayColorMatchingType::OSSettings);
+    settings.setCurrentMatchingTypePSE(DisplayColorMatchingType::OSSettings);
+    settings.setCurrentMatchingTypePSLR(DisplayColorMatchingType::OSSettings);
+    settings.setCurrentMatchingTypeMQT(DisplayColorMatchingType::OSSettings);
+    settings.setUseOnlyApplyPreview(true);
+    settings.setUseSlotSizeSettingsLaunchOtherApp(false);
+}
+
+void loadOtherSettings(OtherSettings& settings, bool defaults) {
+    const Preferences* store = otherSettingsStore();
+    if (store == nullptr) {
+        loadOtherSettingsWithoutStore(settings);
+        return;
+    }
+    settings.setIsShowPrintableArea(store->getBoolValue(KEY_SHOW_PRINTABLE_AREA, defaults));
+    settings.setIsShowUsingHightDefinition(
+        store->getBoolValue(KEY_SHOW_USING_HIGHT_DEFINITION, defaults));
+    settings.setIsReflectColorAdjustInPreview(
+        store->getBoolValue(KEY_REFLECT_COLOR_ADJUST_IN_PREVIEW, defaults));
+    settings.setIsTargetOfCurrentImage(store->getBoolValue(KEY_TARGET_OF_CURRENT_IMAGE, defaults));
+    settings.setCurrentLanguageType(
+        static_cast<LanguageType>(store->getIntValue(KEY_LANGUAGE, defaults)));
+    const auto matching = [store, defaults](const char* key) {
+        return static_cast<DisplayColorMatchingType>(store->getIntValue(key, defaults));
+    };
+    settings.setCurrentMatchingTypeRWL(matching(KEY_RWL_MATCHING_TYPE));
+    settings.setSelectedRWLMonitorProfilePath(
+        store->getStringValue(KEY_RWL_MONITOR_PROFILE, defaults));
+    settings.setCurrentMatchingTypePS(matching(KEY_PS_MATCHING_TYPE));
+    settings.setSelectedPSMonitorProfilePath(
+        store->getStringValue(KEY_PS_MONITOR_PROFILE, defaults));
+    settings.setCurrentMatchingTypePSE(matching(KEY_PSE_MATCHING_TYPE));
+    settings.setSelectedPSEMonitorProfilePath(
+        store->getStringValue(KEY_PSE_MONITOR_PROFILE, defaults));
+    settings.setCurrentMatchingTypePSLR(matching(KEY_PSLR_MATCHING_TYPE));
+    settings.setSelectedPSLRMonitorProfilePath(
+        store->getStringValue(KEY_PSLR_MONITOR_PROFILE, defaults));
+    settings.setCurrentMatchingTypeMQT(matching(KEY_MQT_MATCHING_TYPE));
+    settings.setSelectedMQTMonitorProfilePath(
+        store->getStringValue(KEY_MQT_MONITOR_PROFILE, defaults));
+    settings.setUseOnlyApplyPreview(store->getBoolValue(KEY_USE_ONLY_APPLY_PREVIEW, defaults));
+    settings.setUseSlotSizeSettingsLaunchOtherApp(
+        store->getBoolValue(KEY_SLOT_SIZE_SETTING_USE_LAUNCH_APP, defaults));
 }
 
 DisplayColorMatchings copyList(const DisplayColorMatchings& list) {
@@ -64,6 +163,13 @@ OtherSettings& OtherSettings::operator=(const OtherSettings& other) {
     setIsShowUsingHightDefinition(other.getIsShowUsingHightDefinition());
     setIsReflectColorAdjustInPreview(other.getIsReflectColorAdjustInPreview());
     setIsTargetOfCurrentImage(other.getIsTargetOfCurrentImage());
+    LanguageInfos languages;
+    for (const auto& language : other.getLanguages()) {
+        languages.push_back(language ? makeLanguage(language->getName(), language->getId())
+                                     : nullptr);
+    }
+    setLanguages(std::move(languages));
+    setCurrentLanguageIndex(other.getCurrentLanguageIndex());
     setRWLcolorMatchings(copyList(other.getRWLcolorMatchings()));
     setCurrentMatchingTypeIndexRWL(other.getCurrentMatchingTypeIndexRWL());
     setSelectedRWLMonitorProfilePath(other.getSelectedRWLMonitorProfilePath());
@@ -90,23 +196,76 @@ std::shared_ptr<OtherSettings> OtherSettings::create() {
 }
 
 void OtherSettings::initializeAtStartup() {
+    LanguageInfos languages;
+    for (LanguageType type : LanguageType{}) {
+        const std::string name =
+            ResourceManager::getString(LanguageSetting::getLanguageDisplayNameResID(type));
+        if (!name.empty()) {
+            languages.push_back(makeLanguage(name, type));
+        }
+    }
+    setLanguages(std::move(languages));
     setRWLcolorMatchings(matchingList(true));
     setPSColorMatchings(matchingList(false));
     setPSEColorMatchings(matchingList(false));
     setPSLRColorMatchings(matchingList(false));
     setMQTColorMatchings(matchingList(false));
     setProfileDirectoryPath(ColorProfileUtils::systemProfileDirectoryPath());
-    setIsShowPrintableArea(false);
-    setIsShowUsingHightDefinition(false);
-    setIsReflectColorAdjustInPreview(true);
-    setIsTargetOfCurrentImage(true);
-    setCurrentMatchingTypeRWL(DisplayColorMatchingType::Auto);
-    setCurrentMatchingTypePS(DisplayColorMatchingType::OSSettings);
-    setCurrentMatchingTypePSE(DisplayColorMatchingType::OSSettings);
-    setCurrentMatchingTypePSLR(DisplayColorMatchingType::OSSettings);
-    setCurrentMatchingTypeMQT(DisplayColorMatchingType::OSSettings);
-    setUseOnlyApplyPreview(true);
-    setUseSlotSizeSettingsLaunchOtherApp(false);
+    loadOtherSettings(*this, true);
+    loadOtherSettings(*this, false);
+}
+
+int32_t OtherSettings::save() const {
+    Preferences* store = otherSettingsStore();
+    if (store == nullptr) {
+        return 0;
+    }
+    store->setValue(KEY_SHOW_PRINTABLE_AREA, getIsShowPrintableArea());
+    store->setValue(KEY_SHOW_USING_HIGHT_DEFINITION, getIsShowUsingHightDefinition());
+    store->setValue(KEY_REFLECT_COLOR_ADJUST_IN_PREVIEW, getIsReflectColorAdjustInPreview());
+    store->setValue(KEY_TARGET_OF_CURRENT_IMAGE, getIsTargetOfCurrentImage());
+    // Without a language list (no language has a name) the stored one stays.
+    if (const int32_t index = getCurrentLanguageIndex();
+        index >= 0 && static_cast<size_t>(index) < getLanguages().size()) {
+        store->setValue(KEY_LANGUAGE, static_cast<int>(getCurrentLanguageType()));
+    }
+    store->setValue(KEY_RWL_MATCHING_TYPE, static_cast<int>(getCurrentMatchingTypeRWL()));
+    store->setValue(KEY_RWL_MONITOR_PROFILE, getSelectedRWLMonitorProfilePath());
+    store->setValue(KEY_PS_MATCHING_TYPE, static_cast<int>(getCurrentMatchingTypePS()));
+    store->setValue(KEY_PS_MONITOR_PROFILE, getSelectedPSMonitorProfilePath());
+    store->setValue(KEY_PSE_MATCHING_TYPE, static_cast<int>(getCurrentMatchingTypePSE()));
+    store->setValue(KEY_PSE_MONITOR_PROFILE, getSelectedPSEMonitorProfilePath());
+    store->setValue(KEY_PSLR_MATCHING_TYPE, static_cast<int>(getCurrentMatchingTypePSLR()));
+    store->setValue(KEY_PSLR_MONITOR_PROFILE, getSelectedPSLRMonitorProfilePath());
+    store->setValue(KEY_MQT_MATCHING_TYPE, static_cast<int>(getCurrentMatchingTypeMQT()));
+    store->setValue(KEY_MQT_MONITOR_PROFILE, getSelectedMQTMonitorProfilePath());
+    store->setValue(KEY_USE_ONLY_APPLY_PREVIEW, getUseOnlyApplyPreview());
+    store->setValue(KEY_SLOT_SIZE_SETTING_USE_LAUNCH_APP, getUseSlotSizeSettingsLaunchOtherApp());
+    return 0;
+}
+
+void OtherSettings::onToDefault() {
+    loadOtherSettings(*this, true);
+}
+
+void OtherSettings::setCurrentLanguageType(LanguageType type) {
+    const auto languages = getLanguages();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i] && languages[i]->getId() == type) {
+            setCurrentLanguageIndex(static_cast<int32_t>(i));
+            return;
+        }
+    }
+}
+
+LanguageType OtherSettings::getCurrentLanguageType() const {
+    const int32_t index = getCurrentLanguageIndex();
+    if (index < 0) {
+        throw std::out_of_range("no language at a negative index");
+    }
+    const auto languages = getLanguages();
+    const auto& entry = languages.at(static_cast<size_t>(index));
+    return entry ? entry->getId() : LanguageSetting::getDefaultLanguageType();
 }
 
 #define QMK_MATCHING_ACCESS_(Host, List)                                                           \

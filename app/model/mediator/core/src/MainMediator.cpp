@@ -1,5 +1,6 @@
 #include "qmk/mediator/MainMediator.h"
 
+#include "MediatorPrintOperations.h"
 #include "MediatorStartup.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -142,6 +143,32 @@ const ICorrectionPrintSettingAccessor& MainMediator::correctionPrintSettingAcces
             std::make_unique<CorrectionPrintSettingAccessor>(*context_.printer->getPrintSetting());
     }
     return *correctionAccessor_;
+}
+
+std::shared_ptr<PrintMediator>
+MainMediator::createPrintMediator(std::shared_ptr<IImageErrorHandler> errorHandler) {
+    return MediatorPrintOperations(*this, context_).createPrintMediator(std::move(errorHandler));
+}
+
+std::shared_ptr<IPrintable> MainMediator::getCurrentPrintable() const {
+    return MediatorPrintOperations(*this, context_).getCurrentPrintable();
+}
+
+Size MainMediator::getCustomPaperSizeMax_100mm(const PrintSetting& printSetting) const {
+    return MediatorPrintOperations::getCustomPaperSizeMax_100mm(printSetting);
+}
+
+bool MainMediator::isCurrentInputBinRollPaper() const {
+    return MediatorPrintOperations(*this, context_).isCurrentInputBinRollPaper();
+}
+
+bool MainMediator::isRollPaperSupported() const {
+    return MediatorPrintOperations(*this, context_).isRollPaperSupported();
+}
+
+void MainMediator::updateOtherSetting(const OtherSettingData& edited,
+                                      const std::function<void()>& commit, MainModel& mainModel) {
+    MediatorPrintOperations(*this, context_).updateOtherSetting(edited, commit, mainModel);
 }
 
 void MainMediator::startGalleryWrap(TypeID previousCategory, int imageIndex, bool reselect) {

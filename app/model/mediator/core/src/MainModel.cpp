@@ -1,11 +1,24 @@
 #include "qmk/mediator/MainModel.h"
 
+#include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IMainModelDelegate.h"
 #include "qmk/mediator/PrintLayoutMode.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/SelectHistoryService.h"
 
 #include <stdexcept>
 
 namespace qmk::model {
+
+namespace {
+
+std::shared_ptr<ISlotSizeSettingsAccessor>
+createSlotSizeSettingsForConfiguration(const IPrintSettingAccessor& printSetting) {
+    return std::make_shared<SlotSizeSettings>(printSetting);
+}
+
+} // namespace
 
 MainModel::MainModel(ImageCacheSystemID imageCacheSystemId, IMainModelDelegate* delegate,
                      std::shared_ptr<PrintLayoutMode> printLayoutMode)
@@ -54,6 +67,8 @@ void MainModel::prepare(PrintMode printMode, std::shared_ptr<ImageManager> image
         imageManager_.get(), createImageAdjustSetting(), getImageRoot(), errorHandler_,
         getImageDataCreatorDelegate());
     textSettingManager_ = TextSettingManager::create();
+    // The configuration's slot size settings are the layout's class.
+    Configuration::setSlotSizeSettingsCreator(&createSlotSizeSettingsForConfiguration);
     slotSizeSetting_ = std::make_shared<SlotSizeSetting>(true, Size100mm(0, 0));
     setMediator(MainMediator::create(
         imageCacheSystemId_, imageManager_, getFavorite(), getPrintHistory(), getPrinter(),
@@ -77,6 +92,14 @@ void MainModel::initializeAtStartup() {
 void MainModel::endProcessing() {
     if (const auto mediator = getMediator()) {
         mediator->endProcessing();
+    }
+}
+
+void MainModel::selectHistoryWrite() {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto history = container ? container->selectHistoryService() : nullptr) {
+        history->xmlWrite();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/service/LayoutPageUpdateService.h"
@@ -105,8 +106,15 @@ void MediatorImageOperations::changeThumbnailImageCounts(const std::vector<Image
 }
 
 void MediatorImageOperations::resetThumbnailImageCountsIfNeeds() {
-    // The gallery wrap shows one image and keeps no use counts.
-    if (context_.currentLayoutCategory() == kCategoryGalleryWrap || !context_.imageRoot) {
+    // The gallery wrap shows one image: its choice is cleared instead.
+    if (context_.currentLayoutCategory() == kCategoryGalleryWrap) {
+        if (auto images = context_.container ? context_.container->gwImageRootImageUpdateService()
+                                             : nullptr) {
+            images->selectCurrentImage(ImageID(), false);
+        }
+        return;
+    }
+    if (!context_.imageRoot) {
         return;
     }
     std::vector<ImageID> broken;

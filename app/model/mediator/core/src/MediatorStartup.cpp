@@ -26,6 +26,7 @@
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/OperationHistoryEventRecorder.h"
@@ -91,10 +92,10 @@ void MediatorStartup::run() {
     c.imageRoot->setupImages(launchKindForStartup() == 3, targetCurrentImage);
     // 11. to 16.
     c.layoutCategory->initializeAtStartup(*c.printer, mediator_);
-    c.printer->initializeAtStartup(c.imageRoot->hasLUMEQAvailableImage(),
-                                   Environment::isArchitectureX64(), false,
-                                   MarginBorderlessLevel::Level1, Environment::languageID(),
-                                   c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
+    c.printer->initializeAtStartup(
+        c.imageRoot->hasLUMEQAvailableImage(), Environment::isArchitectureX64(),
+        c.otherSettingData->useFinestQuality(), c.otherSettingData->currentMarginBorderlessLevel(),
+        Environment::languageID(), c.imageRoot.get(), c.layout.get(), c.layoutCategory.get());
     c.printerMarks->initializeAtStartup();
     c.colorManagement->initializeAtStartup(c.imageRoot.get(), c.printer.get(), printAccessor);
     if (printSetting) {
@@ -104,8 +105,10 @@ void MediatorStartup::run() {
     if (!(delegate && delegate->mainMediatorInitializeThumbnail(self, *c.thumbnail))) {
         c.thumbnail->initializeAtStartup(ImageRoot::getMaxCountPerImage());
     }
-    // 17., 18. the configuration's slot sizes and the text settings' start-up
-    // come with the configuration and the print-setting reader.
+    // 17. the configuration's slot sizes (18. the text settings' start-up
+    // comes with the print-setting reader)
+    const auto configuration = c.otherSettingData->getConfiguration();
+    const auto slotSizeSettings = configuration ? configuration->getSlotSizeSettings() : nullptr;
     // 19. the layout
     LayoutContext layoutContext;
     layoutContext.imageRoot = c.imageRoot.get();
@@ -114,6 +117,7 @@ void MediatorStartup::run() {
     layoutContext.printSetting = printAccessor;
     layoutContext.category = c.layoutCategory.get();
     layoutContext.printerMarks = c.printerMarks;
+    layoutContext.slotSizeSettings = slotSizeSettings.get();
     layoutContext.lastSlotAccessor = c.slotSizeSetting.get();
     layoutContext.lastSlotModifier = c.slotSizeSetting.get();
     layoutContext.rotate90 = c.rotate90.get();
@@ -177,7 +181,12 @@ void MediatorStartup::run() {
         c.printerMarks->setIsUsingRegistrationMarks(false);
     }
     mediator_.relationUpdater().updateCanPrint();
-    // 35. the selection history comes with its service; 37.
+    // 35. the selection history; 37.
+    if (c.container) {
+        if (const auto history = c.container->selectHistoryService()) {
+            history->xmlRead();
+        }
+    }
     c.starting = false;
 }
 

@@ -10,6 +10,8 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
@@ -260,7 +262,14 @@ void ModelRelationUpdater::updateOtherSettingOnModelRelation() {
             &IMainMediatorDelegate::mainMediatorUpdateOtherSettingOnModelRelation)) {
         return;
     }
-    // The other setting data follow the print setting here once they can.
+    const auto printSetting = context_.printer ? context_.printer->getPrintSetting() : nullptr;
+    if (!context_.otherSettingData || !printSetting || !context_.relationManager) {
+        return;
+    }
+    context_.relationManager->operateModel([this, printSetting] {
+        context_.otherSettingData->updateOnModelRelation(*printSetting);
+        return MQTResultSuccess;
+    });
 }
 
 void ModelRelationUpdater::updateTextSettingManagerOnModelRelation() {

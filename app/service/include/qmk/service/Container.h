@@ -40,8 +40,6 @@ struct MediatorContext;
 namespace qmk::service {
 
 class DragOperationInfoUpdateService;
-class GAPrintEventRecorderServiceBase;
-class GAPrinterManagerSettingsSource;
 class GWFrameSettingUpdateService;
 class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
@@ -53,6 +51,13 @@ class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
 class TextSlotLayoutUpdateService;
 class OperationHistoryService;
+class BorderlessPrintSettingUpdateService;
+class PrintHistoryUpdateService;
+class PrintSettingUpdateService;
+class PrinterUpdateService;
+class RollPaperUpdateService;
+class SelectHistoryService;
+class GAPrintEventRecorderServiceBase;
 // ---- the preview's slot, layout, image and printable-check services
 class DefaultSlotSettingsModifyService;
 class IDrawContentsPrintableCheckService;
@@ -61,6 +66,7 @@ class ImageSlotAddService;
 class ImageSlotMoveService;
 class ImageSlotResizeService;
 class ImageSlotUpdateService;
+class LayoutCategoryUpdateService;
 class LayoutPageUpdateService;
 class LayoutSettingUpdateService;
 class LayoutSlotCopyService;
@@ -98,6 +104,21 @@ public:
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
 
+    // ---- the print settings area's services: none while a model they need
+    // (the printer with its print setting, the layout, its category, the
+    // corrections, the favourite or the print history) is missing.
+    std::unique_ptr<PrintSettingUpdateService> printSettingUpdateService() const;
+    std::unique_ptr<PrinterUpdateService> printerUpdateService() const;
+    std::unique_ptr<RollPaperUpdateService> rollPaperUpdateService() const;
+    std::unique_ptr<BorderlessPrintSettingUpdateService>
+    borderlessPrintSettingUpdateService() const;
+    std::unique_ptr<SelectHistoryService> selectHistoryService() const;
+    std::unique_ptr<PrintHistoryUpdateService> printHistoryUpdateService() const;
+    // The print's usage events: categories 0 to 2 over the layout, 3 over
+    // the gallery wrap (its own recorder); none for any other category or
+    // without the models.
+    std::unique_ptr<GAPrintEventRecorderServiceBase>
+    gaPrintEventRecorderService(model::TypeID category) const;
     // ---- the preview's slot, layout, image and printable-check services;
     // none while a model they need is missing
     std::unique_ptr<ImageSlotAddService> imageSlotAddService() const;
@@ -108,6 +129,7 @@ public:
     std::unique_ptr<LayoutSlotModifyService> layoutSlotModifyService() const;
     std::unique_ptr<DefaultSlotSettingsModifyService> defaultSlotSettingsModifyService() const;
     std::unique_ptr<LayoutUpdateService> layoutUpdateService() const;
+    std::unique_ptr<LayoutCategoryUpdateService> layoutCategoryUpdateService() const;
     std::unique_ptr<LayoutTypeUpdateService> layoutTypeUpdateService() const;
     std::unique_ptr<LayoutPageUpdateService> layoutPageUpdateService() const;
     std::unique_ptr<LayoutSettingUpdateService> layoutSettingUpdateService() const;
@@ -135,18 +157,11 @@ public:
     std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
     // Fixes the category current now; with the gallery wrap's frame set of now.
     std::unique_ptr<PagingService> pagingService() const;
-    // One print's usage report: categories 0 to 2 over the layout, 3 over
-    // the gallery wrap, with the delegate's print and validator delegates
-    // and the standard preference store; none for another category, or
-    // without the printer's print setting, the category, the layout or the
-    // gallery wrap.
-    std::unique_ptr<GAPrintEventRecorderServiceBase>
-    gaPrintEventRecorderService(model::TypeID category) const;
 
 private:
-    // The slot size settings new slots are sized by: made over the printer's
-    // print setting when first asked, until the configuration holds them;
-    // null without a print setting.
+    // The slot size settings new slots are sized by: the configuration's
+    // once its start-up made them, else made over the printer's print
+    // setting when first asked; null without either.
     model::SlotSizeSettings* slotSizeSettings() const;
 
     IContainerDelegate* delegate_;
@@ -174,9 +189,6 @@ private:
     model::GalleryWrap* galleryWrap_;
     model::IRotate90AngleCalculator* rotate90_;
     model::OperationHistory* operationHistory_;
-    // What the usage reports read of the printer library's current printer;
-    // made on first use, kept for the recorders made since.
-    mutable std::unique_ptr<GAPrinterManagerSettingsSource> printerSettingsSource_;
     mutable std::unique_ptr<model::SlotSizeSettings> slotSizeSettings_;
 };
 

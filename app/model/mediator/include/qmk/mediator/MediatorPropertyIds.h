@@ -28,7 +28,9 @@
     X(MainModel_GalleryWrap, 10017)                                                                \
     X(MainModel_OperationHistory, 10018)                                                           \
     X(MainModel_PrintMode, 10019)                                                                  \
+    X(OtherSettingData_Configuration, 505)                                                         \
     X(OtherSettingData_OtherSettings, 506)                                                         \
+    X(OtherSettings_CurrentLanguageIndex, 516)                                                     \
     X(OtherSettings_CurrentMatchingTypeIndexRWL, 517)                                              \
     X(OtherSettings_CurrentMatchingTypeIndexMQT, 518)                                              \
     X(OtherSettings_CurrentMatchingTypeIndexPS, 519)                                               \
@@ -39,6 +41,7 @@
     X(OtherSettings_IsShowPrintableArea, 524)                                                      \
     X(OtherSettings_IsShowUsingHightDefinition, 525)                                               \
     X(OtherSettings_IsTargetOfCurrentImage, 526)                                                   \
+    X(OtherSettings_Languages, 527)                                                                \
     X(OtherSettings_MQTColorMatchings, 528)                                                        \
     X(OtherSettings_ProfileDirectoryPath, 529)                                                     \
     X(OtherSettings_PSColorMatchings, 530)                                                         \
@@ -50,6 +53,22 @@
     X(OtherSettings_SelectedPSLRMonitorProfilePath, 536)                                           \
     X(OtherSettings_SelectedPSMonitorProfilePath, 537)                                             \
     X(OtherSettings_UseOnlyApplyPreview, 538)                                                      \
-    X(OtherSettings_UseSlotSizeSettingsLaunchOtherApp, 539)
+    X(OtherSettings_UseSlotSizeSettingsLaunchOtherApp, 539)                                        \
+    X(OtherSettingWindowManager_CanOutputMethod, 540)                                              \
+    X(Configuration_BoxNumberRange, 10300)                                                         \
+    X(Configuration_CanPrintAfterCompleteReception, 10301)                                         \
+    X(Configuration_CurrentBoxNumber, 10302)                                                       \
+    X(Configuration_CurrentMarginBorderlessIndex, 10303)                                           \
+    X(Configuration_CurrentMarginBorderlessLevel, 10304)                                           \
+    X(Configuration_CurrentUnitType, 10305)                                                        \
+    X(Configuration_IsPrintOneWay, 10306)                                                          \
+    X(Configuration_IsPrintPageByPage, 10307)                                                      \
+    X(Configuration_IsPrintTopQuality, 10308)                                                      \
+    X(Configuration_IsPrintUnits, 10309)                                                           \
+    X(Configuration_IsUseEasyPrintSettings, 10310)                                                 \
+    X(Configuration_MarginBorderlessLevels, 10311)                                                 \
+    X(Configuration_PrintAfterCompleteReception, 10312)                                            \
+    X(Configuration_SaveInJobBox, 10313)                                                           \
+    X(Configuration_SavedDataName, 10314)
 
 QMK_PROPERTY_ID_AREA(mediator, 10000, 10499, QMK_MEDIATOR_PROPERTY_IDS)

@@ -1,11 +1,17 @@
-// The model of the application-wide settings that the preferences edit; it
-// answers what the image pipeline asks of them. The printing and layout
-// configuration joins it with the preferences.
+// The model of the application-wide settings that the preferences edit: the
+// configuration (printing and layout) and the other settings (display and
+// behaviour). It answers what the image pipeline, the layout and the printer
+// library ask of them, and keeps the preferences window's protocol: the
+// window edits a deep copy, and on OK the copy's two parts are written to the
+// preference store and take the place of the live ones.
 #pragma once
 
 #include "qmk/common/Environment.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
+#include "qmk/layout/MQTResult.h"
+#include "qmk/mediator/Configuration.h"
+#include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/mediator/OtherSettings.h"
 
@@ -18,27 +24,45 @@ class IPrintSettingAccessor;
 
 class OtherSettingDataBase : public Observable {
     QMK_MODEL_BASE(OtherSettingDataBase)
+    QMK_CHILD(Configuration, Configuration, OtherSettingData_Configuration)
     QMK_CHILD(OtherSettings, OtherSettings, OtherSettingData_OtherSettings)
 };
 
-class OtherSettingData : public OtherSettingDataBase {
+class OtherSettingData : public OtherSettingDataBase, public IOtherSettingDataAccessor {
 public:
-    // With new other settings.
+    // With a new configuration and new other settings.
     static std::shared_ptr<OtherSettingData> create();
     void initialize() override;
-    // Once, in the main mediator's start-up: the other settings' lists and
-    // the defaults the preferences register (the configuration over the
-    // print setting joins later).
+    // Once, in the main mediator's start-up: the configuration over the
+    // print setting (left out without one), then the other settings.
     void initializeAtStartup(const IPrintSettingAccessor* printSetting);
-    // Another model whose other settings are assigned from these.
-    std::shared_ptr<OtherSettingData> cloneOtherSettingData() const;
+    // The margin levels the print setting offers.
+    void updateOnModelRelation(const IPrintSettingAccessor& printSetting);
+    // Another model whose configuration and other settings are assigned
+    // from these (deep copies).
+    std::shared_ptr<OtherSettingData> cloneOtherSettingData() const override;
 
-    bool getIsShowPrintableArea() const;
+    // Saves the given part into the preference store, then makes it the
+    // live one; 5 (nothing changed) for an empty pointer.
+    MQTResult updateConfiguration(const std::shared_ptr<Configuration>& configuration);
+    MQTResult updateOtherSettings(const std::shared_ptr<OtherSettings>& settings);
+
+    bool getIsShowPrintableArea() const override;
+    // Always 10 mm.
+    int32_t getMarginOfSlots_100mm() const override { return 1000; }
+    MarginBorderlessLevel currentMarginBorderlessLevel() const override;
+    bool useFinestQuality() const;
+    bool useSlotSizeSettingsLaunchOtherApp() const;
     bool isShowUsingHightDefinition() const;
     bool isReflectColorAdjustInPreview() const;
     bool isTargetOfCurrentImage() const;
     bool useOnlyApplyPreview() const;
+    // The host's current type; std::out_of_range outside its list.
     DisplayColorMatchingType currentMatchingTypeRWL() const;
+    DisplayColorMatchingType currentMatchingTypePS() const;
+    DisplayColorMatchingType currentMatchingTypePSE() const;
+    DisplayColorMatchingType currentMatchingTypePSLR() const;
+    DisplayColorMatchingType currentMatchingTypeMQT() const;
     // By host: 0 this program, 1 the RAW-development application, 2
     // Photoshop, 3 Lightroom, 4 Photoshop Elements; sRGB for any other.
     DisplayColorMatchingType currentMatchingType(PluginAppType type) const;

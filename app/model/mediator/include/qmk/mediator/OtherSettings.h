@@ -1,11 +1,14 @@
 // The application-wide display and behaviour choices of the preferences:
-// the preview switches and, per host application, the display colour
-// matching with its monitor profile. The preference store and the
-// interface languages join it with the preferences.
+// the preview switches, the interface language and, per host application,
+// the display colour matching with its monitor profile. The values live in
+// the standard preference store: initializeAtStartup reads them, save
+// writes them back.
 #pragma once
 
 #include "qmk/color/DisplayColorMatchingInfo.h"
+#include "qmk/common/LanguageSetting.h"
 #include "qmk/common/Property.h"
+#include "qmk/mediator/LanguageInfo.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 
 #include <memory>
@@ -15,6 +18,7 @@
 namespace qmk::model {
 
 using DisplayColorMatchings = std::vector<std::shared_ptr<DisplayColorMatchingInfo>>;
+using LanguageInfos = std::vector<std::shared_ptr<LanguageInfo>>;
 
 class OtherSettingsBase : public Observable {
     QMK_MODEL_BASE(OtherSettingsBase)
@@ -23,6 +27,8 @@ class OtherSettingsBase : public Observable {
     QMK_PROPERTY(bool, IsReflectColorAdjustInPreview, OtherSettings_IsReflectColorAdjustInPreview,
                  false)
     QMK_PROPERTY(bool, IsTargetOfCurrentImage, OtherSettings_IsTargetOfCurrentImage, false)
+    QMK_PROPERTY(LanguageInfos, Languages, OtherSettings_Languages)
+    QMK_PROPERTY(int32_t, CurrentLanguageIndex, OtherSettings_CurrentLanguageIndex, 0)
     QMK_PROPERTY(DisplayColorMatchings, RWLcolorMatchings, OtherSettings_RWLcolorMatchings)
     QMK_PROPERTY(int32_t, CurrentMatchingTypeIndexRWL, OtherSettings_CurrentMatchingTypeIndexRWL, 0)
     QMK_PROPERTY(std::string, SelectedRWLMonitorProfilePath,
@@ -48,6 +54,12 @@ class OtherSettingsBase : public Observable {
     QMK_PROPERTY(bool, UseOnlyApplyPreview, OtherSettings_UseOnlyApplyPreview, false)
     QMK_PROPERTY(bool, UseSlotSizeSettingsLaunchOtherApp,
                  OtherSettings_UseSlotSizeSettingsLaunchOtherApp, false)
+
+public:
+    void toDefault() { onToDefault(); }
+
+protected:
+    virtual void onToDefault() {}
 };
 
 class OtherSettings : public OtherSettingsBase {
@@ -59,12 +71,20 @@ public:
 
     // Everything false, 0 or empty until initializeAtStartup.
     static std::shared_ptr<OtherSettings> create();
-    // Builds the matching lists (the RAW-development application's with the
-    // automatic entry first) and the profile folder, then takes the defaults:
-    // reflect adjustments, target the current image and adjust only the
-    // preview on; automatic matching for the RAW-development application,
-    // the system's display setting for every other host.
+    // Builds the language list (languages whose name has a text), the
+    // matching lists (the RAW-development application's with the automatic
+    // entry first) and the profile folder, then loads the registered
+    // defaults and over them the stored values, so that a stored choice the
+    // lists do not hold keeps its default.
     void initializeAtStartup();
+    // Writes the stored values into the standard store (not its file); 0.
+    int32_t save() const;
+
+    // Selects the first language of the list with that type; an unknown
+    // type changes nothing.
+    void setCurrentLanguageType(LanguageType type);
+    // The type at the current index; std::out_of_range outside the list.
+    LanguageType getCurrentLanguageType() const;
 
     // Selects the first entry of the host's list with that type; an unknown
     // type changes nothing.
@@ -79,6 +99,10 @@ public:
     DisplayColorMatchingType getCurrentMatchingTypePSE() const;
     DisplayColorMatchingType getCurrentMatchingTypePSLR() const;
     DisplayColorMatchingType getCurrentMatchingTypeMQT() const;
+
+protected:
+    // The registered defaults of every stored key.
+    void onToDefault() override;
 };
 
 } // namespace qmk::model

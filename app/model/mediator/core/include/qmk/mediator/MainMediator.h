@@ -6,6 +6,7 @@
 // one context record: MediatorStartup, ModelRelationUpdater, ToneCurveWatch.
 #pragma once
 
+#include "qmk/common/Size.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/CorrectionPrintSettingAccessor.h"
@@ -16,12 +17,16 @@
 #include "qmk/mediator/ModelRelationUpdater.h"
 #include "qmk/mediator/ToneCurveWatch.h"
 
+#include <functional>
 #include <memory>
 
 namespace qmk::model {
 
 class IMainMediatorDelegate;
 class IPrintSettingAccessor;
+class IPrintable;
+class MainModel;
+class PrintMediator;
 class PrintSetting;
 
 class MainMediator : public MainMediatorBase,
@@ -93,6 +98,25 @@ public:
 
     // The printer's current print setting as the corrections ask it.
     const ICorrectionPrintSettingAccessor& correctionPrintSettingAccessor();
+
+    // ---- printing and the other settings
+    // A print mediator over the current printable, with a draw contents
+    // creator made for printing, the category's usage recorder and the
+    // delegate's print-mediator delegate.
+    std::shared_ptr<PrintMediator>
+    createPrintMediator(std::shared_ptr<IImageErrorHandler> errorHandler);
+    // The layout (categories 0 to 2) or the gallery wrap (3); none otherwise.
+    std::shared_ptr<IPrintable> getCurrentPrintable() const;
+    // The maxima of the custom paper ranges; 0 by 0 without them.
+    Size getCustomPaperSizeMax_100mm(const PrintSetting& printSetting) const;
+    bool isCurrentInputBinRollPaper() const;
+    bool isRollPaperSupported() const;
+    // The preferences window's OK: the edited copy's parts become the live
+    // ones and are saved with every store, the preview cache is cleared when
+    // the high-definition choice changed, and the preferences reach the
+    // print setting; the current favourite stays.
+    void updateOtherSetting(const OtherSettingData& edited, const std::function<void()>& commit,
+                            MainModel& mainModel);
 
     // ---- the gallery-wrap mode
     // Starts it at the image of that index (none for an index without an

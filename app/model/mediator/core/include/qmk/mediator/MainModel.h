@@ -37,6 +37,8 @@ public:
     // The delegate's before hook, the mediator's start-up, the after hook.
     void initializeAtStartup();
     void endProcessing();
+    // Writes the paper and slot size histories (at quit, after endProcessing).
+    void selectHistoryWrite();
 
     // Null when the child (or the printer's current print setting) is missing.
     const IPrinterAccessor* getPrinterAccessor() const;

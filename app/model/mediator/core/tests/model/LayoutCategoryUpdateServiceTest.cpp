@@ -1,0 +1,84 @@
+// Switching the layout category of a real main model: the paper size after
+// nesting and the gallery wrap's mode.
+#include "PreviewServicesFixture.h"
+
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model::testing {
+namespace {
+
+class LayoutCategoryUpdateServiceTest : public PreviewServicesTest {
+protected:
+    bool changeCategory(TypeID category) {
+        const auto& c = services();
+        auto render = c.renderUpdateService();
+        auto galleryWrap = c.galleryWrapStartStopService();
+        auto images = c.gwImageRootImageUpdateService();
+        auto categories = c.layoutCategoryUpdateService();
+        EXPECT_TRUE(render && galleryWrap && images && categories);
+        if (!render || !galleryWrap || !images || !categories) {
+            return false;
+        }
+        return categories->changeCurrentLayoutCategory(category, *render, *galleryWrap, *images);
+    }
+    std::string paperId() const {
+        return model_->getPrinter()->getPrintSetting()->currentPaperSizeId();
+    }
+    // A paper size other than the current one.
+    void choseAnotherPaper() {
+        const std::string before = paperId();
+        for (int32_t index = 0; index < 40 && paperId() == before; ++index) {
+            mediator().operateModel([&] {
+                bool changed = false;
+                return model_->getPrinter()->changeCurrentPaperSizeIndex(index, &changed);
+            });
+        }
+        ASSERT_NE(paperId(), before);
+    }
+    TypeID category() const {
+        return model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID();
+    }
+};
+
+TEST_F(LayoutCategoryUpdateServiceTest, OnlyLeavingNestingResetsThePaperSize) {
+    struct Case {
+        const char* name;
+        TypeID from;
+        TypeID to;
+        bool reset;
+    };
+    for (const Case& c :
+         {Case{"nesting to standard", kCategoryNesting, kCategoryStandard, true},
+          Case{"standard to arrange", kCategoryStandard, kCategoryArrange, false}}) {
+        SCOPED_TRACE(c.name);
+        start(c.from);
+        ASSERT_EQ(category(), c.from);
+        const std::string initial = paperId();
+        choseAnotherPaper();
+        const std::string chosen = paperId();
+        EXPECT_TRUE(changeCategory(c.to));
+        EXPECT_EQ(category(), c.to);
+        EXPECT_EQ(paperId(), c.reset ? initial : chosen);
+        model_->cancelImageTaskAll();
+    }
+}
+
+TEST_F(LayoutCategoryUpdateServiceTest, EnteringAndLeavingGalleryWrapStartsAndStopsItsMode) {
+    start();
+    importJpegs(1);
+    EXPECT_TRUE(changeCategory(kCategoryGalleryWrap));
+    EXPECT_EQ(category(), kCategoryGalleryWrap);
+    EXPECT_NE(model_->getGalleryWrap()->getFrameSetAccessor(), nullptr) << "a frame set made";
+    EXPECT_TRUE(changeCategory(kCategoryStandard));
+    EXPECT_EQ(category(), kCategoryStandard);
+    EXPECT_EQ(model_->getGalleryWrap()->getFrameSetAccessor(), nullptr) << "the frame set dropped";
+}
+
+} // namespace
+} // namespace qmk::model::testing
