@@ -3,6 +3,8 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
@@ -21,8 +23,12 @@
 #include "qmk/service/MainMenuService.h"
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/PrintSettingOperationService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
 #include "qmk/service/RegistrationMarksOperationService.h"
 #include "qmk/service/RegistrationMarksUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/service/SelectHistoryService.h"
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
 #include "qmk/service/ThumbnailOperationService.h"
@@ -141,6 +147,21 @@ ApplicationServiceContainer::thumbnailOperationService() const {
         return nullptr;
     }
     return std::make_unique<ThumbnailOperationService>(std::move(history), std::move(add));
+}
+
+std::unique_ptr<PrintSettingOperationService>
+ApplicationServiceContainer::printSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto printSetting = services_.printSettingUpdateService();
+    auto borderless = services_.borderlessPrintSettingUpdateService();
+    auto rollPaper = services_.rollPaperUpdateService();
+    auto selectHistory = services_.selectHistoryService();
+    if (!history || !printSetting || !borderless || !rollPaper || !selectHistory) {
+        return nullptr;
+    }
+    return std::make_unique<PrintSettingOperationService>(
+        std::move(history), std::move(printSetting), std::move(borderless), std::move(rollPaper),
+        printSetting_, std::move(selectHistory));
 }
 
 } // namespace qmk::application_service

@@ -28,6 +28,7 @@ class ImageSlotAdjustOperationService;
 class LayoutSettingOperationService;
 class MainMenuService;
 class PreviewOperationService;
+class PrintSettingOperationService;
 class RegistrationMarksOperationService;
 class TextSettingOperationService;
 class ThumbnailOperationService;
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<ImageSlotAdjustOperationService> imageSlotAdjustOperationService() const;
     std::unique_ptr<RegistrationMarksOperationService> registrationMarksOperationService() const;
     std::unique_ptr<ThumbnailOperationService> thumbnailOperationService() const;
+    // Over the printer's print setting of the start-up.
+    std::unique_ptr<PrintSettingOperationService> printSettingOperationService() const;
 
 private:
     const service::Container& services_;

@@ -15,6 +15,7 @@
 #include "qmk/service/LayoutSettingOperationService.h"
 #include "qmk/service/MainMenuService.h"
 #include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/PrintSettingOperationService.h"
 #include "qmk/service/RegistrationMarksOperationService.h"
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/ThumbnailOperationService.h"
@@ -149,6 +150,8 @@ TEST_F(ApplicationServices, EachGetterCallGivesItsOwnServicesOverOneUndoHistory)
     const auto preview = operations().previewOperationService();
     ASSERT_TRUE(menu && preview);
     EXPECT_NE(&menu->previewOperationService(), preview.get());
+
+    EXPECT_TRUE(operations().printSettingOperationService());
 
     const auto first = operations().textSettingOperationService();
     const auto second = operations().textSettingOperationService();
