@@ -1,16 +1,19 @@
 #include "qmk/service/Container.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/mediator/MediatorContext.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/BorderlessPrintSettingUpdateService.h"
+#include "qmk/service/CorrectionSetingsUpdateService.h"
 #include "qmk/service/IContainerDelegate.h"
 #include "qmk/service/PrintHistoryUpdateService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
@@ -26,6 +29,7 @@
 #include "dp/print/PrinterManager.h"
 
 #include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PatternPrintService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
@@ -42,6 +46,7 @@
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
+#include "qmk/service/VuriraZovovLibService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
@@ -500,6 +505,34 @@ std::unique_ptr<PagingService> Container::pagingService() const {
     return std::make_unique<PagingService>(
         layoutCategory_->getCurrentLayoutCategoryTypeID(), galleryWrap_->getFrameSetAccessor(),
         layoutPageUpdateService(), gwImageRootImageUpdateService());
+}
+
+// ---- the printer library sync, the pattern print and the corrections
+
+std::unique_ptr<VuriraZovovLibService> Container::vuriraZovovLibService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting || !otherSettingData_) {
+        return nullptr;
+    }
+    return std::make_unique<VuriraZovovLibService>(relationManager_, *printSetting,
+                                                   *otherSettingData_);
+}
+
+std::unique_ptr<PatternPrintService> Container::patternPrintService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !patternPrintSettings_ || !printSetting || !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<PatternPrintService>(*relationManager_, *patternPrintSettings_,
+                                                 *printSetting, *colorManagement_);
+}
+
+std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpdateService() const {
+    if (!relationManager_ || !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<CorrectionSetingsUpdateService>(*relationManager_,
+                                                            *correctionSettings_);
 }
 
 } // namespace qmk::service

@@ -46,6 +46,7 @@ class GWPreviewTypeUpdateService;
 class GalleryWrapStartStopService;
 class GalleryWrapUpdateService;
 class PagingService;
+class CorrectionSetingsUpdateService;
 class IContainerDelegate;
 class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
@@ -74,6 +75,8 @@ class LayoutSlotModifyService;
 class LayoutTypeUpdateService;
 class LayoutUpdateService;
 // ---- end of the preview's services
+class PatternPrintService;
+class VuriraZovovLibService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -157,6 +160,14 @@ public:
     std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
     // Fixes the category current now; with the gallery wrap's frame set of now.
     std::unique_ptr<PagingService> pagingService() const;
+    // ---- the printer library sync, the pattern print and the corrections
+    // None without the printer's print setting or the other setting data.
+    std::unique_ptr<VuriraZovovLibService> vuriraZovovLibService() const;
+    // None without the pattern print settings, the print setting or the
+    // colour management.
+    std::unique_ptr<PatternPrintService> patternPrintService() const;
+    // None without the corrections.
+    std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
 
 private:
     // The slot size settings new slots are sized by: the configuration's

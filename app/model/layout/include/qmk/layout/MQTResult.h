@@ -30,6 +30,8 @@ enum MQTResult : int32_t {
     // The printer could not be reached or did not answer as it should.
     MQTResultPrinterCommunication = 17,
     MQTResultNoPageAdded = 19,
+    // The current printer offers no paper a pattern print can use.
+    MQTResultNoPatternPrintPaper = 25,
     // The frame-size file is missing, unreadable, off its schema or (the
     // preset file) without entries.
     MQTResultFrameSizeFileUnusable = 26,

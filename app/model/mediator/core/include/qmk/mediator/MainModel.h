@@ -78,12 +78,14 @@ private:
     void prepare(PrintMode printMode, std::shared_ptr<ImageManager> imageManager,
                  std::shared_ptr<Environment> environment);
 
+    // First, so that it goes last: the image data creator and the other
+    // objects below hold plain pointers to the mode's delegate interfaces.
+    std::shared_ptr<PrintLayoutMode> printLayoutMode_;
     std::shared_ptr<ImageManager> imageManager_;
     std::shared_ptr<ImageDataCreator> imageDataCreator_;
     std::shared_ptr<ImageErrorHandler> errorHandler_;
     std::shared_ptr<TextSettingManager> textSettingManager_;
     std::shared_ptr<SlotSizeSetting> slotSizeSetting_;
-    std::shared_ptr<PrintLayoutMode> printLayoutMode_;
     IMainModelDelegate* delegate_;
     ImageCacheSystemID imageCacheSystemId_;
 };
