@@ -6,6 +6,8 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/CorrectionSetingsUpdateService.h"
+#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
@@ -22,6 +24,7 @@
 #include "qmk/service/LayoutUpdateService.h"
 #include "qmk/service/MainMenuService.h"
 #include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PatternPrintService.h"
 #include "qmk/service/PreviewOperationService.h"
 #include "qmk/service/PrintSettingOperationService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
@@ -162,6 +165,18 @@ ApplicationServiceContainer::printSettingOperationService() const {
     return std::make_unique<PrintSettingOperationService>(
         std::move(history), std::move(printSetting), std::move(borderless), std::move(rollPaper),
         printSetting_, std::move(selectHistory));
+}
+
+std::unique_ptr<CorrectionSettingOperationService>
+ApplicationServiceContainer::correctionSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto corrections = services_.correctionSetingsUpdateService();
+    auto patternPrint = services_.patternPrintService();
+    if (!history || !corrections || !patternPrint) {
+        return nullptr;
+    }
+    return std::make_unique<CorrectionSettingOperationService>(
+        std::move(history), std::move(corrections), std::move(patternPrint));
 }
 
 } // namespace qmk::application_service

@@ -23,6 +23,7 @@ class Container;
 
 namespace qmk::application_service {
 
+class CorrectionSettingOperationService;
 class GWFrameSettingOperationService;
 class ImageSlotAdjustOperationService;
 class LayoutSettingOperationService;
@@ -53,6 +54,7 @@ public:
     std::unique_ptr<ThumbnailOperationService> thumbnailOperationService() const;
     // Over the printer's print setting of the start-up.
     std::unique_ptr<PrintSettingOperationService> printSettingOperationService() const;
+    std::unique_ptr<CorrectionSettingOperationService> correctionSettingOperationService() const;
 
 private:
     const service::Container& services_;

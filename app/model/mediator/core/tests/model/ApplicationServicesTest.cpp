@@ -9,6 +9,7 @@
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/ImageSlotAdjustOperationService.h"
@@ -152,6 +153,7 @@ TEST_F(ApplicationServices, EachGetterCallGivesItsOwnServicesOverOneUndoHistory)
     EXPECT_NE(&menu->previewOperationService(), preview.get());
 
     EXPECT_TRUE(operations().printSettingOperationService());
+    EXPECT_TRUE(operations().correctionSettingOperationService());
 
     const auto first = operations().textSettingOperationService();
     const auto second = operations().textSettingOperationService();
