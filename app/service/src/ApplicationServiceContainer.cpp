@@ -1,12 +1,13 @@
 #include "qmk/service/ApplicationServiceContainer.h"
 
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/service/PrintSettingOperationService.h"
-
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/CorrectionSetingsUpdateService.h"
+#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
@@ -23,9 +24,14 @@
 #include "qmk/service/LayoutUpdateService.h"
 #include "qmk/service/MainMenuService.h"
 #include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PatternPrintService.h"
 #include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/PrintSettingOperationService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
 #include "qmk/service/RegistrationMarksOperationService.h"
 #include "qmk/service/RegistrationMarksUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/service/SelectHistoryService.h"
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
 #include "qmk/service/ThumbnailOperationService.h"
@@ -146,8 +152,6 @@ ApplicationServiceContainer::thumbnailOperationService() const {
     return std::make_unique<ThumbnailOperationService>(std::move(history), std::move(add));
 }
 
-// ---- the print settings area
-
 std::unique_ptr<PrintSettingOperationService>
 ApplicationServiceContainer::printSettingOperationService() const {
     auto history = services_.operationHistoryService();
@@ -161,6 +165,18 @@ ApplicationServiceContainer::printSettingOperationService() const {
     return std::make_unique<PrintSettingOperationService>(
         std::move(history), std::move(printSetting), std::move(borderless), std::move(rollPaper),
         printSetting_, std::move(selectHistory));
+}
+
+std::unique_ptr<CorrectionSettingOperationService>
+ApplicationServiceContainer::correctionSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto corrections = services_.correctionSetingsUpdateService();
+    auto patternPrint = services_.patternPrintService();
+    if (!history || !corrections || !patternPrint) {
+        return nullptr;
+    }
+    return std::make_unique<CorrectionSettingOperationService>(
+        std::move(history), std::move(corrections), std::move(patternPrint));
 }
 
 } // namespace qmk::application_service

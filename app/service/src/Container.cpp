@@ -33,11 +33,8 @@
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
-#include "qmk/service/VuriraZovovLibService.h"
 // the gallery-wrap, text slot and registration mark services
-#include "dp/print/PrinterManager.h"
 #include "qmk/color/ColorManagement.h"
-#include "qmk/common/Preferences.h"
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingUpdateService.h"
@@ -49,9 +46,7 @@
 #include "qmk/service/RegistrationMarksUpdateService.h"
 #include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
-#include "qmk/serviceanalytics/GAPrintEventRecorderService.h"
-#include "qmk/serviceanalytics/GAPrinterManagerSettingsSource.h"
-#include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
+#include "qmk/service/VuriraZovovLibService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
@@ -156,34 +151,6 @@ std::unique_ptr<ThumbnailUpdateService> Container::thumbnailUpdateService() cons
     }
     return std::make_unique<ThumbnailUpdateService>(*relationManager_, imageCacheSystemId_,
                                                     *thumbnail_, *galleryWrap_);
-}
-
-// ---- the printer library sync, the pattern print and the corrections
-
-std::unique_ptr<VuriraZovovLibService> Container::vuriraZovovLibService() const {
-    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
-    if (!printSetting || !otherSettingData_) {
-        return nullptr;
-    }
-    return std::make_unique<VuriraZovovLibService>(relationManager_, *printSetting,
-                                                   *otherSettingData_);
-}
-
-std::unique_ptr<PatternPrintService> Container::patternPrintService() const {
-    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
-    if (!relationManager_ || !patternPrintSettings_ || !printSetting || !colorManagement_) {
-        return nullptr;
-    }
-    return std::make_unique<PatternPrintService>(*relationManager_, *patternPrintSettings_,
-                                                 *printSetting, *colorManagement_);
-}
-
-std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpdateService() const {
-    if (!relationManager_ || !correctionSettings_) {
-        return nullptr;
-    }
-    return std::make_unique<CorrectionSetingsUpdateService>(*relationManager_,
-                                                            *correctionSettings_);
 }
 
 // ---- the print settings area's services
@@ -538,6 +505,34 @@ std::unique_ptr<PagingService> Container::pagingService() const {
     return std::make_unique<PagingService>(
         layoutCategory_->getCurrentLayoutCategoryTypeID(), galleryWrap_->getFrameSetAccessor(),
         layoutPageUpdateService(), gwImageRootImageUpdateService());
+}
+
+// ---- the printer library sync, the pattern print and the corrections
+
+std::unique_ptr<VuriraZovovLibService> Container::vuriraZovovLibService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!printSetting || !otherSettingData_) {
+        return nullptr;
+    }
+    return std::make_unique<VuriraZovovLibService>(relationManager_, *printSetting,
+                                                   *otherSettingData_);
+}
+
+std::unique_ptr<PatternPrintService> Container::patternPrintService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!relationManager_ || !patternPrintSettings_ || !printSetting || !colorManagement_) {
+        return nullptr;
+    }
+    return std::make_unique<PatternPrintService>(*relationManager_, *patternPrintSettings_,
+                                                 *printSetting, *colorManagement_);
+}
+
+std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpdateService() const {
+    if (!relationManager_ || !correctionSettings_) {
+        return nullptr;
+    }
+    return std::make_unique<CorrectionSetingsUpdateService>(*relationManager_,
+                                                            *correctionSettings_);
 }
 
 } // namespace qmk::service

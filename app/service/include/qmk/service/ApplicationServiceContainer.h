@@ -23,6 +23,7 @@ class Container;
 
 namespace qmk::application_service {
 
+class CorrectionSettingOperationService;
 class GWFrameSettingOperationService;
 class ImageSlotAdjustOperationService;
 class LayoutSettingOperationService;
@@ -51,8 +52,9 @@ public:
     std::unique_ptr<ImageSlotAdjustOperationService> imageSlotAdjustOperationService() const;
     std::unique_ptr<RegistrationMarksOperationService> registrationMarksOperationService() const;
     std::unique_ptr<ThumbnailOperationService> thumbnailOperationService() const;
-    // ---- the print settings area; none while a service it needs is missing
+    // Over the printer's print setting of the start-up.
     std::unique_ptr<PrintSettingOperationService> printSettingOperationService() const;
+    std::unique_ptr<CorrectionSettingOperationService> correctionSettingOperationService() const;
 
 private:
     const service::Container& services_;

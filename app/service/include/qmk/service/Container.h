@@ -39,22 +39,19 @@ struct MediatorContext;
 
 namespace qmk::service {
 
-class CorrectionSetingsUpdateService;
 class DragOperationInfoUpdateService;
-class GAPrintEventRecorderServiceBase;
 class GWFrameSettingUpdateService;
 class GWImageRootImageUpdateService;
 class GWPreviewTypeUpdateService;
 class GalleryWrapStartStopService;
 class GalleryWrapUpdateService;
 class PagingService;
+class CorrectionSetingsUpdateService;
 class IContainerDelegate;
 class RegistrationMarksUpdateService;
 class TargetImageUpdateService;
 class TextSlotLayoutUpdateService;
 class OperationHistoryService;
-class PatternPrintService;
-class VuriraZovovLibService;
 class BorderlessPrintSettingUpdateService;
 class PrintHistoryUpdateService;
 class PrintSettingUpdateService;
@@ -78,6 +75,8 @@ class LayoutSlotModifyService;
 class LayoutTypeUpdateService;
 class LayoutUpdateService;
 // ---- end of the preview's services
+class PatternPrintService;
+class VuriraZovovLibService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
@@ -108,14 +107,6 @@ public:
     // None without the thumbnail or the gallery wrap.
     std::unique_ptr<ThumbnailUpdateService> thumbnailUpdateService() const;
 
-    // ---- the printer library sync, the pattern print and the corrections
-    // None without the printer's print setting or the other setting data.
-    std::unique_ptr<VuriraZovovLibService> vuriraZovovLibService() const;
-    // None without the pattern print settings, the print setting or the
-    // colour management.
-    std::unique_ptr<PatternPrintService> patternPrintService() const;
-    // None without the corrections.
-    std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
     // ---- the print settings area's services: none while a model they need
     // (the printer with its print setting, the layout, its category, the
     // corrections, the favourite or the print history) is missing.
@@ -169,6 +160,14 @@ public:
     std::unique_ptr<DragOperationInfoUpdateService> dragOperationInfoUpdateService() const;
     // Fixes the category current now; with the gallery wrap's frame set of now.
     std::unique_ptr<PagingService> pagingService() const;
+    // ---- the printer library sync, the pattern print and the corrections
+    // None without the printer's print setting or the other setting data.
+    std::unique_ptr<VuriraZovovLibService> vuriraZovovLibService() const;
+    // None without the pattern print settings, the print setting or the
+    // colour management.
+    std::unique_ptr<PatternPrintService> patternPrintService() const;
+    // None without the corrections.
+    std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
 
 private:
     // The slot size settings new slots are sized by: the configuration's

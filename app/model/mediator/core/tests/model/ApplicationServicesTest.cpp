@@ -9,12 +9,14 @@
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/CorrectionSettingOperationService.h"
 #include "qmk/service/DragOperationInfoUpdateService.h"
 #include "qmk/service/GWFrameSettingOperationService.h"
 #include "qmk/service/ImageSlotAdjustOperationService.h"
 #include "qmk/service/LayoutSettingOperationService.h"
 #include "qmk/service/MainMenuService.h"
 #include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/PrintSettingOperationService.h"
 #include "qmk/service/RegistrationMarksOperationService.h"
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/ThumbnailOperationService.h"
@@ -149,6 +151,9 @@ TEST_F(ApplicationServices, EachGetterCallGivesItsOwnServicesOverOneUndoHistory)
     const auto preview = operations().previewOperationService();
     ASSERT_TRUE(menu && preview);
     EXPECT_NE(&menu->previewOperationService(), preview.get());
+
+    EXPECT_TRUE(operations().printSettingOperationService());
+    EXPECT_TRUE(operations().correctionSettingOperationService());
 
     const auto first = operations().textSettingOperationService();
     const auto second = operations().textSettingOperationService();

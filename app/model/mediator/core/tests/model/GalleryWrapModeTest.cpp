@@ -15,6 +15,7 @@
 #include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/ThumbnailItem.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
@@ -26,6 +27,7 @@
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/service/PagingService.h"
+#include "qmk/service/TargetImageUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 
@@ -573,6 +575,37 @@ TEST_F(GalleryWrapMode, AStartUpThatLeavesGalleryWrapCurrentStartsTheMode) {
     // The mode's frame set, without an image: no file was opened.
     ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
     EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor()->getImageInfo(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+TEST_F(GalleryWrapMode, AChosenThumbnailIsTheImageOrTheSplitPartByPreviewAndNothingOutside) {
+    const auto model = startInGalleryWrap();
+    const auto& container = *model->getMediator()->serviceContainer();
+    container.gwFrameSettingUpdateService()->changeCurrentImageSplit(splitWithParts(*model, 2),
+                                                                     *images(*model));
+    const auto* frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+    // An item that stands for image b and, in the print preview, its second part.
+    const auto item = ThumbnailItem::create(imageAt(*model, 1), nullptr);
+    item->setSplitIndex(1);
+
+    model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryStandard);
+    container.targetImageUpdateService()->selectImage(*item);
+    EXPECT_FALSE(imageAt(*model, 1)->isGWTarget()) << "outside gallery wrap";
+
+    model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryGalleryWrap);
+    container.targetImageUpdateService()->selectImage(*item);
+    EXPECT_TRUE(imageAt(*model, 1)->isGWTarget()) << "whole preview";
+    EXPECT_EQ(frameSet->getCurrentFrameNo(), 1);
+
+    model->getGalleryWrap()->changeCurrentPreviewType(kGWPrintPreview);
+    container.targetImageUpdateService()->selectImage(*item);
+    EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor()->getCurrentFrameNo(), 2)
+        << "print preview";
 }
 
 } // namespace
