@@ -11,6 +11,10 @@
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/ui/shell/MQTShellActions.h"
+#include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
+#include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
+#include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include "dp/print/PrintJobManagerLauncher.h"
 
@@ -94,10 +98,19 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     imageProcessorStarted_ = true;
     installPlatformHooks();
 
+    // The confirmations' view models come with their presentation models
+    // from here on; the handler's controller runs every question.
+    QMKConfirmWindowViewModel::installCallbacks();
+    QMKConfirmWindowHandlerViewModel::installCallbacks();
+
     const LaunchArguments launch = launchArguments(arguments_);
     application_ = std::make_shared<view_model::ApplicationPresentationModel>();
     application_->setSelfPointer(application_);
     view_model::ApplicationPresentationModelBase::setUpInstance(application_);
+    confirmWindowHandlerController_ = std::make_shared<QMKConfirmWindowHandlerController>();
+    confirmWindowHandlerController_->setModelObject(
+        QMKViewModelUtils::viewModelFrom<QMKConfirmWindowHandlerViewModel>(
+            application_->getConfirmWindowHandler()));
     const std::string executable = arguments_.empty() ? std::string("/") : arguments_.front();
     if (!application_->startup(executable, launch.type, model::PrintMode::Normal, nullptr,
                                launch.folder, startup_.crushReporter())) {
@@ -214,6 +227,7 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         application_->onExit();
         application_.reset();
     }
+    confirmWindowHandlerController_.reset();
     if (imageProcessorStarted_) {
         model::ImageProcessorBase::terminate();
         imageProcessorStarted_ = false;

@@ -5,7 +5,8 @@
 // ("Marquetta.socket" beside the lock), which brings its main window to the
 // front, and ends. The first start makes the crash marker, starts the image
 // processor, installs the platform hooks on Qt, runs the presentation model's
-// start-up and shows the main window. Quitting (the menu, the close box, a
+// start-up (its confirmations run in the confirm window) and shows the main
+// window. Quitting (the menu, the close box, a
 // stop signal) waits for the image tasks first; a stop signal is ignored
 // while a dialog is open. Main thread only; a QApplication exists.
 #pragma once
@@ -33,6 +34,7 @@ class ApplicationPresentationModel;
 namespace qmk::ui {
 
 class MQTShellActions;
+class QMKConfirmWindowHandlerController;
 
 class QMKApplicationDelegate : public QObject {
 public:
@@ -86,6 +88,7 @@ private:
     std::vector<std::string> arguments_;
     model::ApplicationStartup startup_;
     std::shared_ptr<view_model::ApplicationPresentationModel> application_;
+    std::shared_ptr<QMKConfirmWindowHandlerController> confirmWindowHandlerController_;
     std::unique_ptr<dp::InstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> channelNotifier_;
     QPointer<QMainWindow> mainWindow_;
