@@ -2,7 +2,8 @@
 // offscreen: it holds the instance lock while its main window is shown, a
 // second start hands over and ends without a window of its own, a stop
 // signal quits it with every store saved and the lock and the crash marker
-// gone, and a start without resources or display ends before the lock.
+// gone, a killed run does not keep the next one from starting, and a start
+// without resources or display ends before the lock.
 #include "dp/testsupport/FileSystemWait.h"
 #include "qmk/base/InstanceLock.h"
 
@@ -178,6 +179,24 @@ TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQui
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_NE(readAll(storeFile()).find("<PreferencesVersion>"), std::string::npos);
+}
+
+TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {
+    ProgramProcess killed(home_, "killed");
+    ASSERT_TRUE(killed.start());
+    ASSERT_TRUE(killed.waitShown()) << killed.errors();
+    killed.kill(SIGKILL);
+    ASSERT_EQ(killed.waitExit(60s), -1);
+    EXPECT_TRUE(fs::exists(marker())) << "a killed run leaves its crash marker";
+
+    ProgramProcess next(home_, "next");
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(next.waitShown()) << next.errors();
+    EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    next.kill(SIGINT);
+    EXPECT_EQ(next.waitExit(60s), 0) << next.errors();
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    EXPECT_FALSE(fs::exists(marker()));
 }
 
 TEST_F(ApplicationProgramTest, EndsBeforeTheLockWithoutResourcesOrDisplay) {
