@@ -51,7 +51,8 @@ TEST_F(PreviewInformationViewModels, AnItemIsCopiedWithItsTextAndTheNegatedVisib
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.content) + (c.isVisibility ? " shown" : " hidden"));
-        const auto item = PreviewInformationItemPresentationModel::create(c.content, c.isVisibility);
+        const auto item =
+            PreviewInformationItemPresentationModel::create(c.content, c.isVisibility);
         const auto vm = viewOf<QMKPreviewInformationItemViewModel>(item);
         ASSERT_TRUE(vm);
         EXPECT_EQ(vm->content(), c.shown);
