@@ -16,6 +16,8 @@
 #include "qmk/ui/viewmodel/QMKMarginViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
@@ -194,6 +196,17 @@ TEST_F(KeyTables, EveryKeyIsFoundByNameWithItsTypeAndDirectionAndItsSlotIsFilled
          &QMKItemContentViewModel::installCallbacks,
          ItemContentPresentationModelBase::qmkCallbacks(),
          {"item Item text from model", "content Content text from model"}},
+        {"information strip",
+         &makeDetached<QMKPreviewInformationAreaViewModel>,
+         &QMKPreviewInformationAreaViewModel::installCallbacks,
+         PreviewInformationAreaPresentationModelBase::qmkCallbacks(),
+         {"rightContentItem RightContentItem view model from model",
+          "leftContentItem LeftContentItem view model from model"}},
+        {"information item",
+         &makeDetached<QMKPreviewInformationItemViewModel>,
+         &QMKPreviewInformationItemViewModel::installCallbacks,
+         PreviewInformationItemPresentationModelBase::qmkCallbacks(),
+         {"content Content text from model", "isHidden IsVisibility hidden flag from model"}},
         {"probe",
          &makeDetached<probe::ProbeViewModel>,
          &probe::ProbeViewModel::installCallbacks,

@@ -1,0 +1,291 @@
+// The view models on the real started application: with every built class's
+// callbacks installed as the user interface installs them at start-up, each
+// presentation model of such a class that the application makes gets a view
+// model of its class at creation, its keys follow it, an edit reaches it
+// once, and after exit none is left (three real TIFF files handed off).
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "ImageFileFixture.h"
+#include "qmk/common/Length100mm.h"
+#include "qmk/presentation/framework/Length100mmPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
+#include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMargin100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKSizeViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelObserver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using view_model::ObjectPresentationModel;
+
+// The presentation models one class's constructed callback saw, kept weakly.
+template <class V> struct MadeOf {
+    using PM = typename V::PresentationModelType;
+    static inline std::vector<std::weak_ptr<ObjectPresentationModel>> made;
+
+    static void constructed(void* argument) {
+        detail::constructViewModel<V, PM>(argument);
+        if (argument) {
+            made.push_back(PM::qmkCallbacks().objectOf(argument));
+        }
+    }
+};
+
+// One built class: its callbacks installed, then its constructed callback
+// wrapped so that the test sees what was made.
+struct BuiltClass {
+    const char* name;
+    std::function<void()> install;
+    std::function<std::vector<std::weak_ptr<ObjectPresentationModel>>&()> made;
+    std::function<bool(const QMKObjectViewModel&)> isOfClass;
+};
+
+template <class V> BuiltClass builtClass(const char* name) {
+    return {
+        name,
+        [] {
+            V::installCallbacks();
+            V::PresentationModelType::installConstructedCallback(&MadeOf<V>::constructed);
+            MadeOf<V>::made.clear();
+        },
+        []() -> std::vector<std::weak_ptr<ObjectPresentationModel>>& { return MadeOf<V>::made; },
+        [](const QMKObjectViewModel& viewModel) {
+            return dynamic_cast<const V*>(&viewModel) != nullptr;
+        }};
+}
+
+// Every view-model class there is but the confirm window and its handler,
+// which the harness runs as the user would answer them.
+std::vector<BuiltClass> builtClasses() {
+    return {
+        builtClass<QMKRectViewModel>("rectangle"),
+        builtClass<QMKRectDoubleViewModel>("double rectangle"),
+        builtClass<QMKPointViewModel>("point"),
+        builtClass<QMKPointDoubleViewModel>("double point"),
+        builtClass<QMKSizeViewModel>("size"),
+        builtClass<QMKLength100mmViewModel>("length"),
+        builtClass<QMKSize100mmViewModel>("size in hundredths"),
+        builtClass<QMKDateTimeViewModel>("date and time"),
+        builtClass<QMKRgbaColorViewModel>("colour"),
+        builtClass<QMKMarginViewModel>("margin"),
+        builtClass<QMKMargin100mmViewModel>("margin in hundredths"),
+        builtClass<QMKMarginLength100mmViewModel>("margin limits"),
+        builtClass<QMKRectLength100mmViewModel>("rectangle limits"),
+        builtClass<QMKAffineTransformViewModel>("affine transform"),
+        builtClass<QMKDrawFilterInfoViewModel>("draw filter"),
+        builtClass<QMKClipAreaInfoViewModel>("clip area"),
+        builtClass<QMKExcludeAreaInfoViewModel>("exclude area"),
+        builtClass<QMKItemContentViewModel>("item content"),
+        builtClass<QMKPreviewInformationAreaViewModel>("information strip"),
+        builtClass<QMKPreviewInformationItemViewModel>("information item"),
+    };
+}
+
+class StartedApplicationViewModels : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        // Made in the test's home: a fixture folder made before would be the
+        // harness's own folder.
+        images = std::make_unique<model::testing::ImageFiles>();
+        classes = builtClasses();
+        for (const auto& c : classes) {
+            c.install();
+        }
+    }
+
+    // A Lightroom hand-off folder with three real TIFF files (the hand-off
+    // takes no other kind).
+    std::string threeImages() {
+        const fs::path folder = fs::path(images->folder()) / "handoff";
+        fs::create_directories(folder);
+        const std::string made =
+            images->writeTiff("made.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+        for (int i = 0; i < 3; ++i) {
+            fs::copy_file(made, folder / ("IMG_" + std::to_string(2000 + i) + ".tif"));
+        }
+        std::ofstream(folder / "LR_INFO") << "6";
+        return folder.string();
+    }
+
+    // Each presentation model of a built class made so far holds a view model
+    // of its class that points back to it; the number of live ones.
+    std::size_t checkLiveModels() {
+        std::size_t live = 0;
+        for (const auto& c : classes) {
+            SCOPED_TRACE(c.name);
+            for (const auto& weak : c.made()) {
+                const auto pm = weak.lock();
+                if (!pm) {
+                    continue;
+                }
+                ++live;
+                const auto viewModel = QMKViewModelUtils::viewModelFrom<QMKObjectViewModel>(pm);
+                if (!viewModel) {
+                    ADD_FAILURE() << "a live presentation model without its view model";
+                    continue;
+                }
+                EXPECT_TRUE(c.isOfClass(*viewModel));
+                EXPECT_EQ(viewModel->presentationModel(), pm);
+            }
+        }
+        return live;
+    }
+
+    void expectNoneLeft() {
+        for (const auto& c : classes) {
+            SCOPED_TRACE(c.name);
+            for (const auto& weak : c.made()) {
+                EXPECT_TRUE(weak.expired());
+            }
+        }
+    }
+
+    std::vector<BuiltClass> classes;
+    std::unique_ptr<model::testing::ImageFiles> images;
+};
+
+// The "did" announcements of one key.
+class DidCounter : public ViewModelObserver {
+public:
+    void valueDidChange(QMKObjectViewModel&, std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// The texts a text key held at each "did" announcement.
+class TextRecorder : public ViewModelObserver {
+public:
+    explicit TextRecorder(QMKObjectViewModel& viewModel)
+        : viewModel_(viewModel) {
+        viewModel_.addObserver(*this, "text");
+    }
+    ~TextRecorder() override { stop(); }
+    TextRecorder(const TextRecorder&) = delete;
+    TextRecorder& operator=(const TextRecorder&) = delete;
+
+    void stop() {
+        if (observing_) {
+            viewModel_.removeObserver(*this, "text");
+            observing_ = false;
+        }
+    }
+    void valueDidChange(QMKObjectViewModel& viewModel, std::string_view key) override {
+        const auto text = std::any_cast<std::optional<std::string>>(viewModel.valueForKey(key));
+        seen.push_back(text.value_or("<nil>"));
+    }
+    std::vector<std::string> seen;
+
+private:
+    QMKObjectViewModel& viewModel_;
+    bool observing_ = true;
+};
+
+TEST_F(StartedApplicationViewModels, TheStartedApplicationAndItsMainWindowLeaveNoViewModelBehind) {
+    ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
+    ASSERT_NE(app->getMainModel(), nullptr);
+    ASSERT_NE(openMainWindow(), nullptr);
+    checkLiveModels();
+    exitApplication();
+    expectNoneLeft();
+}
+
+TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsItsViewModels) {
+    ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+
+    auto strip = view_model::PreviewInformationAreaPresentationModel::create(window.get());
+    strip->setLeftContentItem(view_model::PreviewInformationItemPresentationModel::create());
+    strip->setRightContentItem(
+        view_model::PreviewInformationItemPresentationModel::create("A4", true));
+    EXPECT_EQ(checkLiveModels(), 3u);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPreviewInformationAreaViewModel>(strip);
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(vm->leftContentItem());
+    ASSERT_TRUE(vm->rightContentItem());
+    // The left item is hidden and empty.
+    EXPECT_TRUE(vm->leftContentItem()->isHidden());
+    EXPECT_EQ(vm->leftContentItem()->content(), std::nullopt);
+    EXPECT_FALSE(vm->rightContentItem()->isHidden());
+    EXPECT_EQ(vm->rightContentItem()->content(), "A4");
+
+    DidCounter contentDid;
+    vm->leftContentItem()->addObserver(contentDid, "content");
+    strip->setLeftContent("Roll paper 1");
+    EXPECT_EQ(vm->leftContentItem()->content(), "Roll paper 1");
+    EXPECT_EQ(contentDid.count, 1);
+    vm->leftContentItem()->removeObserver(contentDid, "content");
+
+    strip.reset();
+    exitApplication();
+    expectNoneLeft();
+}
+
+TEST_F(StartedApplicationViewModels, ALengthsTextFollowsItsModelAndAnEditReachesItOnce) {
+    ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
+    ASSERT_NE(openMainWindow(), nullptr);
+
+    auto length = model::Length100mm::create(500, true);
+    auto pm = view_model::Length100mmPresentationModel::convert(length);
+    EXPECT_EQ(checkLiveModels(), 1u);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKLength100mmViewModel>(pm);
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(vm->text());
+    EXPECT_EQ(*vm->text(), pm->getText());
+
+    DidCounter textDid;
+    vm->addObserver(textDid, "text");
+    length->setValue(1250);
+    EXPECT_EQ(textDid.count, 1);
+    ASSERT_TRUE(vm->text());
+    EXPECT_EQ(*vm->text(), pm->getText());
+
+    // The edit is announced as typed and pushed once: the model reads it in
+    // the application's unit and its text comes back in normal form.
+    TextRecorder texts(*vm);
+    vm->setText(std::string("20"));
+    ASSERT_TRUE(vm->text());
+    EXPECT_EQ(*vm->text(), pm->getText());
+    EXPECT_EQ(std::stod(*vm->text()), 20.0);
+    EXPECT_NE(length->getValue(), 1250);
+    EXPECT_EQ(texts.seen, (std::vector<std::string>{"20", pm->getText()}));
+    vm->removeObserver(textDid, "text");
+    texts.stop();
+
+    pm.reset();
+    length.reset();
+    exitApplication();
+    expectNoneLeft();
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,7 @@
+#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPreviewInformationAreaViewModel, QMKPreviewInformationAreaViewModel)
+
+} // namespace qmk::ui
