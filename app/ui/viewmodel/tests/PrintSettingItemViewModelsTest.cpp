@@ -62,8 +62,8 @@ struct NamedItemCase {
     // the presentation model's setter and getter of the name, and the
     // item's description.
     std::function<void(std::shared_ptr<QMKObjectViewModel>&,
-                       std::function<void(const std::string&)>&,
-                       std::function<std::string()>&, std::function<Text()>&)>
+                       std::function<void(const std::string&)>&, std::function<std::string()>&,
+                       std::function<Text()>&)>
         make;
 };
 
