@@ -20,8 +20,7 @@ int32_t QMKCustomPrintQualityWindowViewModel::currentCustomPrintQualityIndexItem
     return currentCustomPrintQualityIndex() + 1;
 }
 
-void QMKCustomPrintQualityWindowViewModel::setCurrentCustomPrintQualityIndexItem(
-    int32_t position) {
+void QMKCustomPrintQualityWindowViewModel::setCurrentCustomPrintQualityIndexItem(int32_t position) {
     const auto keep = weak_from_this().lock();
     if (position != position_) {
         willChangeValueForKey("currentCustomPrintQualityIndexItem");

@@ -5,8 +5,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPaperSizeSettingWindowViewModelBase,
-                        QMKPaperSizeSettingWindowViewModel)
+QMK_VM_DEFINE_CALLBACKS(QMKPaperSizeSettingWindowViewModelBase, QMKPaperSizeSettingWindowViewModel)
 
 namespace {
 

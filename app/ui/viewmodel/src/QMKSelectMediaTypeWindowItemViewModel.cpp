@@ -2,6 +2,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKSelectMediaTypeWindowItemViewModel, QMKSelectMediaTypeWindowItemViewModel)
+QMK_VM_DEFINE_CALLBACKS(QMKSelectMediaTypeWindowItemViewModel,
+                        QMKSelectMediaTypeWindowItemViewModel)
 
 } // namespace qmk::ui

@@ -124,7 +124,8 @@ TEST_F(PrintSettingsDialogViewModels, CRPOkWithoutAChangeClosesUnsuccessfulAsCan
     }
 }
 
-TEST_F(PrintSettingsDialogViewModels, CRPRowsThatAreEqualPostNothingAndCommandsOfAGoneWindowDoNothing) {
+TEST_F(PrintSettingsDialogViewModels,
+       CRPRowsThatAreEqualPostNothingAndCommandsOfAGoneWindowDoNothing) {
     auto window = CRPSettingWindowPresentationModel::create(
         nullptr, model::ImageCacheSystemID::Main, {}, nullptr);
     const auto vm = viewOf<QMKCRPSettingWindowViewModel>(window);
@@ -203,8 +204,8 @@ TEST_F(PaperSizeWindow, OnlyASelectedCustomRowInsideTheListCanBeEditedOrRemoved)
         int index;
         bool can;
     };
-    for (const Case c : {Case{2, true}, Case{-1, false}, Case{0, true}, Case{3, false},
-                         Case{1, false}}) {
+    for (const Case c :
+         {Case{2, true}, Case{-1, false}, Case{0, true}, Case{3, false}, Case{1, false}}) {
         SCOPED_TRACE(c.index);
         vm_->setSelectedIndex(c.index);
         EXPECT_EQ(window_->getSelectedIndex(), c.index);

@@ -13,8 +13,8 @@ namespace qmk::ui {
 class QMKCustomPrintQualityWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKCustomPrintQualityWindowViewModelBase,
                  view_model::CustomPrintQualityWindowPresentationModelBase)
-    QMK_VM_VIEW_MODEL_LIST(QMKPrintQualityInfoViewModel, customPrintQualities,
-                           CustomPrintQualities, Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKPrintQualityInfoViewModel, customPrintQualities, CustomPrintQualities,
+                           Both)
     QMK_VM_NUMBER(int32_t, currentCustomPrintQualityIndex, CurrentCustomPrintQualityIndex, Both)
     QMK_VM_COMMAND(oK)
     QMK_VM_COMMAND(cancel)
