@@ -16,6 +16,7 @@ class CustomPrintQualityWindowPresentationModelBase : public WindowPresentationM
     QMK_PM_CLASS(CustomPrintQualityWindowPresentationModelBase,
                  "CustomPrintQualityWindowPresentationModel")
     QMK_PM_LIST(PrintQualityInfoPresentationModel, CustomPrintQualities)
+    QMK_PM_FROM_VIEW_MODEL(CustomPrintQualities)
     QMK_PM_PROPERTY(int32_t, CurrentCustomPrintQualityIndex, -1)
     QMK_PM_FROM_VIEW_MODEL(CurrentCustomPrintQualityIndex)
 

@@ -16,7 +16,9 @@ class DisplayPrintQualityInfoPresentationModelBase : public ObjectPresentationMo
     QMK_PM_CLASS(DisplayPrintQualityInfoPresentationModelBase,
                  "DisplayPrintQualityInfoPresentationModel")
     QMK_PM_PROPERTY(DisplayQualityType, Type, DisplayQualityType::Quality)
+    QMK_PM_FROM_VIEW_MODEL(Type)
     QMK_PM_PROPERTY(std::string, Name)
+    QMK_PM_FROM_VIEW_MODEL(Name)
     QMK_PM_PROPERTY_NO_VIEW(dp::PrintQuality, Id, static_cast<dp::PrintQuality>(0))
 };
 

@@ -21,6 +21,7 @@ class MediaTypeDataPresentationModel : public ObjectPresentationModel, public mo
     QMK_PM_FROM_VIEW_MODEL(Name)
     // The entries of a group heading; never written to a model.
     QMK_PM_LIST(MediaTypeDataPresentationModel, Items)
+    QMK_PM_FROM_VIEW_MODEL(Items)
 
 public:
     static std::shared_ptr<MediaTypeDataPresentationModel> create();

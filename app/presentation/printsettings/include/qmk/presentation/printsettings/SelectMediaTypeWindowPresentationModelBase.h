@@ -32,6 +32,7 @@ class SelectMediaTypeWindowPresentationModelBase : public WindowPresentationMode
     QMK_PM_CLASS(SelectMediaTypeWindowPresentationModelBase,
                  "SelectMediaTypeWindowPresentationModel")
     QMK_PM_PROPERTY(SelectMediaTypeWindowItems, Items)
+    QMK_PM_FROM_VIEW_MODEL(Items)
     QMK_PM_PROPERTY(std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>, SelectedItem)
     QMK_PM_FROM_VIEW_MODEL(SelectedItem)
     QMK_SMT_RESULT_(model::MediaTypeData, ResultMediaType)

@@ -58,7 +58,9 @@ public:
     // Observers added or removed while they are told take effect at once: a
     // removed one is not told any more, an added one from the next announcement.
     void willChangeValueForKey(std::string_view key);
-    void didChangeValueForKey(std::string_view key);
+    // A subclass that keeps states of its own in step with its keys extends it,
+    // calling this first.
+    virtual void didChangeValueForKey(std::string_view key);
 
     // ---- keys by name ----
     // The class's key table; empty for a class without keys.

@@ -1,0 +1,49 @@
+// The custom paper size list window as the bridge makes it. A list the user
+// reorders marks the list as edited; the commit, edit and remove commands are
+// offered through canCommit, canEdit and canRemove, which follow hasEdited and
+// the selected row.
+#pragma once
+
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModelBase.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qmk::ui {
+
+class QMKPaperSizeSettingWindowViewModel : public QMKPaperSizeSettingWindowViewModelBase {
+public:
+    using PaperSizeList = std::optional<std::vector<std::shared_ptr<QMKPaperSizeDataViewModel>>>;
+
+    QMKPaperSizeSettingWindowViewModel();
+
+    // From the view: a list that differs element by element from the held one
+    // sets hasEdited first; then the generated setter stores, announces and
+    // pushes. Writing the key by name comes here too. A list from the
+    // presentation model never comes here, so it marks nothing as edited.
+    void setPaperSizes(PaperSizeList value);
+
+    // Plain stored states, NO at first; each set announces its key, as a
+    // plain property's automatic notification does.
+    bool canCommit() const { return canCommit_; }
+    void setCanCommit(bool value);
+    bool canEdit() const { return canEdit_; }
+    void setCanEdit(bool value);
+    bool canRemove() const { return canRemove_; }
+    void setCanRemove(bool value);
+
+    // Tells the observers first, then brings the three states in step.
+    void didChangeValueForKey(std::string_view key) override;
+
+private:
+    void updateCanActionState();
+    void announceStored(std::string_view key, bool& stored, bool value);
+
+    bool canCommit_ = false;
+    bool canEdit_ = false;
+    bool canRemove_ = false;
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,7 @@
+#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKCRPSettingWindowViewModel, QMKCRPSettingWindowViewModel)
+
+} // namespace qmk::ui

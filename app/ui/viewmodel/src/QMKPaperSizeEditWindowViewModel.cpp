@@ -1,0 +1,11 @@
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPaperSizeEditWindowViewModelBase, QMKPaperSizeEditWindowViewModel)
+
+double QMKPaperSizeEditWindowViewModel::increment() const {
+    return isMetric() ? 0.01 : 0.001;
+}
+
+} // namespace qmk::ui
