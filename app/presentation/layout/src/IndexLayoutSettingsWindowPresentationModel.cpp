@@ -46,8 +46,9 @@ void IndexLayoutSettingsWindowPresentationModel::setFromObserverRows(uint32_t va
                                                                         notifyView || corrected);
 }
 
-void IndexLayoutSettingsWindowPresentationModel::setFromObserverColumns(
-    uint32_t value, model::Observer* originator, bool notifyView) {
+void IndexLayoutSettingsWindowPresentationModel::setFromObserverColumns(uint32_t value,
+                                                                        model::Observer* originator,
+                                                                        bool notifyView) {
     bool corrected = false;
     const uint32_t stored = indexLayoutClamped(getCopyIndexLayout().get(), value, corrected);
     IndexLayoutSettingsWindowPresentationModelBase::setFromObserverColumns(stored, originator,

@@ -16,28 +16,29 @@ namespace qmk::view_model {
 namespace {
 
 using presentationtest::WindowRun;
-using Window = IndexLayoutSettingsWindowPresentationModel;
+using IndexWindow = IndexLayoutSettingsWindowPresentationModel;
 
-constexpr const char* WINDOW = "IndexLayoutSettingsWindowPresentationModel";
+constexpr const char* INDEX_WINDOW = "IndexLayoutSettingsWindowPresentationModel";
 
 class IndexLayoutSettingsWindow : public presentationtest::PresentationTest {
 protected:
     // Runs the window over the index layout; the script acts as the user.
-    std::shared_ptr<Window> run(const std::function<void(Window&)>& script) {
-        const auto window = Window::create(opener_.get(), indexLayout_);
-        harness.onWindow(WINDOW, [&](WindowRun& run) { script(*run.as<Window>()); });
+    std::shared_ptr<IndexWindow> run(const std::function<void(IndexWindow&)>& script) {
+        const auto window = IndexWindow::create(opener_.get(), indexLayout_);
+        harness.onWindow(INDEX_WINDOW, [&](WindowRun& run) { script(*run.as<IndexWindow>()); });
         opener_->setIndexLayoutSettingsWindow(window);
         EXPECT_EQ(opener_->getIndexLayoutSettingsWindow(), nullptr);
         return window;
     }
-    size_t rowsCallbacks(const Window& window) const {
+    size_t rowsCallbacks(const IndexWindow& window) const {
         const auto names = harness.callsOf(window);
         return static_cast<size_t>(std::count(names.begin(), names.end(), "RowsChanged"));
     }
 
     const std::shared_ptr<testing::LayoutDialogOpener> opener_ =
         testing::LayoutDialogOpener::create();
-    const std::shared_ptr<model::IndexLayout> indexLayout_ = model::IndexLayout::create(7, 3, 10, 1);
+    const std::shared_ptr<model::IndexLayout> indexLayout_ =
+        model::IndexLayout::create(7, 3, 10, 1);
 };
 
 TEST_F(IndexLayoutSettingsWindow, KeepsEntriesWithinTheLimitsAndShowsOnlyCorrectedOnes) {
@@ -46,15 +47,12 @@ TEST_F(IndexLayoutSettingsWindow, KeepsEntriesWithinTheLimitsAndShowsOnlyCorrect
         uint32_t stored;
         bool shown;
     };
-    const Case cases[] = {{0, 1, true},
-                          {11, 10, true},
-                          {std::numeric_limits<uint32_t>::max(), 10, true},
-                          {5, 5, false},
-                          {1, 1, false},
-                          {10, 10, false}};
+    const Case cases[] = {
+        {0, 1, true},  {11, 10, true}, {std::numeric_limits<uint32_t>::max(), 10, true},
+        {5, 5, false}, {1, 1, false},  {10, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        run([&](Window& window) {
+        run([&](IndexWindow& window) {
             harness.clearCalls();
             window.setFromViewModelRows(c.typed);
             EXPECT_EQ(window.getRows(), c.stored);
@@ -71,7 +69,7 @@ TEST_F(IndexLayoutSettingsWindow, CaptionsShowTheLimitsAndBindingShowsTheGridAsI
     harness.setString("IDS_MAIN_LAYOUT_PAGEGRID_ROWS", "Rows (%1$@-%2$@)");
     harness.setString("IDS_MAIN_LAYOUT_PAGEGRID_COLUMNS", "Columns (%1$@-%2$@)");
     indexLayout_->setRows(12); // outside the limits, shown as it is
-    run([&](Window& window) {
+    run([&](IndexWindow& window) {
         EXPECT_EQ(window.getRowsTitle(), "Rows (1-10)");
         EXPECT_EQ(window.getColumnsTitle(), "Columns (1-10)");
         EXPECT_EQ(window.getRows(), 12U);
@@ -87,12 +85,12 @@ TEST_F(IndexLayoutSettingsWindow, CaptionsShowTheLimitsAndBindingShowsTheGridAsI
 }
 
 TEST_F(IndexLayoutSettingsWindow, OkSucceedsEvenUnchangedCancelAndCloseButtonDoNot) {
-    EXPECT_TRUE(run([](Window& window) { window.ok(); })->getIsSuccess());
-    EXPECT_FALSE(run([](Window& window) { window.cancel(); })->getIsSuccess());
+    EXPECT_TRUE(run([](IndexWindow& window) { window.ok(); })->getIsSuccess());
+    EXPECT_FALSE(run([](IndexWindow& window) { window.cancel(); })->getIsSuccess());
     // The entered value already stands in the index layout; the flag says to ignore it.
-    const auto window = Window::create(opener_.get(), indexLayout_);
-    harness.onWindow(WINDOW, [&](WindowRun& run) {
-        run.as<Window>()->setFromViewModelRows(4);
+    const auto window = IndexWindow::create(opener_.get(), indexLayout_);
+    harness.onWindow(INDEX_WINDOW, [&](WindowRun& run) {
+        run.as<IndexWindow>()->setFromViewModelRows(4);
         EXPECT_TRUE(run.pressCloseButton());
     });
     opener_->setIndexLayoutSettingsWindow(window);

@@ -5,6 +5,7 @@
 
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ class LayoutDialogOpenerBase : public WindowPresentationModel,
     QMK_PM_CLASS(LayoutDialogOpenerBase, "LayoutDialogOpenerPresentationModel")
     QMK_PM_WINDOW_OWNER()
     QMK_PM_WINDOW(IndexLayoutSettingsWindowPresentationModel, IndexLayoutSettingsWindow)
+    QMK_PM_WINDOW(LayoutRegisterWindowPresentationModel, LayoutRegisterWindow)
 
 public:
     LayoutDialogOpenerBase()

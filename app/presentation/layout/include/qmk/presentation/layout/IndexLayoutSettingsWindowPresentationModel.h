@@ -26,8 +26,7 @@ public:
     bool getIsSuccess() const { return isSuccess_; }
 
     // A value outside the limits is stored as the nearer limit and shown.
-    void setFromObserverRows(uint32_t value, model::Observer* originator,
-                             bool notifyView) override;
+    void setFromObserverRows(uint32_t value, model::Observer* originator, bool notifyView) override;
     void setFromObserverColumns(uint32_t value, model::Observer* originator,
                                 bool notifyView) override;
 
