@@ -34,10 +34,12 @@ protected:
         return layouts;
     }
     // Runs the window; the script acts as the user.
-    std::shared_ptr<RegisterWindow> run(const RegisterWindow::LayoutTypes& layouts, RegisterWindow::LayoutTypes inUse,
-                                const std::function<void(RegisterWindow&)>& script) {
+    std::shared_ptr<RegisterWindow> run(const RegisterWindow::LayoutTypes& layouts,
+                                        RegisterWindow::LayoutTypes inUse,
+                                        const std::function<void(RegisterWindow&)>& script) {
         const auto window = RegisterWindow::create(opener_.get(), layouts, std::move(inUse));
-        harness.onWindow(REGISTER_WINDOW, [&](WindowRun& run) { script(*run.as<RegisterWindow>()); });
+        harness.onWindow(REGISTER_WINDOW,
+                         [&](WindowRun& run) { script(*run.as<RegisterWindow>()); });
         opener_->setLayoutRegisterWindow(window);
         EXPECT_EQ(opener_->getLayoutRegisterWindow(), nullptr);
         return window;
@@ -135,8 +137,10 @@ TEST_F(LayoutRegisterWindow, DeleteIsOfferedForValidRowsButNotForTheLayoutInUse)
 }
 
 TEST_F(LayoutRegisterWindow, SucceedsOnlyWhenTheListChangedAndNeverOnCancelOrClose) {
-    EXPECT_FALSE(run(registered(2), {}, [](RegisterWindow& window) { window.ok(); })->getIsSettingSuccess());
-    EXPECT_TRUE(run(registered(0), {}, [](RegisterWindow& window) { window.ok(); })->getIsSettingSuccess());
+    EXPECT_FALSE(
+        run(registered(2), {}, [](RegisterWindow& window) { window.ok(); })->getIsSettingSuccess());
+    EXPECT_TRUE(
+        run(registered(0), {}, [](RegisterWindow& window) { window.ok(); })->getIsSettingSuccess());
     const auto edited = run(registered(2), {}, [](RegisterWindow& window) {
         registerName(window, "New");
         window.deleteLayout(0);
