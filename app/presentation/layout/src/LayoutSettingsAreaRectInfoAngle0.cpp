@@ -8,16 +8,16 @@ namespace qmk::view_model {
 using Services0 = LayoutSettingsAreaSlotServices;
 using Self0 = LayoutSettingsAreaRectInfoAngle0;
 
-std::shared_ptr<RectPresentationModel> Self0::getMinImageRect_100mm(
-    const std::shared_ptr<RectPresentationModel>& limitRect,
-    const std::shared_ptr<MarginPresentationModel>& limitPositions) const {
+std::shared_ptr<RectPresentationModel>
+Self0::getMinImageRect_100mm(const std::shared_ptr<RectPresentationModel>& limitRect,
+                             const std::shared_ptr<MarginPresentationModel>& limitPositions) const {
     (void)limitPositions;
     return limitRect;
 }
 
-std::shared_ptr<RectPresentationModel> Self0::getMaxImageRect_100mm(
-    const std::shared_ptr<RectPresentationModel>& limitRect,
-    const std::shared_ptr<MarginPresentationModel>& limitPositions) const {
+std::shared_ptr<RectPresentationModel>
+Self0::getMaxImageRect_100mm(const std::shared_ptr<RectPresentationModel>& limitRect,
+                             const std::shared_ptr<MarginPresentationModel>& limitPositions) const {
     (void)limitPositions;
     return limitRect;
 }
@@ -33,23 +33,19 @@ Self0::getCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& slot,
                                                                            *paper);
 }
 
-void Self0::setLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self0::setLeft(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services0::moveRect(mediator, value, model::RectOriginLeft);
 }
 
-void Self0::setTop(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self0::setTop(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services0::moveRect(mediator, value, model::RectOriginTop);
 }
 
-void Self0::setWidth(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self0::setWidth(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services0::resize(mediator, value, model::RectSizeWidth, model::CornerTopLeft);
 }
 
-void Self0::setHeight(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self0::setHeight(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services0::resize(mediator, value, model::RectSizeHeight, model::CornerTopLeft);
 }
 
@@ -60,7 +56,7 @@ int32_t Self0::getLeft(const std::shared_ptr<model::Rect>& slot,
 }
 
 int32_t Self0::getTop(const std::shared_ptr<model::Rect>& slot,
-                       const std::shared_ptr<model::Rect>& paper) const {
+                      const std::shared_ptr<model::Rect>& paper) const {
     (void)paper;
     return slot ? slot->getTop() : 0;
 }
@@ -84,22 +80,22 @@ Self0::rotatedMargin(const std::shared_ptr<MarginPresentationModel>& margin) con
 }
 
 void Self0::setRotatedMarginLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                 int32_t value) const {
     Services0::updateMargin(mediator, value, model::MarginLeft);
 }
 
 void Self0::setRotatedMarginTop(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                int32_t value) const {
     Services0::updateMargin(mediator, value, model::MarginTop);
 }
 
 void Self0::setRotatedMarginRight(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                  int32_t value) const {
     Services0::updateMargin(mediator, value, model::MarginRight);
 }
 
 void Self0::setRotatedMarginBottom(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                   int32_t value) const {
     Services0::updateMargin(mediator, value, model::MarginBottom);
 }
 

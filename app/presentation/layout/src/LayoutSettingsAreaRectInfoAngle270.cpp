@@ -30,8 +30,8 @@ std::shared_ptr<RectPresentationModel> Self270::getMaxImageRect_100mm(
 
 std::shared_ptr<model::Rect>
 Self270::getCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& slot,
-                                 const std::shared_ptr<model::Margin>& margin,
-                                 const std::shared_ptr<model::Rect>& paper) const {
+                                   const std::shared_ptr<model::Margin>& margin,
+                                   const std::shared_ptr<model::Rect>& paper) const {
     if (!slot || !margin || !paper) {
         return nullptr;
     }
@@ -39,35 +39,33 @@ Self270::getCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& slot,
                                                                            *paper);
 }
 
-void Self270::setLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self270::setLeft(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services270::moveRect(mediator, value, model::RectOriginTop);
 }
 
-void Self270::setTop(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self270::setTop(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services270::moveByRightMargin(mediator, value);
 }
 
-void Self270::setWidth(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self270::setWidth(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services270::resize(mediator, value, model::RectSizeHeight, model::CornerTopRight);
 }
 
-void Self270::setHeight(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self270::setHeight(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services270::resize(mediator, value, model::RectSizeWidth, model::CornerTopRight);
 }
 
 int32_t Self270::getLeft(const std::shared_ptr<model::Rect>& slot,
-                       const std::shared_ptr<model::Rect>& paper) const {
+                         const std::shared_ptr<model::Rect>& paper) const {
     (void)paper;
     return slot ? slot->getTop() : 0;
 }
 
 int32_t Self270::getTop(const std::shared_ptr<model::Rect>& slot,
-                       const std::shared_ptr<model::Rect>& paper) const {
-    if (!paper) { return 0; }
+                        const std::shared_ptr<model::Rect>& paper) const {
+    if (!paper) {
+        return 0;
+    }
     return slot ? paper->getWidth() - slot->getLeft() - slot->getWidth() : 0;
 }
 
@@ -102,17 +100,17 @@ Self270::rotatedMargin(const std::shared_ptr<MarginPresentationModel>& margin) c
 }
 
 void Self270::setRotatedMarginLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                   int32_t value) const {
     Services270::updateMargin(mediator, value, model::MarginTop);
 }
 
 void Self270::setRotatedMarginTop(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                  int32_t value) const {
     Services270::updateMargin(mediator, value, model::MarginRight);
 }
 
 void Self270::setRotatedMarginRight(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                    int32_t value) const {
     Services270::updateMargin(mediator, value, model::MarginBottom);
 }
 

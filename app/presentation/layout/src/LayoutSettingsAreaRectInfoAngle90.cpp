@@ -30,8 +30,8 @@ std::shared_ptr<RectPresentationModel> Self90::getMaxImageRect_100mm(
 
 std::shared_ptr<model::Rect>
 Self90::getCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& slot,
-                                 const std::shared_ptr<model::Margin>& margin,
-                                 const std::shared_ptr<model::Rect>& paper) const {
+                                  const std::shared_ptr<model::Margin>& margin,
+                                  const std::shared_ptr<model::Rect>& paper) const {
     if (!slot || !margin || !paper) {
         return nullptr;
     }
@@ -39,29 +39,27 @@ Self90::getCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& slot,
                                                                            *paper);
 }
 
-void Self90::setLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self90::setLeft(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services90::moveByBottomMargin(mediator, value);
 }
 
-void Self90::setTop(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self90::setTop(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services90::moveRect(mediator, value, model::RectOriginLeft);
 }
 
-void Self90::setWidth(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self90::setWidth(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services90::resize(mediator, value, model::RectSizeHeight, model::CornerBottomLeft);
 }
 
-void Self90::setHeight(const std::shared_ptr<model::MainMediator>& mediator,
-                       int32_t value) const {
+void Self90::setHeight(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const {
     Services90::resize(mediator, value, model::RectSizeWidth, model::CornerBottomLeft);
 }
 
 int32_t Self90::getLeft(const std::shared_ptr<model::Rect>& slot,
-                       const std::shared_ptr<model::Rect>& paper) const {
-    if (!paper) { return 0; }
+                        const std::shared_ptr<model::Rect>& paper) const {
+    if (!paper) {
+        return 0;
+    }
     return slot ? paper->getHeight() - (slot->getTop() + slot->getHeight()) : 0;
 }
 
@@ -102,22 +100,22 @@ Self90::rotatedMargin(const std::shared_ptr<MarginPresentationModel>& margin) co
 }
 
 void Self90::setRotatedMarginLeft(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                  int32_t value) const {
     Services90::updateMargin(mediator, value, model::MarginBottom);
 }
 
 void Self90::setRotatedMarginTop(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                 int32_t value) const {
     Services90::updateMargin(mediator, value, model::MarginLeft);
 }
 
 void Self90::setRotatedMarginRight(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                   int32_t value) const {
     Services90::updateMargin(mediator, value, model::MarginTop);
 }
 
 void Self90::setRotatedMarginBottom(const std::shared_ptr<model::MainMediator>& mediator,
-                                     int32_t value) const {
+                                    int32_t value) const {
     Services90::updateMargin(mediator, value, model::MarginRight);
 }
 

@@ -6,7 +6,8 @@
 
 namespace qmk::view_model {
 
-std::shared_ptr<LayoutSettingsAreaRectInfo> LayoutSettingsAreaRectInfoFactory::create(int32_t angle) {
+std::shared_ptr<LayoutSettingsAreaRectInfo>
+LayoutSettingsAreaRectInfoFactory::create(int32_t angle) {
     switch (angle) {
     case 1:
         return std::make_shared<LayoutSettingsAreaRectInfoAngle90>();

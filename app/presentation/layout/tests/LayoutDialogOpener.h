@@ -6,6 +6,7 @@
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 
 #include <memory>
 
@@ -18,6 +19,7 @@ class LayoutDialogOpenerBase : public WindowPresentationModel,
     QMK_PM_WINDOW_OWNER()
     QMK_PM_WINDOW(IndexLayoutSettingsWindowPresentationModel, IndexLayoutSettingsWindow)
     QMK_PM_WINDOW(LayoutRegisterWindowPresentationModel, LayoutRegisterWindow)
+    QMK_PM_WINDOW(RegistrationMarksWindowPresentationModel, RegistrationMarksWindow)
 
 public:
     LayoutDialogOpenerBase()

@@ -85,9 +85,9 @@ TEST_F(LayoutSettingsAreaRectInfoTest, LimitsFollowTheModelQuantityEachFieldMaps
         EXPECT_EQ(rectValues(*info->getMinImageRect_100mm(limitRect, positions)), c.shown);
         EXPECT_EQ(rectValues(*info->getMaxImageRect_100mm(limitRect, positions)), c.shown);
         const auto margin = info->rotatedMargin(positions);
-        EXPECT_EQ((Four{margin->getLeft(), margin->getTop(), margin->getRight(),
-                        margin->getBottom()}),
-                  c.margin);
+        EXPECT_EQ(
+            (Four{margin->getLeft(), margin->getTop(), margin->getRight(), margin->getBottom()}),
+            c.margin);
     }
 }
 

@@ -38,8 +38,10 @@ public:
 
     // A committed displayed value, as one slot edit through the core's
     // services; the model applies its limits.
-    virtual void setLeft(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const = 0;
-    virtual void setTop(const std::shared_ptr<model::MainMediator>& mediator, int32_t value) const = 0;
+    virtual void setLeft(const std::shared_ptr<model::MainMediator>& mediator,
+                         int32_t value) const = 0;
+    virtual void setTop(const std::shared_ptr<model::MainMediator>& mediator,
+                        int32_t value) const = 0;
     virtual void setWidth(const std::shared_ptr<model::MainMediator>& mediator,
                           int32_t value) const = 0;
     virtual void setHeight(const std::shared_ptr<model::MainMediator>& mediator,
