@@ -96,8 +96,8 @@ void RegistrationMarksWindowPresentationModel::onOffsetPositionUnitChanged() {
         setOffsetPositionUnitStr(model::ResourceManager::getString("IDS_ANY_MM"));
     }
     setOffsetPositionRangeLabel(model::ResourceManager::getString(
-        "IDS_MAIN_LAYOUT_LENGTH",
-        {getOffsetPositionMinimumStr(), getOffsetPositionMaximumStr(), getOffsetPositionUnitStr()}));
+        "IDS_MAIN_LAYOUT_LENGTH", {getOffsetPositionMinimumStr(), getOffsetPositionMaximumStr(),
+                                   getOffsetPositionUnitStr()}));
 }
 
 void RegistrationMarksWindowPresentationModel::onOk() {

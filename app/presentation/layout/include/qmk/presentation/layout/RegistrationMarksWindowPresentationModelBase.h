@@ -19,7 +19,7 @@
 #define QMK_PM_REGISTRATION_MARKS_MIRROR_(T, P, ...)                                               \
     QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
     QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), setForObservable##P(m_##P, this);)                 \
+    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), setForObservable##P(m_##P, this);)                   \
     QMK_PM_FROM_VIEW_MODEL(P)                                                                      \
 public:                                                                                            \
     void setForObservable##P(T value, ::qmk::model::Observer* originator) {                        \
