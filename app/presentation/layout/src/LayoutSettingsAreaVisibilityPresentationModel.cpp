@@ -24,8 +24,7 @@ std::shared_ptr<Visibility> Visibility::create() {
 }
 
 void Visibility::refreshVisibilities(Category category, PositionType positionType,
-                                     bool isBorderless, bool hasRollPaper,
-                                     bool isRollPaperSource) {
+                                     bool isBorderless, bool hasRollPaper, bool isRollPaperSource) {
     updateCenterAlignmentsVisibility(category, isBorderless, hasRollPaper, isRollPaperSource);
     updateMoveImageSlotVisibility(category, isBorderless);
     updateRegisterLayoutVisibility(category);
@@ -83,24 +82,22 @@ void Visibility::updatePositionAndSizePanelVisibility(Category category, Positio
 
 void Visibility::updateMarginPanelVisibility(Category category, PositionType positionType,
                                              bool isBorderless) {
-    setMarginPanelVisibility(category == kVisibilityStandard &&
-                             positionType == kVisibilityMargin && !isBorderless);
+    setMarginPanelVisibility(category == kVisibilityStandard && positionType == kVisibilityMargin &&
+                             !isBorderless);
 }
 
-void Visibility::updateSlotMoveAndResizeForRollPaperVisibility(Category category,
-                                                               bool isBorderless,
+void Visibility::updateSlotMoveAndResizeForRollPaperVisibility(Category category, bool isBorderless,
                                                                bool isRollPaperSource) {
     setSlotMoveAndResizeForRollPaperVisibility(
         category != kVisibilityGalleryWrap &&
         (category == kVisibilityNesting || (!isBorderless && isRollPaperSource)));
 }
 
-void Visibility::updateSlotMoveAndResizeForCutPaperVisibility(Category category,
-                                                              bool isBorderless,
+void Visibility::updateSlotMoveAndResizeForCutPaperVisibility(Category category, bool isBorderless,
                                                               bool isRollPaperSource) {
     setSlotMoveAndResizeForCutPaperVisibility(category != kVisibilityNesting &&
-                                              category != kVisibilityGalleryWrap &&
-                                              !isBorderless && !isRollPaperSource);
+                                              category != kVisibilityGalleryWrap && !isBorderless &&
+                                              !isRollPaperSource);
 }
 
 void Visibility::updateApplyingAllImageSlotsVisibility(Category category, bool isBorderless) {
