@@ -10,8 +10,7 @@ namespace qmk::view_model {
 
 class LayoutTypeInfoPresentationModel;
 
-class LayoutTypeInfoPresentationModelBase : public ObjectPresentationModel,
-                                            public model::Observer {
+class LayoutTypeInfoPresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(LayoutTypeInfoPresentationModelBase, "LayoutTypeInfoPresentationModel")
     QMK_PM_MODEL(model::LayoutTypeInfo, LayoutTypeInfoPresentationModel)
     QMK_PM_BOUND(model::LayoutType, Type, LayoutTypeInfo_Type)
