@@ -10,6 +10,8 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+// The layout settings presentation.
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
@@ -29,10 +31,23 @@ namespace {
 
 // Every area that declares identifiers, each with its record.
 constexpr PropertyIdArea areas[] = {
-    pid_area::common,      pid_area::environment,  pid_area::layout,   pid_area::layoutgen,
-    pid_area::image,       pid_area::color,        pid_area::mediator, pid_area::printjob,
-    pid_area::test,        pid_area::pm_framework, pid_area::userdata, pid_area::printsettings,
-    pid_area::gallerywrap, pid_area::pm_preview,   pid_area::pm_main,
+    pid_area::common,
+    pid_area::environment,
+    pid_area::layout,
+    pid_area::layoutgen,
+    pid_area::image,
+    pid_area::color,
+    pid_area::mediator,
+    pid_area::printjob,
+    pid_area::test,
+    pid_area::pm_framework,
+    pid_area::userdata,
+    pid_area::printsettings,
+    pid_area::gallerywrap,
+    pid_area::pm_preview,
+    pid_area::pm_main,
+    // The layout settings presentation.
+    pid_area::pm_layoutsettings,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(CenterAlignmentPresentationModel, CenterAlignmentPresentationModel, model::CenterAlignment)
+QMK_PM_DEFINE_MODEL(CenterAlignmentPresentationModel, CenterAlignmentPresentationModel,
+                    model::CenterAlignment)
 
 std::shared_ptr<CenterAlignmentPresentationModel> CenterAlignmentPresentationModel::create() {
     return qmk::createInstance<CenterAlignmentPresentationModel>();

@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(MarginAlignmentPresentationModel, MarginAlignmentPresentationModel, model::MarginAlignment)
+QMK_PM_DEFINE_MODEL(MarginAlignmentPresentationModel, MarginAlignmentPresentationModel,
+                    model::MarginAlignment)
 
 std::shared_ptr<MarginAlignmentPresentationModel> MarginAlignmentPresentationModel::create() {
     return qmk::createInstance<MarginAlignmentPresentationModel>();

@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(PositionTypePresentationModel, PositionTypePresentationModel, model::PositionType)
+QMK_PM_DEFINE_MODEL(PositionTypePresentationModel, PositionTypePresentationModel,
+                    model::PositionType)
 
 std::shared_ptr<PositionTypePresentationModel> PositionTypePresentationModel::create() {
     return qmk::createInstance<PositionTypePresentationModel>();

@@ -55,10 +55,10 @@ TEST_F(AlignmentItems, BindingAModelItemTellsEveryProperty) {
     const auto item = MarginAlignmentPresentationModel::create();
     harness.clearCalls();
     item->setModel(model::MarginAlignment::create());
-    EXPECT_EQ(harness.callsOf(*item),
-              (std::vector<std::string>{"IdChanged", "NameChanged",
-                                        "IsEnableChangeImageRectLeftChanged",
-                                        "IsEnableChangeImageRectTopChanged"}));
+    EXPECT_EQ(
+        harness.callsOf(*item),
+        (std::vector<std::string>{"IdChanged", "NameChanged", "IsEnableChangeImageRectLeftChanged",
+                                  "IsEnableChangeImageRectTopChanged"}));
 }
 
 } // namespace
