@@ -10,6 +10,8 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+// The layout settings presentation.
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
@@ -47,6 +49,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_main,
     pid_area::pm_toolbar,
     pid_area::pm_printerhistory,
+    pid_area::pm_layoutsettings,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -1,4 +1,4 @@
-#include "IndexLayout.h"
+#include "qmk/layout/IndexLayout.h"
 
 namespace qmk::model {
 

@@ -2,8 +2,8 @@
 // apply-to-all switches, the default index print and the custom layout type.
 #include "qmk/layout/LayoutPageOptionCommands.h"
 
-#include "IndexLayout.h"
 #include "LayoutStrings.h"
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"

@@ -4,7 +4,7 @@
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
 
-#include "IndexLayout.h"
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"

@@ -1,4 +1,4 @@
-#include "RegisterLayoutItem.h"
+#include "qmk/layout/RegisterLayoutItem.h"
 
 namespace qmk::model {
 

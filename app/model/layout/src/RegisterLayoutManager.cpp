@@ -1,4 +1,4 @@
-#include "RegisterLayoutManager.h"
+#include "qmk/layout/RegisterLayoutManager.h"
 
 #include "qmk/common/StringUtil.h"
 #include "qmk/layout/LayoutTypeInfo.h"

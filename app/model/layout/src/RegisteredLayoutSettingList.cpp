@@ -1,8 +1,8 @@
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 
-#include "RegisterLayoutItem.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/RegisterLayoutItem.h"
 #include "qmk/layout/RegisteredLayoutFileParser.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/layout/RegisteredLayoutWrappers.h"

@@ -1,10 +1,10 @@
 // Category rules, layout type items, the category model's properties and the
 // registered-layout editing list.
 #include "LayoutConstants.h"
-#include "RegisterLayoutManager.h"
 #include "qmk/layout/LayoutCategoryTypeBase.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/RegisterLayoutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "LayoutTestUtil.h"
 #include "PropertyRecorder.h"
 
-#include "IndexLayout.h"
 #include "qmk/common/CommonPropertyIds.h"
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"

@@ -1,11 +1,11 @@
 // The index layout, the clipboard item and the registered layouts offered
 // for the current category.
-#include "IndexLayout.h"
-#include "RegisterLayoutItem.h"
 #include "TestFolder.h"
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/LayoutPasteboardItem.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisterLayoutItem.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 
 #include "FakeImageRoot.h"

@@ -2,8 +2,8 @@
 // the two formats read from written-out files, the list's registration,
 // removal and recovery, and a layout registered through the Layout.
 #include "LayoutFixture.h"
-#include "RegisterLayoutItem.h"
 #include "TestFolder.h"
+#include "qmk/layout/RegisterLayoutItem.h"
 
 #include "qmk/common/PlatformServices.h"
 #include "qmk/layout/RegisteredLayoutFileParser.h"

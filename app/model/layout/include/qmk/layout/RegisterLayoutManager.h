@@ -2,7 +2,7 @@
 // dialog enforces (100 layouts, names of 50 characters).
 #pragma once
 
-#include "RegisterLayoutManagerBase.h"
+#include "qmk/layout/RegisterLayoutManagerBase.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // Stored properties of the registered-layout editing list and its commands.
 #pragma once
 
-#include "RegisterLayoutItem.h"
 #include "qmk/common/Property.h"
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/layout/RegisterLayoutItem.h"
 
 #include <memory>
 #include <string>

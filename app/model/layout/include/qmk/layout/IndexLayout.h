@@ -2,7 +2,7 @@
 // limits are applied by the dialog that edits a copy, not by the setters.
 #pragma once
 
-#include "IndexLayoutBase.h"
+#include "qmk/layout/IndexLayoutBase.h"
 
 #include <memory>
 

@@ -1,0 +1,111 @@
+// The generated part of the registration marks window: mirrors of the copy
+// of the registration marks it edits (each user change goes into the copy at
+// once, with the window as originator), the style names and labels, and the
+// offset with its limits as lengths whose texts the window shows.
+#pragma once
+
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A mirror of the copy's P with the kit's members; a stored value goes into
+// the copy.
+#define QMK_PM_REGISTRATION_MARKS_MIRROR_(T, P, ...)                                               \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), setForObservable##P(m_##P, this);)                   \
+    QMK_PM_FROM_VIEW_MODEL(P)                                                                      \
+public:                                                                                            \
+    void setForObservable##P(T value, ::qmk::model::Observer* originator) {                        \
+        if (copy_) {                                                                               \
+            copy_->setFromObserver##P(value, originator);                                          \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+namespace qmk::view_model {
+
+class RegistrationMarksWindowPresentationModelBase : public WindowPresentationModel,
+                                                     public model::Observer {
+    QMK_PM_CLASS(RegistrationMarksWindowPresentationModelBase,
+                 "RegistrationMarksWindowPresentationModel")
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingCornerMarks, false)
+    QMK_PM_PROPERTY(std::vector<std::string>, CornerMarksItems)
+    QMK_PM_FROM_VIEW_MODEL(CornerMarksItems)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(std::vector<int>, CornerMarksTypes)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(int, CurrentCornerMarksTypeIndex, 0)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingCenterMarks, false)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(model::UnitType, OffsetPositionUnit,
+                                      static_cast<model::UnitType>(0))
+    QMK_PM_PROPERTY(std::string, OffsetPositionUnitStr)
+    QMK_PM_FROM_VIEW_MODEL(OffsetPositionUnitStr)
+    QMK_PM_PROPERTY(std::string, OffsetPositionMinimumStr)
+    QMK_PM_PROPERTY(std::string, OffsetPositionMaximumStr)
+    QMK_PM_PROPERTY(std::string, OffsetPositionRangeLabel)
+    QMK_PM_FROM_VIEW_MODEL(OffsetPositionRangeLabel)
+    // The offset's text: handed to the offset length, which parses it.
+    QMK_PM_STORED_(std::string, OffsetPositionStr, , )
+    QMK_PM_VIEW_(OffsetPositionStr)
+    QMK_PM_FROM_VIEW_MODEL(OffsetPositionStr)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(int, NumberOfDecimals, 0)
+    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingInnerCornerMarks, false)
+    QMK_PM_PROPERTY(bool, UsingInnerCornerMarksEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(UsingInnerCornerMarksEnable)
+
+public:
+    using Length = model::RegistrationMarksLength100mm;
+
+    explicit RegistrationMarksWindowPresentationModelBase(VisualPresentationModel* owner)
+        : WindowPresentationModel(owner) {}
+
+    void setOffsetPositionStr(std::string text);
+    virtual void setFromObserverOffsetPositionStr(std::string text, model::Observer* originator,
+                                                  bool notifyView);
+
+    std::shared_ptr<Length> getOffsetPositionMinimum() const { return minimum_; }
+    std::shared_ptr<Length> getOffsetPositionMaximum() const { return maximum_; }
+    std::shared_ptr<Length> getOffsetPosition() const { return offset_; }
+    // Each observed; the text is taken into the matching text property.
+    void setOffsetPositionMinimum(const std::shared_ptr<Length>& length);
+    void setOffsetPositionMaximum(const std::shared_ptr<Length>& length);
+    void setOffsetPosition(const std::shared_ptr<Length>& length);
+
+    std::shared_ptr<model::RegistrationMarks> getCopyRegistrationMarks() const { return copy_; }
+    // Binds the copy and reads the seven mirrors from it.
+    void setCopyRegistrationMarks(const std::shared_ptr<model::RegistrationMarks>& copy);
+
+    // The commands of the user interface.
+    void ok() { onOk(); }
+    void cancel() { onCancel(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onOffsetPositionMinimumChanged() {}
+    virtual void onOffsetPositionMaximumChanged() {}
+    virtual void onOffsetPositionChanged() {}
+    virtual void onCopyRegistrationMarksChanged() {}
+    virtual void onOk() {}
+    virtual void onCancel() {}
+
+private:
+    void bindLength(std::shared_ptr<Length>& held, const std::shared_ptr<Length>& length);
+    void receiveFromCopy(model::PropertyId id);
+
+    std::shared_ptr<Length> minimum_;
+    std::shared_ptr<Length> maximum_;
+    std::shared_ptr<Length> offset_;
+    std::shared_ptr<model::RegistrationMarks> copy_;
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_PM_REGISTRATION_MARKS_MIRROR_

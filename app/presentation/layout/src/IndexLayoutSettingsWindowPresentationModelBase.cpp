@@ -1,0 +1,42 @@
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModelBase.h"
+
+namespace qmk::view_model {
+
+void IndexLayoutSettingsWindowPresentationModelBase::setCopyIndexLayout(
+    const std::shared_ptr<model::IndexLayout>& indexLayout) {
+    if (copyIndexLayout_ == indexLayout) {
+        return;
+    }
+    if (copyIndexLayout_) {
+        copyIndexLayout_->removeObserver(this);
+    }
+    copyIndexLayout_ = indexLayout;
+    if (copyIndexLayout_) {
+        copyIndexLayout_->addObserver(this);
+    }
+    setForSelfRows(copyIndexLayout_ ? copyIndexLayout_->getRows() : 0);
+    setForSelfColumns(copyIndexLayout_ ? copyIndexLayout_->getColumns() : 0);
+    notifyForViewModelRowsChanged(true);
+    notifyForViewModelColumnsChanged(true);
+    onRowsChanged();
+    onColumnsChanged();
+    onCopyIndexLayoutChanged();
+}
+
+void IndexLayoutSettingsWindowPresentationModelBase::recievePropertyChanged(
+    model::PropertyId id, model::Observable* /*source*/, model::Observer* originator) {
+    if (originator == this || !copyIndexLayout_) {
+        return;
+    }
+    if (id == model::pid::IndexLayout_Rows) {
+        setForSelfRows(copyIndexLayout_->getRows());
+        notifyForViewModelRowsChanged(true);
+        onRowsChanged();
+    } else if (id == model::pid::IndexLayout_Columns) {
+        setForSelfColumns(copyIndexLayout_->getColumns());
+        notifyForViewModelColumnsChanged(true);
+        onColumnsChanged();
+    }
+}
+
+} // namespace qmk::view_model

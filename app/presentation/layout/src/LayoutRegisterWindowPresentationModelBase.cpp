@@ -1,0 +1,43 @@
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModelBase.h"
+
+namespace qmk::view_model {
+
+void LayoutRegisterWindowPresentationModelBase::setRegisterLayoutManager(
+    const std::shared_ptr<model::RegisterLayoutManager>& manager) {
+    if (manager_ == manager) {
+        return;
+    }
+    if (manager_) {
+        manager_->removeObserver(this);
+    }
+    manager_ = manager;
+    if (manager_) {
+        manager_->addObserver(this);
+    }
+    showWorkingList();
+    onRegisterLayoutManagerChanged();
+}
+
+void LayoutRegisterWindowPresentationModelBase::showWorkingList() {
+    setForSelfEditingRegisterLayoutItems(
+        manager_ ? convertEditingRegisterLayoutItems(manager_->getEditingRegisterLayoutTypes())
+                 : std::vector<std::string>{});
+    notifyForViewModelEditingRegisterLayoutItemsChanged(true);
+    onEditingRegisterLayoutItemsChanged();
+}
+
+void LayoutRegisterWindowPresentationModelBase::onDeleteLayout(int32_t index) {
+    if (manager_) {
+        manager_->deleteLayout(index);
+    }
+}
+
+void LayoutRegisterWindowPresentationModelBase::recievePropertyChanged(
+    model::PropertyId id, model::Observable* /*source*/, model::Observer* originator) {
+    if (id == model::pid::RegisterLayoutManager_EditingRegisterLayoutTypes && originator != this &&
+        manager_) {
+        showWorkingList();
+    }
+}
+
+} // namespace qmk::view_model
