@@ -7,7 +7,8 @@ namespace qmk::view_model {
 DelegateExecuteMouseEventHandler::DelegateExecuteMouseEventHandler(std::function<void()> action,
                                                                    const model::RectDouble& rect,
                                                                    unsigned long index)
-    : MouseEventHandler(rect, index), action_(std::move(action)) {}
+    : MouseEventHandler(rect, index)
+    , action_(std::move(action)) {}
 
 void DelegateExecuteMouseEventHandler::doMouseDown(const model::PointDouble&) {
     if (action_) {

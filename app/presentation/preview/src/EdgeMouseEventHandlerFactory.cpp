@@ -14,8 +14,8 @@ namespace qmk::view_model {
 const std::array<model::CornerEdge, 8>& EdgeMouseEventHandlerFactory::createOrder() {
     using model::CornerEdge;
     static const std::array<CornerEdge, 8> order = {
-        CornerEdge::BottomRight, CornerEdge::Right, CornerEdge::Bottom,  CornerEdge::BottomLeft,
-        CornerEdge::TopRight,    CornerEdge::Left,  CornerEdge::Top,     CornerEdge::TopLeft};
+        CornerEdge::BottomRight, CornerEdge::Right, CornerEdge::Bottom, CornerEdge::BottomLeft,
+        CornerEdge::TopRight,    CornerEdge::Left,  CornerEdge::Top,    CornerEdge::TopLeft};
     return order;
 }
 
@@ -96,14 +96,14 @@ MouseEventHandlerList EdgeMouseEventHandlerFactory::createReactionResizeRectMove
         model::CornerEdge unused = id;
         MouseEventHandlerCalculator::getCornerEdgeKnobRect(id, slotViewRect, *transform, knob,
                                                            unused);
-        list.push_back(createMoveImageSlotMouseEventHandler(slotIndex, pageIndex, index++,
-                                                            mediator, slotRect, knob, transform,
-                                                            menu));
+        list.push_back(createMoveImageSlotMouseEventHandler(slotIndex, pageIndex, index++, mediator,
+                                                            slotRect, knob, transform, menu));
     }
     return list;
 }
 
-std::shared_ptr<MouseEventHandler> EdgeMouseEventHandlerFactory::createMoveImageSlotMouseEventHandler(
+std::shared_ptr<MouseEventHandler>
+EdgeMouseEventHandlerFactory::createMoveImageSlotMouseEventHandler(
     unsigned long slotIndex, unsigned long pageIndex, unsigned long index,
     const std::shared_ptr<model::MainMediator>& mediator, const model::Rect& slotRect,
     const model::RectDouble& hitRect,

@@ -3,7 +3,9 @@
 namespace qmk::view_model {
 
 MouseEventHandler::MouseEventHandler(const model::RectDouble& rect, unsigned long index)
-    : rect_(rect), pressPoint_(0.0, 0.0), index_(index) {}
+    : rect_(rect)
+    , pressPoint_(0.0, 0.0)
+    , index_(index) {}
 
 MouseEventHandler::~MouseEventHandler() = default;
 
@@ -12,8 +14,8 @@ void MouseEventHandler::doMouseMove(const model::PointDouble&) const {}
 bool MouseEventHandler::isEnableMouseDown(const model::PointDouble& point) const {
     const double x = point.getX();
     const double y = point.getY();
-    return rect_.getTop() <= y && y <= rect_.getTop() + rect_.getHeight() &&
-           rect_.getLeft() <= x && x <= rect_.getLeft() + rect_.getWidth();
+    return rect_.getTop() <= y && y <= rect_.getTop() + rect_.getHeight() && rect_.getLeft() <= x &&
+           x <= rect_.getLeft() + rect_.getWidth();
 }
 
 bool MouseEventHandler::isEnableMouseDrag(const model::PointDouble&) const {

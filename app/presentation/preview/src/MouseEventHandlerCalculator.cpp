@@ -13,11 +13,9 @@ bool isCornerId(model::CornerEdge value) {
 }
 } // namespace
 
-model::RectDouble
-MouseEventHandlerCalculator::getCornerKnobRect(const model::RectDouble& rect,
-                                               model::CornerEdge corner,
-                                               const AffineTransformPresentationModel& transform,
-                                               model::CornerEdge& outCorner) {
+model::RectDouble MouseEventHandlerCalculator::getCornerKnobRect(
+    const model::RectDouble& rect, model::CornerEdge corner,
+    const AffineTransformPresentationModel& transform, model::CornerEdge& outCorner) {
     outCorner = transform.invertCornerEdge(corner);
     return getCornerKnobRectOnlyView(rect, corner);
 }
@@ -30,8 +28,9 @@ MouseEventHandlerCalculator::getEdgeKnobRect(const model::RectDouble& rect, mode
     return getEdgeKnobRectOnlyView(rect, edge);
 }
 
-model::RectDouble MouseEventHandlerCalculator::getCornerKnobRectOnlyView(const model::RectDouble& rect,
-                                                                         model::CornerEdge corner) {
+model::RectDouble
+MouseEventHandlerCalculator::getCornerKnobRectOnlyView(const model::RectDouble& rect,
+                                                       model::CornerEdge corner) {
     double x = 0.0;
     double y = 0.0;
     switch (corner) {
@@ -57,8 +56,9 @@ model::RectDouble MouseEventHandlerCalculator::getCornerKnobRectOnlyView(const m
     return model::RectDouble(x - kKnobHalf, y - kKnobHalf, kKnobSize, kKnobSize);
 }
 
-model::RectDouble MouseEventHandlerCalculator::getEdgeKnobRectOnlyView(const model::RectDouble& rect,
-                                                                       model::CornerEdge edge) {
+model::RectDouble
+MouseEventHandlerCalculator::getEdgeKnobRectOnlyView(const model::RectDouble& rect,
+                                                     model::CornerEdge edge) {
     const double l = rect.getLeft();
     const double t = rect.getTop();
     const double w = rect.getWidth();

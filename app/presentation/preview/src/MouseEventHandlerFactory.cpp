@@ -76,8 +76,8 @@ MouseEventHandlerList MouseEventHandlerFactory::createRightMouseEventHandler(
         list.push_back(std::make_shared<RightClickMouseEventHandler>(
             mediator, menu, true, 0, getImageSlotInteractionRect(paper, slot), list.size(), n));
     }
-    list.push_back(
-        std::make_shared<RightClickMouseEventHandler>(mediator, menu, false, 0, paper, list.size(), 0));
+    list.push_back(std::make_shared<RightClickMouseEventHandler>(mediator, menu, false, 0, paper,
+                                                                 list.size(), 0));
     return list;
 }
 

@@ -1,11 +1,11 @@
 #include "MouseHandlerServices.h"
 
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MediatorContext.h"
-#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/ImageSlotAddService.h"

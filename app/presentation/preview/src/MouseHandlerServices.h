@@ -28,8 +28,7 @@ public:
     previewOperation(const model::MainMediator& mediator);
     // The drawn rubber band's corners, as one model operation each.
     static void setDragStartPoint(model::MainMediator& mediator, const model::PointDouble& point);
-    static void setDragCurrentPoint(model::MainMediator& mediator,
-                                    const model::PointDouble& point);
+    static void setDragCurrentPoint(model::MainMediator& mediator, const model::PointDouble& point);
 };
 
 } // namespace qmk::view_model

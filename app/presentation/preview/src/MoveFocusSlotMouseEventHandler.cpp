@@ -11,10 +11,13 @@
 namespace qmk::view_model {
 
 MoveFocusSlotMouseEventHandler::MoveFocusSlotMouseEventHandler(
-    const std::shared_ptr<model::MainMediator>& mediator, std::shared_ptr<IMenuDisplayDelegate> menu,
-    const model::RectDouble& rect, unsigned long index, unsigned long slotIndex)
-    : MouseEventHandler(rect, index), mediator_(mediator), menu_(std::move(menu)),
-      slotIndex_(slotIndex) {}
+    const std::shared_ptr<model::MainMediator>& mediator,
+    std::shared_ptr<IMenuDisplayDelegate> menu, const model::RectDouble& rect, unsigned long index,
+    unsigned long slotIndex)
+    : MouseEventHandler(rect, index)
+    , mediator_(mediator)
+    , menu_(std::move(menu))
+    , slotIndex_(slotIndex) {}
 
 void MoveFocusSlotMouseEventHandler::doMouseDown(const model::PointDouble&) {
     const auto mediator = mediator_.lock();

@@ -18,8 +18,13 @@ MoveImageSlotMouseEventHandler::MoveImageSlotMouseEventHandler(
     std::shared_ptr<IMenuDisplayDelegate> menu, const model::RectDouble& rect,
     const model::Rect& slotRect, unsigned long index, unsigned long pageIndex,
     unsigned long slotIndex)
-    : MouseEventHandler(rect, index), mediator_(mediator), transform_(std::move(transform)),
-      menu_(std::move(menu)), slotRect_(slotRect), pageIndex_(pageIndex), slotIndex_(slotIndex) {}
+    : MouseEventHandler(rect, index)
+    , mediator_(mediator)
+    , transform_(std::move(transform))
+    , menu_(std::move(menu))
+    , slotRect_(slotRect)
+    , pageIndex_(pageIndex)
+    , slotIndex_(slotIndex) {}
 
 void MoveImageSlotMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     const auto mediator = mediator_.lock();

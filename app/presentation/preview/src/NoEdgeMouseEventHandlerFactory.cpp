@@ -43,7 +43,8 @@ MouseEventHandlerList NoEdgeMouseEventHandlerFactory::createLeftMouseEventHandle
     return list;
 }
 
-std::shared_ptr<MouseEventHandler> NoEdgeMouseEventHandlerFactory::createPreviewAreaMouseEventHandler(
+std::shared_ptr<MouseEventHandler>
+NoEdgeMouseEventHandlerFactory::createPreviewAreaMouseEventHandler(
     unsigned long index, const std::shared_ptr<model::MainMediator>& mediator,
     const std::shared_ptr<AffineTransformPresentationModel>& transform,
     const model::RectDouble& area) const {

@@ -23,7 +23,9 @@ PreviewAreaMouseEventHandler::PreviewAreaMouseEventHandler(
     const std::shared_ptr<model::MainMediator>& mediator,
     std::shared_ptr<AffineTransformPresentationModel> transform, const model::RectDouble& rect,
     unsigned long index)
-    : MouseEventHandler(rect, index), mediator_(mediator), transform_(std::move(transform)) {}
+    : MouseEventHandler(rect, index)
+    , mediator_(mediator)
+    , transform_(std::move(transform)) {}
 
 void PreviewAreaMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     const auto mediator = mediator_.lock();

@@ -11,11 +11,15 @@
 namespace qmk::view_model {
 
 RightClickMouseEventHandler::RightClickMouseEventHandler(
-    const std::shared_ptr<model::MainMediator>& mediator, std::shared_ptr<IMenuDisplayDelegate> menu,
-    bool isSlotArea, SlotType slotType, const model::RectDouble& rect, unsigned long index,
-    unsigned long slotIndex)
-    : MouseEventHandler(rect, index), mediator_(mediator), menu_(std::move(menu)),
-      isSlotArea_(isSlotArea), slotType_(slotType), slotIndex_(slotIndex) {}
+    const std::shared_ptr<model::MainMediator>& mediator,
+    std::shared_ptr<IMenuDisplayDelegate> menu, bool isSlotArea, SlotType slotType,
+    const model::RectDouble& rect, unsigned long index, unsigned long slotIndex)
+    : MouseEventHandler(rect, index)
+    , mediator_(mediator)
+    , menu_(std::move(menu))
+    , isSlotArea_(isSlotArea)
+    , slotType_(slotType)
+    , slotIndex_(slotIndex) {}
 
 void RightClickMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     setPressPoint(point);

@@ -47,7 +47,8 @@ public:
 
 class PlainCategory : public model::ILayoutCategoryAccessor {
 public:
-    explicit PlainCategory(model::TypeID type) : type_(type) {}
+    explicit PlainCategory(model::TypeID type)
+        : type_(type) {}
     model::TypeID getCurrentLayoutCategoryTypeID() const override { return type_; }
 
 private:
@@ -100,9 +101,9 @@ TEST(MouseEventHandlerHitArea, IncludesAllFourEdgesAndNothingOutside) {
         double x, y;
         bool hit;
     };
-    const Case cases[] = {{10, 20, true},   {40, 60, true},   {40, 20, true}, {10, 60, true},
-                          {25, 40, true},   {9.99, 40, false}, {40.01, 40, false},
-                          {25, 19.99, false}, {25, 60.01, false}};
+    const Case cases[] = {{10, 20, true},     {40, 60, true},     {40, 20, true},
+                          {10, 60, true},     {25, 40, true},     {9.99, 40, false},
+                          {40.01, 40, false}, {25, 19.99, false}, {25, 60.01, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(handler.isEnableMouseDown(PointDouble(c.x, c.y)), c.hit) << c.x << ", " << c.y;
     }
@@ -215,7 +216,7 @@ TEST_F(MouseEventHandlerTest, ATinySelectedSlotIsResizedFromItsBottomRightWherev
     layout.slots = {Rect(1000, 1000, 10, 10)};
     layout.selected = {0};
     for (const PointDouble& at : {PointDouble(1000, 1000), PointDouble(1005, 1005),
-                                 PointDouble(1010, 1000), PointDouble(1000, 1010)}) {
+                                  PointDouble(1010, 1000), PointDouble(1000, 1010)}) {
         const auto resize = std::dynamic_pointer_cast<ResizeImageSlotMouseEventHandler>(
             press(false, Press::Left, at));
         ASSERT_NE(resize, nullptr);
@@ -259,7 +260,8 @@ TEST_F(MouseEventHandlerTest, APageWithoutSlotsAnswersOnlyTheRightPressOnThePape
             << "off the paper";
     }
     EXPECT_EQ(menu->calls, (std::vector<std::string>{"right paper", "right paper"}));
-    EXPECT_EQ(menu->rightPoint.getValue(), PointDouble(5000, 5000).getValue()) << "the press point, not the release";
+    EXPECT_EQ(menu->rightPoint.getValue(), PointDouble(5000, 5000).getValue())
+        << "the press point, not the release";
 }
 
 TEST_F(MouseEventHandlerTest, ASlotWhollyOffThePaperIsNeverPickedWhereTouchingStillCounts) {

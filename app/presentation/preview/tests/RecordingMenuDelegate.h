@@ -13,8 +13,7 @@ class RecordingMenuDelegate : public IMenuDisplayDelegate {
 public:
     void showLeftClickMenu() override { calls.push_back("left"); }
     void closeLeftClickMenu() override { calls.push_back("close"); }
-    void showRightClickMenu(const model::PointDouble& point, bool isSlotArea,
-                            SlotType) override {
+    void showRightClickMenu(const model::PointDouble& point, bool isSlotArea, SlotType) override {
         calls.push_back(isSlotArea ? "right slot" : "right paper");
         rightPoint = point;
     }

@@ -53,11 +53,10 @@ public:
         unsigned long index, const model::Rect& slotRect,
         const std::shared_ptr<AffineTransformPresentationModel>& transform,
         const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin) const;
-    std::shared_ptr<MouseEventHandler>
-    createPreviewAreaMouseEventHandler(unsigned long index,
-                                       const std::shared_ptr<model::MainMediator>& mediator,
-                                       const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                                       const model::RectDouble& area) const;
+    std::shared_ptr<MouseEventHandler> createPreviewAreaMouseEventHandler(
+        unsigned long index, const std::shared_ptr<model::MainMediator>& mediator,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const model::RectDouble& area) const;
 };
 
 } // namespace qmk::view_model

@@ -32,8 +32,7 @@ public:
     // The corner form for 0 to 3, the edge form for everything else.
     static void getCornerEdgeKnobRect(model::CornerEdge cornerEdge, const model::RectDouble& rect,
                                       const AffineTransformPresentationModel& transform,
-                                      model::RectDouble& outRect,
-                                      model::CornerEdge& outCornerEdge);
+                                      model::RectDouble& outRect, model::CornerEdge& outCornerEdge);
 };
 
 } // namespace qmk::view_model

@@ -31,16 +31,13 @@ public:
     static std::unique_ptr<MouseEventHandlerFactory> createFactory(bool noEdge);
 
     // The handler of this press, or none.
-    std::shared_ptr<MouseEventHandler>
-    createMouseEventHandler(const model::MouseEventData& event,
-                            const std::shared_ptr<model::MainMediator>& mediator,
-                            const model::ILayoutAccessor& layout,
-                            const model::ILayoutCategoryAccessor& category,
-                            const std::shared_ptr<RectDoublePresentationModel>& drawArea,
-                            const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                            const std::shared_ptr<IMenuDisplayDelegate>& menu,
-                            model::Corner resizeOrigin,
-                            const std::function<void()>& doubleClickAction) const;
+    std::shared_ptr<MouseEventHandler> createMouseEventHandler(
+        const model::MouseEventData& event, const std::shared_ptr<model::MainMediator>& mediator,
+        const model::ILayoutAccessor& layout, const model::ILayoutCategoryAccessor& category,
+        const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin,
+        const std::function<void()>& doubleClickAction) const;
 
     MouseEventHandlerList
     createDoubleMouseClickEventHandler(const model::ILayoutAccessor& layout,
@@ -56,14 +53,12 @@ public:
     // slot's view rectangles.
     virtual model::RectDouble getImageSlotInteractionRect(const model::RectDouble& paper,
                                                           const model::RectDouble& slot) const = 0;
-    virtual MouseEventHandlerList
-    createLeftMouseEventHandler(const std::shared_ptr<model::MainMediator>& mediator,
-                                const model::ILayoutAccessor& layout,
-                                const model::ILayoutCategoryAccessor& category,
-                                const std::shared_ptr<RectDoublePresentationModel>& drawArea,
-                                const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                                const std::shared_ptr<IMenuDisplayDelegate>& menu,
-                                model::Corner resizeOrigin) const = 0;
+    virtual MouseEventHandlerList createLeftMouseEventHandler(
+        const std::shared_ptr<model::MainMediator>& mediator, const model::ILayoutAccessor& layout,
+        const model::ILayoutCategoryAccessor& category,
+        const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin) const = 0;
 
 protected:
     // False when the slot lies wholly off the paper and the variant clips

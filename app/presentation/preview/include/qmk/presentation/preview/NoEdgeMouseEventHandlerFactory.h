@@ -20,11 +20,10 @@ public:
                                 const std::shared_ptr<AffineTransformPresentationModel>& transform,
                                 const std::shared_ptr<IMenuDisplayDelegate>& menu,
                                 model::Corner resizeOrigin) const override;
-    std::shared_ptr<MouseEventHandler>
-    createPreviewAreaMouseEventHandler(unsigned long index,
-                                       const std::shared_ptr<model::MainMediator>& mediator,
-                                       const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                                       const model::RectDouble& area) const;
+    std::shared_ptr<MouseEventHandler> createPreviewAreaMouseEventHandler(
+        unsigned long index, const std::shared_ptr<model::MainMediator>& mediator,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const model::RectDouble& area) const;
 };
 
 } // namespace qmk::view_model
