@@ -9,7 +9,9 @@ namespace qmk::view_model {
 MouseCursorEventHandler::MouseCursorEventHandler(
     std::shared_ptr<MouseCursorPresentationModel> cursor, const model::RectDouble& rect,
     MouseCursorTypeID type, unsigned long index)
-    : MouseEventHandler(rect, index), cursor_(std::move(cursor)), type_(type) {}
+    : MouseEventHandler(rect, index)
+    , cursor_(std::move(cursor))
+    , type_(type) {}
 
 void MouseCursorEventHandler::doMouseDown(const model::PointDouble&) {}
 

@@ -49,14 +49,16 @@ MouseEventHandlerList MouseCursorEventHandlerFactory::createMouseCursorEventHand
     }
     for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
         const model::RectDouble view = transform.convertRect(*it);
-        append(createReactionResizeRectMoveCursorEventHandlers(cursor, transform, view, list.size()));
+        append(
+            createReactionResizeRectMoveCursorEventHandlers(cursor, transform, view, list.size()));
         list.push_back(createMoveMouseCursorEventHandlers(cursor, transform, view, list.size()));
     }
     list.push_back(createDisplayMouseCursorEventHandler(cursor, area, list.size()));
     return list;
 }
 
-std::shared_ptr<MouseEventHandler> MouseCursorEventHandlerFactory::createDisplayMouseCursorEventHandler(
+std::shared_ptr<MouseEventHandler>
+MouseCursorEventHandlerFactory::createDisplayMouseCursorEventHandler(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor, const model::RectDouble& rect,
     unsigned long index) const {
     return std::make_shared<MouseCursorEventHandler>(cursor, rect, MouseCursorTypeID::Arrow, index);
@@ -77,7 +79,8 @@ MouseEventHandlerList MouseCursorEventHandlerFactory::createResizeMouseCursorEve
     return list;
 }
 
-MouseEventHandlerList MouseCursorEventHandlerFactory::createReactionResizeRectMoveCursorEventHandlers(
+MouseEventHandlerList
+MouseCursorEventHandlerFactory::createReactionResizeRectMoveCursorEventHandlers(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor,
     const AffineTransformPresentationModel& transform, const model::RectDouble& slotViewRect,
     unsigned long firstIndex) const {
@@ -92,7 +95,8 @@ MouseEventHandlerList MouseCursorEventHandlerFactory::createReactionResizeRectMo
     return list;
 }
 
-std::shared_ptr<MouseEventHandler> MouseCursorEventHandlerFactory::createMoveMouseCursorEventHandlers(
+std::shared_ptr<MouseEventHandler>
+MouseCursorEventHandlerFactory::createMoveMouseCursorEventHandlers(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor,
     const AffineTransformPresentationModel&, const model::RectDouble& slotViewRect,
     unsigned long index) const {

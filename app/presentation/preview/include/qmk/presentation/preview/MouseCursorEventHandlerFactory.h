@@ -29,14 +29,13 @@ public:
                                      const RectDoublePresentationModel& drawArea,
                                      const AffineTransformPresentationModel& transform,
                                      const model::ILayoutAccessor& layout) const;
-    std::shared_ptr<MouseEventHandler>
-    createDisplayMouseCursorEventHandler(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                         const model::RectDouble& rect, unsigned long index) const;
-    MouseEventHandlerList
-    createResizeMouseCursorEventHandlers(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                         const AffineTransformPresentationModel& transform,
-                                         const model::RectDouble& slotViewRect,
-                                         unsigned long firstIndex) const;
+    std::shared_ptr<MouseEventHandler> createDisplayMouseCursorEventHandler(
+        const std::shared_ptr<MouseCursorPresentationModel>& cursor, const model::RectDouble& rect,
+        unsigned long index) const;
+    MouseEventHandlerList createResizeMouseCursorEventHandlers(
+        const std::shared_ptr<MouseCursorPresentationModel>& cursor,
+        const AffineTransformPresentationModel& transform, const model::RectDouble& slotViewRect,
+        unsigned long firstIndex) const;
     MouseEventHandlerList createReactionResizeRectMoveCursorEventHandlers(
         const std::shared_ptr<MouseCursorPresentationModel>& cursor,
         const AffineTransformPresentationModel& transform, const model::RectDouble& slotViewRect,
