@@ -10,8 +10,8 @@ DrawFrameMouseEventHandler::DrawFrameMouseEventHandler(
     std::shared_ptr<AffineTransformPresentationModel> transform,
     std::shared_ptr<model::ISelectedAreaEditor> editor, const model::RectDouble& area,
     const model::RectDouble& rect, unsigned long index)
-    : EditSelectedAreaMouseEventHandler(std::move(transform), std::move(editor), area, rect, index),
-      drawing_(drawing) {}
+    : EditSelectedAreaMouseEventHandler(std::move(transform), std::move(editor), area, rect, index)
+    , drawing_(drawing) {}
 
 bool DrawFrameMouseEventHandler::isEnableMouseDown(const model::PointDouble& point) const {
     return area().isEmpty() && MouseEventHandler::isEnableMouseDown(point);

@@ -10,8 +10,10 @@ EditSelectedAreaMouseEventHandler::EditSelectedAreaMouseEventHandler(
     std::shared_ptr<AffineTransformPresentationModel> transform,
     std::shared_ptr<model::ISelectedAreaEditor> editor, const model::RectDouble& area,
     const model::RectDouble& rect, unsigned long index)
-    : MouseEventHandler(rect, index), transform_(std::move(transform)), editor_(std::move(editor)),
-      area_(area) {}
+    : MouseEventHandler(rect, index)
+    , transform_(std::move(transform))
+    , editor_(std::move(editor))
+    , area_(area) {}
 
 model::RectDouble EditSelectedAreaMouseEventHandler::invertedArea() const {
     model::RectDouble out;

@@ -7,7 +7,8 @@ namespace qmk::view_model {
 GWFrameMouseEventHandler::GWFrameMouseEventHandler(std::shared_ptr<IMenuDisplayDelegate> menu,
                                                    const model::RectDouble& rect,
                                                    unsigned long index)
-    : MouseEventHandler(rect, index), menu_(std::move(menu)) {}
+    : MouseEventHandler(rect, index)
+    , menu_(std::move(menu)) {}
 
 void GWFrameMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     setPressPoint(point);

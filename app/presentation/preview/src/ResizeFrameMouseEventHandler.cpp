@@ -8,8 +8,8 @@ ResizeFrameMouseEventHandler::ResizeFrameMouseEventHandler(
     std::shared_ptr<AffineTransformPresentationModel> transform,
     std::shared_ptr<model::ISelectedAreaEditor> editor, const model::RectDouble& area,
     const model::RectDouble& rect, unsigned long index, model::CornerEdge cornerEdge)
-    : EditSelectedAreaMouseEventHandler(std::move(transform), std::move(editor), area, rect, index),
-      cornerEdge_(cornerEdge) {}
+    : EditSelectedAreaMouseEventHandler(std::move(transform), std::move(editor), area, rect, index)
+    , cornerEdge_(cornerEdge) {}
 
 void ResizeFrameMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     setPressPoint(point);

@@ -3,9 +3,13 @@
 #include "RecordingMenuDelegate.h"
 
 #include "qmk/common/AffineTransformRotateType.h"
+#include "qmk/common/InputEventData.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/preview/DrawFrameMouseEventHandler.h"
 #include "qmk/presentation/preview/GWFrameMouseEventHandler.h"
+#include "qmk/presentation/preview/GWPrintMouseEventHandlerFactory.h"
+#include "qmk/presentation/preview/GWWholeMouseEventHandlerFactory.h"
 #include "qmk/presentation/preview/MoveAndResizeFrameMouseHandler.h"
 #include "qmk/presentation/preview/MoveFrameMouseEventHandler.h"
 #include "qmk/presentation/preview/ResizeFrameMouseEventHandler.h"
@@ -103,9 +107,9 @@ TEST_F(FrameMouseHandlerTest, APressAndReleaseSelectsAZeroRectangleAfterTheDrawi
 }
 
 TEST_F(FrameMouseHandlerTest, UnderATurnedTransformAnEdgeReachesTheEditorAsThePagesEdge) {
-    for (const auto turn : {common::AffineTransformRotateType::Rotate90,
-                            common::AffineTransformRotateType::Rotate180,
-                            common::AffineTransformRotateType::Rotate270}) {
+    for (const auto turn :
+         {common::AffineTransformRotateType::Rotate90, common::AffineTransformRotateType::Rotate180,
+          common::AffineTransformRotateType::Rotate270}) {
         transform->setRotate(turn);
         ResizeFrameMouseEventHandler handler(transform, editor, RectDouble(10, 10, 100, 100), view,
                                              0, CornerEdge::Top);
@@ -137,6 +141,51 @@ TEST_F(FrameMouseHandlerTest, AGalleryWrapFrameOpensTheFloatingMenuOnAnyRelease)
     handler.doMouseDown(PointDouble(50, 50));
     handler.doMouseDrag(PointDouble(500, 500));
     handler.doMouseUp(PointDouble(500, 500));
+    EXPECT_EQ(menu->calls, std::vector<std::string>{"left"});
+}
+
+std::shared_ptr<model::MouseEventData> gwPress(bool left, int clicks, PointDouble at) {
+    auto event = model::MouseEventData::create();
+    event->setIsLeftButtonPressed(left);
+    event->setIsRightButtonPressed(!left);
+    event->setClickCount(clicks);
+    event->setPosition(PointDouble::create(at));
+    return event;
+}
+
+TEST_F(FrameMouseHandlerTest, GalleryWrapPressesPickTheLaterFrameAndIgnoreTheRightButton) {
+    const auto menu = std::make_shared<mousetest::RecordingMenuDelegate>();
+    const GWPrintMouseEventHandlerFactory::FrameList frames = {
+        RectPresentationModel::create(0, 0, 100, 100),
+        RectPresentationModel::create(50, 50, 100, 100)};
+    int runs = 0;
+    const auto action = [&runs] { ++runs; };
+    const auto twice = GWPrintMouseEventHandlerFactory::createMouseEventHandler(
+        *gwPress(true, 2, PointDouble(75, 75)), *transform, frames, menu, action);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->index(), 1u) << "the later frame";
+    twice->doMouseDown(PointDouble(75, 75));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(GWPrintMouseEventHandlerFactory::createMouseEventHandler(
+                  *gwPress(false, 1, PointDouble(75, 75)), *transform, frames, menu, action),
+              nullptr);
+    const auto once = GWPrintMouseEventHandlerFactory::createMouseEventHandler(
+        *gwPress(true, 1, PointDouble(10, 10)), *transform, frames, menu, action);
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->index(), 0u);
+
+    const common::RectValue<int32_t> whole{0, 0, 100, 100};
+    EXPECT_EQ(GWWholeMouseEventHandlerFactory::createMouseEventHandler(
+                  *gwPress(false, 1, PointDouble(50, 50)), *transform, whole, menu, action),
+              nullptr);
+    EXPECT_EQ(GWWholeMouseEventHandlerFactory::createMouseEventHandler(
+                  *gwPress(true, 1, PointDouble(101, 50)), *transform, whole, menu, action),
+              nullptr);
+    const auto frame = GWWholeMouseEventHandlerFactory::createMouseEventHandler(
+        *gwPress(true, 1, PointDouble(100, 100)), *transform, whole, menu, action);
+    ASSERT_NE(frame, nullptr) << "the frame's edge is inside";
+    frame->doMouseDown(PointDouble(100, 100));
+    frame->doMouseUp(PointDouble(300, 300));
     EXPECT_EQ(menu->calls, std::vector<std::string>{"left"});
 }
 
