@@ -7,6 +7,7 @@
 
 #define QMK_PM_PREVIEW_PROPERTY_IDS(X)                                                             \
     X(PreviewInformationAreaPresentationModel_LeftContentItem, 16300)                              \
-    X(PreviewInformationAreaPresentationModel_RightContentItem, 16301)
+    X(PreviewInformationAreaPresentationModel_RightContentItem, 16301)                             \
+    X(MouseCursorPresentationModel_MouseCursorType, 502)
 
 QMK_PROPERTY_ID_AREA(pm_preview, 16300, 16599, QMK_PM_PREVIEW_PROPERTY_IDS)

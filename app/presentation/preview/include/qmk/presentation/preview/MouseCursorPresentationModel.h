@@ -1,0 +1,17 @@
+// The cursor model a preview, the main window and the edit windows each own.
+#pragma once
+
+#include "qmk/presentation/preview/MouseCursorPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class MouseCursorPresentationModel : public MouseCursorPresentationModelBase {
+public:
+    // Initialized, cursor None.
+    static std::shared_ptr<MouseCursorPresentationModel> create();
+    void updateMouseCursorType(MouseCursorTypeID type) { setMouseCursorType(type); }
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,73 @@
+#include "MouseHandlerServices.h"
+
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MediatorContext.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/ImageSlotMoveService.h"
+#include "qmk/service/ImageSlotResizeService.h"
+#include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PreviewOperationService.h"
+
+namespace qmk::view_model {
+
+std::unique_ptr<service::LayoutUpdateService>
+MouseHandlerServices::layoutUpdate(const model::MainMediator& mediator) {
+    const auto container = mediator.serviceContainer();
+    return container ? container->layoutUpdateService() : nullptr;
+}
+
+std::unique_ptr<application_service::PreviewOperationService>
+MouseHandlerServices::previewOperation(const model::MainMediator& mediator) {
+    const auto container = mediator.serviceContainer();
+    const auto& models = mediator.context();
+    if (!container || !models.layout || !models.layoutCategory || !models.imageRoot) {
+        return nullptr;
+    }
+    auto history = container->operationHistoryService();
+    auto layoutUpdate = container->layoutUpdateService();
+    auto resize = container->imageSlotResizeService();
+    auto move = container->imageSlotMoveService();
+    auto add = container->imageSlotAddService();
+    auto imageRoot = container->imageRootImageUpdateService();
+    auto slotModify = container->layoutSlotModifyService();
+    auto slotCopy = container->layoutSlotCopyService();
+    if (!history || !layoutUpdate || !resize || !move || !add || !imageRoot || !slotModify ||
+        !slotCopy) {
+        return nullptr;
+    }
+    return std::make_unique<application_service::PreviewOperationService>(
+        std::move(history), std::move(layoutUpdate), std::move(resize), std::move(move),
+        std::move(add), std::move(imageRoot), std::move(slotModify), std::move(slotCopy),
+        *models.layout, *models.layoutCategory, *models.imageRoot);
+}
+
+void MouseHandlerServices::setDragStartPoint(model::MainMediator& mediator,
+                                             const model::PointDouble& point) {
+    if (const auto info = mediator.context().dragOperationInfo) {
+        mediator.operateModel([&] {
+            info->setDragOperationStartPoint(point);
+            return MQTResultSuccess;
+        });
+    }
+}
+
+void MouseHandlerServices::setDragCurrentPoint(model::MainMediator& mediator,
+                                               const model::PointDouble& point) {
+    if (const auto info = mediator.context().dragOperationInfo) {
+        mediator.operateModel([&] {
+            info->setDragOperationCurrentPoint(point);
+            return MQTResultSuccess;
+        });
+    }
+}
+
+} // namespace qmk::view_model
