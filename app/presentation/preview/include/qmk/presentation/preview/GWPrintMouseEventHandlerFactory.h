@@ -22,12 +22,10 @@ public:
     using FrameList = std::vector<std::shared_ptr<RectPresentationModel>>;
 
     // None for the right button or a press off every frame.
-    static std::shared_ptr<MouseEventHandler>
-    createMouseEventHandler(const model::MouseEventData& event,
-                            const AffineTransformPresentationModel& transform,
-                            const FrameList& frames,
-                            const std::shared_ptr<IMenuDisplayDelegate>& menu,
-                            const std::function<void()>& action);
+    static std::shared_ptr<MouseEventHandler> createMouseEventHandler(
+        const model::MouseEventData& event, const AffineTransformPresentationModel& transform,
+        const FrameList& frames, const std::shared_ptr<IMenuDisplayDelegate>& menu,
+        const std::function<void()>& action);
     static MouseEventHandlerList
     createLeftMouseClickEventHandler(const AffineTransformPresentationModel& transform,
                                      const FrameList& frames,

@@ -19,12 +19,10 @@ class IMenuDisplayDelegate;
 class GWWholeMouseEventHandlerFactory {
 public:
     // The frame in 1/100 mm; none off the frame.
-    static std::shared_ptr<MouseEventHandler>
-    createMouseEventHandler(const model::MouseEventData& event,
-                            const AffineTransformPresentationModel& transform,
-                            const common::RectValue<int32_t>& frame,
-                            const std::shared_ptr<IMenuDisplayDelegate>& menu,
-                            const std::function<void()>& action);
+    static std::shared_ptr<MouseEventHandler> createMouseEventHandler(
+        const model::MouseEventData& event, const AffineTransformPresentationModel& transform,
+        const common::RectValue<int32_t>& frame, const std::shared_ptr<IMenuDisplayDelegate>& menu,
+        const std::function<void()>& action);
     static MouseEventHandlerList
     createLeftMouseClickEventHandler(const model::RectDouble& frameView,
                                      const std::shared_ptr<IMenuDisplayDelegate>& menu);
