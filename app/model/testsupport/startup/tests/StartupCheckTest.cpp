@@ -2,121 +2,36 @@
 // holds the instance lock for its run and refuses a second run before any
 // store is touched, quits as the application does, and the real print job
 // manager stays while it runs and quits once it has been killed.
+#include "HomeProcess.h"
 #include "ManagerProcess.h"
 #include "qmk/base/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using qmk::testing::readWholeFile;
 
-// The check program with the test's folder as its user's folders; its
-// output and errors go to files in that folder.
-class CheckProcess {
+// The check program with the test's folder as its user's folders; it prints
+// "started " once it runs.
+class CheckProcess : public qmk::testing::HomeProcess {
 public:
     CheckProcess(const fs::path& home, const std::string& name)
-        : home_(home)
-        , output_(home / (name + ".out"))
-        , errors_(home / (name + ".err")) {}
-    ~CheckProcess() {
-        if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    CheckProcess(const CheckProcess&) = delete;
-    CheckProcess& operator=(const CheckProcess&) = delete;
-
-    bool start() {
-        std::string program = MQT_STARTUP_CHECK_PROGRAM;
-        char* argv[] = {program.data(), nullptr};
-        std::vector<std::string> variables;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable = *entry;
-            if (variable.rfind("XDG_", 0) != 0 && variable.rfind("HOME=", 0) != 0) {
-                variables.push_back(variable);
-            }
-        }
-        for (const char* name : {"config", "data", "cache", "run"}) {
-            const std::string upper = name == std::string("run")     ? "XDG_RUNTIME_DIR"
-                                      : name == std::string("data")  ? "XDG_DATA_HOME"
-                                      : name == std::string("cache") ? "XDG_CACHE_HOME"
-                                                                     : "XDG_CONFIG_HOME";
-            variables.push_back(upper + "=" + (home_ / name).string());
-        }
-        variables.push_back("HOME=" + home_.string());
-        std::vector<char*> envp;
-        for (auto& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const bool started =
-            ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) == 0;
-        ::posix_spawn_file_actions_destroy(&actions);
-        return started;
-    }
+        : HomeProcess(MQT_STARTUP_CHECK_PROGRAM, home, name) {}
 
     // True once it printed that it runs; false when it ended first.
     bool waitStarted() {
-        dptest::waitForChange([this] { return isStarted() || reap(); }, {home_}, 30s, {pid_});
-        return isStarted();
+        return waitOutput([](const std::string& out) { return out.rfind("started ", 0) == 0; },
+                          30s);
     }
-    bool isStarted() const { return readWhole(output_).rfind("started ", 0) == 0; }
-    std::optional<int> waitExit(std::chrono::milliseconds timeout) {
-        dptest::waitForChange([this] { return reap(); }, {}, timeout, {pid_});
-        return status_;
-    }
-    void kill(int signal) { ::kill(pid_, signal); }
-    std::string errors() const { return readWhole(errors_); }
-
-private:
-    bool reap() {
-        if (status_) {
-            return true;
-        }
-        int status = 0;
-        if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) {
-            return false;
-        }
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return true;
-    }
-
-    fs::path home_;
-    fs::path output_;
-    fs::path errors_;
-    pid_t pid_ = -1;
-    std::optional<int> status_;
 };
 
 class StartupCheckTest : public ::testing::Test {
@@ -157,7 +72,7 @@ TEST_F(StartupCheckTest, HoldsTheLockWhileItRunsRefusesASecondRunAndQuitsAsTheAp
     EXPECT_EQ(first.waitExit(30s), 0) << first.errors();
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
-    EXPECT_NE(readWhole(storeFile()).find("<PreferencesVersion>1.6.0</PreferencesVersion>"),
+    EXPECT_NE(readWholeFile(storeFile()).find("<PreferencesVersion>1.6.0</PreferencesVersion>"),
               std::string::npos);
 }
 

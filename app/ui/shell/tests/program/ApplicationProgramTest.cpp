@@ -4,138 +4,45 @@
 // signal quits it with every store saved and the lock and the crash marker
 // gone, a killed run does not keep the next one from starting, and a start
 // without resources or display ends before the lock.
-#include "dp/testsupport/FileSystemWait.h"
+#include "HomeProcess.h"
 #include "qmk/base/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using qmk::testing::readWholeFile;
 
 constexpr const char* kShown = "QZMQTAPP: main window shown";
 
-// The program with the test's folder as its user's folders; its output and
-// errors go to files there. Variables named in the changes are set to their
-// value, or removed for an empty one.
-class ProgramProcess {
+// The program with the test's folder as its user's folders and no resource
+// folder from the test's environment: it finds its own from its path.
+class ProgramProcess : public qmk::testing::HomeProcess {
 public:
     ProgramProcess(const fs::path& home, const std::string& name)
-        : home_(home)
-        , output_(home / (name + ".out"))
-        , errors_(home / (name + ".err")) {}
-    ~ProgramProcess() {
-        if (pid_ > 0 && !status_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    ProgramProcess(const ProgramProcess&) = delete;
-    ProgramProcess& operator=(const ProgramProcess&) = delete;
+        : HomeProcess(MQT_APPLICATION_PROGRAM, home, name) {}
 
-    bool start(const std::map<std::string, std::string>& changes = {}) {
-        std::map<std::string, std::string> values;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable = *entry;
-            const auto equals = variable.find('=');
-            if (equals != std::string::npos) {
-                values[variable.substr(0, equals)] = variable.substr(equals + 1);
-            }
-        }
-        values["HOME"] = home_.string();
-        values["XDG_CONFIG_HOME"] = (home_ / "config").string();
-        values["XDG_DATA_HOME"] = (home_ / "data").string();
-        values["XDG_CACHE_HOME"] = (home_ / "cache").string();
-        values["XDG_RUNTIME_DIR"] = (home_ / "run").string();
-        values.erase("MQT_RESOURCE_DIR");
-        for (const auto& [name, value] : changes) {
-            if (value.empty()) {
-                values.erase(name);
-            } else {
-                values[name] = value;
-            }
-        }
-        std::vector<std::string> variables;
-        for (const auto& [name, value] : values) {
-            variables.push_back(name + "=" + value);
-        }
-        std::vector<char*> envp;
-        for (auto& variable : variables) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = MQT_APPLICATION_PROGRAM;
-        char* argv[] = {program.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const bool started =
-            ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) == 0;
-        ::posix_spawn_file_actions_destroy(&actions);
-        return started;
+    bool start(std::map<std::string, std::string> changes = {}) {
+        changes.emplace("MQT_RESOURCE_DIR", "");
+        return HomeProcess::start(changes);
     }
-
     // True once it told that its main window is shown; false when it ended
     // first.
     bool waitShown() {
-        dptest::waitForChange([this] { return isShown() || reap(); }, {home_}, 60s, {pid_});
-        return isShown();
+        return waitOutput(
+            [](const std::string& out) { return out.find(kShown) != std::string::npos; }, 60s);
     }
-    bool isShown() const { return output().find(kShown) != std::string::npos; }
-    std::optional<int> waitExit(std::chrono::milliseconds timeout) {
-        dptest::waitForChange([this] { return reap(); }, {}, timeout, {pid_});
-        return status_;
-    }
-    bool running() { return !reap(); }
-    void kill(int signal) { ::kill(pid_, signal); }
-    std::string output() const { return readAll(output_); }
-    std::string errors() const { return readAll(errors_); }
-
-private:
-    bool reap() {
-        if (status_) {
-            return true;
-        }
-        int status = 0;
-        if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) != pid_) {
-            return false;
-        }
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return true;
-    }
-
-    fs::path home_;
-    fs::path output_;
-    fs::path errors_;
-    pid_t pid_ = -1;
-    std::optional<int> status_;
 };
 
 class ApplicationProgramTest : public ::testing::Test {
@@ -178,7 +85,7 @@ TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQui
     EXPECT_EQ(first.waitExit(60s), 0) << first.errors();
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
-    EXPECT_NE(readAll(storeFile()).find("<PreferencesVersion>"), std::string::npos);
+    EXPECT_NE(readWholeFile(storeFile()).find("<PreferencesVersion>"), std::string::npos);
 }
 
 TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {
