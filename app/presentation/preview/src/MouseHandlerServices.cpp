@@ -1,5 +1,8 @@
 #include "MouseHandlerServices.h"
 
+#include "qmk/common/Point.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -68,6 +71,55 @@ void MouseHandlerServices::setDragCurrentPoint(model::MainMediator& mediator,
             return MQTResultSuccess;
         });
     }
+}
+
+void MouseHandlerServices::beginSlotDrag(const model::MainMediator& mediator,
+                                         unsigned long slotIndex) {
+    if (const auto layout = layoutUpdate(mediator)) {
+        layout->setCurrentImageSlotInfoAtIndex(slotIndex);
+    }
+    if (const auto preview = previewOperation(mediator)) {
+        preview->prepareDragCurrentImageSlot();
+    }
+}
+
+void MouseHandlerServices::endSlotDrag(const model::MainMediator& mediator) {
+    if (const auto preview = previewOperation(mediator)) {
+        preview->endDragCurrentImageSlot();
+    }
+}
+
+std::optional<model::Point>
+MouseHandlerServices::dragOffset(const AffineTransformPresentationModel& transform,
+                                 const model::PointDouble& point, const model::PointDouble& press) {
+    model::Point current;
+    model::Point pressed;
+    transform.invertPoint(point, current);
+    transform.invertPoint(press, pressed);
+    const int32_t dx = current.getX() - pressed.getX();
+    const int32_t dy = current.getY() - pressed.getY();
+    if (dx == 0 && dy == 0) {
+        return std::nullopt;
+    }
+    return model::Point(dx, dy);
+}
+
+void MouseHandlerServices::setMultiSlotSelectMode(const model::MainMediator* mediator, bool on) {
+    if (const auto layout = mediator ? layoutUpdate(*mediator) : nullptr) {
+        layout->setIsMultiImageSlotSelectMode(on);
+    }
+}
+
+void MouseHandlerServices::setSkipRemoveSameSlot(const model::MainMediator* mediator, bool skip) {
+    if (const auto layout = mediator ? layoutUpdate(*mediator) : nullptr) {
+        layout->setIsSkipRemoveSameSlotProcInMultiSelectedSlot(skip);
+    }
+}
+
+bool MouseHandlerServices::isSelectedSlot(const model::MainMediator* mediator,
+                                          unsigned long slotIndex) {
+    const auto preview = mediator ? previewOperation(*mediator) : nullptr;
+    return preview && preview->isSelectedCurrentImageSlot(slotIndex);
 }
 
 } // namespace qmk::view_model

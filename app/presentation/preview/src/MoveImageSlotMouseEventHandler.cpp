@@ -31,13 +31,8 @@ void MoveImageSlotMouseEventHandler::doMouseDown(const model::PointDouble& point
     if (!mediator) {
         return;
     }
-    if (const auto layout = MouseHandlerServices::layoutUpdate(*mediator)) {
-        layout->setCurrentImageSlotInfoAtIndex(slotIndex_);
-    }
     setPressPoint(point);
-    if (const auto preview = MouseHandlerServices::previewOperation(*mediator)) {
-        preview->prepareDragCurrentImageSlot();
-    }
+    MouseHandlerServices::beginSlotDrag(*mediator, slotIndex_);
 }
 
 void MoveImageSlotMouseEventHandler::doMouseDrag(const model::PointDouble& point) {
@@ -45,15 +40,12 @@ void MoveImageSlotMouseEventHandler::doMouseDrag(const model::PointDouble& point
     if (!mediator) {
         return;
     }
-    model::Point current;
-    model::Point press;
-    transform_->invertPoint(point, current);
-    transform_->invertPoint(pressPoint(), press);
-    const int32_t dx = current.getX() - press.getX();
-    const int32_t dy = current.getY() - press.getY();
-    if (dx == 0 && dy == 0) {
+    const auto offset = MouseHandlerServices::dragOffset(*transform_, point, pressPoint());
+    if (!offset) {
         return;
     }
+    const int32_t dx = offset->getX();
+    const int32_t dy = offset->getY();
     if (const auto preview = MouseHandlerServices::previewOperation(*mediator)) {
         preview->dragCurrentImageSlot(
             model::Point(slotRect_.getLeft() + dx, slotRect_.getTop() + dy));
@@ -66,29 +58,19 @@ void MoveImageSlotMouseEventHandler::doMouseUp(const model::PointDouble&) {
     if (!mediator) {
         return;
     }
-    if (const auto preview = MouseHandlerServices::previewOperation(*mediator)) {
-        preview->endDragCurrentImageSlot();
-    }
+    MouseHandlerServices::endSlotDrag(*mediator);
 }
 
 void MoveImageSlotMouseEventHandler::setIsMultiImageSlotSelectMode(bool on) {
-    const auto mediator = mediator_.lock();
-    if (const auto layout = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr) {
-        layout->setIsMultiImageSlotSelectMode(on);
-    }
+    MouseHandlerServices::setMultiSlotSelectMode(mediator_.lock().get(), on);
 }
 
 void MoveImageSlotMouseEventHandler::setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) {
-    const auto mediator = mediator_.lock();
-    if (const auto layout = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr) {
-        layout->setIsSkipRemoveSameSlotProcInMultiSelectedSlot(skip);
-    }
+    MouseHandlerServices::setSkipRemoveSameSlot(mediator_.lock().get(), skip);
 }
 
 bool MoveImageSlotMouseEventHandler::isSelectedSlot() const {
-    const auto mediator = mediator_.lock();
-    const auto preview = mediator ? MouseHandlerServices::previewOperation(*mediator) : nullptr;
-    return preview && preview->isSelectedCurrentImageSlot(slotIndex_);
+    return MouseHandlerServices::isSelectedSlot(mediator_.lock().get(), slotIndex_);
 }
 
 void MoveImageSlotMouseEventHandler::deSelectAllSlot() {

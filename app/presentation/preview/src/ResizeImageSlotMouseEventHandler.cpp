@@ -33,13 +33,8 @@ void ResizeImageSlotMouseEventHandler::doMouseDown(const model::PointDouble& poi
     if (!mediator) {
         return;
     }
-    if (const auto layout = MouseHandlerServices::layoutUpdate(*mediator)) {
-        layout->setCurrentImageSlotInfoAtIndex(slotIndex_);
-    }
     setPressPoint(point);
-    if (const auto preview = MouseHandlerServices::previewOperation(*mediator)) {
-        preview->prepareDragCurrentImageSlot();
-    }
+    MouseHandlerServices::beginSlotDrag(*mediator, slotIndex_);
 }
 
 void ResizeImageSlotMouseEventHandler::doMouseDrag(const model::PointDouble& point) {
@@ -47,15 +42,12 @@ void ResizeImageSlotMouseEventHandler::doMouseDrag(const model::PointDouble& poi
     if (!mediator) {
         return;
     }
-    model::Point current;
-    model::Point press;
-    transform_->invertPoint(point, current);
-    transform_->invertPoint(pressPoint(), press);
-    const int32_t dx = current.getX() - press.getX();
-    const int32_t dy = current.getY() - press.getY();
-    if (dx == 0 && dy == 0) {
+    const auto offset = MouseHandlerServices::dragOffset(*transform_, point, pressPoint());
+    if (!offset) {
         return;
     }
+    const int32_t dx = offset->getX();
+    const int32_t dy = offset->getY();
     int32_t left = slotRect_.getLeft();
     int32_t top = slotRect_.getTop();
     int32_t width = slotRect_.getWidth();
@@ -108,29 +100,19 @@ void ResizeImageSlotMouseEventHandler::doMouseUp(const model::PointDouble&) {
     if (!mediator) {
         return;
     }
-    if (const auto preview = MouseHandlerServices::previewOperation(*mediator)) {
-        preview->endDragCurrentImageSlot();
-    }
+    MouseHandlerServices::endSlotDrag(*mediator);
 }
 
 void ResizeImageSlotMouseEventHandler::setIsMultiImageSlotSelectMode(bool on) {
-    const auto mediator = mediator_.lock();
-    if (const auto layout = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr) {
-        layout->setIsMultiImageSlotSelectMode(on);
-    }
+    MouseHandlerServices::setMultiSlotSelectMode(mediator_.lock().get(), on);
 }
 
 void ResizeImageSlotMouseEventHandler::setIsSkipRemoveSameSlotProcInMultiSelectedSlot(bool skip) {
-    const auto mediator = mediator_.lock();
-    if (const auto layout = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr) {
-        layout->setIsSkipRemoveSameSlotProcInMultiSelectedSlot(skip);
-    }
+    MouseHandlerServices::setSkipRemoveSameSlot(mediator_.lock().get(), skip);
 }
 
 bool ResizeImageSlotMouseEventHandler::isSelectedSlot() const {
-    const auto mediator = mediator_.lock();
-    const auto preview = mediator ? MouseHandlerServices::previewOperation(*mediator) : nullptr;
-    return preview && preview->isSelectedCurrentImageSlot(slotIndex_);
+    return MouseHandlerServices::isSelectedSlot(mediator_.lock().get(), slotIndex_);
 }
 
 } // namespace qmk::view_model
