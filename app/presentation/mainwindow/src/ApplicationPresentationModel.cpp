@@ -315,6 +315,7 @@ void ApplicationPresentationModel::onExit() {
     if (const auto mainModel = getMainModel()) {
         connectionProvider_.reset();
         mainModel->endProcessing();
+        mainModel->selectHistoryWrite();
     }
     common::Preferences::saveAll();
 }

@@ -11,6 +11,7 @@
 #include "qmk/imagesource/HostConnection.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,18 @@ TEST_F(ApplicationStart, ExitWithoutAMainModelStillSavesTheStores) {
     app.reset();
     // A fresh read from disk.
     EXPECT_EQ(readStandardStore({{keys::KEY_UNIT_TYPE, "1"}}).getIntValue(keys::KEY_UNIT_TYPE), 2);
+}
+
+TEST_F(ApplicationStart, ExitWritesThePaperAndSlotSizeSelectionHistories) {
+    ASSERT_TRUE(startApplication());
+    const std::filesystem::path papers = model::UserDataPath::getPaperSizeHistoryUserDataFilePath();
+    const std::filesystem::path slots = model::UserDataPath::getSlotSizeHistoryUserDataFilePath();
+    std::filesystem::remove(papers);
+    std::filesystem::remove(slots);
+    app->onExit();
+    app.reset();
+    EXPECT_TRUE(std::filesystem::exists(papers)) << papers;
+    EXPECT_TRUE(std::filesystem::exists(slots)) << slots;
 }
 
 TEST_F(ApplicationStart, OpeningTheMainWindowBindsItToTheMainModelAndClosingEmptiesIt) {
