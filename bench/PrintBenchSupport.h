@@ -19,6 +19,7 @@
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
 #include "dp/setting/PrinterMediaReader.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -101,8 +102,7 @@ struct PrintBench {
         namespace fs = std::filesystem;
         fs::remove_all(home);
         for (const char* name : {"data", "cache", "run", "received"}) {
-            fs::create_directories(home / name);
-            fs::permissions(home / name, fs::perms::owner_all);
+            qmk::base::makeFolders((home / name).string(), 0700);
         }
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
@@ -133,8 +133,7 @@ struct PrintBench {
         printers->setMedia("A");
 
         // The manager "runs": its lock is held here and its marker is written.
-        const std::string runtime = (home / "run" / "marquetta").string();
-        fs::create_directories(runtime);
+        const std::string runtime = qmk::base::privateRuntimeFolder();
         managerLock = std::make_unique<dp::NamedLock>(
             runtime + "/" + dp::print::PrintJobManagerLauncher::kInstanceLockName);
         managerLock->lock(0);

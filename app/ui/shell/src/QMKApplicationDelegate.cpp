@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 
 #include "InstanceChannel.h"
+#include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
@@ -17,6 +18,7 @@
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include "dp/print/PrintJobManagerLauncher.h"
+#include "dp/print/PrintOperationController.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,7 +74,7 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     platform::installResourceStrings();
     // One instance per user, decided on the lock before any store is read.
     try {
-        startup_.start(model::LanguageType::English);
+        startup_.start(model::LanguageSetting().defaultLanguageType());
     } catch (const std::runtime_error& error) {
         const std::string& lockPath = startup_.lock().path();
         if (!lockPath.empty() && base::InstanceLock::isHeld(lockPath)) {
@@ -269,7 +271,9 @@ void QMKApplicationDelegate::launchPJM() {
     if (program.empty() || temporary.empty()) {
         return;
     }
-    dp::print::PrintJobManagerLauncher::launch(program, temporary + "/VuriraZovov");
+    dp::print::PrintJobManagerLauncher::launch(
+        program, model::PathUtil::appendPathComponent(
+                     temporary, dp::print::PrintOperationController::kSpoolFolderName));
 }
 
 } // namespace qmk::ui

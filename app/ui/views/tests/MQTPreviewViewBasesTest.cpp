@@ -2,6 +2,7 @@
 // cursors (and a missing cursor image), drop delegation and the content
 // view's repaint after scrolling.
 #include "ViewsTestApplication.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 #include "qmk/ui/views/MQTPreviewView.h"
 
@@ -144,8 +145,7 @@ TEST_F(PreviewCursorsTest, AMissingCursorImageGivesQtsCursorOfThatRoleAndOneWarn
     ASSERT_FALSE(images.empty());
     const std::filesystem::path folder = std::filesystem::path(std::getenv("HOME")) /
                                          ("preview-cursors-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "QZMQTAPP/images");
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(qmk::base::makeFolders((folder / "QZMQTAPP/images").string(), 0700));
     for (const char* name : {"p_cursor_sizeAll_N", "p_cursor_sizeNESW_N", "p_cursor_sizeNS_N",
                              "p_cursor_sizeNWSE_N", "p_cursor_hand_N"}) {
         std::filesystem::copy_file(images + "/" + name + ".png",

@@ -5,6 +5,7 @@
 #include "HomeProcess.h"
 #include "ManagerProcess.h"
 #include "qmk/base/InstanceLock.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,14 @@ protected:
         home_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "startup-check" / info->name();
         fs::remove_all(home_);
         for (const char* name : {"", "run", "cache", "cache/marquetta", "cache/marquetta/tmp"}) {
-            fs::create_directories(home_ / name);
-            fs::permissions(home_ / name, fs::perms::owner_all);
+            qmk::base::makeFolders((home_ / name).string(), 0700);
         }
     }
     void TearDown() override { fs::remove_all(home_); }
 
-    fs::path lockFile() const { return home_ / "run" / "marquetta" / "Marquetta.lock"; }
+    fs::path lockFile() const {
+        return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
+    }
     fs::path storeFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
     fs::path marker() const { return home_ / "data" / "marquetta" / ".alive"; }
 

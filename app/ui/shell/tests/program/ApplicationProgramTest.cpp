@@ -6,6 +6,7 @@
 // without resources or display ends before the lock.
 #include "HomeProcess.h"
 #include "qmk/base/InstanceLock.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,14 @@ protected:
         home_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "application-program" / info->name();
         fs::remove_all(home_);
         for (const char* name : {"", "run", "cache", "config", "data"}) {
-            fs::create_directories(home_ / name);
-            fs::permissions(home_ / name, fs::perms::owner_all);
+            qmk::base::makeFolders((home_ / name).string(), 0700);
         }
     }
     void TearDown() override { fs::remove_all(home_); }
 
-    fs::path lockFile() const { return home_ / "run" / "marquetta" / "Marquetta.lock"; }
+    fs::path lockFile() const {
+        return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
+    }
     fs::path storeFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
     fs::path marker() const { return home_ / "data" / "marquetta" / ".alive"; }
 

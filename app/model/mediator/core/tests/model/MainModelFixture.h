@@ -5,6 +5,7 @@
 
 #include "PrinterModelFixture.h"
 #include "qmk/apptest/StartedApplication.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/userdata/UserDataPath.h"
@@ -23,8 +24,7 @@ protected:
             const char* value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
-        std::filesystem::create_directories(folder_ / "run");
-        std::filesystem::permissions(folder_ / "run", std::filesystem::perms::owner_all);
+        qmk::base::makeFolders((folder_ / "run").string(), 0700);
         ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
         UserDataPath::resetForTesting();
