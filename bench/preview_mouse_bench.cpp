@@ -63,15 +63,14 @@ struct GridCreator : model::LayoutInfoCreator {
 };
 
 struct GridFactory : model::FakeFactory {
-    std::shared_ptr<model::LayoutInfoCreator>
-    createLayoutInfo(model::RegisteredLayoutSettingList*, model::LayoutType, model::PresetLayoutType,
-                     unsigned long, const std::shared_ptr<model::RegisteredLayoutSetting>&,
-                     const model::ImageSizes&, const model::ImageIDSets&,
-                     const model::PaperSizeInfo&, bool, bool, model::TypeID,
-                     const model::ILayoutAccessor*, const model::IPrintSettingAccessor*,
-                     const model::ISlotSizeSettingsAccessor*, const model::IImageRootAccessor*,
-                     const model::IRotate90AngleCalculator&, const model::ITextSettingAccessor&,
-                     const model::ILastSlotSizeSettingAccessor*) const override {
+    std::shared_ptr<model::LayoutInfoCreator> createLayoutInfo(
+        model::RegisteredLayoutSettingList*, model::LayoutType, model::PresetLayoutType,
+        unsigned long, const std::shared_ptr<model::RegisteredLayoutSetting>&,
+        const model::ImageSizes&, const model::ImageIDSets&, const model::PaperSizeInfo&, bool,
+        bool, model::TypeID, const model::ILayoutAccessor*, const model::IPrintSettingAccessor*,
+        const model::ISlotSizeSettingsAccessor*, const model::IImageRootAccessor*,
+        const model::IRotate90AngleCalculator&, const model::ITextSettingAccessor&,
+        const model::ILastSlotSizeSettingAccessor*) const override {
         return std::make_shared<GridCreator>();
     }
 };
@@ -106,8 +105,8 @@ struct PressPage : model::LayoutStartupParts {
         const model::Rect target = gridSlot(3);
         pagePoint = model::Point(target.getLeft() + target.getWidth() / 2,
                                  target.getTop() + target.getHeight() / 2);
-        const auto view =
-            transform->convertPoint(common::PointValue<int32_t>(pagePoint.getX(), pagePoint.getY()));
+        const auto view = transform->convertPoint(
+            common::PointValue<int32_t>(pagePoint.getX(), pagePoint.getY()));
         event->setIsLeftButtonPressed(true);
         event->setClickCount(1);
         event->setPosition(model::PointDouble::create(view.x, view.y));
