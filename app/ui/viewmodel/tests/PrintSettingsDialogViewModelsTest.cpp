@@ -3,7 +3,7 @@
 #include "PrintSettingsViewModelSupport.h"
 
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModelBase.h"
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModel.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
