@@ -13,6 +13,7 @@
 // The layout settings presentation.
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/preferences/PreferencesPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
@@ -50,6 +51,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_toolbar,
     pid_area::pm_printerhistory,
     pid_area::pm_layoutsettings,
+    pid_area::pm_preferences,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
