@@ -16,11 +16,11 @@ GWInformationDisplayManager::GWInformationDisplayManager(
     , m_color(std::move(color))
     , m_frame(std::move(frame)) {}
 
-std::shared_ptr<GWInformationDisplayManager> GWInformationDisplayManager::create(
-    const model::IImageRootAccessor& imageRoot,
-    std::shared_ptr<const GWImageInformationFactory> image,
-    std::shared_ptr<const ColorInformationFactory> color,
-    std::shared_ptr<const GWFrameSettingInformationFactory> frame) {
+std::shared_ptr<GWInformationDisplayManager>
+GWInformationDisplayManager::create(const model::IImageRootAccessor& imageRoot,
+                                    std::shared_ptr<const GWImageInformationFactory> image,
+                                    std::shared_ptr<const ColorInformationFactory> color,
+                                    std::shared_ptr<const GWFrameSettingInformationFactory> frame) {
     return std::make_shared<GWInformationDisplayManager>(imageRoot, std::move(image),
                                                          std::move(color), std::move(frame));
 }
