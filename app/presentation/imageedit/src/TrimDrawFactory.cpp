@@ -41,7 +41,8 @@ TrimDrawFactory::RectDrawList TrimDrawFactory::createTrimRect(const model::RectD
                                                               bool knobs,
                                                               const model::RectDouble& printable) {
     RectDrawList draws;
-    auto outline = CommonAuxiliaryDrawCreator::createAuxiliaryRectDraw(trim, trimWhite(), trimClear());
+    auto outline =
+        CommonAuxiliaryDrawCreator::createAuxiliaryRectDraw(trim, trimWhite(), trimClear());
     outline->setZIndex(1);
     draws.push_back(std::move(outline));
     if (knobs) {
@@ -75,11 +76,9 @@ TrimDrawFactory::LineDrawList TrimDrawFactory::createGuideLine(const model::Rect
             createGuideLine({l, t + 2 * h / 3}, {r, t + 2 * h / 3}, *white, 6, false)};
 }
 
-std::shared_ptr<LineDrawDoublePresentationModel>
-TrimDrawFactory::createGuideLine(const common::PointValue<double>& start,
-                                 const common::PointValue<double>& end,
-                                 const RgbaColorPresentationModel& color, int32_t zIndex,
-                                 bool vertical) {
+std::shared_ptr<LineDrawDoublePresentationModel> TrimDrawFactory::createGuideLine(
+    const common::PointValue<double>& start, const common::PointValue<double>& end,
+    const RgbaColorPresentationModel& color, int32_t zIndex, bool vertical) {
     auto line = LineDrawDoublePresentationModel::create(start, end, 1, color, zIndex, 3.0, 1.0);
     const double s = line->getStrokeThickness();
     const double half = kGuideHandleSize / 2;

@@ -41,8 +41,7 @@ std::shared_ptr<MouseEventHandler> TrimMouseEventHandlerFactory::createMouseEven
             for (const auto& [position, handle] :
                  TrimDrawFactory::createGuideRect(trim, model::GuidePosition::None)) {
                 candidates.push_back(std::make_shared<MoveAndResizeFrameMouseHandler>(
-                    transform, editor, trim, *handle->getDstRect_gunit()->toRectDouble(),
-                    index++));
+                    transform, editor, trim, *handle->getDstRect_gunit()->toRectDouble(), index++));
             }
         }
         for (int32_t id = 0; id <= 7; ++id) {

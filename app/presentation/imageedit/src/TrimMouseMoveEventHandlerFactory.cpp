@@ -83,20 +83,20 @@ MouseEventHandlerList TrimMouseMoveEventHandlerFactory::createGuideRectMouseCurs
     return handlers;
 }
 
-std::shared_ptr<MouseEventHandler> TrimMouseMoveEventHandlerFactory::createMoveMouseCursorEventHandlers(
+std::shared_ptr<MouseEventHandler>
+TrimMouseMoveEventHandlerFactory::createMoveMouseCursorEventHandlers(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor, const model::RectDouble& rect,
     unsigned long index, const GuideCallback& callback) const {
-    return std::make_shared<TrimMouseCursorEventHandler>(model::GuidePosition::None, callback,
-                                                         cursor, rect, MouseCursorTypeID::SizeAll,
-                                                         index);
+    return std::make_shared<TrimMouseCursorEventHandler>(
+        model::GuidePosition::None, callback, cursor, rect, MouseCursorTypeID::SizeAll, index);
 }
 
-std::shared_ptr<MouseEventHandler> TrimMouseMoveEventHandlerFactory::createInitMouseCursorEventHandler(
+std::shared_ptr<MouseEventHandler>
+TrimMouseMoveEventHandlerFactory::createInitMouseCursorEventHandler(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor, const model::RectDouble& drawArea,
     unsigned long index, const GuideCallback& callback) const {
-    return std::make_shared<TrimMouseCursorEventHandler>(model::GuidePosition::None, callback,
-                                                         cursor, drawArea, MouseCursorTypeID::Arrow,
-                                                         index);
+    return std::make_shared<TrimMouseCursorEventHandler>(
+        model::GuidePosition::None, callback, cursor, drawArea, MouseCursorTypeID::Arrow, index);
 }
 
 } // namespace qmk::view_model

@@ -86,8 +86,8 @@ std::shared_ptr<TrimSettingWindowPresentationModel> TrimSettingWindowPresentatio
     window->setIsGuide(isGuideFlag_);
     window->setIsFixedAspectRatio(isFixedAspectRatioFlag_);
     window->setDrawArea_gunit(RectDoublePresentationModel::create());
-    window->rotateType_ =
-        PixelToGunitAffineTransformFactory::rotateToAffineTransformRotate(rotate, slot->getRotate());
+    window->rotateType_ = PixelToGunitAffineTransformFactory::rotateToAffineTransformRotate(
+        rotate, slot->getRotate());
     return window;
 }
 
@@ -96,8 +96,8 @@ std::shared_ptr<model::Rect> TrimSettingWindowPresentationModel::getTrimData() c
     if (!isTrimDataAvailable_ || !rect) {
         return nullptr;
     }
-    return model::Rect::create(rect->getLeft(), rect->getTop(), rect->getWidth(),
-                               rect->getHeight(), true);
+    return model::Rect::create(rect->getLeft(), rect->getTop(), rect->getWidth(), rect->getHeight(),
+                               true);
 }
 
 // ---- closing -----------------------------------------------------------------------
@@ -243,15 +243,14 @@ TrimSettingWindowPresentationModel::getPreviewRect(const model::RectDouble& trim
     if (slot.getWidth() == 0 || slot.getHeight() == 0) {
         return model::RectDouble();
     }
-    const model::RectDouble inscribed =
-        trim.getInscribed(model::RectDouble(slot.getLeft(), slot.getTop(), slot.getWidth(),
-                                            slot.getHeight()));
+    const model::RectDouble inscribed = trim.getInscribed(
+        model::RectDouble(slot.getLeft(), slot.getTop(), slot.getWidth(), slot.getHeight()));
     const double sx = inscribed.getWidth() / slot.getWidth();
     const double sy = inscribed.getHeight() / slot.getHeight();
     const model::Rect paper = model->getPaperRectOverlaped();
-    return transform->convertRect(model::RectDouble(
-        paper.getLeft() * sx + inscribed.getLeft(), paper.getTop() * sy + inscribed.getTop(),
-        paper.getWidth() * sx, paper.getHeight() * sy));
+    return transform->convertRect(model::RectDouble(paper.getLeft() * sx + inscribed.getLeft(),
+                                                    paper.getTop() * sy + inscribed.getTop(),
+                                                    paper.getWidth() * sx, paper.getHeight() * sy));
 }
 
 void TrimSettingWindowPresentationModel::drawTrimRect() {

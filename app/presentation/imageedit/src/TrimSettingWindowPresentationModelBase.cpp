@@ -39,7 +39,8 @@ void TrimSettingWindowPresentationModelBase::setForSelfTrimSetting(
     m_TrimSetting = std::move(value);
     if (m_TrimSetting) {
         m_TrimSetting->addObserver(qmkOwnObserver());
-        setForSelfImageDraw_px(ImageDrawPresentationModel::convert(m_TrimSetting->getImageDraw_px()));
+        setForSelfImageDraw_px(
+            ImageDrawPresentationModel::convert(m_TrimSetting->getImageDraw_px()));
         setForSelfCurrentTrimRect_px(
             RectDoublePresentationModel::convert(m_TrimSetting->getCurrentTrimRect_px()));
         m_IsFixedAspectRatio = m_TrimSetting->getIsFixedAspectRatio();

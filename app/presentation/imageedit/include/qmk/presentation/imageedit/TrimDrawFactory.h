@@ -25,7 +25,8 @@ class TrimDrawFactory {
 public:
     using RectDrawList = std::vector<std::shared_ptr<RectDrawDoublePresentationModel>>;
     using LineDrawList = std::vector<std::shared_ptr<LineDrawDoublePresentationModel>>;
-    using GuideRectMap = std::map<model::GuidePosition, std::shared_ptr<RectDrawDoublePresentationModel>>;
+    using GuideRectMap =
+        std::map<model::GuidePosition, std::shared_ptr<RectDrawDoublePresentationModel>>;
 
     static constexpr double kGuideHandleSize = 16.0;
 

@@ -25,14 +25,12 @@ public:
     // handler works in view points through transform. drawing hears whether
     // a new rectangle is being drawn. Null for an empty image rectangle, a
     // missing transform, or a press no candidate accepts.
-    std::shared_ptr<MouseEventHandler>
-    createMouseEventHandler(const std::shared_ptr<model::MouseEventData>& event,
-                            const model::RectDouble& imageRect,
-                            const std::shared_ptr<RectDoublePresentationModel>& trimRect,
-                            bool isGuide,
-                            const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                            const std::shared_ptr<model::ISelectedAreaEditor>& editor,
-                            const std::function<void(bool)>& drawing) const;
+    std::shared_ptr<MouseEventHandler> createMouseEventHandler(
+        const std::shared_ptr<model::MouseEventData>& event, const model::RectDouble& imageRect,
+        const std::shared_ptr<RectDoublePresentationModel>& trimRect, bool isGuide,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<model::ISelectedAreaEditor>& editor,
+        const std::function<void(bool)>& drawing) const;
 
     // The trim rectangle in view points: the empty rectangle for none, for
     // the empty one or without a transform.

@@ -32,16 +32,13 @@ public:
                             const GuideCallback& callback) const;
 
     // Each numbers its handlers from first.
-    MouseEventHandlerList
-    createResizeMouseCursorEventHandlers(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                         const AffineTransformPresentationModel& transform,
-                                         const model::RectDouble& trim, unsigned long first,
-                                         const GuideCallback& callback) const;
-    MouseEventHandlerList
-    createGuideRectMouseCursorEventHandler(const model::RectDouble& trim,
-                                           const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                           const GuideCallback& callback,
-                                           unsigned long first) const;
+    MouseEventHandlerList createResizeMouseCursorEventHandlers(
+        const std::shared_ptr<MouseCursorPresentationModel>& cursor,
+        const AffineTransformPresentationModel& transform, const model::RectDouble& trim,
+        unsigned long first, const GuideCallback& callback) const;
+    MouseEventHandlerList createGuideRectMouseCursorEventHandler(
+        const model::RectDouble& trim, const std::shared_ptr<MouseCursorPresentationModel>& cursor,
+        const GuideCallback& callback, unsigned long first) const;
     std::shared_ptr<MouseEventHandler>
     createMoveMouseCursorEventHandlers(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
                                        const model::RectDouble& rect, unsigned long index,

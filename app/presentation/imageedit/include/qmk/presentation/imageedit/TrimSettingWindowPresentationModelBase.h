@@ -50,12 +50,12 @@ class TrimSettingWindowPresentationModelBase : public WindowPresentationModel,
     QMK_PM_FROM_VIEW_MODEL(TrimRectLines_gunit)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsGuide, TrimSettingWindowPresentationModel_IsGuide, false)
     QMK_PM_FROM_VIEW_MODEL(IsGuide)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsEnableGuide, TrimSettingWindowPresentationModel_IsEnableGuide,
-                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsEnableGuide,
+                               TrimSettingWindowPresentationModel_IsEnableGuide, false)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsEnableFixedAspectRatio,
                                TrimSettingWindowPresentationModel_IsEnableFixedAspectRatio, false)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsEnableClear, TrimSettingWindowPresentationModel_IsEnableClear,
-                               false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsEnableClear,
+                               TrimSettingWindowPresentationModel_IsEnableClear, false)
     QMK_PM_VIEW_(DrawArea_gunit)
     QMK_PM_VIEW_(ImageDraw_px)
     QMK_PM_VIEW_(IsFixedAspectRatio)
@@ -104,8 +104,9 @@ public:
         return m_CurrentTrimRect_px;
     }
     void setCurrentTrimRect_px(std::shared_ptr<RectDoublePresentationModel> value);
-    virtual void setFromObserverCurrentTrimRect_px(std::shared_ptr<RectDoublePresentationModel> value,
-                                                   model::Observer* originator, bool notifyView);
+    virtual void
+    setFromObserverCurrentTrimRect_px(std::shared_ptr<RectDoublePresentationModel> value,
+                                      model::Observer* originator, bool notifyView);
     void setForSelfCurrentTrimRect_px(std::shared_ptr<RectDoublePresentationModel> value);
     void setForObservableCurrentTrimRect_px(std::shared_ptr<RectDoublePresentationModel> value,
                                             model::Observer* originator);
