@@ -6,6 +6,7 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/ProcessValueResets.h"
+#include "qmk/presentation/imageedit/ShownImageRequestSize.h"
 #include "qmk/presentation/imageedit/TrimDrawFactory.h"
 #include "qmk/presentation/imageedit/TrimMouseEventHandlerFactory.h"
 #include "qmk/presentation/imageedit/TrimMouseMoveEventHandlerFactory.h"
@@ -211,23 +212,11 @@ void TrimSettingWindowPresentationModel::updateImageData() {
     }
     const model::RectDouble shown = transform->convertRect(
         model::Rect(dst->getLeft(), dst->getTop(), dst->getWidth(), dst->getHeight()));
-    const double vw = std::fabs(shown.getWidth());
-    const double vh = std::fabs(shown.getHeight());
-    if (imageSize_.width == 0 || imageSize_.height == 0 || vh == 0.0) {
-        return;
+    const model::ImageSize request =
+        ShownImageRequestSize::of(imageSize_, shown.getWidth(), shown.getHeight());
+    if (request.isValid()) {
+        image->createImageAsync(imageCacheSystemID_, request.width, request.height);
     }
-    const double aspect =
-        static_cast<double>(imageSize_.width) / static_cast<double>(imageSize_.height);
-    uint32_t width = 0;
-    uint32_t height = 0;
-    if (aspect >= vw / vh) {
-        width = static_cast<uint32_t>(vw);
-        height = static_cast<uint32_t>(width / aspect);
-    } else {
-        height = static_cast<uint32_t>(vh);
-        width = static_cast<uint32_t>(aspect * height);
-    }
-    image->createImageAsync(imageCacheSystemID_, width == 0 ? 1 : width, height == 0 ? 1 : height);
 }
 
 // ---- the overlay -------------------------------------------------------------------

@@ -48,7 +48,9 @@ protected:
         ApplicationPresentationTest::TearDown();
     }
 
-    std::shared_ptr<model::MainModel> mainModel() const { return app ? app->getMainModel() : nullptr; }
+    std::shared_ptr<model::MainModel> mainModel() const {
+        return app ? app->getMainModel() : nullptr;
+    }
     model::Layout& layout() const { return *mainModel()->getLayout(); }
 
     // A pattern JPEG of width × height pixels imported, placed once and its
@@ -111,13 +113,13 @@ protected:
         area->setFromViewModelHeight(height);
     }
     static bool waitForPicture(const std::shared_ptr<ImageDrawPresentationModel>& image) {
-        return image && platform::MainLoop::instance().runUntil(
-                            [&] {
-                                return image->getRequestStatus() ==
-                                           model::ImageRequestStatus::Finished &&
-                                       image->getImageData() != nullptr;
-                            },
-                            std::chrono::seconds(60));
+        return image &&
+               platform::MainLoop::instance().runUntil(
+                   [&] {
+                       return image->getRequestStatus() == model::ImageRequestStatus::Finished &&
+                              image->getImageData() != nullptr;
+                   },
+                   std::chrono::seconds(60));
     }
     static std::shared_ptr<model::MouseEventData> mouseAt(double x, double y) {
         auto event = model::MouseEventData::create();

@@ -43,8 +43,8 @@ TEST_F(TrimDrawFactoryTest, TheTrimRectangleGetsItsOutlineKnobsAndPrintablePartI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto draws = TrimDrawFactory::createTrimRect(RectDouble(10, 20, 90, 60), c.knobs,
-                                                           c.printable);
+        const auto draws =
+            TrimDrawFactory::createTrimRect(RectDouble(10, 20, 90, 60), c.knobs, c.printable);
         std::vector<int> z;
         for (const auto& draw : draws) {
             z.push_back(draw->getZIndex());
@@ -85,10 +85,9 @@ TEST_F(TrimDrawFactoryTest, GuideLinesLieOnTheThirdsWithGapsUnderTheCrossings) {
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const auto& line = *lines[i];
-        EXPECT_EQ((std::vector<double>{line.getStartPoint_gunit()->getX(),
-                                       line.getStartPoint_gunit()->getY(),
-                                       line.getEndPoint_gunit()->getX(),
-                                       line.getEndPoint_gunit()->getY()}),
+        EXPECT_EQ((std::vector<double>{
+                      line.getStartPoint_gunit()->getX(), line.getStartPoint_gunit()->getY(),
+                      line.getEndPoint_gunit()->getX(), line.getEndPoint_gunit()->getY()}),
                   expected[i].points);
         EXPECT_EQ(line.getZIndex(), expected[i].z);
         EXPECT_EQ(line.getDashLength_gunit(), 3.0);
@@ -115,16 +114,16 @@ TEST_F(TrimDrawFactoryTest, GuideHandlesSitOnTheCrossingsAndOnlyTheHighlightedOn
                                                {GuidePosition::LowerRight, 10}};
     for (const GuidePosition highlighted : {GuidePosition::None, GuidePosition::LowerRight}) {
         SCOPED_TRACE(static_cast<int>(highlighted));
-        const auto handles = TrimDrawFactory::createGuideRect(RectDouble(0, 0, 90, 60), highlighted);
+        const auto handles =
+            TrimDrawFactory::createGuideRect(RectDouble(0, 0, 90, 60), highlighted);
         ASSERT_EQ(handles.size(), 4u);
         for (const auto& [position, handle] : handles) {
             EXPECT_EQ(rectOf(*handle), squares.at(position));
             EXPECT_EQ(handle->getZIndex(), zOrders.at(position));
             EXPECT_EQ(handle->getFill(), nullptr);
             const bool green = position == highlighted;
-            EXPECT_EQ(argbOf(handle->getStroke()),
-                      green ? (std::vector<int>{255, 0, 255, 0})
-                            : (std::vector<int>{255, 255, 255, 255}));
+            EXPECT_EQ(argbOf(handle->getStroke()), green ? (std::vector<int>{255, 0, 255, 0})
+                                                         : (std::vector<int>{255, 255, 255, 255}));
         }
     }
 }

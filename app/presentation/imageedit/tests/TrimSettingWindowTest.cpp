@@ -66,24 +66,23 @@ TEST_F(TrimSettingWindowTest, TheGuideAndAspectChoicesConfirmedWithOkStartTheNex
         std::string close = step.close;
         const auto window = createTrimWindow();
         ASSERT_NE(window, nullptr);
-        harness.onWindow("TrimSettingWindowPresentationModel",
-                         [&](presentationtest::WindowRun& run) {
-                             auto& w = *run.as<TrimSettingWindowPresentationModel>();
-                             EXPECT_EQ(w.getIsGuide(), step.guideAtStart);
-                             EXPECT_EQ(w.getIsFixedAspectRatio(), step.fixedAtStart);
-                             EXPECT_EQ(w.getTrimSetting()->getIsFixedAspectRatio(),
-                                       step.fixedAtStart);
-                             w.setFromViewModelIsGuide(step.guideSet);
-                             w.setFromViewModelIsFixedAspectRatio(step.fixedSet);
-                             EXPECT_EQ(w.getTrimSetting()->getIsFixedAspectRatio(), step.fixedSet);
-                             if (close == "ok") {
-                                 w.ok();
-                             } else if (close == "cancel") {
-                                 w.cancel();
-                             } else {
-                                 EXPECT_TRUE(run.pressCloseButton());
-                             }
-                         });
+        harness.onWindow(
+            "TrimSettingWindowPresentationModel", [&](presentationtest::WindowRun& run) {
+                auto& w = *run.as<TrimSettingWindowPresentationModel>();
+                EXPECT_EQ(w.getIsGuide(), step.guideAtStart);
+                EXPECT_EQ(w.getIsFixedAspectRatio(), step.fixedAtStart);
+                EXPECT_EQ(w.getTrimSetting()->getIsFixedAspectRatio(), step.fixedAtStart);
+                w.setFromViewModelIsGuide(step.guideSet);
+                w.setFromViewModelIsFixedAspectRatio(step.fixedSet);
+                EXPECT_EQ(w.getTrimSetting()->getIsFixedAspectRatio(), step.fixedSet);
+                if (close == "ok") {
+                    w.ok();
+                } else if (close == "cancel") {
+                    w.cancel();
+                } else {
+                    EXPECT_TRUE(run.pressCloseButton());
+                }
+            });
         opener->setTrimSettingWindow(window);
         EXPECT_EQ(opener->getTrimSettingWindow(), nullptr);
     }
@@ -220,8 +219,7 @@ TEST_F(TrimSettingWindowTest, ARectangleDraggedOverThePictureComesBackInImagePix
 
         // Across the middle of the shown picture.
         const auto transform = w.getAffineTransform();
-        const model::RectDouble shown =
-            transform->convertRect(model::RectDouble(0, 0, 640, 480));
+        const model::RectDouble shown = transform->convertRect(model::RectDouble(0, 0, 640, 480));
         const double x0 = shown.getLeft() + shown.getWidth() * 0.2;
         const double y0 = shown.getTop() + shown.getHeight() * 0.25;
         const double x1 = shown.getLeft() + shown.getWidth() * 0.7;
@@ -243,7 +241,8 @@ TEST_F(TrimSettingWindowTest, ARectangleDraggedOverThePictureComesBackInImagePix
     EXPECT_EQ(opener->closedTrimWindows, 1);
 }
 
-TEST_F(TrimSettingWindowTest, ASlotTheBorderlessLayoutFixesOpensWithTheSlotsShapeAndItsPrintablePart) {
+TEST_F(TrimSettingWindowTest,
+       ASlotTheBorderlessLayoutFixesOpensWithTheSlotsShapeAndItsPrintablePart) {
     placeImage(400, 300);
     mainModel()->getMediator()->operateModel([&] {
         layout().getSetting()->setIsBorderlessLayout(true);
@@ -258,8 +257,9 @@ TEST_F(TrimSettingWindowTest, ASlotTheBorderlessLayoutFixesOpensWithTheSlotsShap
         const model::Rect slot = w.getTrimSetting()->getImageSlotRect_100mm();
         // The largest rectangle of the slot's shape, centred in the image (to
         // the model's whole-pixel rounding).
-        const model::RectDouble expected = model::RectDouble(0, 0, 400, 300).getInscribed(
-            model::RectDouble(0, 0, slot.getWidth(), slot.getHeight()));
+        const model::RectDouble expected =
+            model::RectDouble(0, 0, 400, 300)
+                .getInscribed(model::RectDouble(0, 0, slot.getWidth(), slot.getHeight()));
         EXPECT_NEAR(rect->getLeft(), expected.getLeft(), 0.5);
         EXPECT_NEAR(rect->getTop(), expected.getTop(), 0.5);
         EXPECT_NEAR(rect->getWidth(), expected.getWidth(), 0.5);
