@@ -25,8 +25,8 @@ GWImageEditAuxiliaryDrawFactory::createAuxiliaryDraws(
     draws.push_back(std::move(set));
     int32_t z = 2;
     for (const model::RectDouble& frame : frames) {
-        auto item = CommonAuxiliaryDrawCreator::createAuxiliaryRectDraw(toView(frame), white(),
-                                                                        clear());
+        auto item =
+            CommonAuxiliaryDrawCreator::createAuxiliaryRectDraw(toView(frame), white(), clear());
         item->setZIndex(z++);
         draws.push_back(std::move(item));
     }

@@ -37,8 +37,7 @@ MouseEventHandlerList GWImageEditMouseMoveEventHandlerFactory::createMouseEventH
         handlers = createResizeMouseCursorEventHandlers(cursor, transform, frameSet, 0);
         handlers.push_back(createMoveMouseCursorEventHandlers(cursor, frameSet, 8));
     }
-    const model::RectDouble area =
-        displayArea ? *displayArea->toRectDouble() : model::RectDouble();
+    const model::RectDouble area = displayArea ? *displayArea->toRectDouble() : model::RectDouble();
     handlers.push_back(createInitMouseCursorEventHandler(cursor, area, 9));
     return handlers;
 }

@@ -10,8 +10,8 @@
 #include "qmk/presentation/imageedit/GWImageEditAuxiliaryDrawFactory.h"
 #include "qmk/presentation/imageedit/GWImageEditMouseEventHandlerFactory.h"
 #include "qmk/presentation/imageedit/GWImageEditMouseMoveEventHandlerFactory.h"
-#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/imageedit/ShownImageRequestSize.h"
+#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/PixelToGunitAffineTransformFactory.h"
 
 #include <cmath>

@@ -34,7 +34,8 @@ void GWImageEditWindowPresentationModelBase::setForSelfGwImageEdit(
     m_GwImageEdit = std::move(value);
     if (m_GwImageEdit) {
         m_GwImageEdit->addObserver(qmkOwnObserver());
-        setForSelfImageDraw_px(ImageDrawPresentationModel::convert(m_GwImageEdit->getImageDraw_px()));
+        setForSelfImageDraw_px(
+            ImageDrawPresentationModel::convert(m_GwImageEdit->getImageDraw_px()));
         setForSelfEdittableRect_px(
             RectDoublePresentationModel::convert(m_GwImageEdit->getEdittableRect_px()));
     } else {
@@ -43,8 +44,7 @@ void GWImageEditWindowPresentationModelBase::setForSelfGwImageEdit(
     }
 }
 
-void GWImageEditWindowPresentationModelBase::notifyGwImageEditChanged(
-    model::Observer* originator) {
+void GWImageEditWindowPresentationModelBase::notifyGwImageEditChanged(model::Observer* originator) {
     onImageDraw_pxChanged();
     onEdittableRect_pxChanged();
     notifyPropertyChanged(pid::GWImageEditWindowPresentationModel_GwImageEdit, this, originator);
@@ -165,8 +165,7 @@ void GWImageEditWindowPresentationModelBase::setForSelfMouseCursor(
     }
 }
 
-void GWImageEditWindowPresentationModelBase::notifyMouseCursorChanged(
-    model::Observer* originator) {
+void GWImageEditWindowPresentationModelBase::notifyMouseCursorChanged(model::Observer* originator) {
     notifyPropertyChanged(pid::GWImageEditWindowPresentationModel_MouseCursor, this, originator);
     onMouseCursorChanged();
 }

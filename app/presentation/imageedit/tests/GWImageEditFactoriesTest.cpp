@@ -78,7 +78,8 @@ TEST_F(GWImageEditFactoriesTest, APressTakesCornersThenEdgesThenTheInside) {
         }
         ASSERT_NE(handler, nullptr);
         EXPECT_EQ(handler->index(), static_cast<unsigned long>(c.index));
-        const bool isMove = std::dynamic_pointer_cast<MoveFrameMouseEventHandler>(handler) != nullptr;
+        const bool isMove =
+            std::dynamic_pointer_cast<MoveFrameMouseEventHandler>(handler) != nullptr;
         EXPECT_EQ(isMove, c.index == 8);
         if (!isMove) {
             EXPECT_NE(std::dynamic_pointer_cast<ResizeFrameMouseEventHandler>(handler), nullptr);
@@ -139,8 +140,8 @@ TEST_F(GWImageEditFactoriesTest, TheOverlayStacksTheFrameSetItsFramesAndItsKnobs
     frameSet->translate(20, 40);
     const auto pixelToView = AffineTransformPresentationModel::create();
     pixelToView->scale(0.5, 0.5);
-    const std::vector<RectDouble> frames{{0, 0, 100, 100}, {100, 0, 100, 100},
-                                         {0, 100, 100, 100}, {100, 100, 100, 100}};
+    const std::vector<RectDouble> frames{
+        {0, 0, 100, 100}, {100, 0, 100, 100}, {0, 100, 100, 100}, {100, 100, 100, 100}};
     const auto draws = GWImageEditAuxiliaryDrawFactory::createAuxiliaryDraws(
         *frameSet, *pixelToView, RectDouble(0, 0, 200, 200), frames);
     std::vector<int> z;
@@ -157,7 +158,8 @@ TEST_F(GWImageEditFactoriesTest, TheOverlayStacksTheFrameSetItsFramesAndItsKnobs
               (std::vector<double>{30, 35}));
     const auto knob = draws[12]->getDstRect_gunit();
     EXPECT_EQ((std::vector<double>{knob->getLeft(), knob->getTop(), knob->getWidth()}),
-              (std::vector<double>{52.5, 57.5, 5})) << "the bottom-right knob comes last";
+              (std::vector<double>{52.5, 57.5, 5}))
+        << "the bottom-right knob comes last";
     EXPECT_EQ(draws[12]->getStroke()->getRed(), 0);
     EXPECT_EQ(draws[12]->getFill()->getRed(), 255);
     EXPECT_EQ(draws[1]->getFill()->getAlpha(), 0);
@@ -170,11 +172,8 @@ TEST(ShownImageRequestSize, TheImageIsAskedForAtTheSizeItIsShown) {
         model::ImageSize expected;
     };
     const Case cases[] = {
-        {200, 150, {200, 150}},
-        {150, 150, {150, 112}},
-        {300, 100, {133, 100}},
-        {0.5, 0.2, {1, 1}},
-        {200, 0, {0, 0}},
+        {200, 150, {200, 150}}, {150, 150, {150, 112}}, {300, 100, {133, 100}},
+        {0.5, 0.2, {1, 1}},     {200, 0, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ class ImageEditOpenerBase : public WindowPresentationModel,
     QMK_PM_CLASS(ImageEditOpenerBase, "ImageEditOpenerPresentationModel")
     QMK_PM_WINDOW_OWNER()
     QMK_PM_WINDOW(TrimSettingWindowPresentationModel, TrimSettingWindow)
+    QMK_PM_WINDOW(GWImageEditWindowPresentationModel, GwImageEditWindow)
 
 public:
     ImageEditOpenerBase()
@@ -36,6 +38,10 @@ protected:
     void onCloseTrimSettingWindow() override {
         ++closedTrimWindows;
         ImageEditOpenerBase::onCloseTrimSettingWindow();
+    }
+    void onCloseGwImageEditWindow() override {
+        ++closedGwImageEditWindows;
+        ImageEditOpenerBase::onCloseGwImageEditWindow();
     }
 };
 

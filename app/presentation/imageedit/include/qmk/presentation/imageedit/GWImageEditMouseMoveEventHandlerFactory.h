@@ -24,10 +24,10 @@ public:
                             const std::shared_ptr<RectDoublePresentationModel>& displayArea,
                             const std::shared_ptr<AffineTransformPresentationModel>& transform);
     // Identifiers count up from first.
-    static MouseEventHandlerList
-    createResizeMouseCursorEventHandlers(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                         const std::shared_ptr<AffineTransformPresentationModel>& transform,
-                                         const model::RectDouble& frameSet, unsigned long first);
+    static MouseEventHandlerList createResizeMouseCursorEventHandlers(
+        const std::shared_ptr<MouseCursorPresentationModel>& cursor,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const model::RectDouble& frameSet, unsigned long first);
     static std::shared_ptr<MouseEventHandler>
     createMoveMouseCursorEventHandlers(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
                                        const model::RectDouble& rect, unsigned long index);

@@ -46,7 +46,8 @@ public:
     ~GWImageEditWindowPresentationModel() override;
 
     // A bare window through the generated set-up.
-    static std::shared_ptr<GWImageEditWindowPresentationModel> create(VisualPresentationModel* parent);
+    static std::shared_ptr<GWImageEditWindowPresentationModel>
+    create(VisualPresentationModel* parent);
     // The window for the frame set's current image; empty, making nothing,
     // without image information, when the image root knows neither the
     // image's pixel size nor its resolution, or without a stored position.

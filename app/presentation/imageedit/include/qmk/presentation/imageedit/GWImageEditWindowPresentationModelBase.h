@@ -66,8 +66,9 @@ public:
     void setDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> value);
     // Without comparing: the hook runs even for the current object.
     void setFromViewModelDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> value);
-    virtual void setFromObserverDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> value,
-                                                  model::Observer* originator, bool notifyView);
+    virtual void
+    setFromObserverDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> value,
+                                     model::Observer* originator, bool notifyView);
     void setForSelfDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> value);
     void notifyDisplayArea_gunitChanged(model::Observer* originator);
 
