@@ -43,7 +43,8 @@ public:
 class GWEditRotateCalculator : public IRotate90AnglePreviewCalculator {
 public:
     bool isRotate90Angle() const override { return false; }
-    model::ImageRotate getGWImageRotate(const std::shared_ptr<model::GWImageInfo>& image) const override {
+    model::ImageRotate
+    getGWImageRotate(const std::shared_ptr<model::GWImageInfo>& image) const override {
         return image ? image->rotate() : 0;
     }
     model::Rect mainFrameOuterRect_100mm(const model::IGWFrameSettingAccessor&) const override {
@@ -57,10 +58,10 @@ public:
 // Records the sizes the image is asked for and makes none.
 class GWEditRecordingCreator : public model::IPreviewImageCreator {
 public:
-    std::shared_ptr<common::ITask> createPreviewAsync(model::ImageCacheSystemID, const model::ImageID&,
-                                                      int, uint32_t width, uint32_t height,
-                                                      PreviewCallback, void*,
-                                                      std::shared_ptr<model::GWImageDataParam>) override {
+    std::shared_ptr<common::ITask>
+    createPreviewAsync(model::ImageCacheSystemID, const model::ImageID&, int, uint32_t width,
+                       uint32_t height, PreviewCallback, void*,
+                       std::shared_ptr<model::GWImageDataParam>) override {
         requests.push_back({width, height});
         return nullptr;
     }
@@ -339,7 +340,8 @@ TEST_F(GWImageEditWindowTest, AChangeTheWindowCausedItselfIsNotDispatchedBackToI
     EXPECT_EQ(window->getEdittableRect_px(), shown) << "its own change";
     model->setFromObserverEdittableRect_px(model::RectDouble::create(0, 0, 90, 45), nullptr);
     EXPECT_EQ(valuesOf(window->getEdittableRect_px()), (std::vector<double>{0, 0, 90, 45}));
-    EXPECT_EQ(placed(*window), (std::vector<double>{0, 0, 90, 45})) << "the frame-set transform follows";
+    EXPECT_EQ(placed(*window), (std::vector<double>{0, 0, 90, 45}))
+        << "the frame-set transform follows";
 }
 
 TEST_F(GWImageEditWindowTest, OverARealPictureTheFrameSetIsMovedAndTheResultHandedBack) {
@@ -358,7 +360,8 @@ TEST_F(GWImageEditWindowTest, OverARealPictureTheFrameSetIsMovedAndTheResultHand
         sizeArea(w.getDisplayArea_gunit(), 320, 240);
         ASSERT_TRUE(waitForPicture(w.getImageDraw_px()));
         centreBefore = w.getGwImageEdit()->getFrameSetCenter_px();
-        const auto view = w.getAffineTransform()->convertRect(*w.getEdittableRect_px()->toRectDouble());
+        const auto view =
+            w.getAffineTransform()->convertRect(*w.getEdittableRect_px()->toRectDouble());
         const double cx = view.getLeft() + view.getWidth() / 2;
         const double cy = view.getTop() + view.getHeight() / 2;
         w.mouseDown(mouseAt(cx, cy));

@@ -89,6 +89,19 @@ TEST_F(TrimSettingWindowTest, TheGuideAndAspectChoicesConfirmedWithOkStartTheNex
     EXPECT_EQ(opener->closedTrimWindows, 5) << "every window reported itself closed";
 }
 
+TEST_F(TrimSettingWindowTest, NoWindowOpensWithoutAnImageInTheCurrentSlot) {
+    EXPECT_EQ(createTrimWindow(), nullptr) << "nothing placed yet";
+    auto model = mainModel();
+    EXPECT_EQ(TrimSettingWindowPresentationModel::create(
+                  opener.get(), model->getImageCacheSystemID(), nullptr,
+                  model->getImageRootAccessor(), model->getImageDataCreator(),
+                  common::AffineTransformRotateType::Rotate0),
+              nullptr)
+        << "no layout";
+    placeImage(120, 80);
+    EXPECT_NE(createTrimWindow(), nullptr);
+}
+
 TEST_F(TrimSettingWindowTest, AnImageTooNarrowToTrimDisablesTheWindowAndGivesNoResult) {
     placeImage(10, 500);
     const auto window = runTrim([&](TrimSettingWindowPresentationModel& w) {
