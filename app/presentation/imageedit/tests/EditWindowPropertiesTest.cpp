@@ -96,8 +96,8 @@ TEST_F(EditWindowPropertiesTest, TheTrimWindowFollowsOnlyItsCurrentModelAndNotIt
 }
 
 TEST_F(EditWindowPropertiesTest, TheImageEditWindowRederivesFromANewModelAndComparesItsDraws) {
-    const auto window = qmk::createInstance<CountingGWEditWindow,
-                                            GWImageEditWindowPresentationModelBase>(nullptr);
+    const auto window =
+        qmk::createInstance<CountingGWEditWindow, GWImageEditWindowPresentationModelBase>(nullptr);
     EditWindowAnnouncements heard;
     window->addObserver(&heard);
     const auto model = model::GWImageEdit::create();

@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +32,10 @@ class ImageEditAppTest : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        // The harness's runtime root, which the instance lock's private
-        // folder is made in, is not made by the harness itself.
-        std::filesystem::create_directories(harness.folder() + "/run");
+        // Made once the home's cache folder is the cache root: the picture
+        // fixture's folder then lies inside the harness's folder instead of
+        // taking (and removing) the harness's own.
+        files = std::make_unique<model::testing::ImageFiles>();
         ASSERT_TRUE(startApplication());
         ASSERT_NE(app->getMainModel(), nullptr);
         opener = ImageEditOpener::create();
@@ -58,7 +58,7 @@ protected:
     model::ImageID placeImage(uint32_t width, uint32_t height) {
         const std::string name = "photo" + std::to_string(nextFile_++) + ".jpg";
         const std::string path =
-            files.cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {});
+            files->cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {});
         std::vector<model::ImageID> ids;
         auto model = mainModel();
         const MQTResult imported = model->getMediator()->operateModel([&] {
@@ -129,7 +129,7 @@ protected:
         return event;
     }
 
-    model::testing::ImageFiles files;
+    std::unique_ptr<model::testing::ImageFiles> files;
     std::shared_ptr<ImageEditOpener> opener;
 
 private:
