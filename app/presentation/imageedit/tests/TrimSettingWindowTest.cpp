@@ -3,6 +3,7 @@
 #include "ImageEditAppTest.h"
 
 #include "qmk/color/TrimSetting.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,36 @@ TEST_F(TrimSettingWindowTest,
         const auto z = zOrdersOf(w.getTrimRectDraws_gunit());
         EXPECT_NE(std::find(z.begin(), z.end(), 2), z.end()) << "the printable part";
         w.ok();
+    });
+}
+
+TEST_F(TrimSettingWindowTest, ATrimAppliedAsTheOpenerDoesOpensTheNextWindowWithIt) {
+    const model::ImageID id = placeImage(400, 300);
+    const auto slot = layout().getCurrentImageSlot();
+    ASSERT_NE(slot, nullptr);
+    const auto first = runTrim([](TrimSettingWindowPresentationModel& w) {
+        w.getTrimSetting()->setCurrentTrimRect_px(model::RectDouble::create(20, 30, 200, 150));
+        w.ok();
+    });
+    ASSERT_NE(first, nullptr);
+    const auto trim = first->getTrimData();
+    ASSERT_NE(trim, nullptr);
+    // As the floating menu applies the answer once the window has closed.
+    const auto service =
+        mainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+    bool changed = false;
+    mainModel()->getMediator()->operateModel([&] {
+        changed = service->changeTrimRect(id, slot->getImageItemID(), *trim);
+        return MQTResultSuccess;
+    });
+    EXPECT_TRUE(changed);
+    runTrim([](TrimSettingWindowPresentationModel& w) {
+        const auto rect = w.getCurrentTrimRect_px();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ((std::vector<double>{rect->getLeft(), rect->getTop(), rect->getWidth(),
+                                       rect->getHeight()}),
+                  (std::vector<double>{20, 30, 200, 150}));
+        w.cancel();
     });
 }
 
