@@ -10,6 +10,7 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/imageedit/ImageEditPropertyIds.h"
 // The layout settings presentation.
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
@@ -52,6 +53,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_printerhistory,
     pid_area::pm_layoutsettings,
     pid_area::pm_preferences,
+    pid_area::pm_imageedit,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
