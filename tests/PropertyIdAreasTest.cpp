@@ -15,6 +15,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
@@ -50,6 +51,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_toolbar,
     pid_area::pm_printerhistory,
     pid_area::pm_layoutsettings,
+    pid_area::pm_printsettings,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
