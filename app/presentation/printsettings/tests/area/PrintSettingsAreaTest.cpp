@@ -452,5 +452,35 @@ TEST_F(PrintSettingsArea, ChoosingTheRollSourceOpensTheRollPaperOptions) {
     EXPECT_TRUE(printSetting->getCurrentInputBin()->getIsRollPaper());
 }
 
+TEST_F(PrintSettingsArea, TheRollPaperOptionsClosedWithOKSendOnlyAChange) {
+    const auto history = app->getMainModel()->getOperationHistory();
+    history->pushUndoStack(nullptr);
+    const auto option = printSetting->getRollPaperOption();
+    ASSERT_NE(option, nullptr);
+    ASSERT_GE(option->getAutoCuttings().size(), 2u);
+    const int32_t cutting = option->getCurrentAutoCuttingIndex();
+    const int32_t otherCutting = cutting == 0 ? 1 : 0;
+
+    // OK without a change sends nothing: the undo history stays.
+    harness.onWindow(ROLL_WINDOW, [](WindowRun& run) {
+        run.as<view_model::RollPaperOptionWindowPresentationModel>()->setRollPaperOption();
+    });
+    area->showRollPaperOption();
+    EXPECT_EQ(area->getRollPaperOptionWindow(), nullptr);
+    EXPECT_TRUE(history->isUndoStatus());
+    EXPECT_EQ(option->getCurrentAutoCuttingIndex(), cutting);
+
+    // OK with a change: the copy reaches the print setting through the
+    // operation service, which clears the history.
+    harness.onWindow(ROLL_WINDOW, [&](WindowRun& run) {
+        const auto window = run.as<view_model::RollPaperOptionWindowPresentationModel>();
+        window->getCopyRollPaperOption()->setCurrentAutoCuttingIndex(otherCutting);
+        window->setRollPaperOption();
+    });
+    area->showRollPaperOption();
+    EXPECT_FALSE(history->isUndoStatus());
+    EXPECT_EQ(printSetting->getRollPaperOption()->getCurrentAutoCuttingIndex(), otherCutting);
+}
+
 } // namespace
 } // namespace qmk::presentationtest
