@@ -67,8 +67,8 @@ QMK_PSA_WRITE_BACK_(bool, IsFitRoll, m_PrintSetting, IsFitRoll, )
 QMK_PSA_WRITE_BACK_(model::StateID, FitRollStatus, m_PrintSetting, FitRollStatus, )
 QMK_PSA_WRITE_BACK_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm,
                     m_PrintSetting, LayoutPaperRectSize_100mm, SizePresentationModel::convert)
-QMK_PSA_WRITE_BACK_(RollPaperInfoItemList, RollPaperInfoItems, m_RollPaperOption, RollPaperOptions,
-                    )
+QMK_PSA_WRITE_BACK_(RollPaperInfoItemList, RollPaperInfoItems, m_RollPaperOption,
+                    RollPaperOptions, )
 QMK_PSA_WRITE_BACK_(int32_t, CurrentRollPaperIndex, m_RollPaperOption, CurrentRollPaperIndex, )
 QMK_PSA_WRITE_BACK_(model::StateID, PrintPurposeStatus, m_PrintSetting, PrintPurposeStatus, )
 QMK_PSA_WRITE_BACK_(int32_t, CurrentPrintPurposeIndex, m_PrintSetting, CurrentPrintPurposeIndex, )
@@ -323,7 +323,8 @@ void PrintSettingsAreaPresentationModelBase::readPrintSetting() {
     m_IsRotate90Angle = ps->getIsRotate90Angle();
     m_IsFitRoll = ps->getIsFitRoll();
     m_FitRollStatus = ps->getFitRollStatus();
-    m_LayoutPaperRectSize_100mm = SizePresentationModel::convert(ps->getLayoutPaperRectSize_100mm());
+    m_LayoutPaperRectSize_100mm =
+        SizePresentationModel::convert(ps->getLayoutPaperRectSize_100mm());
     m_PrintPurposeStatus = ps->getPrintPurposeStatus();
     m_CurrentPrintPurposeIndex = ps->getCurrentPrintPurposeIndex();
     m_PrintPurposes = PrintPurposeSettingPresentationModel::convert(ps->getPrintPurposes());
@@ -676,7 +677,8 @@ void PrintSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prope
             onMediaTypesChanged();
         })
         QMK_PSA_RECEIVE_(PrintSetting_PrintPurposes, m_PrintSetting, {
-            m_PrintPurposes = PrintPurposeSettingPresentationModel::convert(holder->getPrintPurposes());
+            m_PrintPurposes =
+                PrintPurposeSettingPresentationModel::convert(holder->getPrintPurposes());
             notifyForViewModelPrintPurposesChanged(true);
             onPrintPurposesChanged();
         })
@@ -685,7 +687,8 @@ void PrintSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prope
             onPrintPurposeStatusChanged();
         })
         QMK_PSA_RECEIVE_(PrintSetting_PrintQualities, m_PrintSetting, {
-            m_PrintQualities = PrintQualityInfoPresentationModel::convert(holder->getPrintQualities());
+            m_PrintQualities =
+                PrintQualityInfoPresentationModel::convert(holder->getPrintQualities());
             onPrintQualitiesChanged();
         })
         QMK_PSA_RECEIVE_(PrintSetting_RollPaperOption, m_PrintSetting, {

@@ -102,16 +102,24 @@ protected:
 
 #undef QMK_TEST_HOOK_
 
-const Names kPrintSettingCallbacks{
-    "CurrentRollPaperIndexChanged",     "CurrentMediaTypeChanged",
-    "CurrentPaperSizeChanged",          "InputBinsChanged",
-    "CurrentInputBinIndexChanged",      "RollPaperOptionVisibilityChanged",
-    "IsSupportPrintQualityChanged",     "IsPrintQualityEnabledChanged",
-    "CurrentPrintQualityIndexChanged",  "ClearCoatsChanged",
-    "CurrentClearCoatIndexChanged",     "UsingCRPStateChanged",
-    "UsingDRPStateChanged",             "IsRotate90AngleChanged",
-    "IsFitRollChanged",                 "LayoutPaperRectSize_100mmChanged",
-    "CurrentPrintPurposeIndexChanged",  "PrintPurposesChanged"};
+const Names kPrintSettingCallbacks{"CurrentRollPaperIndexChanged",
+                                   "CurrentMediaTypeChanged",
+                                   "CurrentPaperSizeChanged",
+                                   "InputBinsChanged",
+                                   "CurrentInputBinIndexChanged",
+                                   "RollPaperOptionVisibilityChanged",
+                                   "IsSupportPrintQualityChanged",
+                                   "IsPrintQualityEnabledChanged",
+                                   "CurrentPrintQualityIndexChanged",
+                                   "ClearCoatsChanged",
+                                   "CurrentClearCoatIndexChanged",
+                                   "UsingCRPStateChanged",
+                                   "UsingDRPStateChanged",
+                                   "IsRotate90AngleChanged",
+                                   "IsFitRollChanged",
+                                   "LayoutPaperRectSize_100mmChanged",
+                                   "CurrentPrintPurposeIndexChanged",
+                                   "PrintPurposesChanged"};
 
 const Names kPrintSettingHooks{"onRollPaperInfoItemsChanged",
                                "onCurrentRollPaperIndexChanged",
@@ -202,16 +210,15 @@ TEST_F(PrintSettingsAreaBinding, FollowsTheChainFromThePanelAndMirrorsThePrintSe
     EXPECT_EQ(area->getGalleryWrap(), mainModel->getGalleryWrap());
     EXPECT_EQ(area->getPrintSetting(), printSetting);
     EXPECT_EQ(area->getRollPaperOption(), printSetting->getRollPaperOption());
-    EXPECT_EQ(area->getCurrentMediaType(),
-              view_model::MediaTypeDataPresentationModel::convert(
-                  printSetting->getCurrentMediaType()));
+    EXPECT_EQ(area->getCurrentMediaType(), view_model::MediaTypeDataPresentationModel::convert(
+                                               printSetting->getCurrentMediaType()));
     EXPECT_EQ(area->getInputBins().size(), printSetting->getInputBins().size());
     EXPECT_EQ(area->getCurrentInputBinIndex(), printSetting->getCurrentInputBinIndex());
     EXPECT_EQ(area->getIsPrintQualityEnabled(), !printSetting->getIsFinestQuality());
     EXPECT_EQ(area->getPrintPurposeStatus(), printSetting->getPrintPurposeStatus());
     // Two reads of one record give one row.
-    EXPECT_EQ(area->getPaperSizes(),
-              view_model::PaperSizeDataPresentationModel::convert(printSetting->getAllPaperSizes()));
+    EXPECT_EQ(area->getPaperSizes(), view_model::PaperSizeDataPresentationModel::convert(
+                                         printSetting->getAllPaperSizes()));
 
     // Without an owner the chain is let go of and every value is empty.
     area->setOwner(std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>());
@@ -246,14 +253,14 @@ TEST_F(PrintSettingsAreaBinding, BindingTheOwnerRunsTheModelCascade) {
               concat({kPrintSettingCallbacks,
                       {"IsBorderlessPrintChanged", "IsBorderlessPrintEnabledChanged",
                        "IsGWBorderlessPrintEnabledChanged"}}));
-    EXPECT_EQ(fresh->hooks,
-              concat({{"onCrpMediatorChanged", "onMediatorChanged"},
-                      kPrintSettingHooks,
-                      {"onPrinterChanged", "onLayoutCategoryTypeChanged",
-                       "onIsBorderlessPrintChanged", "onIsBorderlessPrintEnabledChanged",
-                       "onLayoutSettingChanged", "onLayoutChanged",
-                       "onCurrentGWPreviewTypeChanged", "onIsGWBorderlessPrintEnabledChanged",
-                       "onGalleryWrapChanged", "onModelChanged", "onOwnerChanged"}}));
+    EXPECT_EQ(
+        fresh->hooks,
+        concat({{"onCrpMediatorChanged", "onMediatorChanged"},
+                kPrintSettingHooks,
+                {"onPrinterChanged", "onLayoutCategoryTypeChanged", "onIsBorderlessPrintChanged",
+                 "onIsBorderlessPrintEnabledChanged", "onLayoutSettingChanged", "onLayoutChanged",
+                 "onCurrentGWPreviewTypeChanged", "onIsGWBorderlessPrintEnabledChanged",
+                 "onGalleryWrapChanged", "onModelChanged", "onOwnerChanged"}}));
 }
 
 TEST_F(PrintSettingsAreaBinding, SingleChangesCallTheirOwnCallbackAndHookWithoutComparing) {

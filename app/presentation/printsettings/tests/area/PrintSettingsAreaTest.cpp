@@ -81,8 +81,8 @@ protected:
     void useQualities(int32_t current, bool custom = false) {
         printSetting->setCurrentPrintQualityIndex(current);
         printSetting->setUseCustomPrintQuality(custom);
-        printSetting->setPrintQualities(
-            {quality(1, "A", true, true), quality(2, "B", true, false), quality(3, "C", true, true)});
+        printSetting->setPrintQualities({quality(1, "A", true, true), quality(2, "B", true, false),
+                                         quality(3, "C", true, true)});
     }
     int32_t binIndex(bool roll) const {
         const auto bins = area->getInputBins();
@@ -139,7 +139,8 @@ TEST_F(PrintSettingsArea, APrinterWithoutMediaCategoriesShowsNoMediaAndNoCurrent
 
 // ---- paper sizes ----
 
-TEST_F(PrintSettingsArea, ThePaperListIsTheEditRowASeparatorAndTheSizesWithMoreSeparatorsForOwnSizes) {
+TEST_F(PrintSettingsArea,
+       ThePaperListIsTheEditRowASeparatorAndTheSizesWithMoreSeparatorsForOwnSizes) {
     auto rows = area->getPaperSizeItems();
     ASSERT_EQ(rows.size(), area->getPaperSizes().size() + 2);
     EXPECT_EQ(rows[0], area->getEditSizeRow());
@@ -152,9 +153,9 @@ TEST_F(PrintSettingsArea, ThePaperListIsTheEditRowASeparatorAndTheSizesWithMoreS
     const auto ranges = printSetting->customPaperSizeRanges_100mm();
     bool changed = false;
     ASSERT_EQ(printer->updateCustomPaperSizes(
-                  {model::PaperSizeData::createCustom(printSetting->generateCustomPaperSizeID(),
-                                                      "Own", {ranges.first.getMin() + 1000,
-                                                              ranges.second.getMin() + 1000})},
+                  {model::PaperSizeData::createCustom(
+                      printSetting->generateCustomPaperSizeID(), "Own",
+                      {ranges.first.getMin() + 1000, ranges.second.getMin() + 1000})},
                   &changed),
               MQTResultSuccess);
     std::shared_ptr<view_model::PaperSizeDataPresentationModel> printerSize;
@@ -177,7 +178,7 @@ TEST_F(PrintSettingsArea, ThePaperListIsTheEditRowASeparatorAndTheSizesWithMoreS
                         : row->getItemType() == view_model::PaperSizeItemType::EditSize ? "edit"
                         : row->getId().find("_selectHistory") != std::string::npos      ? "recent"
                         : row->getIsCustom()                                            ? "custom"
-                                                                                        : "printer");
+                                             : "printer");
     }
     kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
     EXPECT_EQ(kinds, (Names{"edit", "-", "recent", "-", "custom", "-", "printer"}));
@@ -338,7 +339,8 @@ TEST_F(PrintSettingsArea, StatusValuesShowAndEnableTheirControlsAndAnUnknownOneL
     for (const Case& c : cases) {
         const auto status = static_cast<model::StateID>(c.status);
         printSetting->setClearCoatStatus(status);
-        static_cast<model::PrintSettingBase&>(*printSetting).setFromObserverCrpStatus(status, nullptr);
+        static_cast<model::PrintSettingBase&>(*printSetting)
+            .setFromObserverCrpStatus(status, nullptr);
         printSetting->setPrintPurposeStatus(status);
         EXPECT_EQ(area->getIsClearCoatEnabled(), c.coatEnabled) << c.status;
         EXPECT_EQ(area->getClearCoatVisibility(), c.coatShown) << c.status;
