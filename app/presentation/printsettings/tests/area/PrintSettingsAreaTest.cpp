@@ -184,6 +184,24 @@ TEST_F(PrintSettingsArea,
     EXPECT_EQ(kinds, (Names{"edit", "-", "recent", "-", "custom", "-", "printer"}));
 }
 
+TEST_F(PrintSettingsArea, TheEditSizeRowOpensTheCustomSizesAndThenSelectsTheModelsSizeAgain) {
+    int opened = 0;
+    harness.onWindow("PaperSizeSettingWindowPresentationModel", [&](WindowRun& run) {
+        ++opened;
+        run.as<view_model::PaperSizeSettingWindowPresentationModel>()->cancel();
+    });
+    const auto before = printSetting->getCurrentPaperSize();
+    area->setFromViewModelCurrentPaperSize(area->getEditSizeRow());
+    // The operation row itself sends nothing.
+    EXPECT_EQ(printSetting->getCurrentPaperSize(), before);
+    area->selectedPaperSize();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(area->getPaperSizeSettingWindow(), nullptr);
+    EXPECT_EQ(area->getCurrentPaperSize(), view_model::PaperSizeDataPresentationModel::convert(
+                                               printSetting->getCurrentPaperSize()));
+    EXPECT_EQ(printSetting->getCurrentPaperSize()->getId(), before->getId());
+}
+
 // ---- paper sources ----
 
 TEST_F(PrintSettingsArea, ASheetSourceAfterARollSourceWarnsOnceAndARollSourceOpensItsOptions) {
