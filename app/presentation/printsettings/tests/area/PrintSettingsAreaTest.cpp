@@ -400,6 +400,27 @@ TEST_F(PrintSettingsArea, TheLayoutCategoryChoosesWhichControlsShow) {
     }
 }
 
+TEST_F(PrintSettingsArea, ARollWidthChoiceReachesTheModelInNestingOnly) {
+    const auto option = printSetting->getRollPaperOption();
+    ASSERT_GE(option->getRollPaperOptions().size(), 2u);
+    const auto setting = app->getMainModel()->getLayout()->getSetting();
+    struct Case {
+        model::TypeID category;
+        bool applied;
+    };
+    for (const Case c :
+         {Case{model::kCategoryArrange, false}, Case{model::kCategoryNesting, true}}) {
+        setting->setFromObserverLayoutCategoryType(c.category, nullptr);
+        const int32_t before = printSetting->getRollPaperOption()->getCurrentRollPaperIndex();
+        const int32_t other = before == 0 ? 1 : 0;
+        area->setFromViewModelCurrentRollPaperIndex(other);
+        EXPECT_EQ(area->getCurrentRollPaperIndex(), other) << c.category;
+        EXPECT_EQ(printSetting->getRollPaperOption()->getCurrentRollPaperIndex(),
+                  c.applied ? other : before)
+            << c.category;
+    }
+}
+
 // ---- end to end ----
 
 TEST_F(PrintSettingsArea, ChoicesChangeThePrintSettingAndThePrinterLibrarysSettings) {
