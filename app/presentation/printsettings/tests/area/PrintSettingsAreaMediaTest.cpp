@@ -106,8 +106,8 @@ TEST_F(PrintSettingsAreaMedia, TheLimitIsLongerOnUsbSoALateAnswerCountsThereOnly
     EXPECT_EQ(PrintSettingsAreaPresentationModel::mediaAnswerLimit(model::PortType::Usb), 3s);
     EXPECT_EQ(PrintSettingsAreaPresentationModel::mediaAnswerLimit(model::PortType::IPv4), 1s);
     emulator()->setDocument("status", statusWithFirstRoll(MATTE));
-    // The reading is two exchanges: the answer comes after about 2 seconds.
-    emulator()->setAnswerDelay(1000ms);
+    // The reading is two exchanges: the answer comes after about 1.5 seconds.
+    emulator()->setAnswerDelay(700ms);
 
     // On the network the answer comes after the limit: nothing changes,
     // nothing is shown, and the late answer is dropped when it arrives.
@@ -127,7 +127,7 @@ TEST_F(PrintSettingsAreaMedia, TheLimitIsLongerOnUsbSoALateAnswerCountsThereOnly
 
 TEST_F(PrintSettingsAreaMedia, TheAreaMayGoWhileALateWorkerStillRuns) {
     emulator()->setDocument("status", statusWithFirstRoll(MATTE));
-    emulator()->setAnswerDelay(1000ms);
+    emulator()->setAnswerDelay(700ms);
     apply();
     // The panel takes a new area; the old one goes with the worker running.
     panel->setPrintSettingsAreaViewModel(PrintSettingsAreaPresentationModel::create(panel.get()));
