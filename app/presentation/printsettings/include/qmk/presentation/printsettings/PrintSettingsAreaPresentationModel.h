@@ -11,6 +11,7 @@
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
