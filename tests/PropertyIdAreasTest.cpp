@@ -17,6 +17,7 @@
 #include "qmk/presentation/preferences/PreferencesPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
@@ -54,6 +55,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_layoutsettings,
     pid_area::pm_preferences,
     pid_area::pm_imageedit,
+    pid_area::pm_printsettings,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -3,6 +3,8 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/PrintSettingOperationService.h"
 
 #include <algorithm>
 
@@ -39,7 +41,7 @@ PaperSizeSettingWindowPresentationModel::create(VisualPresentationModel* owner,
 }
 
 PaperSizeSettingWindowPresentationModel::~PaperSizeSettingWindowPresentationModel() {
-    modifier_.reset();
+    mediator_.reset();
     accessor_.reset();
     workingCopies_.clear();
 }
@@ -50,9 +52,9 @@ void PaperSizeSettingWindowPresentationModel::initialize() {
 }
 
 void PaperSizeSettingWindowPresentationModel::initPaperSizes(
-    const std::shared_ptr<model::IPrinterModifier>& modifier,
+    const std::shared_ptr<model::MainMediator>& mediator,
     const std::shared_ptr<model::IPrintSettingAccessor>& accessor) {
-    modifier_ = modifier;
+    mediator_ = mediator;
     accessor_ = accessor;
     PaperSizeRows rows;
     if (accessor) {
@@ -92,8 +94,10 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
         close();
         return;
     }
-    const auto modifier = modifier_.lock();
-    if (!modifier) {
+    const auto mediator = mediator_.lock();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    const auto service = services ? services->printSettingOperationService() : nullptr;
+    if (!service) {
         close();
         return;
     }
@@ -103,8 +107,7 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
             sizes.push_back(std::move(data));
         }
     }
-    bool changed = false;
-    modifier->updateCustomPaperSizes(sizes, &changed);
+    service->updateCustomPaperSizes(sizes);
     close();
 }
 

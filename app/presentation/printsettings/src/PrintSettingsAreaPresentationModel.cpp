@@ -1,11 +1,1116 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
+#include "qmk/analytics/GAManager.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/TaskQueue.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/presentation/framework/ProgressPresentationModel.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/printsettings/PrintSettingInputBinQuery.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/PrintSettingOperationService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/service/SelectHistoryService.h"
+#include "qmk/service/TextSettingOperationService.h"
+#include "qmk/userdata/Favorite.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
+
 namespace qmk::view_model {
+
+namespace {
+
+constexpr const char* kSelectHistoryMark = "_selectHistory";
+constexpr const char* kCustomQualityText = "IDS_MAIN_MYSETTINGS_CUSTOM";
+constexpr const char* kQualitySettingText = "IDS_MAIN_PRINTSETTINGS_SETTING";
+constexpr const char* kFinestQualityText = "IDS_PRINT_STRING_FINESTQUALITY";
+constexpr const char* kProgressGetText = "IDS_PROGRESS_MESSAGE_GET";
+constexpr auto kNoQuality = static_cast<dp::PrintQuality>(-1);
+
+using InputBinList = std::vector<std::shared_ptr<model::InputBin>>;
+
+std::shared_ptr<DisplayPrintQualityInfoPresentationModel> makeQualityRow(const char* text,
+                                                                         DisplayQualityType type) {
+    return DisplayPrintQualityInfoPresentationModel::create(model::ResourceManager::getString(text),
+                                                            type, kNoQuality);
+}
+
+// The visible states of one status value: (enabled, shown), or nothing for
+// a value outside 0 to 2.
+bool isKnownStatus(model::StateID status) {
+    const auto value = static_cast<int32_t>(status);
+    return value >= 0 && value <= 2;
+}
+
+// What the worker that reads the media loaded in the paper sources owns.
+struct MediaWorkerJob {
+    std::weak_ptr<PrintSettingsAreaPresentationModelBase::EasyPrintSettingsFlag> flag;
+    model::PrintSettingInputBinQuery query;
+    std::shared_ptr<ProgressPresentationModel> progress;
+    std::promise<InputBinList> answer;
+};
+
+void setFlagOf(const MediaWorkerJob& job, bool value) {
+    if (const auto flag = job.flag.lock()) {
+        PrintSettingsAreaPresentationModelBase::setUsing(*flag, value);
+    }
+}
+
+void runMediaWorker(std::unique_ptr<MediaWorkerJob> job) {
+    setFlagOf(*job, true);
+    const auto weakFlag = job->flag;
+    {
+        const auto progressModel = job->progress;
+        common::ProgressInfo progress([progressModel](common::ProgressInfo& info) {
+            return progressModel->progressCallback(info);
+        });
+        MQTResult result = MQTResultNothing;
+        auto bins = job->query.filteredMediaTypesInInputBins(progress, result);
+        if (!job->progress->isCanceled()) {
+            job->answer.set_value(std::move(bins));
+        }
+        job.reset();
+    }
+    if (const auto flag = weakFlag.lock()) {
+        PrintSettingsAreaPresentationModelBase::setUsing(*flag, false);
+    }
+}
+
+} // namespace
 
 std::shared_ptr<PrintSettingsAreaPresentationModel>
 PrintSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<PrintSettingsAreaPresentationModel,
                                PrintSettingsAreaPresentationModelBase>(parent);
+}
+
+PrintSettingsAreaPresentationModel::~PrintSettingsAreaPresentationModel() {
+    lastSelectedPaperSizeId_.clear();
+    editSizeRow_.reset();
+    separatorRow_.reset();
+}
+
+void PrintSettingsAreaPresentationModel::initialize() {
+    separatorRow_ = PaperSizeDataPresentationModel::create();
+    separatorRow_->setIsSeparator(true);
+    editSizeRow_ = PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::EditSize);
+    lastSelectedPaperSizeId_.clear();
+    PrintSettingsAreaPresentationModelBase::initialize();
+}
+
+std::chrono::milliseconds
+PrintSettingsAreaPresentationModel::mediaAnswerLimit(model::PortType portType) {
+    return portType == model::PortType::Usb ? std::chrono::seconds(3) : std::chrono::seconds(1);
+}
+
+// ---- services ----
+
+std::shared_ptr<model::IPrintSettingAccessor>
+PrintSettingsAreaPresentationModel::getPrintSettingAccessor() const {
+    return getPrintSetting();
+}
+
+std::shared_ptr<model::IGalleryWrapAccessor>
+PrintSettingsAreaPresentationModel::getGalleryWrapAccessor() const {
+    return getGalleryWrap();
+}
+
+std::unique_ptr<service::PrintSettingUpdateService>
+PrintSettingsAreaPresentationModel::getPrintSettingUpdateService() const {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    return container ? container->printSettingUpdateService() : nullptr;
+}
+
+std::unique_ptr<service::SelectHistoryService>
+PrintSettingsAreaPresentationModel::getSelectHistoryService() const {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    return container ? container->selectHistoryService() : nullptr;
+}
+
+std::unique_ptr<application_service::PrintSettingOperationService>
+PrintSettingsAreaPresentationModel::getPrintSettingOperationService() const {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
+    return container ? container->printSettingOperationService() : nullptr;
+}
+
+// ---- binding ----
+
+void PrintSettingsAreaPresentationModel::setForSelfPrintSetting(
+    const std::shared_ptr<model::PrintSetting>& value) {
+    if (value) {
+        PrintSettingsAreaPresentationModelBase::setForSelfPrintSetting(value);
+        // The quality rows are built once the flag says a print setting is bound.
+        hasNoPrintSetting_ = false;
+        rebuildPrintQualityItems();
+    } else {
+        hasNoPrintSetting_ = true;
+        PrintSettingsAreaPresentationModelBase::setForSelfPrintSetting(value);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::setForSelfLayoutCategoryType(model::TypeID value) {
+    PrintSettingsAreaPresentationModelBase::setForSelfLayoutCategoryType(value);
+    onCrpStatusChanged();
+}
+
+// ---- media type ----
+
+void PrintSettingsAreaPresentationModel::onMediaTypesChanged() {
+    const auto accessor = getPrintSettingAccessor();
+    if (!accessor) {
+        return;
+    }
+    const auto categories = accessor->mediaCategories();
+    const auto names = accessor->mediaCategoryNames();
+    if (categories.empty() || names.empty()) {
+        setMediaTypeItems({});
+        setCurrentMediaType(nullptr);
+        return;
+    }
+    auto remaining = getMediaTypes();
+    MediaTypeDataPresentationModels groups;
+    for (const auto& [categoryId, mediaIds] : categories) {
+        const auto name = names.find(categoryId);
+        if (name == names.end()) {
+            continue;
+        }
+        MediaTypeDataPresentationModels children;
+        for (const auto& mediaId : mediaIds) {
+            for (auto it = remaining.begin(); it != remaining.end(); ++it) {
+                if (*it && (*it)->getId() == mediaId) {
+                    children.push_back(*it);
+                    remaining.erase(it);
+                    break;
+                }
+            }
+        }
+        if (children.empty()) {
+            continue;
+        }
+        auto group = MediaTypeDataPresentationModel::create();
+        group->setName(name->second);
+        group->setItems(children);
+        groups.push_back(group);
+    }
+    setMediaTypeItems(groups);
+}
+
+void PrintSettingsAreaPresentationModel::setForObservableCurrentMediaType(
+    std::shared_ptr<MediaTypeDataPresentationModel> value, model::Observer*) {
+    if (const auto service = getPrintSettingOperationService()) {
+        service->changeCurrentMediaType(value ? value->getModel() : nullptr);
+    }
+}
+
+// ---- paper size ----
+
+std::string PrintSettingsAreaPresentationModel::makePaperSizeText(
+    const PaperSizeDataPresentationModel& row) const {
+    return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
+                                                         row.fixedFormPaperSizeValue_100mm());
+}
+
+void PrintSettingsAreaPresentationModel::onPaperSizesChanged() {
+    const auto printSetting = getPrintSetting();
+    if (!printSetting) {
+        return;
+    }
+    const auto sizes = getPaperSizes();
+    const size_t histories = printSetting->getSelectHistoryPaperSizeIds().size();
+    const size_t customs = printSetting->getCustomPaperSizes().size();
+    PaperSizeDataPresentationModels rows;
+    rows.reserve(sizes.size() + 2 + ((histories > 0) != (customs > 0) ? 1 : 0) +
+                 (histories > 0 && customs > 0 ? 2 : 0));
+    rows.push_back(editSizeRow_);
+    rows.push_back(separatorRow_);
+    std::shared_ptr<PaperSizeDataPresentationModel> lastHistory;
+    std::shared_ptr<PaperSizeDataPresentationModel> lastCustom;
+    for (const auto& row : sizes) {
+        if (!row) {
+            continue;
+        }
+        if (row->getId().find(kSelectHistoryMark) != std::string::npos) {
+            lastHistory = row;
+        }
+        if (row->getIsCustom()) {
+            lastCustom = row;
+        }
+    }
+    const auto formatter = [this](const PaperSizeDataPresentationModel& row) {
+        return makePaperSizeText(row);
+    };
+    for (const auto& row : sizes) {
+        if (!row) {
+            continue;
+        }
+        row->setDisplayNameFormatter(formatter);
+        rows.push_back(row);
+        if (row == lastHistory) {
+            rows.push_back(separatorRow_);
+        }
+        if (row == lastCustom) {
+            rows.push_back(separatorRow_);
+        }
+    }
+    setPaperSizeItems(rows);
+}
+
+void PrintSettingsAreaPresentationModel::setForObservableCurrentPaperSize(
+    std::shared_ptr<PaperSizeDataPresentationModel> value, model::Observer*) {
+    if (value && value->getItemType() == PaperSizeItemType::EditSize) {
+        return;
+    }
+    isPaperSizeChosenInList_ = true;
+    if (const auto service = getPrintSettingOperationService()) {
+        service->changeCurrentPaperSize(value ? value->getModel() : nullptr);
+        if (value && service->isSelectHistoryPaperSize(value->getId())) {
+            notifyForViewModelPaperSizeItemsChanged(true);
+        }
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onSelectedPaperSize() {
+    const auto current = getCurrentPaperSize();
+    if (!current) {
+        return;
+    }
+    if (current->getItemType() != PaperSizeItemType::EditSize) {
+        const auto history = getSelectHistoryService();
+        if (!history) {
+            return;
+        }
+        const bool isHistory = history->isSelectHistoryPaperSize(current->getId());
+        if (!isHistory && current->getId() == lastSelectedPaperSizeId_) {
+            return;
+        }
+        lastSelectedPaperSizeId_ = current->getId();
+        const int32_t index = history->getSelectPaperSizeIndex(current->getId());
+        if (index >= 0) {
+            updateCurrenPaperSizeIndex(index);
+            history->addSelectHistoryPaperSizeIdsAtIndex(index, isPaperSizeChosenInList_);
+            isPaperSizeChosenInList_ = false;
+        }
+        return;
+    }
+    const auto printSetting = getPrintSetting();
+    if (!printSetting) {
+        return;
+    }
+    const auto before = printSetting->getCurrentPaperSize();
+    lastSelectedPaperSizeId_ = before ? before->getId() : std::string();
+    showPaperSizeSettingWindow();
+    const auto after = printSetting->getCurrentPaperSize();
+    if (!after) {
+        return;
+    }
+    setCurrentPaperSize(PaperSizeDataPresentationModel::convert(after));
+    if (after->getId() == lastSelectedPaperSizeId_ && after != before) {
+        updateCurrenPaperSizeIndex(getIndexOfPaperSize(getCurrentPaperSize()));
+    }
+    lastSelectedPaperSizeId_.clear();
+}
+
+void PrintSettingsAreaPresentationModel::onCurrentPaperSizeChanged() {
+    const auto current = getCurrentPaperSize();
+    if (current == editSizeRow_) {
+        return;
+    }
+    if (current) {
+        const auto history = getSelectHistoryService();
+        if (history && history->isSelectHistoryPaperSize(current->getId())) {
+            return;
+        }
+    }
+    if (lastSelectedPaperSizeId_.empty()) {
+        return;
+    }
+    if (current && current->getId() != lastSelectedPaperSizeId_) {
+        onSelectedPaperSize();
+    }
+}
+
+int32_t PrintSettingsAreaPresentationModel::getIndexOfPaperSize(
+    const std::shared_ptr<PaperSizeDataPresentationModel>& row) const {
+    const auto printSetting = getPrintSetting();
+    if (!printSetting) {
+        return -1;
+    }
+    return printSetting->getIndexOfPaperSize(PaperSizeDataPresentationModel::convert(row));
+}
+
+void PrintSettingsAreaPresentationModel::updateCurrenPaperSizeIndex(int32_t index) {
+    const auto update = getPrintSettingUpdateService();
+    if (!update) {
+        return;
+    }
+    update->changeCurrentPaperSizeIndex(index);
+    const auto layout = getLayout();
+    const auto mediator = getMediator();
+    if (!layout || !mediator) {
+        return;
+    }
+    const auto position = layout->headerFooterPositionBasedOnPaperSizeAndOrientation();
+    if (const auto services = mediator->applicationServiceContainer()) {
+        if (const auto text = services->textSettingOperationService()) {
+            text->setHeaderFooterPosition(position);
+        }
+    }
+}
+
+void PrintSettingsAreaPresentationModel::updatePaperSizeEnable() {
+    if (!getPrintSetting()) {
+        return;
+    }
+    setIsPaperSizeEnabled(!(getLayoutCategoryType() == model::kCategoryStandard && getIsFitRoll()));
+}
+
+// ---- paper source ----
+
+bool PrintSettingsAreaPresentationModel::isRollPaperBinAt(int32_t index) const {
+    const auto& bins = m_InputBins;
+    const size_t at = std::min(static_cast<size_t>(index), bins.size() - 1);
+    return bins[at] && bins[at]->getIsRollPaper();
+}
+
+void PrintSettingsAreaPresentationModel::setFromObserverCurrentInputBinIndex(
+    int32_t value, model::Observer* originator, bool notifyView) {
+    if (m_CurrentInputBinIndex >= 0 && !m_InputBins.empty()) {
+        wasRollPaperInputBin_ = isRollPaperBinAt(m_CurrentInputBinIndex);
+    }
+    PrintSettingsAreaPresentationModelBase::setFromObserverCurrentInputBinIndex(value, originator,
+                                                                                notifyView);
+}
+
+void PrintSettingsAreaPresentationModel::setForObservableCurrentInputBinIndex(int32_t value,
+                                                                              model::Observer*) {
+    if (const auto service = getPrintSettingOperationService()) {
+        service->changeCurrentInputBinIndex(value);
+    }
+    if (m_CurrentInputBinIndex < 0 || m_InputBins.empty()) {
+        return;
+    }
+    const bool isRoll = isRollPaperBinAt(m_CurrentInputBinIndex);
+    if (wasRollPaperInputBin_ && !isRoll) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(45));
+    }
+    if (isRoll) {
+        onShowRollPaperOption();
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onCurrentInputBinIndexChanged() {
+    const int32_t index = getCurrentInputBinIndex();
+    if (index < 0 || static_cast<size_t>(index) >= m_InputBins.size()) {
+        return;
+    }
+    const bool isRoll = m_InputBins[static_cast<size_t>(index)] &&
+                        m_InputBins[static_cast<size_t>(index)]->getIsRollPaper();
+    setIsRollPaperOptionEnabled(isRoll);
+    setRollPaperSizeVisibility(isRoll);
+    if (!isPaperSizeEnableInitialized_) {
+        updatePaperSizeEnable();
+        isPaperSizeEnableInitialized_ = true;
+    }
+}
+
+// ---- print quality ----
+
+bool PrintSettingsAreaPresentationModel::convertIsPrintQualityEnabled(bool isFinestQuality) {
+    return !isFinestQuality;
+}
+
+int32_t PrintSettingsAreaPresentationModel::convertCurrentPrintQualityIndex(int32_t modelIndex) {
+    const auto printSetting = getPrintSetting();
+    if (hasNoPrintSetting_ || !printSetting) {
+        return modelIndex;
+    }
+    if (printSetting->getIsFinestQuality()) {
+        return 0;
+    }
+    if (printSetting->getUseCustomPrintQuality()) {
+        return getCustomPrintQualityIndex();
+    }
+    const auto& qualities = m_PrintQualities;
+    if (modelIndex < 0 || static_cast<size_t>(modelIndex) >= qualities.size()) {
+        return modelIndex;
+    }
+    const auto& quality = qualities[static_cast<size_t>(modelIndex)];
+    const auto& rows = m_PrintQualityItems;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (quality && rows[i] && rows[i]->getId() == quality->getId()) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return static_cast<int32_t>(rows.size());
+}
+
+int32_t PrintSettingsAreaPresentationModel::getCustomPrintQualityIndex() const {
+    const auto& rows = m_PrintQualityItems;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] && rows[i]->getType() == DisplayQualityType::Custom) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return static_cast<int32_t>(rows.size());
+}
+
+std::shared_ptr<DisplayPrintQualityInfoPresentationModel>
+PrintSettingsAreaPresentationModel::printQualityRowAt(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_PrintQualityItems.size()) {
+        return nullptr;
+    }
+    return m_PrintQualityItems[static_cast<size_t>(index)];
+}
+
+void PrintSettingsAreaPresentationModel::updatePrintQualityItems(
+    const std::vector<std::shared_ptr<DisplayPrintQualityInfoPresentationModel>>& rows) {
+    isUpdatingPrintQualityItems_ = true;
+    setPrintQualityItems(rows);
+    isUpdatingPrintQualityItems_ = false;
+}
+
+void PrintSettingsAreaPresentationModel::rebuildPrintQualityItems() {
+    const auto printSetting = getPrintSetting();
+    if (hasNoPrintSetting_ || !printSetting) {
+        return;
+    }
+    if (printSetting->getIsFinestQuality()) {
+        createPrintHighqualityInfo();
+    } else {
+        createDisplayPrintQualityInfo();
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onPrintQualitiesChanged() {
+    rebuildPrintQualityItems();
+}
+
+void PrintSettingsAreaPresentationModel::onIsPrintQualityEnabledChanged() {
+    rebuildPrintQualityItems();
+}
+
+void PrintSettingsAreaPresentationModel::createDisplayPrintQualityInfo() {
+    const auto printSetting = getPrintSetting();
+    if (!printSetting) {
+        return;
+    }
+    const int32_t modelIndex = printSetting->getCurrentPrintQualityIndex();
+    int32_t result = modelIndex;
+    std::vector<std::shared_ptr<DisplayPrintQualityInfoPresentationModel>> rows;
+    bool currentIsCustom = false;
+    bool hasCustom = false;
+    const auto qualities = getPrintQualities();
+    for (size_t i = 0; i < qualities.size(); ++i) {
+        const auto& quality = qualities[i];
+        if (!quality || !quality->getIsEnabled()) {
+            continue;
+        }
+        if (quality->getIsExisting()) {
+            rows.push_back(DisplayPrintQualityInfoPresentationModel::create(
+                quality->getName(), DisplayQualityType::Quality, quality->getId()));
+            if (static_cast<int32_t>(i) == modelIndex) {
+                result = static_cast<int32_t>(rows.size()) - 1;
+            }
+        } else {
+            hasCustom = true;
+            if (static_cast<int32_t>(i) == modelIndex) {
+                currentIsCustom = true;
+            }
+        }
+    }
+    if (!hasCustom) {
+        setUseCustomPrintQuality(false);
+    }
+    if (currentIsCustom || getUseCustomPrintQuality()) {
+        rows.push_back(makeQualityRow(kCustomQualityText, DisplayQualityType::Custom));
+        setUseCustomPrintQuality(true);
+        result = static_cast<int32_t>(rows.size()) - 1;
+    }
+    if (hasCustom) {
+        rows.push_back(makeQualityRow(kQualitySettingText, DisplayQualityType::Setting));
+    }
+    updatePrintQualityItems(rows);
+    setForSelfCurrentPrintQualityIndex(result);
+    notifyForViewModelCurrentPrintQualityIndexChanged(true);
+}
+
+void PrintSettingsAreaPresentationModel::createPrintHighqualityInfo() {
+    setPrintQualityItems({makeQualityRow(kFinestQualityText, DisplayQualityType::FinestQuality)});
+    setForSelfCurrentPrintQualityIndex(0);
+    notifyForViewModelCurrentPrintQualityIndexChanged(true);
+}
+
+void PrintSettingsAreaPresentationModel::setFromObserverCurrentPrintQualityIndex(int32_t value,
+                                                                                 model::Observer*,
+                                                                                 bool) {
+    if (isUpdatingPrintQualityItems_) {
+        return;
+    }
+    const auto row = printQualityRowAt(value);
+    if (!row) {
+        return;
+    }
+    if (row->getType() == DisplayQualityType::Setting) {
+        onOpenCustomPrintQualityWindow();
+        return;
+    }
+    if (row->getType() != DisplayQualityType::Quality) {
+        return;
+    }
+    // A current index that names no row counts as no custom row in use.
+    const auto current = printQualityRowAt(getCurrentPrintQualityIndex());
+    if (current && current->getType() == DisplayQualityType::Custom) {
+        auto rows = getPrintQualityItems();
+        std::erase_if(rows, [](const auto& each) {
+            return each && each->getType() == DisplayQualityType::Custom;
+        });
+        setPrintQualityItems(rows);
+        setUseCustomPrintQuality(false);
+    }
+    setForSelfCurrentPrintQualityIndex(value);
+    const auto qualities = getPrintQualities();
+    size_t position = qualities.size();
+    for (size_t i = 0; i < qualities.size(); ++i) {
+        if (qualities[i] && qualities[i]->getId() == row->getId()) {
+            position = i;
+            break;
+        }
+    }
+    pendingPrintQualityIndex_ = static_cast<int32_t>(position);
+    isPrintQualitySelectionPending_ = true;
+}
+
+void PrintSettingsAreaPresentationModel::onSelectedPrintQuality() {
+    const auto printSetting = getPrintSetting();
+    const int32_t modelIndex = printSetting ? printSetting->getCurrentPrintQualityIndex() : -1;
+    if (modelIndex == pendingPrintQualityIndex_ && !isPrintQualitySelectionPending_) {
+        return;
+    }
+    if (pendingPrintQualityIndex_ == -1) {
+        notifyForViewModelCurrentPrintQualityIndexChanged(true);
+        return;
+    }
+    isPrintQualitySelectionPending_ = false;
+    if (const auto service = getPrintSettingOperationService()) {
+        service->changeCustomPrintQualityIndex(pendingPrintQualityIndex_,
+                                               getUseCustomPrintQuality());
+    }
+    pendingPrintQualityIndex_ = -1;
+}
+
+void PrintSettingsAreaPresentationModel::onOpenCustomPrintQualityWindow() {
+    const auto printSetting = getPrintSetting();
+    auto window = CustomPrintQualityWindowPresentationModel::create(this);
+    window->setCustomPrintQualities(getPrintQualities());
+    window->setCurrentCustomPrintQualityIndex(
+        printSetting ? printSetting->getCurrentPrintQualityIndex() : -1);
+    setCustomPrintQualityWindow(window);
+}
+
+void PrintSettingsAreaPresentationModel::onCloseCustomPrintQualityWindow() {
+    const auto window = getCustomPrintQualityWindow();
+    if (window && window->getIsSuccess()) {
+        auto rows = getPrintQualityItems();
+        setUseCustomPrintQuality(true);
+        // A current index that names no row counts as no custom row in use.
+        const auto current = printQualityRowAt(getCurrentPrintQualityIndex());
+        if (!current || current->getType() == DisplayQualityType::Quality) {
+            const auto custom = makeQualityRow(kCustomQualityText, DisplayQualityType::Custom);
+            rows.insert(rows.empty() ? rows.end() : rows.end() - 1, custom);
+            updatePrintQualityItems(rows);
+        }
+        pendingPrintQualityIndex_ = window->getCurrentCustomPrintQualityIndex();
+        const auto printSetting = getPrintSetting();
+        if (printSetting &&
+            pendingPrintQualityIndex_ == printSetting->getCurrentPrintQualityIndex()) {
+            setForSelfCurrentPrintQualityIndex(getCustomPrintQualityIndex());
+            isPrintQualitySelectionPending_ = true;
+        }
+    } else {
+        pendingPrintQualityIndex_ = -1;
+    }
+    setCustomPrintQualityWindow(nullptr);
+}
+
+// ---- the smaller controls ----
+
+void PrintSettingsAreaPresentationModel::setForObservableIsBorderlessPrint(bool value,
+                                                                           model::Observer*) {
+    if (const auto service = getPrintSettingOperationService()) {
+        service->changeIsBorderlessPrint(value);
+    }
+    if (getLayoutCategoryType() != model::kCategoryNesting) {
+        return;
+    }
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto slots = container ? container->layoutSlotModifyService() : nullptr) {
+        slots->arrangeAllSlotsOnCurrentPage(true, true);
+    }
+}
+
+#define QMK_PSA_SEND_(P, T, CALL)                                                                  \
+    void PrintSettingsAreaPresentationModel::setForObservable##P(T value, model::Observer*) {      \
+        if (const auto service = getPrintSettingOperationService()) {                              \
+            service->CALL(value);                                                                  \
+        }                                                                                          \
+    }
+
+QMK_PSA_SEND_(CurrentClearCoatIndex, int32_t, changeCurrentClearCoatIndex)
+QMK_PSA_SEND_(UsingCRPState, model::SelectionStateID, changeUsingCRPState)
+QMK_PSA_SEND_(UsingDRPState, model::SelectionStateID, changeUsingDRPState)
+QMK_PSA_SEND_(IsRotate90Angle, bool, changeCurrentRotate90Angle)
+QMK_PSA_SEND_(IsFitRoll, bool, changeIsFitRoll)
+QMK_PSA_SEND_(CurrentPrintPurposeIndex, int32_t, changeCurrentPrintPurposeIndex)
+
+#undef QMK_PSA_SEND_
+
+void PrintSettingsAreaPresentationModel::setForObservableCurrentRollPaperIndex(int32_t value,
+                                                                               model::Observer*) {
+    const auto mediator = getMediator();
+    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
+        return;
+    }
+    const auto mainModel = getModel();
+    const auto favorite = mainModel ? mainModel->getFavorite() : nullptr;
+    if (favorite && favorite->isChangingCurrentFavorite()) {
+        return;
+    }
+    const auto container = mediator->serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->changeCurrentRollPaperIndex(value, slots.get());
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onClearCoatStatusChanged() {
+    switch (getClearCoatStatus()) {
+    case model::StateID::Enabled:
+        setIsClearCoatEnabled(true);
+        setClearCoatVisibility(true);
+        break;
+    case model::StateID::Disabled:
+        setIsClearCoatEnabled(!getClearCoats().empty());
+        setClearCoatVisibility(true);
+        break;
+    case model::StateID::Hidden:
+        setIsClearCoatEnabled(false);
+        setClearCoatVisibility(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onClearCoatsChanged() {
+    onClearCoatStatusChanged();
+}
+
+void PrintSettingsAreaPresentationModel::onCrpStatusChanged() {
+    const model::StateID status = getCrpStatus();
+    if (isKnownStatus(status)) {
+        setIsCRPEnabled(status == model::StateID::Enabled);
+        setCrpVisibility(status != model::StateID::Hidden);
+    }
+    updateIsCRPSettingEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::onDrpStatusChanged() {
+    const model::StateID status = getDrpStatus();
+    if (isKnownStatus(status)) {
+        setIsDRPEnabled(status == model::StateID::Enabled);
+        setDrpVisibility(status != model::StateID::Hidden);
+    }
+    updateIsCRPSettingEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::onUsingDRPStateChanged() {
+    updateIsCRPSettingEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::onCurrentGWPreviewTypeChanged() {
+    onCrpStatusChanged();
+}
+
+void PrintSettingsAreaPresentationModel::updateIsCRPSettingEnabled() {
+    updateCRPSettingButtonVisibility();
+    setIsCRPSettingEnabled(getCrpStatus() == model::StateID::Enabled);
+}
+
+void PrintSettingsAreaPresentationModel::updateCRPSettingButtonVisibility() {
+    setCrpSettingVisibility(getCrpVisibility());
+    if (getLayoutCategoryType() == model::kCategoryGalleryWrap) {
+        const auto galleryWrap = getGalleryWrapAccessor();
+        if (galleryWrap && galleryWrap->gwPreviewType() == model::kGWPrintPreview) {
+            setCrpSettingVisibility(false);
+        }
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onRotate90AngleStatusChanged() {
+    updateRotate90AngleVisibility();
+}
+
+void PrintSettingsAreaPresentationModel::onCanRotate90AngleChanged() {
+    updateIsRotate90AngleEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::onLayoutPaperRectSize_100mmChanged() {
+    updateIsRotate90AngleEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::onIsFitRollChanged() {
+    updatePaperSizeEnable();
+    updateIsRotate90AngleEnabled();
+}
+
+void PrintSettingsAreaPresentationModel::updateIsRotate90AngleEnabled() {
+    if (!getCanRotate90Angle()) {
+        setIsRotate90AngleEnabled(false);
+        return;
+    }
+    bool enabled = true;
+    if (getLayoutCategoryType() == model::kCategoryStandard && getIsFitRoll()) {
+        const auto size = getLayoutPaperRectSize_100mm();
+        if (size && size->getModel()) {
+            const int32_t width = size->getWidth();
+            const int32_t height = size->getHeight();
+            enabled = width != height || (width == 0 && height == 0);
+        }
+    }
+    setIsRotate90AngleEnabled(enabled);
+}
+
+void PrintSettingsAreaPresentationModel::updateRotate90AngleVisibility() {
+    const model::TypeID category = getLayoutCategoryType();
+    if (category == model::kCategoryStandard || category == model::kCategoryArrange ||
+        category == model::kCategoryGalleryWrap) {
+        setRotate90AngleVisibility(getRotate90AngleStatus() != model::StateID::Hidden);
+    } else {
+        setRotate90AngleVisibility(false);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onFitRollStatusChanged() {
+    const model::StateID status = getFitRollStatus();
+    if (isKnownStatus(status)) {
+        setIsFitRollEnabled(status == model::StateID::Enabled);
+    }
+    updateFitRollVisibility(getLayoutCategoryType(), status);
+}
+
+void PrintSettingsAreaPresentationModel::updateFitRollVisibility(model::TypeID category,
+                                                                 model::StateID status) {
+    if (category == model::kCategoryNesting || category == model::kCategoryGalleryWrap) {
+        setFitRollVisibility(false);
+    } else if (category == model::kCategoryStandard || category == model::kCategoryArrange) {
+        setFitRollVisibility(status != model::StateID::Hidden);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onPrintPurposeStatusChanged() {
+    const model::StateID status = getPrintPurposeStatus();
+    if (!isKnownStatus(status)) {
+        return;
+    }
+    setPrintPurposeVisibility(status != model::StateID::Hidden);
+    setIsPrintPurposeEnabled(status == model::StateID::Enabled);
+}
+
+void PrintSettingsAreaPresentationModel::onRollPaperInfoItemsChanged() {
+    updateRollPaperSizeLabel();
+    updateRollPaperOptions();
+}
+
+void PrintSettingsAreaPresentationModel::onCurrentRollPaperIndexChanged() {
+    updateRollPaperSizeLabel();
+}
+
+void PrintSettingsAreaPresentationModel::updateRollPaperSizeLabel() {
+    const auto accessor = getPrintSettingAccessor();
+    if (!accessor) {
+        return;
+    }
+    const auto roll = accessor->cloneCurrentRollPaperInfo();
+    setCurrentRollPaperSizeLabel(roll ? roll->getName() : std::string());
+}
+
+void PrintSettingsAreaPresentationModel::updateRollPaperOptions() {
+    std::vector<std::string> names;
+    for (const auto& roll : getRollPaperInfoItems()) {
+        names.push_back(roll ? roll->getName() : std::string());
+    }
+    setRollPaperOptions(names);
+}
+
+void PrintSettingsAreaPresentationModel::applyRollPaperWidth() {
+    updateRollPaperSizeLabel();
+    const auto mediator = getMediator();
+    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
+        return;
+    }
+    const auto container = mediator->serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->changeRollPaperOption(getRollPaperOption(), slots.get(), false);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onLayoutCategoryTypeChanged() {
+    updatePaperSizeEnable();
+    updateIsRotate90AngleEnabled();
+    updateStateForLayoutType(getLayoutCategoryType());
+    applyRollPaperWidth();
+}
+
+void PrintSettingsAreaPresentationModel::onIsBorderlessPrintEnabledChanged() {
+    updateStateForLayoutType(getLayoutCategoryType());
+}
+
+void PrintSettingsAreaPresentationModel::onIsGWBorderlessPrintEnabledChanged() {
+    updateStateForLayoutType(getLayoutCategoryType());
+}
+
+void PrintSettingsAreaPresentationModel::updateStateForLayoutType(model::TypeID category) {
+    switch (category) {
+    case model::kCategoryStandard:
+    case model::kCategoryArrange:
+        setIsRollPaperWidthVisibility(false);
+        setIsPaperSizeVisibility(true);
+        setIsBorderlessPrintVisibility(true);
+        break;
+    case model::kCategoryNesting:
+        setIsRollPaperWidthVisibility(true);
+        setIsPaperSizeVisibility(false);
+        setIsBorderlessPrintVisibility(true);
+        break;
+    case model::kCategoryGalleryWrap:
+        setIsRollPaperWidthVisibility(false);
+        setIsPaperSizeVisibility(true);
+        setIsBorderlessPrintVisibility(false);
+        break;
+    default:
+        break;
+    }
+    updateFitRollVisibility(category, getFitRollStatus());
+    updateRotate90AngleVisibility();
+}
+
+// ---- dialogs ----
+
+void PrintSettingsAreaPresentationModel::onShowPaperSizeSettingWindow() {
+    const auto mediator = getMediator();
+    if (!mediator) {
+        return;
+    }
+    auto window =
+        PaperSizeSettingWindowPresentationModel::create(this, PaperSizeSettingWidowType::PaperSize);
+    window->initPaperSizes(mediator, getPrintSettingAccessor());
+    setPaperSizeSettingWindow(window);
+}
+
+void PrintSettingsAreaPresentationModel::onClosePaperSizeSettingWindow() {
+    setPaperSizeSettingWindow(nullptr);
+}
+
+void PrintSettingsAreaPresentationModel::onShowRollPaperOption() {
+    if (!getMediator()) {
+        return;
+    }
+    auto window = RollPaperOptionWindowPresentationModel::create(this);
+    auto copy = model::RollPaperOption::create();
+    const auto current = getRollPaperOption();
+    if (current) {
+        *copy = *current;
+        savedRollPaperOption_ = *current;
+    } else {
+        savedRollPaperOption_ = model::RollPaperOption();
+    }
+    window->setCopyRollPaperOption(copy);
+    const auto printSetting = getPrintSetting();
+    if (printSetting) {
+        printSetting->updateRollPaperInfosInInputBins();
+    }
+    window->setPrintSetting(printSetting);
+    setRollPaperOptionWindow(window);
+}
+
+void PrintSettingsAreaPresentationModel::onCloseRollPaperOptionWindow() {
+    const auto window = getRollPaperOptionWindow();
+    const auto copy = window ? window->getCopyRollPaperOption() : nullptr;
+    const auto mediator = getMediator();
+    if (window && window->getIsSettingSuccess() && copy && *copy != savedRollPaperOption_ &&
+        mediator) {
+        if (const auto service = getPrintSettingOperationService()) {
+            const auto container = mediator->serviceContainer();
+            const auto slots = container ? container->layoutSlotModifyService() : nullptr;
+            service->changeRollPaperOption(copy, slots.get(),
+                                           copy->getIsLayoutRearrangeNeeded(savedRollPaperOption_));
+        }
+    }
+    setRollPaperOptionWindow(nullptr);
+}
+
+void PrintSettingsAreaPresentationModel::onOpenCrpSettingWindow() {
+    const auto crp = getCrpMediator();
+    const auto mainModel = getModel();
+    if (!crp || !mainModel) {
+        return;
+    }
+    auto creator = std::make_shared<model::ImageDataCreator>(
+        mainModel->getImageManager().get(), mainModel->createImageAdjustSetting(),
+        mainModel->getImageRoot(), mainModel->getErrorHandler(),
+        mainModel->getImageDataCreatorDelegate());
+    auto window = CRPSettingWindowPresentationModel::create(
+        this, mainModel->getImageCacheSystemID(), crp->createCRPSettingDatas(), creator);
+    if (!window) {
+        return;
+    }
+    common::GAManager::instance().recordScreenInfo("CRP_Setting");
+    setCrpSettingWindow(window);
+}
+
+void PrintSettingsAreaPresentationModel::onCloseCrpSettingWindow() {
+    const auto window = getCrpSettingWindow();
+    if (window && window->getIsSuccess()) {
+        if (const auto service = getPrintSettingOperationService()) {
+            service->updateCRPSettingDatas(getCrpMediator(), window->getSettingDatas());
+        }
+    }
+    setCrpSettingWindow(nullptr);
+}
+
+void PrintSettingsAreaPresentationModel::onSelectMediaTypeByInputBin() {
+    openSelectMediaTypeWindow();
+}
+
+void PrintSettingsAreaPresentationModel::onOpenSelectMediaTypeWindow() {
+    const auto printer = getPrinter();
+    const auto printSetting = getPrintSetting();
+    if (!printer || !printSetting) {
+        return;
+    }
+    MQTResult result = static_cast<MQTResult>(1);
+    InputBinList bins;
+    // Taken here, run on the queue's worker, answered to the model here.
+    const auto query = printSetting->takeInputBinQuery();
+    auto window = ProgressWindowPresentationModel::create(this);
+    window->setMessage(model::ResourceManager::getString(kProgressGetText));
+    {
+        common::TaskQueue queue(window);
+        queue.runAsync([&](common::ProgressInfo& progress, bool canceled) {
+            if (canceled) {
+                result = static_cast<MQTResult>(16);
+                return;
+            }
+            bins = query.filteredPaperInfosInInputBins(progress, result);
+        });
+        setProgressWindow(window);
+    }
+    if (result != static_cast<MQTResult>(16)) {
+        printSetting->applyInputBinQueryAnswer(bins);
+    }
+    if (result == MQTResultSuccess) {
+        if (printer->getCurrentPrinter()) {
+            setSelectMediaTypeWindow(SelectMediaTypeWindowPresentationModel::create(this, bins));
+            return;
+        }
+        result = static_cast<MQTResult>(30);
+    }
+    if (result == static_cast<MQTResult>(16)) {
+        return;
+    }
+    if (result == static_cast<MQTResult>(1)) {
+        result = static_cast<MQTResult>(30);
+    }
+    ResultMessageAction::showErrorMessageIfNecessary(this, result);
+}
+
+void PrintSettingsAreaPresentationModel::onCloseSelectMediaTypeWindow() {
+    const auto window = getSelectMediaTypeWindow();
+    const auto mediaType = window ? window->getResultMediaType() : nullptr;
+    const std::string binId = window ? window->getResultInputBinId() : std::string();
+    const auto roll = window ? window->getResultRollPaperInfo() : nullptr;
+    setSelectMediaTypeWindow(nullptr);
+    const auto mediator = getMediator();
+    if (!mediaType || !mediator) {
+        return;
+    }
+    const auto container = mediator->serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (const auto service = getPrintSettingOperationService(); service && rollPaper) {
+        service->changeCurrentPaperSettings(mediaType, binId, roll, *rollPaper, slots.get());
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onCloseProgressWindow() {
+    setProgressWindow(nullptr);
+}
+
+void PrintSettingsAreaPresentationModel::onApplyMediaTypeByInputBin() {
+    const auto printSetting = getPrintSetting();
+    const auto printer = getPrinter();
+    if (!printSetting || !printer) {
+        return;
+    }
+    const auto currentBin = printSetting->getCurrentInputBin();
+    const auto printerInfo = printer->getCurrentPrinter();
+    if (!currentBin || !printerInfo) {
+        return;
+    }
+    const auto limit = mediaAnswerLimit(printerInfo->getPortType());
+    auto job = std::make_unique<MediaWorkerJob>(MediaWorkerJob{
+        easyPrintSettingsFlag(), printSetting->takeInputBinQuery(),
+        // Never shown: made without a user-interface counterpart, so that
+        // the worker may let go of it on its own thread.
+        std::make_shared<ProgressPresentationModel>(this), std::promise<InputBinList>()});
+    const auto progress = job->progress;
+    auto answer = job->answer.get_future();
+    std::thread worker(runMediaWorker, std::move(job));
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const bool ready = answer.wait_until(deadline) == std::future_status::ready;
+    InputBinList bins;
+    if (ready) {
+        bins = answer.get();
+    } else {
+        progress->cancel();
+    }
+    worker.detach();
+    if (!ready || bins.empty()) {
+        return;
+    }
+    // The model's own bins learn what the printer answered, on this thread.
+    printSetting->applyInputBinQueryAnswer(bins);
+    for (const auto& bin : bins) {
+        if (!bin || bin->getId() != currentBin->getId()) {
+            continue;
+        }
+        const auto mediaType = bin->getInstalledMediaType();
+        if (mediaType && !printSetting->getMediaTypeName(mediaType->getId()).empty()) {
+            printSetting->changeCurrentMediaType(mediaType);
+        }
+        return;
+    }
 }
 
 } // namespace qmk::view_model

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "qmk/common/Range.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWidowType.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModelBase.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/printsettings/IPrinterModifier.h"
 
 #include <memory>
 #include <utility>
@@ -29,8 +29,9 @@ public:
     void initialize() override;
 
     // Keeps both weakly and builds the rows from copies of the custom sizes.
-    // Commit hands the rows' sizes to the modifier.
-    void initPaperSizes(const std::shared_ptr<model::IPrinterModifier>& modifier,
+    // Commit hands the rows' sizes to the mediator's print-setting operation
+    // service, which clears the undo history when they changed.
+    void initPaperSizes(const std::shared_ptr<model::MainMediator>& mediator,
                         const std::shared_ptr<model::IPrintSettingAccessor>& accessor);
 
     // (width range, height range) in 1/100 mm by the window type; false
@@ -51,7 +52,7 @@ private:
     PaperSizeSettingWidowType type_ = PaperSizeSettingWidowType::PaperSize;
     bool editMode_ = false;
     std::vector<std::shared_ptr<model::PaperSizeData>> workingCopies_;
-    std::weak_ptr<model::IPrinterModifier> modifier_;
+    std::weak_ptr<model::MainMediator> mediator_;
     std::weak_ptr<model::IPrintSettingAccessor> accessor_;
 };
 

@@ -1,35 +1,442 @@
-// The generated part of the print settings area of the settings panel: its owner.
-// The inside of the area comes with the area's own work.
+// The generated part of the print settings area of the settings panel: every
+// value its controls show, the flags that enable and show them, its child
+// windows and the binding to the model objects behind it (owner → main
+// model → mediator, CRP mediator, printer → print setting → roll paper
+// option, layout → layout setting, gallery wrap), all held weakly. Binding
+// calls the user interface's callbacks and the change hooks in fixed orders;
+// a model change re-reads the changed value without comparing and calls its
+// callback and hooks; what the area wrote itself is ignored. The area
+// announces only CurrentGWPreviewType and IsExpanded. Main thread only, but
+// for the busy flag of the media worker.
 #pragma once
 
+#include "qmk/color/CRPMediator.h"
+#include "qmk/common/Mutex.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/ColorTypes.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
+#include "qmk/presentation/framework/SizePresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/ClearCoatInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/DisplayPrintQualityInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
+#include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintPurposeSettingPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
+#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
 
+// A value mirrored from a model object: store, the callback when asked, the
+// write-back to the model object (setForObservable, defined with the class),
+// the hook.
+#define QMK_PSA_MIRRORED_(T, P, VIEW, UI_STEP)                                                     \
+    QMK_PM_STORED_(T, P, , )                                                                       \
+    VIEW public : void set##P(T value) {                                                           \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
+                                    [[maybe_unused]] bool notifyView) {                            \
+        setForSelf##P(std::move(value));                                                           \
+        UI_STEP                                                                                    \
+        setForObservable##P(m_##P, originator);                                                    \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
+                                                                                                   \
+private:
+
+#define QMK_PSA_MIRROR_(T, P) QMK_PSA_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
+#define QMK_PSA_MIRROR_NO_VIEW_(T, P) QMK_PSA_MIRRORED_(T, P, , )
+
+// A model object of the binding chain, held weakly.
+#define QMK_PSA_OBJECT_(C, P)                                                                      \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P.lock();                                                                       \
+    }                                                                                              \
+    void set##P(const std::shared_ptr<C>& value) {                                                 \
+        if (value != m_##P.lock()) {                                                               \
+            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(const std::shared_ptr<C>& value,                               \
+                                    ::qmk::model::Observer* originator, bool notifyView);          \
+    void setForSelf##P(const std::shared_ptr<C>& value);                                           \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::weak_ptr<C> m_##P;                                                                        \
+                                                                                                   \
+private:
+
+using MediaTypeDataPresentationModels =
+    std::vector<std::shared_ptr<MediaTypeDataPresentationModel>>;
+using PaperSizeDataPresentationModels =
+    std::vector<std::shared_ptr<PaperSizeDataPresentationModel>>;
+using InputBinPresentationModels = std::vector<std::shared_ptr<InputBinPresentationModel>>;
+using PrintQualityInfoPresentationModels =
+    std::vector<std::shared_ptr<PrintQualityInfoPresentationModel>>;
+using ClearCoatInfoPresentationModels =
+    std::vector<std::shared_ptr<ClearCoatInfoPresentationModel>>;
+using PrintPurposeSettingPresentationModels =
+    std::vector<std::shared_ptr<PrintPurposeSettingPresentationModel>>;
+using RollPaperInfoItemList = std::vector<std::shared_ptr<model::RollPaperInfo>>;
+
 class PrintSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                public model::Observable,
-                                               public model::Observer {
+                                               public model::Observer,
+                                               public IWindowPresentationModelDelegate {
     QMK_PM_CLASS(PrintSettingsAreaPresentationModelBase, "PrintSettingsAreaPresentationModel")
+    QMK_PM_WINDOW_OWNER()
 
 public:
     explicit PrintSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    // The settings panel that holds the area.
+    // ---- the binding chain ----
+
+    // The settings panel that holds the area. Made a template so that the
+    // area reads the panel's model without depending on the main window's
+    // library; the panel instantiates it where the panel is complete.
     std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
-        return owner_.lock();
+        return m_Owner.lock();
     }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
-        owner_ = owner;
+    template <class Panel> void setOwner(const std::shared_ptr<Panel>& owner) {
+        if (owner == m_Owner.lock() && (owner || !m_OwnerObservable.lock())) {
+            return;
+        }
+        OwnerLink link;
+        link.panel = owner;
+        link.observable = owner;
+        link.modelOf = [](model::Observable& panel) {
+            return static_cast<Panel&>(panel).getModel();
+        };
+        setFromObserverOwner(link, qmkOwnObserver(), true);
     }
 
+protected:
+    // What the area keeps of its owner.
+    struct OwnerLink {
+        std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> panel;
+        std::shared_ptr<model::Observable> observable;
+        std::shared_ptr<model::MainModel> (*modelOf)(model::Observable&) = nullptr;
+    };
+    virtual void setFromObserverOwner(const OwnerLink& owner, model::Observer* originator,
+                                      bool notifyView);
+    void setForSelfOwner(const OwnerLink& owner);
+    virtual void onOwnerChanged() {}
+
+    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> m_Owner;
+    std::weak_ptr<model::Observable> m_OwnerObservable;
+    std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
+
+    QMK_PSA_OBJECT_(model::MainModel, Model)
+    QMK_PSA_OBJECT_(model::MainMediator, Mediator)
+    QMK_PSA_OBJECT_(model::CRPMediator, CrpMediator)
+    QMK_PSA_OBJECT_(model::Printer, Printer)
+    QMK_PSA_OBJECT_(model::Layout, Layout)
+    QMK_PSA_OBJECT_(model::GalleryWrap, GalleryWrap)
+
+public:
+    model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
+    void notifyCurrentGWPreviewTypeChanged(model::Observer* originator);
+
+protected:
+    virtual void onCurrentGWPreviewTypeChanged() {}
+    model::GWPreviewType m_CurrentGWPreviewType = model::kGWWholePreview;
+
+    QMK_PSA_OBJECT_(model::LayoutSetting, LayoutSetting)
+
+public:
+    model::TypeID getLayoutCategoryType() const { return m_LayoutCategoryType; }
+    void setLayoutCategoryType(model::TypeID value) {
+        if (value != m_LayoutCategoryType) {
+            setFromObserverLayoutCategoryType(value, qmkOwnObserver(), true);
+        }
+    }
+    virtual void setFromObserverLayoutCategoryType(model::TypeID value, model::Observer* originator,
+                                                   bool notifyView);
+    // Stores only; the derived class overrides it.
+    virtual void setForSelfLayoutCategoryType(model::TypeID value) { m_LayoutCategoryType = value; }
+    void setForObservableLayoutCategoryType(model::TypeID value, model::Observer* originator);
+
+protected:
+    virtual void onLayoutCategoryTypeChanged() {}
+    model::TypeID m_LayoutCategoryType = model::kCategoryStandard;
+
+public:
+    std::shared_ptr<model::PrintSetting> getPrintSetting() const { return m_PrintSetting.lock(); }
+    void setPrintSetting(const std::shared_ptr<model::PrintSetting>& value) {
+        if (value != m_PrintSetting.lock()) {
+            setFromObserverPrintSetting(value, qmkOwnObserver(), true);
+        }
+    }
+    virtual void setFromObserverPrintSetting(const std::shared_ptr<model::PrintSetting>& value,
+                                             model::Observer* originator, bool notifyView);
+    // Binds the print setting and reads its dependents; the derived class
+    // overrides it.
+    virtual void setForSelfPrintSetting(const std::shared_ptr<model::PrintSetting>& value);
+
+protected:
+    virtual void onPrintSettingChanged() {}
+    std::weak_ptr<model::PrintSetting> m_PrintSetting;
+
+    QMK_PSA_OBJECT_(model::RollPaperOption, RollPaperOption)
+
+    // ---- the area ----
+public:
+    bool getIsExpanded() const { return m_IsExpanded; }
+    void setIsExpanded(bool value) {
+        if (value != m_IsExpanded) {
+            setFromObserverIsExpanded(value, qmkOwnObserver(), true);
+        }
+    }
+    void setFromViewModelIsExpanded(bool value) {
+        setFromObserverIsExpanded(value, qmkOwnObserver(), false);
+    }
+    virtual void setFromObserverIsExpanded(bool value, model::Observer* originator,
+                                           bool notifyView);
+    void notifyIsExpandedChanged(model::Observer* originator);
+
+protected:
+    virtual void onIsExpandedChanged() {}
+    bool m_IsExpanded = false;
+    QMK_PM_VIEW_(IsExpanded)
+
+    // ---- media type ----
+    QMK_PM_LIST(MediaTypeDataPresentationModel, MediaTypeItems)
+    QMK_PM_FROM_VIEW_MODEL(MediaTypeItems)
+    QMK_PSA_MIRROR_NO_VIEW_(MediaTypeDataPresentationModels, MediaTypes)
+    QMK_PSA_MIRROR_(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMediaType)
+
+    // ---- paper size ----
+    QMK_PM_LIST(PaperSizeDataPresentationModel, PaperSizeItems)
+    QMK_PM_FROM_VIEW_MODEL(PaperSizeItems)
+    QMK_PSA_MIRROR_NO_VIEW_(PaperSizeDataPresentationModels, PaperSizes)
+    QMK_PSA_MIRROR_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
+    QMK_PM_FROM_VIEW_MODEL(CurrentPaperSize)
+    QMK_PM_PROPERTY(bool, IsPaperSizeEnabled, false)
+    QMK_PM_WINDOW(PaperSizeSettingWindowPresentationModel, PaperSizeSettingWindow)
+
+    // ---- borderless printing ----
+    QMK_PSA_MIRROR_(bool, IsBorderlessPrint)
+    QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrint)
+    QMK_PSA_MIRROR_(bool, IsBorderlessPrintEnabled)
+    QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintEnabled)
+    QMK_PSA_MIRROR_(bool, IsGWBorderlessPrintEnabled)
+    QMK_PM_FROM_VIEW_MODEL(IsGWBorderlessPrintEnabled)
+
+    // ---- paper source and roll paper ----
+    QMK_PSA_MIRROR_(InputBinPresentationModels, InputBins)
+    QMK_PM_FROM_VIEW_MODEL(InputBins)
+    QMK_PSA_MIRROR_(int32_t, CurrentInputBinIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentInputBinIndex)
+    QMK_PM_PROPERTY(bool, IsRollPaperOptionEnabled, false)
+    QMK_PM_FROM_VIEW_MODEL(IsRollPaperOptionEnabled)
+    QMK_PSA_MIRROR_(bool, RollPaperOptionVisibility)
+    QMK_PM_FROM_VIEW_MODEL(RollPaperOptionVisibility)
+    QMK_PM_WINDOW(RollPaperOptionWindowPresentationModel, RollPaperOptionWindow)
+
+    // ---- print quality ----
+    QMK_PSA_MIRROR_(bool, IsSupportPrintQuality)
+    QMK_PM_FROM_VIEW_MODEL(IsSupportPrintQuality)
+    // Read through convertIsPrintQualityEnabled; a pushed value is turned
+    // back the same way before it reaches IsFinestQuality.
+    QMK_PSA_MIRROR_(bool, IsPrintQualityEnabled)
+    QMK_PM_FROM_VIEW_MODEL(IsPrintQualityEnabled)
+    QMK_PSA_MIRROR_NO_VIEW_(bool, UseCustomPrintQuality)
+    QMK_PSA_MIRROR_NO_VIEW_(PrintQualityInfoPresentationModels, PrintQualities)
+    QMK_PM_LIST(DisplayPrintQualityInfoPresentationModel, PrintQualityItems)
+    QMK_PM_FROM_VIEW_MODEL(PrintQualityItems)
+    // A row of PrintQualityItems, read through convertCurrentPrintQualityIndex.
+    QMK_PSA_MIRROR_(int32_t, CurrentPrintQualityIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentPrintQualityIndex)
+    QMK_PM_WINDOW(CustomPrintQualityWindowPresentationModel, CustomPrintQualityWindow)
+
+    // ---- clear coat ----
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, ClearCoatStatus)
+    QMK_PM_PROPERTY(bool, IsClearCoatEnabled, false)
+    QMK_PM_FROM_VIEW_MODEL(IsClearCoatEnabled)
+    QMK_PM_PROPERTY(bool, ClearCoatVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(ClearCoatVisibility)
+    QMK_PSA_MIRROR_(ClearCoatInfoPresentationModels, ClearCoats)
+    QMK_PM_FROM_VIEW_MODEL(ClearCoats)
+    QMK_PSA_MIRROR_(int32_t, CurrentClearCoatIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentClearCoatIndex)
+
+    // ---- CRP and DRP ----
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, CrpStatus)
+    QMK_PM_PROPERTY(bool, IsCRPEnabled, false)
+    QMK_PM_FROM_VIEW_MODEL(IsCRPEnabled)
+    QMK_PM_PROPERTY(bool, CrpVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(CrpVisibility)
+    QMK_PM_PROPERTY(bool, CrpSettingVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(CrpSettingVisibility)
+    QMK_PSA_MIRROR_(model::SelectionStateID, UsingCRPState)
+    QMK_PM_FROM_VIEW_MODEL(UsingCRPState)
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, DrpStatus)
+    QMK_PM_PROPERTY(bool, IsDRPEnabled, false)
+    QMK_PM_FROM_VIEW_MODEL(IsDRPEnabled)
+    QMK_PM_PROPERTY(bool, DrpVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(DrpVisibility)
+    QMK_PSA_MIRROR_(model::SelectionStateID, UsingDRPState)
+    QMK_PM_FROM_VIEW_MODEL(UsingDRPState)
+    QMK_PM_WINDOW(CRPSettingWindowPresentationModel, CrpSettingWindow)
+
+    // ---- rotation by 90 degrees and fit to roll width ----
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, Rotate90AngleStatus)
+    QMK_PSA_MIRROR_NO_VIEW_(bool, CanRotate90Angle)
+    QMK_PM_PROPERTY(bool, IsRotate90AngleEnabled, false)
+    QMK_PM_PROPERTY(bool, Rotate90AngleVisibility, false)
+    QMK_PSA_MIRROR_(bool, IsRotate90Angle)
+    QMK_PM_FROM_VIEW_MODEL(IsRotate90Angle)
+    QMK_PSA_MIRROR_(bool, IsFitRoll)
+    QMK_PM_FROM_VIEW_MODEL(IsFitRoll)
+    QMK_PM_PROPERTY(bool, IsCRPSettingEnabled, false)
+    QMK_PM_FROM_VIEW_MODEL(IsCRPSettingEnabled)
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, FitRollStatus)
+    QMK_PM_PROPERTY(bool, FitRollVisibility, false)
+    QMK_PM_PROPERTY(bool, IsFitRollEnabled, false)
+    QMK_PSA_MIRROR_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm)
+    QMK_PM_FROM_VIEW_MODEL(LayoutPaperRectSize_100mm)
+
+    // ---- the dialogs of the media loaded in the paper sources ----
+    QMK_PM_WINDOW(SelectMediaTypeWindowPresentationModel, SelectMediaTypeWindow)
+    QMK_PM_WINDOW(ProgressWindowPresentationModel, ProgressWindow)
+
+    // ---- roll paper width ----
+    QMK_PM_PROPERTY(bool, RollPaperSizeVisibility, false)
+    QMK_PM_PROPERTY(std::string, CurrentRollPaperSizeLabel)
+    QMK_PSA_MIRROR_NO_VIEW_(RollPaperInfoItemList, RollPaperInfoItems)
+    QMK_PSA_MIRROR_(int32_t, CurrentRollPaperIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentRollPaperIndex)
+    QMK_PM_PROPERTY(bool, IsPaperSizeVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(IsPaperSizeVisibility)
+    QMK_PM_PROPERTY(bool, IsRollPaperWidthVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(IsRollPaperWidthVisibility)
+    QMK_PM_PROPERTY(std::vector<std::string>, RollPaperOptions)
+    QMK_PM_PROPERTY(bool, IsBorderlessPrintVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintVisibility)
+
+    // ---- print purpose ----
+    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, PrintPurposeStatus)
+    QMK_PSA_MIRROR_(int32_t, CurrentPrintPurposeIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentPrintPurposeIndex)
+    QMK_PSA_MIRROR_(PrintPurposeSettingPresentationModels, PrintPurposes)
+    QMK_PM_FROM_VIEW_MODEL(PrintPurposes)
+    QMK_PM_PROPERTY(bool, PrintPurposeVisibility, false)
+    QMK_PM_PROPERTY(bool, IsPrintPurposeEnabled, false)
+
+public:
+    // ---- the busy flag of the media worker (any thread) ----
+    // Kept apart from the area, so that a worker that outlives the area
+    // sets it on nothing.
+    struct EasyPrintSettingsFlag {
+        common::Mutex mutex;
+        bool isUsing = false;
+    };
+    bool getIsUsingEasyPrintSettings() const;
+    void setIsUsingEasyPrintSettings(bool value);
+    std::weak_ptr<EasyPrintSettingsFlag> easyPrintSettingsFlag() const {
+        return easyPrintSettings_;
+    }
+    // Stores and loads the flag under its mutex.
+    static bool isUsing(EasyPrintSettingsFlag& flag);
+    static void setUsing(EasyPrintSettingsFlag& flag, bool value);
+
+    // ---- commands ----
+    void showPaperSizeSettingWindow() { onShowPaperSizeSettingWindow(); }
+    void showRollPaperOption() { onShowRollPaperOption(); }
+    void selectedMediaType() { onSelectedMediaType(); }
+    void selectedPaperSize() { onSelectedPaperSize(); }
+    void selectedInputBin() { onSelectedInputBin(); }
+    void updateCRPSettings(bool on) { onUpdateCRPSettings(on); }
+    void updateDRPSettings(bool on) { onUpdateDRPSettings(on); }
+    void selectedPrintQuality() { onSelectedPrintQuality(); }
+    void selectMediaTypeByInputBin() { onSelectMediaTypeByInputBin(); }
+    void applyMediaTypeByInputBin() { onApplyMediaTypeByInputBin(); }
+    void openPaperSizeSettingWindow() { onOpenPaperSizeSettingWindow(); }
+    void openRollPaperOptionWindow() { onOpenRollPaperOptionWindow(); }
+    void openCustomPrintQualityWindow() { onOpenCustomPrintQualityWindow(); }
+    void openCrpSettingWindow() { onOpenCrpSettingWindow(); }
+    void openSelectMediaTypeWindow() { onOpenSelectMediaTypeWindow(); }
+    void openProgressWindow() { onOpenProgressWindow(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onShowPaperSizeSettingWindow() {}
+    virtual void onShowRollPaperOption() {}
+    virtual void onSelectedMediaType() {}
+    virtual void onSelectedPaperSize() {}
+    virtual void onSelectedInputBin() {}
+    // The CRP (DRP) choice of every image, through the CRP mediator.
+    virtual void onUpdateCRPSettings(bool on);
+    virtual void onUpdateDRPSettings(bool on);
+    virtual void onSelectedPrintQuality() {}
+    virtual void onSelectMediaTypeByInputBin() {}
+    virtual void onApplyMediaTypeByInputBin() = 0;
+    virtual void onOpenPaperSizeSettingWindow() = 0;
+    virtual void onOpenRollPaperOptionWindow() = 0;
+    virtual void onOpenCustomPrintQualityWindow() = 0;
+    virtual void onOpenCrpSettingWindow() = 0;
+    virtual void onOpenSelectMediaTypeWindow() = 0;
+    virtual void onOpenProgressWindow() = 0;
+
+    // The flag the user interface enables the quality selector with, from
+    // the print setting's IsFinestQuality; a model quality index to a row of
+    // PrintQualityItems.
+    virtual bool convertIsPrintQualityEnabled(bool isFinestQuality) = 0;
+    virtual int32_t convertCurrentPrintQualityIndex(int32_t modelIndex) = 0;
+
+    // The fixed orders of callbacks and hooks.
+    void notifyPrintSettingCallbacks();
+    void notifyPrintSettingHooks();
+    void notifyLayoutSettingHooks();
+    void notifyGalleryWrapHooks();
+    void notifyRollPaperOptionHooks();
+    void notifyModelCallbacks();
+    void notifyModelHooks();
+
+    // Reads the dependents of each object from it (empty without it).
+    void readGalleryWrap();
+    void readLayoutSetting();
+    void readRollPaperOption();
+    void readPrintSetting();
+
 private:
-    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+    std::shared_ptr<EasyPrintSettingsFlag> easyPrintSettings_ =
+        std::make_shared<EasyPrintSettingsFlag>();
 };
+
+#undef QMK_PSA_OBJECT_
+#undef QMK_PSA_MIRROR_NO_VIEW_
+#undef QMK_PSA_MIRROR_
+#undef QMK_PSA_MIRRORED_
 
 } // namespace qmk::view_model

@@ -61,6 +61,9 @@ protected:
     void removeRegisteredPrinters();
     void registerEmulatorPrinter();
     void stopEmulator();
+    // The running emulator (for its documents, answer delay and refusals);
+    // null after stopEmulator.
+    printeremu::PrinterEmulator* emulator() const { return emulator_.get(); }
 
     // The resource folder the application reads (shipped files copied in).
     std::string resourceFolder() const;

@@ -1,4 +1,4 @@
-#include "qmk/presentation/mainwindow/ProgressPresentationModel.h"
+#include "qmk/presentation/framework/ProgressPresentationModel.h"
 
 namespace qmk::view_model {
 

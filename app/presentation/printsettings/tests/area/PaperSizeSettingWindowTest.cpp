@@ -1,12 +1,17 @@
 // The custom paper size list run modally over the print settings of the
-// emulator's printer: Add and Edit through the edit window, Remove, the
-// questions before unsaved changes go, and Commit into the print settings
-// and their store.
+// started application's printer (the emulator's): Add and Edit through the
+// edit window, Remove, the questions before unsaved changes go, and Commit
+// through the print-setting operation service into the print settings and
+// their store.
 #include "DialogOpener.h"
-#include "EmulatorPrintSettings.h"
 
 #include "qmk/common/Size100mm.h"
+#include "qmk/modeltest/FakeCategory.h"
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/CustomPaperUserData.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +48,60 @@ SizeNames rowNames(const PaperSizeRows& rows) {
     return names;
 }
 
-class PaperSizeSettingWindow : public testing::EmulatorPrintSettings {
+class PaperSizeSettingWindow : public presentationtest::ApplicationPresentationTest {
 protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        prepareStore();
+        ASSERT_TRUE(startApplication());
+        printer_ = app->getMainModel()->getPrinter();
+        ASSERT_NE(printSetting(), nullptr);
+    }
+    void TearDown() override {
+        printer_.reset();
+        ApplicationPresentationTest::TearDown();
+    }
+    // Before the application first reads the store.
+    virtual void prepareStore() {}
+
+    std::shared_ptr<model::MainMediator> mediator() const {
+        return app->getMainModel()->getMediator();
+    }
+    std::shared_ptr<model::PrintSetting> printSetting() const {
+        return printer_->getPrintSetting();
+    }
+    // A new printer model on the registered printer, made current: what the
+    // store and the printer library give a later start.
+    std::shared_ptr<model::Printer> startPrinter() {
+        auto printer = model::Printer::create();
+        printer->initializeAtStartup(false, true, false, model::MarginBorderlessLevel::Level1, "en",
+                                     nullptr, nullptr, &category_);
+        printer->updatePrinters();
+        bool changed = false;
+        EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResultSuccess);
+        EXPECT_NE(printer->getPrintSetting(), nullptr);
+        return printer;
+    }
+    // An entry on the undo history.
+    void recordHistory() {
+        // An entry of its own: the history is only told apart by being empty.
+        app->getMainModel()->getOperationHistory()->pushUndoStack(nullptr);
+        ASSERT_TRUE(app->getMainModel()->getOperationHistory()->isUndoStatus());
+    }
+    bool canUndo() const { return app->getMainModel()->getOperationHistory()->isUndoStatus(); }
+
+    model::fakes::FakeCategory category_;
+    std::shared_ptr<model::Printer> printer_;
+
     // The list window as the print settings area opens it, run by the script.
     std::shared_ptr<PaperSizeSettingWindowPresentationModel>
     open(const std::function<void(PaperSizeSettingWindowPresentationModel&)>& script,
          PaperSizeSettingWidowType type = PaperSizeSettingWidowType::PaperSize) {
         const auto window = PaperSizeSettingWindowPresentationModel::create(opener_.get(), type);
-        window->initPaperSizes(printer_, printSetting());
+        window->initPaperSizes(mediator(), printSetting());
         harness.onWindow(SETTING_WINDOW, [&](WindowRun& run) {
             script(*run.as<PaperSizeSettingWindowPresentationModel>());
         });
@@ -90,6 +141,7 @@ protected:
 };
 
 TEST_F(PaperSizeSettingWindow, WithNoCustomSizesAddStartsAtA4WhateverTheRanges) {
+    ASSERT_NO_FATAL_FAILURE(recordHistory());
     const auto ranges = printSetting()->customPaperSizeRanges_100mm();
     int32_t width = 0;
     int32_t height = 0;
@@ -112,8 +164,9 @@ TEST_F(PaperSizeSettingWindow, WithNoCustomSizesAddStartsAtA4WhateverTheRanges) 
     EXPECT_EQ(height, 29700);
     EXPECT_GT(maxWidth, 0);
     EXPECT_LE(maxWidth, ranges.first.getMax());
-    // Nothing was changed, so nothing was stored.
+    // Nothing was changed, so nothing was stored and the history stays.
     EXPECT_FALSE(fs::exists(model::CustomPaperUserData::getCustomPaperFilePath()));
+    EXPECT_TRUE(canUndo());
 }
 
 TEST_F(PaperSizeSettingWindow, AddOpensTheEditWindowUpToFiftySizes) {
@@ -181,7 +234,7 @@ TEST_F(PaperSizeSettingWindow, TheCloseBoxAsksOnlyAfterChanges) {
     });
     const auto window = PaperSizeSettingWindowPresentationModel::create(
         opener_.get(), PaperSizeSettingWidowType::PaperSize);
-    window->initPaperSizes(printer_, printSetting());
+    window->initPaperSizes(mediator(), printSetting());
     opener_->setPaperSizeSettingWindow(window);
     EXPECT_EQ(harness.messageBoxes().size(), 2u);
     EXPECT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), SizeNames{"First"});
@@ -189,6 +242,7 @@ TEST_F(PaperSizeSettingWindow, TheCloseBoxAsksOnlyAfterChanges) {
 
 TEST_F(PaperSizeSettingWindow, AddedEditedAndRemovedSizesReachThePrintSettingsAndTheirStore) {
     ASSERT_NO_FATAL_FAILURE(storeSizes({"Keep", "Drop"}));
+    ASSERT_NO_FATAL_FAILURE(recordHistory());
     open([&](PaperSizeSettingWindowPresentationModel& window) {
         ASSERT_EQ(rowNames(window.getPaperSizes()), (SizeNames{"Keep", "Drop"}));
         // Add from the selected row: its size, no name.
@@ -211,6 +265,9 @@ TEST_F(PaperSizeSettingWindow, AddedEditedAndRemovedSizesReachThePrintSettingsAn
         window.commit();
     });
 
+    // The sizes came through the operation service, which keeps the undo
+    // history while the current paper size stays.
+    EXPECT_TRUE(canUndo());
     const auto stored = printSetting()->cloneAllCustomPaperSizes();
     ASSERT_EQ(namesOf(stored), (SizeNames{"Kept and renamed", "Added"}));
     EXPECT_EQ(stored[0]->getFixedFormPaperSize_100mm()->getWidth()->getValue(), widthIn(20));
@@ -288,7 +345,7 @@ TEST_F(PaperSizeSettingWindow, AnAddedSizeAcceptedAfterThePrintSettingsWentAddsN
                                                               printSetting().get());
     const auto window = PaperSizeSettingWindowPresentationModel::create(
         opener_.get(), PaperSizeSettingWidowType::PaperSize);
-    window->initPaperSizes(printer_, link);
+    window->initPaperSizes(mediator(), link);
     harness.onWindow(EDIT_WINDOW, [&](WindowRun& run) {
         link.reset();
         run.as<PaperSizeEditWindowPresentationModel>()->ok();
@@ -327,12 +384,10 @@ TEST_F(PaperSizeSettingWindow, ASlotSizeListEditsWithinTheSlotRanges) {
 // The store is damaged before the print settings first read it.
 class PaperSizeSettingWindowOnDamagedStore : public PaperSizeSettingWindow {
 protected:
-    void SetUp() override {
-        model::UserDataPath::resetForTesting();
+    void prepareStore() override {
         const fs::path path = model::CustomPaperUserData::getCustomPaperFilePath();
         fs::create_directories(path.parent_path());
         std::ofstream(path) << "<custom_papersizes format=\"1\"><custom_papersize";
-        PaperSizeSettingWindow::SetUp();
     }
 };
 

@@ -1,0 +1,367 @@
+// The print settings area's binding and change reception on the started
+// application: an area of the generated part alone records its hooks, so
+// that the orders of callbacks and hooks can be read back as sequences.
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qmk::presentationtest {
+namespace {
+
+using view_model::BasicSettingsPanelUserControlPresentationModel;
+using view_model::PrintSettingsAreaPresentationModelBase;
+using Names = std::vector<std::string>;
+
+#define QMK_TEST_HOOK_(P)                                                                          \
+    void on##P##Changed() override {                                                               \
+        hooks.push_back("on" #P "Changed");                                                        \
+    }
+
+// The generated part with every hook recorded and the abstract members
+// doing nothing.
+class RecordingArea : public PrintSettingsAreaPresentationModelBase {
+public:
+    using PrintSettingsAreaPresentationModelBase::PrintSettingsAreaPresentationModelBase;
+
+    static std::shared_ptr<RecordingArea> create() {
+        return qmk::createInstance<RecordingArea, PrintSettingsAreaPresentationModelBase>(nullptr);
+    }
+
+    Names hooks;
+
+protected:
+    QMK_TEST_HOOK_(Owner)
+    QMK_TEST_HOOK_(Model)
+    QMK_TEST_HOOK_(Mediator)
+    QMK_TEST_HOOK_(CrpMediator)
+    QMK_TEST_HOOK_(Printer)
+    QMK_TEST_HOOK_(Layout)
+    QMK_TEST_HOOK_(GalleryWrap)
+    QMK_TEST_HOOK_(CurrentGWPreviewType)
+    QMK_TEST_HOOK_(LayoutSetting)
+    QMK_TEST_HOOK_(LayoutCategoryType)
+    QMK_TEST_HOOK_(PrintSetting)
+    QMK_TEST_HOOK_(RollPaperOption)
+    QMK_TEST_HOOK_(IsExpanded)
+    QMK_TEST_HOOK_(MediaTypeItems)
+    QMK_TEST_HOOK_(MediaTypes)
+    QMK_TEST_HOOK_(CurrentMediaType)
+    QMK_TEST_HOOK_(PaperSizeItems)
+    QMK_TEST_HOOK_(PaperSizes)
+    QMK_TEST_HOOK_(CurrentPaperSize)
+    QMK_TEST_HOOK_(IsPaperSizeEnabled)
+    QMK_TEST_HOOK_(IsBorderlessPrint)
+    QMK_TEST_HOOK_(IsBorderlessPrintEnabled)
+    QMK_TEST_HOOK_(IsGWBorderlessPrintEnabled)
+    QMK_TEST_HOOK_(InputBins)
+    QMK_TEST_HOOK_(CurrentInputBinIndex)
+    QMK_TEST_HOOK_(IsRollPaperOptionEnabled)
+    QMK_TEST_HOOK_(RollPaperOptionVisibility)
+    QMK_TEST_HOOK_(IsSupportPrintQuality)
+    QMK_TEST_HOOK_(IsPrintQualityEnabled)
+    QMK_TEST_HOOK_(UseCustomPrintQuality)
+    QMK_TEST_HOOK_(PrintQualities)
+    QMK_TEST_HOOK_(PrintQualityItems)
+    QMK_TEST_HOOK_(CurrentPrintQualityIndex)
+    QMK_TEST_HOOK_(ClearCoatStatus)
+    QMK_TEST_HOOK_(IsClearCoatEnabled)
+    QMK_TEST_HOOK_(ClearCoatVisibility)
+    QMK_TEST_HOOK_(ClearCoats)
+    QMK_TEST_HOOK_(CurrentClearCoatIndex)
+    QMK_TEST_HOOK_(CrpStatus)
+    QMK_TEST_HOOK_(UsingCRPState)
+    QMK_TEST_HOOK_(DrpStatus)
+    QMK_TEST_HOOK_(UsingDRPState)
+    QMK_TEST_HOOK_(Rotate90AngleStatus)
+    QMK_TEST_HOOK_(CanRotate90Angle)
+    QMK_TEST_HOOK_(IsRotate90Angle)
+    QMK_TEST_HOOK_(IsFitRoll)
+    QMK_TEST_HOOK_(FitRollStatus)
+    QMK_TEST_HOOK_(LayoutPaperRectSize_100mm)
+    QMK_TEST_HOOK_(RollPaperInfoItems)
+    QMK_TEST_HOOK_(CurrentRollPaperIndex)
+    QMK_TEST_HOOK_(PrintPurposeStatus)
+    QMK_TEST_HOOK_(CurrentPrintPurposeIndex)
+    QMK_TEST_HOOK_(PrintPurposes)
+
+    void onApplyMediaTypeByInputBin() override {}
+    void onOpenPaperSizeSettingWindow() override {}
+    void onOpenRollPaperOptionWindow() override {}
+    void onOpenCustomPrintQualityWindow() override {}
+    void onOpenCrpSettingWindow() override {}
+    void onOpenSelectMediaTypeWindow() override {}
+    void onOpenProgressWindow() override {}
+    bool convertIsPrintQualityEnabled(bool finest) override { return !finest; }
+    int32_t convertCurrentPrintQualityIndex(int32_t index) override { return index; }
+};
+
+#undef QMK_TEST_HOOK_
+
+const Names kPrintSettingCallbacks{"CurrentRollPaperIndexChanged",
+                                   "CurrentMediaTypeChanged",
+                                   "CurrentPaperSizeChanged",
+                                   "InputBinsChanged",
+                                   "CurrentInputBinIndexChanged",
+                                   "RollPaperOptionVisibilityChanged",
+                                   "IsSupportPrintQualityChanged",
+                                   "IsPrintQualityEnabledChanged",
+                                   "CurrentPrintQualityIndexChanged",
+                                   "ClearCoatsChanged",
+                                   "CurrentClearCoatIndexChanged",
+                                   "UsingCRPStateChanged",
+                                   "UsingDRPStateChanged",
+                                   "IsRotate90AngleChanged",
+                                   "IsFitRollChanged",
+                                   "LayoutPaperRectSize_100mmChanged",
+                                   "CurrentPrintPurposeIndexChanged",
+                                   "PrintPurposesChanged"};
+
+const Names kPrintSettingHooks{"onRollPaperInfoItemsChanged",
+                               "onCurrentRollPaperIndexChanged",
+                               "onRollPaperOptionChanged",
+                               "onMediaTypesChanged",
+                               "onCurrentMediaTypeChanged",
+                               "onPaperSizesChanged",
+                               "onCurrentPaperSizeChanged",
+                               "onInputBinsChanged",
+                               "onCurrentInputBinIndexChanged",
+                               "onRollPaperOptionVisibilityChanged",
+                               "onIsSupportPrintQualityChanged",
+                               "onIsPrintQualityEnabledChanged",
+                               "onUseCustomPrintQualityChanged",
+                               "onPrintQualitiesChanged",
+                               "onCurrentPrintQualityIndexChanged",
+                               "onClearCoatStatusChanged",
+                               "onClearCoatsChanged",
+                               "onCurrentClearCoatIndexChanged",
+                               "onCrpStatusChanged",
+                               "onUsingCRPStateChanged",
+                               "onDrpStatusChanged",
+                               "onUsingDRPStateChanged",
+                               "onRotate90AngleStatusChanged",
+                               "onCanRotate90AngleChanged",
+                               "onIsRotate90AngleChanged",
+                               "onIsFitRollChanged",
+                               "onFitRollStatusChanged",
+                               "onLayoutPaperRectSize_100mmChanged",
+                               "onPrintPurposeStatusChanged",
+                               "onCurrentPrintPurposeIndexChanged",
+                               "onPrintPurposesChanged",
+                               "onPrintSettingChanged"};
+
+Names concat(std::initializer_list<Names> parts) {
+    Names all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+class PrintSettingsAreaBinding : public ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        panel = window->getBasicSettingsPanelUserControlViewModel();
+        ASSERT_NE(panel, nullptr);
+        area = RecordingArea::create();
+        area->setOwner(panel);
+        printer = app->getMainModel()->getPrinter();
+        printSetting = printer->getPrintSetting();
+        ASSERT_NE(printSetting, nullptr);
+        area->hooks.clear();
+        harness.clearCalls();
+    }
+    void TearDown() override {
+        area.reset();
+        printSetting.reset();
+        printer.reset();
+        panel.reset();
+        window.reset();
+        ApplicationPresentationTest::TearDown();
+    }
+    Names heard() const { return harness.callsOf(*area); }
+
+    std::shared_ptr<view_model::MainWindowPresentationModel> window;
+    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> panel;
+    std::shared_ptr<RecordingArea> area;
+    std::shared_ptr<model::Printer> printer;
+    std::shared_ptr<model::PrintSetting> printSetting;
+};
+
+TEST_F(PrintSettingsAreaBinding, FollowsTheChainFromThePanelAndMirrorsThePrintSetting) {
+    const auto mainModel = app->getMainModel();
+    EXPECT_EQ(area->getOwner(), panel);
+    EXPECT_EQ(area->getModel(), mainModel);
+    EXPECT_EQ(area->getMediator(), mainModel->getMediator());
+    EXPECT_EQ(area->getCrpMediator(), mainModel->getMediator()->getCrpMediator());
+    EXPECT_EQ(area->getPrinter(), printer);
+    EXPECT_EQ(area->getLayoutSetting(), mainModel->getLayout()->getSetting());
+    EXPECT_EQ(area->getGalleryWrap(), mainModel->getGalleryWrap());
+    EXPECT_EQ(area->getPrintSetting(), printSetting);
+    EXPECT_EQ(area->getRollPaperOption(), printSetting->getRollPaperOption());
+    EXPECT_EQ(area->getCurrentMediaType(), view_model::MediaTypeDataPresentationModel::convert(
+                                               printSetting->getCurrentMediaType()));
+    EXPECT_EQ(area->getInputBins().size(), printSetting->getInputBins().size());
+    EXPECT_EQ(area->getCurrentInputBinIndex(), printSetting->getCurrentInputBinIndex());
+    EXPECT_EQ(area->getIsPrintQualityEnabled(), !printSetting->getIsFinestQuality());
+    EXPECT_EQ(area->getPrintPurposeStatus(), printSetting->getPrintPurposeStatus());
+    // Two reads of one record give one row.
+    EXPECT_EQ(area->getPaperSizes(), view_model::PaperSizeDataPresentationModel::convert(
+                                         printSetting->getAllPaperSizes()));
+
+    // Without an owner the chain is let go of and every value is empty.
+    area->setOwner(std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>());
+    EXPECT_EQ(area->getModel(), nullptr);
+    EXPECT_EQ(area->getPrintSetting(), nullptr);
+    EXPECT_TRUE(area->getMediaTypes().empty());
+    EXPECT_EQ(area->getCurrentMediaType(), nullptr);
+    EXPECT_TRUE(area->getRollPaperInfoItems().empty());
+    EXPECT_EQ(area->getCurrentRollPaperIndex(), 0);
+    EXPECT_FALSE(printSetting->hasObserver(area.get()));
+    EXPECT_FALSE(printer->hasObserver(area.get()));
+    EXPECT_FALSE(panel->hasObserver(area.get()));
+    // A later change reaches nothing.
+    area->hooks.clear();
+    harness.clearCalls();
+    printSetting->notifyIsFitRollChanged(nullptr);
+    EXPECT_TRUE(area->hooks.empty());
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(PrintSettingsAreaBinding, APrintSettingChangeOfThePrinterRunsItsCascadeOnceInOrder) {
+    printer->notifyPrintSettingChanged(nullptr);
+    EXPECT_EQ(heard(), kPrintSettingCallbacks);
+    EXPECT_EQ(area->hooks, kPrintSettingHooks);
+}
+
+TEST_F(PrintSettingsAreaBinding, BindingTheOwnerRunsTheModelCascade) {
+    const auto fresh = RecordingArea::create();
+    harness.clearCalls();
+    fresh->setOwner(panel);
+    EXPECT_EQ(harness.callsOf(*fresh),
+              concat({kPrintSettingCallbacks,
+                      {"IsBorderlessPrintChanged", "IsBorderlessPrintEnabledChanged",
+                       "IsGWBorderlessPrintEnabledChanged"}}));
+    EXPECT_EQ(
+        fresh->hooks,
+        concat({{"onCrpMediatorChanged", "onMediatorChanged"},
+                kPrintSettingHooks,
+                {"onPrinterChanged", "onLayoutCategoryTypeChanged", "onIsBorderlessPrintChanged",
+                 "onIsBorderlessPrintEnabledChanged", "onLayoutSettingChanged", "onLayoutChanged",
+                 "onCurrentGWPreviewTypeChanged", "onIsGWBorderlessPrintEnabledChanged",
+                 "onGalleryWrapChanged", "onModelChanged", "onOwnerChanged"}}));
+}
+
+TEST_F(PrintSettingsAreaBinding, SingleChangesCallTheirOwnCallbackAndHookWithoutComparing) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Names callbacks;
+        Names hooks;
+    };
+    const auto setting = app->getMainModel()->getLayout()->getSetting();
+    const Case cases[] = {
+        {"the category through the layout setting",
+         [&] {
+             setting->setFromObserverLayoutCategoryType(setting->getLayoutCategoryType(), nullptr);
+         },
+         {},
+         {"onLayoutCategoryTypeChanged"}},
+        {"the same fit-to-roll value again",
+         [&] { printSetting->notifyIsFitRollChanged(nullptr); },
+         {"IsFitRollChanged"},
+         {"onIsFitRollChanged"}},
+        {"the media types (no callback)",
+         [&] { printSetting->notifyMediaTypesChanged(nullptr); },
+         {},
+         {"onMediaTypesChanged"}},
+        {"a status (no callback)",
+         [&] { printSetting->notifyClearCoatStatusChanged(nullptr); },
+         {},
+         {"onClearCoatStatusChanged"}},
+        {"the roll widths (no callback)",
+         [&] { printSetting->getRollPaperOption()->notifyRollPaperOptionsChanged(nullptr); },
+         {},
+         {"onRollPaperInfoItemsChanged"}},
+        {"a property the area ignores",
+         [&] { printSetting->notifyIsBorderlessPrintChanged(nullptr); },
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        area->hooks.clear();
+        harness.clearCalls();
+        c.change();
+        EXPECT_EQ(heard(), c.callbacks) << c.what;
+        EXPECT_EQ(area->hooks, c.hooks) << c.what;
+    }
+}
+
+TEST_F(PrintSettingsAreaBinding, OwnWriteBacksReachTheModelAndCallNothingMore) {
+    const bool fitRoll = printSetting->getIsFitRoll();
+    area->setIsFitRoll(!fitRoll);
+    EXPECT_EQ(printSetting->getIsFitRoll(), !fitRoll);
+    EXPECT_EQ(heard(), Names{"IsFitRollChanged"});
+    EXPECT_EQ(area->hooks, Names{"onIsFitRollChanged"});
+
+    // The same value again is no change.
+    area->hooks.clear();
+    harness.clearCalls();
+    area->setIsFitRoll(!fitRoll);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_TRUE(area->hooks.empty());
+
+    // From the user interface: stored and written back, the view not called back.
+    area->setFromViewModelIsFitRoll(fitRoll);
+    EXPECT_EQ(printSetting->getIsFitRoll(), fitRoll);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_EQ(area->hooks, Names{"onIsFitRollChanged"});
+
+    // A pushed enable flag reaches the model turned back.
+    const bool finest = printSetting->getIsFinestQuality();
+    area->setFromViewModelIsPrintQualityEnabled(finest);
+    EXPECT_EQ(printSetting->getIsFinestQuality(), !finest);
+}
+
+TEST_F(PrintSettingsAreaBinding, TheSameListIsNoChangeAndAnotherOrderIs) {
+    auto bins = area->getInputBins();
+    ASSERT_GE(bins.size(), 2u);
+    area->setInputBins(bins);
+    EXPECT_TRUE(heard().empty());
+    std::swap(bins[0], bins[1]);
+    area->setInputBins(bins);
+    EXPECT_EQ(heard(), Names{"InputBinsChanged"});
+}
+
+TEST_F(PrintSettingsAreaBinding, TheExpansionAndThePreviewTypeAreAnnouncedToObservers) {
+    struct Listener : model::Observer {
+        std::vector<model::PropertyId> ids;
+        void recievePropertyChanged(model::PropertyId id, model::Observable*,
+                                    model::Observer*) override {
+            ids.push_back(id);
+        }
+    } listener;
+    area->addObserver(&listener);
+    area->setIsExpanded(true);
+    app->getMainModel()->getGalleryWrap()->notifyCurrentPreviewTypeChanged(nullptr);
+    area->setIsFitRoll(!area->getIsFitRoll());
+    area->removeObserver(&listener);
+    EXPECT_EQ(listener.ids,
+              (std::vector<model::PropertyId>{
+                  model::pid::PrintSettingsAreaPresentationModel_IsExpanded,
+                  model::pid::PrintSettingsAreaPresentationModel_CurrentGWPreviewType}));
+}
+
+} // namespace
+} // namespace qmk::presentationtest
