@@ -96,9 +96,8 @@ void DefaultPreviewFloatingMenuProcessor::setRotate(model::RotateOperation opera
     }
 }
 
-void DefaultPreviewFloatingMenuProcessor::setImageSlotSize(const PaperSizeDataPresentationModel& size,
-                                                           Rotate angle,
-                                                           const Action& openSizeWindow) {
+void DefaultPreviewFloatingMenuProcessor::setImageSlotSize(
+    const PaperSizeDataPresentationModel& size, Rotate angle, const Action& openSizeWindow) {
     const model::Corner origin = PreviewCalculator::getResizeOrigin(angle);
     const auto container = mediator_.serviceContainer();
     std::string historyId;

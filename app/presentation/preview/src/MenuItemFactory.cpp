@@ -26,9 +26,8 @@ MenuItemFactory::ItemList MenuItemFactory::createSlotMenuItem(const slotMenuItem
         MenuItemPresentationModel::create(MenuItem::Align,
                                           {alignCenter, alignHorizontal, alignVertical}),
         MenuItemPresentationModel::create(
-            MenuItem::SlotOrder,
-            {createMenuItem(MenuItem::BringToFront, s.canChangeStackingOrder),
-             createMenuItem(MenuItem::SendToBack, s.canChangeStackingOrder)}),
+            MenuItem::SlotOrder, {createMenuItem(MenuItem::BringToFront, s.canChangeStackingOrder),
+                                  createMenuItem(MenuItem::SendToBack, s.canChangeStackingOrder)}),
     };
 }
 

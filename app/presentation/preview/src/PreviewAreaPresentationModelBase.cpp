@@ -37,7 +37,8 @@ void rebindPreviewChild(std::shared_ptr<T>& held, const std::shared_ptr<T>& obje
 }
 
 // An expired reference counts as null.
-template <class T> bool samePreviewObject(const std::weak_ptr<T>& held, const std::shared_ptr<T>& o) {
+template <class T>
+bool samePreviewObject(const std::weak_ptr<T>& held, const std::shared_ptr<T>& o) {
     return held.lock() == o;
 }
 
@@ -62,8 +63,7 @@ void PreviewAreaPresentationModelBase::setOwner(
 }
 
 void PreviewAreaPresentationModelBase::setFromObserverOwner(
-    const std::shared_ptr<MainWindowPresentationModel>& owner, model::Observer* originator,
-    bool) {
+    const std::shared_ptr<MainWindowPresentationModel>& owner, model::Observer* originator, bool) {
     setForSelfOwner(owner);
     notifyOwnerChanged(originator);
 }
@@ -160,8 +160,8 @@ void PreviewAreaPresentationModelBase::notifyMediatorChanged(model::Observer* or
 void PreviewAreaPresentationModelBase::setForSelfLayoutCategoryType(
     const std::shared_ptr<model::LayoutCategoryType>& type) {
     if (rebindPreviewObject(m_LayoutCategoryType, type, qmkOwnObserver())) {
-        m_CurrentLayoutCategory = TypeInfoPresentationModel::convert(
-            type->getCurrentLayoutCategoryType());
+        m_CurrentLayoutCategory =
+            TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType());
     } else {
         m_CurrentLayoutCategory = nullptr;
     }
@@ -321,8 +321,7 @@ void PreviewAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
     }
 }
 
-void PreviewAreaPresentationModelBase::notifyCurrentLayoutInfoChanged(
-    model::Observer* originator) {
+void PreviewAreaPresentationModelBase::notifyCurrentLayoutInfoChanged(model::Observer* originator) {
     notifyPaperOrientChanged(nullptr);
     notifyCurrentImageSlotChanged(nullptr);
     notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentLayoutInfo, this, originator);
@@ -386,8 +385,7 @@ void PreviewAreaPresentationModelBase::notifyCurrentLayoutSettingChanged(
     model::Observer* originator) {
     onIsBorderlessLayoutChanged();
     notifyCurrentPaperSizeInfoChanged(nullptr);
-    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentLayoutSetting, this,
-                          originator);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentLayoutSetting, this, originator);
     onCurrentLayoutSettingChanged();
 }
 
@@ -419,8 +417,7 @@ void PreviewAreaPresentationModelBase::setForSelfCurrentPaperSizeInfo(
 void PreviewAreaPresentationModelBase::notifyCurrentPaperSizeInfoChanged(
     model::Observer* originator) {
     notifyPaperSizeChanged(nullptr);
-    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentPaperSizeInfo, this,
-                          originator);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentPaperSizeInfo, this, originator);
     onCurrentPaperSizeInfoChanged();
 }
 
@@ -451,7 +448,8 @@ void PreviewAreaPresentationModelBase::setForSelfPrintSetting(
         setForSelfCurrentInputBin(setting->getFixedCurrentInputBin());
         m_IsPreviewTypeVisibility = setting->getHasRollPaper();
         setForSelfRollPaperOption(setting->getRollPaperOption());
-        m_CurrentPaperSize = PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize());
+        m_CurrentPaperSize =
+            PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize());
         m_IsCurrentRotate90Angle = setting->getIsRotate90Angle();
     } else {
         setForSelfCurrentInputBin(nullptr);
@@ -578,8 +576,7 @@ void PreviewAreaPresentationModelBase::notifyForViewModelGalleryWrapChanged(bool
 
 void PreviewAreaPresentationModelBase::notifyCurrentGWPreviewTypeChanged(
     model::Observer* originator) {
-    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentGWPreviewType, this,
-                          originator);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentGWPreviewType, this, originator);
     onCurrentGWPreviewTypeChanged();
 }
 
@@ -778,8 +775,7 @@ void PreviewAreaPresentationModelBase::setForSelfDisplayArea_gunit(
     rebindPreviewChild(m_DisplayArea_gunit, area, qmkOwnObserver());
 }
 
-void PreviewAreaPresentationModelBase::notifyDisplayArea_gunitChanged(
-    model::Observer* originator) {
+void PreviewAreaPresentationModelBase::notifyDisplayArea_gunitChanged(model::Observer* originator) {
     notifyPropertyChanged(pid::PreviewAreaPresentationModel_DisplayArea_gunit, this, originator);
     onDisplayArea_gunitChanged();
 }
@@ -792,8 +788,8 @@ void PreviewAreaPresentationModelBase::setMenuController(
 }
 
 void PreviewAreaPresentationModelBase::setFromObserverMenuController(
-    const std::shared_ptr<MenuControllerPresentationModel>& controller,
-    model::Observer* originator, bool notifyView) {
+    const std::shared_ptr<MenuControllerPresentationModel>& controller, model::Observer* originator,
+    bool notifyView) {
     setForSelfMenuController(controller);
     notifyForViewModelMenuControllerChanged(notifyView);
     notifyMenuControllerChanged(originator);
@@ -1023,7 +1019,8 @@ void PreviewAreaPresentationModelBase::recievePropertyChanged(model::PropertyId 
         // The render model.
     } else if (id == pid::Render_ImageDrawContents) {
         if (const auto render = getRender()) {
-            m_ImageDraws_100mm = ImageDrawPresentationModel::convert(render->getImageDrawContents());
+            m_ImageDraws_100mm =
+                ImageDrawPresentationModel::convert(render->getImageDrawContents());
             notifyImageDraws_100mmChanged(nullptr);
         }
     } else if (id == pid::Render_TextDrawContents) {

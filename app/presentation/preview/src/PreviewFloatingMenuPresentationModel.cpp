@@ -15,7 +15,7 @@ namespace {
 
 std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
     return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
-                                                        row.fixedFormPaperSizeValue_100mm());
+                                                         row.fixedFormPaperSizeValue_100mm());
 }
 
 } // namespace

@@ -263,8 +263,8 @@ void PreviewFloatingMenuPresentationModelBase::setFromViewModelIsInscribe(bool v
 }
 
 void PreviewFloatingMenuPresentationModelBase::setFromObserverIsInscribe(bool value,
-                                                                          model::Observer*,
-                                                                          bool notifyView) {
+                                                                         model::Observer*,
+                                                                         bool notifyView) {
     setForSelfIsInscribe(value);
     notifyForViewModelIsInscribeChanged(notifyView);
     onIsInscribeChanged();
@@ -272,8 +272,9 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverIsInscribe(bool va
 
 // ---- what the bound objects announce ----
 
-void PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
+void PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable*,
+                                                                      model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
@@ -327,7 +328,8 @@ void PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(
                 PaperSizeDataPresentationModel::convert(setting->getSlotCustomPaperSizes());
             onSlotCustomPaperSizesChanged();
         } else if (id == pid::PrintSetting_SlotPaperSizes) {
-            m_SlotPaperSizes = PaperSizeDataPresentationModel::convert(setting->getSlotPaperSizes());
+            m_SlotPaperSizes =
+                PaperSizeDataPresentationModel::convert(setting->getSlotPaperSizes());
             onSlotPaperSizesChanged();
         }
     }

@@ -23,7 +23,8 @@ namespace pid = model::pid;
 // A main model with its default children and nothing started.
 class PlainMainModel : public model::MainModel {
 public:
-    PlainMainModel() : MainModel(model::ImageCacheSystemID{}, nullptr, nullptr) {}
+    PlainMainModel()
+        : MainModel(model::ImageCacheSystemID{}, nullptr, nullptr) {}
     static std::shared_ptr<PlainMainModel> make() {
         auto model = std::make_shared<PlainMainModel>();
         model->MainModelBase::initialize();
@@ -103,7 +104,8 @@ TEST_F(PreviewAreaBase, CreationMakesTheControllerCursorAndStripAndOwnsTheContro
     EXPECT_FALSE(area->getIsGWPrintPreview());
 }
 
-TEST_F(PreviewAreaBase, SettingTheModelAnnouncesTheChainMediatorFirstAndModelLastWithItsOriginator) {
+TEST_F(PreviewAreaBase,
+       SettingTheModelAnnouncesTheChainMediatorFirstAndModelLastWithItsOriginator) {
     AnnouncementRecorder caller;
     area->setFromObserverModel(model, &caller, true);
 
@@ -174,7 +176,8 @@ TEST_F(PreviewAreaBase, NoModelUnbindsTheChainAndEmptiesTheDrawLists) {
 }
 
 TEST_F(PreviewAreaBase, ConvertingTheSameRenderListsTwiceGivesTheSameItems) {
-    model->getRender()->setImageDrawContents({model::ImageDraw::create(), model::ImageDraw::create()});
+    model->getRender()->setImageDrawContents(
+        {model::ImageDraw::create(), model::ImageDraw::create()});
     area->setModel(model);
     const auto first = area->getImageDraws_100mm();
     area->setModel(nullptr);
@@ -242,11 +245,11 @@ TEST_F(PreviewAreaBase, TheGalleryWrapTypeGoingToPrintCallsEachFlagTwiceThenAnno
     model->getGalleryWrap()->setCurrentPreviewType(1);
 
     EXPECT_EQ(callsNamed("IsGW"), (std::vector<std::string>{
-                                       "PreviewAreaPresentationModel.IsGWWholePreviewChanged",
-                                       "PreviewAreaPresentationModel.IsGWPrintPreviewChanged",
-                                       "PreviewAreaPresentationModel.IsGWWholePreviewChanged",
-                                       "PreviewAreaPresentationModel.IsGWPrintPreviewChanged",
-                                   }));
+                                      "PreviewAreaPresentationModel.IsGWWholePreviewChanged",
+                                      "PreviewAreaPresentationModel.IsGWPrintPreviewChanged",
+                                      "PreviewAreaPresentationModel.IsGWWholePreviewChanged",
+                                      "PreviewAreaPresentationModel.IsGWPrintPreviewChanged",
+                                  }));
     EXPECT_EQ(recorder.ids(), (std::vector<model::PropertyId>{
                                   pid::PreviewAreaPresentationModel_CurrentGWPreviewType,
                                   pid::PreviewAreaPresentationModel_IsGWWholePreview,

@@ -48,8 +48,9 @@ public:
     // ---- Owner: the preview area, observed ----
     std::shared_ptr<PreviewAreaPresentationModelBase> getOwner() const { return owner_.lock(); }
     void setOwner(const std::shared_ptr<PreviewAreaPresentationModelBase>& owner);
-    virtual void setFromObserverOwner(const std::shared_ptr<PreviewAreaPresentationModelBase>& owner,
-                                      model::Observer* originator, bool notifyView);
+    virtual void
+    setFromObserverOwner(const std::shared_ptr<PreviewAreaPresentationModelBase>& owner,
+                         model::Observer* originator, bool notifyView);
     void setForSelfOwner(const std::shared_ptr<PreviewAreaPresentationModelBase>& owner);
 
     // ---- Model: the owner's main model ----
@@ -67,7 +68,8 @@ public:
         return m_DisplayArea_gunit;
     }
     void setDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
-    void setFromViewModelDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
+    void
+    setFromViewModelDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
     virtual void
     setFromObserverDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area,
                                      model::Observer* originator, bool notifyView);

@@ -232,8 +232,7 @@ public:
     void notifyFrameThicknessChanged(model::Observer* originator);
     void setForSelfCurrentFrameSize(const std::shared_ptr<model::GWFrameSizeInfo>& info);
     void notifyCurrentFrameSizeChanged(model::Observer* originator);
-    void
-    setForSelfCurrentFrameThickness(const std::shared_ptr<model::GWFrameThicknessInfo>& info);
+    void setForSelfCurrentFrameThickness(const std::shared_ptr<model::GWFrameThicknessInfo>& info);
     void notifyCurrentFrameThicknessChanged(model::Observer* originator);
     void setForSelfImageSplit(const std::shared_ptr<model::GWImageSplit>& split);
     void notifyImageSplitChanged(model::Observer* originator);
@@ -286,8 +285,9 @@ public:
         return m_DrawArea_gunit;
     }
     void setDrawArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
-    virtual void setFromObserverDrawArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area,
-                                               model::Observer* originator, bool notifyView);
+    virtual void
+    setFromObserverDrawArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area,
+                                  model::Observer* originator, bool notifyView);
     void setForSelfDrawArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
     void notifyDrawArea_gunitChanged(model::Observer* originator);
     QMK_PM_VIEW_(DrawArea_gunit)
@@ -296,16 +296,17 @@ protected:
     std::shared_ptr<RectDoublePresentationModel> m_DrawArea_gunit;
 
 public:
-
     std::shared_ptr<RectDoublePresentationModel> getDisplayArea_gunit() const {
         return m_DisplayArea_gunit;
     }
     void setDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
-    void setFromViewModelDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
+    void
+    setFromViewModelDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
     virtual void
     setFromObserverDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area,
                                      model::Observer* originator, bool notifyView);
-    virtual void setForSelfDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
+    virtual void
+    setForSelfDisplayArea_gunit(const std::shared_ptr<RectDoublePresentationModel>& area);
     void notifyDisplayArea_gunitChanged(model::Observer* originator);
     QMK_PM_VIEW_(DisplayArea_gunit)
 
@@ -313,7 +314,6 @@ protected:
     std::shared_ptr<RectDoublePresentationModel> m_DisplayArea_gunit;
 
 private:
-
     QMK_PREVIEW_AREA_VALUE_(model::LayoutOrientation, PaperOrient, model::LayoutOrientationPortrait)
 
 public:
@@ -326,7 +326,8 @@ public:
 
     QMK_PM_STORED_(model::PreviewOrientID, CurrentPageDirection,
                    QMK_PM_ANNOUNCE_(PreviewAreaPresentationModel_CurrentPageDirection), 0)
-    QMK_PM_SETTERS_(model::PreviewOrientID, CurrentPageDirection, , QMK_PM_PUSH_STEP_(CurrentPageDirection))
+    QMK_PM_SETTERS_(model::PreviewOrientID, CurrentPageDirection, ,
+                    QMK_PM_PUSH_STEP_(CurrentPageDirection))
 
 public:
     void setForObservableCurrentPageDirection(model::PreviewOrientID direction,
@@ -340,10 +341,11 @@ public:
         return m_MenuController;
     }
     void setMenuController(const std::shared_ptr<MenuControllerPresentationModel>& controller);
-    virtual void
-    setFromObserverMenuController(const std::shared_ptr<MenuControllerPresentationModel>& controller,
-                                  model::Observer* originator, bool notifyView);
-    void setForSelfMenuController(const std::shared_ptr<MenuControllerPresentationModel>& controller);
+    virtual void setFromObserverMenuController(
+        const std::shared_ptr<MenuControllerPresentationModel>& controller,
+        model::Observer* originator, bool notifyView);
+    void
+    setForSelfMenuController(const std::shared_ptr<MenuControllerPresentationModel>& controller);
     void notifyMenuControllerChanged(model::Observer* originator);
     QMK_PM_VIEW_(MenuController)
 
@@ -367,8 +369,9 @@ public:
 public:
     std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const { return m_MouseCursor; }
     void setMouseCursor(const std::shared_ptr<MouseCursorPresentationModel>& cursor);
-    virtual void setFromObserverMouseCursor(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
-                                            model::Observer* originator, bool notifyView);
+    virtual void
+    setFromObserverMouseCursor(const std::shared_ptr<MouseCursorPresentationModel>& cursor,
+                               model::Observer* originator, bool notifyView);
     void setForSelfMouseCursor(const std::shared_ptr<MouseCursorPresentationModel>& cursor);
     void notifyMouseCursorChanged(model::Observer* originator);
     // The MouseCursorType callback, whatever the flag.

@@ -16,8 +16,7 @@ namespace qmk::view_model {
 
 class MenuControllerPresentationModel;
 
-class RightClickMenuPresentationModelBase : public VisualPresentationModel,
-                                            public model::Observer {
+class RightClickMenuPresentationModelBase : public VisualPresentationModel, public model::Observer {
     QMK_PM_CLASS(RightClickMenuPresentationModelBase, "RightClickMenuPresentationModel")
 
 public:
