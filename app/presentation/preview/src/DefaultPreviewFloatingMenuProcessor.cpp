@@ -1,6 +1,5 @@
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 
-#include "MouseHandlerServices.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"
 #include "qmk/image/ImportFileData.h"
@@ -11,6 +10,7 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/PreviewCalculator.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageSlotResizeService.h"
 #include "qmk/service/PreviewOperationService.h"
@@ -20,6 +20,18 @@
 #include <utility>
 
 namespace qmk::view_model {
+
+namespace {
+
+// The preview operation service of the mediator's application services,
+// made for one call; none before start-up made them.
+std::unique_ptr<application_service::PreviewOperationService>
+defaultMenuOperations(const model::MainMediator& mediator) {
+    const auto services = mediator.applicationServiceContainer();
+    return services ? services->previewOperationService() : nullptr;
+}
+
+} // namespace
 
 const char* const DefaultPreviewFloatingMenuProcessor::kImageFileFilter = "jpg,jpeg,jpe,tif,tiff";
 
@@ -75,7 +87,7 @@ void DefaultPreviewFloatingMenuProcessor::importImage(VisualPresentationModel* p
     if (!chosen || path.empty()) {
         return;
     }
-    const auto service = MouseHandlerServices::previewOperation(mediator_);
+    const auto service = defaultMenuOperations(mediator_);
     if (!service) {
         return;
     }
@@ -85,13 +97,13 @@ void DefaultPreviewFloatingMenuProcessor::importImage(VisualPresentationModel* p
 }
 
 void DefaultPreviewFloatingMenuProcessor::setIsInscribe(bool isInscribe) {
-    if (const auto service = MouseHandlerServices::previewOperation(mediator_)) {
+    if (const auto service = defaultMenuOperations(mediator_)) {
         service->setCurrentImageSlotInscribed(isInscribe);
     }
 }
 
 void DefaultPreviewFloatingMenuProcessor::setRotate(model::RotateOperation operation) {
-    if (const auto service = MouseHandlerServices::previewOperation(mediator_)) {
+    if (const auto service = defaultMenuOperations(mediator_)) {
         service->rotateCurrentImageSlotImage(operation);
     }
 }
@@ -115,7 +127,7 @@ void DefaultPreviewFloatingMenuProcessor::setImageSlotSize(
             if (rotate90_.isRotate90Angle()) {
                 value = model::Size100mm(value.height(), value.width());
             }
-            if (const auto service = MouseHandlerServices::previewOperation(mediator_)) {
+            if (const auto service = defaultMenuOperations(mediator_)) {
                 service->resizeCurrentImageSlot(value, true, origin);
             }
         }

@@ -3,15 +3,22 @@
 #include "qmk/common/RectDouble.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/PreviewOperationService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
 
-#include "MouseHandlerServices.h"
-
 namespace qmk::view_model {
 
 namespace {
+
+// The preview operation service of the mediator's application services,
+// made for one call; none before start-up made them.
+std::unique_ptr<application_service::PreviewOperationService>
+floatingMenuOperations(const model::MainMediator& mediator) {
+    const auto services = mediator.applicationServiceContainer();
+    return services ? services->previewOperationService() : nullptr;
+}
 
 std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
     return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
@@ -276,7 +283,7 @@ void PreviewFloatingMenuPresentationModel::setForSelfIsApplyAllSelectedImageSlot
     if (!mediator) {
         return;
     }
-    if (const auto service = MouseHandlerServices::previewOperation(*mediator)) {
+    if (const auto service = floatingMenuOperations(*mediator)) {
         service->setIsApplyAllSelectedImageSlot(all);
     }
 }

@@ -1,12 +1,12 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
-#include "MouseHandlerServices.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/LayoutSlotCopyService.h"
 #include "qmk/service/PreviewOperationService.h"
@@ -14,6 +14,14 @@
 namespace qmk::view_model {
 
 namespace {
+
+// The preview operation service of the mediator's application services,
+// made for one call; none before start-up made them.
+std::unique_ptr<application_service::PreviewOperationService>
+rightClickOperations(const model::MainMediator& mediator) {
+    const auto services = mediator.applicationServiceContainer();
+    return services ? services->previewOperationService() : nullptr;
+}
 
 RightClickMenuPresentationModel::PasteAvailabilityHandler& pasteAvailabilityHandler() {
     static RightClickMenuPresentationModel::PasteAvailabilityHandler handler;
@@ -111,7 +119,7 @@ void RightClickMenuPresentationModel::onSelectMenu(MenuItem item) {
     if (item == MenuItem::CreateEmptyImageSlot && !showPositionOnPage(point)) {
         return;
     }
-    const auto service = MouseHandlerServices::previewOperation(*mediator);
+    const auto service = rightClickOperations(*mediator);
     if (!service) {
         return;
     }
@@ -168,7 +176,7 @@ void RightClickMenuPresentationModel::pasteSlot(model::MainMediator& mediator) {
     if (!showPositionOnPage(point)) {
         return;
     }
-    const auto service = MouseHandlerServices::previewOperation(mediator);
+    const auto service = rightClickOperations(mediator);
     if (!service) {
         return;
     }

@@ -24,7 +24,8 @@ namespace pid = model::pid;
 
 class MenuPlainMainModel : public model::MainModel {
 public:
-    MenuPlainMainModel() : MainModel(model::ImageCacheSystemID{}, nullptr, nullptr) {}
+    MenuPlainMainModel()
+        : MainModel(model::ImageCacheSystemID{}, nullptr, nullptr) {}
     static std::shared_ptr<MenuPlainMainModel> make() {
         auto model = std::make_shared<MenuPlainMainModel>();
         model->MainModelBase::initialize();
@@ -216,8 +217,7 @@ TEST_F(PreviewMenus, ANewOwnerMakesTheControllerAnnounceModelDisplayAreaAngleAnd
                                 pid::MenuControllerPresentationModel_PreviewUpsideAngle,
                                 pid::MenuControllerPresentationModel_Owner,
                             }));
-    EXPECT_EQ(harness.callsOf(*controller),
-              std::vector<std::string>{"DisplayArea_gunitChanged"});
+    EXPECT_EQ(harness.callsOf(*controller), std::vector<std::string>{"DisplayArea_gunitChanged"});
     EXPECT_EQ(controller->getModel(), model);
     EXPECT_EQ(menu->getModel(), model);
     EXPECT_EQ(controller->getRightClickMenu()->getModel(), model);
@@ -250,8 +250,10 @@ TEST_F(PreviewMenus, TheSizeListIsBuiltFromHistoryCustomAndSlotSizes) {
         bool roll;
         Names rows;
     };
-    const Names tail = {"-", "operation_id_original", "-", "operation_id_fitPaper", "-",
-                        "IDS_MAIN_LCLICKMENU_ASPECT_RATIO_ID", "-", "operation_id_setting"};
+    const Names tail = {"-", "operation_id_original",
+                        "-", "operation_id_fitPaper",
+                        "-", "IDS_MAIN_LCLICKMENU_ASPECT_RATIO_ID",
+                        "-", "operation_id_setting"};
     auto with = [](Names head, const Names& rest) {
         head.insert(head.end(), rest.begin(), rest.end());
         return head;
@@ -259,13 +261,25 @@ TEST_F(PreviewMenus, TheSizeListIsBuiltFromHistoryCustomAndSlotSizes) {
     const std::vector<Case> cases = {
         {"nothing", {}, {}, {}, false, {"title"}},
         {"two slot sizes", {}, {}, {s1, s2}, false, with({"title", "S1", "S2"}, tail)},
-        {"with roll paper", {}, {}, {s1}, true,
+        {"with roll paper",
+         {},
+         {},
+         {s1},
+         true,
          {"title", "S1", "-", "operation_id_original", "-", "operation_id_fitPaper", "-",
           "operation_id_fitRoll", "-", "IDS_MAIN_LCLICKMENU_ASPECT_RATIO_ID", "-",
           "operation_id_setting"}},
-        {"a fit-to-roll history entry without roll paper", {fitRoll}, {}, {s1}, false,
+        {"a fit-to-roll history entry without roll paper",
+         {fitRoll},
+         {},
+         {s1},
+         false,
          with({"title", "operation_id_fitRoll", "-", "S1"}, tail)},
-        {"rejected history and custom entries", {tooBig}, {tooBig}, {s1}, false,
+        {"rejected history and custom entries",
+         {tooBig},
+         {tooBig},
+         {s1},
+         false,
          with({"title", "-", "-", "S1"}, tail)},
     };
     area->setModel(model);
@@ -343,9 +357,7 @@ TEST_F(PreviewMenus, ShowingPlacesTheMenuAndCopiesTheProcessorsState) {
     processor->rect = model::Rect(2540, 0, 2540, 2540);
     controller->refreshPreviewFloatingMenuPosition();
     const auto calls = harness.callsOf(*menu);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(),
-                         "IsVisibleChanged"),
-              2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "IsVisibleChanged"), 2);
     EXPECT_DOUBLE_EQ(menu->getDstRect()->getLeft(), 72.0);
     EXPECT_TRUE(menu->getIsVisible());
 }
