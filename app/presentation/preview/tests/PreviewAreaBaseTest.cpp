@@ -261,6 +261,27 @@ TEST_F(PreviewAreaBase, TheGalleryWrapTypeGoingToPrintCallsEachFlagTwiceThenAnno
     EXPECT_EQ(area->hooks, std::vector<std::string>{"CurrentGWPreviewType"});
 }
 
+TEST_F(PreviewAreaBase, AFlagFromTheUserInterfaceIsWrittenIntoTheGalleryWrapAndClearsItsPartner) {
+    area->setModel(model);
+    harness.clearCalls();
+    recorder.heard.clear();
+
+    area->setFromViewModelIsGWPrintPreview(true);
+
+    EXPECT_EQ(model->getGalleryWrap()->getCurrentPreviewType(), 1);
+    EXPECT_EQ(area->getCurrentGWPreviewType(), 1);
+    EXPECT_FALSE(area->getIsGWWholePreview());
+    EXPECT_TRUE(area->getIsGWPrintPreview());
+    // The partner is called back; the flag the user set is not.
+    EXPECT_EQ(callsNamed("IsGW"),
+              std::vector<std::string>{"PreviewAreaPresentationModel.IsGWWholePreviewChanged"});
+    EXPECT_EQ(recorder.ids(), (std::vector<model::PropertyId>{
+                                  pid::PreviewAreaPresentationModel_CurrentGWPreviewType,
+                                  pid::PreviewAreaPresentationModel_IsGWWholePreview,
+                                  pid::PreviewAreaPresentationModel_IsGWPrintPreview,
+                              }));
+}
+
 TEST_F(PreviewAreaBase, ThePageDirectionFollowsTheLayoutOnlyInThePaperPreview) {
     model->getLayout()->setCurrentLayoutInfo(model::LayoutInfo::create());
     area->setModel(model);

@@ -102,8 +102,8 @@ protected:
     }
     // Puts a JPEG into the current slot through the floating menu's import.
     void importIntoCurrentSlot() {
-        const auto path = files.writeFile("photo" + std::to_string(next++) + ".jpg",
-                                          files.plainJpeg());
+        const auto path =
+            files.writeFile("photo" + std::to_string(next++) + ".jpg", files.plainJpeg());
         harness.answerOpenFileDialog(true, {path});
         menu->setImageSlotContent();
         const auto slot = layout().getCurrentImageSlot();
@@ -240,13 +240,14 @@ TEST_F(PreviewMenusApp, SeveralSelectedSlotsMayBeRotatedButNotTrimmed) {
 TEST_F(PreviewMenusApp, TheCustomSizeRowOpensOneSlotSizeWindowAtATime) {
     selectSlot(0);
     int opened = 0;
-    harness.onWindow("PaperSizeSettingWindowPresentationModel", [&](presentationtest::WindowRun& run) {
-        ++opened;
-        // Chosen again while the window is open: no second window.
-        menu->setFromViewModelSelectedPaperSize(menu->customSizeRow());
-        menu->setImageSlotSize();
-        EXPECT_TRUE(run.pressCloseButton());
-    });
+    harness.onWindow("PaperSizeSettingWindowPresentationModel",
+                     [&](presentationtest::WindowRun& run) {
+                         ++opened;
+                         // Chosen again while the window is open: no second window.
+                         menu->setFromViewModelSelectedPaperSize(menu->customSizeRow());
+                         menu->setImageSlotSize();
+                         EXPECT_TRUE(run.pressCloseButton());
+                     });
     menu->setFromViewModelSelectedPaperSize(menu->customSizeRow());
     menu->setImageSlotSize();
     EXPECT_EQ(opened, 1);
@@ -280,9 +281,9 @@ TEST_F(PreviewMenusApp, ChoicesWithoutACommandChangeNothing) {
     const size_t slots = slotCount();
     const size_t steps = model->getOperationHistory()->size();
     controller->showRightClickMenu(model::PointDouble(10, 10), true, 0);
-    for (const MenuItem item : {MenuItem::CreateImageSlot, MenuItem::CreateTextSlot,
-                                MenuItem::Rotate, MenuItem::SlotOrder, MenuItem::Align,
-                                MenuItem::None, static_cast<MenuItem>(99)}) {
+    for (const MenuItem item :
+         {MenuItem::CreateImageSlot, MenuItem::CreateTextSlot, MenuItem::Rotate,
+          MenuItem::SlotOrder, MenuItem::Align, MenuItem::None, static_cast<MenuItem>(99)}) {
         rightMenu->selectMenu(item);
         EXPECT_EQ(slotCount(), slots) << static_cast<int>(item);
         EXPECT_EQ(model->getOperationHistory()->size(), steps) << static_cast<int>(item);
