@@ -322,5 +322,26 @@ TEST_F(PreviewMenusApp, CopyOnASlotAndPasteBesideTheSlotsAddsASlotWithTheSameIma
     EXPECT_EQ(*pasted->getImageID(), *image);
 }
 
+TEST_F(PreviewMenusApp, ANewSlotAtTheClickAndDeleteChangeTheSlotCount) {
+    changeCategory(model::kCategoryArrange);
+    const size_t before = slotCount();
+    controller->showRightClickMenu(model::PointDouble(1000, 1000), false, 0);
+    ASSERT_TRUE(itemOf(rightMenu->getMenuList(), MenuItem::CreateEmptyImageSlot)->getIsEnabled());
+    rightMenu->selectMenu(MenuItem::CreateEmptyImageSlot);
+    ASSERT_EQ(slotCount(), before + 1);
+
+    selectSlot(slotCount() - 1);
+    controller->showRightClickMenu(model::PointDouble(1000, 1000), true, 0);
+    ASSERT_TRUE(itemOf(rightMenu->getMenuList(), MenuItem::Delete)->getIsEnabled());
+    rightMenu->selectMenu(MenuItem::Delete);
+    EXPECT_EQ(slotCount(), before);
+
+    // Without the transform the click has no page point: no new slot.
+    controller->setAffineTransform(nullptr);
+    controller->showRightClickMenu(model::PointDouble(1000, 1000), false, 0);
+    rightMenu->selectMenu(MenuItem::CreateEmptyImageSlot);
+    EXPECT_EQ(slotCount(), before);
+}
+
 } // namespace
 } // namespace qmk::view_model::previewappmenutest
