@@ -7,6 +7,7 @@
 #include "qmk/common/WebManuals.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
 namespace qmk::view_model {
 
@@ -37,6 +38,11 @@ void observeChildArea(std::weak_ptr<model::Observable>& observed, const std::sha
 
 std::shared_ptr<MainWindowPresentationModel>
 MainWindowPresentationModel::create(VisualPresentationModel* parent) {
+    // The preview's right-click menu reports whether its copy can be pasted.
+    RightClickMenuPresentationModel::setPasteAvailabilityHandler(
+        [](MainWindowPresentationModel& owner, bool canPaste) {
+            owner.setFromObserverCanPasteSlot(canPaste, nullptr, true);
+        });
     auto window = std::make_shared<MainWindowPresentationModel>(parent);
     window->setSelfPointer(window);
     MainWindowPresentationModelBase::setUpInstance(window);

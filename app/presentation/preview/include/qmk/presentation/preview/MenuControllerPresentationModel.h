@@ -1,0 +1,40 @@
+// The preview's menu controller: owns the floating menu (its left-click
+// menu) and the right-click menu and is the one entry through which the
+// preview, its processors and mouse handlers reach them. It decides nothing:
+// every operation goes to one of the two menus.
+#pragma once
+
+#include "qmk/common/IAffineTransform.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/preview/IMenuDisplayDelegate.h"
+#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
+#include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class MenuControllerPresentationModel : public MenuControllerPresentationModelBase,
+                                        public IMenuDisplayDelegate {
+public:
+    using MenuControllerPresentationModelBase::MenuControllerPresentationModelBase;
+
+    static std::shared_ptr<MenuControllerPresentationModel> create(VisualPresentationModel* parent);
+
+    void showLeftClickMenu() override;
+    void closeLeftClickMenu() override;
+    void showRightClickMenu(const model::PointDouble& point, bool isSlotArea,
+                            SlotType slotType) override;
+
+    // The model-to-view transform: to the right-click menu first, then its
+    // rotation to the floating menu.
+    void setAffineTransform(const std::shared_ptr<AffineTransformPresentationModel>& transform);
+    void setUnitConvertAffine(const std::shared_ptr<common::IAffineTransform>& transform);
+    void setPreviewFloatingMenuProcessor(
+        const std::shared_ptr<IPreviewFloatingMenuProcessor>& processor);
+    void openTrimWindow();
+    void refreshPreviewFloatingMenu();
+    void refreshPreviewFloatingMenuPosition();
+};
+
+} // namespace qmk::view_model

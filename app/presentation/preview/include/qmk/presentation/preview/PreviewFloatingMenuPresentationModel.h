@@ -1,0 +1,99 @@
+// The preview's floating menu at the current image slot: the slot-size list
+// (the sizes chosen before, the custom slot sizes, the printer's slot sizes
+// and the fixed operations), the inscribe switch, rotation, the image
+// import and the custom slot size window. Every question about the slot and
+// every action goes to the exchangeable floating-menu processor the preview
+// hands in; the unit-converting transform (1/100 mm to paper points) places
+// the menu.
+#pragma once
+
+#include "qmk/common/AffineTransformRotateType.h"
+#include "qmk/common/IAffineTransform.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::model {
+class IImageRootAccessor;
+class ILayoutAccessor;
+class IPrintSettingAccessor;
+} // namespace qmk::model
+
+namespace qmk::view_model {
+
+class PreviewFloatingMenuPresentationModel : public PreviewFloatingMenuPresentationModelBase {
+public:
+    using PreviewFloatingMenuPresentationModelBase::PreviewFloatingMenuPresentationModelBase;
+
+    static std::shared_ptr<PreviewFloatingMenuPresentationModel>
+    create(VisualPresentationModel* parent);
+
+    // Makes the seven fixed rows and selects the title row.
+    void initialize() override;
+
+    // Places and refreshes the menu, then shows it.
+    void show();
+    void close();
+    // Places the menu from the processor's rectangle, then refreshes.
+    void resetStatus();
+    // Copies the processor's answers through the plain setters.
+    void refresh();
+    // While shown: a moved slot hides the menu, places it anew and shows it.
+    void refreshPosition();
+
+    void setAffineRotate(const std::shared_ptr<AffineTransformPresentationModel>& transform);
+    common::AffineTransformRotateType getAffineRotate() const { return rotateType_; }
+    void setUnitConvertAffine(std::shared_ptr<common::IAffineTransform> transform) {
+        unitConvert_ = std::move(transform);
+    }
+    void setProcessor(std::shared_ptr<IPreviewFloatingMenuProcessor> processor);
+    std::shared_ptr<IPreviewFloatingMenuProcessor> getProcessor() const { return processor_; }
+
+    // The main model's; null (0) without one.
+    const model::IPrintSettingAccessor* getPrintSettingAccessor() const;
+    const model::ILayoutAccessor* getLayoutAccessor() const;
+    const model::IImageRootAccessor* getImageRootAccessor() const;
+    model::ImageCacheSystemID getImageCacheSystemID() const;
+
+    // The fixed rows of the slot-size list.
+    std::shared_ptr<PaperSizeDataPresentationModel> titleRow() const { return title_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> separatorRow() const { return separator_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> customSizeRow() const { return custom_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> originalSizeRow() const { return original_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> fitPaperRow() const { return fitPaper_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> fitRollRow() const { return fitRoll_; }
+    std::shared_ptr<PaperSizeDataPresentationModel> aspectRatioRow() const { return aspectRatio_; }
+
+protected:
+    void onSlotPaperSizesChanged() override;
+    void onSlotCustomPaperSizesChanged() override;
+    void onSelectHistorySlotSizesChanged() override;
+    void onSetImageSlotSize() override;
+    void onSetImageSlotContent() override;
+    void onTrim() override;
+    void onRotate() override;
+    void onOpenPaperSizeSettingWindow() override;
+    void setForSelfIsInscribe(bool value) override;
+    void setForSelfIsApplyAllSelectedImageSlot(bool all) override;
+
+private:
+    // Installs the size text on the list's rows, then rebuilds the list.
+    void takeSizeList(const PaperSizeList& rows);
+    void updatePaperSizeItems();
+    std::shared_ptr<RectDoublePresentationModel> placedRect() const;
+
+    std::shared_ptr<PaperSizeDataPresentationModel> title_;
+    std::shared_ptr<PaperSizeDataPresentationModel> separator_;
+    std::shared_ptr<PaperSizeDataPresentationModel> custom_;
+    std::shared_ptr<PaperSizeDataPresentationModel> original_;
+    std::shared_ptr<PaperSizeDataPresentationModel> fitPaper_;
+    std::shared_ptr<PaperSizeDataPresentationModel> fitRoll_;
+    std::shared_ptr<PaperSizeDataPresentationModel> aspectRatio_;
+    common::AffineTransformRotateType rotateType_ = common::AffineTransformRotateType::Rotate0;
+    std::shared_ptr<common::IAffineTransform> unitConvert_;
+    std::shared_ptr<IPreviewFloatingMenuProcessor> processor_;
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,1127 @@
+#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+
+#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+
+namespace qmk::view_model {
+
+namespace pid = model::pid;
+
+namespace {
+
+// Stops observing what the weak reference held (when it is still alive),
+// stores the new object and observes it. True when there is a new object.
+template <class T>
+bool rebindPreviewObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
+                         model::Observer* observer) {
+    if (const auto old = held.lock()) {
+        old->removeObserver(observer);
+    }
+    held = object;
+    if (object) {
+        object->addObserver(observer);
+    }
+    return object != nullptr;
+}
+
+// The same for a presentation model held shared: no liveness test.
+template <class T>
+void rebindPreviewChild(std::shared_ptr<T>& held, const std::shared_ptr<T>& object,
+                        model::Observer* observer) {
+    if (held) {
+        held->removeObserver(observer);
+    }
+    held = object;
+    if (object) {
+        object->addObserver(observer);
+    }
+}
+
+// An expired reference counts as null.
+template <class T>
+bool samePreviewObject(const std::weak_ptr<T>& held, const std::shared_ptr<T>& o) {
+    return held.lock() == o;
+}
+
+} // namespace
+
+PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase(VisualPresentationModel* parent)
+    : ViewPresentationModel(parent) {}
+
+void PreviewAreaPresentationModelBase::initialize() {
+    setMenuController(MenuControllerPresentationModel::create(this));
+    setMouseCursor(MouseCursorPresentationModel::create());
+    setInformationArea(PreviewInformationAreaPresentationModel::create(this));
+}
+
+// ---- Owner ----
+
+void PreviewAreaPresentationModelBase::setOwner(
+    const std::shared_ptr<MainWindowPresentationModel>& owner) {
+    if (!samePreviewObject(m_Owner, owner)) {
+        setFromObserverOwner(owner, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverOwner(
+    const std::shared_ptr<MainWindowPresentationModel>& owner, model::Observer* originator, bool) {
+    setForSelfOwner(owner);
+    notifyOwnerChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::notifyOwnerChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_Owner, this, originator);
+    onOwnerChanged();
+}
+
+// ---- Model ----
+
+void PreviewAreaPresentationModelBase::setModel(const std::shared_ptr<model::MainModel>& model) {
+    if (!samePreviewObject(m_Model, model)) {
+        setFromObserverModel(model, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer* originator, bool) {
+    setForSelfModel(model);
+    notifyForViewModelModelChanged(true);
+    notifyModelChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    if (rebindPreviewObject(m_Model, model, qmkOwnObserver())) {
+        setForSelfMediator(model->getMediator());
+        setForSelfLayoutCategoryType(model->getLayoutCategoryType());
+        setForSelfRender(model->getRender());
+        setForSelfLayout(model->getLayout());
+        setForSelfPrinter(model->getPrinter());
+        setForSelfGalleryWrap(model->getGalleryWrap());
+    } else {
+        setForSelfMediator(nullptr);
+        setForSelfLayoutCategoryType(nullptr);
+        setForSelfRender(nullptr);
+        setForSelfLayout(nullptr);
+        setForSelfPrinter(nullptr);
+        setForSelfGalleryWrap(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyModelChanged(model::Observer* originator) {
+    announce(pid::PreviewAreaPresentationModel_Mediator);
+    onMediatorChanged();
+    onCurrentLayoutCategoryChanged();
+    announce(pid::PreviewAreaPresentationModel_LayoutCategoryType);
+    onLayoutCategoryTypeChanged();
+    notifyRenderChanged(nullptr);
+    notifyLayoutChanged(nullptr);
+    notifyPrintSettingChanged(nullptr);
+    onPrinterChanged();
+    notifyGalleryWrapChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_Model, this, originator);
+    onModelChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyForViewModelModelChanged(bool) {
+    notifyForViewModelIsGWWholePreviewChanged(true);
+    notifyForViewModelIsGWPrintPreviewChanged(true);
+}
+
+// ---- Mediator ----
+
+void PreviewAreaPresentationModelBase::setMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    if (!samePreviewObject(m_Mediator, mediator)) {
+        setFromObserverMediator(mediator, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverMediator(
+    const std::shared_ptr<model::MainMediator>& mediator, model::Observer* originator, bool) {
+    setForSelfMediator(mediator);
+    if (const auto model = getModel()) {
+        model->setFromObserverMediator(mediator, qmkOwnObserver());
+    }
+    notifyMediatorChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    rebindPreviewObject(m_Mediator, mediator, qmkOwnObserver());
+}
+
+void PreviewAreaPresentationModelBase::notifyMediatorChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_Mediator, this, originator);
+    onMediatorChanged();
+}
+
+// ---- LayoutCategoryType ----
+
+void PreviewAreaPresentationModelBase::setForSelfLayoutCategoryType(
+    const std::shared_ptr<model::LayoutCategoryType>& type) {
+    if (rebindPreviewObject(m_LayoutCategoryType, type, qmkOwnObserver())) {
+        m_CurrentLayoutCategory =
+            TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType());
+    } else {
+        m_CurrentLayoutCategory = nullptr;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyLayoutCategoryTypeChanged(
+    model::Observer* originator) {
+    onCurrentLayoutCategoryChanged();
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_LayoutCategoryType, this, originator);
+    onLayoutCategoryTypeChanged();
+}
+
+// ---- Render ----
+
+void PreviewAreaPresentationModelBase::setRender(const std::shared_ptr<model::Render>& render) {
+    if (!samePreviewObject(m_Render, render)) {
+        setFromObserverRender(render, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverRender(
+    const std::shared_ptr<model::Render>& render, model::Observer* originator, bool) {
+    setForSelfRender(render);
+    if (const auto model = getModel()) {
+        model->setFromObserverRender(render, qmkOwnObserver());
+    }
+    notifyRenderChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfRender(
+    const std::shared_ptr<model::Render>& render) {
+    if (rebindPreviewObject(m_Render, render, qmkOwnObserver())) {
+        m_ImageDraws_100mm = ImageDrawPresentationModel::convert(render->getImageDrawContents());
+        m_TextDraws_100mm = TextDrawPresentationModel::convert(render->getTextDrawContents());
+        m_RectDraws_100mm = RectDrawPresentationModel::convert(render->getRectDrawContents());
+        m_IsSuspendCreateImage = render->getIsSuspendCreateImage();
+        m_LineDraws_100mm = LineDrawPresentationModel::convert(render->getLineDrawContents());
+    } else {
+        m_ImageDraws_100mm.clear();
+        m_TextDraws_100mm.clear();
+        m_RectDraws_100mm.clear();
+        m_IsSuspendCreateImage = false;
+        m_LineDraws_100mm.clear();
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyRenderChanged(model::Observer* originator) {
+    notifyImageDraws_100mmChanged(nullptr);
+    notifyTextDraws_100mmChanged(nullptr);
+    notifyRectDraws_100mmChanged(nullptr);
+    notifyIsSuspendCreateImageChanged(nullptr);
+    notifyLineDraws_100mmChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_Render, this, originator);
+    onRenderChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForObservableImageDraws_100mm(
+    const List<ImageDrawPresentationModel>& value, model::Observer* originator) {
+    if (const auto render = getRender()) {
+        render->setFromObserverImageDrawContents(ImageDrawPresentationModel::convert(value),
+                                                 originator);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setForObservableTextDraws_100mm(
+    const List<TextDrawPresentationModel>& value, model::Observer* originator) {
+    if (const auto render = getRender()) {
+        render->setFromObserverTextDrawContents(TextDrawPresentationModel::convert(value),
+                                                originator);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setForObservableRectDraws_100mm(
+    const List<RectDrawPresentationModel>& value, model::Observer* originator) {
+    if (const auto render = getRender()) {
+        render->setFromObserverRectDrawContents(RectDrawPresentationModel::convert(value),
+                                                originator);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setForObservableLineDraws_100mm(
+    const List<LineDrawPresentationModel>& value, model::Observer* originator) {
+    if (const auto render = getRender()) {
+        render->setFromObserverLineDrawContents(LineDrawPresentationModel::convert(value),
+                                                originator);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setForObservableIsSuspendCreateImage(
+    bool suspend, model::Observer* originator) {
+    if (const auto render = getRender()) {
+        render->setFromObserverIsSuspendCreateImage(suspend, originator);
+    }
+}
+
+// ---- Layout and what hangs from it ----
+
+void PreviewAreaPresentationModelBase::setLayout(const std::shared_ptr<model::Layout>& layout) {
+    if (!samePreviewObject(m_Layout, layout)) {
+        setFromObserverLayout(layout, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverLayout(
+    const std::shared_ptr<model::Layout>& layout, model::Observer* originator, bool) {
+    setForSelfLayout(layout);
+    if (const auto model = getModel()) {
+        model->setFromObserverLayout(layout, qmkOwnObserver());
+    }
+    notifyLayoutChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfLayout(
+    const std::shared_ptr<model::Layout>& layout) {
+    if (rebindPreviewObject(m_Layout, layout, qmkOwnObserver())) {
+        setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
+        setForSelfCurrentLayoutSetting(layout->getSetting());
+    } else {
+        setForSelfCurrentLayoutInfo(nullptr);
+        setForSelfCurrentLayoutSetting(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyLayoutChanged(model::Observer* originator) {
+    notifyCurrentLayoutInfoChanged(nullptr);
+    notifyCurrentLayoutSettingChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_Layout, this, originator);
+    onLayoutChanged();
+}
+
+void PreviewAreaPresentationModelBase::setCurrentLayoutInfo(
+    const std::shared_ptr<model::LayoutInfo>& info) {
+    if (!samePreviewObject(m_CurrentLayoutInfo, info)) {
+        setFromObserverCurrentLayoutInfo(info, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverCurrentLayoutInfo(
+    const std::shared_ptr<model::LayoutInfo>& info, model::Observer* originator, bool) {
+    setForSelfCurrentLayoutInfo(info);
+    if (const auto layout = getLayout()) {
+        layout->setFromObserverCurrentLayoutInfo(info, qmkOwnObserver());
+    }
+    notifyCurrentLayoutInfoChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
+    const std::shared_ptr<model::LayoutInfo>& info) {
+    // The page direction is not read here: the tool bar or a change of the
+    // layout information's direction sets it.
+    if (rebindPreviewObject(m_CurrentLayoutInfo, info, qmkOwnObserver())) {
+        m_PaperOrient = info->getPaperOrient();
+        setForSelfCurrentImageSlot(info->getCurrentImageSlotInfo());
+    } else {
+        m_PaperOrient = model::LayoutOrientation{};
+        setForSelfCurrentImageSlot(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentLayoutInfoChanged(model::Observer* originator) {
+    notifyPaperOrientChanged(nullptr);
+    notifyCurrentImageSlotChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentLayoutInfo, this, originator);
+    onCurrentLayoutInfoChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyPaperOrientChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_PaperOrient, this, originator);
+    onPaperOrientChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentImageSlot(
+    const std::shared_ptr<model::ImageSlotInfo>& slot) {
+    if (rebindPreviewObject(m_CurrentImageSlot, slot, qmkOwnObserver())) {
+        m_CurrentImageSlotIsInscribed = slot->getIsInscribed();
+    } else {
+        m_CurrentImageSlotIsInscribed = false;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentImageSlotChanged(model::Observer*) {
+    onCurrentImageSlotIsInscribedChanged();
+    onCurrentImageSlotChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForObservableCurrentPageDirection(
+    model::PreviewOrientID direction, model::Observer* originator) {
+    if (const auto info = getCurrentLayoutInfo()) {
+        info->setFromObserverCurrentPageDirection(direction, originator);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setCurrentLayoutSetting(
+    const std::shared_ptr<model::LayoutSetting>& setting) {
+    if (!samePreviewObject(m_CurrentLayoutSetting, setting)) {
+        setFromObserverCurrentLayoutSetting(setting, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverCurrentLayoutSetting(
+    const std::shared_ptr<model::LayoutSetting>& setting, model::Observer* originator, bool) {
+    setForSelfCurrentLayoutSetting(setting);
+    if (const auto layout = getLayout()) {
+        layout->setFromObserverSetting(setting, qmkOwnObserver());
+    }
+    notifyCurrentLayoutSettingChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentLayoutSetting(
+    const std::shared_ptr<model::LayoutSetting>& setting) {
+    if (rebindPreviewObject(m_CurrentLayoutSetting, setting, qmkOwnObserver())) {
+        m_IsBorderlessLayout = setting->getIsBorderlessLayout();
+        setForSelfCurrentPaperSizeInfo(setting->getPaperSizeInfo());
+    } else {
+        m_IsBorderlessLayout = false;
+        setForSelfCurrentPaperSizeInfo(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentLayoutSettingChanged(
+    model::Observer* originator) {
+    onIsBorderlessLayoutChanged();
+    notifyCurrentPaperSizeInfoChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentLayoutSetting, this, originator);
+    onCurrentLayoutSettingChanged();
+}
+
+void PreviewAreaPresentationModelBase::setCurrentPaperSizeInfo(
+    const std::shared_ptr<model::PaperSizeInfo>& info) {
+    if (!samePreviewObject(m_CurrentPaperSizeInfo, info)) {
+        setFromObserverCurrentPaperSizeInfo(info, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverCurrentPaperSizeInfo(
+    const std::shared_ptr<model::PaperSizeInfo>& info, model::Observer* originator, bool) {
+    setForSelfCurrentPaperSizeInfo(info);
+    if (const auto setting = getCurrentLayoutSetting()) {
+        setting->setFromObserverPaperSizeInfo(info, qmkOwnObserver());
+    }
+    notifyCurrentPaperSizeInfoChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentPaperSizeInfo(
+    const std::shared_ptr<model::PaperSizeInfo>& info) {
+    if (rebindPreviewObject(m_CurrentPaperSizeInfo, info, qmkOwnObserver())) {
+        m_PaperSize = RectPresentationModel::convert(info->getPaperRect());
+    } else {
+        m_PaperSize = nullptr;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentPaperSizeInfoChanged(
+    model::Observer* originator) {
+    notifyPaperSizeChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentPaperSizeInfo, this, originator);
+    onCurrentPaperSizeInfoChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyPaperSizeChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_PaperSize, this, originator);
+    onPaperSizeChanged();
+}
+
+// ---- Printer and print setting ----
+
+void PreviewAreaPresentationModelBase::setForSelfPrinter(
+    const std::shared_ptr<model::Printer>& printer) {
+    if (rebindPreviewObject(m_Printer, printer, qmkOwnObserver())) {
+        setForSelfPrintSetting(printer->getPrintSetting());
+    } else {
+        setForSelfPrintSetting(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyPrinterChanged(model::Observer*) {
+    notifyPrintSettingChanged(nullptr);
+    onPrinterChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfPrintSetting(
+    const std::shared_ptr<model::PrintSetting>& setting) {
+    if (rebindPreviewObject(m_PrintSetting, setting, qmkOwnObserver())) {
+        setForSelfCurrentInputBin(setting->getFixedCurrentInputBin());
+        m_IsPreviewTypeVisibility = setting->getHasRollPaper();
+        setForSelfRollPaperOption(setting->getRollPaperOption());
+        m_CurrentPaperSize =
+            PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize());
+        m_IsCurrentRotate90Angle = setting->getIsRotate90Angle();
+    } else {
+        setForSelfCurrentInputBin(nullptr);
+        m_IsPreviewTypeVisibility = false;
+        setForSelfRollPaperOption(nullptr);
+        m_CurrentPaperSize = nullptr;
+        m_IsCurrentRotate90Angle = false;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyPrintSettingChanged(model::Observer*) {
+    notifyCanRollPaperPreviewChanged(nullptr);
+    onCurrentInputBinChanged();
+    notifyIsPreviewTypeVisibilityChanged(nullptr);
+    onRollPaperInfoItemsChanged();
+    onCurrentRollPaperIndexChanged();
+    onRollPaperOptionChanged();
+    onCurrentPaperSizeChanged();
+    onIsCurrentRotate90AngleChanged();
+    onPrintSettingChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentInputBin(
+    const std::shared_ptr<model::InputBin>& bin) {
+    m_CanRollPaperPreview =
+        rebindPreviewObject(m_CurrentInputBin, bin, qmkOwnObserver()) && bin->getIsRollPaper();
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentInputBinChanged(model::Observer*) {
+    notifyCanRollPaperPreviewChanged(nullptr);
+    onCurrentInputBinChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyCanRollPaperPreviewChanged(
+    model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CanRollPaperPreview, this, originator);
+    onCanRollPaperPreviewChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyIsPreviewTypeVisibilityChanged(
+    model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_IsPreviewTypeVisibility, this,
+                          originator);
+    onIsPreviewTypeVisibilityChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfRollPaperOption(
+    const std::shared_ptr<model::RollPaperOption>& option) {
+    if (rebindPreviewObject(m_RollPaperOption, option, qmkOwnObserver())) {
+        m_RollPaperInfoItems = option->getRollPaperOptions();
+        m_CurrentRollPaperIndex = option->getCurrentRollPaperIndex();
+    } else {
+        m_RollPaperInfoItems.clear();
+        m_CurrentRollPaperIndex = 0;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyRollPaperOptionChanged(model::Observer*) {
+    onRollPaperInfoItemsChanged();
+    onCurrentRollPaperIndexChanged();
+    onRollPaperOptionChanged();
+}
+
+// ---- Gallery wrap ----
+
+void PreviewAreaPresentationModelBase::setGalleryWrap(
+    const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
+    if (!samePreviewObject(m_GalleryWrap, galleryWrap)) {
+        setFromObserverGalleryWrap(galleryWrap, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverGalleryWrap(
+    const std::shared_ptr<model::GalleryWrap>& galleryWrap, model::Observer* originator, bool) {
+    setForSelfGalleryWrap(galleryWrap);
+    notifyForViewModelGalleryWrapChanged(true);
+    if (const auto model = getModel()) {
+        model->setFromObserverGalleryWrap(galleryWrap, qmkOwnObserver());
+    }
+    notifyGalleryWrapChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfGalleryWrap(
+    const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
+    if (rebindPreviewObject(m_GalleryWrap, galleryWrap, qmkOwnObserver())) {
+        readGalleryWrapFlags();
+        setForSelfFrameSetting(galleryWrap->getFrameSetting());
+        setForSelfFrameSet(galleryWrap->getFrameSet());
+    } else {
+        m_CurrentGWPreviewType = 0;
+        m_IsGWWholePreview = false;
+        m_IsGWPrintPreview = false;
+        setForSelfFrameSetting(nullptr);
+        setForSelfFrameSet(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::readGalleryWrapFlags() {
+    m_IsGWWholePreview = false;
+    m_IsGWPrintPreview = false;
+    notifyForViewModelIsGWWholePreviewChanged(true);
+    notifyForViewModelIsGWPrintPreviewChanged(true);
+    const auto galleryWrap = getGalleryWrap();
+    m_CurrentGWPreviewType = galleryWrap ? galleryWrap->getCurrentPreviewType() : 0;
+    m_IsGWWholePreview = m_CurrentGWPreviewType == 0;
+    m_IsGWPrintPreview = m_CurrentGWPreviewType == 1;
+}
+
+void PreviewAreaPresentationModelBase::notifyGalleryWrapChanged(model::Observer*) {
+    notifyCurrentGWPreviewTypeChanged(nullptr);
+    notifyIsGWWholePreviewChanged(nullptr);
+    notifyIsGWPrintPreviewChanged(nullptr);
+    notifyFrameSettingChanged(nullptr);
+    onCurrentGWImageChanged();
+    onCurrentGWFrameChanged();
+    onFrameSetChanged();
+    onGalleryWrapChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyForViewModelGalleryWrapChanged(bool) {
+    notifyForViewModelIsGWWholePreviewChanged(true);
+    notifyForViewModelIsGWPrintPreviewChanged(true);
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentGWPreviewTypeChanged(
+    model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_CurrentGWPreviewType, this, originator);
+    onCurrentGWPreviewTypeChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForObservableIsGWWholePreview(
+    bool value, model::Observer* originator) {
+    const auto galleryWrap = getGalleryWrap();
+    if (!galleryWrap) {
+        return;
+    }
+    const model::GWPreviewType type = value ? 0 : -1;
+    galleryWrap->setFromObserverCurrentPreviewType(type, originator);
+    m_CurrentGWPreviewType = type;
+    m_IsGWPrintPreview = false;
+    notifyCurrentGWPreviewTypeChanged(nullptr);
+    notifyIsGWPrintPreviewChanged(nullptr);
+    notifyForViewModelIsGWPrintPreviewChanged(true);
+}
+
+void PreviewAreaPresentationModelBase::setForObservableIsGWPrintPreview(
+    bool value, model::Observer* originator) {
+    const auto galleryWrap = getGalleryWrap();
+    if (!galleryWrap) {
+        return;
+    }
+    const model::GWPreviewType type = value ? 1 : -1;
+    galleryWrap->setFromObserverCurrentPreviewType(type, originator);
+    m_CurrentGWPreviewType = type;
+    m_IsGWWholePreview = false;
+    notifyCurrentGWPreviewTypeChanged(nullptr);
+    notifyIsGWWholePreviewChanged(nullptr);
+    notifyForViewModelIsGWWholePreviewChanged(true);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfFrameSetting(
+    const std::shared_ptr<model::GWFrameSetting>& setting) {
+    if (rebindPreviewObject(m_FrameSetting, setting, qmkOwnObserver())) {
+        setForSelfFrameSize(setting->getFrameSize());
+        setForSelfFrameThickness(setting->getFrameThickness());
+        setForSelfImageSplit(setting->getImageSplit());
+    } else {
+        setForSelfFrameSize(nullptr);
+        setForSelfFrameThickness(nullptr);
+        setForSelfImageSplit(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyFrameSettingChanged(model::Observer*) {
+    notifyFrameSizeChanged(nullptr);
+    notifyFrameThicknessChanged(nullptr);
+    notifyImageSplitChanged(nullptr);
+    onFrameSettingChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfFrameSize(
+    const std::shared_ptr<model::GWFrameSize>& size) {
+    if (rebindPreviewObject(m_FrameSize, size, qmkOwnObserver())) {
+        setForSelfCurrentFrameSize(size->getCurrentFrameSize());
+    } else {
+        setForSelfCurrentFrameSize(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyFrameSizeChanged(model::Observer*) {
+    notifyCurrentFrameSizeChanged(nullptr);
+    onFrameSizeChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentFrameSize(
+    const std::shared_ptr<model::GWFrameSizeInfo>& info) {
+    if (rebindPreviewObject(m_CurrentFrameSize, info, qmkOwnObserver())) {
+        m_CurrentFrameSize_100mm = Size100mmPresentationModel::convert(info->getSize_100mm());
+    } else {
+        m_CurrentFrameSize_100mm = nullptr;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentFrameSizeChanged(model::Observer*) {
+    onCurrentFrameSize_100mmChanged();
+    onCurrentFrameSizeChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfFrameThickness(
+    const std::shared_ptr<model::GWFrameThickness>& thickness) {
+    if (rebindPreviewObject(m_FrameThickness, thickness, qmkOwnObserver())) {
+        setForSelfCurrentFrameThickness(thickness->getCurrentFrameThickness());
+    } else {
+        setForSelfCurrentFrameThickness(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyFrameThicknessChanged(model::Observer*) {
+    notifyCurrentFrameThicknessChanged(nullptr);
+    onFrameThicknessChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentFrameThickness(
+    const std::shared_ptr<model::GWFrameThicknessInfo>& info) {
+    if (rebindPreviewObject(m_CurrentFrameThickness, info, qmkOwnObserver())) {
+        m_CurrentFrameThickness_100mm =
+            Length100mmPresentationModel::convert(info->getThickness_100mm());
+    } else {
+        m_CurrentFrameThickness_100mm = nullptr;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyCurrentFrameThicknessChanged(model::Observer*) {
+    onCurrentFrameThickness_100mmChanged();
+    onCurrentFrameThicknessChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfImageSplit(
+    const std::shared_ptr<model::GWImageSplit>& split) {
+    if (rebindPreviewObject(m_ImageSplit, split, qmkOwnObserver())) {
+        m_CurrentImageSplit = split->getCurrentImageSplit();
+    } else {
+        m_CurrentImageSplit = nullptr;
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyImageSplitChanged(model::Observer*) {
+    onCurrentImageSplitChanged();
+    onImageSplitChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfFrameSet(
+    const std::shared_ptr<model::GWFrameSet>& frameSet) {
+    if (rebindPreviewObject(m_FrameSet, frameSet, qmkOwnObserver())) {
+        m_CurrentGWImage = frameSet->getImage();
+        setForSelfCurrentGWFrame(frameSet->getCurrentFrameInfo());
+    } else {
+        m_CurrentGWImage.reset();
+        setForSelfCurrentGWFrame(nullptr);
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyFrameSetChanged(model::Observer*) {
+    onCurrentGWImageChanged();
+    onCurrentGWFrameChanged();
+    onFrameSetChanged();
+}
+
+void PreviewAreaPresentationModelBase::setForSelfCurrentGWFrame(
+    const std::shared_ptr<model::GWFrameInfo>& frame) {
+    rebindPreviewObject(m_CurrentGWFrame, frame, qmkOwnObserver());
+}
+
+// ---- the observed presentation models ----
+
+void PreviewAreaPresentationModelBase::setDrawArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area) {
+    if (m_DrawArea_gunit != area) {
+        setFromObserverDrawArea_gunit(area, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverDrawArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area, model::Observer* originator,
+    bool notifyView) {
+    setForSelfDrawArea_gunit(area);
+    notifyForViewModelDrawArea_gunitChanged(notifyView);
+    notifyDrawArea_gunitChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfDrawArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area) {
+    rebindPreviewChild(m_DrawArea_gunit, area, qmkOwnObserver());
+}
+
+void PreviewAreaPresentationModelBase::notifyDrawArea_gunitChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_DrawArea_gunit, this, originator);
+    onDrawArea_gunitChanged();
+}
+
+void PreviewAreaPresentationModelBase::setDisplayArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area) {
+    if (m_DisplayArea_gunit != area) {
+        setFromObserverDisplayArea_gunit(area, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromViewModelDisplayArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area) {
+    setFromObserverDisplayArea_gunit(area, qmkOwnObserver(), false);
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverDisplayArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area, model::Observer* originator,
+    bool notifyView) {
+    setForSelfDisplayArea_gunit(area);
+    notifyForViewModelDisplayArea_gunitChanged(notifyView);
+    notifyDisplayArea_gunitChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfDisplayArea_gunit(
+    const std::shared_ptr<RectDoublePresentationModel>& area) {
+    rebindPreviewChild(m_DisplayArea_gunit, area, qmkOwnObserver());
+}
+
+void PreviewAreaPresentationModelBase::notifyDisplayArea_gunitChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_DisplayArea_gunit, this, originator);
+    onDisplayArea_gunitChanged();
+}
+
+void PreviewAreaPresentationModelBase::setMenuController(
+    const std::shared_ptr<MenuControllerPresentationModel>& controller) {
+    if (m_MenuController != controller) {
+        setFromObserverMenuController(controller, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverMenuController(
+    const std::shared_ptr<MenuControllerPresentationModel>& controller, model::Observer* originator,
+    bool notifyView) {
+    setForSelfMenuController(controller);
+    notifyForViewModelMenuControllerChanged(notifyView);
+    notifyMenuControllerChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfMenuController(
+    const std::shared_ptr<MenuControllerPresentationModel>& controller) {
+    rebindPreviewChild(m_MenuController, controller, qmkOwnObserver());
+    if (m_MenuController) {
+        m_MenuController->setOwner(selfPointer_.lock());
+    }
+}
+
+void PreviewAreaPresentationModelBase::notifyMenuControllerChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_MenuController, this, originator);
+    onMenuControllerChanged();
+}
+
+void PreviewAreaPresentationModelBase::setMouseCursor(
+    const std::shared_ptr<MouseCursorPresentationModel>& cursor) {
+    if (m_MouseCursor != cursor) {
+        setFromObserverMouseCursor(cursor, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverMouseCursor(
+    const std::shared_ptr<MouseCursorPresentationModel>& cursor, model::Observer* originator,
+    bool) {
+    setForSelfMouseCursor(cursor);
+    notifyForViewModelMouseCursorChanged(true);
+    notifyMouseCursorChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfMouseCursor(
+    const std::shared_ptr<MouseCursorPresentationModel>& cursor) {
+    rebindPreviewChild(m_MouseCursor, cursor, qmkOwnObserver());
+    m_MouseCursorType = m_MouseCursor ? m_MouseCursor->getMouseCursorType() : MouseCursorTypeID{};
+}
+
+void PreviewAreaPresentationModelBase::notifyMouseCursorChanged(model::Observer* originator) {
+    notifyMouseCursorTypeChanged(nullptr);
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_MouseCursor, this, originator);
+    onMouseCursorChanged();
+}
+
+void PreviewAreaPresentationModelBase::notifyForViewModelMouseCursorChanged(bool) {
+    notifyForViewModelMouseCursorTypeChanged(true);
+}
+
+void PreviewAreaPresentationModelBase::setForObservableMouseCursorType(
+    MouseCursorTypeID type, model::Observer* originator) {
+    if (m_MouseCursor) {
+        m_MouseCursor->setFromObserverMouseCursorType(type, originator, true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setInformationArea(
+    const std::shared_ptr<PreviewInformationAreaPresentationModel>& area) {
+    if (m_InformationArea != area) {
+        setFromObserverInformationArea(area, qmkOwnObserver(), true);
+    }
+}
+
+void PreviewAreaPresentationModelBase::setFromViewModelInformationArea(
+    const std::shared_ptr<PreviewInformationAreaPresentationModel>& area) {
+    setFromObserverInformationArea(area, qmkOwnObserver(), false);
+}
+
+void PreviewAreaPresentationModelBase::setFromObserverInformationArea(
+    const std::shared_ptr<PreviewInformationAreaPresentationModel>& area,
+    model::Observer* originator, bool notifyView) {
+    setForSelfInformationArea(area);
+    notifyForViewModelInformationAreaChanged(notifyView);
+    notifyInformationAreaChanged(originator);
+}
+
+void PreviewAreaPresentationModelBase::setForSelfInformationArea(
+    const std::shared_ptr<PreviewInformationAreaPresentationModel>& area) {
+    rebindPreviewChild(m_InformationArea, area, qmkOwnObserver());
+}
+
+void PreviewAreaPresentationModelBase::notifyInformationAreaChanged(model::Observer* originator) {
+    notifyPropertyChanged(pid::PreviewAreaPresentationModel_InformationArea, this, originator);
+    onInformationAreaChanged();
+}
+
+// ---- what the bound objects announce ----
+
+void PreviewAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                              model::Observable*,
+                                                              model::Observer* originator) {
+    if (originator == qmkOwnObserver()) {
+        return;
+    }
+    // The main model.
+    if (id == pid::MainModel_Mediator) {
+        if (const auto model = getModel()) {
+            setForSelfMediator(model->getMediator());
+            notifyMediatorChanged(nullptr);
+        }
+    } else if (id == pid::MainModel_LayoutCategoryType) {
+        if (const auto model = getModel()) {
+            setForSelfLayoutCategoryType(model->getLayoutCategoryType());
+            notifyLayoutCategoryTypeChanged(nullptr);
+        }
+    } else if (id == pid::MainModel_Render) {
+        if (const auto model = getModel()) {
+            setForSelfRender(model->getRender());
+            notifyRenderChanged(nullptr);
+        }
+    } else if (id == pid::MainModel_Layout) {
+        if (const auto model = getModel()) {
+            setForSelfLayout(model->getLayout());
+            notifyLayoutChanged(nullptr);
+        }
+    } else if (id == pid::MainModel_Printer) {
+        if (const auto model = getModel()) {
+            setForSelfPrinter(model->getPrinter());
+            notifyPrinterChanged(nullptr);
+        }
+    } else if (id == pid::MainModel_GalleryWrap) {
+        if (const auto model = getModel()) {
+            setForSelfGalleryWrap(model->getGalleryWrap());
+            notifyForViewModelGalleryWrapChanged(true);
+            notifyGalleryWrapChanged(nullptr);
+        }
+        // The layout category type, the layout and its information.
+    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+        if (const auto type = getLayoutCategoryType()) {
+            m_CurrentLayoutCategory =
+                TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType());
+            onCurrentLayoutCategoryChanged();
+        }
+    } else if (id == pid::Layout_CurrentLayoutInfo) {
+        if (const auto layout = getLayout()) {
+            setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
+            notifyCurrentLayoutInfoChanged(nullptr);
+        }
+    } else if (id == pid::Layout_Setting) {
+        if (const auto layout = getLayout()) {
+            setForSelfCurrentLayoutSetting(layout->getSetting());
+            notifyCurrentLayoutSettingChanged(nullptr);
+        }
+    } else if (id == pid::LayoutInfo_CurrentImageSlotInfo) {
+        if (const auto info = getCurrentLayoutInfo()) {
+            setForSelfCurrentImageSlot(info->getCurrentImageSlotInfo());
+            notifyCurrentImageSlotChanged(nullptr);
+        }
+    } else if (id == pid::LayoutInfo_PaperOrient) {
+        if (const auto info = getCurrentLayoutInfo()) {
+            m_PaperOrient = info->getPaperOrient();
+            notifyPaperOrientChanged(nullptr);
+        }
+    } else if (id == pid::LayoutInfo_CurrentPageDirection) {
+        const auto info = getCurrentLayoutInfo();
+        if (info && m_CurrentPreviewType == 0) {
+            m_CurrentPageDirection = info->getCurrentPageDirection();
+            notifyCurrentPageDirectionChanged(nullptr);
+        }
+    } else if (id == pid::ImageSlotInfo_IsInscribed) {
+        if (const auto slot = getCurrentImageSlot()) {
+            m_CurrentImageSlotIsInscribed = slot->getIsInscribed();
+            onCurrentImageSlotIsInscribedChanged();
+        }
+    } else if (id == pid::LayoutSetting_IsBorderlessLayout) {
+        if (const auto setting = getCurrentLayoutSetting()) {
+            m_IsBorderlessLayout = setting->getIsBorderlessLayout();
+            onIsBorderlessLayoutChanged();
+        }
+    } else if (id == pid::LayoutSetting_PaperSizeInfo) {
+        if (const auto setting = getCurrentLayoutSetting()) {
+            setForSelfCurrentPaperSizeInfo(setting->getPaperSizeInfo());
+            notifyCurrentPaperSizeInfoChanged(nullptr);
+        }
+    } else if (id == pid::PaperSizeInfo_PaperRect) {
+        if (const auto info = getCurrentPaperSizeInfo()) {
+            m_PaperSize = RectPresentationModel::convert(info->getPaperRect());
+            notifyPaperSizeChanged(nullptr);
+        }
+        // The printer, its print setting, input bin and roll paper option.
+    } else if (id == pid::Printer_PrintSetting) {
+        if (const auto printer = getPrinter()) {
+            setForSelfPrintSetting(printer->getPrintSetting());
+            notifyPrintSettingChanged(nullptr);
+        }
+    } else if (id == pid::PrintSetting_CurrentPaperSize) {
+        if (const auto setting = getPrintSetting()) {
+            m_CurrentPaperSize =
+                PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize());
+            onCurrentPaperSizeChanged();
+        }
+    } else if (id == pid::PrintSetting_FixedCurrentInputBin) {
+        if (const auto setting = getPrintSetting()) {
+            setForSelfCurrentInputBin(setting->getFixedCurrentInputBin());
+            notifyCurrentInputBinChanged(nullptr);
+        }
+    } else if (id == pid::PrintSetting_HasRollPaper) {
+        if (const auto setting = getPrintSetting()) {
+            m_IsPreviewTypeVisibility = setting->getHasRollPaper();
+            notifyIsPreviewTypeVisibilityChanged(nullptr);
+        }
+    } else if (id == pid::PrintSetting_IsRotate90Angle) {
+        if (const auto setting = getPrintSetting()) {
+            m_IsCurrentRotate90Angle = setting->getIsRotate90Angle();
+            onIsCurrentRotate90AngleChanged();
+        }
+    } else if (id == pid::PrintSetting_RollPaperOption) {
+        if (const auto setting = getPrintSetting()) {
+            setForSelfRollPaperOption(setting->getRollPaperOption());
+            notifyRollPaperOptionChanged(nullptr);
+        }
+    } else if (id == pid::InputBin_IsRollPaper) {
+        if (const auto bin = getCurrentInputBin()) {
+            m_CanRollPaperPreview = bin->getIsRollPaper();
+            notifyCanRollPaperPreviewChanged(nullptr);
+        }
+    } else if (id == pid::RollPaperOption_RollPaperOptions) {
+        if (const auto option = getRollPaperOption()) {
+            m_RollPaperInfoItems = option->getRollPaperOptions();
+            onRollPaperInfoItemsChanged();
+        }
+    } else if (id == pid::RollPaperOption_CurrentRollPaperIndex) {
+        if (const auto option = getRollPaperOption()) {
+            m_CurrentRollPaperIndex = option->getCurrentRollPaperIndex();
+            onCurrentRollPaperIndexChanged();
+        }
+        // The render model.
+    } else if (id == pid::Render_ImageDrawContents) {
+        if (const auto render = getRender()) {
+            m_ImageDraws_100mm =
+                ImageDrawPresentationModel::convert(render->getImageDrawContents());
+            notifyImageDraws_100mmChanged(nullptr);
+        }
+    } else if (id == pid::Render_TextDrawContents) {
+        if (const auto render = getRender()) {
+            m_TextDraws_100mm = TextDrawPresentationModel::convert(render->getTextDrawContents());
+            notifyTextDraws_100mmChanged(nullptr);
+        }
+    } else if (id == pid::Render_RectDrawContents) {
+        if (const auto render = getRender()) {
+            m_RectDraws_100mm = RectDrawPresentationModel::convert(render->getRectDrawContents());
+            notifyRectDraws_100mmChanged(nullptr);
+        }
+    } else if (id == pid::Render_LineDrawContents) {
+        if (const auto render = getRender()) {
+            m_LineDraws_100mm = LineDrawPresentationModel::convert(render->getLineDrawContents());
+            notifyLineDraws_100mmChanged(nullptr);
+        }
+    } else if (id == pid::Render_IsSuspendCreateImage) {
+        if (const auto render = getRender()) {
+            m_IsSuspendCreateImage = render->getIsSuspendCreateImage();
+            notifyIsSuspendCreateImageChanged(nullptr);
+        }
+        // The gallery wrap and its frame objects.
+    } else if (id == pid::GalleryWrap_CurrentPreviewType) {
+        if (getGalleryWrap()) {
+            readGalleryWrapFlags();
+            notifyForViewModelIsGWWholePreviewChanged(true);
+            notifyForViewModelIsGWPrintPreviewChanged(true);
+            notifyCurrentGWPreviewTypeChanged(nullptr);
+            notifyIsGWWholePreviewChanged(nullptr);
+            notifyIsGWPrintPreviewChanged(nullptr);
+        }
+    } else if (id == pid::GalleryWrap_FrameSetting) {
+        if (const auto galleryWrap = getGalleryWrap()) {
+            setForSelfFrameSetting(galleryWrap->getFrameSetting());
+            notifyFrameSettingChanged(nullptr);
+        }
+    } else if (id == pid::GalleryWrap_FrameSet) {
+        if (const auto galleryWrap = getGalleryWrap()) {
+            setForSelfFrameSet(galleryWrap->getFrameSet());
+            notifyFrameSetChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameSetting_FrameSize) {
+        if (const auto setting = getFrameSetting()) {
+            setForSelfFrameSize(setting->getFrameSize());
+            notifyFrameSizeChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameSetting_FrameThickness) {
+        if (const auto setting = getFrameSetting()) {
+            setForSelfFrameThickness(setting->getFrameThickness());
+            notifyFrameThicknessChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameSetting_ImageSplit) {
+        if (const auto setting = getFrameSetting()) {
+            setForSelfImageSplit(setting->getImageSplit());
+            notifyImageSplitChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameSize_CurrentFrameSize) {
+        if (const auto size = getFrameSize()) {
+            setForSelfCurrentFrameSize(size->getCurrentFrameSize());
+            notifyCurrentFrameSizeChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameThickness_CurrentFrameThickness) {
+        if (const auto thickness = getFrameThickness()) {
+            setForSelfCurrentFrameThickness(thickness->getCurrentFrameThickness());
+            notifyCurrentFrameThicknessChanged(nullptr);
+        }
+    } else if (id == pid::GWFrameSizeInfo_Size_100mm) {
+        if (const auto info = getCurrentFrameSize()) {
+            m_CurrentFrameSize_100mm = Size100mmPresentationModel::convert(info->getSize_100mm());
+            onCurrentFrameSize_100mmChanged();
+        }
+    } else if (id == pid::GWFrameThicknessInfo_Thickness_100mm) {
+        if (const auto info = getCurrentFrameThickness()) {
+            m_CurrentFrameThickness_100mm =
+                Length100mmPresentationModel::convert(info->getThickness_100mm());
+            onCurrentFrameThickness_100mmChanged();
+        }
+    } else if (id == pid::GWImageSplit_CurrentImageSplit) {
+        if (const auto split = getImageSplit()) {
+            m_CurrentImageSplit = split->getCurrentImageSplit();
+            onCurrentImageSplitChanged();
+        }
+    } else if (id == pid::GWFrameSet_Image) {
+        if (const auto frameSet = getFrameSet()) {
+            m_CurrentGWImage = frameSet->getImage();
+            onCurrentGWImageChanged();
+        }
+    } else if (id == pid::GWFrameSet_CurrentFrameInfo) {
+        if (const auto frameSet = getFrameSet()) {
+            setForSelfCurrentGWFrame(frameSet->getCurrentFrameInfo());
+            onCurrentGWFrameChanged();
+        }
+        // The mouse cursor.
+    } else if (id == pid::MouseCursorPresentationModel_MouseCursorType) {
+        if (m_MouseCursor) {
+            m_MouseCursorType = m_MouseCursor->getMouseCursorType();
+            notifyForViewModelMouseCursorTypeChanged(true);
+            notifyMouseCursorTypeChanged(nullptr);
+        }
+    }
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,291 @@
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+
+#include "qmk/common/RectDouble.h"
+#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
+#include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+// The preview operation service of the mediator's application services,
+// made for one call; none before start-up made them.
+std::unique_ptr<application_service::PreviewOperationService>
+floatingMenuOperations(const model::MainMediator& mediator) {
+    const auto services = mediator.applicationServiceContainer();
+    return services ? services->previewOperationService() : nullptr;
+}
+
+std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
+    return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
+                                                         row.fixedFormPaperSizeValue_100mm());
+}
+
+} // namespace
+
+std::shared_ptr<PreviewFloatingMenuPresentationModel>
+PreviewFloatingMenuPresentationModel::create(VisualPresentationModel* parent) {
+    return createInstance<PreviewFloatingMenuPresentationModel,
+                          PreviewFloatingMenuPresentationModelBase>(parent);
+}
+
+void PreviewFloatingMenuPresentationModel::initialize() {
+    PreviewFloatingMenuPresentationModelBase::initialize();
+    title_ = PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::Title);
+    separator_ = PaperSizeDataPresentationModel::create();
+    separator_->setIsSeparator(true);
+    custom_ = PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::EditSize);
+    original_ =
+        PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::OriginalSize);
+    fitPaper_ =
+        PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::FitPaperSize);
+    fitRoll_ =
+        PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::FitRollPaperWidth);
+    aspectRatio_ =
+        PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::AspectRatio);
+    setSelectedPaperSize(title_);
+}
+
+// ---- showing and placing ----
+
+void PreviewFloatingMenuPresentationModel::show() {
+    resetStatus();
+    setIsVisible(true);
+}
+
+void PreviewFloatingMenuPresentationModel::close() {
+    setIsVisible(false);
+}
+
+std::shared_ptr<RectDoublePresentationModel>
+PreviewFloatingMenuPresentationModel::placedRect() const {
+    const model::RectDouble rect = unitConvert_->convertRect(processor_->getDstRect_100mm());
+    return RectDoublePresentationModel::create(rect.getLeft(), rect.getTop(), rect.getWidth(),
+                                               rect.getHeight());
+}
+
+void PreviewFloatingMenuPresentationModel::resetStatus() {
+    setDstRect(placedRect());
+    refresh();
+}
+
+void PreviewFloatingMenuPresentationModel::refresh() {
+    setCanRotate(processor_->getCanRotate());
+    setCanSetImageSlotSize(processor_->getCanSetImageSlotSize());
+    setCanSwitchInscribe(processor_->getCanSwitchInscribe());
+    setCanTrim(processor_->getCanTrim());
+    setIsInscribe(processor_->getIsInscribed());
+}
+
+void PreviewFloatingMenuPresentationModel::refreshPosition() {
+    const auto current = getDstRect();
+    if (!getIsVisible() || !current) {
+        return;
+    }
+    const auto moved = placedRect();
+    if (moved->getLeft() == current->getLeft() && moved->getTop() == current->getTop() &&
+        moved->getWidth() == current->getWidth() && moved->getHeight() == current->getHeight()) {
+        return;
+    }
+    setIsVisible(false);
+    resetStatus();
+    setIsVisible(true);
+}
+
+void PreviewFloatingMenuPresentationModel::setAffineRotate(
+    const std::shared_ptr<AffineTransformPresentationModel>& transform) {
+    rotateType_ = transform ? transform->getRotate() : common::AffineTransformRotateType::Rotate0;
+}
+
+void PreviewFloatingMenuPresentationModel::setProcessor(
+    std::shared_ptr<IPreviewFloatingMenuProcessor> processor) {
+    processor_ = std::move(processor);
+    setAddImageSlotVisibility(processor_->getAddImageSlotVisibility());
+    setSlotSizeSettingVisibility(processor_->getSlotSizeSettingVisibility());
+    setSwitchInscribeVisibility(processor_->getSwitchInscribeVisibility());
+}
+
+// ---- the main model's accessors ----
+
+const model::IPrintSettingAccessor*
+PreviewFloatingMenuPresentationModel::getPrintSettingAccessor() const {
+    const auto model = getModel();
+    return model ? model->getPrintSettingAccessor() : nullptr;
+}
+
+const model::ILayoutAccessor* PreviewFloatingMenuPresentationModel::getLayoutAccessor() const {
+    const auto model = getModel();
+    return model ? model->getLayoutAccessor() : nullptr;
+}
+
+const model::IImageRootAccessor*
+PreviewFloatingMenuPresentationModel::getImageRootAccessor() const {
+    const auto model = getModel();
+    return model ? model->getImageRootAccessor() : nullptr;
+}
+
+model::ImageCacheSystemID PreviewFloatingMenuPresentationModel::getImageCacheSystemID() const {
+    const auto model = getModel();
+    return model ? model->getImageCacheSystemID() : model::ImageCacheSystemID{};
+}
+
+// ---- the slot-size list ----
+
+void PreviewFloatingMenuPresentationModel::onSlotPaperSizesChanged() {
+    takeSizeList(getSlotPaperSizes());
+}
+
+void PreviewFloatingMenuPresentationModel::onSlotCustomPaperSizesChanged() {
+    takeSizeList(getSlotCustomPaperSizes());
+}
+
+void PreviewFloatingMenuPresentationModel::onSelectHistorySlotSizesChanged() {
+    takeSizeList(getSelectHistorySlotSizes());
+}
+
+void PreviewFloatingMenuPresentationModel::takeSizeList(const PaperSizeList& rows) {
+    for (const auto& row : rows) {
+        if (row) {
+            row->setDisplayNameFormatter(&floatingMenuSizeText);
+        }
+    }
+    updatePaperSizeItems();
+}
+
+void PreviewFloatingMenuPresentationModel::updatePaperSizeItems() {
+    const auto* accessor = getPrintSettingAccessor();
+    if (!accessor || !title_) {
+        return;
+    }
+    const PaperSizeList slots = getSlotPaperSizes();
+    const PaperSizeList customs = getSlotCustomPaperSizes();
+    const PaperSizeList history = getSelectHistorySlotSizes();
+    const auto selectable = [accessor](const std::shared_ptr<PaperSizeDataPresentationModel>& row) {
+        const auto size = row ? row->getModel() : nullptr;
+        return size && accessor->canSelectSlotPaperSize(*size);
+    };
+    PaperSizeList items{title_};
+    if (!slots.empty() || !customs.empty() || !history.empty()) {
+        if (!history.empty()) {
+            for (const auto& row : history) {
+                const std::string id = row ? row->getId() : std::string();
+                if (id == "SlotSizeMenu_OriginalSize") {
+                    items.push_back(original_);
+                } else if (id == "SlotSizeMenu_FitPaperSize") {
+                    items.push_back(fitPaper_);
+                } else if (id == "SlotSizeMenu_FitRollPaper") {
+                    items.push_back(fitRoll_);
+                } else if (id == "SlotSizeMenu_AspectRatio") {
+                    items.push_back(aspectRatio_);
+                } else if (selectable(row)) {
+                    items.push_back(row);
+                }
+            }
+            items.push_back(separator_);
+        }
+        if (!customs.empty()) {
+            for (const auto& row : customs) {
+                if (selectable(row)) {
+                    items.push_back(row);
+                }
+            }
+            items.push_back(separator_);
+        }
+        for (const auto& row : slots) {
+            if (selectable(row)) {
+                items.push_back(row);
+            }
+        }
+        items.insert(items.end(), {separator_, original_, separator_, fitPaper_});
+        if (accessor->hasRollPaper()) {
+            items.insert(items.end(), {separator_, fitRoll_});
+        }
+        items.insert(items.end(), {separator_, aspectRatio_, separator_, custom_});
+    }
+    setSelectedPaperSize(title_);
+    setPaperSizeItems(std::move(items));
+}
+
+// ---- the commands ----
+
+void PreviewFloatingMenuPresentationModel::onSetImageSlotSize() {
+    const auto selected = getSelectedPaperSize();
+    if (!selected || selected == title_ || !processor_) {
+        return;
+    }
+    processor_->setImageSlotSize(*selected, getPreviewUpsideAngle(), [this] {
+        if (!getPaperSizeSettingWindow()) {
+            onOpenPaperSizeSettingWindow();
+        }
+    });
+    setSelectedPaperSize(title_);
+}
+
+void PreviewFloatingMenuPresentationModel::onSetImageSlotContent() {
+    if (processor_) {
+        processor_->importImage(this);
+    }
+}
+
+void PreviewFloatingMenuPresentationModel::onTrim() {
+    // The trim and gallery-wrap image-edit windows come with their own
+    // library; until then the processor is asked with nothing to open.
+    if (processor_) {
+        processor_->executeShowTrimWindow(IPreviewFloatingMenuProcessor::Action(),
+                                          IPreviewFloatingMenuProcessor::Action());
+    }
+}
+
+void PreviewFloatingMenuPresentationModel::onRotate() {
+    if (processor_) {
+        processor_->setRotate(getTurnDirection() != 0 ? 1 : 0);
+    }
+    setTurnDirection(0);
+}
+
+void PreviewFloatingMenuPresentationModel::onOpenPaperSizeSettingWindow() {
+    const auto mediator = getMediator();
+    const auto printer = getPrinter();
+    const auto setting = getPrintSetting();
+    if (!mediator || !printer || !setting) {
+        return;
+    }
+    auto window =
+        PaperSizeSettingWindowPresentationModel::create(this, PaperSizeSettingWidowType::SlotSize);
+    const auto before = setting->getCurrentPaperSize();
+    window->initPaperSizes(printer, setting);
+    // Runs modally: returns once the window closed.
+    setPaperSizeSettingWindow(std::move(window));
+    const auto after = setting->getCurrentPaperSize();
+    if (after != before) {
+        const auto container = mediator->serviceContainer();
+        if (const auto update = container ? container->printSettingUpdateService() : nullptr) {
+            update->changeCurrentPaperSizeIndex(setting->getIndexOfPaperSize(after));
+        }
+    }
+}
+
+// ---- the inscribe switch ----
+
+void PreviewFloatingMenuPresentationModel::setForSelfIsInscribe(bool value) {
+    PreviewFloatingMenuPresentationModelBase::setForSelfIsInscribe(value);
+    if (processor_) {
+        processor_->setIsInscribe(value);
+    }
+}
+
+void PreviewFloatingMenuPresentationModel::setForSelfIsApplyAllSelectedImageSlot(bool all) {
+    const auto mediator = getMediator();
+    if (!mediator) {
+        return;
+    }
+    if (const auto service = floatingMenuOperations(*mediator)) {
+        service->setIsApplyAllSelectedImageSlot(all);
+    }
+}
+
+} // namespace qmk::view_model

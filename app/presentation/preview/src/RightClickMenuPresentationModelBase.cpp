@@ -1,0 +1,104 @@
+#include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
+
+#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+template <class T>
+void followRightClickMenuObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
+                                model::Observer* observer) {
+    if (const auto old = held.lock()) {
+        old->removeObserver(observer);
+    }
+    held = object;
+    if (object) {
+        object->addObserver(observer);
+    }
+}
+
+} // namespace
+
+void RightClickMenuPresentationModelBase::setOwner(
+    const std::shared_ptr<MenuControllerPresentationModel>& owner) {
+    if (owner_.lock() != owner) {
+        setFromObserverOwner(owner, qmkOwnObserver(), true);
+    }
+}
+
+void RightClickMenuPresentationModelBase::setFromObserverOwner(
+    const std::shared_ptr<MenuControllerPresentationModel>& owner, model::Observer*, bool) {
+    setForSelfOwner(owner);
+    onMediatorChanged();
+    onModelChanged();
+    onOwnerChanged();
+}
+
+void RightClickMenuPresentationModelBase::setForSelfOwner(
+    const std::shared_ptr<MenuControllerPresentationModel>& owner) {
+    followRightClickMenuObject(owner_, owner, qmkOwnObserver());
+    setForSelfModel(owner ? owner->getModel() : nullptr);
+}
+
+void RightClickMenuPresentationModelBase::setModel(const std::shared_ptr<model::MainModel>& model) {
+    if (model_.lock() != model) {
+        setFromObserverModel(model, qmkOwnObserver(), true);
+    }
+}
+
+void RightClickMenuPresentationModelBase::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer* originator, bool) {
+    setForSelfModel(model);
+    if (const auto owner = getOwner()) {
+        owner->setFromObserverModel(model, originator, true);
+    }
+    onMediatorChanged();
+    onModelChanged();
+}
+
+void RightClickMenuPresentationModelBase::setForSelfModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    followRightClickMenuObject(model_, model, qmkOwnObserver());
+    setForSelfMediator(model ? model->getMediator() : nullptr);
+}
+
+void RightClickMenuPresentationModelBase::setMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    if (mediator_.lock() != mediator) {
+        setFromObserverMediator(mediator, qmkOwnObserver(), true);
+    }
+}
+
+void RightClickMenuPresentationModelBase::setFromObserverMediator(
+    const std::shared_ptr<model::MainMediator>& mediator, model::Observer*, bool) {
+    setForSelfMediator(mediator);
+    onMediatorChanged();
+}
+
+void RightClickMenuPresentationModelBase::setForSelfMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    followRightClickMenuObject(mediator_, mediator, qmkOwnObserver());
+}
+
+void RightClickMenuPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                 model::Observable*,
+                                                                 model::Observer* originator) {
+    if (originator == qmkOwnObserver()) {
+        return;
+    }
+    if (id == model::pid::MainModel_Mediator) {
+        if (const auto model = getModel()) {
+            setForSelfMediator(model->getMediator());
+            onMediatorChanged();
+        }
+    } else if (id == model::pid::MenuControllerPresentationModel_Model) {
+        if (const auto owner = getOwner()) {
+            setForSelfModel(owner->getModel());
+            onMediatorChanged();
+            onModelChanged();
+        }
+    }
+}
+
+} // namespace qmk::view_model
