@@ -257,7 +257,7 @@ void PreviewFloatingMenuPresentationModel::onOpenPaperSizeSettingWindow() {
     auto window =
         PaperSizeSettingWindowPresentationModel::create(this, PaperSizeSettingWidowType::SlotSize);
     const auto before = setting->getCurrentPaperSize();
-    window->initPaperSizes(printer, setting);
+    window->initPaperSizes(mediator, setting);
     // Runs modally: returns once the window closed.
     setPaperSizeSettingWindow(std::move(window));
     const auto after = setting->getCurrentPaperSize();
