@@ -10,6 +10,8 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+// The gallery-wrap presentation.
+#include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
 // The layout settings presentation.
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
@@ -50,6 +52,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_toolbar,
     pid_area::pm_printerhistory,
     pid_area::pm_layoutsettings,
+    pid_area::pm_gallerywrap,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
