@@ -79,8 +79,9 @@ void GWFrameSettingsAreaPresentationModelBase::bindSetting(
 void GWFrameSettingsAreaPresentationModelBase::bindImageSplit(
     const std::shared_ptr<model::GWImageSplit>& split) {
     gwaFollow(imageSplit_, split, this);
-    setForSelfImageSplits(split ? GWImageSplitInfoPresentationModel::convert(split->getImageSplits())
-                                : GWImageSplitRows());
+    setForSelfImageSplits(split
+                              ? GWImageSplitInfoPresentationModel::convert(split->getImageSplits())
+                              : GWImageSplitRows());
     setForSelfCurrentImageSplit(
         split ? GWImageSplitInfoPresentationModel::convert(split->getCurrentImageSplit())
               : nullptr);
@@ -147,9 +148,9 @@ void GWFrameSettingsAreaPresentationModelBase::bindFrameSideEffect(
     setForSelfFrameSideEffects(
         effect ? GWFrameSideEffectInfoPresentationModel::convert(effect->getFrameSideEffects())
                : GWFrameSideEffectRows());
-    setForSelfCurrentFrameSideEffect(
-        effect ? GWFrameSideEffectInfoPresentationModel::convert(effect->getCurrentFrameSideEffect())
-               : nullptr);
+    setForSelfCurrentFrameSideEffect(effect ? GWFrameSideEffectInfoPresentationModel::convert(
+                                                  effect->getCurrentFrameSideEffect())
+                                            : nullptr);
 }
 
 // ---- callbacks and hooks after a rebinding ----
@@ -262,8 +263,9 @@ void GWFrameSettingsAreaPresentationModelBase::refreshFoldingAmountText() {
 
 // ---- changes of the model ----
 
-void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable* source,
+                                                                      model::Observer* originator) {
     if (originator == this) {
         return;
     }
@@ -328,7 +330,8 @@ void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(
         }
     } else if (id == pid::GWImageSplit_ImageSplits) {
         if (const auto split = imageSplit_.lock()) {
-            setForSelfImageSplits(GWImageSplitInfoPresentationModel::convert(split->getImageSplits()));
+            setForSelfImageSplits(
+                GWImageSplitInfoPresentationModel::convert(split->getImageSplits()));
             notifyForViewModelImageSplitsChanged(true);
             onImageSplitsChanged();
         }
@@ -361,7 +364,8 @@ void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(
     } else if (id == pid::GWFrameThickness_CurrentFrameThickness) {
         if (const auto thickness = frameThickness_.lock()) {
             const auto current = thickness->getCurrentFrameThickness();
-            setForSelfCurrentFrameThickness(GWFrameThicknessInfoPresentationModel::convert(current));
+            setForSelfCurrentFrameThickness(
+                GWFrameThicknessInfoPresentationModel::convert(current));
             bindCurrentFrameThicknessInfo(current);
             notifyForViewModelCurrentFrameThicknessChanged(true);
             notifyForViewModelFrameThickness_100mmChanged(true);
@@ -428,8 +432,8 @@ void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(
         }
     } else if (id == pid::GWFrameSideEffect_CurrentFrameSideEffect) {
         if (const auto effect = frameSideEffect_.lock()) {
-            setForSelfCurrentFrameSideEffect(
-                GWFrameSideEffectInfoPresentationModel::convert(effect->getCurrentFrameSideEffect()));
+            setForSelfCurrentFrameSideEffect(GWFrameSideEffectInfoPresentationModel::convert(
+                effect->getCurrentFrameSideEffect()));
             notifyForViewModelCurrentFrameSideEffectChanged(true);
             onCurrentFrameSideEffectChanged();
         }

@@ -66,8 +66,7 @@ int32_t GWFrameSizeEditWindowPresentationModel::maxHeightValue_100mm() const {
 }
 
 bool GWFrameSizeEditWindowPresentationModel::isAspectFixedRatioEffective() const {
-    return getCanBeAspectRatioFixed() && getIsAspectRatioFixed() &&
-           frameImageSize_100mm_.isValid();
+    return getCanBeAspectRatioFixed() && getIsAspectRatioFixed() && frameImageSize_100mm_.isValid();
 }
 
 bool GWFrameSizeEditWindowPresentationModel::checkInputs() {
@@ -141,7 +140,8 @@ void GWFrameSizeEditWindowPresentationModel::updateWidthRange() {
     if (getMinWidth().empty() || getMaxWidth().empty()) {
         return;
     }
-    setWidthRange(model::ResourceManager::getString(RANGE_FORMAT_ID, {getMinWidth(), getMaxWidth()}));
+    setWidthRange(
+        model::ResourceManager::getString(RANGE_FORMAT_ID, {getMinWidth(), getMaxWidth()}));
 }
 
 void GWFrameSizeEditWindowPresentationModel::updateHeightRange() {
@@ -190,8 +190,8 @@ void GWFrameSizeEditWindowPresentationModel::chooseUnit(model::UnitType unit) {
 
 void GWFrameSizeEditWindowPresentationModel::setFromObserverIsAspectRatioFixed(
     bool value, model::Observer* originator, bool notifyView) {
-    GWFrameSizeEditWindowPresentationModelBase::setFromObserverIsAspectRatioFixed(
-        value, originator, notifyView);
+    GWFrameSizeEditWindowPresentationModelBase::setFromObserverIsAspectRatioFixed(value, originator,
+                                                                                  notifyView);
     if (!notifyView && isAspectFixedRatioEffective()) {
         setToImageAspectRatioSize();
     }

@@ -94,8 +94,8 @@ model::Size GWFrameSizeSettingWindowPresentationModel::decideDefaultSize(
         const auto model = entry->getModel();
         return model ? model::Size(model->width(), model->height()) : model::Size();
     }
-    const auto* setting = galleryWrapAccessor_ ? galleryWrapAccessor_->getFrameSettingAccessor()
-                                               : nullptr;
+    const auto* setting =
+        galleryWrapAccessor_ ? galleryWrapAccessor_->getFrameSettingAccessor() : nullptr;
     return setting ? setting->getDefaultCustomFrameSize() : model::Size();
 }
 

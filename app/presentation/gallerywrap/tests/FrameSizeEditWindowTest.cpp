@@ -32,7 +32,8 @@ protected:
     std::shared_ptr<GWFrameSizeEditWindowPresentationModel>
     open(model::UnitType unit, int32_t width, int32_t height, model::ImageSize image = {}) {
         owner = GWFrameSizeSettingWindowPresentationModel::create(nullptr, unit);
-        auto edit = GWFrameSizeEditWindowPresentationModel::create(owner.get(), setting.get(), image);
+        auto edit =
+            GWFrameSizeEditWindowPresentationModel::create(owner.get(), setting.get(), image);
         edit->setCustomFrameSizes(rows);
         edit->setMinWidth_100mm(model::Length100mm::createForMin(10000, unit, false));
         edit->setMinHeight_100mm(model::Length100mm::createForMin(10000, unit, false));
@@ -113,7 +114,7 @@ TEST_F(FrameSizeEditWindow, OkChecksTheBoundsIncludingTheirEnds) {
         bool ok;
     };
     const Case cases[] = {
-        {10000, 10000, true}, {127000, 254000, true}, {9999, 20000, false},
+        {10000, 10000, true},   {127000, 254000, true}, {9999, 20000, false},
         {127001, 20000, false}, {20000, 254001, false},
     };
     for (const Case& c : cases) {

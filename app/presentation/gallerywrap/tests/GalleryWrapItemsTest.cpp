@@ -98,8 +98,8 @@ TEST_F(GalleryWrapItems, AThicknessWithoutALengthKeepsItsName) {
 
 TEST_F(GalleryWrapItems, ASplitsIconIsNamedAfterItsType) {
     const std::pair<model::GWImageSplitType, const char*> cases[] = {
-        {0, "gw_split_icon_1_1_N"}, {1, "gw_split_icon_2_1_N"},  {3, "gw_split_icon_1_2_N"},
-        {4, "gw_split_icon_2_2_N"}, {8, "gw_split_icon_3_3_N"},  {9, "unknown_icon_name"},
+        {0, "gw_split_icon_1_1_N"}, {1, "gw_split_icon_2_1_N"}, {3, "gw_split_icon_1_2_N"},
+        {4, "gw_split_icon_2_2_N"}, {8, "gw_split_icon_3_3_N"}, {9, "unknown_icon_name"},
         {-1, "unknown_icon_name"},
     };
     for (const auto& [type, icon] : cases) {
@@ -164,7 +164,8 @@ TEST_F(GalleryWrapItems, OperationRowsAndDataRowsWithTheirFormatter) {
     harness.clearCalls();
     size->setName("Yours");
     EXPECT_EQ(row->getDisplayName(), "Yours");
-    EXPECT_EQ(harness.callsOf(*row), (std::vector<std::string>{"NameChanged", "DisplayNameChanged"}));
+    EXPECT_EQ(harness.callsOf(*row),
+              (std::vector<std::string>{"NameChanged", "DisplayNameChanged"}));
     row->setName("Ours");
     EXPECT_EQ(size->getName(), "Ours");
     EXPECT_TRUE(row->setDisplayNameFormatter(formatter));

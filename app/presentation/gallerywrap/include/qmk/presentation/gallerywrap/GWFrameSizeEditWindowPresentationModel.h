@@ -5,8 +5,8 @@
 // and IsOK for the owner. It changes nothing in the model.
 #pragma once
 
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModelBase.h"
 
 #include <cstdint>

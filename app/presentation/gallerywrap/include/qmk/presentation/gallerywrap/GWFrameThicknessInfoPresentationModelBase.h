@@ -15,8 +15,7 @@ class GWFrameThicknessInfoPresentationModel;
 
 class GWFrameThicknessInfoPresentationModelBase : public ObjectPresentationModel,
                                                   public model::Observer {
-    QMK_PM_CLASS(GWFrameThicknessInfoPresentationModelBase,
-                 "GWFrameThicknessInfoPresentationModel")
+    QMK_PM_CLASS(GWFrameThicknessInfoPresentationModelBase, "GWFrameThicknessInfoPresentationModel")
     QMK_PM_MODEL(model::GWFrameThicknessInfo, GWFrameThicknessInfoPresentationModel)
     QMK_PM_MIRROR_NO_VIEW(model::GWFrameThicknessID, Id, GWFrameThicknessInfo_Id)
     QMK_PM_BOUND(std::string, DisplayName, GWFrameThicknessInfo_DisplayName)
