@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(startApplication());
         window = openMainWindow();
         ASSERT_NE(window, nullptr);
-        area = window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
+        area =
+            window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
         ASSERT_NE(area, nullptr);
     }
     // Two imported JPEGs, the gallery-wrap category and its mode at the first.
@@ -193,7 +194,11 @@ TEST_F(GWFrameSettingsArea, ChoicesReachTheGalleryWrapThroughTheServices) {
 
     // The thick preset: the model's current thickness, no range label.
     const auto thicknesses = area->getFrameThicknesses();
+    const model::Size thinOuter = galleryWrap()->getFrameSetAccessor()->getOuterSize();
     area->setFromViewModelCurrentFrameThickness(thicknesses.at(1));
+    // The frame set grows by the thicker sides.
+    EXPECT_GT(galleryWrap()->getFrameSetAccessor()->getOuterSize().getHeight(),
+              thinOuter.getHeight());
     EXPECT_EQ(setting()->getFrameThickness()->getCurrentFrameThickness(),
               thicknesses.at(1)->getModel());
     EXPECT_EQ(area->getCurrentFrameThickness(), thicknesses.at(1));
@@ -236,11 +241,8 @@ TEST_F(GWFrameSettingsArea, ATypedThicknessIsKeptToItsRangeAndAnUnreadableOneIsN
         const char* shown;
     };
     const Case cases[] = {
-        {"25", 2500, "25.00"},
-        {"80", 7620, "76.20"},
-        {"80", 7620, "76.20"},
-        {"76.20", 7620, "76.20"},
-        {"-3", 0, "0.00"},
+        {"25", 2500, "25.00"},    {"80", 7620, "76.20"}, {"80", 7620, "76.20"},
+        {"76.20", 7620, "76.20"}, {"-3", 0, "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -361,8 +363,8 @@ TEST_F(GWFrameSettingsArea, ARejectedSizesFileGivesNoCustomSizesAndIsKeptAside) 
     });
     int keptAside = 0;
     for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-        keptAside += entry.path().filename().string().rfind(file.filename().string() +
-                                                            ".unreadable-", 0) == 0;
+        keptAside += entry.path().filename().string().rfind(
+                         file.filename().string() + ".unreadable-", 0) == 0;
     }
     EXPECT_EQ(keptAside, 1);
     EXPECT_NE(customSizeNamed("Mine"), nullptr);
@@ -377,10 +379,9 @@ TEST_F(GWFrameSettingsArea, TheSizesDialogLimitsItsListAndStartsTheEditDialogInR
         view_model::GWFrameSizeRows rows;
         std::vector<std::shared_ptr<model::GWFrameSizeInfo>> sizes;
         for (int i = 0; i < 49; ++i) {
-            sizes.push_back(model::GWFrameSizeInfo::create(model::GWFrameSizeTypeCustom,
-                                                           "ID" + std::to_string(i),
-                                                           "Size " + std::to_string(i),
-                                                           model::Size100mm(5000, 300000), true));
+            sizes.push_back(model::GWFrameSizeInfo::create(
+                model::GWFrameSizeTypeCustom, "ID" + std::to_string(i), "Size " + std::to_string(i),
+                model::Size100mm(5000, 300000), true));
             rows.push_back(GWFrameSizeInfoPresentationModel::createDataItem({}));
             rows.back()->setModel(sizes.back());
         }
