@@ -136,6 +136,22 @@ TEST_F(GWFrameSettingsArea, BeforeBindingItHoldsTheDefaultRangesAndEmptyLists) {
     EXPECT_TRUE(lone->getDisplayFrameSizes().empty());
     EXPECT_TRUE(lone->getImageSplits().empty());
     EXPECT_EQ(lone->getCurrentFrameSize(), nullptr);
+
+    // Only a change of the expansion is told to the area's observers.
+    struct Watcher : model::Observer {
+        std::vector<model::PropertyId> heard;
+        void recievePropertyChanged(model::PropertyId id, model::Observable*,
+                                    model::Observer*) override {
+            heard.push_back(id);
+        }
+    } watcher;
+    lone->addObserver(&watcher);
+    lone->setFromViewModelIsExpanded(true);
+    lone->setIsExpanded(true);
+    lone->setHasFoldLine(true);
+    EXPECT_EQ(watcher.heard, std::vector<model::PropertyId>{
+                                 model::pid::GWFrameSettingsAreaPresentationModel_IsExpanded});
+    lone->removeObserver(&watcher);
 }
 
 TEST_F(GWFrameSettingsArea, MirrorsTheModelsFrameSettingAndFollowsANewGalleryWrap) {
