@@ -391,6 +391,15 @@ TEST_F(GWFrameSettingsArea, TheSizesDialogLimitsItsListAndStartsTheEditDialogInR
     enterGalleryWrap();
     openSizesDialog([&](WindowRun& run) {
         const auto dialog = run.as<GWFrameSizeSettingWindowPresentationModel>();
+        // Nothing selected: Add starts from the default size (8 x 10 inches).
+        harness.onWindow(kEditDialog, [&](WindowRun& edit) {
+            const auto editor = edit.as<GWFrameSizeEditWindowPresentationModel>();
+            EXPECT_EQ(editor->widthValue_100mm(), 20320);
+            EXPECT_EQ(editor->heightValue_100mm(), 25400);
+            editor->cancel();
+        });
+        dialog->add();
+        EXPECT_FALSE(dialog->getHasEdited());
         // An entry of 50 x 3000 mm, selected: Add starts from its size, in range.
         view_model::GWFrameSizeRows rows;
         std::vector<std::shared_ptr<model::GWFrameSizeInfo>> sizes;
