@@ -14,6 +14,8 @@
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
@@ -489,6 +491,41 @@ TEST_F(GWFrameSettingsArea, AUnitChosenInACancelledEditStaysAndCommitHandsBackTh
         EXPECT_EQ(dialog->getUnitType(), other);
         dialog->cancel();
     });
+}
+
+TEST_F(GWFrameSettingsArea, TheLockTakesTheWrappedImagesAspectWithItsQuarterTurn) {
+    start();
+    enterGalleryWrap();
+    // The 16 x 8 pixel image is far below the minimum: the lock gives the
+    // smallest frame of its aspect, the longer side first.
+    const auto lockedSize = [&] {
+        model::Size locked;
+        openSizesDialog([&](WindowRun& run) {
+            const auto dialog = run.as<GWFrameSizeSettingWindowPresentationModel>();
+            EXPECT_TRUE(dialog->getCanBeAspectRatioFixed());
+            harness.onWindow(kEditDialog, [&](WindowRun& edit) {
+                const auto editor = edit.as<GWFrameSizeEditWindowPresentationModel>();
+                editor->setFromViewModelIsAspectRatioFixed(true);
+                locked = model::Size(editor->widthValue_100mm(), editor->heightValue_100mm());
+                editor->cancel();
+            });
+            dialog->add();
+            dialog->cancel();
+        });
+        return locked;
+    };
+    const model::Size landscape = lockedSize();
+    EXPECT_EQ(landscape.getWidth(), 20000);
+    EXPECT_EQ(landscape.getHeight(), 10000);
+    app->getMainModel()
+        ->getMediator()
+        ->serviceContainer()
+        ->gwImageRootImageUpdateService()
+        ->rotateCurrentImage(0);
+    ASSERT_EQ(galleryWrap()->currentImageRotate() % 2, 1);
+    const model::Size turned = lockedSize();
+    EXPECT_EQ(turned.getWidth(), 10000);
+    EXPECT_EQ(turned.getHeight(), 20000);
 }
 
 TEST_F(GWFrameSettingsArea, TheImageSizeEntryLeavingTheListWhileCurrentIsToldOnce) {
