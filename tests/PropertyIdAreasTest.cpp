@@ -12,9 +12,11 @@
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 // The gallery-wrap presentation.
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
+#include "qmk/presentation/imageedit/ImageEditPropertyIds.h"
 // The layout settings presentation.
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/preferences/PreferencesPropertyIds.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
@@ -52,6 +54,8 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_toolbar,
     pid_area::pm_printerhistory,
     pid_area::pm_layoutsettings,
+    pid_area::pm_preferences,
+    pid_area::pm_imageedit,
     pid_area::pm_gallerywrap,
 };
 

@@ -1,8 +1,8 @@
 // The two progress windows: the task queue's, run modally by an owner while
 // its queue works, and the worker thread's cancel flag.
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/ProgressPresentationModel.h"
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include "qmk/common/TaskQueue.h"

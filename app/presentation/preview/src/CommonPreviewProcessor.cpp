@@ -2,6 +2,7 @@
 
 #include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
@@ -12,7 +13,9 @@
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"
 #include "qmk/presentation/preview/PreviewScaleCalculator.h"
 #include "qmk/presentation/preview/Rotate90AnglePreviewCalculator.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/RenderUpdateService.h"
@@ -351,6 +354,26 @@ double CommonPreviewProcessor::getDisplayPreviewScale(const model::Rect& page,
 std::string CommonPreviewProcessor::getCurrentRollPaperInfoName() const {
     const auto roll = currentRollPaper();
     return roll ? roll->getName() : std::string();
+}
+
+bool CommonPreviewProcessor::getIsShowPrintableArea(
+    const common::RectValue<int32_t>& paper, const common::RectValue<int32_t>& printable) const {
+    if (paper.width <= printable.width && paper.height <= printable.height) {
+        return false;
+    }
+    const auto* otherSettings = m_preview.getOtherSettingDataAccessor();
+    return otherSettings && otherSettings->getIsShowPrintableArea();
+}
+
+void CommonPreviewProcessor::attachDisplayPaperSizeFormatter(
+    PaperSizeDataPresentationModel& paperSize) {
+    paperSize.setDisplayNameFormatter(&CommonPreviewProcessor::makePaperSizeText);
+}
+
+std::string
+CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& paperSize) {
+    return common::PrinterInfoUtility::makePaperSizeText(paperSize.getName(),
+                                                         paperSize.fixedFormPaperSizeValue_100mm());
 }
 
 std::shared_ptr<model::RollPaperInfo> CommonPreviewProcessor::currentRollPaper() const {

@@ -7,13 +7,17 @@
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/RectDraw.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,20 @@ public:
     }
     void cancel(const model::ImageID&, common::ITask*) override {}
     bool getIsZoomScale(const model::ImageID&, int, model::RenderingMode) override { return false; }
+};
+
+// The user's printable-area switch and nothing else.
+class PrintableAreaSetting : public model::IOtherSettingDataAccessor {
+public:
+    bool show = false;
+    std::shared_ptr<model::OtherSettingData> cloneOtherSettingData() const override {
+        return nullptr;
+    }
+    bool getIsShowPrintableArea() const override { return show; }
+    int32_t getMarginOfSlots_100mm() const override { return 0; }
+    model::MarginBorderlessLevel currentMarginBorderlessLevel() const override {
+        return model::MarginBorderlessLevel{};
+    }
 };
 
 class CommonPreviewProcessorTest : public presentationtest::PresentationTest {
@@ -272,6 +290,67 @@ TEST_F(CommonPreviewProcessorTest, TheUpsideAngleIgnoresThePageDirectionAndTheZo
     area.zoom = 7;
     EXPECT_DOUBLE_EQ(processor.getDisplayPreviewScale(model::Rect(0, 0, 15000, 20000), kPortrait),
                      25.0);
+}
+
+} // namespace
+} // namespace qmk::view_model
+
+namespace qmk::view_model {
+namespace {
+
+TEST_F(CommonPreviewProcessorTest, ThePrintableAreaIsOutlinedOnlyWhereThePaperReachesBeyondIt) {
+    PrintableAreaSetting setting;
+    const common::RectValue<int32_t> paper{0, 0, 15000, 20000};
+    struct Case {
+        const char* name;
+        bool withSetting;
+        bool show;
+        common::RectValue<int32_t> printable;
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"margins on every side, switch on", true, true, {300, 300, 14400, 19400}, true},
+        {"margins on every side, switch off", true, false, {300, 300, 14400, 19400}, false},
+        {"no other-setting data", false, true, {300, 300, 14400, 19400}, false},
+        {"borderless: printable is the paper", true, true, {0, 0, 15000, 20000}, false},
+        {"printable larger than the paper", true, true, {-300, -300, 15600, 20600}, false},
+        {"only the height reaches beyond", true, true, {0, 300, 15000, 19400}, true},
+        {"only the width reaches beyond", true, true, {300, 0, 14400, 20000}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setting.show = c.show;
+        area.otherSettingData = c.withSetting ? &setting : nullptr;
+        const CommonPreviewProcessor processor(area, model::ImageCacheSystemID::Main);
+        EXPECT_EQ(processor.getIsShowPrintableArea(paper, c.printable), c.outlined);
+    }
+}
+
+TEST_F(CommonPreviewProcessorTest, ThePaperSizeTextFollowsTheRowsNameAndSize) {
+    harness.setString("IDS_ANY_MEDIA_SIZE_FORMAT", "%1$@ (%2$@ x %3$@)");
+    const auto data = model::PaperSizeData::createCustom("MQT_1", "Mine", {21000, 29700});
+    const auto row = PaperSizeDataPresentationModel::create();
+    row->setModel(data);
+    CommonPreviewProcessor::attachDisplayPaperSizeFormatter(*row);
+    const auto expected = [](const std::string& name, int32_t width, int32_t height) {
+        return common::PrinterInfoUtility::makePaperSizeText(
+            name, *model::Size100mm::create(width, height));
+    };
+    EXPECT_EQ(row->getDisplayName(), expected("Mine", 21000, 29700));
+    EXPECT_EQ(row->getDisplayName().rfind("Mine (", 0), 0u) << row->getDisplayName();
+
+    data->setName("Renamed");
+    EXPECT_EQ(row->getDisplayName(), expected("Renamed", 21000, 29700));
+    data->setFixedFormPaperSize_100mm(model::Size100mm::create(12700, 17800));
+    EXPECT_EQ(row->getDisplayName(), expected("Renamed", 12700, 17800));
+    EXPECT_NE(row->getDisplayName(), expected("Renamed", 21000, 29700));
+
+    // An operation row keeps its own text.
+    const auto operation =
+        PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::EditSize);
+    const std::string own = operation->getDisplayName();
+    CommonPreviewProcessor::attachDisplayPaperSizeFormatter(*operation);
+    EXPECT_EQ(operation->getDisplayName(), own);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // layout category, the slot operations and the colour mode, and how the
 // resolution and the output size read, over a real image root and real
 // colour and correction settings.
+#include "FakeFrameSetting.h"
 #include "LayoutAccessorStub.h"
 
 #include "qmk/color/ColorManagement.h"
@@ -13,10 +14,12 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/presentation/preview/DefaultInformationDisplayManager.h"
+#include "qmk/presentation/preview/GWInformationDisplayManager.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +193,29 @@ TEST_F(InformationDisplay, AnImageTheRootDoesNotHoldKeepsOnlyTheLinesThatNeedNoI
               (Labels{"IDS_MAIN_LAYOUT_IMAGESIZE", "IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS",
                       "IDS_PRINT_STRING_PATTERNPRINT_CONTRAST",
                       "IDS_MAIN_INFOPALLET_HEADER_COLOR_BALANCE"}));
+}
+
+TEST_F(InformationDisplay, AGalleryWrapImageShowsTheFrameSettingsMarksAndNoSlotLines) {
+    testing::FakeFrameSetting frameSetting;
+    frameSetting.usingMarks = true;
+    const auto frameFacts = GWFrameSettingInformationFactory::create(frameSetting);
+    const auto gw = GWInformationDisplayManager::create(
+        *root, GWImageInformationFactory::create(*root, layout, frameSetting, 0, false),
+        ColorInformationFactory::create(*colorManagement, *correction), frameFacts);
+    // The ordinary page's lines without the slot's, with the frame setting's
+    // marks after the output size.
+    layout.slotOperations = false;
+    Labels expected = labelsOf(lines());
+    const std::string marks = "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS";
+    const auto brightness =
+        std::find(expected.begin(), expected.end(), "IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS");
+    expected.insert(brightness, marks);
+    for (const bool slotOperations : {false, true}) {
+        layout.slotOperations = slotOperations;
+        const auto list = gw->createInformationDisplayItems(*image->getId(), itemOf());
+        EXPECT_EQ(labelsOf(list), expected);
+        EXPECT_EQ(valueOf(list, marks), frameFacts->createRegistrationMarks(marks)->getContent());
+    }
 }
 
 } // namespace

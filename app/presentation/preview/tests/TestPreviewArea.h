@@ -24,6 +24,7 @@ public:
     const model::ILayoutCategoryAccessor* layoutCategory = nullptr;
     const model::IImageRootAccessor* imageRoot = nullptr;
     const model::IGalleryWrapAccessor* galleryWrap = nullptr;
+    const model::IOtherSettingDataAccessor* otherSettingData = nullptr;
     ImageDrawList imageDraws;
     RectDrawList rectDraws;
     TextDrawList textDraws;
@@ -80,7 +81,7 @@ public:
         return layoutCategory;
     }
     const model::IOtherSettingDataAccessor* getOtherSettingDataAccessor() const override {
-        return nullptr;
+        return otherSettingData;
     }
     const model::IImageRootAccessor* getImageRootAccessor() const override { return imageRoot; }
     const model::IGalleryWrapAccessor* getGalleryWrapAccessor() const override {

@@ -8,6 +8,7 @@
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ConfirmWindowPresentationModel.h"
+#include "qmk/presentation/framework/ProcessValueResets.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ PresentationHarness::PresentationHarness()
     folder_ = makeHarnessFolder();
 
     model::Environment::resetProcessValuesForTesting();
+    view_model::ProcessValueResets::resetAllForTesting();
     common::Preferences::resetRegistryForTesting();
     common::Preferences::initialize(preferencesFolder(), kStandardStore);
 
@@ -176,6 +178,7 @@ PresentationHarness::~PresentationHarness() {
     common::installPlatformServices(previous_);
     common::Preferences::resetRegistryForTesting();
     model::Environment::resetProcessValuesForTesting();
+    view_model::ProcessValueResets::resetAllForTesting();
     current_ = nullptr;
 }
 

@@ -2,8 +2,8 @@
 // and progress windows on their real presentation models.
 #include "PrintSettingsViewModelSupport.h"
 
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModelBase.h"
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"

@@ -149,9 +149,15 @@ void PatternPrintMode::mainModelInitializeAfter(MainModel& model) {
     if (!app) {
         return;
     }
-    // Other settings: a test print shows the plain preview with the colour
+    // Other settings: a test print is one sheet made at once, without the
+    // borderless margin level, shown as the plain preview with the colour
     // adjustments and without the printable area.
     auto other = app->getOtherSettingData()->cloneOtherSettingData();
+    if (const auto configuration = other->getConfiguration()) {
+        configuration->setIsPrintPageByPage(false);
+        configuration->setIsPrintUnits(false);
+        configuration->setCurrentMarginBorderlessLevel(MarginBorderlessLevel::Level0);
+    }
     if (const auto settings = other->getOtherSettings()) {
         settings->setIsShowUsingHightDefinition(false);
         settings->setIsReflectColorAdjustInPreview(true);

@@ -112,6 +112,9 @@ private:
 TEST_F(PatternPrintModel,
        OffersOnlyThePatternPapersInThePrintersOrderAndDefaultsToTheFirstByPriority) {
     placeImage();
+    const auto appConfiguration = app->getOtherSettingData()->getConfiguration();
+    appConfiguration->setIsPrintPageByPage(true);
+    appConfiguration->setIsPrintUnits(true);
     open();
     std::vector<std::string> expected;
     for (const auto& id : paperIds(appSetting().getAllPaperSizes())) {
@@ -130,6 +133,12 @@ TEST_F(PatternPrintModel,
     EXPECT_NE(pattern->getPrinter(), app->getPrinter());
     EXPECT_NE(pattern->getCorrectionSettings(), app->getCorrectionSettings());
     EXPECT_NE(pattern->getPatternPrintSettings(), app->getPatternPrintSettings());
+    const auto configuration = pattern->getOtherSettingData()->getConfiguration();
+    EXPECT_FALSE(configuration->getIsPrintPageByPage());
+    EXPECT_FALSE(configuration->getIsPrintUnits());
+    EXPECT_EQ(configuration->getCurrentMarginBorderlessLevel(), MarginBorderlessLevel::Level0);
+    EXPECT_TRUE(appConfiguration->getIsPrintPageByPage());
+    EXPECT_TRUE(appConfiguration->getIsPrintUnits());
     const auto other = pattern->getOtherSettingData()->getOtherSettings();
     EXPECT_FALSE(other->getIsShowUsingHightDefinition());
     EXPECT_TRUE(other->getIsReflectColorAdjustInPreview());

@@ -27,7 +27,9 @@
 //
 // Everything is put back when the harness goes: the callback tables, the
 // hooks and services installed before, the handler instance, the string
-// table, the preference registry and the environment's process values.
+// table, the preference registry, the environment's process values and the
+// presentation models' process-wide choices (ProcessValueResets), which are
+// also cleared when the harness starts.
 // Main thread only.
 #pragma once
 

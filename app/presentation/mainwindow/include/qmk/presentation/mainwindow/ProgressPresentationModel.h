@@ -5,7 +5,7 @@
 
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/common/Mutex.h"
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModelBase.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModelBase.h"
 
 #include <memory>
 

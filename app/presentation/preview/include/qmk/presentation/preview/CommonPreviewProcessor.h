@@ -40,6 +40,7 @@ class RollPaperInfo;
 namespace qmk::view_model {
 
 class IPreviewAccessor;
+class PaperSizeDataPresentationModel;
 
 class CommonPreviewProcessor {
 public:
@@ -109,6 +110,17 @@ public:
 
     // Empty without a roll paper.
     std::string getCurrentRollPaperInfoName() const;
+
+    // Whether the printable area is outlined: never when nothing of the
+    // paper lies outside it, else the user's setting (false without the
+    // other-setting data).
+    bool getIsShowPrintableArea(const common::RectValue<int32_t>& paper,
+                                const common::RectValue<int32_t>& printable) const;
+
+    // Gives the paper-size row the information strip's text (the name with
+    // its size in the display unit), now and after each name or size change.
+    static void attachDisplayPaperSizeFormatter(PaperSizeDataPresentationModel& paperSize);
+    static std::string makePaperSizeText(const PaperSizeDataPresentationModel& paperSize);
 
     std::shared_ptr<IRotate90AnglePreviewCalculator> rotate90AngleCalculator() const {
         return m_rotate90;

@@ -2,7 +2,7 @@
 // message and whether the user asked to cancel. Cancel does not close it.
 #pragma once
 
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModelBase.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModelBase.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {

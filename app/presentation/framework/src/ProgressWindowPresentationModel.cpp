@@ -1,4 +1,4 @@
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModel.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 
 namespace qmk::view_model {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "qmk/common/ITask.h"
-#include "qmk/presentation/mainwindow/ProgressWindowPresentationModelBase.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModelBase.h"
 
 #include <memory>
 

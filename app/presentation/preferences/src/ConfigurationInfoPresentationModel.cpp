@@ -1,0 +1,287 @@
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+
+#include "qmk/common/FunctionalTask.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/TaskQueue.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/PrinterUpdateService.h"
+
+#include <string>
+
+namespace qmk::view_model {
+
+namespace {
+
+constexpr model::UnitType kNoUnit = static_cast<model::UnitType>(0);
+// "IDS_MESSAGE_ERR_ERROR_OCCURRED", in place of a bare failure.
+constexpr MQTResult kErrorOccurred = static_cast<MQTResult>(30);
+// "IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", Yes and No.
+constexpr MQTResult kQuestionUpdatePaperInfo = static_cast<MQTResult>(31);
+
+} // namespace
+
+std::shared_ptr<ConfigurationInfoPresentationModel>
+ConfigurationInfoPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<ConfigurationInfoPresentationModel,
+                               ConfigurationInfoPresentationModelBase>(parent);
+}
+
+void ConfigurationInfoPresentationModel::setOwner(OtherSettingsWindowPresentationModel* owner) {
+    if (owner_ == owner) {
+        return;
+    }
+    if (owner_) {
+        owner_->removeObserver(this);
+    }
+    owner_ = owner;
+    if (owner_) {
+        owner_->addObserver(this);
+    }
+    bindPrintSetting();
+}
+
+void ConfigurationInfoPresentationModel::bindPrintSetting() {
+    std::shared_ptr<model::PrintSetting> next;
+    if (const auto model = owner_ ? owner_->getModel() : nullptr) {
+        if (const auto printer = model->getPrinter()) {
+            next = printer->getPrintSetting();
+        }
+    }
+    if (const auto old = printSetting_.lock()) {
+        old->removeObserver(this);
+    }
+    printSetting_ = next;
+    if (next) {
+        next->addObserver(this);
+    }
+    readPrintOneWay();
+}
+
+void ConfigurationInfoPresentationModel::readPrintOneWay() {
+    const auto printSetting = printSetting_.lock();
+    setForSelfPrintOneWayVisibility(printSetting && printSetting->getCanPrintOneWay());
+    notifyForViewModelPrintOneWayVisibilityChanged(true);
+    onPrintOneWayVisibilityChanged();
+}
+
+// ---- the radio pairs and collation, into the copy -----------------------------
+
+void ConfigurationInfoPresentationModel::setFromObserverUseMilimeter(bool value,
+                                                                     model::Observer* originator,
+                                                                     bool notifyView) {
+    ConfigurationInfoPresentationModelBase::setFromObserverUseMilimeter(value, originator,
+                                                                        notifyView);
+    if (const auto copy = getCopyConfiguration()) {
+        copy->setFromObserverCurrentUnitType(value ? model::UnitType::Metric : kNoUnit, this);
+    }
+    ConfigurationInfoPresentationModelBase::setFromObserverUseInch(false, this, true);
+}
+
+void ConfigurationInfoPresentationModel::setFromObserverUseInch(bool value,
+                                                                model::Observer* originator,
+                                                                bool notifyView) {
+    ConfigurationInfoPresentationModelBase::setFromObserverUseInch(value, originator, notifyView);
+    if (const auto copy = getCopyConfiguration()) {
+        copy->setFromObserverCurrentUnitType(value ? model::UnitType::Inch : kNoUnit, this);
+    }
+    ConfigurationInfoPresentationModelBase::setFromObserverUseMilimeter(false, this, true);
+}
+
+void ConfigurationInfoPresentationModel::setFromObserverUsePrint(bool value,
+                                                                 model::Observer* originator,
+                                                                 bool notifyView) {
+    ConfigurationInfoPresentationModelBase::setFromObserverUsePrint(value, originator, notifyView);
+    if (const auto copy = getCopyConfiguration()) {
+        copy->setFromObserverSaveInJobBox(!value, this);
+    }
+    ConfigurationInfoPresentationModelBase::setFromObserverUseSaveBox(!value, this, true);
+    readDerived();
+}
+
+void ConfigurationInfoPresentationModel::setFromObserverUseSaveBox(bool value,
+                                                                   model::Observer* originator,
+                                                                   bool notifyView) {
+    ConfigurationInfoPresentationModelBase::setFromObserverUseSaveBox(value, originator,
+                                                                      notifyView);
+    if (const auto copy = getCopyConfiguration()) {
+        copy->setFromObserverSaveInJobBox(value, this);
+    }
+    ConfigurationInfoPresentationModelBase::setFromObserverUsePrint(!value, this, true);
+    readDerived();
+}
+
+void ConfigurationInfoPresentationModel::setFromObserverIsPrintPageByPage(
+    bool value, model::Observer* originator, bool notifyView) {
+    ConfigurationInfoPresentationModelBase::setFromObserverIsPrintPageByPage(value, originator,
+                                                                             notifyView);
+    setIsPrintUnitsEnabled(value);
+}
+
+// ---- what the copy tells ------------------------------------------------------
+
+void ConfigurationInfoPresentationModel::onModelChanged() {
+    readUnitType();
+    readSaveInJobBox();
+    readDerived();
+    rebuildBoxNumbers();
+    rebuildMarginLevels();
+}
+
+void ConfigurationInfoPresentationModel::readUnitType() {
+    const auto copy = getCopyConfiguration();
+    const model::UnitType type = copy ? copy->getCurrentUnitType() : kNoUnit;
+    setForSelfUseMilimeter(false);
+    setForSelfUseInch(false);
+    notifyForViewModelUseMilimeterChanged(true);
+    notifyForViewModelUseInchChanged(true);
+    setForSelfUseMilimeter(type == model::UnitType::Metric);
+    setForSelfUseInch(type == model::UnitType::Inch);
+    notifyForViewModelUseMilimeterChanged(true);
+    notifyForViewModelUseInchChanged(true);
+    onUseMilimeterChanged();
+    onUseInchChanged();
+}
+
+void ConfigurationInfoPresentationModel::readSaveInJobBox() {
+    const auto copy = getCopyConfiguration();
+    const bool saveInBox = copy && copy->getSaveInJobBox();
+    setForSelfUsePrint(false);
+    setForSelfUseSaveBox(false);
+    notifyForViewModelUsePrintChanged(true);
+    notifyForViewModelUseSaveBoxChanged(true);
+    setForSelfUsePrint(copy && !saveInBox);
+    setForSelfUseSaveBox(saveInBox);
+    notifyForViewModelUsePrintChanged(true);
+    notifyForViewModelUseSaveBoxChanged(true);
+    onUsePrintChanged();
+    onUseSaveBoxChanged();
+}
+
+void ConfigurationInfoPresentationModel::readDerived() {
+    const auto copy = getCopyConfiguration();
+    setIsPrintUnitsEnabled(getIsPrintPageByPage());
+    setIsPrintAfterCompleteReceptionEnabled(copy && copy->getCanPrintAfterCompleteReception());
+}
+
+void ConfigurationInfoPresentationModel::rebuildBoxNumbers() {
+    const auto copy = getCopyConfiguration();
+    const auto range = copy ? copy->getBoxNumberRange() : nullptr;
+    if (range && !range->isEmpty()) {
+        std::vector<int32_t> numbers;
+        for (int32_t n = range->getMin(); n <= range->getMax(); ++n) {
+            numbers.push_back(n);
+        }
+        setBoxNumbers(numbers);
+    }
+    const auto numbers = getBoxNumbers();
+    setSelectionRangeBoxNumber(
+        numbers.empty() ? std::string()
+                        : model::ResourceManager::getString(
+                              "IDS_CUSTOMPAPERSETTINGS_RANGE",
+                              {std::to_string(numbers.front()), std::to_string(numbers.back())}));
+}
+
+void ConfigurationInfoPresentationModel::rebuildMarginLevels() {
+    std::vector<std::string> names;
+    if (const auto copy = getCopyConfiguration()) {
+        for (const auto& level : copy->getMarginBorderlessLevels()) {
+            names.push_back(level ? level->getName() : std::string());
+        }
+    }
+    setMarginBorderlessLevels(names);
+}
+
+void ConfigurationInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                                model::Observable* source,
+                                                                model::Observer* originator) {
+    ConfigurationInfoPresentationModelBase::recievePropertyChanged(id, source, originator);
+    if (originator == this) {
+        return;
+    }
+    using namespace model::pid;
+    const auto copy = getCopyConfiguration();
+    const bool fromCopy = copy && source == copy.get();
+    if (fromCopy && id == Configuration_CurrentUnitType) {
+        readUnitType();
+    } else if (fromCopy && id == Configuration_SaveInJobBox) {
+        readSaveInJobBox();
+    } else if (fromCopy && (id == Configuration_CanPrintAfterCompleteReception ||
+                            id == Configuration_IsPrintPageByPage)) {
+        readDerived();
+    } else if (fromCopy && id == Configuration_BoxNumberRange) {
+        rebuildBoxNumbers();
+    } else if (id == PrintSetting_CanPrintOneWay) {
+        readPrintOneWay();
+    } else if (id == OtherSettingsWindowPresentationModel_Model) {
+        bindPrintSetting();
+    }
+}
+
+// ---- the commands -------------------------------------------------------------
+
+void ConfigurationInfoPresentationModel::onSetDefaultConfiguration() {
+    if (const auto copy = getCopyConfiguration()) {
+        copy->toDefault();
+    }
+    setShowAllConfirmDialogs(true);
+}
+
+void ConfigurationInfoPresentationModel::showFailure(MQTResult result) {
+    if (result == MQTResultCancel) {
+        return;
+    }
+    ResultMessageAction::showErrorMessageIfNecessary(
+        owner_, result == MQTResultNothing ? kErrorOccurred : result);
+}
+
+void ConfigurationInfoPresentationModel::onUpdatePaperInfo() {
+    const auto model = owner_ ? owner_->getModel() : nullptr;
+    const auto printer = model ? model->getPrinter() : nullptr;
+    if (!printer) {
+        return;
+    }
+    const auto progress = ProgressWindowPresentationModel::create(owner_);
+    progress->setMessage(model::ResourceManager::getString("IDS_PROGRESS_MESSAGE_CHECK"));
+    common::TaskQueue queue(progress);
+    MQTResult result = MQTResultNothing;
+    bool needUpdate = false;
+    queue.runAsync([&result, &needUpdate, printer](common::ProgressInfo& info, bool canceled) {
+        result = canceled ? MQTResultCancel : printer->needUpdateCurrentPrinter(needUpdate, info);
+    });
+    setProgressWindow(progress);
+    if (result != MQTResultSuccess) {
+        showFailure(result);
+        return;
+    }
+    if (!needUpdate) {
+        return;
+    }
+    if (ResultMessageAction::showErrorMessageIfNecessary(owner_, kQuestionUpdatePaperInfo) !=
+        ResultMessageAction::Result::Yes) {
+        return;
+    }
+    result = MQTResultNothing;
+    progress->setMessage(model::ResourceManager::getString("IDS_PROGRESS_MESSAGE_UPDATE"));
+    queue.runAsync([&result, printer](common::ProgressInfo& info, bool canceled) {
+        result = canceled ? MQTResultCancel : printer->updateCurrentPrinter(info);
+    });
+    setProgressWindow(progress);
+    if (result != MQTResultSuccess) {
+        showFailure(result);
+        return;
+    }
+    if (const auto mediator = model->getMediator()) {
+        if (const auto container = mediator->serviceContainer()) {
+            container->printerUpdateService()->resetCurrentPrinterInfo();
+        }
+    }
+    owner_->onPaperInfoUpdated();
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,66 @@
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModelBase.h"
+
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
+
+namespace qmk::view_model {
+
+void OtherSettingsWindowPresentationModelBase::setModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    if (model_.lock() == model) {
+        return;
+    }
+    model_ = model;
+    notifyPropertyChanged(model::pid::OtherSettingsWindowPresentationModel_Model, this, this);
+    onModelChanged();
+}
+
+void OtherSettingsWindowPresentationModelBase::setOtherSettingWindowManager(
+    std::shared_ptr<model::OtherSettingWindowManager> manager) {
+    if (windowManager_ == manager) {
+        return;
+    }
+    windowManager_ = std::move(manager);
+    notifyPropertyChanged(
+        model::pid::OtherSettingsWindowPresentationModel_OtherSettingWindowManager, this, this);
+}
+
+void OtherSettingsWindowPresentationModelBase::setCopyOtherSettingData(
+    std::shared_ptr<model::OtherSettingData> copy) {
+    if (copy_ == copy) {
+        return;
+    }
+    if (copy_) {
+        copy_->removeObserver(this);
+    }
+    copy_ = std::move(copy);
+    if (copy_) {
+        copy_->addObserver(this);
+    }
+    copyConfiguration_ = copy_ ? copy_->getConfiguration() : nullptr;
+    copyOtherSettings_ = copy_ ? copy_->getOtherSettings() : nullptr;
+    notifyPropertyChanged(model::pid::OtherSettingsWindowPresentationModel_CopyOtherSettingData,
+                          this, this);
+    onCopyOtherSettingDataChanged();
+}
+
+void OtherSettingsWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                      model::Observable* source,
+                                                                      model::Observer* originator) {
+    if (originator == this || !copy_ || source != copy_.get()) {
+        return;
+    }
+    using namespace model::pid;
+    if (id == OtherSettingData_OtherSettings) {
+        copyOtherSettings_ = copy_->getOtherSettings();
+        notifyPropertyChanged(OtherSettingsWindowPresentationModel_CopyOtherSettings, this, this);
+        onCopyOtherSettingsChanged();
+    } else if (id == OtherSettingData_Configuration) {
+        copyConfiguration_ = copy_->getConfiguration();
+        notifyPropertyChanged(OtherSettingsWindowPresentationModel_CopyConfiguration, this, this);
+        onCopyConfigurationChanged();
+    }
+}
+
+} // namespace qmk::view_model

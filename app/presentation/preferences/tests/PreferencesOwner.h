@@ -1,0 +1,53 @@
+// A main window as far as the preferences window needs one: it holds the
+// window in a window property, which runs it modally under the harness, and
+// opens it as the main window does.
+#pragma once
+
+#include "qmk/common/Environment.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class PreferencesOwnerBase : public WindowPresentationModel,
+                             public model::Observer,
+                             public IWindowPresentationModelDelegate {
+    QMK_PM_CLASS(PreferencesOwnerBase, "PreferencesOwnerPresentationModel")
+    QMK_PM_WINDOW_OWNER()
+    QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
+
+public:
+    PreferencesOwnerBase()
+        : WindowPresentationModel(nullptr) {}
+};
+
+class PreferencesOwner : public PreferencesOwnerBase {
+public:
+    static std::shared_ptr<PreferencesOwner> create() {
+        return qmk::createInstance<PreferencesOwner, PreferencesOwnerBase>();
+    }
+
+    // The window over a copy of the model's settings, prepared as the main
+    // window prepares it before it shows it.
+    std::shared_ptr<OtherSettingsWindowPresentationModel>
+    prepare(const std::shared_ptr<model::MainModel>& mainModel) {
+        const auto window = OtherSettingsWindowPresentationModel::create(this);
+        window->setModel(mainModel);
+        window->setCopyOtherSettingData(mainModel->getOtherSettingData()->cloneOtherSettingData());
+        const bool all = model::PreferencesSetup::showsAllConfirmDialogs();
+        window->getConfigurationInfo()->setShowAllConfirmDialogs(all);
+        window->getConfigurationInfo()->setCanChangeShowAllConfirmDialogs(!all);
+        window->getLayoutSettingsInfo()->initializeAtShowWindow(mainModel,
+                                                                model::Environment::unitType());
+        return window;
+    }
+};
+
+} // namespace qmk::view_model
