@@ -10,6 +10,8 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+// The gallery-wrap presentation.
+#include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/presentation/imageedit/ImageEditPropertyIds.h"
 // The layout settings presentation.
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
@@ -56,6 +58,7 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_preferences,
     pid_area::pm_imageedit,
     pid_area::pm_printsettings,
+    pid_area::pm_gallerywrap,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.

@@ -222,8 +222,7 @@ TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsIts
     ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
     auto window = openMainWindow();
     ASSERT_NE(window, nullptr);
-    // What the main window's areas hold already (the print settings area's
-    // sizes and lengths).
+    // The settings panel's areas hold presentation models of their own.
     const std::size_t before = checkLiveModels();
 
     auto strip = view_model::PreviewInformationAreaPresentationModel::create(window.get());
@@ -257,6 +256,7 @@ TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsIts
 TEST_F(StartedApplicationViewModels, ALengthsTextFollowsItsModelAndAnEditReachesItOnce) {
     ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
     ASSERT_NE(openMainWindow(), nullptr);
+    // The settings panel's areas hold presentation models of their own.
     const std::size_t before = checkLiveModels();
 
     auto length = model::Length100mm::create(500, true);

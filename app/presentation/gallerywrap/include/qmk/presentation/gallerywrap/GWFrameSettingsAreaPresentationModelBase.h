@@ -1,37 +1,249 @@
-// The generated part of the gallery-wrap frame settings area of the settings panel: its owner, its
-// visibility settings. The inside of the area comes with the area's own work.
+// The generated part of the gallery-wrap frame settings area of the settings
+// panel: the chain of model objects it mirrors (settings panel → main model →
+// gallery wrap → frame setting → split, frame size, thickness with its current
+// entry and length, folding amount with its length, side effect), each held
+// weakly and observed, the values taken from them, the area's own values, the
+// commands and the custom frame sizes dialog as its child window.
+//
+// A rebinding refreshes everything taken from the rebound object (store only),
+// calls the view callbacks of what the view shows and then runs the hooks.
+// What the user changes goes back into the mirrored object (the hand-written
+// class sends it through the gallery-wrap services instead); the model's echo
+// of a change the area made itself is ignored.
 #pragma once
 
+#include "qmk/gallerywrap/GWFoldingAmount.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GWFrameSideEffect.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSideEffectInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameThicknessInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+// A value the user sets that mirrors a model object: the set-from-view member
+// and a forwarding member between the view callback and the hook.
+#define QMK_GWA_USER_(T, P, ...)                                                                   \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), this, true);                                      \
+        }                                                                                          \
+    }                                                                                              \
+    void setFromViewModel##P(T value) {                                                            \
+        setFromObserver##P(std::move(value), this, false);                                         \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
+                                    bool notifyView) {                                             \
+        setForSelf##P(std::move(value));                                                           \
+        if (notifyView) {                                                                          \
+            notifyForViewModel##P##Changed(true);                                                  \
+        }                                                                                          \
+        setForObservable##P(m_##P, originator);                                                    \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
+                                                                                                   \
+private:
 
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
 
+using GWImageSplitRows = std::vector<std::shared_ptr<GWImageSplitInfoPresentationModel>>;
+using GWFrameThicknessRows = std::vector<std::shared_ptr<GWFrameThicknessInfoPresentationModel>>;
+using GWFrameSideEffectRows = std::vector<std::shared_ptr<GWFrameSideEffectInfoPresentationModel>>;
+using GWFrameSizeInfoRows = std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>>;
+
 class GWFrameSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                  public model::Observable,
-                                                 public model::Observer {
+                                                 public model::Observer,
+                                                 public IWindowPresentationModelDelegate {
     QMK_PM_CLASS(GWFrameSettingsAreaPresentationModelBase, "GWFrameSettingsAreaPresentationModel")
+    QMK_PM_WINDOW_OWNER()
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded, GWFrameSettingsAreaPresentationModel_IsExpanded,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(IsExpanded)
     QMK_PM_PROPERTY(bool, GwFrameSettingsAreaVisibility, false)
-    QMK_PM_FROM_VIEW_MODEL(GwFrameSettingsAreaVisibility)
+    QMK_PM_PROPERTY(GWImageSplitRows, ImageSplits)
+    QMK_GWA_USER_(std::shared_ptr<GWImageSplitInfoPresentationModel>, CurrentImageSplit)
+    QMK_PM_PROPERTY_NO_VIEW(GWFrameSizeInfoRows, FrameSizes)
+    QMK_PM_PROPERTY(GWFrameSizeInfoRows, DisplayFrameSizes)
+    QMK_GWA_USER_(std::shared_ptr<GWFrameSizeInfoPresentationModel>, CurrentFrameSize)
+    QMK_GWA_USER_(bool, IsImageRotate90, false)
+    QMK_PM_PROPERTY(GWFrameThicknessRows, FrameThicknesses)
+    QMK_GWA_USER_(std::shared_ptr<GWFrameThicknessInfoPresentationModel>, CurrentFrameThickness)
+    QMK_GWA_USER_(std::string, FrameThickness_100mm)
+    QMK_PM_PROPERTY(std::string, CustomFrameThicknessLabel)
+    QMK_PM_PROPERTY(bool, CustomFrameThicknessLabelVisibility, false)
+    QMK_GWA_USER_(bool, IsUsingFoldingAmount, false)
+    QMK_GWA_USER_(std::string, FoldingAmount_100mm)
+    QMK_PM_PROPERTY(std::string, FoldingAmountLabel)
+    QMK_PM_PROPERTY(GWFrameSideEffectRows, FrameSideEffects)
+    QMK_GWA_USER_(std::shared_ptr<GWFrameSideEffectInfoPresentationModel>, CurrentFrameSideEffect)
+    QMK_GWA_USER_(bool, HasFoldLine, false)
+    QMK_PM_PROPERTY(uint32_t, NumberOfDecimals, 0)
+    QMK_PM_PROPERTY(double, IncrementConstant, 0.0)
+    QMK_PM_WINDOW(GWFrameSizeSettingWindowPresentationModel, FrameSizeSettingWindow)
+    QMK_PM_PROPERTY(std::shared_ptr<Length100mmPresentationModel>, MinFrameThickness_100mm)
+    QMK_PM_PROPERTY(std::shared_ptr<Length100mmPresentationModel>, MaxFrameThickness_100mm)
+    QMK_PM_PROPERTY(std::shared_ptr<Length100mmPresentationModel>, MinFoldingAmount_100mm)
+    QMK_PM_PROPERTY(std::shared_ptr<Length100mmPresentationModel>, MaxFoldingAmount_100mm)
 
 public:
     explicit GWFrameSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    // The settings panel that holds the area.
+    // The settings panel that holds the area. The panel's type is known where
+    // it calls this, which lets the area observe it and read its main model
+    // without this library knowing the panel.
     std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
         return owner_.lock();
     }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
-        owner_ = owner;
+    template <class Panel> void setOwner(const std::shared_ptr<Panel>& owner) {
+        if (owner == owner_.lock() && static_cast<bool>(owner) == ownerHeld_) {
+            return;
+        }
+        std::weak_ptr<Panel> weak = owner;
+        bindOwner(owner, owner ? std::shared_ptr<model::Observable>(owner, owner.get()) : nullptr,
+                  [weak] {
+                      const auto panel = weak.lock();
+                      return panel ? panel->getModel() : nullptr;
+                  });
     }
 
+    // The mirrored objects; empty when not held or died.
+    std::shared_ptr<model::MainModel> getModel() const { return model_.lock(); }
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
+    std::shared_ptr<model::GWFrameSetting> getSetting() const { return setting_.lock(); }
+    std::shared_ptr<model::GWImageSplit> getImageSplit() const { return imageSplit_.lock(); }
+    std::shared_ptr<model::GWFrameSize> getFrameSize() const { return frameSize_.lock(); }
+    std::shared_ptr<model::GWFrameThickness> getFrameThickness() const {
+        return frameThickness_.lock();
+    }
+    std::shared_ptr<model::GWFoldingAmount> getFoldingAmount() const {
+        return foldingAmount_.lock();
+    }
+    std::shared_ptr<model::GWFrameSideEffect> getFrameSideEffect() const {
+        return frameSideEffect_.lock();
+    }
+    std::shared_ptr<model::GWFrameThicknessInfo> getCurrentFrameThicknessInfo() const {
+        return currentFrameThicknessInfo_.lock();
+    }
+    std::shared_ptr<model::Length100mm> getFrameThickness_length100mm() const {
+        return frameThicknessLength_.lock();
+    }
+    std::shared_ptr<model::Length100mm> getFoldingAmount_length100mm() const {
+        return foldingAmountLength_.lock();
+    }
+
+    // The commands of the view.
+    void selectedFrameSize() { onSelectedFrameSize(); }
+    void setDefaultSettings() { onSetDefaultSettings(); }
+    void startChangeFrameSettingContinuous() { onStartChangeFrameSettingContinuous(); }
+    void endChangeFrameSettingContinuous() { onEndChangeFrameSettingContinuous(); }
+    void openFrameSizeSettingWindow() { onOpenFrameSizeSettingWindow(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onOwnerChanged() {}
+    virtual void onModelChanged() {}
+    virtual void onMediatorChanged() {}
+    virtual void onGalleryWrapChanged() {}
+    virtual void onSettingChanged() {}
+    virtual void onImageSplitChanged() {}
+    virtual void onFrameSizeChanged() {}
+    virtual void onFrameThicknessChanged() {}
+    virtual void onFoldingAmountChanged() {}
+    virtual void onFrameSideEffectChanged() {}
+    virtual void onCurrentFrameThicknessInfoChanged() {}
+    virtual void onFrameThickness_length100mmChanged() {}
+    virtual void onFoldingAmount_length100mmChanged() {}
+
+    virtual void onSelectedFrameSize() {}
+    virtual void onSetDefaultSettings() {}
+    virtual void onStartChangeFrameSettingContinuous() {}
+    virtual void onEndChangeFrameSettingContinuous() {}
+    virtual void onOpenFrameSizeSettingWindow() = 0;
+
+    // The thickness entry's length and the folding length, rebound after a
+    // forwarded change; the text properties follow, with their hooks.
+    void refreshFrameThicknessText();
+    void refreshFoldingAmountText();
+
 private:
+    using ModelOfOwner = std::function<std::shared_ptr<model::MainModel>()>;
+
+    void bindOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner,
+                   const std::shared_ptr<model::Observable>& observable, ModelOfOwner modelOf);
+
+    // Store only: each takes the object and everything below it.
+    void bindModel(const std::shared_ptr<model::MainModel>& model);
+    void bindMediator(const std::shared_ptr<model::MainMediator>& mediator);
+    void bindGalleryWrap(const std::shared_ptr<model::GalleryWrap>& galleryWrap);
+    void bindSetting(const std::shared_ptr<model::GWFrameSetting>& setting);
+    void bindImageSplit(const std::shared_ptr<model::GWImageSplit>& split);
+    void bindFrameSize(const std::shared_ptr<model::GWFrameSize>& size);
+    void bindFrameThickness(const std::shared_ptr<model::GWFrameThickness>& thickness);
+    void bindCurrentFrameThicknessInfo(const std::shared_ptr<model::GWFrameThicknessInfo>& info);
+    void bindFrameThicknessLength(const std::shared_ptr<model::Length100mm>& length);
+    void bindFoldingAmount(const std::shared_ptr<model::GWFoldingAmount>& folding);
+    void bindFoldingAmountLength(const std::shared_ptr<model::Length100mm>& length);
+    void bindFrameSideEffect(const std::shared_ptr<model::GWFrameSideEffect>& effect);
+
+    // The view callbacks and hooks after a rebinding, by group.
+    void settingCallbacks();
+    void settingHooks();
+    void imageSplitCallbacks();
+    void imageSplitHooks();
+    void frameSizeHooks();
+    void frameThicknessCallbacks();
+    void frameThicknessHooks();
+    void foldingAmountCallbacks();
+    void foldingAmountHooks();
+    void frameSideEffectCallbacks();
+    void frameSideEffectHooks();
+    void modelChainNotifications();
+
     std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+    std::weak_ptr<model::Observable> ownerObservable_;
+    bool ownerHeld_ = false;
+    ModelOfOwner modelOfOwner_;
+    std::weak_ptr<model::MainModel> model_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    std::weak_ptr<model::GalleryWrap> galleryWrap_;
+    std::weak_ptr<model::GWFrameSetting> setting_;
+    std::weak_ptr<model::GWImageSplit> imageSplit_;
+    std::weak_ptr<model::GWFrameSize> frameSize_;
+    std::weak_ptr<model::GWFrameThickness> frameThickness_;
+    std::weak_ptr<model::GWFoldingAmount> foldingAmount_;
+    std::weak_ptr<model::GWFrameSideEffect> frameSideEffect_;
+    std::weak_ptr<model::GWFrameThicknessInfo> currentFrameThicknessInfo_;
+    std::weak_ptr<model::Length100mm> frameThicknessLength_;
+    std::weak_ptr<model::Length100mm> foldingAmountLength_;
 };
 
 } // namespace qmk::view_model
+
+#undef QMK_GWA_USER_

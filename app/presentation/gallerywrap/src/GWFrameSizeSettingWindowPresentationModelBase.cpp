@@ -1,0 +1,22 @@
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelBase.h"
+
+namespace qmk::view_model {
+
+void GWFrameSizeSettingWindowPresentationModelBase::setMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    if (mediator == mediator_.lock()) {
+        return;
+    }
+    if (const auto old = mediator_.lock()) {
+        old->removeObserver(this);
+    }
+    mediator_ = mediator;
+    if (mediator) {
+        mediator->addObserver(this);
+    }
+    notifyPropertyChanged(model::pid::GWFrameSizeSettingWindowPresentationModel_Mediator, this,
+                          this);
+    onMediatorChanged();
+}
+
+} // namespace qmk::view_model
