@@ -6,19 +6,37 @@
 #include "qmk/common/PropertyId.h"
 
 #define QMK_PM_TOOLBAR_PROPERTY_IDS(X)                                                             \
+    X(ThumbnailAreaPresentationModel_ArrangedThumbnailItems, 881)                                  \
     X(ThumbnailAreaPresentationModel_CanDeleteThumbnail, 882)                                      \
     X(ThumbnailAreaPresentationModel_CanSortByDate, 883)                                           \
     X(ThumbnailAreaPresentationModel_CanSortByDefaults, 884)                                       \
     X(ThumbnailAreaPresentationModel_CanSortByName, 885)                                           \
     X(ThumbnailAreaPresentationModel_CanSortByOrientation, 886)                                    \
     X(ThumbnailAreaPresentationModel_CanSortByReversing, 887)                                      \
+    X(ThumbnailAreaPresentationModel_CurrentGWPreviewType, 888)                                    \
+    X(ThumbnailAreaPresentationModel_CurrentLayoutCategory, 889)                                   \
+    X(ThumbnailAreaPresentationModel_ImageRoot, 890)                                               \
     X(ThumbnailAreaPresentationModel_IsDeployed, 891)                                              \
+    X(ThumbnailAreaPresentationModel_MaxCountPerImage, 892)                                        \
+    X(ThumbnailAreaPresentationModel_Mediator, 893)                                                \
+    X(ThumbnailAreaPresentationModel_Model, 894)                                                   \
+    X(ThumbnailAreaPresentationModel_Owner, 895)                                                   \
+    X(ThumbnailAreaPresentationModel_Thumbnail, 896)                                               \
+    X(ThumbnailAreaPresentationModel_ThumbnailItems, 897)                                          \
     X(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, 934)                                   \
     X(ToolBarAreaPresentationModel_IsGotoNextPageEnable, 936)                                      \
     X(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, 937)                                  \
     X(ToolBarAreaPresentationModel_IsPageAddEnable, 939)                                           \
     X(ToolBarAreaPresentationModel_IsPageDeleteEnable, 940)                                        \
     X(ToolBarAreaPresentationModel_IsZoomInEnable, 943)                                            \
-    X(ToolBarAreaPresentationModel_IsZoomOutEnable, 944)
+    X(ToolBarAreaPresentationModel_IsZoomOutEnable, 944)                                           \
+    X(ToolBarContextPresentationModel_IsPageAddEnable, 17400)                                      \
+    X(ToolBarContextPresentationModel_IsPageDeleteEnable, 17401)                                   \
+    X(ToolBarContextPresentationModel_PaperOrient, 17402)                                          \
+    X(ToolBarContextPresentationModel_IsGotoPreviousPageEnable, 17403)                             \
+    X(ToolBarContextPresentationModel_IsGotoNextPageEnable, 17404)                                 \
+    X(ToolBarContextPresentationModel_CurrentPageNum, 17405)                                       \
+    X(ToolBarContextPresentationModel_TotalPageCount, 17406)                                       \
+    X(ToolBarContextPresentationModel_IsPageAddDeleteVisibility, 17407)
 
 QMK_PROPERTY_ID_AREA(pm_toolbar, 17400, 17499, QMK_PM_TOOLBAR_PROPERTY_IDS)
