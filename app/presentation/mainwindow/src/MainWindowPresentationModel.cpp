@@ -125,6 +125,7 @@ void MainWindowPresentationModel::onToolBarAreaChanged() {
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
     }
     readToolBar();
+    updateToolBar();
 }
 
 void MainWindowPresentationModel::onThumbnailAreaChanged() {
@@ -199,11 +200,37 @@ void MainWindowPresentationModel::onCurrentLayoutChanged() {
 
 void MainWindowPresentationModel::onFrameSetChanged() {
     updateIsPrintEnable();
+    updateToolBar();
 }
 
 void MainWindowPresentationModel::onCurrentLayoutInfoChanged() {
     updateIsPrintEnable();
+    updateToolBar();
 }
+
+// ---- the tool bar and the thumbnail strip ----
+static_assert(IToolBarAreaOwner::kModelId == model::pid::MainWindowPresentationModel_Model);
+static_assert(IToolBarAreaOwner::kCurrentTypeId ==
+              model::pid::MainWindowPresentationModel_CurrentType);
+
+void MainWindowPresentationModel::updateToolBar() {
+    const auto bar = getToolBarArea();
+    if (!bar) {
+        return;
+    }
+    const auto type = getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        bar->switchGWMode(getFrameSet());
+    } else {
+        bar->switchDefaultMode(getCurrentLayoutInfo(),
+                               type ? type->getTypeID() : model::kCategoryStandard);
+    }
+}
+
+void MainWindowPresentationModel::onCurrentTypeChanged() {
+    updateToolBar();
+}
+// ---- end of the tool bar and the thumbnail strip ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

@@ -122,14 +122,12 @@ void ToolBarContextPresentationModelBase::recievePropertyChanged(model::Property
         QMK_TBC_RECEIVE_(GWFrameSet_IsPageDeleteEnable, frameSet, IsGWPageDeleteEnable,
                          getIsPageDeleteEnable)
         QMK_TBC_RECEIVE_(GWFrameSet_PaperOrient, frameSet, GwPaperOrient, getPaperOrient)
-        QMK_TBC_RECEIVE_(GWFrameSet_IsGotoPreviousPageEnable, frameSet,
-                         IsGWGotoPreviousPageEnable, getIsGotoPreviousPageEnable)
+        QMK_TBC_RECEIVE_(GWFrameSet_IsGotoPreviousPageEnable, frameSet, IsGWGotoPreviousPageEnable,
+                         getIsGotoPreviousPageEnable)
         QMK_TBC_RECEIVE_(GWFrameSet_IsGotoNextPageEnable, frameSet, IsGWGotoNextPageEnable,
                          getIsGotoNextPageEnable)
-        QMK_TBC_RECEIVE_(GWFrameSet_CurrentPageNum, frameSet, GwCurrentPageNum,
-                         getCurrentPageNum)
-        QMK_TBC_RECEIVE_(GWFrameSet_TotalPageCount, frameSet, GwTotalPageCount,
-                         getTotalPageCount)
+        QMK_TBC_RECEIVE_(GWFrameSet_CurrentPageNum, frameSet, GwCurrentPageNum, getCurrentPageNum)
+        QMK_TBC_RECEIVE_(GWFrameSet_TotalPageCount, frameSet, GwTotalPageCount, getTotalPageCount)
         return;
     }
     const auto info = m_LayoutInfo.lock();
@@ -139,14 +137,12 @@ void ToolBarContextPresentationModelBase::recievePropertyChanged(model::Property
         QMK_TBC_RECEIVE_(LayoutInfo_IsPageDeleteEnable, info, IsDefaultPageDeleteEnable,
                          getIsPageDeleteEnable)
         QMK_TBC_RECEIVE_(LayoutInfo_PaperOrient, info, DefaultPaperOrient, getPaperOrient)
-        QMK_TBC_RECEIVE_(LayoutInfo_IsGotoPreviousPageEnable, info,
-                         IsDefaultGotoPreviousPageEnable, getIsGotoPreviousPageEnable)
+        QMK_TBC_RECEIVE_(LayoutInfo_IsGotoPreviousPageEnable, info, IsDefaultGotoPreviousPageEnable,
+                         getIsGotoPreviousPageEnable)
         QMK_TBC_RECEIVE_(LayoutInfo_IsGotoNextPageEnable, info, IsDefaultGotoNextPageEnable,
                          getIsGotoNextPageEnable)
-        QMK_TBC_RECEIVE_(LayoutInfo_CurrentPageNum, info, DefaultCurrentPageNum,
-                         getCurrentPageNum)
-        QMK_TBC_RECEIVE_(LayoutInfo_TotalPageCount, info, DefaultTotalPageCount,
-                         getTotalPageCount)
+        QMK_TBC_RECEIVE_(LayoutInfo_CurrentPageNum, info, DefaultCurrentPageNum, getCurrentPageNum)
+        QMK_TBC_RECEIVE_(LayoutInfo_TotalPageCount, info, DefaultTotalPageCount, getTotalPageCount)
     }
 }
 

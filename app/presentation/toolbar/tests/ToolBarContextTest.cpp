@@ -30,10 +30,10 @@ struct Shown {
 };
 
 Shown shownOf(const ToolBarContextPresentationModel& context) {
-    return {context.getIsPageAddEnable(),     context.getIsPageDeleteEnable(),
-            context.getPaperOrient(),         context.getIsGotoPreviousPageEnable(),
+    return {context.getIsPageAddEnable(),      context.getIsPageDeleteEnable(),
+            context.getPaperOrient(),          context.getIsGotoPreviousPageEnable(),
             context.getIsGotoNextPageEnable(), context.getCurrentPageNum(),
-            context.getTotalPageCount(),      context.getIsPageAddDeleteVisibility()};
+            context.getTotalPageCount(),       context.getIsPageAddDeleteVisibility()};
 }
 
 void expectShown(const ToolBarContextPresentationModel& context, const Shown& want) {
@@ -73,15 +73,15 @@ struct ContextBench {
 
 TEST(ToolBarContext, BeforeTheFirstSwitchEveryValueIsOffAndZero) {
     ContextBench bench;
-    expectShown(*bench.context, {false, false, model::LayoutOrientationPortrait, false, false, 0,
-                                 0, false});
+    expectShown(*bench.context,
+                {false, false, model::LayoutOrientationPortrait, false, false, 0, 0, false});
 }
 
 TEST(ToolBarContext, EachModeShowsExactlyItsSourcesValues) {
     ContextBench bench;
     const Shown layoutShown{true, true, model::LayoutOrientationLandscape, false, true, 2, 3, true};
-    const Shown framesShown{false, false, model::LayoutOrientationPortrait, true, false, 4, 4,
-                            false};
+    const Shown framesShown{false, false, model::LayoutOrientationPortrait, true, false, 4,
+                            4,     false};
     bench.context->switchDefaultMode(bench.layout, model::kCategoryStandard);
     expectShown(*bench.context, layoutShown);
     bench.context->switchGWMode(bench.frames);
@@ -101,8 +101,9 @@ TEST(ToolBarContext, TheSameLayoutWithAnotherCategoryChangesOnlyTheVisibility) {
     bench.context->switchDefaultMode(bench.layout, model::kCategoryStandard);
     bench.log.ids.clear();
     bench.context->switchDefaultMode(bench.layout, model::kCategoryNesting);
-    EXPECT_EQ(bench.log.ids, std::vector<model::PropertyId>{
-                                 model::pid::ToolBarContextPresentationModel_IsPageAddDeleteVisibility});
+    EXPECT_EQ(bench.log.ids,
+              std::vector<model::PropertyId>{
+                  model::pid::ToolBarContextPresentationModel_IsPageAddDeleteVisibility});
     EXPECT_FALSE(bench.context->getIsPageAddDeleteVisibility());
     EXPECT_EQ(bench.context->getTotalPageCount(), 3u);
 }
@@ -139,8 +140,8 @@ TEST(ToolBarContext, ASourceThatDiesIsForgottenAndAnEmptyOneGivesZeros) {
     ContextBench bench;
     bench.context->switchDefaultMode(bench.layout, model::kCategoryStandard);
     bench.context->switchGWMode(nullptr);
-    expectShown(*bench.context, {false, false, model::LayoutOrientationPortrait, false, false, 0,
-                                 0, false});
+    expectShown(*bench.context,
+                {false, false, model::LayoutOrientationPortrait, false, false, 0, 0, false});
 }
 
 } // namespace

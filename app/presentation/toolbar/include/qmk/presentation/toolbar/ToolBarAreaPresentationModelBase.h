@@ -5,13 +5,13 @@
 
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 
 #include <memory>
 
 namespace qmk::view_model {
-
-class MainWindowPresentationModel;
 
 class ToolBarAreaPresentationModelBase : public ViewPresentationModel,
                                          public model::Observable,
@@ -43,8 +43,19 @@ public:
     explicit ToolBarAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    std::shared_ptr<MainWindowPresentationModel> getOwner() const { return owner_.lock(); }
-    void setOwner(const std::shared_ptr<MainWindowPresentationModel>& owner) { owner_ = owner; }
+    std::shared_ptr<IToolBarAreaOwner> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<IToolBarAreaOwner>& owner) { owner_ = owner; }
+
+    void switchDefaultMode(const std::shared_ptr<model::LayoutInfo>& info, model::TypeID category) {
+        if (context_) {
+            context_->switchDefaultMode(info, category);
+        }
+    }
+    void switchGWMode(const std::shared_ptr<model::GWFrameSet>& frameSet) {
+        if (context_) {
+            context_->switchGWMode(frameSet);
+        }
+    }
 
     void pageAdd() { onPageAdd(); }
     void pageDelete() { onPageDelete(); }
@@ -64,7 +75,9 @@ protected:
     virtual void onAutoArrangeSlots() {}
 
 private:
-    std::weak_ptr<MainWindowPresentationModel> owner_;
+    std::weak_ptr<IToolBarAreaOwner> owner_;
+    std::shared_ptr<ToolBarContextPresentationModel> context_ =
+        ToolBarContextPresentationModel::create();
 };
 
 } // namespace qmk::view_model
