@@ -29,8 +29,7 @@ void ThumbnailAreaPresentationModelBase::adoptThumbnailItems() {
     }
 }
 
-void ThumbnailAreaPresentationModelBase::setOwner(
-    const std::shared_ptr<IToolBarAreaOwner>& owner) {
+void ThumbnailAreaPresentationModelBase::setOwner(const std::shared_ptr<IToolBarAreaOwner>& owner) {
     const auto held = m_Owner.lock();
     if (held ? held == owner : owner == nullptr) {
         return;
@@ -61,9 +60,9 @@ void ThumbnailAreaPresentationModelBase::bindModel(const std::shared_ptr<model::
 void ThumbnailAreaPresentationModelBase::bindThumbnail(
     const std::shared_ptr<model::Thumbnail>& thumbnail) {
     rebind(m_Thumbnail, thumbnail);
-    setForSelfThumbnailItems(thumbnail ? ThumbnailItemPresentationModel::convert(
-                                             thumbnail->getThumbnailItems())
-                                       : ThumbnailItemList{});
+    setForSelfThumbnailItems(
+        thumbnail ? ThumbnailItemPresentationModel::convert(thumbnail->getThumbnailItems())
+                  : ThumbnailItemList{});
     adoptThumbnailItems();
     setForSelfMaxCountPerImage(thumbnail ? thumbnail->getMaxCountPerImage() : 0);
 }

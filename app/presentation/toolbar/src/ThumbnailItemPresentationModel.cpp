@@ -103,9 +103,9 @@ void ThumbnailItemPresentationModel::onThumbnailChanged() {
         int32_t rows = 0;
         int32_t columns = 0;
         if (setting && setting->getCurrentImageSplitInfo(nullptr, &rows, &columns)) {
-            setDisplayThumbnail(source
-                                    ? source->imageNamed(splitIconName(rows, columns, getSplitIndex()))
-                                    : nullptr);
+            setDisplayThumbnail(
+                source ? source->imageNamed(splitIconName(rows, columns, getSplitIndex()))
+                       : nullptr);
         }
         return;
     }
@@ -177,7 +177,7 @@ void ThumbnailItemPresentationModel::onIsPrintChanged() {
 }
 
 void ThumbnailItemPresentationModel::setFromObserverName(std::string value,
-                                                             model::Observer* originator, bool) {
+                                                         model::Observer* originator, bool) {
     setForSelfName(value);
     if (const auto item = getModel()) {
         item->setFromObserverName(std::move(value), this);
@@ -186,8 +186,7 @@ void ThumbnailItemPresentationModel::setFromObserverName(std::string value,
 }
 
 void ThumbnailItemPresentationModel::setFromObserverImageID(
-    std::shared_ptr<ImageIDPresentationModel> value, model::Observer* originator,
-    bool notifyView) {
+    std::shared_ptr<ImageIDPresentationModel> value, model::Observer* originator, bool notifyView) {
     setForSelfImageID(value);
     notifyForViewModelImageIDChanged(notifyView);
     if (const auto item = getModel()) {
@@ -206,8 +205,8 @@ void ThumbnailItemPresentationModel::setFromObserverThumbnail(
 }
 
 void ThumbnailItemPresentationModel::setFromObserverCount(int32_t value,
-                                                              model::Observer* originator,
-                                                              bool notifyView) {
+                                                          model::Observer* originator,
+                                                          bool notifyView) {
     setForSelfCount(value);
     notifyForViewModelCountChanged(notifyView);
     setForObservableCount(value, originator);

@@ -70,16 +70,16 @@ TEST(ThumbnailStripDates, CompareByTheirDigitsAndPutShortTextsLast) {
 
 TEST_F(ThumbnailStrip, ImportedImagesAppearInImportOrderAndSortAsTheirFilesSay) {
     importFiveDated();
-    EXPECT_EQ(arrangedNames(), (std::vector<std::string>{"b.jpg", "A.jpg", "a.jpg", "AB.jpg",
-                                                          "c.jpg"}));
+    EXPECT_EQ(arrangedNames(),
+              (std::vector<std::string>{"b.jpg", "A.jpg", "a.jpg", "AB.jpg", "c.jpg"}));
     EXPECT_TRUE(strip->getCanSortByDate());
     EXPECT_TRUE(window->getCanSortByName());
 
     strip->sortByDate();
     // Equal dates keep import order; other separators compare equal; no
     // date comes last.
-    EXPECT_EQ(arrangedNames(), (std::vector<std::string>{"AB.jpg", "b.jpg", "a.jpg", "c.jpg",
-                                                          "A.jpg"}));
+    EXPECT_EQ(arrangedNames(),
+              (std::vector<std::string>{"AB.jpg", "b.jpg", "a.jpg", "c.jpg", "A.jpg"}));
     strip->sortByName();
     const std::vector<std::string> byName{"A.jpg", "AB.jpg", "a.jpg", "b.jpg", "c.jpg"};
     EXPECT_EQ(arrangedNames(), byName);
@@ -102,8 +102,8 @@ TEST_F(ThumbnailStrip, SortingByOrientationPutsLandscapeFirstAndSquareWithPortra
             jpeg("land2.jpg", 24, 8)},
            4);
     strip->sortByOrientation();
-    EXPECT_EQ(arrangedNames(), (std::vector<std::string>{"land1.jpg", "land2.jpg", "port.jpg",
-                                                          "square.jpg"}));
+    EXPECT_EQ(arrangedNames(),
+              (std::vector<std::string>{"land1.jpg", "land2.jpg", "port.jpg", "square.jpg"}));
 }
 
 TEST_F(ThumbnailStrip, MovingItemsPlacesThemAtTheGapEachValidPositionOnce) {

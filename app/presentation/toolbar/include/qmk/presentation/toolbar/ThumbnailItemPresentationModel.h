@@ -51,8 +51,7 @@ public:
                                 model::Observer* originator, bool notifyView) override;
     void setFromObserverThumbnail(std::shared_ptr<model::ImageData> value,
                                   model::Observer* originator, bool notifyView) override;
-    void setFromObserverCount(int32_t value, model::Observer* originator,
-                              bool notifyView) override;
+    void setFromObserverCount(int32_t value, model::Observer* originator, bool notifyView) override;
     // To the strip's changeImageCount, with the model's image identifier.
     void setForObservableCount(int32_t value, model::Observer* originator);
 

@@ -21,8 +21,7 @@ namespace qmk::view_model {
 class ThumbnailAreaPresentationModel;
 class ThumbnailItemPresentationModel;
 
-class ThumbnailItemPresentationModelBase : public ObjectPresentationModel,
-                                           public model::Observer {
+class ThumbnailItemPresentationModelBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_CLASS(ThumbnailItemPresentationModelBase, "ThumbnailItemPresentationModel")
     QMK_PM_PROPERTY_NO_VIEW(std::string, Name, )
     QMK_PM_PROPERTY(int32_t, Count, 0)

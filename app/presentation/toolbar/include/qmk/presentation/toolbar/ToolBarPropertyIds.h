@@ -37,6 +37,28 @@
     X(ToolBarContextPresentationModel_IsGotoNextPageEnable, 17404)                                 \
     X(ToolBarContextPresentationModel_CurrentPageNum, 17405)                                       \
     X(ToolBarContextPresentationModel_TotalPageCount, 17406)                                       \
-    X(ToolBarContextPresentationModel_IsPageAddDeleteVisibility, 17407)
+    X(ToolBarContextPresentationModel_IsPageAddDeleteVisibility, 17407)                            \
+    X(ToolBarAreaPresentationModel_Owner, 17410)                                                   \
+    X(ToolBarAreaPresentationModel_Model, 17411)                                                   \
+    X(ToolBarAreaPresentationModel_Mediator, 17412)                                                \
+    X(ToolBarAreaPresentationModel_Layout, 17413)                                                  \
+    X(ToolBarAreaPresentationModel_ColorManagement, 17414)                                         \
+    X(ToolBarAreaPresentationModel_LayoutCategoryType, 17415)                                      \
+    X(ToolBarAreaPresentationModel_ObservingCurrentLayoutCategoryType, 17416)                      \
+    X(ToolBarAreaPresentationModel_GalleryWrap, 17417)                                             \
+    X(ToolBarAreaPresentationModel_Context, 17418)                                                 \
+    X(ToolBarAreaPresentationModel_ZoomPresetItems, 17419)                                         \
+    X(ToolBarAreaPresentationModel_CurrentZoomPresetID, 17420)                                     \
+    X(ToolBarAreaPresentationModel_IsFitEnable, 17421)                                             \
+    X(ToolBarAreaPresentationModel_PaperOrient, 17422)                                             \
+    X(ToolBarAreaPresentationModel_CurrentPageDirectionID, 17423)                                  \
+    X(ToolBarAreaPresentationModel_CurrentPreviewTypeID, 17424)                                    \
+    X(ToolBarAreaPresentationModel_IsPreviewTypeEnable, 17425)                                     \
+    X(ToolBarAreaPresentationModel_IsSoftProofing, 17426)                                          \
+    X(ToolBarAreaPresentationModel_CurrentPageNum, 17427)                                          \
+    X(ToolBarAreaPresentationModel_TotalPageCount, 17428)                                          \
+    X(ToolBarAreaPresentationModel_DisplayPreviewScaleString, 17429)                               \
+    X(ToolBarAreaPresentationModel_IsPageAddDeleteVisibility, 17430)                               \
+    X(ToolBarAreaPresentationModel_GwPreviewType, 17431)
 
 QMK_PROPERTY_ID_AREA(pm_toolbar, 17400, 17499, QMK_PM_TOOLBAR_PROPERTY_IDS)
