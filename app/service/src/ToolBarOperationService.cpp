@@ -10,7 +10,8 @@ namespace qmk::application_service {
 ToolBarOperationService::ToolBarOperationService(
     std::unique_ptr<service::OperationHistoryService> history,
     model::IColorManagementModifier& colorManagement)
-    : history_(std::move(history)), colorManagement_(colorManagement) {}
+    : history_(std::move(history))
+    , colorManagement_(colorManagement) {}
 
 ToolBarOperationService::~ToolBarOperationService() = default;
 

@@ -7,6 +7,8 @@
 #include "qmk/common/WebManuals.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
 
 namespace qmk::view_model {
 
@@ -229,6 +231,22 @@ void MainWindowPresentationModel::updateToolBar() {
 
 void MainWindowPresentationModel::onCurrentTypeChanged() {
     updateToolBar();
+}
+
+void MainWindowPresentationModel::acceptDropImageFile(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    const auto mediator = getMediator();
+    if (!data || data->getFiles().empty() || !mediator || !canOpenImageFile()) {
+        return;
+    }
+    const model::ImportFileData files(data->getFiles(), nullptr);
+    if (files.empty()) {
+        return;
+    }
+    const auto services = mediator->serviceContainer();
+    if (auto images = services ? services->imageRootImageUpdateService() : nullptr) {
+        images->importImageFiles(files);
+    }
 }
 // ---- end of the tool bar and the thumbnail strip ----
 

@@ -23,12 +23,12 @@ constexpr std::array<size_t, 14> exifDateNumericIndexes{0, 1,  2,  3,  5,  6,  8
                                                         9, 11, 12, 14, 15, 17, 18};
 constexpr size_t kExifDateLength = 19;
 
-bool containsItem(const ThumbnailItemList& list,
-                  const std::shared_ptr<ThumbnailItemPresentationModel>& item) {
+bool stripContainsItem(const ThumbnailItemList& list,
+                       const std::shared_ptr<ThumbnailItemPresentationModel>& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-int32_t numericIdOf(const ThumbnailItemPresentationModel& item) {
+int32_t stripNumericIdOf(const ThumbnailItemPresentationModel& item) {
     const auto id = item.getImageID();
     return id ? id->getId() : model::ImageID::kUnset;
 }
@@ -194,16 +194,16 @@ void ThumbnailAreaPresentationModel::onThumbnailItemsChanged() {
         if (!entry) {
             continue;
         }
-        if (containsItem(items, entry)) {
+        if (stripContainsItem(items, entry)) {
             kept.push_back(entry);
             continue;
         }
         if (printPreview) {
             continue;
         }
-        const int32_t id = numericIdOf(*entry);
+        const int32_t id = stripNumericIdOf(*entry);
         const auto replacement = std::find_if(items.begin(), items.end(), [&](const auto& item) {
-            return item && numericIdOf(*item) == id && !containsItem(kept, item);
+            return item && stripNumericIdOf(*item) == id && !stripContainsItem(kept, item);
         });
         if (replacement == items.end()) {
             continue;
@@ -217,7 +217,7 @@ void ThumbnailAreaPresentationModel::onThumbnailItemsChanged() {
 
     // New items go to the insert position, or to the end.
     for (const auto& item : items) {
-        if (item && !containsItem(working, item)) {
+        if (item && !stripContainsItem(working, item)) {
             const auto at = static_cast<uint64_t>(newItemInsertIndex_);
             if (at <= working.size()) {
                 working.insert(working.begin() + static_cast<std::ptrdiff_t>(at), item);
@@ -252,7 +252,7 @@ void ThumbnailAreaPresentationModel::onThumbnailItemsChanged() {
             const auto arranged = getArrangedThumbnailItems();
             size_t position = arranged.size();
             for (size_t i = 0; i < arranged.size(); ++i) {
-                if (arranged[i] && numericIdOf(*arranged[i]) == pendingGWImageID_->getId()) {
+                if (arranged[i] && stripNumericIdOf(*arranged[i]) == pendingGWImageID_->getId()) {
                     position = i;
                     break;
                 }
@@ -453,7 +453,7 @@ void ThumbnailAreaPresentationModel::onDeleteThumbnail() {
     std::vector<int> ids;
     for (const auto& item : arranged) {
         if (item && item->getIsSelected() && item->getCount() < 1) {
-            ids.push_back(numericIdOf(*item));
+            ids.push_back(stripNumericIdOf(*item));
         }
     }
     if (ids.empty()) {
@@ -534,16 +534,93 @@ void ThumbnailAreaPresentationModel::onSortByReversing() {
     setArrangedThumbnailItems(reversed);
 }
 
-// ---- moving items ----
+// ---- drag and drop ----
 
-bool ThumbnailAreaPresentationModel::moveArrangedItems(const std::vector<int32_t>& itemIndexes,
-                                                       int32_t dropIndex) {
+void ThumbnailAreaPresentationModel::onDraggingPrepare(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    data->setSourceType(kDragSourceThumbnailItems);
+    DragIndexList indexes;
+    DragIndexList imageIds;
+    DragIndexList validIndexes;
+    const auto arranged = getArrangedThumbnailItems();
+    for (size_t i = 0; i < arranged.size(); ++i) {
+        const auto& item = arranged[i];
+        if (!item || !item->getIsSelected()) {
+            continue;
+        }
+        indexes.push_back(static_cast<int32_t>(i));
+        imageIds.push_back(stripNumericIdOf(*item));
+        if (!item->getIsInvalid()) {
+            validIndexes.push_back(static_cast<int32_t>(i));
+        }
+    }
+    const bool any = !indexes.empty();
+    data->setItemIndexes(std::move(indexes));
+    data->setItemImageIds(std::move(imageIds));
+    data->setValidItemIndexes(std::move(validIndexes));
+    data->setAllowedEffects(any ? kDragDropEffectsCopy | kDragDropEffectsMove
+                                : kDragDropEffectsNone);
+}
+
+void ThumbnailAreaPresentationModel::onDraggingOver(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    DragDropEffects effects = kDragDropEffectsNone;
+    if (data->getSourceType() == kDragSourceThumbnailItems) {
+        effects = kDragDropEffectsMove;
+    } else if (data->getSourceType() == kDragSourceFiles && !data->getFiles().empty()) {
+        const auto mediator = getMediator();
+        if (mediator && mediator->canOpenImageFile() &&
+            !model::ImportFileData(data->getFiles(), nullptr).empty()) {
+            effects = kDragDropEffectsCopy;
+        }
+    }
+    data->setEffects(effects);
+}
+
+void ThumbnailAreaPresentationModel::onAcceptDrop(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    bool dropped = false;
+    if (data->getSourceType() == kDragSourceThumbnailItems) {
+        dropped = dropItems(data);
+    } else if (data->getSourceType() == kDragSourceFiles) {
+        dropped = dropFiles(data);
+    }
+    data->setEffects(dropped ? kDragDropEffectsCopy : kDragDropEffectsNone);
+}
+
+bool ThumbnailAreaPresentationModel::dropFiles(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    const auto owner = getOwner();
+    if (data->getFiles().empty() || !owner) {
+        return false;
+    }
+    const int64_t saved = newItemInsertIndex_;
+    newItemInsertIndex_ = data->getDropIndex();
+    owner->acceptDropImageFile(data);
+    const bool accepted = data->getEffects() != kDragDropEffectsNone;
+    newItemInsertIndex_ = saved;
+    return accepted;
+}
+
+bool ThumbnailAreaPresentationModel::dropItems(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    const DragIndexList itemIndexes = data->getItemIndexes();
     if (itemIndexes.empty()) {
         return false;
     }
     const ThumbnailItemList arranged = getArrangedThumbnailItems();
     const size_t n = arranged.size();
-    // Each dragged position once, and only inside the arrangement.
+    // The positions come from the desktop's drag data, which any program can
+    // offer: each is used once, and only when it lies inside the arrangement.
     std::vector<size_t> dragged;
     std::vector<bool> taken(n, false);
     for (const int32_t index : itemIndexes) {
@@ -553,7 +630,7 @@ bool ThumbnailAreaPresentationModel::moveArrangedItems(const std::vector<int32_t
         }
     }
     // The gap as an unsigned number: a negative one lies past the end.
-    const auto gap = static_cast<uint64_t>(static_cast<int64_t>(dropIndex));
+    const auto gap = static_cast<uint64_t>(static_cast<int64_t>(data->getDropIndex()));
     const size_t at = gap < n ? static_cast<size_t>(gap) : n;
     ThumbnailItemList moved;
     moved.reserve(n);

@@ -133,12 +133,70 @@ TEST_F(ThumbnailStrip, MovingItemsPlacesThemAtTheGapEachValidPositionOnce) {
         SCOPED_TRACE(c.drop);
         strip->sortByDefaults();
         ASSERT_EQ(arrangedNames(), same);
-        EXPECT_TRUE(strip->moveArrangedItems(c.indexes, c.drop));
+        const auto drag = view_model::DragEventDataPresentationModel::create();
+        drag->setSourceType(view_model::kDragSourceThumbnailItems);
+        drag->setItemIndexes(c.indexes);
+        drag->setDropIndex(c.drop);
+        strip->draggingOver(drag);
+        EXPECT_EQ(drag->getEffects(), view_model::kDragDropEffectsMove);
+        strip->acceptDrop(drag);
+        EXPECT_EQ(drag->getEffects(), view_model::kDragDropEffectsCopy);
         EXPECT_EQ(arrangedNames(), c.order);
     }
-    strip->sortByDefaults();
-    EXPECT_FALSE(strip->moveArrangedItems({}, 0));
-    EXPECT_EQ(arrangedNames(), same);
+}
+
+TEST_F(ThumbnailStrip, DraggingTheSelectionFillsThePayloadAndNothingSelectedDropsNothing) {
+    import({jpeg("A.jpg", 16, 8), jpeg("B.jpg", 16, 8), jpeg("C.jpg", 16, 8)}, 3);
+    const auto empty = view_model::DragEventDataPresentationModel::create();
+    strip->draggingPrepare(empty);
+    EXPECT_EQ(empty->getSourceType(), view_model::kDragSourceThumbnailItems);
+    EXPECT_TRUE(empty->getItemIndexes().empty());
+    EXPECT_TRUE(empty->getItemImageIds().empty());
+    EXPECT_EQ(empty->getAllowedEffects(), view_model::kDragDropEffectsNone);
+    empty->setDropIndex(0);
+    strip->acceptDrop(empty);
+    EXPECT_EQ(empty->getEffects(), view_model::kDragDropEffectsNone);
+    EXPECT_EQ(arrangedNames(), (std::vector<std::string>{"A.jpg", "B.jpg", "C.jpg"}));
+
+    named("A.jpg")->getModel()->getModel()->setIsInvalid(true);
+    named("A.jpg")->setFromViewModelIsSelected(true);
+    named("C.jpg")->setFromViewModelIsSelected(true);
+    const auto drag = view_model::DragEventDataPresentationModel::create();
+    strip->draggingPrepare(drag);
+    EXPECT_EQ(drag->getItemIndexes(), (view_model::DragIndexList{0, 2}));
+    EXPECT_EQ(drag->getValidItemIndexes(), (view_model::DragIndexList{2}));
+    EXPECT_EQ(drag->getItemImageIds(),
+              (view_model::DragIndexList{named("A.jpg")->getImageID()->getId(),
+                                         named("C.jpg")->getImageID()->getId()}));
+    EXPECT_EQ(drag->getAllowedEffects(),
+              view_model::kDragDropEffectsCopy | view_model::kDragDropEffectsMove);
+}
+
+TEST_F(ThumbnailStrip, DroppedFilesAreImportedAtTheDropPositionOnlyWhenImportable) {
+    import({jpeg("A.jpg", 16, 8), jpeg("B.jpg", 16, 8)}, 2);
+    const auto text = files->writeFile("notes.txt", {'h', 'i'});
+    const auto refused = view_model::DragEventDataPresentationModel::create();
+    refused->setFiles({text});
+    strip->draggingOver(refused);
+    EXPECT_EQ(refused->getEffects(), view_model::kDragDropEffectsNone);
+    const auto none = view_model::DragEventDataPresentationModel::create();
+    strip->draggingOver(none);
+    strip->acceptDrop(none);
+    EXPECT_EQ(none->getEffects(), view_model::kDragDropEffectsNone);
+
+    window->setCanOpenImageFile(true);
+    const auto drag = view_model::DragEventDataPresentationModel::create();
+    drag->setFiles({jpeg("new.jpg", 16, 8), text});
+    drag->setDropIndex(1);
+    strip->draggingOver(drag);
+    ASSERT_EQ(drag->getEffects(), view_model::kDragDropEffectsCopy);
+    strip->acceptDrop(drag);
+    EXPECT_EQ(drag->getEffects(), view_model::kDragDropEffectsCopy);
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] { return strip->getThumbnailItems().size() == 3; }, 30s));
+    EXPECT_EQ(arrangedNames(), (std::vector<std::string>{"A.jpg", "new.jpg", "B.jpg"}));
+    EXPECT_EQ(strip->getNewItemInsertIndex(), -1);
 }
 
 TEST_F(ThumbnailStrip, DeletionTakesOnlySelectedImagesWithoutUses) {

@@ -46,9 +46,10 @@ TEST_F(ToolBarZoom, BeforeAnythingIsBoundEveryControlIsOff) {
     EXPECT_FALSE(bar->getIsZoomOutEnable());
     EXPECT_FALSE(bar->getIsZoomInEnable());
     EXPECT_EQ(bar->getCurrentZoomPresetID(), 0);
-    EXPECT_EQ(bar->getZoomPresetItems(),
-              (std::vector<std::string>{"IDS_MAIN_TOOLBAR_FIT_WIDTH", "IDS_MAIN_TOOLBAR_ALL_DISPLAY",
-                                        "400%", "200%", "100%", "75%", "50%", "25%"}));
+    EXPECT_EQ(
+        bar->getZoomPresetItems(),
+        (std::vector<std::string>{"IDS_MAIN_TOOLBAR_FIT_WIDTH", "IDS_MAIN_TOOLBAR_ALL_DISPLAY",
+                                  "400%", "200%", "100%", "75%", "50%", "25%"}));
     EXPECT_EQ(bar->getPageDirectionStandImageName(), "tool_paper_port_V_N");
     EXPECT_EQ(bar->getPageDirectionLiedToolTip(), "IDS_TOOLTIP_TOOLS_LANDSCAPE");
     // Commands without a mediator do nothing.
@@ -67,10 +68,10 @@ TEST_F(ToolBarZoom, TheScaleTextEnablesTheStepsAndTheStepsChooseTheNextPreset) {
         view_model::ZoomPresetID afterIn;
     };
     const Case cases[] = {
-        {25.0, "25%", false, true, 0, 6},    {400.0, "400%", true, false, 3, 0},
-        {399.6, "400%", true, false, 3, 0},  {100.0, "100%", true, true, 5, 3},
-        {90.0, "90%", true, true, 5, 4},     {20.0, "20%", false, true, 0, 7},
-        {500.0, "500%", true, false, 2, 0},  {12.5, "12%", false, true, 0, 7},
+        {25.0, "25%", false, true, 0, 6},   {400.0, "400%", true, false, 3, 0},
+        {399.6, "400%", true, false, 3, 0}, {100.0, "100%", true, true, 5, 3},
+        {90.0, "90%", true, true, 5, 4},    {20.0, "20%", false, true, 0, 7},
+        {500.0, "500%", true, false, 2, 0}, {12.5, "12%", false, true, 0, 7},
         {13.5, "14%", false, true, 0, 7},
     };
     for (const Case& c : cases) {

@@ -65,6 +65,9 @@ public:
     }
     model::Observable* ownerObservable() override { return this; }
     VisualPresentationModel* ownerVisual() override { return this; }
+    // The payload's files imported (without the drop position) when image
+    // files may be opened now and any of them can be imported.
+    void acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     // The tool bar pages the frame set in the gallery-wrap category and the
     // current layout information in every other.
     void updateToolBar();

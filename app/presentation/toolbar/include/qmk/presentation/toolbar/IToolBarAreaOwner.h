@@ -1,12 +1,14 @@
 // What the tool bar and the thumbnail strip need of their owner, the main
 // window: the main model it follows, its current layout category, the
-// observable that announces their replacement and the window messages are
-// shown over. The main window implements it; the areas hold it weakly.
+// observable that announces their replacement, the window messages are
+// shown over, and the import of dropped image files. The main window implements it; the areas hold
+// it weakly.
 #pragma once
 
 #include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
 #include <memory>
 
@@ -29,6 +31,10 @@ public:
     virtual model::Observable* ownerObservable() = 0;
     // The parent of the messages the areas show.
     virtual VisualPresentationModel* ownerVisual() = 0;
+    // Imports the payload's image files, without its drop position, when it
+    // carries files and image files may be opened now; leaves its Effects.
+    virtual void
+    acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
 };
 
 } // namespace qmk::view_model

@@ -10,6 +10,7 @@
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
 #include <cstdint>
@@ -59,13 +60,6 @@ public:
     void updateThumbnailAddingMode(model::TypeID category, model::GWPreviewType type);
     std::shared_ptr<model::ImageID> getImageIDForCurrentImageSlot();
 
-    // The arrangement after moving the arranged items at these positions to
-    // the gap dropIndex (0 before the first item, the length after the
-    // last; a negative or larger one is the end). A position is used once
-    // and only when it lies inside the arrangement. False, changing
-    // nothing, without positions.
-    bool moveArrangedItems(const std::vector<int32_t>& itemIndexes, int32_t dropIndex);
-
     // Where items that appear are inserted (-1: appended).
     int64_t getNewItemInsertIndex() const { return newItemInsertIndex_; }
     void setNewItemInsertIndex(int64_t index) { newItemInsertIndex_ = index; }
@@ -83,6 +77,9 @@ protected:
     void onSortByOrientation() override;
     void onSortByReversing() override;
     void onSwitchDeployed() override;
+    void onDraggingPrepare(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     void onDeleteThumbnail() override;
 
     // The items given to the model's thumbnail list as well, unless they
@@ -93,6 +90,11 @@ protected:
                                          bool notifyView) override;
 
 private:
+    // Imports the dropped files at the drop position; true when the last
+    // dragging-over check accepted them.
+    bool dropFiles(const std::shared_ptr<DragEventDataPresentationModel>& data);
+    // Moves the dragged items to the drop position, each valid position once.
+    bool dropItems(const std::shared_ptr<DragEventDataPresentationModel>& data);
     bool isPrintPreview() const { return isGalleryWrap() && getCurrentGWPreviewType() == 1; }
     const model::IGWFrameSetAccessor* frameSetAccessor() const;
 

@@ -10,6 +10,7 @@
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
@@ -96,6 +97,15 @@ public:
     void sortByName() { onSortByName(); }
     void sortByOrientation() { onSortByOrientation(); }
     void sortByReversing() { onSortByReversing(); }
+    void draggingPrepare(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingPrepare(data);
+    }
+    void draggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingOver(data);
+    }
+    void acceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onAcceptDrop(data);
+    }
     void switchDeployed() { onSwitchDeployed(); }
     void deleteThumbnail() { onDeleteThumbnail(); }
 
@@ -105,6 +115,9 @@ protected:
     virtual void onSortByName() {}
     virtual void onSortByOrientation() {}
     virtual void onSortByReversing() {}
+    virtual void onDraggingPrepare(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>&) {}
     virtual void onSwitchDeployed() {}
     virtual void onDeleteThumbnail() {}
     virtual void onOwnerChanged() {}

@@ -6,6 +6,14 @@
 #include "qmk/common/PropertyId.h"
 
 #define QMK_PM_TOOLBAR_PROPERTY_IDS(X)                                                             \
+    X(DragEventDataPresentationModel_AllowedEffects, 110)                                          \
+    X(DragEventDataPresentationModel_DropIndex, 111)                                               \
+    X(DragEventDataPresentationModel_Effects, 112)                                                 \
+    X(DragEventDataPresentationModel_Files, 113)                                                   \
+    X(DragEventDataPresentationModel_ItemImageIds, 114)                                            \
+    X(DragEventDataPresentationModel_ItemIndexes, 115)                                             \
+    X(DragEventDataPresentationModel_Position, 116)                                                \
+    X(DragEventDataPresentationModel_SourceType, 117)                                              \
     X(ThumbnailAreaPresentationModel_ArrangedThumbnailItems, 881)                                  \
     X(ThumbnailAreaPresentationModel_CanDeleteThumbnail, 882)                                      \
     X(ThumbnailAreaPresentationModel_CanSortByDate, 883)                                           \
