@@ -233,6 +233,12 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
     updateToolBar();
 }
 
+void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->updateThumbnails();
+    }
+}
+
 void MainWindowPresentationModel::acceptDropImageFile(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
     const auto mediator = getMediator();

@@ -257,6 +257,12 @@ TEST_F(ThumbnailStrip, ItemsLoadTheirPicturesAtTheCellWidth) {
     good->setFromViewModelIsShown(true);
     EXPECT_EQ(good->getShownLoadState(), 1);
 
+    // A new monitor profile makes every picture again.
+    const int made = images.pictures;
+    window->systemDidChangeMonitorProfile();
+    EXPECT_NE(good->getThumbnail(), nullptr);
+    EXPECT_GT(images.pictures, made);
+
     good->setFromViewModelWidth(0);
     EXPECT_EQ(good->getThumbnail(), nullptr);
     EXPECT_EQ(good->getDisplayThumbnail(), nullptr);

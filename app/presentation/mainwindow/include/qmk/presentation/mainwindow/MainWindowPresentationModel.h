@@ -106,6 +106,8 @@ protected:
     void onOpenPrintProgressWindow() override {}
     // ---- the tool bar and the thumbnail strip ----
     void onCurrentTypeChanged() override;
+    // The thumbnails are made again for the new monitor profile.
+    void onSystemDidChangeMonitorProfile() override;
     // ---- end of the tool bar and the thumbnail strip ----
 
 private:
