@@ -294,6 +294,11 @@ TEST_F(ThumbnailStrip, GalleryWrapSelectsSinglyAndWarnsWhenAPrintTargetIsUncheck
 
     const auto arranged = strip->getArrangedThumbnailItems();
     ASSERT_FALSE(arranged.empty());
+    // Without an image in the current slot the first item is the image.
+    EXPECT_TRUE(arranged.front()->getIsSelected());
+    const auto current = app->getMainModel()->getGalleryWrap()->getCurrentImageID();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getId(), arranged.front()->getImageID()->getId());
     for (size_t i = 0; i < arranged.size(); ++i) {
         strip->selectThumbnailAt(i);
         size_t selected = 0;

@@ -134,6 +134,21 @@ TEST_F(ToolBar, PagesFollowTheLayoutAndTheGalleryWrapWholeViewShowsOneOfOne) {
     EXPECT_FALSE(bar->getIsPageAddDeleteVisibility());
 }
 
+TEST_F(ToolBar, TheNestingCategoryHidesThePreviewTypeAndPageAddAndDelete) {
+    EXPECT_TRUE(bar->getNestingVisibility());
+    if (!switchCategory(model::kCategoryNesting) ||
+        app->getMainModel()->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID() !=
+            model::kCategoryNesting) {
+        GTEST_SKIP() << "the printer offers no nesting";
+    }
+    EXPECT_FALSE(bar->getNestingVisibility());
+    EXPECT_FALSE(bar->getIsPreviewTypeVisibility());
+    EXPECT_FALSE(bar->getIsPageAddDeleteVisibility());
+    ASSERT_TRUE(switchCategory(model::kCategoryStandard));
+    EXPECT_TRUE(bar->getNestingVisibility());
+    EXPECT_TRUE(bar->getIsPageAddDeleteVisibility());
+}
+
 TEST_F(ToolBar, AChosenPreviewTypeIsWrittenIntoTheLayoutSettingAndTheGalleryWrap) {
     const auto setting = app->getMainModel()->getLayout()->layoutSetting();
     ASSERT_NE(setting, nullptr);
