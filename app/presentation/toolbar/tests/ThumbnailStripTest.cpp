@@ -69,6 +69,12 @@ TEST(ThumbnailStripDates, CompareByTheirDigitsAndPutShortTextsLast) {
 }
 
 TEST_F(ThumbnailStrip, ImportedImagesAppearInImportOrderAndSortAsTheirFilesSay) {
+    // No images: nothing arranged, nothing to sort or delete.
+    EXPECT_TRUE(strip->getArrangedThumbnailItems().empty());
+    EXPECT_FALSE(strip->getCanSortByDefaults());
+    EXPECT_FALSE(strip->getCanDeleteThumbnail());
+    EXPECT_TRUE(strip->getCanSort());
+    EXPECT_FALSE(strip->getIsSingleSelect());
     importFiveDated();
     EXPECT_EQ(arrangedNames(),
               (std::vector<std::string>{"b.jpg", "A.jpg", "a.jpg", "AB.jpg", "c.jpg"}));
