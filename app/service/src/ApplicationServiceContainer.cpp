@@ -35,6 +35,7 @@
 #include "qmk/service/TextSettingOperationService.h"
 #include "qmk/service/TextSlotLayoutUpdateService.h"
 #include "qmk/service/ThumbnailOperationService.h"
+#include "qmk/service/ToolBarOperationService.h"
 
 namespace qmk::application_service {
 
@@ -178,5 +179,19 @@ ApplicationServiceContainer::correctionSettingOperationService() const {
     return std::make_unique<CorrectionSettingOperationService>(
         std::move(history), std::move(corrections), std::move(patternPrint));
 }
+
+// ---- the tool bar's operation service
+
+std::unique_ptr<ToolBarOperationService>
+ApplicationServiceContainer::toolBarOperationService() const {
+    auto history = services_.operationHistoryService();
+    model::IColorManagementModifier* colorManagement = services_.colorManagementModifier();
+    if (!history || !colorManagement) {
+        return nullptr;
+    }
+    return std::make_unique<ToolBarOperationService>(std::move(history), *colorManagement);
+}
+
+// ---- end of the tool bar's operation service
 
 } // namespace qmk::application_service

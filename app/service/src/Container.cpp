@@ -535,4 +535,12 @@ std::unique_ptr<CorrectionSetingsUpdateService> Container::correctionSetingsUpda
                                                             *correctionSettings_);
 }
 
+// ---- the tool bar's models
+
+model::IColorManagementModifier* Container::colorManagementModifier() const {
+    return colorManagement_;
+}
+
+// ---- end of the tool bar's models
+
 } // namespace qmk::service

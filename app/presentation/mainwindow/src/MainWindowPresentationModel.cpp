@@ -8,6 +8,8 @@
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
 
 namespace qmk::view_model {
 
@@ -131,6 +133,7 @@ void MainWindowPresentationModel::onToolBarAreaChanged() {
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
     }
     readToolBar();
+    updateToolBar();
 }
 
 void MainWindowPresentationModel::onThumbnailAreaChanged() {
@@ -205,11 +208,59 @@ void MainWindowPresentationModel::onCurrentLayoutChanged() {
 
 void MainWindowPresentationModel::onFrameSetChanged() {
     updateIsPrintEnable();
+    updateToolBar();
 }
 
 void MainWindowPresentationModel::onCurrentLayoutInfoChanged() {
     updateIsPrintEnable();
+    updateToolBar();
 }
+
+// ---- the tool bar and the thumbnail strip ----
+static_assert(IToolBarAreaOwner::kModelId == model::pid::MainWindowPresentationModel_Model);
+static_assert(IToolBarAreaOwner::kCurrentTypeId ==
+              model::pid::MainWindowPresentationModel_CurrentType);
+
+void MainWindowPresentationModel::updateToolBar() {
+    const auto bar = getToolBarArea();
+    if (!bar) {
+        return;
+    }
+    const auto type = getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        bar->switchGWMode(getFrameSet());
+    } else {
+        bar->switchDefaultMode(getCurrentLayoutInfo(),
+                               type ? type->getTypeID() : model::kCategoryStandard);
+    }
+}
+
+void MainWindowPresentationModel::onCurrentTypeChanged() {
+    updateToolBar();
+}
+
+void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->updateThumbnails();
+    }
+}
+
+void MainWindowPresentationModel::acceptDropImageFile(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    const auto mediator = getMediator();
+    if (!data || data->getFiles().empty() || !mediator || !canOpenImageFile()) {
+        return;
+    }
+    const model::ImportFileData files(data->getFiles(), nullptr);
+    if (files.empty()) {
+        return;
+    }
+    const auto services = mediator->serviceContainer();
+    if (auto images = services ? services->imageRootImageUpdateService() : nullptr) {
+        images->importImageFiles(files);
+    }
+}
+// ---- end of the tool bar and the thumbnail strip ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

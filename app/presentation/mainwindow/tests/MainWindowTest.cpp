@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -272,10 +273,19 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
         id::MainWindowPresentationModel_Model,
         id::MainWindowPresentationModel_Owner,
     };
-    // What the footer's switch announces on the way is not the chain's.
+    // What the footer's switch and the tool bar's flags announce on the way
+    // is not the chain's.
+    const std::vector<model::PropertyId> aside{
+        id::MainWindowPresentationModel_CanOpenImageFile,
+        id::MainWindowPresentationModel_CanPageAdd,
+        id::MainWindowPresentationModel_CanPageDelete,
+        id::MainWindowPresentationModel_CanAutoArrangeSlots,
+        id::MainWindowPresentationModel_CanGotoPreviousPage,
+        id::MainWindowPresentationModel_CanGotoNextPage,
+    };
     std::vector<model::PropertyId> chain;
     for (const auto announced : log.ids) {
-        if (announced != id::MainWindowPresentationModel_CanOpenImageFile) {
+        if (std::find(aside.begin(), aside.end(), announced) == aside.end()) {
             chain.push_back(announced);
         }
     }

@@ -1,11 +1,282 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
+#include "qmk/common/Environment.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/StringUtil.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/PagingService.h"
+#include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/ToolBarOperationService.h"
+
+#include <string>
+
 namespace qmk::view_model {
+
+namespace {
+
+constexpr ZoomPresetID kFirstFixedPreset = 2;
+constexpr ZoomPresetID kLastFixedPreset = 7;
+constexpr ZoomPresetID kPresetHundredPercent = 4;
+constexpr int32_t kLowestRate = 25;
+constexpr int32_t kHighestRate = 400;
+
+} // namespace
 
 std::shared_ptr<ToolBarAreaPresentationModel>
 ToolBarAreaPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<ToolBarAreaPresentationModel, ToolBarAreaPresentationModelBase>(
         parent);
+}
+
+void ToolBarAreaPresentationModel::initialize() {
+    ToolBarAreaPresentationModelBase::initialize();
+    setZoomPresetItems({model::ResourceManager::getString("IDS_MAIN_TOOLBAR_FIT_WIDTH"),
+                        model::ResourceManager::getString("IDS_MAIN_TOOLBAR_ALL_DISPLAY"), "400%",
+                        "200%", "100%", "75%", "50%", "25%"});
+    updateButtonEnabled();
+    updatePageDirections();
+}
+
+// ---- zoom ----
+
+void ToolBarAreaPresentationModel::updateDisplayPreviewScaleString() {
+    std::string text = "0";
+    std::string number;
+    if (model::StringUtil::doubleToString(displayPreviewScale(), false, 0,
+                                          model::Environment::getFloatingPointType(), number)) {
+        text = number + "%";
+    }
+    setDisplayPreviewScaleString(text);
+}
+
+bool ToolBarAreaPresentationModel::convertToPreviewScaleInt(int32_t& scale) const {
+    const std::string text = getDisplayPreviewScaleString();
+    if (text.empty()) {
+        return false;
+    }
+    return model::StringUtil::stringToInt(text.substr(0, text.size() - 1), false, scale);
+}
+
+void ToolBarAreaPresentationModel::updateButtonEnabled() {
+    int32_t scale = 0;
+    if (!convertToPreviewScaleInt(scale)) {
+        return;
+    }
+    setIsZoomOutEnable(scale > kLowestRate);
+    setIsZoomInEnable(scale < kHighestRate);
+}
+
+void ToolBarAreaPresentationModel::updateCurrentZoomPresetID(bool zoomOut) {
+    int32_t scale = 0;
+    if (!convertToPreviewScaleInt(scale)) {
+        return;
+    }
+    ZoomPresetID next = kLastFixedPreset;
+    for (ZoomPresetID i = kFirstFixedPreset; i <= kLastFixedPreset; ++i) {
+        const int32_t rate = SCALING_RATE_ARRAY[static_cast<size_t>(i)];
+        if (rate <= scale) {
+            next = zoomOut ? (scale == rate ? i + 1 : i) : i - 1;
+            break;
+        }
+    }
+    setCurrentZoomPresetID(next);
+}
+
+void ToolBarAreaPresentationModel::onZoomOut() {
+    if (getIsZoomOutEnable()) {
+        updateCurrentZoomPresetID(true);
+    }
+}
+
+void ToolBarAreaPresentationModel::onZoomIn() {
+    if (getIsZoomInEnable()) {
+        updateCurrentZoomPresetID(false);
+    }
+}
+
+void ToolBarAreaPresentationModel::onPreviewFit() {
+    setCurrentZoomPresetID(kPresetHundredPercent);
+}
+
+void ToolBarAreaPresentationModel::setFromObserverCurrentZoomPresetID(ZoomPresetID value,
+                                                                      model::Observer* originator,
+                                                                      bool notifyView) {
+    // The preview area applies the preset once it is bound; the tool bar
+    // keeps it until then.
+    ToolBarAreaPresentationModelBase::setFromObserverCurrentZoomPresetID(value, originator,
+                                                                         notifyView);
+}
+
+// ---- page direction, preview type and the category ----
+
+void ToolBarAreaPresentationModel::updatePageDirections() {
+    const bool portrait = getPaperOrient() == model::LayoutOrientationPortrait;
+    const std::string portraitTip = model::ResourceManager::getString("IDS_TOOLTIP_TOOLS_PORTRAIT");
+    const std::string landscapeTip =
+        model::ResourceManager::getString("IDS_TOOLTIP_TOOLS_LANDSCAPE");
+    setPageDirectionStandImageName(portrait ? "tool_paper_port_V_N" : "tool_paper_land_H_N");
+    setPageDirectionLiedImageName(portrait ? "tool_paper_port_H_N" : "tool_paper_land_V_N");
+    setPageDirectionStandToolTip(portrait ? portraitTip : landscapeTip);
+    setPageDirectionLiedToolTip(portrait ? landscapeTip : portraitTip);
+}
+
+bool ToolBarAreaPresentationModel::currentCategory(model::TypeID& category) const {
+    const auto item = getObservingCurrentLayoutCategoryType();
+    if (!item) {
+        return false;
+    }
+    category = item->getTypeID();
+    return true;
+}
+
+void ToolBarAreaPresentationModel::updateButtonVisibility() {
+    if (const auto categories = getLayoutCategoryType()) {
+        const bool nesting =
+            categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting;
+        setNestingVisibility(!nesting);
+        if (nesting) {
+            setIsPreviewTypeVisibility(false);
+            return;
+        }
+    } else {
+        setNestingVisibility(true);
+    }
+    // The preview area decides the visibility once it is bound.
+}
+
+// Each of the category-dependent values: its own rule outside gallery wrap
+// and in the print view, a fixed value in the whole view.
+#define QMK_TBA_BY_CATEGORY_(Setter, Own, Whole)                                                   \
+    model::TypeID category = 0;                                                                    \
+    if (!currentCategory(category)) {                                                              \
+        return;                                                                                    \
+    }                                                                                              \
+    if (category != model::kCategoryGalleryWrap || getGwPreviewType() == model::kGWPrintPreview) { \
+        Setter(Own);                                                                               \
+    } else if (getGwPreviewType() == model::kGWWholePreview) {                                     \
+        Setter(Whole);                                                                             \
+    }
+
+void ToolBarAreaPresentationModel::updateIsPageDirectionEnable() {
+    QMK_TBA_BY_CATEGORY_(setIsPageDirectionEnable, getCurrentPreviewTypeID() == 0, false)
+}
+
+void ToolBarAreaPresentationModel::updateIsPreviewTypeEnable() {
+    QMK_TBA_BY_CATEGORY_(setIsPreviewTypeEnable, getCanRollPaperPreview(), false)
+}
+
+void ToolBarAreaPresentationModel::updateIsGotoPreviousPageEnable() {
+    QMK_TBA_BY_CATEGORY_(setIsGotoPreviousPageEnable, getIsModelGotoPreviousPageEnable(), false)
+}
+
+void ToolBarAreaPresentationModel::updateIsGotoNextPageEnable() {
+    QMK_TBA_BY_CATEGORY_(setIsGotoNextPageEnable, getIsModelGotoNextPageEnable(), false)
+}
+
+void ToolBarAreaPresentationModel::updateCurrentPageNum() {
+    QMK_TBA_BY_CATEGORY_(setCurrentPageNum, getModelCurrentPageNum(), 1)
+}
+
+void ToolBarAreaPresentationModel::updateTotalPageCount() {
+    QMK_TBA_BY_CATEGORY_(setTotalPageCount, getModelTotalPageCount(), 1)
+}
+
+#undef QMK_TBA_BY_CATEGORY_
+
+void ToolBarAreaPresentationModel::onObservingCurrentLayoutCategoryTypeChanged() {
+    updateButtonVisibility();
+    onGwPreviewTypeChanged();
+}
+
+void ToolBarAreaPresentationModel::onGwPreviewTypeChanged() {
+    updateIsPageDirectionEnable();
+    updateIsPreviewTypeEnable();
+    updateIsGotoPreviousPageEnable();
+    updateIsGotoNextPageEnable();
+    updateCurrentPageNum();
+    updateTotalPageCount();
+}
+
+void ToolBarAreaPresentationModel::onCanRollPaperPreviewChanged() {
+    updateButtonVisibility();
+    updateIsPreviewTypeEnable();
+}
+
+void ToolBarAreaPresentationModel::onCurrentPreviewTypeIDChanged() {
+    updateIsPageDirectionEnable();
+    const auto layout = getLayout();
+    if (!getObservingCurrentLayoutCategoryType() || !layout) {
+        return;
+    }
+    if (const auto setting = layout->layoutSetting()) {
+        setting->setCurrentPreviewTypeID(getCurrentPreviewTypeID());
+    }
+    if (const auto galleryWrap = getGalleryWrap()) {
+        galleryWrap->setCurrentPreviewTypeID(getCurrentPreviewTypeID());
+    }
+    // The images are centred again for the preview's upside angle once the
+    // preview area is bound.
+}
+
+// ---- soft proofing ----
+
+void ToolBarAreaPresentationModel::setFromObserverIsSoftProofing(bool value,
+                                                                 model::Observer* originator,
+                                                                 bool notifyView) {
+    setForSelfIsSoftProofing(value);
+    notifyForViewModelIsSoftProofingChanged(notifyView);
+    notifyPropertyChanged(model::pid::ToolBarAreaPresentationModel_IsSoftProofing, this,
+                          originator);
+    setForObservableIsSoftProofing(value, originator);
+    onIsSoftProofingChanged();
+}
+
+void ToolBarAreaPresentationModel::setForObservableIsSoftProofing(bool value, model::Observer*) {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    if (auto operation = services ? services->toolBarOperationService() : nullptr) {
+        operation->changeIsSoftProofing(value);
+    }
+}
+
+void ToolBarAreaPresentationModel::setFromObserverIsEnableSoftProofing(bool value,
+                                                                       model::Observer* originator,
+                                                                       bool notifyView) {
+    setForSelfIsEnableSoftProofing(value);
+    notifyForViewModelIsEnableSoftProofingChanged(notifyView);
+    if (const auto colorManagement = getColorManagement()) {
+        colorManagement->setFromObserverIsEnableSoftProofing(value, this);
+    }
+    static_cast<void>(originator);
+    onIsEnableSoftProofingChanged();
+}
+
+// ---- paging and arrangement ----
+
+void ToolBarAreaPresentationModel::onGotoPreviousPage() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (auto paging = services ? services->pagingService() : nullptr) {
+        paging->gotoPreviousPage();
+    }
+}
+
+void ToolBarAreaPresentationModel::onGotoNextPage() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (auto paging = services ? services->pagingService() : nullptr) {
+        paging->gotoNextPage();
+    }
+}
+
+void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    if (auto preview = services ? services->previewOperationService() : nullptr) {
+        preview->arrangeAllSlotsOnCurrentPage(true, true);
+    }
 }
 
 } // namespace qmk::view_model

@@ -33,6 +33,7 @@ class PrintSettingOperationService;
 class RegistrationMarksOperationService;
 class TextSettingOperationService;
 class ThumbnailOperationService;
+class ToolBarOperationService;
 
 class ApplicationServiceContainer {
 public:
@@ -55,6 +56,10 @@ public:
     // Over the printer's print setting of the start-up.
     std::unique_ptr<PrintSettingOperationService> printSettingOperationService() const;
     std::unique_ptr<CorrectionSettingOperationService> correctionSettingOperationService() const;
+    // ---- the tool bar's operation service; none without the undo history
+    // or the colour management
+    std::unique_ptr<ToolBarOperationService> toolBarOperationService() const;
+    // ---- end of the tool bar's operation service
 
 private:
     const service::Container& services_;

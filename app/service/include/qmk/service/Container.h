@@ -12,6 +12,7 @@
 namespace qmk::model {
 class ColorManagement;
 class CorrectionSettings;
+class IColorManagementModifier;
 class DragOperationInfo;
 class Environment;
 class Favorite;
@@ -168,6 +169,10 @@ public:
     std::unique_ptr<PatternPrintService> patternPrintService() const;
     // None without the corrections.
     std::unique_ptr<CorrectionSetingsUpdateService> correctionSetingsUpdateService() const;
+    // ---- the tool bar's models
+    // The colour management soft proofing is switched on; null without it.
+    model::IColorManagementModifier* colorManagementModifier() const;
+    // ---- end of the tool bar's models
 
 private:
     // The slot size settings new slots are sized by: the configuration's

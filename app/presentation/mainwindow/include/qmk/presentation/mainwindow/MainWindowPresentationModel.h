@@ -8,6 +8,7 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 #include <memory>
 
@@ -18,7 +19,8 @@ class IOtherSettingDataAccessor;
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModel : public MainWindowPresentationModelBase {
+class MainWindowPresentationModel : public MainWindowPresentationModelBase,
+                                    public IToolBarAreaOwner {
 public:
     // The version the privacy policy is confirmed for when its window closes.
     static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
@@ -55,6 +57,22 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // ---- the tool bar and the thumbnail strip ----
+    // IToolBarAreaOwner: the window's main model and current category.
+    std::shared_ptr<model::MainModel> ownerModel() const override { return getModel(); }
+    std::shared_ptr<TypeInfoPresentationModel> ownerCurrentType() const override {
+        return getCurrentType();
+    }
+    model::Observable* ownerObservable() override { return this; }
+    VisualPresentationModel* ownerVisual() override { return this; }
+    // The payload's files imported (without the drop position) when image
+    // files may be opened now and any of them can be imported.
+    void acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    // The tool bar pages the frame set in the gallery-wrap category and the
+    // current layout information in every other.
+    void updateToolBar();
+    // ---- end of the tool bar and the thumbnail strip ----
+
 protected:
     // The child areas are observed while held; the panel gets this window
     // as its owner.
@@ -86,6 +104,11 @@ protected:
     void onOpenPrintConfirmWindow() override {}
     void onOpenPrintHistoryWindow() override {}
     void onOpenPrintProgressWindow() override {}
+    // ---- the tool bar and the thumbnail strip ----
+    void onCurrentTypeChanged() override;
+    // The thumbnails are made again for the new monitor profile.
+    void onSystemDidChangeMonitorProfile() override;
+    // ---- end of the tool bar and the thumbnail strip ----
 
 private:
     void openPrivacyPolicyWindowExecute();

@@ -1,55 +1,111 @@
-// The generated part of the thumbnail strip: its owner (the main window), the flags
-// the main window mirrors, and the commands with their hooks. The inside of
-// the area comes with the area's own work.
+// The generated part of the thumbnail strip: its owner (the main window) and
+// the model objects derived from it (main model, mediator, thumbnail list,
+// image root, gallery wrap with its frame set and current frame), held
+// weakly and observed; the model's items and the arrangement shown; the
+// flags the main window mirrors; the gallery-wrap single selection and
+// adding mode; and the commands with their hooks.
 #pragma once
 
+#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+// A value the strip announces to its observers and shows no view.
+#define QMK_TBA_TOLD_(T, P, Id, ...)                                                               \
+    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(Id), __VA_ARGS__)                                        \
+    QMK_PM_SETTERS_(T, P, , )
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModel;
+// 0 gallery wrap in the whole preview, 1 the other layout categories, 2
+// gallery wrap in the print preview.
+using ThumbnailAddingMode = int32_t;
+
+using ThumbnailItemList = std::vector<std::shared_ptr<ThumbnailItemPresentationModel>>;
 
 class ThumbnailAreaPresentationModelBase : public ViewPresentationModel,
                                            public model::Observable,
                                            public model::Observer {
     QMK_PM_CLASS(ThumbnailAreaPresentationModelBase, "ThumbnailAreaPresentationModel")
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanDeleteThumbnail,
-                               ThumbnailAreaPresentationModel_CanDeleteThumbnail, false)
-    QMK_PM_FROM_VIEW_MODEL(CanDeleteThumbnail)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDate, ThumbnailAreaPresentationModel_CanSortByDate,
-                               false)
-    QMK_PM_FROM_VIEW_MODEL(CanSortByDate)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByDefaults,
-                               ThumbnailAreaPresentationModel_CanSortByDefaults, false)
-    QMK_PM_FROM_VIEW_MODEL(CanSortByDefaults)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByName, ThumbnailAreaPresentationModel_CanSortByName,
-                               false)
-    QMK_PM_FROM_VIEW_MODEL(CanSortByName)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByOrientation,
-                               ThumbnailAreaPresentationModel_CanSortByOrientation, false)
-    QMK_PM_FROM_VIEW_MODEL(CanSortByOrientation)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, CanSortByReversing,
-                               ThumbnailAreaPresentationModel_CanSortByReversing, false)
-    QMK_PM_FROM_VIEW_MODEL(CanSortByReversing)
-    QMK_PM_OBSERVABLE_PROPERTY(bool, IsDeployed, ThumbnailAreaPresentationModel_IsDeployed, false)
+    QMK_TBA_TOLD_(ThumbnailItemList, ThumbnailItems, ThumbnailAreaPresentationModel_ThumbnailItems)
+    QMK_PM_OBSERVABLE_PROPERTY(ThumbnailItemList, ArrangedThumbnailItems,
+                               ThumbnailAreaPresentationModel_ArrangedThumbnailItems)
+    QMK_PM_FROM_VIEW_MODEL(ArrangedThumbnailItems)
+    QMK_PM_OBSERVABLE_PROPERTY(uint32_t, MaxCountPerImage,
+                               ThumbnailAreaPresentationModel_MaxCountPerImage, 0)
+    QMK_PM_FROM_VIEW_MODEL(MaxCountPerImage)
+    QMK_TBA_TOLD_(bool, CanSortByDefaults, ThumbnailAreaPresentationModel_CanSortByDefaults, false)
+    QMK_TBA_TOLD_(bool, CanSortByDate, ThumbnailAreaPresentationModel_CanSortByDate, false)
+    QMK_TBA_TOLD_(bool, CanSortByName, ThumbnailAreaPresentationModel_CanSortByName, false)
+    QMK_TBA_TOLD_(bool, CanSortByOrientation, ThumbnailAreaPresentationModel_CanSortByOrientation,
+                  false)
+    QMK_TBA_TOLD_(bool, CanSortByReversing, ThumbnailAreaPresentationModel_CanSortByReversing,
+                  false)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsDeployed, ThumbnailAreaPresentationModel_IsDeployed, true)
     QMK_PM_FROM_VIEW_MODEL(IsDeployed)
+    QMK_TBA_TOLD_(bool, CanDeleteThumbnail, ThumbnailAreaPresentationModel_CanDeleteThumbnail,
+                  false)
+    QMK_PM_PROPERTY(bool, IsSingleSelect, false)
+    QMK_PM_PROPERTY(bool, CanSort, false)
+    QMK_TBA_TOLD_(std::shared_ptr<TypeInfoPresentationModel>, CurrentLayoutCategory,
+                  ThumbnailAreaPresentationModel_CurrentLayoutCategory)
+    QMK_TBA_TOLD_(model::GWPreviewType, CurrentGWPreviewType,
+                  ThumbnailAreaPresentationModel_CurrentGWPreviewType, 0)
+    QMK_PM_PROPERTY(ThumbnailAddingMode, ThumbnailAddingMode, 0)
 
 public:
     explicit ThumbnailAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    std::shared_ptr<MainWindowPresentationModel> getOwner() const { return owner_.lock(); }
-    void setOwner(const std::shared_ptr<MainWindowPresentationModel>& owner) { owner_ = owner; }
+    // ---- Owner and the model objects derived from it ----
+    std::shared_ptr<IToolBarAreaOwner> getOwner() const { return m_Owner.lock(); }
+    // Nothing when this owner is held already (or none is held and none is
+    // given); otherwise everything is derived again and announced.
+    void setOwner(const std::shared_ptr<IToolBarAreaOwner>& owner);
+    std::shared_ptr<model::MainModel> getModel() const { return m_Model.lock(); }
+    std::shared_ptr<model::MainMediator> getMediator() const { return m_Mediator.lock(); }
+    std::shared_ptr<model::Thumbnail> getThumbnail() const { return m_Thumbnail.lock(); }
+    std::shared_ptr<model::ImageRoot> getImageRoot() const { return m_ImageRoot.lock(); }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return m_GalleryWrap.lock(); }
+    std::shared_ptr<model::GWFrameSet> getGwFrameSet() const { return m_GwFrameSet.lock(); }
+    std::shared_ptr<model::GWFrameInfo> getGwCurrentFrameinfo() const {
+        return m_GwCurrentFrameinfo.lock();
+    }
+    // The strip itself, handed to its items as their owner.
+    std::weak_ptr<ThumbnailAreaPresentationModelBase> getSelfPointer() const {
+        return m_SelfPointer;
+    }
+    void setSelfPointer(std::weak_ptr<ThumbnailAreaPresentationModelBase> self) {
+        m_SelfPointer = std::move(self);
+    }
 
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    // ---- commands ----
     void sortByDefaults() { onSortByDefaults(); }
     void sortByDate() { onSortByDate(); }
     void sortByName() { onSortByName(); }
     void sortByOrientation() { onSortByOrientation(); }
     void sortByReversing() { onSortByReversing(); }
+    void draggingPrepare(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingPrepare(data);
+    }
+    void draggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingOver(data);
+    }
+    void acceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onAcceptDrop(data);
+    }
     void switchDeployed() { onSwitchDeployed(); }
     void deleteThumbnail() { onDeleteThumbnail(); }
 
@@ -59,11 +115,51 @@ protected:
     virtual void onSortByName() {}
     virtual void onSortByOrientation() {}
     virtual void onSortByReversing() {}
+    virtual void onDraggingPrepare(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>&) {}
     virtual void onSwitchDeployed() {}
     virtual void onDeleteThumbnail() {}
+    virtual void onOwnerChanged() {}
+    virtual void onModelChanged() {}
+    virtual void onMediatorChanged() {}
+    virtual void onThumbnailChanged() {}
+    virtual void onImageRootChanged() {}
+    virtual void onGalleryWrapChanged() {}
+    virtual void onGwFrameSetChanged() {}
+    virtual void onGwCurrentFrameinfoChanged() {}
+    // Makes the strip the owner of every item of ThumbnailItems.
+    void adoptThumbnailItems();
+    // While the model's own list is stored: not to be handed back.
+    bool isReceivingItems() const { return receivingItems_; }
 
 private:
-    std::weak_ptr<MainWindowPresentationModel> owner_;
+    // Stores the model and everything derived from it, observing each.
+    void bindModel(const std::shared_ptr<model::MainModel>& model);
+    void bindThumbnail(const std::shared_ptr<model::Thumbnail>& thumbnail);
+    void bindGalleryWrap(const std::shared_ptr<model::GalleryWrap>& galleryWrap);
+    void bindFrameSet(const std::shared_ptr<model::GWFrameSet>& frameSet);
+    // The announcements and hooks after the model was bound, in order.
+    void notifyModelBound(model::Observer* originator);
+    void notifyGalleryWrapBound(model::Observer* originator);
+    void notifyThumbnailBound(model::Observer* originator);
+    // Moves the observation from one held object to another.
+    template <class T> void rebind(std::weak_ptr<T>& held, const std::shared_ptr<T>& object);
+
+    std::weak_ptr<IToolBarAreaOwner> m_Owner;
+    std::weak_ptr<model::MainModel> m_Model;
+    std::weak_ptr<model::MainMediator> m_Mediator;
+    std::weak_ptr<model::Thumbnail> m_Thumbnail;
+    std::weak_ptr<model::ImageRoot> m_ImageRoot;
+    std::weak_ptr<model::GalleryWrap> m_GalleryWrap;
+    std::weak_ptr<model::GWFrameSet> m_GwFrameSet;
+    std::weak_ptr<model::GWFrameInfo> m_GwCurrentFrameinfo;
+    std::weak_ptr<ThumbnailAreaPresentationModelBase> m_SelfPointer;
+    // Set while the model's own list is being stored, so that it is not
+    // handed back.
+    bool receivingItems_ = false;
 };
 
 } // namespace qmk::view_model
+
+#undef QMK_TBA_TOLD_

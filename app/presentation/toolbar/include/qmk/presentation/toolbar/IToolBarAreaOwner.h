@@ -1,0 +1,40 @@
+// What the tool bar and the thumbnail strip need of their owner, the main
+// window: the main model it follows, its current layout category, the
+// observable that announces their replacement, the window messages are
+// shown over, and the import of dropped image files. The main window implements it; the areas hold
+// it weakly.
+#pragma once
+
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/framework/VisualPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class IToolBarAreaOwner {
+public:
+    // The identifiers under which the owner announces a new main model and a
+    // new current layout category.
+    static constexpr model::PropertyId kModelId = static_cast<model::PropertyId>(446);
+    static constexpr model::PropertyId kCurrentTypeId = static_cast<model::PropertyId>(427);
+
+    virtual ~IToolBarAreaOwner() = default;
+
+    // The main model; announced as the main window's Model.
+    virtual std::shared_ptr<model::MainModel> ownerModel() const = 0;
+    // The current layout category; announced as the main window's CurrentType.
+    virtual std::shared_ptr<TypeInfoPresentationModel> ownerCurrentType() const = 0;
+    // What announces the two above.
+    virtual model::Observable* ownerObservable() = 0;
+    // The parent of the messages the areas show.
+    virtual VisualPresentationModel* ownerVisual() = 0;
+    // Imports the payload's image files, without its drop position, when it
+    // carries files and image files may be opened now; leaves its Effects.
+    virtual void
+    acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
+};
+
+} // namespace qmk::view_model
