@@ -479,8 +479,8 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableRegisteredCustomLa
 void LayoutSettingsAreaPresentationModelBase::setForObservableCustomLayoutTypeInfo(
     std::shared_ptr<LayoutTypeInfoPresentationModel> value, model::Observer* originator) {
     if (const auto layout = layout_.lock()) {
-        layout->setFromObserverCustomLayoutTypeInfo(
-            LayoutTypeInfoPresentationModel::convert(value), originator);
+        layout->setFromObserverCustomLayoutTypeInfo(LayoutTypeInfoPresentationModel::convert(value),
+                                                    originator);
     }
 }
 
@@ -643,8 +643,7 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentCenterAlign
 void LayoutSettingsAreaPresentationModelBase::notifyOwnerChanged(model::Observer* originator) {
     notifyMainWindowChanged();
     notifyModelChanged(nullptr);
-    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Owner, this,
-                          originator);
+    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Owner, this, originator);
     onOwnerChanged();
 }
 
@@ -667,8 +666,7 @@ void LayoutSettingsAreaPresentationModelBase::notifyModelChanged(model::Observer
     onLayoutCategoryTypeChanged();
     onFrameSettingChanged();
     onGalleryWrapChanged();
-    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Model, this,
-                          originator);
+    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Model, this, originator);
     onModelChanged();
 }
 
@@ -772,25 +770,27 @@ void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prop
         if (id == owner->getAreaOwnerOwnerChangedId()) {
             setForSelfMainWindow(owner->getAreaOwnerMainWindow());
             notifyMainWindowChanged();
-        } else if (id == owner->getAreaOwnerModelChangedId()) {
+            return;
+        }
+        if (id == owner->getAreaOwnerModelChangedId()) {
             setForSelfModel(owner->getAreaOwnerModel());
             notifyForViewModelLayoutChanged();
             notifyModelChanged(nullptr);
+            return;
         }
+    }
+    const auto mainWindow = mainWindow_.lock();
+    if (mainWindow && source == mainWindowObservable_ &&
+        id == mainWindow->getAreaMainWindowPreviewAreaChangedId()) {
+        setForSelfPreviewArea(mainWindow->getAreaPreviewArea());
+        notifyPreviewAreaChanged();
         return;
     }
-    if (const auto mainWindow = mainWindow_.lock(); mainWindow && source == mainWindowObservable_) {
-        if (id == mainWindow->getAreaMainWindowPreviewAreaChangedId()) {
-            setForSelfPreviewArea(mainWindow->getAreaPreviewArea());
-            notifyPreviewAreaChanged();
-        }
-        return;
-    }
-    if (const auto preview = previewArea_.lock(); preview && source == previewAreaObservable_) {
-        if (id == preview->getAreaPreviewUpsideAngleChangedId()) {
-            rereadPreviewUpsideAngle();
-            onPreviewUpsideAngleChanged();
-        }
+    const auto preview = previewArea_.lock();
+    if (preview && source == previewAreaObservable_ &&
+        id == preview->getAreaPreviewUpsideAngleChangedId()) {
+        rereadPreviewUpsideAngle();
+        onPreviewUpsideAngleChanged();
         return;
     }
 

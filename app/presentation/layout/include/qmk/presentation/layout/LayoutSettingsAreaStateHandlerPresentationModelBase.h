@@ -40,9 +40,7 @@ public:
     std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
     std::shared_ptr<model::PrintSetting> getPrintSetting() const { return printSetting_.lock(); }
     std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
-    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const {
-        return layoutSetting_.lock();
-    }
+    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const { return layoutSetting_.lock(); }
     std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
         return layoutCategoryType_.lock();
     }
