@@ -61,7 +61,8 @@ protected:
 // What the area announces, with whether the originator was the area.
 class AnnouncementRecorder : public model::Observer {
 public:
-    explicit AnnouncementRecorder(model::Observable& area) : area_(area) {
+    explicit AnnouncementRecorder(model::Observable& area)
+        : area_(area) {
         area_.addObserver(this);
     }
     ~AnnouncementRecorder() override { area_.removeObserver(this); }
@@ -90,13 +91,26 @@ TEST_F(LayoutAreaAppTest, BindingTheOwnerRunsEachHookOnceDependentsFirstThenTell
     recording->setOwner(surroundings);
 
     const auto& hooks = recording->hooks;
-    for (const char* name : {"Owner", "MainWindow", "PreviewArea", "PreviewUpsideAngle",
-                                    "Model", "Mediator", "Printer", "PrintSetting", "Layout",
-                                    "CurrentLayoutInfo", "CurrentImageSlotInfo",
-                                    "CurrentImageRect_100mm", "Setting", "CurrentImagePositionType",
-                                    "RegisterLayoutInfo", "RegisteredCustomLayoutTypes",
-                                    "LayoutCategoryType", "CurrentLayoutCategoryType",
-                                    "GalleryWrap", "FrameSetting"}) {
+    for (const char* name : {"Owner",
+                             "MainWindow",
+                             "PreviewArea",
+                             "PreviewUpsideAngle",
+                             "Model",
+                             "Mediator",
+                             "Printer",
+                             "PrintSetting",
+                             "Layout",
+                             "CurrentLayoutInfo",
+                             "CurrentImageSlotInfo",
+                             "CurrentImageRect_100mm",
+                             "Setting",
+                             "CurrentImagePositionType",
+                             "RegisterLayoutInfo",
+                             "RegisteredCustomLayoutTypes",
+                             "LayoutCategoryType",
+                             "CurrentLayoutCategoryType",
+                             "GalleryWrap",
+                             "FrameSetting"}) {
         EXPECT_EQ(std::count(hooks.begin(), hooks.end(), name), 1) << name;
     }
     const std::vector<std::pair<std::string, std::string>> before = {
@@ -121,10 +135,11 @@ TEST_F(LayoutAreaAppTest, BindingTheOwnerRunsEachHookOnceDependentsFirstThenTell
         EXPECT_LT(positionOf(hooks, first), positionOf(hooks, second)) << first << " " << second;
     }
     using Heard = std::vector<std::pair<model::PropertyId, bool>>;
-    EXPECT_EQ(recorder.heard,
-              (Heard{{model::pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType, false},
-                     {model::pid::LayoutSettingsAreaPresentationModel_Model, false},
-                     {model::pid::LayoutSettingsAreaPresentationModel_Owner, true}}));
+    EXPECT_EQ(
+        recorder.heard,
+        (Heard{{model::pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType, false},
+               {model::pid::LayoutSettingsAreaPresentationModel_Model, false},
+               {model::pid::LayoutSettingsAreaPresentationModel_Owner, true}}));
 
     // The same owner again, and none while none lives, change nothing.
     recording->hooks.clear();
@@ -140,7 +155,8 @@ TEST_F(LayoutAreaAppTest, TheSettingsPanelsAreaFollowsTheRealLayoutSubtree) {
     EXPECT_EQ(area->getModel(), mainModel());
     EXPECT_EQ(area->getLayout(), mainModel()->getLayout());
     EXPECT_EQ(area->getSetting(), layout().getSetting());
-    EXPECT_EQ(area->getCurrentImageSlotInfo(), layout().getCurrentLayoutInfo()->getCurrentImageSlotInfo());
+    EXPECT_EQ(area->getCurrentImageSlotInfo(),
+              layout().getCurrentLayoutInfo()->getCurrentImageSlotInfo());
     EXPECT_EQ(area->getMediator(), mainModel()->getMediator());
     EXPECT_EQ(area->getFrameSetting(), mainModel()->getGalleryWrap()->getFrameSetting());
     EXPECT_EQ(area->getStateHandler()->getOwner(), area);
@@ -186,7 +202,9 @@ TEST_F(LayoutAreaAppTest, TurningThePreviewSwapsWidthAndHeightAndSetsTheSwitchIn
     turned->setOwner(surroundings);
     const std::string width = turned->getCurrentImageRectWidth_100mm();
     const std::string height = turned->getCurrentImageRectHeight_100mm();
-    const auto maxWidth = [&] { return turned->getMaxImageRect_Length100mm()->getWidth()->getText(); };
+    const auto maxWidth = [&] {
+        return turned->getMaxImageRect_Length100mm()->getWidth()->getText();
+    };
     const auto maxHeight = [&] {
         return turned->getMaxImageRect_Length100mm()->getHeight()->getText();
     };
