@@ -14,7 +14,8 @@ using view_model::LayoutRegisterWindowPresentationModel;
 using view_model::LayoutTypeInfoPresentationModel;
 
 // The rows as types, a model row by its kind.
-std::vector<uint32_t> typesOf(const std::vector<std::shared_ptr<LayoutTypeInfoPresentationModel>>& rows) {
+std::vector<uint32_t>
+typesOf(const std::vector<std::shared_ptr<LayoutTypeInfoPresentationModel>>& rows) {
     std::vector<uint32_t> types;
     for (const auto& row : rows) {
         types.push_back(static_cast<uint32_t>(row->getType()));
