@@ -14,7 +14,8 @@ namespace qmk::view_model::layouttest {
 
 class FakeTextSetting : public model::Observable, public model::ITextSettingModel {
 public:
-    std::shared_ptr<model::TextSlotContent> getContentForTextSlot(const model::TextSlotInfo*) const override {
+    std::shared_ptr<model::TextSlotContent>
+    getContentForTextSlot(const model::TextSlotInfo*) const override {
         return nullptr;
     }
     std::shared_ptr<model::TextSlotContent>

@@ -113,5 +113,43 @@ TEST_F(LayoutAreaAppTest, ALayoutRegisteredInTheRegisterWindowIsListedAmongTheRe
     EXPECT_TRUE(harness.messageBoxes().empty());
 }
 
+TEST_F(LayoutAreaAppTest, ARegisteredLayoutIsReadBackAtTheNextStart) {
+    harness.onWindow("LayoutRegisterWindowPresentationModel", [](WindowRun& run) {
+        auto& window = *run.as<LayoutRegisterWindowPresentationModel>();
+        window.setFromViewModelRegisterlayoutName("Calendar");
+        window.registerLayout(window.getRegisterlayoutName());
+        window.ok();
+    });
+    area->setFromViewModelCurrentLayoutTypeInfo(area->getRegisteredLayoutTypeItems().back());
+    area->selectLayout();
+    ASSERT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+
+    text.reset();
+    area.reset();
+    panel.reset();
+    window.reset();
+    exitApplication();
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    area = window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    const auto registered = area->getRegisteredCustomLayoutTypes();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0]->getName(), "Calendar");
+    EXPECT_EQ(typesOf(area->getRegisteredLayoutTypeItems()), expectedTypes(*area, {5, 4}));
+
+    // The register window lists it again.
+    std::vector<std::string> listed;
+    harness.onWindow("LayoutRegisterWindowPresentationModel", [&](WindowRun& run) {
+        auto& window = *run.as<LayoutRegisterWindowPresentationModel>();
+        listed = window.getEditingRegisterLayoutItems();
+        window.cancel();
+    });
+    area->setFromViewModelCurrentLayoutTypeInfo(area->getRegisteredLayoutTypeItems().back());
+    area->selectLayout();
+    EXPECT_EQ(listed, (std::vector<std::string>{"Calendar"}));
+    EXPECT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+}
+
 } // namespace
 } // namespace qmk::presentationtest

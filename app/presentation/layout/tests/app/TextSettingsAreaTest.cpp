@@ -30,15 +30,22 @@ protected:
     const std::shared_ptr<FakeTextSetting> texts = std::make_shared<FakeTextSetting>();
 };
 
-const std::vector<std::string> kMirrorCallbacks = {
-    "IsPrintPrintSettingsChanged",     "IsEnabledPrintPrintSettingsChanged",
-    "IsPrintPhotoInfoChanged",         "IsEnabledPrintPhotoInfoChanged",
-    "IsPrintHeaderSettingsChanged",    "IsPrintFooterSettingsChanged",
-    "IsEnabledPrintHeaderSettingsChanged", "IsEnabledPrintFooterSettingsChanged",
-    "HeaderTextChanged",               "FooterTextChanged",
-    "HeaderTextMaxLengthChanged",      "FooterTextMaxLengthChanged",
-    "CurrentHeaderFooterPositionIndexChanged", "IsEnabledHeaderFooterPositionSettingsChanged",
-    "IsAlignPhotoInfoWithHFPositionChanged", "IsEnabledAlignPhotoInfoWithHFPositionChanged"};
+const std::vector<std::string> kMirrorCallbacks = {"IsPrintPrintSettingsChanged",
+                                                   "IsEnabledPrintPrintSettingsChanged",
+                                                   "IsPrintPhotoInfoChanged",
+                                                   "IsEnabledPrintPhotoInfoChanged",
+                                                   "IsPrintHeaderSettingsChanged",
+                                                   "IsPrintFooterSettingsChanged",
+                                                   "IsEnabledPrintHeaderSettingsChanged",
+                                                   "IsEnabledPrintFooterSettingsChanged",
+                                                   "HeaderTextChanged",
+                                                   "FooterTextChanged",
+                                                   "HeaderTextMaxLengthChanged",
+                                                   "FooterTextMaxLengthChanged",
+                                                   "CurrentHeaderFooterPositionIndexChanged",
+                                                   "IsEnabledHeaderFooterPositionSettingsChanged",
+                                                   "IsAlignPhotoInfoWithHFPositionChanged",
+                                                   "IsEnabledAlignPhotoInfoWithHFPositionChanged"};
 
 TEST_F(TextSettingsArea, ALayoutWithoutTextSettingsResetsTheSixteenMirrorsWithSixteenCallbacks) {
     const auto fresh = TextSettingsAreaPresentationModel::create(panel.get());
