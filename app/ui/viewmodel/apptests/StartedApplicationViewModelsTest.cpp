@@ -220,14 +220,16 @@ TEST_F(StartedApplicationViewModels, TheStartedApplicationAndItsMainWindowLeaveN
 
 TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsItsViewModels) {
     ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
-    const auto window = openMainWindow();
+    auto window = openMainWindow();
     ASSERT_NE(window, nullptr);
+    // What the main window's areas hold already (the layout settings area's lengths).
+    const std::size_t held = checkLiveModels();
 
     auto strip = view_model::PreviewInformationAreaPresentationModel::create(window.get());
     strip->setLeftContentItem(view_model::PreviewInformationItemPresentationModel::create());
     strip->setRightContentItem(
         view_model::PreviewInformationItemPresentationModel::create("A4", true));
-    EXPECT_EQ(checkLiveModels(), 3u);
+    EXPECT_EQ(checkLiveModels(), held + 3u);
     const auto vm = QMKViewModelUtils::viewModelFrom<QMKPreviewInformationAreaViewModel>(strip);
     ASSERT_TRUE(vm);
     ASSERT_TRUE(vm->leftContentItem());
@@ -246,6 +248,8 @@ TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsIts
     vm->leftContentItem()->removeObserver(contentDid, "content");
 
     strip.reset();
+    // The main window's areas hold presentation models of their own.
+    window.reset();
     exitApplication();
     expectNoneLeft();
 }
@@ -253,10 +257,12 @@ TEST_F(StartedApplicationViewModels, AnInformationStripUnderTheMainWindowGetsIts
 TEST_F(StartedApplicationViewModels, ALengthsTextFollowsItsModelAndAnEditReachesItOnce) {
     ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, threeImages()));
     ASSERT_NE(openMainWindow(), nullptr);
+    // What the main window's areas hold already (the layout settings area's lengths).
+    const std::size_t held = checkLiveModels();
 
     auto length = model::Length100mm::create(500, true);
     auto pm = view_model::Length100mmPresentationModel::convert(length);
-    EXPECT_EQ(checkLiveModels(), 1u);
+    EXPECT_EQ(checkLiveModels(), held + 1u);
     const auto vm = QMKViewModelUtils::viewModelFrom<QMKLength100mmViewModel>(pm);
     ASSERT_TRUE(vm);
     ASSERT_TRUE(vm->text());

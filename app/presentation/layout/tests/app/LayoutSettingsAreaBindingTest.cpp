@@ -272,5 +272,16 @@ TEST_F(LayoutAreaAppTest, ATextFromALengthNoLongerHeldOrADialogNotItsOwnChangesN
     EXPECT_TRUE(harness.callsOf(*area).empty());
 }
 
+TEST_F(LayoutAreaAppTest, AnAreaDestroyedWithADialogStillHeldLeavesTheDialogWithoutDelegate) {
+    auto doomed = LayoutSettingsAreaPresentationModel::create(panel.get());
+    const auto dialog = view_model::IndexLayoutSettingsWindowPresentationModel::create(
+        doomed.get(), layout().createDefaultIndexLayout());
+    doomed->setForSelfIndexLayoutSettingsWindow(dialog);
+    EXPECT_EQ(dialog->getWindowPresentationModelDelegate(),
+              static_cast<view_model::IWindowPresentationModelDelegate*>(doomed.get()));
+    doomed.reset();
+    EXPECT_EQ(dialog->getWindowPresentationModelDelegate(), nullptr);
+}
+
 } // namespace
 } // namespace qmk::presentationtest
