@@ -74,5 +74,22 @@ TEST_F(LayoutAreaAppTest, AHeldStepperIsOneUndoStep) {
     EXPECT_EQ(history().size(), undo + 1);
 }
 
+TEST_F(LayoutAreaAppTest, AMissingMarginKeepsTheMarginFieldsWhileThePositionFallsBackToZero) {
+    const std::string top = area->getCurrentImageMarginTop_100mm();
+    const std::string left = area->getCurrentImageMarginLeft_100mm();
+    layout().setFromObserverCurrentImageMargin_100mm(nullptr, nullptr);
+    EXPECT_EQ(area->getCurrentImageMargin_100mm(), nullptr);
+    EXPECT_EQ(area->getCurrentImageMarginTop_100mm(), top);
+    EXPECT_EQ(area->getCurrentImageMarginLeft_100mm(), left);
+    const std::string zero = model::Length100mm::create(0, true)->getText();
+    EXPECT_EQ(area->getCurrentImageRectLeft_100mm(), zero);
+    EXPECT_EQ(area->getCurrentImageRectWidth_100mm(), zero);
+    // Without a margin a committed margin field sends nothing.
+    const size_t undo = history().size();
+    area->setFromViewModelCurrentImageMarginTop_100mm("1.000");
+    area->correctCurrentImageMarginTop_100mm();
+    EXPECT_EQ(history().size(), undo);
+}
+
 } // namespace
 } // namespace qmk::presentationtest
