@@ -75,6 +75,25 @@ public:
     void setIsAlignPhotoInfoWithHFPosition(bool v) override {
         TextSettingBase::setIsAlignPhotoInfoWithHFPosition(v);
     }
+    bool getCanPrintPrintSettings() const override {
+        return TextSettingBase::getCanPrintPrintSettings();
+    }
+    bool getCanPrintPhotoInfo() const override { return TextSettingBase::getCanPrintPhotoInfo(); }
+    bool getCanPrintHeaderSettings() const override {
+        return TextSettingBase::getCanPrintHeaderSettings();
+    }
+    bool getCanPrintFooterSettings() const override {
+        return TextSettingBase::getCanPrintFooterSettings();
+    }
+    bool getCanHeaderFooterPositionSettings() const override {
+        return TextSettingBase::getCanHeaderFooterPositionSettings();
+    }
+    uint32_t getHeaderTextMaxLength() const override {
+        return TextSettingBase::getHeaderTextMaxLength();
+    }
+    uint32_t getFooterTextMaxLength() const override {
+        return TextSettingBase::getFooterTextMaxLength();
+    }
 
     // Text-setting queries.
     bool isDisplayPrintPhotoInfo() const override;

@@ -1,5 +1,6 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
 
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
@@ -135,6 +136,13 @@ void BasicSettingsPanelUserControlPresentationModelBase::rederiveCurrentLayoutCa
     const auto type = layoutCategoryType_.lock();
     currentLayoutCategoryType_ =
         type ? TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType()) : nullptr;
+}
+
+// ---- what the layout settings and text settings areas read ----
+
+std::shared_ptr<ILayoutSettingsAreaMainWindow>
+BasicSettingsPanelUserControlPresentationModelBase::getAreaOwnerMainWindow() const {
+    return std::dynamic_pointer_cast<ILayoutSettingsAreaMainWindow>(getOwner());
 }
 
 // ---- changes ----

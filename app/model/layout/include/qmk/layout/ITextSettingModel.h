@@ -9,6 +9,7 @@
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/userdata/TextFavoriteData.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qmk::model {
@@ -35,6 +36,15 @@ public:
     virtual void setCurrentHeaderFooterPositionIndex(HeaderFooterPositionID value) = 0;
     virtual bool getIsAlignPhotoInfoWithHFPosition() const = 0;
     virtual void setIsAlignPhotoInfoWithHFPosition(bool value) = 0;
+    // Whether each choice is available in the current layout situation, and
+    // the longest header and footer texts (what the text settings area shows).
+    virtual bool getCanPrintPrintSettings() const = 0;
+    virtual bool getCanPrintPhotoInfo() const = 0;
+    virtual bool getCanPrintHeaderSettings() const = 0;
+    virtual bool getCanPrintFooterSettings() const = 0;
+    virtual bool getCanHeaderFooterPositionSettings() const = 0;
+    virtual uint32_t getHeaderTextMaxLength() const = 0;
+    virtual uint32_t getFooterTextMaxLength() const = 0;
 
     // Recomputes the availability flags; true when any flag was written.
     virtual bool updateTextInputSetting(bool isBorderlessLayout, TypeID category) = 0;

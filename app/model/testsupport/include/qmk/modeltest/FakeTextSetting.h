@@ -72,6 +72,13 @@ struct FakeTextSetting : ITextSettingModel {
     void setCurrentHeaderFooterPositionIndex(HeaderFooterPositionID v) override { position = v; }
     bool getIsAlignPhotoInfoWithHFPosition() const override { return alignPhotoInfo; }
     void setIsAlignPhotoInfoWithHFPosition(bool v) override { alignPhotoInfo = v; }
+    bool getCanPrintPrintSettings() const override { return true; }
+    bool getCanPrintPhotoInfo() const override { return canPrintPhotoInfo; }
+    bool getCanPrintHeaderSettings() const override { return canPrintHeader; }
+    bool getCanPrintFooterSettings() const override { return canPrintFooter; }
+    bool getCanHeaderFooterPositionSettings() const override { return true; }
+    uint32_t getHeaderTextMaxLength() const override { return 0; }
+    uint32_t getFooterTextMaxLength() const override { return 0; }
 
     bool updateTextInputSetting(bool, TypeID) override {
         ++updateCalls;

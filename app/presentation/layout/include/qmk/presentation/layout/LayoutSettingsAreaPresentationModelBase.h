@@ -1,35 +1,506 @@
-// The generated part of the layout settings area of the settings panel: its owner.
-// The inside of the area comes with the area's own work.
+// The generated part of the layout settings area of the settings panel: every
+// value the area shows, the chain of model objects it finds through its owner
+// (main window → preview; main model → mediator, printer → print setting,
+// layout → page, slot, setting and registered layouts, layout category,
+// gallery wrap → frame setting), the reactions to their changes, the commands
+// and the three dialogs it is the delegate of. Bindings are weak and
+// observed; a binding re-derives what depends on it and then runs the hooks
+// of everything that may have changed, each dependent's before its own. User
+// input (setFromViewModel…) is never told back to the user interface but
+// always reaches the write-back and the hook. The decisions are the derived
+// class's. Main thread only.
 #pragma once
 
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Margin.h"
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/MarginLength100mmPresentationModel.h"
+#include "qmk/presentation/framework/MarginPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/RectLength100mmPresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
+#include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/PositionTypePresentationModel.h"
+#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
-class BasicSettingsPanelUserControlPresentationModel;
+class LayoutSettingsAreaPresentationModel;
+
+// A value the area shows (VIEW: with its callback), told to the observers
+// under the area's own identifier where ANNOUNCE says so, and with WRITE its
+// write-back member (defined in the source file, overridable).
+#define QMK_LSA_VALUE_(T, P, VIEW_STEP, WRITE_DECL, WRITE_STEP, ANNOUNCE)                          \
+public:                                                                                            \
+    T get##P() const {                                                                             \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, [[maybe_unused]] ::qmk::model::Observer* originator,  \
+                                    [[maybe_unused]] bool notifyView) {                            \
+        m_##P = std::move(value);                                                                  \
+        VIEW_STEP                                                                                  \
+        WRITE_STEP                                                                                 \
+        ANNOUNCE                                                                                   \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    void setForSelf##P(T value) {                                                                  \
+        m_##P = std::move(value);                                                                  \
+    }                                                                                              \
+    WRITE_DECL                                                                                     \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    T m_##P{};                                                                                     \
+                                                                                                   \
+private:
+
+#define QMK_LSA_WRITE_DECL_(T, P)                                                                  \
+    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);
+#define QMK_LSA_WRITE_STEP_(P) setForObservable##P(m_##P, qmkOwnObserver());
+#define QMK_LSA_ANNOUNCE_(P)                                                                       \
+    notifyPropertyChanged(::qmk::model::pid::LayoutSettingsAreaPresentationModel_##P, this,        \
+                          originator);
+
+// Shown and edited, not written anywhere.
+#define QMK_LSA_PLAIN_(T, P) QMK_LSA_VALUE_(T, P, QMK_PM_UI_STEP_(P), , , ) QMK_PM_VIEW_(P)
+// Shown, edited and written back.
+#define QMK_LSA_WRITTEN_(T, P)                                                                     \
+    QMK_LSA_VALUE_(T, P, QMK_PM_UI_STEP_(P), QMK_LSA_WRITE_DECL_(T, P), QMK_LSA_WRITE_STEP_(P), )  \
+    QMK_PM_VIEW_(P)
+// Not shown, written back.
+#define QMK_LSA_HIDDEN_WRITTEN_(T, P)                                                              \
+    QMK_LSA_VALUE_(T, P, , QMK_LSA_WRITE_DECL_(T, P), QMK_LSA_WRITE_STEP_(P), )
 
 class LayoutSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                 public model::Observable,
-                                                public model::Observer {
-    QMK_PM_CLASS(LayoutSettingsAreaPresentationModelBase, "LayoutSettingsAreaPresentationModel")
+                                                public model::Observer,
+                                                public IWindowPresentationModelDelegate {
+    QMK_PM_HEAD_(LayoutSettingsAreaPresentationModelBase, "LayoutSettingsAreaPresentationModel",
+                 object->initialize();)
+    QMK_PM_WINDOW_OWNER()
 
 public:
+    using LayoutTypeItems = std::vector<std::shared_ptr<LayoutTypeInfoPresentationModel>>;
+    using MarginAlignmentItems = std::vector<std::shared_ptr<MarginAlignmentPresentationModel>>;
+    using PositionTypeItems = std::vector<std::shared_ptr<PositionTypePresentationModel>>;
+    using CenterAlignmentItems = std::vector<std::shared_ptr<CenterAlignmentPresentationModel>>;
+    using Length = std::shared_ptr<model::Length100mm>;
+
     explicit LayoutSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    // The settings panel that holds the area.
-    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
-        return owner_.lock();
+    // Creates the context, the visibility object and the state handler.
+    virtual void initialize();
+
+    std::shared_ptr<LayoutSettingsAreaPresentationModel> getSelfPointer() const {
+        return selfPointer_.lock();
     }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
-        owner_ = owner;
+    void setSelfPointer(const std::shared_ptr<LayoutSettingsAreaPresentationModel>& self) {
+        selfPointer_ = self;
     }
 
+    // ---- the bound objects ----
+    std::shared_ptr<ILayoutSettingsAreaOwner> getOwner() const { return owner_.lock(); }
+    std::shared_ptr<ILayoutSettingsAreaMainWindow> getMainWindow() const {
+        return mainWindow_.lock();
+    }
+    std::shared_ptr<ILayoutSettingsAreaPreviewArea> getPreviewArea() const {
+        return previewArea_.lock();
+    }
+    std::shared_ptr<model::MainModel> getModel() const { return model_.lock(); }
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
+    std::shared_ptr<model::PrintSetting> getPrintSetting() const { return printSetting_.lock(); }
+    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
+    std::shared_ptr<model::LayoutInfo> getCurrentLayoutInfo() const {
+        return currentLayoutInfo_.lock();
+    }
+    std::shared_ptr<model::ImageSlotInfo> getCurrentImageSlotInfo() const {
+        return currentImageSlotInfo_.lock();
+    }
+    std::shared_ptr<model::LayoutSetting> getSetting() const { return setting_.lock(); }
+    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
+        return layoutCategoryType_.lock();
+    }
+    std::shared_ptr<model::RegisterLayoutInfo> getRegisterLayoutInfo() const {
+        return registerLayoutInfo_.lock();
+    }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
+    std::shared_ptr<model::GWFrameSetting> getFrameSetting() const { return frameSetting_.lock(); }
+    std::shared_ptr<model::Rect> getCurrentImageRect_100mm() const {
+        return currentImageRect_.lock();
+    }
+    std::shared_ptr<model::Margin> getCurrentImageMargin_100mm() const {
+        return currentImageMargin_.lock();
+    }
+    std::shared_ptr<TypeInfoPresentationModel> getCurrentLayoutCategoryType() const {
+        return currentLayoutCategoryType_;
+    }
+    int32_t getPreviewUpsideAngle() const { return previewUpsideAngle_; }
+
+    // The binding entry point, called by the panel: nothing when it is the
+    // owner already, or when none is given while none lives.
+    void setOwner(const std::shared_ptr<ILayoutSettingsAreaOwner>& owner);
+    virtual void setFromObserverOwner(const std::shared_ptr<ILayoutSettingsAreaOwner>& owner,
+                                      model::Observer* originator, bool notifyView);
+    virtual void setFromObserverModel(const std::shared_ptr<model::MainModel>& model,
+                                      model::Observer* originator, bool notifyView);
+    virtual void setFromObserverLayout(const std::shared_ptr<model::Layout>& layout,
+                                       model::Observer* originator, bool notifyView);
+
+    // Bind only (with the dependent values), no hook and no callback but the
+    // orientation step of a layout info.
+    void setForSelfOwner(const std::shared_ptr<ILayoutSettingsAreaOwner>& owner);
+    void setForSelfMainWindow(const std::shared_ptr<ILayoutSettingsAreaMainWindow>& mainWindow);
+    void setForSelfPreviewArea(const std::shared_ptr<ILayoutSettingsAreaPreviewArea>& previewArea);
+    void setForSelfModel(const std::shared_ptr<model::MainModel>& model);
+    void setForSelfMediator(const std::shared_ptr<model::MainMediator>& mediator);
+    void setForSelfPrinter(const std::shared_ptr<model::Printer>& printer);
+    void setForSelfPrintSetting(const std::shared_ptr<model::PrintSetting>& setting);
+    void setForSelfLayout(const std::shared_ptr<model::Layout>& layout);
+    void setForSelfCurrentLayoutInfo(const std::shared_ptr<model::LayoutInfo>& info);
+    void setForSelfCurrentImageSlotInfo(const std::shared_ptr<model::ImageSlotInfo>& slot);
+    void setForSelfSetting(const std::shared_ptr<model::LayoutSetting>& setting);
+    void setForSelfLayoutCategoryType(const std::shared_ptr<model::LayoutCategoryType>& type);
+    void setForSelfRegisterLayoutInfo(const std::shared_ptr<model::RegisterLayoutInfo>& info);
+    void setForSelfGalleryWrap(const std::shared_ptr<model::GalleryWrap>& galleryWrap);
+    void setForSelfFrameSetting(const std::shared_ptr<model::GWFrameSetting>& frameSetting);
+    void setForSelfCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& rect);
+    void setForSelfCurrentImageMargin_100mm(const std::shared_ptr<model::Margin>& margin);
+
+    // ---- the shown values ----
+    QMK_LSA_VALUE_(bool, IsExpanded, QMK_PM_UI_STEP_(IsExpanded), , , QMK_LSA_ANNOUNCE_(IsExpanded))
+    QMK_PM_VIEW_(IsExpanded)
+    QMK_PM_FROM_VIEW_MODEL(IsExpanded)
+    QMK_LSA_HIDDEN_WRITTEN_(LayoutTypeItems, RegisteredPresetLayoutTypes)
+    QMK_LSA_HIDDEN_WRITTEN_(LayoutTypeItems, RegisteredCustomLayoutTypes)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<LayoutTypeInfoPresentationModel>, CustomLayoutTypeInfo)
+    QMK_LSA_WRITTEN_(std::shared_ptr<LayoutTypeInfoPresentationModel>, CurrentLayoutTypeInfo)
+    QMK_PM_FROM_VIEW_MODEL(CurrentLayoutTypeInfo)
+    QMK_LSA_PLAIN_(LayoutTypeItems, RegisteredLayoutTypeItems)
+    QMK_PM_FROM_VIEW_MODEL(RegisteredLayoutTypeItems)
+    QMK_PM_WINDOW(LayoutRegisterWindowPresentationModel, LayoutRegisterWindow)
+    QMK_PM_WINDOW(IndexLayoutSettingsWindowPresentationModel, IndexLayoutSettingsWindow)
+    QMK_PM_WINDOW(RegistrationMarksWindowPresentationModel, RegistrationMarksWindow)
+    QMK_LSA_WRITTEN_(MarginAlignmentItems, MarginAlignments)
+    QMK_PM_FROM_VIEW_MODEL(MarginAlignments)
+    QMK_LSA_WRITTEN_(std::shared_ptr<MarginAlignmentPresentationModel>, CurrentMarginAlignment)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMarginAlignment)
+    QMK_LSA_WRITTEN_(bool, IsPortrate)
+    QMK_PM_FROM_VIEW_MODEL(IsPortrate)
+    QMK_LSA_WRITTEN_(bool, IsLandscape)
+    QMK_PM_FROM_VIEW_MODEL(IsLandscape)
+    QMK_LSA_WRITTEN_(bool, IsApplyingAllPages)
+    QMK_PM_FROM_VIEW_MODEL(IsApplyingAllPages)
+    QMK_LSA_WRITTEN_(bool, IsApplyingAllImages)
+    QMK_PM_FROM_VIEW_MODEL(IsApplyingAllImages)
+    QMK_LSA_WRITTEN_(PositionTypeItems, ImagePositionTypes)
+    QMK_PM_FROM_VIEW_MODEL(ImagePositionTypes)
+    QMK_LSA_VALUE_(std::shared_ptr<PositionTypePresentationModel>, CurrentImagePositionType,
+                   QMK_PM_UI_STEP_(CurrentImagePositionType),
+                   QMK_LSA_WRITE_DECL_(std::shared_ptr<PositionTypePresentationModel>,
+                                       CurrentImagePositionType),
+                   QMK_LSA_WRITE_STEP_(CurrentImagePositionType),
+                   QMK_LSA_ANNOUNCE_(CurrentImagePositionType))
+    QMK_PM_VIEW_(CurrentImagePositionType)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImagePositionType)
+    // The eight slot texts, each written into its length object.
+    QMK_LSA_WRITTEN_(std::string, CurrentImageRectLeft_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectLeft_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageRectTop_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectTop_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageRectWidth_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectWidth_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageRectHeight_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectHeight_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginLeft_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginLeft_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginTop_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginTop_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginRight_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginRight_100mm)
+    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginBottom_100mm)
+    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginBottom_100mm)
+    QMK_LSA_PLAIN_(uint32_t, NumberOfDecimals)
+    QMK_LSA_PLAIN_(double, IncrementConstant)
+    QMK_LSA_WRITTEN_(bool, CurrentIsAspectRatioFixed)
+    QMK_PM_FROM_VIEW_MODEL(CurrentIsAspectRatioFixed)
+    QMK_LSA_WRITTEN_(bool, IsBlackBlankArea)
+    QMK_PM_FROM_VIEW_MODEL(IsBlackBlankArea)
+    QMK_LSA_WRITTEN_(bool, IsUsingRegistrationMarks)
+    QMK_PM_FROM_VIEW_MODEL(IsUsingRegistrationMarks)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MinImageMargin_100mm)
+    QMK_LSA_PLAIN_(std::shared_ptr<MarginLength100mmPresentationModel>, MinImageMargin_Length100mm)
+    QMK_PM_FROM_VIEW_MODEL(MinImageMargin_Length100mm)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MaxImageMargin_100mm)
+    QMK_LSA_PLAIN_(std::shared_ptr<MarginLength100mmPresentationModel>, MaxImageMargin_Length100mm)
+    QMK_PM_FROM_VIEW_MODEL(MaxImageMargin_Length100mm)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MinImageMarginPosition_100mm)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MaxImageMarginPosition_100mm)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<RectPresentationModel>, MinImageRect_100mm)
+    QMK_LSA_PLAIN_(std::shared_ptr<RectLength100mmPresentationModel>, MinImageRect_Length100mm)
+    QMK_PM_FROM_VIEW_MODEL(MinImageRect_Length100mm)
+    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<RectPresentationModel>, MaxImageRect_100mm)
+    QMK_LSA_PLAIN_(std::shared_ptr<RectLength100mmPresentationModel>, MaxImageRect_Length100mm)
+    QMK_PM_FROM_VIEW_MODEL(MaxImageRect_Length100mm)
+    QMK_LSA_PLAIN_(std::string, ImagePositionSettingText)
+    QMK_LSA_PLAIN_(std::string, ImageSizeSettingText)
+    QMK_LSA_PLAIN_(std::string, MarginLimitTopText)
+    QMK_LSA_PLAIN_(std::string, MarginLimitBottomText)
+    QMK_LSA_PLAIN_(std::string, MarginLimitLeftText)
+    QMK_LSA_PLAIN_(std::string, MarginLimitRightText)
+    QMK_LSA_PLAIN_(std::string, RectLimitTopText)
+    QMK_LSA_PLAIN_(std::string, RectLimitLeftText)
+    QMK_LSA_PLAIN_(std::string, RectLimitHeightText)
+    QMK_LSA_PLAIN_(std::string, RectLimitWidthText)
+    QMK_LSA_HIDDEN_WRITTEN_(bool, SwitchAlignment)
+    QMK_LSA_VALUE_(bool, IsBorderlessLayout, , , , )
+    QMK_LSA_WRITTEN_(CenterAlignmentItems, CenterAlignments)
+    QMK_PM_FROM_VIEW_MODEL(CenterAlignments)
+    QMK_LSA_WRITTEN_(std::shared_ptr<CenterAlignmentPresentationModel>, CurrentCenterAlignment)
+    QMK_PM_FROM_VIEW_MODEL(CurrentCenterAlignment)
+    QMK_LSA_VALUE_(bool, IsMoveSlotEnabled, QMK_PM_UI_STEP_(IsMoveSlotEnabled), , ,
+                   QMK_LSA_ANNOUNCE_(IsMoveSlotEnabled))
+    QMK_PM_VIEW_(IsMoveSlotEnabled)
+    QMK_PM_FROM_VIEW_MODEL(IsMoveSlotEnabled)
+
+public:
+    // ---- the eight length objects (observed; their texts are the slot texts) ----
+    Length getCurrentImageRectLeft_Length100mm() const { return lengths_[0]; }
+    Length getCurrentImageRectTop_Length100mm() const { return lengths_[1]; }
+    Length getCurrentImageRectWidth_Length100mm() const { return lengths_[2]; }
+    Length getCurrentImageRectHeight_Length100mm() const { return lengths_[3]; }
+    Length getCurrentImageMarginLeft_Length100mm() const { return lengths_[4]; }
+    Length getCurrentImageMarginTop_Length100mm() const { return lengths_[5]; }
+    Length getCurrentImageMarginRight_Length100mm() const { return lengths_[6]; }
+    Length getCurrentImageMarginBottom_Length100mm() const { return lengths_[7]; }
+    void setCurrentImageRectLeft_Length100mm(Length length) { setLength(0, std::move(length)); }
+    void setCurrentImageRectTop_Length100mm(Length length) { setLength(1, std::move(length)); }
+    void setCurrentImageRectWidth_Length100mm(Length length) { setLength(2, std::move(length)); }
+    void setCurrentImageRectHeight_Length100mm(Length length) { setLength(3, std::move(length)); }
+    void setCurrentImageMarginLeft_Length100mm(Length length) { setLength(4, std::move(length)); }
+    void setCurrentImageMarginTop_Length100mm(Length length) { setLength(5, std::move(length)); }
+    void setCurrentImageMarginRight_Length100mm(Length length) { setLength(6, std::move(length)); }
+    void setCurrentImageMarginBottom_Length100mm(Length length) { setLength(7, std::move(length)); }
+
+    // ---- the children ----
+    std::shared_ptr<LayoutSettingsContextPresentationModel> getContext() const { return context_; }
+    std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel> getVisibilities() const {
+        return visibilities_;
+    }
+    std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel> getStateHandler() const {
+        return stateHandler_;
+    }
+    void setContext(const std::shared_ptr<LayoutSettingsContextPresentationModel>& context);
+    void
+    setVisibilities(const std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel>& value);
+    void
+    setStateHandler(const std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>& value);
+    virtual void
+    setFromObserverContext(const std::shared_ptr<LayoutSettingsContextPresentationModel>& context,
+                           model::Observer* originator, bool notifyView);
+    virtual void setFromObserverVisibilities(
+        const std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel>& visibilities,
+        model::Observer* originator, bool notifyView);
+    virtual void setFromObserverStateHandler(
+        const std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>& stateHandler,
+        model::Observer* originator, bool notifyView);
+    static void installVisibilitiesChangedCallback(UiCallback callback) {
+        qmkVisibilitiesSlot_.install(callback);
+    }
+    void notifyForViewModelVisibilitiesChanged(bool notify) {
+        if (notify) {
+            qmkVisibilitiesSlot_.call(getCallbackData());
+        }
+    }
+
+    // ---- the commands ----
+    void selectLayout() { onSelectLayout(); }
+    void correctCurrentImageRectLeft_100mm() { onCorrectCurrentImageRectLeft_100mm(); }
+    void correctCurrentImageRectTop_100mm() { onCorrectCurrentImageRectTop_100mm(); }
+    void correctCurrentImageRectWidth_100mm() { onCorrectCurrentImageRectWidth_100mm(); }
+    void correctCurrentImageRectHeight_100mm() { onCorrectCurrentImageRectHeight_100mm(); }
+    void correctCurrentImageMarginLeft_100mm() { onCorrectCurrentImageMarginLeft_100mm(); }
+    void correctCurrentImageMarginTop_100mm() { onCorrectCurrentImageMarginTop_100mm(); }
+    void correctCurrentImageMarginRight_100mm() { onCorrectCurrentImageMarginRight_100mm(); }
+    void correctCurrentImageMarginBottom_100mm() { onCorrectCurrentImageMarginBottom_100mm(); }
+    void startChangeCurrentImageSlotSizeContinuous() {
+        onStartChangeCurrentImageSlotSizeContinuous();
+    }
+    void endChangeCurrentImageSlotSizeContinuous() { onEndChangeCurrentImageSlotSizeContinuous(); }
+    void startChangeCurrentImageSlotMarginContinuous() {
+        onStartChangeCurrentImageSlotMarginContinuous();
+    }
+    void endChangeCurrentImageSlotMarginContinuous() {
+        onEndChangeCurrentImageSlotMarginContinuous();
+    }
+    void openLayoutRegisterWindow() { onOpenLayoutRegisterWindow(); }
+    void openIndexLayoutSettingsWindow() { onOpenIndexLayoutSettingsWindow(); }
+    void openRegistrationMarksWindow() { onOpenRegistrationMarksWindow(); }
+
+    // 0 portrait, 1 landscape; a cleared flag sends 2.
+    static bool convertIsPortrate(model::LayoutOrientation orientation) { return orientation == 0; }
+    static bool convertIsLandscape(model::LayoutOrientation orientation) {
+        return orientation == 1;
+    }
+    static model::LayoutOrientation convertBackIsPortrate(bool value) {
+        return value ? model::LayoutOrientationPortrait : model::LayoutOrientationNone;
+    }
+    static model::LayoutOrientation convertBackIsLandscape(bool value) {
+        return value ? model::LayoutOrientationLandscape : model::LayoutOrientationNone;
+    }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    // Hooks of the bound objects (the value hooks come with their properties).
+    virtual void onOwnerChanged() {}
+    virtual void onMainWindowChanged() {}
+    virtual void onPreviewAreaChanged() {}
+    virtual void onModelChanged() {}
+    virtual void onMediatorChanged() {}
+    virtual void onPrinterChanged() {}
+    virtual void onPrintSettingChanged() {}
+    virtual void onLayoutChanged() {}
+    virtual void onCurrentLayoutInfoChanged() {}
+    virtual void onCurrentImageSlotInfoChanged() {}
+    virtual void onSettingChanged() {}
+    virtual void onLayoutCategoryTypeChanged() {}
+    virtual void onCurrentLayoutCategoryTypeChanged() {}
+    virtual void onRegisterLayoutInfoChanged() {}
+    virtual void onCurrentImageRect_100mmChanged() {}
+    virtual void onCurrentImageMargin_100mmChanged() {}
+    virtual void onPreviewUpsideAngleChanged() {}
+    virtual void onGalleryWrapChanged() {}
+    virtual void onFrameSettingChanged() {}
+    virtual void onContextChanged() {}
+    virtual void onVisibilitiesChanged() {}
+    virtual void onStateHandlerChanged() {}
+    virtual void onCurrentImageRectLeft_Length100mmChanged() {}
+    virtual void onCurrentImageRectTop_Length100mmChanged() {}
+    virtual void onCurrentImageRectWidth_Length100mmChanged() {}
+    virtual void onCurrentImageRectHeight_Length100mmChanged() {}
+    virtual void onCurrentImageMarginLeft_Length100mmChanged() {}
+    virtual void onCurrentImageMarginTop_Length100mmChanged() {}
+    virtual void onCurrentImageMarginRight_Length100mmChanged() {}
+    virtual void onCurrentImageMarginBottom_Length100mmChanged() {}
+
+    // Command hooks.
+    virtual void onSelectLayout() {}
+    virtual void onCorrectCurrentImageRectLeft_100mm() {}
+    virtual void onCorrectCurrentImageRectTop_100mm() {}
+    virtual void onCorrectCurrentImageRectWidth_100mm() {}
+    virtual void onCorrectCurrentImageRectHeight_100mm() {}
+    virtual void onCorrectCurrentImageMarginLeft_100mm() {}
+    virtual void onCorrectCurrentImageMarginTop_100mm() {}
+    virtual void onCorrectCurrentImageMarginRight_100mm() {}
+    virtual void onCorrectCurrentImageMarginBottom_100mm() {}
+    virtual void onStartChangeCurrentImageSlotSizeContinuous() {}
+    virtual void onEndChangeCurrentImageSlotSizeContinuous() {}
+    virtual void onStartChangeCurrentImageSlotMarginContinuous() {}
+    virtual void onEndChangeCurrentImageSlotMarginContinuous() {}
+    virtual void onOpenLayoutRegisterWindow() = 0;
+    virtual void onOpenIndexLayoutSettingsWindow() = 0;
+    virtual void onOpenRegistrationMarksWindow() = 0;
+    // The dialogs' closing arrives at onCloseLayoutRegisterWindow and the other two.
+
+    // ---- cascades ----
+    void notifyOwnerChanged(model::Observer* originator);
+    void notifyMainWindowChanged();
+    void notifyPreviewAreaChanged();
+    void notifyModelChanged(model::Observer* originator);
+    void notifyLayoutChanged();
+    void notifyCurrentLayoutInfoChanged();
+    void notifyCurrentImageSlotInfoChanged();
+    void notifySettingChanged();
+    void notifyForViewModelLayoutChanged();
+    void notifyForViewModelCurrentLayoutInfoChanged();
+    void notifyForViewModelSettingChanged();
+
 private:
-    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+    void setLength(size_t index, Length length);
+    void notifyLengthChanged(size_t index);
+    void rereadCurrentLayoutCategoryType();
+    void rereadPreviewUpsideAngle();
+    void rereadOrientation(bool tellBothFalseFirst);
+    void readSettingValues();
+    void readLayoutValues();
+    void writeSwitchAlignmentInto(const std::shared_ptr<model::Layout>& layout);
+    void stopObservingOwnerChain();
+
+    std::weak_ptr<LayoutSettingsAreaPresentationModel> selfPointer_;
+    std::weak_ptr<ILayoutSettingsAreaOwner> owner_;
+    model::Observable* ownerObservable_ = nullptr;
+    std::weak_ptr<ILayoutSettingsAreaMainWindow> mainWindow_;
+    model::Observable* mainWindowObservable_ = nullptr;
+    std::weak_ptr<ILayoutSettingsAreaPreviewArea> previewArea_;
+    model::Observable* previewAreaObservable_ = nullptr;
+    std::weak_ptr<model::MainModel> model_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    std::weak_ptr<model::Printer> printer_;
+    std::weak_ptr<model::PrintSetting> printSetting_;
+    std::weak_ptr<model::Layout> layout_;
+    std::weak_ptr<model::LayoutInfo> currentLayoutInfo_;
+    std::weak_ptr<model::ImageSlotInfo> currentImageSlotInfo_;
+    std::weak_ptr<model::LayoutSetting> setting_;
+    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
+    std::weak_ptr<model::RegisterLayoutInfo> registerLayoutInfo_;
+    std::weak_ptr<model::GalleryWrap> galleryWrap_;
+    std::weak_ptr<model::GWFrameSetting> frameSetting_;
+    std::weak_ptr<model::Rect> currentImageRect_;
+    std::weak_ptr<model::Margin> currentImageMargin_;
+    std::shared_ptr<TypeInfoPresentationModel> currentLayoutCategoryType_;
+    int32_t previewUpsideAngle_ = 0;
+    Length lengths_[8];
+    std::shared_ptr<LayoutSettingsContextPresentationModel> context_;
+    std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel> visibilities_;
+    std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel> stateHandler_;
+
+    inline static CallbackSlot qmkVisibilitiesSlot_{qmkCallbacks(), "VisibilitiesChanged",
+                                                    CallbackSlot::Kind::Property};
 };
+
+#undef QMK_LSA_HIDDEN_WRITTEN_
+#undef QMK_LSA_WRITTEN_
+#undef QMK_LSA_PLAIN_
+#undef QMK_LSA_ANNOUNCE_
+#undef QMK_LSA_WRITE_STEP_
+#undef QMK_LSA_WRITE_DECL_
+#undef QMK_LSA_VALUE_
 
 } // namespace qmk::view_model

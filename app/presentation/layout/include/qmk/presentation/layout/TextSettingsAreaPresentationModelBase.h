@@ -1,43 +1,148 @@
-// The generated part of the text settings area of the settings panel: its owner, its visibility
-// settings. The inside of the area comes with the area's own work.
+// The generated part of the text settings area of the settings panel: the
+// chain it follows through its owner (the panel's main model → mediator and
+// layout → the layout's text settings), the sixteen values it mirrors from
+// the text settings, the user's choices it hands on, and the visibility
+// switches the panel sets for the layout category. A change the area caused
+// itself is never processed again. Main thread only.
 #pragma once
 
+#include "qmk/layout/ITextSettingModel.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
-class BasicSettingsPanelUserControlPresentationModel;
+// A choice the user makes: stored without telling the user interface, handed
+// to the overridable set-for-observable member, then the hook.
+#define QMK_TSA_CHOICE_(T, P)                                                                      \
+public:                                                                                            \
+    T get##P() const {                                                                             \
+        return m_##P;                                                                              \
+    }                                                                                              \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    void setFromViewModel##P(T value) {                                                            \
+        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, [[maybe_unused]] ::qmk::model::Observer* originator,  \
+                                    bool notifyView) {                                             \
+        m_##P = std::move(value);                                                                  \
+        QMK_PM_UI_STEP_(P)                                                                         \
+        setForObservable##P(m_##P, qmkOwnObserver());                                              \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    void setForSelf##P(T value) {                                                                  \
+        m_##P = std::move(value);                                                                  \
+    }                                                                                              \
+    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
+    QMK_PM_VIEW_(P)                                                                                \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    T m_##P{};                                                                                     \
+                                                                                                   \
+private:
 
 class TextSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                               public model::Observable,
                                               public model::Observer {
     QMK_PM_CLASS(TextSettingsAreaPresentationModelBase, "TextSettingsAreaPresentationModel")
-    QMK_PM_PROPERTY(bool, TextSettingsAreaVisibility, true)
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded, TextSettingsAreaPresentationModel_IsExpanded,
+                               false)
+    QMK_PM_FROM_VIEW_MODEL(IsExpanded)
+    QMK_TSA_CHOICE_(bool, IsPrintPrintSettings)
+    QMK_PM_PROPERTY(bool, IsEnabledPrintPrintSettings, false)
+    QMK_TSA_CHOICE_(bool, IsPrintPhotoInfo)
+    QMK_PM_PROPERTY(bool, IsEnabledPrintPhotoInfo, false)
+    QMK_PM_PROPERTY(bool, TextSettingsAreaVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(TextSettingsAreaVisibility)
-    QMK_PM_PROPERTY(bool, FooterSettingsVisibility, true)
+    QMK_TSA_CHOICE_(bool, IsPrintHeaderSettings)
+    QMK_TSA_CHOICE_(bool, IsPrintFooterSettings)
+    QMK_PM_PROPERTY(bool, IsEnabledPrintHeaderSettings, false)
+    QMK_PM_PROPERTY(bool, IsEnabledPrintFooterSettings, false)
+    QMK_TSA_CHOICE_(std::string, HeaderText)
+    QMK_TSA_CHOICE_(std::string, FooterText)
+    QMK_PM_PROPERTY(bool, HeaderPrintSettingsVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(HeaderPrintSettingsVisibility)
+    QMK_PM_PROPERTY(bool, FooterSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(FooterSettingsVisibility)
-    QMK_PM_PROPERTY(bool, HeaderFooterPositionSettingsVisibility, true)
+    QMK_PM_PROPERTY(uint32_t, HeaderTextMaxLength, 0)
+    QMK_PM_PROPERTY(uint32_t, FooterTextMaxLength, 0)
+    QMK_PM_PROPERTY(std::vector<std::string>, HeaderFooterPositionItems)
+    QMK_PM_FROM_VIEW_MODEL(HeaderFooterPositionItems)
+    QMK_TSA_CHOICE_(model::HeaderFooterPositionID, CurrentHeaderFooterPositionIndex)
+    QMK_PM_PROPERTY(bool, IsEnabledHeaderFooterPositionSettings, false)
+    QMK_PM_PROPERTY(bool, HeaderFooterPositionSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(HeaderFooterPositionSettingsVisibility)
-    QMK_PM_PROPERTY(bool, AlignPhotoInfoWithHFPositionSettingsVisibility, true)
+    QMK_TSA_CHOICE_(bool, IsAlignPhotoInfoWithHFPosition)
+    QMK_PM_PROPERTY(bool, IsEnabledAlignPhotoInfoWithHFPosition, false)
+    QMK_PM_PROPERTY(bool, AlignPhotoInfoWithHFPositionSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(AlignPhotoInfoWithHFPositionSettingsVisibility)
 
 public:
     explicit TextSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
-        : ViewPresentationModel(parent) {}
+        : ViewPresentationModel(parent) {
+        m_IsAlignPhotoInfoWithHFPosition = true;
+    }
 
-    // The settings panel that holds the area.
-    std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
-        return owner_.lock();
+    // The name the design gives the user interface's member for the align flag.
+    void setFromrViewModelIsAlignPhotoInfoWithHFPosition(bool value) {
+        setFromViewModelIsAlignPhotoInfoWithHFPosition(value);
     }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
-        owner_ = owner;
-    }
+
+    std::shared_ptr<ILayoutSettingsAreaOwner> getOwner() const { return owner_.lock(); }
+    std::shared_ptr<model::MainModel> getModel() const { return model_.lock(); }
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
+    std::shared_ptr<model::ITextSettingModel> getTextSetting() const { return textSetting_.lock(); }
+
+    // Each ignores the object bound already and otherwise rebinds what lies below it.
+    void setOwner(const std::shared_ptr<ILayoutSettingsAreaOwner>& owner);
+    void setLayout(const std::shared_ptr<model::Layout>& layout);
+    void setTextSetting(const std::shared_ptr<model::ITextSettingModel>& textSetting);
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onOwnerChanged() {}
+    virtual void onModelChanged() {}
+    virtual void onMediatorChanged() {}
+    virtual void onLayoutChanged() {}
+    virtual void onTextSettingChanged() {}
 
 private:
-    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+    void bindOwner(const std::shared_ptr<ILayoutSettingsAreaOwner>& owner);
+    void bindModel(const std::shared_ptr<model::MainModel>& model);
+    void bindLayout(const std::shared_ptr<model::Layout>& layout);
+    void bindTextSetting(const std::shared_ptr<model::ITextSettingModel>& textSetting);
+    void readMirrors();
+    // Refreshes (value, callback, hook) the mirrors from the one at the index on, to the
+    // last index given.
+    void refreshMirrors(int first, int last);
+    void notifyAllMirrors();
+
+    std::weak_ptr<ILayoutSettingsAreaOwner> owner_;
+    model::Observable* ownerObservable_ = nullptr;
+    std::weak_ptr<model::MainModel> model_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    std::weak_ptr<model::Layout> layout_;
+    std::weak_ptr<model::ITextSettingModel> textSetting_;
+    model::Observable* textSettingObservable_ = nullptr;
 };
+
+#undef QMK_TSA_CHOICE_
 
 } // namespace qmk::view_model

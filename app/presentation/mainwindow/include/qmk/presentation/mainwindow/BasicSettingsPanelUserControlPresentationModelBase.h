@@ -10,6 +10,7 @@
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
@@ -58,7 +59,8 @@ private:
 
 class BasicSettingsPanelUserControlPresentationModelBase : public ViewPresentationModel,
                                                            public model::Observable,
-                                                           public model::Observer {
+                                                           public model::Observer,
+                                                           public ILayoutSettingsAreaOwner {
     // The class head with an initialize() of its own.
     QMK_PM_HEAD_(BasicSettingsPanelUserControlPresentationModelBase,
                  "BasicSettingsPanelUserControlPresentationModel", object->initialize();)
@@ -118,6 +120,18 @@ public:
 
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
+
+    // ---- what the layout settings and text settings areas read of the panel ----
+    model::Observable& getAreaOwnerObservable() override { return *this; }
+    model::PropertyId getAreaOwnerOwnerChangedId() const override {
+        return model::pid::BasicSettingsPanelUserControlPresentationModel_Owner;
+    }
+    model::PropertyId getAreaOwnerModelChangedId() const override {
+        return model::pid::BasicSettingsPanelUserControlPresentationModel_Model;
+    }
+    std::shared_ptr<model::MainModel> getAreaOwnerModel() const override { return getModel(); }
+    // The main window when it offers the layout settings area its preview.
+    std::shared_ptr<ILayoutSettingsAreaMainWindow> getAreaOwnerMainWindow() const override;
 
 protected:
     virtual void onOwnerChanged() {}

@@ -1,0 +1,24 @@
+#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
+
+namespace qmk::view_model {
+
+std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>
+LayoutSettingsAreaStateHandlerPresentationModel::create() {
+    return qmk::createInstance<LayoutSettingsAreaStateHandlerPresentationModel,
+                               LayoutSettingsAreaStateHandlerPresentationModelBase>();
+}
+
+void LayoutSettingsAreaStateHandlerPresentationModel::requestRefresh() {
+    const auto category = getCurrentLayoutCategoryType();
+    const auto positionType = getCurrentImagePositionType();
+    const auto visibilities = getVisibilities();
+    if (!category || !positionType || !visibilities) {
+        return;
+    }
+    const auto inputBin = getCurrentInputBin();
+    visibilities->refreshVisibilities(category->getTypeID(), positionType->getId(),
+                                      getIsBorderlessLayout(), getHasRollPaper(),
+                                      inputBin && inputBin->getIsRollPaper());
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,287 @@
+// The layout settings area bound through the settings panel and through a
+// test's own surroundings over the started application's model: the order
+// of its hooks and announcements, the orientation flags the user interface
+// hears, the preview angle, and what it leaves alone.
+#include "FakeAreaSurroundings.h"
+#include "LayoutAreaAppTest.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qmk::presentationtest {
+namespace {
+
+using view_model::LayoutSettingsAreaPresentationModel;
+using view_model::LayoutSettingsAreaPresentationModelBase;
+using view_model::layouttest::FakeAreaSurroundings;
+
+// Records the hooks of the bound tree that the cascade orders.
+class HookRecordingArea : public LayoutSettingsAreaPresentationModel {
+public:
+    using LayoutSettingsAreaPresentationModel::LayoutSettingsAreaPresentationModel;
+    static std::shared_ptr<HookRecordingArea> make(view_model::VisualPresentationModel* parent) {
+        auto area = std::make_shared<HookRecordingArea>(parent);
+        area->setSelfPointer(area);
+        LayoutSettingsAreaPresentationModelBase::setUpInstance(area);
+        return area;
+    }
+    std::vector<std::string> hooks;
+
+protected:
+#define QMK_RECORD_HOOK_(P)                                                                        \
+    void on##P##Changed() override {                                                               \
+        hooks.push_back(#P);                                                                       \
+        LayoutSettingsAreaPresentationModel::on##P##Changed();                                     \
+    }
+    QMK_RECORD_HOOK_(Owner)
+    QMK_RECORD_HOOK_(MainWindow)
+    QMK_RECORD_HOOK_(PreviewArea)
+    QMK_RECORD_HOOK_(PreviewUpsideAngle)
+    QMK_RECORD_HOOK_(Model)
+    QMK_RECORD_HOOK_(Mediator)
+    QMK_RECORD_HOOK_(Printer)
+    QMK_RECORD_HOOK_(PrintSetting)
+    QMK_RECORD_HOOK_(Layout)
+    QMK_RECORD_HOOK_(CurrentLayoutInfo)
+    QMK_RECORD_HOOK_(CurrentImageSlotInfo)
+    QMK_RECORD_HOOK_(CurrentImageRect_100mm)
+    QMK_RECORD_HOOK_(Setting)
+    QMK_RECORD_HOOK_(CurrentImagePositionType)
+    QMK_RECORD_HOOK_(RegisterLayoutInfo)
+    QMK_RECORD_HOOK_(RegisteredCustomLayoutTypes)
+    QMK_RECORD_HOOK_(LayoutCategoryType)
+    QMK_RECORD_HOOK_(CurrentLayoutCategoryType)
+    QMK_RECORD_HOOK_(GalleryWrap)
+    QMK_RECORD_HOOK_(FrameSetting)
+#undef QMK_RECORD_HOOK_
+};
+
+// What the area announces, with whether the originator was the area.
+class AnnouncementRecorder : public model::Observer {
+public:
+    explicit AnnouncementRecorder(model::Observable& area)
+        : area_(area) {
+        area_.addObserver(this);
+    }
+    ~AnnouncementRecorder() override { area_.removeObserver(this); }
+    // The slot-moving flag the centring sets is left out.
+    void recievePropertyChanged(model::PropertyId id, model::Observable*,
+                                model::Observer* originator) override {
+        if (id != model::pid::LayoutSettingsAreaPresentationModel_IsMoveSlotEnabled) {
+            heard.emplace_back(id, originator != nullptr);
+        }
+    }
+    std::vector<std::pair<model::PropertyId, bool>> heard;
+
+private:
+    model::Observable& area_;
+};
+
+size_t positionOf(const std::vector<std::string>& hooks, const std::string& name) {
+    return static_cast<size_t>(std::find(hooks.begin(), hooks.end(), name) - hooks.begin());
+}
+
+TEST_F(LayoutAreaAppTest, BindingTheOwnerRunsEachHookOnceDependentsFirstThenTellsThreeProperties) {
+    const auto surroundings = std::make_shared<FakeAreaSurroundings>(mainModel());
+    const auto recording = HookRecordingArea::make(panel.get());
+    AnnouncementRecorder recorder(*recording);
+    recording->hooks.clear();
+    recording->setOwner(surroundings);
+
+    const auto& hooks = recording->hooks;
+    for (const char* name : {"Owner",
+                             "MainWindow",
+                             "PreviewArea",
+                             "PreviewUpsideAngle",
+                             "Model",
+                             "Mediator",
+                             "Printer",
+                             "PrintSetting",
+                             "Layout",
+                             "CurrentLayoutInfo",
+                             "CurrentImageSlotInfo",
+                             "CurrentImageRect_100mm",
+                             "Setting",
+                             "CurrentImagePositionType",
+                             "RegisterLayoutInfo",
+                             "RegisteredCustomLayoutTypes",
+                             "LayoutCategoryType",
+                             "CurrentLayoutCategoryType",
+                             "GalleryWrap",
+                             "FrameSetting"}) {
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), name), 1) << name;
+    }
+    const std::vector<std::pair<std::string, std::string>> before = {
+        {"PreviewUpsideAngle", "PreviewArea"},
+        {"PreviewArea", "MainWindow"},
+        {"MainWindow", "Owner"},
+        {"PrintSetting", "Printer"},
+        {"CurrentImageRect_100mm", "CurrentImageSlotInfo"},
+        {"CurrentImageSlotInfo", "CurrentLayoutInfo"},
+        {"CurrentLayoutInfo", "Layout"},
+        {"CurrentImagePositionType", "Setting"},
+        {"Setting", "Layout"},
+        {"RegisteredCustomLayoutTypes", "RegisterLayoutInfo"},
+        {"RegisterLayoutInfo", "Layout"},
+        {"Layout", "Model"},
+        {"CurrentLayoutCategoryType", "LayoutCategoryType"},
+        {"FrameSetting", "GalleryWrap"},
+        {"GalleryWrap", "Model"},
+        {"Model", "Owner"},
+    };
+    for (const auto& [first, second] : before) {
+        EXPECT_LT(positionOf(hooks, first), positionOf(hooks, second)) << first << " " << second;
+    }
+    using Heard = std::vector<std::pair<model::PropertyId, bool>>;
+    EXPECT_EQ(
+        recorder.heard,
+        (Heard{{model::pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType, false},
+               {model::pid::LayoutSettingsAreaPresentationModel_Model, false},
+               {model::pid::LayoutSettingsAreaPresentationModel_Owner, true}}));
+
+    // The same owner again, and none while none lives, change nothing.
+    recording->hooks.clear();
+    recording->setOwner(surroundings);
+    EXPECT_TRUE(recording->hooks.empty());
+    const auto unbound = HookRecordingArea::make(panel.get());
+    unbound->hooks.clear();
+    unbound->setOwner(nullptr);
+    EXPECT_TRUE(unbound->hooks.empty());
+}
+
+TEST_F(LayoutAreaAppTest, TheSettingsPanelsAreaFollowsTheRealLayoutSubtree) {
+    EXPECT_EQ(area->getModel(), mainModel());
+    EXPECT_EQ(area->getLayout(), mainModel()->getLayout());
+    EXPECT_EQ(area->getSetting(), layout().getSetting());
+    EXPECT_EQ(area->getCurrentImageSlotInfo(),
+              layout().getCurrentLayoutInfo()->getCurrentImageSlotInfo());
+    EXPECT_EQ(area->getMediator(), mainModel()->getMediator());
+    EXPECT_EQ(area->getFrameSetting(), mainModel()->getGalleryWrap()->getFrameSetting());
+    EXPECT_EQ(area->getStateHandler()->getOwner(), area);
+    EXPECT_EQ(area->getStateHandler()->getModel(), mainModel());
+    EXPECT_EQ(area->getStateHandler()->getVisibilities(), area->getVisibilities());
+    // The main window offers no preview to the area yet: the angle is 0.
+    EXPECT_EQ(area->getPreviewArea(), nullptr);
+    EXPECT_EQ(area->getPreviewUpsideAngle(), 0);
+}
+
+TEST_F(LayoutAreaAppTest, APaperOrientationIsHeardAsBothFalseThenTheNewPair) {
+    const auto info = layout().getCurrentLayoutInfo();
+    const auto orientationCalls = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : harness.callsOf(*area)) {
+            if (name.find("IsPortrate") != std::string::npos ||
+                name.find("IsLandscape") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> four = {"IsPortrateChanged", "IsLandscapeChanged",
+                                           "IsPortrateChanged", "IsLandscapeChanged"};
+    harness.clearCalls();
+    info->setFromObserverPaperOrient(model::LayoutOrientationLandscape, nullptr);
+    EXPECT_EQ(orientationCalls(), four);
+    EXPECT_FALSE(area->getIsPortrate());
+    EXPECT_TRUE(area->getIsLandscape());
+
+    harness.clearCalls();
+    info->setFromObserverPaperOrient(static_cast<model::LayoutOrientation>(5), nullptr);
+    EXPECT_EQ(orientationCalls(), four);
+    EXPECT_FALSE(area->getIsPortrate());
+    EXPECT_FALSE(area->getIsLandscape());
+    info->setFromObserverPaperOrient(model::LayoutOrientationPortrait, nullptr);
+    EXPECT_TRUE(area->getIsPortrate());
+}
+
+TEST_F(LayoutAreaAppTest, TurningThePreviewSwapsWidthAndHeightAndSetsTheSwitchInTheLayout) {
+    const auto surroundings = std::make_shared<FakeAreaSurroundings>(mainModel());
+    const auto turned = LayoutSettingsAreaPresentationModel::create(panel.get());
+    turned->setOwner(surroundings);
+    const std::string width = turned->getCurrentImageRectWidth_100mm();
+    const std::string height = turned->getCurrentImageRectHeight_100mm();
+    const auto maxWidth = [&] {
+        return turned->getMaxImageRect_Length100mm()->getWidth()->getText();
+    };
+    const auto maxHeight = [&] {
+        return turned->getMaxImageRect_Length100mm()->getHeight()->getText();
+    };
+    const std::string widthLimit = maxWidth();
+    const std::string heightLimit = maxHeight();
+    ASSERT_NE(width, height) << "the test needs a slot that is not square";
+    EXPECT_FALSE(layout().getSwitchAlignment());
+
+    surroundings->turnPreview(1);
+    EXPECT_EQ(turned->getCurrentImageRectWidth_100mm(), height);
+    EXPECT_EQ(turned->getCurrentImageRectHeight_100mm(), width);
+    EXPECT_EQ(maxWidth(), heightLimit);
+    EXPECT_EQ(maxHeight(), widthLimit);
+    EXPECT_TRUE(turned->getSwitchAlignment());
+    EXPECT_TRUE(layout().getSwitchAlignment());
+
+    surroundings->turnPreview(2);
+    EXPECT_EQ(turned->getCurrentImageRectWidth_100mm(), width);
+    EXPECT_EQ(turned->getCurrentImageRectHeight_100mm(), height);
+    EXPECT_FALSE(turned->getSwitchAlignment());
+    EXPECT_FALSE(layout().getSwitchAlignment());
+}
+
+TEST_F(LayoutAreaAppTest, WithoutASlotTheFieldsShowZeroAndWithoutLimitsNoLimitTexts) {
+    const auto surroundings = std::make_shared<FakeAreaSurroundings>(nullptr);
+    const auto lonely = LayoutSettingsAreaPresentationModel::create(panel.get());
+    lonely->setOwner(surroundings);
+    const std::string zero = model::Length100mm::create(0, true)->getText();
+    EXPECT_EQ(lonely->getCurrentImageRectLeft_100mm(), zero);
+    EXPECT_EQ(lonely->getCurrentImageRectTop_100mm(), zero);
+    EXPECT_EQ(lonely->getCurrentImageRectWidth_100mm(), zero);
+    EXPECT_EQ(lonely->getCurrentImageRectHeight_100mm(), zero);
+    for (const std::string& limit :
+         {lonely->getRectLimitTopText(), lonely->getRectLimitLeftText(),
+          lonely->getRectLimitWidthText(), lonely->getRectLimitHeightText(),
+          lonely->getMarginLimitTopText(), lonely->getMarginLimitBottomText(),
+          lonely->getMarginLimitLeftText(), lonely->getMarginLimitRightText()}) {
+        EXPECT_EQ(limit, "");
+    }
+    // Inches here: three decimals and a tenth an increment.
+    EXPECT_EQ(lonely->getNumberOfDecimals(), 3u);
+    EXPECT_DOUBLE_EQ(lonely->getIncrementConstant(), 0.1);
+}
+
+TEST_F(LayoutAreaAppTest, ATextFromALengthNoLongerHeldOrADialogNotItsOwnChangesNothing) {
+    const auto old = area->getCurrentImageRectWidth_Length100mm();
+    ASSERT_NE(old, nullptr);
+    // A new slot rectangle makes new lengths.
+    const auto rect = slotRect();
+    auto moved = model::Rect::create(*rect);
+    moved->setLeft(rect->getLeft() + 100);
+    layout().getCurrentLayoutInfo()->getCurrentImageSlotInfo()->setRect_100mm(moved);
+    ASSERT_NE(area->getCurrentImageRectWidth_Length100mm(), old);
+    const std::string shown = area->getCurrentImageRectWidth_100mm();
+    harness.clearCalls();
+    old->setFromObserverText("1.234", nullptr);
+    EXPECT_EQ(area->getCurrentImageRectWidth_100mm(), shown);
+    EXPECT_TRUE(harness.callsOf(*area).empty());
+
+    const auto stranger =
+        view_model::IndexLayoutSettingsWindowPresentationModel::create(area.get());
+    stranger->setWindowPresentationModelDelegate(area.get());
+    stranger->closeImmediately();
+    EXPECT_EQ(area->getIndexLayoutSettingsWindow(), nullptr);
+    EXPECT_TRUE(harness.callsOf(*area).empty());
+}
+
+TEST_F(LayoutAreaAppTest, AnAreaDestroyedWithADialogStillHeldLeavesTheDialogWithoutDelegate) {
+    auto doomed = LayoutSettingsAreaPresentationModel::create(panel.get());
+    const auto dialog = view_model::IndexLayoutSettingsWindowPresentationModel::create(
+        doomed.get(), layout().createDefaultIndexLayout());
+    doomed->setForSelfIndexLayoutSettingsWindow(dialog);
+    EXPECT_EQ(dialog->getWindowPresentationModelDelegate(),
+              static_cast<view_model::IWindowPresentationModelDelegate*>(doomed.get()));
+    doomed.reset();
+    EXPECT_EQ(dialog->getWindowPresentationModelDelegate(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::presentationtest
