@@ -33,6 +33,10 @@ class PrintSettingOperationService;
 class RegistrationMarksOperationService;
 class TextSettingOperationService;
 class ThumbnailOperationService;
+// ---- the favourite area and the colour management area
+class ColorManagementSettingOperationService;
+class FavoriteAreaOperationService;
+// ---- end of the favourite area and the colour management area
 
 class ApplicationServiceContainer {
 public:
@@ -55,6 +59,11 @@ public:
     // Over the printer's print setting of the start-up.
     std::unique_ptr<PrintSettingOperationService> printSettingOperationService() const;
     std::unique_ptr<CorrectionSettingOperationService> correctionSettingOperationService() const;
+    // ---- the favourite area and the colour management area
+    std::unique_ptr<FavoriteAreaOperationService> favoriteAreaOperationService() const;
+    std::unique_ptr<ColorManagementSettingOperationService>
+    colorManagementSettingOperationService() const;
+    // ---- end of the favourite area and the colour management area
 
 private:
     const service::Container& services_;
