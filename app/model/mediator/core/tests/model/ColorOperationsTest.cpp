@@ -7,13 +7,23 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/color/ToneCurveSet.h"
+#include "qmk/layout/ILayoutSlotModifier.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/Memento.h"
+#include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/ColorManagementSettingOperationService.h"
+#include "qmk/service/ColorManagementUpdateService.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
 #include "qmk/service/OperationHistoryService.h"
 #include "qmk/userdata/OperationHistory.h"
 
@@ -96,6 +106,35 @@ struct TimingRecorder : common::GAManager {
     }
 };
 
+// Counts the re-arrangements of the current page.
+class ArrangementCounter : public ILayoutSlotModifier {
+public:
+    bool canCreateImageSlotOnCurrentPage() const override { return false; }
+    void copyCurrentImageSlot() override {}
+    bool canPasteImageSlotOnCurrentPage(bool) const override { return false; }
+    bool canPasteImageSlotsOnCurrentPage() const override { return false; }
+    MQTResult pasteImageSlot(const ImageIDSets&, const Point&, const ILayoutSlotSorter&) override {
+        return MQTResultNothing;
+    }
+    void rotateCurrentImageSlot(RotateOperation) override {}
+    void rotateCurrentImage(RotateOperation) override {}
+    void setCurrentImageSlotInscribed(bool) override {}
+    void changeCurrentImageSlotZOrder(ZOrderOperation) override {}
+    bool sortSlotsOnCurrentPage(const ILayoutSlotSorter&) override {
+        ++arrangements;
+        return true;
+    }
+    void moveCurrentImageSlot(int32_t, RectOriginType) override {}
+    void changeCurrentImageSlotMargin(int32_t, MarginType) override {}
+    void moveCurrentImageSlot(const Point&) override {}
+    void moveCurrentImageSlotByRightMargin(int32_t) override {}
+    void moveCurrentImageSlotByBottomMargin(int32_t) override {}
+    void alignCenter() override {}
+    void alignVerticalCenter() override {}
+    void alignHorizontalCenter() override {}
+    int arrangements = 0;
+};
+
 class ColorOperations : public MainModelTest {
 protected:
     void SetUp() override {
@@ -114,8 +153,10 @@ protected:
     }
     ToneCurveSet& curves() const { return *model_->getCorrectionSettings()->getToneCurves(); }
     void recordUndoStep() {
+        // One snapshot, so that emptying the history shows (none is
+        // recorded in nesting).
         model_->getOperationHistory()->clear();
-        mediator_->serviceContainer()->operationHistoryService()->recordCurrentHistory();
+        model_->getOperationHistory()->push(std::make_unique<Memento>(nullptr));
         ASSERT_EQ(model_->getOperationHistory()->size(), 1u);
     }
     std::string curveFile(const std::string& name) const { return (folder_ / name).string(); }
@@ -264,6 +305,63 @@ TEST_F(ColorOperations, TheHrpSwitchTimesThePreviewAndUpdatesTheFavoriteOnce) {
     EXPECT_EQ(ga.timings[0].second, "HRP");
     EXPECT_GE(hooks_.count(9), 1);
     EXPECT_EQ(model_->getOperationHistory()->size(), 0u);
+}
+
+TEST_F(ColorOperations, OnlyAnHrpOrLrpChangeInNestingReArrangesTheCurrentPage) {
+    const auto colorManagement = model_->getColorManagement();
+    const auto settings = model_->getOtherSettingData()->getConfiguration()->getSlotSizeSettings();
+    ASSERT_NE(settings, nullptr);
+    struct Case {
+        const char* name;
+        TypeID category;
+        bool lrp;
+        int arrangements;
+        bool lrpSettingFollows;
+    };
+    const std::vector<Case> cases = {
+        {"standard, LRP on", kCategoryStandard, true, 0, false},
+        {"nesting, LRP on", kCategoryNesting, true, 1, false},
+        {"nesting, LRP off", kCategoryNesting, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model_->getLayoutCategoryType()->setCurrentLayoutCategory(c.category);
+        ASSERT_EQ(model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), c.category);
+        colorManagement->updateLRPSetting(true, LRPSettingID::High);
+        ArrangementCounter counter;
+        service::LayoutSlotModifyService slots(*mediator_, counter, nullptr, *settings, nullptr);
+        const auto images = mediator_->serviceContainer()->imageRootImageUpdateService();
+        const auto service = mediator_->serviceContainer()->colorManagementUpdateService();
+        ASSERT_TRUE(images && service);
+        int done = 0;
+        service->updateIsHRP(true, c.lrp, *images, slots, [&] { ++done; });
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(counter.arrangements, c.arrangements);
+        // With LRP off the LRP setting follows the images' HRP state.
+        EXPECT_EQ(colorManagement->getCurrentIsLRP(), !c.lrpSettingFollows);
+        EXPECT_EQ(colorManagement->getCurrentLrpSettingID(),
+                  c.lrpSettingFollows ? LRPSettingID::Middle : LRPSettingID::High);
+        // No completion: nothing after the operation.
+        service->updateIsHRP(false, c.lrp, *images, slots, nullptr);
+    }
+
+    // The correction dialog's data re-arranges only when the LRP state changes.
+    model_->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryNesting);
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change);
+        const bool wasLRP = colorManagement->isLRP();
+        ArrangementCounter counter;
+        service::LayoutSlotModifyService slots(*mediator_, counter, nullptr, *settings, nullptr);
+        const auto images = mediator_->serviceContainer()->imageRootImageUpdateService();
+        recordUndoStep();
+        mediator_->applicationServiceContainer()
+            ->colorManagementSettingOperationService()
+            ->updateCorrectionData(
+                CorrectionImageSetting::create(change ? !wasLRP : wasLRP, LRPSettingID::Normal, {}),
+                *images, slots, nullptr);
+        EXPECT_EQ(counter.arrangements, change ? 1 : 0);
+        EXPECT_EQ(model_->getOperationHistory()->size(), 0u);
+    }
 }
 
 } // namespace
