@@ -6,10 +6,13 @@
 // the reset after the first printer, removing, and the list copies.
 #include "MainModelFixture.h"
 
+#include "qmk/analytics/GAManager.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/mediator/CurrentFavoriteSerializer.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/printjob/Render.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
@@ -42,6 +45,30 @@ public:
     void recievePropertyChanged(PropertyId, Observable*, Observer*) override { ++count; }
     int count = 0;
 };
+
+// The usage events recorded, as action and label.
+struct CollabStartRecorder : common::GAManager {
+    std::vector<std::pair<std::string, std::string>> events;
+    void recordEventInfo(const std::string& action, const std::string& label,
+                         std::int64_t) override {
+        events.emplace_back(action, label);
+    }
+};
+
+// The collaborating application's hand-off file for a printer of this
+// serial number at the emulator's address, without a profile.
+void writeHandOff(const std::string& serialNo, const std::string& mediaId = "plain") {
+    const fs::path path = UserDataPath::getFavoriteRelationFilePath();
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FavoriteSetting>\n"
+                           "<FavoriteName><![CDATA[Hand-off]]></FavoriteName>\n"
+                           "<PrinterName>LX-Q4 series,127.0.0.1</PrinterName>\n<SerialNo>"
+                        << serialNo << "</SerialNo>\n<MediaID>" << mediaId
+                        << "</MediaID>\n<Quality>3</Quality>\n"
+                           "<ColorMode>1</ColorMode>\n<RenderingIntent>2</RenderingIntent>\n"
+                           "<ProfilePath></ProfilePath>\n<UseProofMode>FALSE</UseProofMode>\n"
+                           "</FavoriteSetting>\n";
+}
 
 class FavoriteOperations : public MainModelTest {
 protected:
@@ -327,6 +354,73 @@ TEST_F(FavoriteOperations, RemovingAFavoriteRefreshesThePreviewEvenWhenNothingWe
         EXPECT_EQ(favorite->getFavorites().size(), c.listedAfter);
     }
     EXPECT_NE(favorite->getCurrentFavorite(), nullptr);
+}
+
+TEST_F(FavoriteOperations, AHandOffThatDoesNotApplyGivesWayToTheFavoriteTheListNamed) {
+    registerRollPrinter("SN-A");
+    std::string fileName;
+    {
+        const auto model = startModel();
+        useDriverColorMode(*model);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResultSuccess);
+        fileName = model->getFavorite()->getCurrentFavorite()->getFileName();
+        model->endProcessing();
+    }
+    writeHandOff("SN-GONE");
+    CollabStartRecorder ga;
+    common::GAManager::setInstance(&ga);
+    const auto model = startModel();
+    common::GAManager::setInstance(nullptr);
+    const auto favorite = model->getFavorite();
+    // F, or the custom favourite it gave way to with adjustments, is current.
+    EXPECT_FALSE(favorite->isCurrentFavoritePrinterDefault());
+    EXPECT_FALSE(favorite->isCurrentFavoriteRelation());
+    for (const auto& entry : favorite->getFavorites()) {
+        EXPECT_FALSE(entry->isRelationFavorite());
+    }
+    // The start was handed over: its usage event is recorded once.
+    ASSERT_TRUE(Favorite::isCollabCollaborationStartup());
+    int collab = 0;
+    for (const auto& [action, label] : ga.events) {
+        collab += label.rfind("Photoshop CC ", 0) == 0;
+    }
+    EXPECT_EQ(collab, 1);
+}
+
+TEST_F(FavoriteOperations, TheHandOffsCopyGetsItsDisplayTextsAndAnEmptyProfileFileName) {
+    registerRollPrinter("SN-A");
+    const auto model = startModel();
+    // The hand-off listed as the start-up lists it.
+    writeHandOff("SN-A");
+    auto list = model->getFavorite()->getFavorites();
+    list.push_back(FavoriteInfo::create(FavoriteTypeRelation, "",
+                                        (fs::path(UserDataPath::getFavoriteRelationDirName()) /
+                                         UserDataPath::getFavoriteRelationFileName())
+                                            .string(),
+                                        nullptr));
+    model->getFavorite()->setFavorites(list);
+    const auto printSetting = model->getPrinter()->getPrintSetting();
+    std::shared_ptr<FavoriteInfo> copy;
+    for (const auto& entry : model->getMediator()->cloneFavorites(true)) {
+        if (entry->isRelationFavorite()) {
+            copy = entry;
+        }
+    }
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->favoriteInfoData(), nullptr);
+    const auto& data = *copy->favoriteInfoData();
+    EXPECT_FALSE(data.colorManagement.currentProfile.isAuto);
+    EXPECT_TRUE(data.colorManagement.currentProfile.fileName.empty());
+    EXPECT_TRUE(data.printSetting.currentPrintQuality.isExisting);
+    EXPECT_EQ(data.printSetting.currentMediaType.name,
+              printSetting->getMediaTypeName(data.printSetting.currentMediaType.id));
+    EXPECT_EQ(data.printSetting.currentPrintQuality.name,
+              printSetting->getPrintQualityName(data.printSetting.currentPrintQuality.id));
+    EXPECT_EQ(data.colorManagement.currentMatchingMethod.name,
+              ColorManagement::getMatchingMethodName(
+                  static_cast<RenderingIntent>(data.colorManagement.currentMatchingMethod.id)));
+    // The model's own entry is untouched: the copy loaded its own settings.
+    EXPECT_EQ(model->getFavorite()->getFavorites().back()->favoriteInfoData(), nullptr);
 }
 
 } // namespace
