@@ -98,7 +98,7 @@ private:
     }
 };
 
-struct TimingRecorder : common::GAManager {
+struct HrpTimingRecorder : common::GAManager {
     std::vector<std::pair<std::string, std::string>> timings;
     void recordTimingInfo(const std::string& category, const std::string& name,
                           std::int64_t) override {
@@ -294,7 +294,7 @@ TEST_F(ColorOperations, EveryColorChoiceEmptiesTheUndoHistoryWhateverTheModelDid
 }
 
 TEST_F(ColorOperations, TheHrpSwitchTimesThePreviewAndUpdatesTheFavoriteOnce) {
-    TimingRecorder ga;
+    HrpTimingRecorder ga;
     common::GAManager::setInstance(&ga);
     recordUndoStep();
     hooks_.asked.clear();

@@ -40,7 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Counts what the preview's render announces.
-class RenderAnnouncements : public Observer {
+class RemovalRenderAnnouncements : public Observer {
 public:
     void recievePropertyChanged(PropertyId, Observable*, Observer*) override { ++count; }
     int count = 0;
@@ -57,7 +57,7 @@ struct CollabStartRecorder : common::GAManager {
 
 // The collaborating application's hand-off file for a printer of this
 // serial number at the emulator's address, without a profile.
-void writeHandOff(const std::string& serialNo, const std::string& mediaId = "plain") {
+void writeCollabHandOffFile(const std::string& serialNo, const std::string& mediaId = "plain") {
     const fs::path path = UserDataPath::getFavoriteRelationFilePath();
     fs::create_directories(path.parent_path());
     std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FavoriteSetting>\n"
@@ -346,7 +346,7 @@ TEST_F(FavoriteOperations, RemovingAFavoriteRefreshesThePreviewEvenWhenNothingWe
     for (const Case& c : {Case{"nothing of that name", "Favorite_missing.xml", listed},
                           Case{"the current favourite", fileName, listed - 1}}) {
         SCOPED_TRACE(c.name);
-        RenderAnnouncements recorder;
+        RemovalRenderAnnouncements recorder;
         model->getRender()->addObserver(&recorder);
         model->getMediator()->removeFavorite(FavoriteTypeRegistered, c.fileName);
         model->getRender()->removeObserver(&recorder);
@@ -366,7 +366,7 @@ TEST_F(FavoriteOperations, AHandOffThatDoesNotApplyGivesWayToTheFavoriteTheListN
         fileName = model->getFavorite()->getCurrentFavorite()->getFileName();
         model->endProcessing();
     }
-    writeHandOff("SN-GONE");
+    writeCollabHandOffFile("SN-GONE");
     CollabStartRecorder ga;
     common::GAManager::setInstance(&ga);
     const auto model = startModel();
@@ -391,7 +391,7 @@ TEST_F(FavoriteOperations, TheHandOffsCopyGetsItsDisplayTextsAndAnEmptyProfileFi
     registerRollPrinter("SN-A");
     const auto model = startModel();
     // The hand-off listed as the start-up lists it.
-    writeHandOff("SN-A");
+    writeCollabHandOffFile("SN-A");
     auto list = model->getFavorite()->getFavorites();
     list.push_back(FavoriteInfo::create(FavoriteTypeRelation, "",
                                         (fs::path(UserDataPath::getFavoriteRelationDirName()) /
