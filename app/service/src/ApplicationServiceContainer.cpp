@@ -1,5 +1,14 @@
 #include "qmk/service/ApplicationServiceContainer.h"
 
+// ---- the favourite area and the colour management area
+#include "qmk/service/ColorManagementSettingOperationService.h"
+#include "qmk/service/ColorManagementUpdateService.h"
+#include "qmk/service/FavoriteAreaOperationService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
+#include "qmk/service/PrinterUpdateService.h"
+#include "qmk/userdata/Favorite.h"
+// ---- end of the favourite area and the colour management area
+
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -193,5 +202,31 @@ ApplicationServiceContainer::toolBarOperationService() const {
 }
 
 // ---- end of the tool bar's operation service
+// ---- the favourite area and the colour management area
+
+std::unique_ptr<FavoriteAreaOperationService>
+ApplicationServiceContainer::favoriteAreaOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto category = services_.layoutCategoryUpdateService();
+    auto printers = services_.printerUpdateService();
+    if (!history || !category || !printers) {
+        return nullptr;
+    }
+    return std::make_unique<FavoriteAreaOperationService>(std::move(history), std::move(category),
+                                                          std::move(printers), favorite_);
+}
+
+std::unique_ptr<ColorManagementSettingOperationService>
+ApplicationServiceContainer::colorManagementSettingOperationService() const {
+    auto history = services_.operationHistoryService();
+    auto colorManagement = services_.colorManagementUpdateService();
+    if (!history || !colorManagement) {
+        return nullptr;
+    }
+    return std::make_unique<ColorManagementSettingOperationService>(std::move(history),
+                                                                    std::move(colorManagement));
+}
+
+// ---- end of the favourite area and the colour management area
 
 } // namespace qmk::application_service

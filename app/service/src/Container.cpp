@@ -73,6 +73,12 @@
 #include "qmk/service/LayoutUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 // ---- end of the preview's services
+// ---- the favourite and colour management services
+#include "qmk/analytics/GARecordService.h"
+#include "qmk/service/ColorManagementUpdateService.h"
+#include "qmk/service/FavoriteInitializeService.h"
+#include "qmk/service/FavoriteUpdateService.h"
+// ---- end of the favourite and colour management services
 
 namespace qmk::service {
 
@@ -542,5 +548,37 @@ model::IColorManagementModifier* Container::colorManagementModifier() const {
 }
 
 // ---- end of the tool bar's models
+// ---- the favourite and colour management services
+
+std::unique_ptr<FavoriteInitializeService> Container::favoriteInitializeService() const {
+    if (!favorite_ || !printer_) {
+        return nullptr;
+    }
+    return std::make_unique<FavoriteInitializeService>(*favorite_, *printer_);
+}
+
+std::unique_ptr<FavoriteUpdateService> Container::favoriteUpdateService() const {
+    const auto printSetting = printer_ ? printer_->getPrintSetting() : nullptr;
+    if (!favorite_ || !printSetting || !galleryWrap_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<FavoriteUpdateService>(*favorite_, *favorite_, *printSetting,
+                                                   *galleryWrap_, *layoutCategory_);
+}
+
+std::unique_ptr<GARecordService> Container::gaRecordService() const {
+    return std::make_unique<GARecordService>();
+}
+
+std::unique_ptr<ColorManagementUpdateService> Container::colorManagementUpdateService() const {
+    if (!relationManager_ || !imageRoot_ || !colorManagement_ || !layoutCategory_) {
+        return nullptr;
+    }
+    return std::make_unique<ColorManagementUpdateService>(
+        *relationManager_, *imageRoot_, *imageRoot_, *colorManagement_, *colorManagement_,
+        *colorManagement_, *layoutCategory_);
+}
+
+// ---- end of the favourite and colour management services
 
 } // namespace qmk::service

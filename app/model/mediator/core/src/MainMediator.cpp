@@ -1,5 +1,7 @@
 #include "qmk/mediator/MainMediator.h"
 
+#include "MediatorColorOperations.h"
+#include "MediatorFavoriteOperations.h"
 #include "MediatorPrintOperations.h"
 #include "MediatorStartup.h"
 #include "qmk/color/ColorManagement.h"
@@ -223,6 +225,87 @@ void MainMediator::resetThumbnailImageCountsIfNeeds() {
 
 void MainMediator::onCrpMediatorChanged() {
     context_.crpMediator = getCrpMediator();
+}
+
+// ---- favourites
+
+MQTResult MainMediator::changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) {
+    return MediatorFavoriteOperations(*this, context_, updater_, watch_)
+        .changeCurrentFavorite(type, fileName);
+}
+
+void MainMediator::removeFavorite(FavoriteTypeID type, const std::string& fileName) {
+    MediatorFavoriteOperations(*this, context_, updater_, watch_).removeFavorite(type, fileName);
+}
+
+FavoriteInfoList MainMediator::cloneFavorites(bool loadData) const {
+    return MediatorFavoriteOperations::cloneFavorites(context_, loadData);
+}
+
+void MainMediator::updateFavoriteAndPrintHistory(
+    const FavoriteInfoList& favorites, const PrintHistoryInfoList& histories,
+    const std::shared_ptr<PrintHistoryInfo>& applyEntry, const std::function<bool()>& confirmRemove,
+    const std::function<void()>& afterApply) {
+    MediatorFavoriteOperations(*this, context_, updater_, watch_)
+        .updateFavoriteAndPrintHistory(favorites, histories, applyEntry, confirmRemove, afterApply);
+}
+
+void MainMediator::maintainFavoriteAtFirstTime() {
+    MediatorFavoriteOperations(*this, context_, updater_, watch_).maintainFavoriteAtFirstTime();
+}
+
+void MainMediator::updateOnModelRelationAfterFavoriteChanged() {
+    MediatorFavoriteOperations(*this, context_, updater_, watch_)
+        .updateOnModelRelationAfterFavoriteChanged();
+}
+
+bool MainMediator::needArrangeLayoutSlot() const {
+    return context_.currentLayoutCategory() == kCategoryNesting;
+}
+
+// ---- colour and tone curves
+
+void MainMediator::changeCurrentColorMode(const std::shared_ptr<ColorMode>& mode) {
+    MediatorColorOperations(context_, updater_, watch_, images_).changeCurrentColorMode(mode);
+}
+
+void MainMediator::changeCurrentProfileIndex(int32_t index) {
+    MediatorColorOperations(context_, updater_, watch_, images_).changeCurrentProfileIndex(index);
+}
+
+void MainMediator::changeCurrentToneCurveChannelID(ToneCurveChannelID channel) {
+    MediatorColorOperations(context_, updater_, watch_, images_)
+        .changeCurrentToneCurveChannelID(channel);
+}
+
+void MainMediator::updateIsHRP(bool hrp, bool lrp) {
+    MediatorColorOperations(context_, updater_, watch_, images_).updateIsHRP(hrp, lrp);
+}
+
+void MainMediator::updateCorrectionData(const std::shared_ptr<CorrectionImageSetting>& setting) {
+    MediatorColorOperations(context_, updater_, watch_, images_).updateCorrectionData(setting);
+}
+
+MQTResult MainMediator::loadFromToneCurveFile(const std::string& path) {
+    return MediatorColorOperations(context_, updater_, watch_, images_).loadFromToneCurveFile(path);
+}
+
+MQTResult MainMediator::saveToToneCurveFile(const std::string& path) const {
+    return MediatorColorOperations::saveToToneCurveFile(context_, path);
+}
+
+void MainMediator::onResetToneCurves() {
+    MediatorColorOperations(context_, updater_, watch_, images_).resetToneCurves();
+}
+
+void MainMediator::updateMatchingMethodsOfColorManagement() {
+    MediatorColorOperations(context_, updater_, watch_, images_)
+        .updateMatchingMethodsOfColorManagement();
+}
+
+void MainMediator::updatePrinterProfilesOfColorManagement() {
+    MediatorColorOperations(context_, updater_, watch_, images_)
+        .updatePrinterProfilesOfColorManagement();
 }
 
 } // namespace qmk::model

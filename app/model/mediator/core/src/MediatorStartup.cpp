@@ -2,6 +2,7 @@
 
 #include "CorrectionFavoriteSerializable.h"
 
+#include "qmk/analytics/GARecordService.h"
 #include "qmk/color/CRPMediator.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -26,6 +27,7 @@
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/FavoriteInitializeService.h"
 #include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -196,44 +198,25 @@ void MediatorStartup::applyFavoriteAtStartup() {
         return;
     }
     auto& c = context_;
+    const auto favorites = c.container ? c.container->favoriteInitializeService() : nullptr;
+    if (!favorites) {
+        return;
+    }
     // The models a favourite is captured from and applied to, in this order.
     c.correctionFavorite = std::make_shared<CorrectionFavoriteSerializable>(*c.correctionSettings);
     const std::vector<IFavoriteDataSerializable*> models = {
         c.layoutCategory.get(), c.printer.get(), c.printerMarks.get(), c.colorManagement.get(),
         c.imageRoot.get(),      c.layout.get(),  c.galleryWrap.get(),  c.correctionFavorite.get()};
-    c.favorite->initializeAtStartup(models);
+    favorites->initializeAtStartup(models);
     if (const auto printer = c.favorite->getDefaultCurrentPrinterInfoData()) {
         c.printer->setDefaultCurrentPrinterInfoData(*printer);
     }
-    // The start-up favourite with its fall-backs (the collaboration's usage
-    // event comes with the favourite services): a hand-off that does not
-    // apply gives way to the favourite the list named, anything else to the
-    // printer default, which always applies.
-    if (c.printer->getNumOfRegisteredPrinters() == 0) {
-        c.favorite->changeCurrentToPrinterDefault(true);
-    }
-    for (;;) {
-        const MQTResult result = c.favorite->applyCurrentFavoriteToAllSerializables();
-        if (result == MQTResultSuccess) {
-            break;
-        }
-        if (result == MQTResultFavoriteSubstituted) {
-            c.favorite->changeCurrentToCustom(true);
-            break;
-        }
-        if (c.favorite->isCurrentFavoritePrinterDefault()) {
-            break;
-        }
-        const bool wasRelation = c.favorite->isCurrentFavoriteRelation();
-        bool changed = false;
-        if (wasRelation) {
-            changed = c.favorite->changeCurrentToPrevCurrent();
-            c.favorite->removeFavorite(FavoriteTypeRelation, "", false);
-        }
-        if (!changed) {
-            c.favorite->changeCurrentToPrinterDefault(true);
-        }
-    }
+    // A start handed over by the collaborating application is reported.
+    const auto recorder =
+        Favorite::isCollabCollaborationStartup() ? c.container->gaRecordService() : nullptr;
+    favorites->applyFavoriteAtStartup(
+        recorder.get(), static_cast<std::uint32_t>(Environment::launchAppMajorVersion()),
+        static_cast<std::uint32_t>(Environment::launchAppMinorVersion()), "Photoshop CC");
 }
 
 bool MediatorStartup::needInitializeStandardLayoutAtStartup() const {

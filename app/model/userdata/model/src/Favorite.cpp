@@ -704,6 +704,14 @@ bool Favorite::saveToFavoritesFile(bool removeRelationFile) {
     return written;
 }
 
+void Favorite::onFavoritesChanged() {
+    for (const auto& favorite : getFavorites()) {
+        if (favorite && !favorite->getFileName().empty()) {
+            listedFileNames_.insert(favorite->getFileName());
+        }
+    }
+}
+
 void Favorite::removeUselessFavoriteDataFiles(bool removeRelationFile) const {
     if (removeRelationFile) {
         removeCollabRelationFile();
@@ -724,7 +732,7 @@ void Favorite::removeUselessFavoriteDataFiles(bool removeRelationFile) const {
         kept.insert(favorite->getFileName());
     }
     for (const auto& name : FileSystemUtils::getFilesInDir(folder)) {
-        if (!kept.count(name) && !isKeptAsideFavoriteFile(name)) {
+        if (!kept.count(name) && listedFileNames_.count(name) && !isKeptAsideFavoriteFile(name)) {
             FileSystemUtils::deleteFile(FileSystemUtils::appendPathComponent(folder, name));
         }
     }

@@ -308,12 +308,20 @@ TEST_F(FavoriteTest, AnUnreadableListIsKeptAsideAndNoFavoriteFileIsLost) {
                                 return name.rfind("Favorites.xml.unreadable-", 0) == 0;
                             }),
               1);
-    // The next run reads the new list; the kept-aside copy stays for the
-    // user, the files only it named are strays now.
-    startRun()->endProcessing();
-    const auto later = namesIn(UserDataPath::getFavoriteDirPath());
-    EXPECT_EQ(later.size(), 2u);
-    EXPECT_EQ(later[1].rfind("Favorites.xml.unreadable-", 0), 0u) << later[1];
+    // The next runs read the new list: the files only the kept-aside copy
+    // named are none of theirs to delete, so the user can still bring the
+    // favourites back.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto model = startRun();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:*"}));
+        model->endProcessing();
+        const auto later = namesIn(UserDataPath::getFavoriteDirPath());
+        ASSERT_EQ(later.size(), 4u);
+        EXPECT_TRUE(fs::exists(favoritePath(f)));
+        EXPECT_TRUE(fs::exists(favoritePath(g)));
+        EXPECT_EQ(later[3].rfind("Favorites.xml.unreadable-", 0), 0u) << later[3];
+    }
 }
 
 TEST_F(FavoriteTest, AFavoriteFileThatDoesNotReadIsLeftOutAndKeptAside) {
@@ -376,7 +384,7 @@ TEST_F(FavoriteTest, RegistrationThatCannotWriteAnswers9AndChangesNothing) {
     EXPECT_EQ(model->registerCurrentSetting("F"), MQTResultFavoriteNotApplied);
 }
 
-TEST_F(FavoriteTest, StrayFilesGoAtTheListSaveButFoldersStay) {
+TEST_F(FavoriteTest, TheListSaveDeletesOnlyTheFilesOfEntriesThatLeftIt) {
     const std::string f = registerInARun("F", 2);
     writeText(favoritePath("Favorite_old.xml"), "stray");
     fs::create_directories(favoritePath("folder"));
@@ -384,9 +392,18 @@ TEST_F(FavoriteTest, StrayFilesGoAtTheListSaveButFoldersStay) {
     const auto before = namesIn(UserDataPath::getFavoriteDirPath());
     Favorite::create()->endProcessing();
     EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()), before);
-    startRun()->endProcessing();
+    // A file no list of this run named is left alone; the files of entries
+    // that left the list go.
+    {
+        const auto model = startRun();
+        const auto entries = model->cloneFavorites(false);
+        ASSERT_EQ(entries.size(), 2u);
+        model->updateFavorites({entries[0]}, nullptr);
+        model->endProcessing();
+    }
     EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()),
-              (std::vector<std::string>{f, "Favorites.xml", "folder"}));
+              (std::vector<std::string>{"Favorite_old.xml", "Favorites.xml", "folder"}));
+    EXPECT_FALSE(fs::exists(favoritePath(f)));
 }
 
 // ---- the favourites dialog

@@ -34,6 +34,10 @@ class RegistrationMarksOperationService;
 class TextSettingOperationService;
 class ThumbnailOperationService;
 class ToolBarOperationService;
+// ---- the favourite area and the colour management area
+class ColorManagementSettingOperationService;
+class FavoriteAreaOperationService;
+// ---- end of the favourite area and the colour management area
 
 class ApplicationServiceContainer {
 public:
@@ -60,6 +64,11 @@ public:
     // or the colour management
     std::unique_ptr<ToolBarOperationService> toolBarOperationService() const;
     // ---- end of the tool bar's operation service
+    // ---- the favourite area and the colour management area
+    std::unique_ptr<FavoriteAreaOperationService> favoriteAreaOperationService() const;
+    std::unique_ptr<ColorManagementSettingOperationService>
+    colorManagementSettingOperationService() const;
+    // ---- end of the favourite area and the colour management area
 
 private:
     const service::Container& services_;

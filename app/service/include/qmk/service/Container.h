@@ -81,6 +81,12 @@ class VuriraZovovLibService;
 class PrintValidationUpdateService;
 class RenderUpdateService;
 class ThumbnailUpdateService;
+// ---- the favourite and colour management services
+class ColorManagementUpdateService;
+class FavoriteInitializeService;
+class FavoriteUpdateService;
+class GARecordService;
+// ---- end of the favourite and colour management services
 
 class Container {
 public:
@@ -173,6 +179,18 @@ public:
     // The colour management soft proofing is switched on; null without it.
     model::IColorManagementModifier* colorManagementModifier() const;
     // ---- end of the tool bar's models
+    // ---- the favourite and colour management services; none while a model
+    // they need is missing
+    // Over the favourite and the printer.
+    std::unique_ptr<FavoriteInitializeService> favoriteInitializeService() const;
+    // Over the favourite, the printer's print setting, the gallery wrap and
+    // the layout category.
+    std::unique_ptr<FavoriteUpdateService> favoriteUpdateService() const;
+    // The collaboration's start-up usage event; always one.
+    std::unique_ptr<GARecordService> gaRecordService() const;
+    // Over the image root, the colour management and the layout category.
+    std::unique_ptr<ColorManagementUpdateService> colorManagementUpdateService() const;
+    // ---- end of the favourite and colour management services
 
 private:
     // The slot size settings new slots are sized by: the configuration's

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "qmk/common/Size.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/CorrectionPrintSettingAccessor.h"
@@ -16,12 +17,17 @@
 #include "qmk/mediator/MediatorImageOperations.h"
 #include "qmk/mediator/ModelRelationUpdater.h"
 #include "qmk/mediator/ToneCurveWatch.h"
+#include "qmk/userdata/FavoriteBase.h"
+#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qmk::model {
 
+class ColorMode;
+class CorrectionImageSetting;
 class IMainMediatorDelegate;
 class IPrintSettingAccessor;
 class IPrintable;
@@ -146,9 +152,45 @@ public:
         images_.updateRegisteredLayouts(items, result);
     }
 
+    // ---- favourites (MediatorFavoriteOperations)
+    // Applies a favourite with the tone-curve watch paused; after 0 or 11
+    // the gallery-wrap mode starts when the favourite entered it, then the
+    // favourite's follow-ups run.
+    MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName);
+    // The preview is refreshed whatever went.
+    void removeFavorite(FavoriteTypeID type, const std::string& fileName);
+    FavoriteInfoList cloneFavorites(bool loadData) const;
+    // The print history and favourites window confirmed; the undo history
+    // is emptied when the list or the current favourite changed.
+    void updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
+                                       const PrintHistoryInfoList& histories,
+                                       const std::shared_ptr<PrintHistoryInfo>& applyEntry,
+                                       const std::function<bool()>& confirmRemove,
+                                       const std::function<void()>& afterApply);
+    // After the first printer was registered: the printer default current
+    // and the print setting at its defaults.
+    void maintainFavoriteAtFirstTime();
+    void updateOnModelRelationAfterFavoriteChanged();
+    // True in the nesting category.
+    bool needArrangeLayoutSlot() const;
+
+    // ---- colour and tone curves (MediatorColorOperations); each change
+    // empties the undo history
+    void changeCurrentColorMode(const std::shared_ptr<ColorMode>& mode);
+    void changeCurrentProfileIndex(int32_t index);
+    void changeCurrentToneCurveChannelID(ToneCurveChannelID channel);
+    void updateIsHRP(bool hrp, bool lrp);
+    void updateCorrectionData(const std::shared_ptr<CorrectionImageSetting>& setting);
+    MQTResult loadFromToneCurveFile(const std::string& path);
+    MQTResult saveToToneCurveFile(const std::string& path) const;
+    void updateMatchingMethodsOfColorManagement();
+    void updatePrinterProfilesOfColorManagement();
+
 protected:
     explicit MainMediator(ImageCacheSystemID imageCacheSystemId);
     void onCrpMediatorChanged() override;
+    // The tone curves back to their defaults with the watch paused.
+    void onResetToneCurves() override;
     // Adding and deleting a page empty the undo history.
     void onPageAdd() override { images_.addPage(); }
     void onPageDelete() override { images_.deletePage(); }

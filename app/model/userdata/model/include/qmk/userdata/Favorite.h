@@ -22,6 +22,7 @@
 #include "qmk/userdata/IFavoriteModifier.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,10 @@ public:
     // Deletes the collaborating application's file, then its folder when empty.
     static void removeCollabRelationFile();
 
+protected:
+    // Remembers the file names the list held, for the tidy.
+    void onFavoritesChanged() override;
+
 private:
     std::shared_ptr<FavoriteInfo> findFavorite(FavoriteTypeID type,
                                                const std::string& fileName) const;
@@ -145,6 +150,10 @@ private:
     // no favourite file is deleted in this run, since the list may have
     // named any of them.
     bool listUnreadable_ = false;
+    // Every file name the list held in this run, from the start-up list on:
+    // the tidy deletes only these (a file only a kept-aside list named is
+    // never this run's to delete).
+    std::set<std::string> listedFileNames_;
 };
 
 } // namespace qmk::model
