@@ -45,6 +45,15 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
+// Runs an operation without tracking or follow-ups, so that only a service's
+// own change shows.
+class OperationsWithoutFollowUps final : public IModelRelationManager {
+public:
+    MQTResult operateModel(const ModelOperation& operation) override {
+        return operation ? operation() : MQTResultInvalidParameter;
+    }
+};
+
 class PrintSettingServices : public MainModelTest {
 protected:
     // The library's current printer is the first registered one.
@@ -173,7 +182,7 @@ public:
     bool resetCurrentPrinterInfo(bool*, bool*) override { return false; }
     bool changeCurrentRollPaperIndex(int32_t) override { return false; }
     bool changeRollPaperOption(const std::shared_ptr<RollPaperOption>&) override { return false; }
-    MQTResult updatePrintSettingAfterLayoutChange() override { return MQTResultSuccess; }
+    bool updatePrintSettingAfterLayoutChange() override { return false; }
     bool changeBorderless(bool) override { return false; }
     bool isNestingSupported() const override { return true; }
     bool changeCurrentPaperSettings(const std::shared_ptr<MediaTypeData>&, const std::string&,
@@ -315,11 +324,23 @@ TEST_F(PrintSettingServices, BorderlessOnRollPaperChangesOnlyThePrinterModel) {
     auto& setting = printSetting(*model);
     ASSERT_TRUE(setting.hasRollPaper());
     ASSERT_TRUE(setting.canBorderlessPrint());
-    const bool layoutBorderless = model->getLayout()->getObservingIsBorderlessLayout();
+    const auto layout = model->getLayout();
+    const bool layoutBorderless = layout->getObservingIsBorderlessLayout();
     const bool borderless = setting.isBorderlessPrint();
-    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(!borderless);
+    // The service's own change, without the follow-ups.
+    OperationsWithoutFollowUps plain;
+    service::BorderlessPrintSettingUpdateService(plain, setting, *model->getPrinter(), *layout,
+                                                 *model->getLayoutCategoryType())
+        .changeIsBorderlessPrint(!borderless);
     EXPECT_EQ(setting.isBorderlessPrint(), !borderless);
-    EXPECT_EQ(model->getLayout()->getObservingIsBorderlessLayout(), layoutBorderless);
+    EXPECT_EQ(layout->getObservingIsBorderlessLayout(), layoutBorderless);
+
+    // Through the mediator the layout then follows the print setting.
+    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(borderless);
+    EXPECT_EQ(setting.isBorderlessPrint(), borderless);
+    EXPECT_EQ(layout->isApplyBorderlessPrint(), setting.isBorderlessPrint());
+    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(!borderless);
+    EXPECT_EQ(layout->isApplyBorderlessPrint(), !borderless);
 }
 
 TEST_F(PrintSettingServices, BorderlessOnCutSheetsChangesOnlyTheLayout) {

@@ -80,7 +80,7 @@ TEST_F(PrintableCheckTest, AnImageBleedingIntoTheMarginNeedsBorderlessPrinting) 
     ASSERT_FALSE(layout().isApplyBorderlessPrint());
     EXPECT_EQ(check(), MQTResultPrintPortions);
     setBorderlessPrint(true);
-    ASSERT_FALSE(layout().isApplyBorderlessPrint());
+    EXPECT_TRUE(layout().isApplyBorderlessPrint()) << "the layout follows the print setting";
     EXPECT_EQ(check(), MQTResultSuccess) << "the print area is the whole paper";
 }
 
