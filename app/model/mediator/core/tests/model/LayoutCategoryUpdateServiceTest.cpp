@@ -80,5 +80,30 @@ TEST_F(LayoutCategoryUpdateServiceTest, EnteringAndLeavingGalleryWrapStartsAndSt
     EXPECT_EQ(model_->getGalleryWrap()->getFrameSetAccessor(), nullptr) << "the frame set dropped";
 }
 
+TEST_F(LayoutCategoryUpdateServiceTest, ThePrintSettingsMarginLevelFollowsTheCategory) {
+    start();
+    importJpegs(1);
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    const MarginBorderlessLevel userLevel = setting.currentMarginBorderlessLevel();
+    ASSERT_NE(userLevel, MarginBorderlessLevel::Level0);
+    // Nesting and gallery wrap print without a margin level; the user's
+    // level comes back in the other categories.
+    const struct {
+        TypeID category;
+        MarginBorderlessLevel level;
+    } cases[] = {{kCategoryNesting, MarginBorderlessLevel::Level0},
+                 {kCategoryStandard, userLevel},
+                 {kCategoryGalleryWrap, MarginBorderlessLevel::Level0},
+                 {kCategoryArrange, userLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        ASSERT_TRUE(changeCategory(c.category));
+        ASSERT_EQ(category(), c.category);
+        EXPECT_EQ(setting.currentMarginBorderlessLevel(), c.level);
+        // The layout keeps the print setting's paper.
+        EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
+    }
+}
+
 } // namespace
 } // namespace qmk::model::testing

@@ -373,16 +373,34 @@ TEST_F(PrintSettingServices, TheSamePaperKeepsUndoAndAnotherClearsIt) {
     EXPECT_FALSE(operations.isSelectHistoryPaperSize(setting.currentPaperSizeId()));
     EXPECT_TRUE(model->getOperationHistory()->getCanUndo());
 
+    const auto layout = model->getLayout();
+    const Rect paperBefore = layout->paperRect_100mm();
+    EXPECT_EQ(paperBefore.getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_EQ(paperBefore.getHeight(), setting.paperRect_100mm().getHeight());
     const auto other = anotherPaperSize(setting);
     ASSERT_NE(other, nullptr);
     operations.changeCurrentPaperSize(other);
     EXPECT_EQ(setting.currentPaperSizeId(), other->getId());
     EXPECT_FALSE(model->getOperationHistory()->getCanUndo());
 
-    // As the area goes on: the tracked change by index keeps the paper.
+    // As the area goes on: the tracked change by index keeps the paper, and
+    // the layout takes it up.
+    recordUndo(*model);
+    const bool printerDefault = model->getFavorite()->isCurrentFavoritePrinterDefault();
     container(*model).printSettingUpdateService()->changeCurrentPaperSizeIndex(
         setting.getCurrentPaperSizeIndexByID(other->getId()));
+    ASSERT_TRUE(printerDefault);
+    EXPECT_FALSE(model->getFavorite()->isCurrentFavoritePrinterDefault())
+        << "the favourite turns custom";
     EXPECT_EQ(setting.currentPaperSizeId(), other->getId());
+    const Rect paperAfter = layout->paperRect_100mm();
+    EXPECT_GT(paperAfter.getWidth(), 0);
+    EXPECT_GT(paperAfter.getHeight(), 0);
+    EXPECT_EQ(paperAfter.getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_EQ(paperAfter.getHeight(), setting.paperRect_100mm().getHeight());
+    EXPECT_FALSE(paperAfter == paperBefore);
+    EXPECT_TRUE(model->getOperationHistory()->getCanUndo())
+        << "the update service itself leaves the undo history alone";
 }
 
 TEST_F(PrintSettingServices, ChangesThatTheModelRefusesStillClearUndo) {
