@@ -5,8 +5,13 @@
 
 #include "qmk/base/XmlRead.h"
 #include "qmk/common/ModelStatusManager.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/service/Container.h"
+#include "qmk/userdata/Favorite.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +171,26 @@ TEST_F(MainMediatorStartup, LaunchedByAHostRefreshesTheThumbnailsAtStepTwentyThr
     RecordingMediatorDelegate refusing(false);
     startModel(&refusing);
     EXPECT_EQ(refusing.asked, (std::vector<int>{16, 1, 2, 3, 6, 4, 5, 12, 13, 8, 5, 7}));
+}
+
+TEST_F(MainMediatorStartup, AHostLaunchUsingTheSlotSizesAppliesThemAndMakesTheFavouriteCustom) {
+    registerRollPrinter("SN-A");
+    startApplication(LaunchAppType::RawDevelopmentHost);
+    for (const bool useSlotSizes : {false, true}) {
+        SCOPED_TRACE(useSlotSizes);
+        common::Preferences::getStandard()->setValue(
+            common::preferences_keys::KEY_SLOT_SIZE_SETTING_USE_LAUNCH_APP, useSlotSizes);
+        const auto model = startModel();
+        // The standard layout either way: the printer default's or the one
+        // built for the launch.
+        EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+                  kCategoryStandard);
+        EXPECT_FALSE(model->getLayout()->getCurrentImageSlots().empty());
+        EXPECT_EQ(model->getFavorite()->isCurrentFavoritePrinterDefault(), !useSlotSizes);
+        // The last slot size is held only while the launch sizes apply.
+        model->getSlotSizeSetting()->setSlotSizeSetting(false, Size100mm(4000, 5000));
+        EXPECT_EQ(slotWidthOf(*model), 4000);
+    }
 }
 
 TEST_F(MainMediatorStartup, ReadsTheLastSlotSizeAndLeavesItForAnUnusableFile) {
