@@ -1,6 +1,7 @@
 #include "MediatorStartup.h"
 
 #include "CorrectionFavoriteSerializable.h"
+#include "PrintSettingInfoReader.h"
 
 #include "qmk/color/CRPMediator.h"
 #include "qmk/color/ColorManagement.h"
@@ -10,6 +11,7 @@
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/MainImageFilter.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/ImageRootPhotoInfoReader.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -22,6 +24,7 @@
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/TextMeasurementServices.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/ApplicationServiceContainer.h"
@@ -111,10 +114,17 @@ void MediatorStartup::run() {
     if (!(delegate && delegate->mainMediatorInitializeThumbnail(self, *c.thumbnail))) {
         c.thumbnail->initializeAtStartup(ImageRoot::getMaxCountPerImage());
     }
-    // 17. the configuration's slot sizes (18. the text settings' start-up
-    // comes with the print-setting reader)
+    // 17. the configuration's slot sizes; 18. the text settings
     const auto configuration = c.otherSettingData->getConfiguration();
     const auto slotSizeSettings = configuration ? configuration->getSlotSizeSettings() : nullptr;
+    if (printSetting) {
+        c.printSettingInfoReader = std::make_shared<PrintSettingInfoReader>(
+            *c.printer, *printSetting, *c.colorManagement, *c.correctionSettings);
+        c.photoInfoReader = std::make_shared<ImageRootPhotoInfoReader>(*c.imageRoot);
+        c.textSettingManager->initializeAtStartup(*c.printSettingInfoReader, *c.photoInfoReader,
+                                                  TextMeasurementServices::fontGetter(),
+                                                  TextMeasurementServices::textSizeGetter());
+    }
     // 19. the layout
     LayoutContext layoutContext;
     layoutContext.imageRoot = c.imageRoot.get();

@@ -9,7 +9,13 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/Container.h"
 #include "qmk/userdata/Favorite.h"
 
@@ -191,6 +197,31 @@ TEST_F(MainMediatorStartup, AHostLaunchUsingTheSlotSizesAppliesThemAndMakesTheFa
         model->getSlotSizeSetting()->setSlotSizeSetting(false, Size100mm(4000, 5000));
         EXPECT_EQ(slotWidthOf(*model), 4000);
     }
+}
+
+TEST_F(MainMediatorStartup, TheTextSettingsReadTheCurrentPrintSettings) {
+    registerRollPrinter("SN-A");
+    PrinterInfoManager().setCurrentPrinterIndex(0);
+    const auto model = startModel();
+    const auto texts = model->getTextSettingManager();
+    ASSERT_NE(texts->getDecorationSettings(), nullptr);
+    const auto plain = texts->getContentForTextSlot(nullptr, "Footer", false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getText(), "Footer");
+
+    const auto printer = model->getPrinter()->getCurrentPrinterInfo();
+    const auto media = model->getPrinter()->getPrintSetting()->currentMediaTypeData();
+    ASSERT_TRUE(printer && media);
+    const std::string expectedStart =
+        "Footer " +
+        PrinterInfo::makePrinterUniqueName(printer->getName(), printer->getPortType(),
+                                           printer->getPortName(), printer->getSerialNo()) +
+        " " + media->getName() + " ";
+    const auto withSettings = texts->getContentForTextSlot(nullptr, "Footer", true);
+    ASSERT_NE(withSettings, nullptr);
+    EXPECT_EQ(withSettings->getText().substr(0, expectedStart.size()), expectedStart);
+    // Without the platform's measurement a line is as high as its font size.
+    EXPECT_GT(texts->getTextInputSlotLineHeight(20000, "Footer", true), 0u);
 }
 
 TEST_F(MainMediatorStartup, ReadsTheLastSlotSizeAndLeavesItForAnUnusableFile) {
