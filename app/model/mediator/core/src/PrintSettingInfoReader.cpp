@@ -16,10 +16,10 @@ namespace qmk::model {
 
 std::string PrintSettingInfoReader::printerUniqueName() const {
     const auto printer = printer_.getCurrentPrinterInfo();
-    return printer ? PrinterInfo::makePrinterUniqueName(printer->getName(), printer->getPortType(),
-                                                        printer->getPortName(),
-                                                        printer->getSerialNo())
-                   : std::string();
+    return printer
+               ? PrinterInfo::makePrinterUniqueName(printer->getName(), printer->getPortType(),
+                                                    printer->getPortName(), printer->getSerialNo())
+               : std::string();
 }
 
 std::string PrintSettingInfoReader::mediaName() const {
