@@ -46,8 +46,8 @@ TEST_F(HighDefinitionPreview, SwitchingTheChoiceEmptiesThePreviewCacheAndKeeping
         fillPreviewLevel(id);
         ASSERT_TRUE(holdsPreviewLevel(id));
         const auto edited = model_->getOtherSettingData()->cloneOtherSettingData();
-        edited->getOtherSettings()->setIsShowUsingHightDefinition(
-            switched ? !highDefinition : highDefinition);
+        edited->getOtherSettings()->setIsShowUsingHightDefinition(switched ? !highDefinition
+                                                                           : highDefinition);
         mediator().updateOtherSetting(*edited, {}, *model_);
         EXPECT_EQ(model_->getOtherSettingData()->isShowUsingHightDefinition(),
                   switched ? !highDefinition : highDefinition);
