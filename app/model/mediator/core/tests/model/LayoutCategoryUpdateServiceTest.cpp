@@ -1,5 +1,6 @@
 // Switching the layout category of a real main model: the paper size after
-// nesting and the gallery wrap's mode.
+// nesting, the gallery wrap's mode, the print setting's margin level, and the
+// layout following paper changes outside gallery wrap only.
 #include "PreviewServicesFixture.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
@@ -102,6 +103,25 @@ TEST_F(LayoutCategoryUpdateServiceTest, ThePrintSettingsMarginLevelFollowsTheCat
         EXPECT_EQ(setting.currentMarginBorderlessLevel(), c.level);
         // The layout keeps the print setting's paper.
         EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
+    }
+}
+
+TEST_F(LayoutCategoryUpdateServiceTest, InGalleryWrapAPaperChangeLeavesTheLayoutAlone) {
+    start();
+    importJpegs(1);
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    for (const TypeID current : {kCategoryGalleryWrap, kCategoryStandard}) {
+        SCOPED_TRACE(current);
+        ASSERT_TRUE(changeCategory(current));
+        const Rect before = layout().paperRect_100mm();
+        choseAnotherPaper();
+        const Rect after = layout().paperRect_100mm();
+        if (current == kCategoryGalleryWrap) {
+            EXPECT_TRUE(after == before);
+        } else {
+            EXPECT_EQ(after.getWidth(), setting.paperRect_100mm().getWidth());
+            EXPECT_EQ(after.getHeight(), setting.paperRect_100mm().getHeight());
+        }
     }
 }
 
