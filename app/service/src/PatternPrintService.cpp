@@ -57,6 +57,10 @@ void PatternPrintService::applyPatternPrintModelToMainModel(
     if (!mediator) {
         return;
     }
+    // The printer library still holds the pattern print's values; the
+    // application's follow-ups re-read it, so it takes the application's
+    // values back first.
+    syncVuriraZovovLib(*mediator);
     mediator->operateModel([&] {
         model::PatternPrintMode::applyPatternPrintModelToMainModel(patternModel, mainModel);
         if (const auto settings = mainModel->getPatternPrintSettings()) {
@@ -68,8 +72,14 @@ void PatternPrintService::applyPatternPrintModelToMainModel(
 
 void PatternPrintService::reset() {
     relationManager_.operateModel([this] {
-        if (const auto paper =
-                printSetting_.getPaperSizeByID(printSetting_.getDefaultPaperSizeID())) {
+        const std::string defaultId = printSetting_.getDefaultPaperSizeID();
+        // Through the printer library where the list offers it, so that the
+        // re-reads after the change keep it.
+        const int32_t index = printSetting_.getCurrentPaperSizeIndexByID(defaultId);
+        bool changed = false;
+        if (index >= 0) {
+            printSetting_.changeCurrentPaperSizeIndex(index, &changed);
+        } else if (const auto paper = printSetting_.getPaperSizeByID(defaultId)) {
             printSetting_.setCurrentPaperSize(paper);
         }
         model::PatternPrintModel::resetPatternPrintSettings(patternPrintSettings_,

@@ -229,16 +229,17 @@ bool Printer::changeRollPaperOption(const std::shared_ptr<RollPaperOption>& opti
     return setting && setting->changeRollPaperOption(option);
 }
 
-MQTResult Printer::updatePrintSettingAfterLayoutChange() {
+bool Printer::updatePrintSettingAfterLayoutChange() {
     const auto setting = getPrintSetting();
     if (!getCurrentPrinter() || context_.isDeserializingFavorite || !setting) {
-        return MQTResultSuccess;
+        return false;
     }
-    const MQTResult result = setting->getIsAspectRatioFitRollMode()
-                                 ? setting->updateFitRollAspectRatio()
-                                 : MQTResultSuccess;
+    // Only a fit-roll aspect ratio the print setting took changes the paper
+    // the layout must refit to.
+    const bool refit = setting->getIsAspectRatioFitRollMode() &&
+                       setting->updateFitRollAspectRatio() == MQTResultSuccess;
     setting->updateCanRotate90Angle();
-    return result;
+    return refit;
 }
 
 bool Printer::changeBorderless(bool flag) {

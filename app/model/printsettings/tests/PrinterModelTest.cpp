@@ -269,7 +269,7 @@ TEST(PrinterModelReactions,
         printer->updatePrintSettingAfterPrinterChange(ColorModeID::ICCProfile,
                                                       TypeInfo::create(c.category, "category"));
         printer->updatePrintSettingAfterLayoutCategoryChange();
-        EXPECT_EQ(printer->updatePrintSettingAfterLayoutChange(), MQTResultSuccess);
+        EXPECT_FALSE(printer->updatePrintSettingAfterLayoutChange());
         const std::vector<std::string> reset = {"changeCurrentFitRollMode 1", "initializeToDefault",
                                                 "changeCurrentColorMode", "changePrintHeadWay 0"};
         if (c.reset) {
@@ -286,6 +286,44 @@ TEST(PrinterModelReactions,
         if (!c.current || c.applyingFavorite) {
             EXPECT_TRUE(manager.calls.empty()) << c.current << c.applyingFavorite;
         }
+    }
+}
+
+TEST(PrinterModelReactions, AChangedLayoutAsksForARefitOnlyWhenTheFitRollAspectRatioWasTaken) {
+    struct Case {
+        bool current;
+        bool applyingFavorite;
+        bool aspectRatioMode;
+        bool refit;
+        size_t aspectRatioCalls;
+    };
+    const Case cases[] = {
+        {true, false, true, true, 1},
+        {true, false, false, false, 0},
+        {false, false, true, false, 0},
+        {true, true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.current << c.applyingFavorite << c.aspectRatioMode);
+        fakes::FakeCategory category;
+        auto printer = Printer::create();
+        auto owned = std::make_unique<RecordingPrintSettingManager>();
+        RecordingPrintSettingManager& manager = *owned;
+        const auto setting = printer->getPrintSetting();
+        setting->initializeAtStartup(std::move(owned), true, false, MarginBorderlessLevel::Level1,
+                                     "en", nullptr, nullptr, &category);
+        setting->fetchAll();
+        if (c.current) {
+            printer->setCurrentPrinter(PrinterInfo::create());
+        }
+        if (c.applyingFavorite) {
+            printer->preDeserializeFavorite();
+        }
+        setting->setIsAspectRatioFitRollMode(c.aspectRatioMode);
+        manager.calls.clear();
+        EXPECT_EQ(printer->updatePrintSettingAfterLayoutChange(), c.refit);
+        // Without a slot the aspect ratio goes back to the library's own.
+        EXPECT_EQ(manager.count("resetFitRollAspectRatio"), c.aspectRatioCalls);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/image/ImageProcessorBase.h"
+#include "qmk/mediator/TextMeasurementServices.h"
 #include "qmk/platform/qt/QtDialogs.h"
 #include "qmk/platform/qt/QtDisplay.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/platform/qt/ResourceStrings.h"
+#include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
@@ -129,6 +131,9 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
 void QMKApplicationDelegate::installPlatformHooks() {
     platform::QtDisplay::install();
     platform::QtPrintRenderFactory::install();
+    // The header, footer and photo-information texts measured as printed.
+    model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
+                                            std::make_shared<model::TextSizeGetter>());
     common::PlatformServices services = common::platformServices();
     services.messageBox = std::make_shared<platform::QtMessageBox>();
     services.fileDialog = std::make_shared<platform::QtFileDialog>();

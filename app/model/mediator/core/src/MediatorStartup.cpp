@@ -1,6 +1,7 @@
 #include "MediatorStartup.h"
 
 #include "CorrectionFavoriteSerializable.h"
+#include "PrintSettingInfoReader.h"
 
 #include "qmk/analytics/GARecordService.h"
 #include "qmk/color/CRPMediator.h"
@@ -11,6 +12,7 @@
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/MainImageFilter.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/ImageRootPhotoInfoReader.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -23,11 +25,18 @@
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/TextMeasurementServices.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/FavoriteInitializeService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
+#include "qmk/service/ImageSlotUpdateService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/SelectHistoryService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -107,10 +116,17 @@ void MediatorStartup::run() {
     if (!(delegate && delegate->mainMediatorInitializeThumbnail(self, *c.thumbnail))) {
         c.thumbnail->initializeAtStartup(ImageRoot::getMaxCountPerImage());
     }
-    // 17. the configuration's slot sizes (18. the text settings' start-up
-    // comes with the print-setting reader)
+    // 17. the configuration's slot sizes; 18. the text settings
     const auto configuration = c.otherSettingData->getConfiguration();
     const auto slotSizeSettings = configuration ? configuration->getSlotSizeSettings() : nullptr;
+    if (printSetting) {
+        c.printSettingInfoReader = std::make_shared<PrintSettingInfoReader>(
+            *c.printer, *printSetting, *c.colorManagement, *c.correctionSettings);
+        c.photoInfoReader = std::make_shared<ImageRootPhotoInfoReader>(*c.imageRoot);
+        c.textSettingManager->initializeAtStartup(*c.printSettingInfoReader, *c.photoInfoReader,
+                                                  TextMeasurementServices::fontGetter(),
+                                                  TextMeasurementServices::textSizeGetter());
+    }
     // 19. the layout
     LayoutContext layoutContext;
     layoutContext.imageRoot = c.imageRoot.get();
@@ -134,10 +150,7 @@ void MediatorStartup::run() {
     // 21., 22.
     applyFavoriteAtStartup();
     if (needInitializeStandardLayoutAtStartup()) {
-        // The category change runs through the layout category service once
-        // it is there.
-        c.layoutCategory->setCurrentLayoutCategory(kCategoryStandard);
-        c.layout->initializePresetLayout();
+        initializeStandardLayout();
     }
     // 23., 24.
     if (launchKindForStartup() != 3) {
@@ -151,17 +164,23 @@ void MediatorStartup::run() {
         SlotSizeSettingFileParser::read(UserDataPath::getLastSlotSizeSettingFilePath(),
                                         c.slotSizeSetting.get());
     }
-    // 26. the launching host's slot sizes are applied through the image slot
-    // update service once it is there (with the last slot size held
-    // meanwhile); until then no slot update runs, and 36. has nothing to do.
+    // 26. the launching host's slot sizes, the last slot size held meanwhile
+    bool slotSizesApplied = false;
     if (useSlotSizeSettingsLaunchOtherApp()) {
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(true);
+        unsigned int imageIndex = 0;
+        if (targetCurrentImage && !c.imageManager->getCurrentIndex(&imageIndex)) {
+            imageIndex = 0;
+        }
+        if (const auto slots = c.container ? c.container->imageSlotUpdateService() : nullptr) {
+            slotSizesApplied = slots->updateAllImageSlotWithSlotSizeSettingsAtStartup(
+                targetCurrentImage, imageIndex);
+        }
         c.slotSizeSetting->setProhibitUpdateSlotSizeSetting(false);
     }
     // 27.
     mediator_.relationUpdater().updateTextSettingManagerOnModelRelation();
-    // 28. the gallery-wrap mode (the nesting arrangement comes with the slot
-    // services); 29.
+    // 28. the gallery-wrap mode, or the nesting arrangement; 29.
     if (c.currentLayoutCategory() == kCategoryGalleryWrap) {
         unsigned int imageIndex = 0;
         if (launchKindForStartup() == 2) {
@@ -169,6 +188,10 @@ void MediatorStartup::run() {
         }
         mediator_.startGalleryWrap(kCategoryGalleryWrap, static_cast<int>(imageIndex), false);
         c.galleryWrap->updateOnModelRelationAfterFavoriteChanged();
+    } else if (c.currentLayoutCategory() == kCategoryNesting && c.container) {
+        if (const auto slots = c.container->layoutSlotModifyService()) {
+            slots->arrangeAllSlotsOnCurrentPage(true, true);
+        }
     }
     mediator_.relationUpdater().updatePreviewOnModelRelation();
     // 30. to 34.
@@ -183,11 +206,15 @@ void MediatorStartup::run() {
         c.printerMarks->setIsUsingRegistrationMarks(false);
     }
     mediator_.relationUpdater().updateCanPrint();
-    // 35. the selection history; 37.
+    // 35. the selection history; 36. slot sizes applied at launch make the
+    // favourite custom; 37.
     if (c.container) {
         if (const auto history = c.container->selectHistoryService()) {
             history->xmlRead();
         }
+    }
+    if (slotSizesApplied) {
+        c.favorite->changeCurrentToCustom(false);
     }
     c.starting = false;
 }
@@ -217,6 +244,23 @@ void MediatorStartup::applyFavoriteAtStartup() {
     favorites->applyFavoriteAtStartup(
         recorder.get(), static_cast<std::uint32_t>(Environment::launchAppMajorVersion()),
         static_cast<std::uint32_t>(Environment::launchAppMinorVersion()), "Photoshop CC");
+}
+
+void MediatorStartup::initializeStandardLayout() {
+    auto& c = context_;
+    const auto render = c.container ? c.container->renderUpdateService() : nullptr;
+    const auto galleryWrap = c.container ? c.container->galleryWrapStartStopService() : nullptr;
+    const auto galleryWrapImages =
+        c.container ? c.container->gwImageRootImageUpdateService() : nullptr;
+    const auto categories = c.container ? c.container->layoutCategoryUpdateService() : nullptr;
+    if (render && galleryWrap && galleryWrapImages && categories) {
+        categories->changeCurrentLayoutCategory(kCategoryStandard, *render, *galleryWrap,
+                                                *galleryWrapImages);
+    } else {
+        // Without the services the category still becomes the standard one.
+        c.layoutCategory->setCurrentLayoutCategory(kCategoryStandard);
+    }
+    c.layout->initializePresetLayout();
 }
 
 bool MediatorStartup::needInitializeStandardLayoutAtStartup() const {

@@ -28,6 +28,9 @@ public:
 
 private:
     void applyFavoriteAtStartup();
+    // The standard category through the layout category service (entering
+    // or leaving the gallery-wrap mode on the way), then its preset layout.
+    void initializeStandardLayout();
     void createCrpMediator();
 
     MainMediator& mediator_;

@@ -7,14 +7,20 @@
 #include "qmk/common/ValueSaver.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/service/BorderlessPrintSettingUpdateService.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GalleryWrapUpdateService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/service/PrintValidationUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
 #include "qmk/service/ThumbnailUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 
@@ -148,10 +154,11 @@ void ModelRelationUpdater::updateAllModelRelation() {
     }
     const common::ValueSaver<bool> updating(context_.updatingRelation, true);
     context_.pending = std::move(selected);
+    std::unique_ptr<service::LayoutUpdateService> layoutService;
     for (int run = 0; run < kMaxFollowUpsPerUpdate && !context_.pending.empty(); ++run) {
         const MediatorFunction next = *context_.pending.begin();
         context_.pending.erase(context_.pending.begin());
-        invokeFunction(next);
+        invokeFunction(next, layoutService);
     }
 }
 
@@ -165,8 +172,47 @@ ModelRelationUpdater::determineFunctionsToDo(const ModelStatusManager& manager) 
     return selected;
 }
 
-void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
+void ModelRelationUpdater::invokeFunction(
+    MediatorFunction function, std::unique_ptr<service::LayoutUpdateService>& layoutService) {
+    const bool galleryWrap = context_.currentLayoutCategory() == kCategoryGalleryWrap;
     switch (function) {
+    case F::UpdateLayoutByImages:
+        if (!galleryWrap) {
+            updateLayoutOnModelRelation(ModelTypeId::ImageRoot, layoutService);
+        }
+        break;
+    case F::UpdateLayoutByLayoutCategory:
+        updateLayoutOnModelRelation(ModelTypeId::LayoutCategory, layoutService);
+        break;
+    case F::UpdateGalleryWrapByLayoutCategory:
+        updateGalleryWrapOnModelRelation(ModelTypeId::LayoutCategory);
+        break;
+    case F::UpdatePrintSettingByPrinter:
+        updatePrintSettingOnModelRelation(ModelTypeId::Printer);
+        break;
+    case F::UpdatePrintSettingByLayoutCategory:
+        updatePrintSettingOnModelRelation(ModelTypeId::LayoutCategory);
+        break;
+    case F::ApplyNestingRollPaperSize:
+        if (context_.currentLayoutCategory() == kCategoryNesting) {
+            applyNestingRollPaperSize();
+        }
+        break;
+    case F::UpdateLayoutByPrintSetting:
+        if (!galleryWrap) {
+            updateLayoutOnModelRelation(ModelTypeId::PrintSetting, layoutService);
+        }
+        break;
+    case F::UpdateGalleryWrapByPrintSetting:
+        if (galleryWrap) {
+            updateGalleryWrapOnModelRelation(ModelTypeId::PrintSetting);
+        }
+        break;
+    case F::UpdateLayoutByFitRollPaperSize:
+        if (!galleryWrap) {
+            updateLayoutByFitRollPaperSize();
+        }
+        break;
     case F::UpdateColorManagement:
         updateColorManagementOnModelRelation();
         break;
@@ -198,9 +244,81 @@ void ModelRelationUpdater::invokeFunction(MediatorFunction function) {
         updateCanPrint();
         break;
     default:
-        // The layout, gallery-wrap and print-setting follow-ups come with
-        // the services they call.
         break;
+    }
+}
+
+void ModelRelationUpdater::updateLayoutOnModelRelation(
+    ModelTypeId type, std::unique_ptr<service::LayoutUpdateService>& layoutService) {
+    if (!layoutService && context_.container) {
+        const auto container = context_.container;
+        layoutService = container->layoutUpdateService();
+    }
+    if (layoutService) {
+        layoutService->updateLayoutOnModelRelation(type);
+    }
+}
+
+void ModelRelationUpdater::updateGalleryWrapOnModelRelation(ModelTypeId type) {
+    if (!context_.container) {
+        return;
+    }
+    if (const auto service = context_.container->galleryWrapUpdateService()) {
+        service->updateGalleryWrapOnModelRelation(type);
+    }
+}
+
+void ModelRelationUpdater::updatePrintSettingOnModelRelation(ModelTypeId type) {
+    if (!context_.printer || !context_.layoutCategory) {
+        return;
+    }
+    if (type == ModelTypeId::LayoutCategory) {
+        operateModel([this] {
+            context_.printer->updatePrintSettingAfterLayoutCategoryChange();
+            if (context_.layoutCategory->hasChangedFrom(kCategoryGalleryWrap) &&
+                context_.container) {
+                if (const auto borderless =
+                        context_.container->borderlessPrintSettingUpdateService()) {
+                    borderless->changeIsBorderlessPrint(false);
+                }
+                if (context_.layout) {
+                    context_.layout->updateLayoutByPrintSettingChanged();
+                }
+                if (context_.currentLayoutCategory() == kCategoryNesting) {
+                    if (const auto slots = context_.container->layoutSlotModifyService()) {
+                        slots->arrangeAllSlotsOnCurrentPage(false, false);
+                    }
+                }
+            }
+            return MQTResultSuccess;
+        });
+    } else if (type == ModelTypeId::Printer && context_.colorManagement) {
+        operateModel([this] {
+            const auto mode = context_.colorManagement->currentColorMode();
+            if (mode) {
+                context_.printer->updatePrintSettingAfterPrinterChange(
+                    mode->getId(), context_.layoutCategory->getCurrentLayoutCategoryType());
+            }
+            return MQTResultSuccess;
+        });
+    }
+}
+
+void ModelRelationUpdater::applyNestingRollPaperSize() {
+    if (!context_.container) {
+        return;
+    }
+    const auto rollPaper = context_.container->rollPaperUpdateService();
+    const auto slots = context_.container->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->applyNestingRollPaperSize(true, true, slots.get(), true, false, true);
+    }
+}
+
+void ModelRelationUpdater::updateLayoutByFitRollPaperSize() {
+    if (context_.printer && context_.layout &&
+        context_.printer->updatePrintSettingAfterLayoutChange()) {
+        context_.layout->updateLayoutByFitRollPaperSizeChanged();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/ModelRelationUpdater.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/service/OperationHistoryService.h"
 
 namespace qmk::model {
@@ -38,8 +39,10 @@ void ToneCurveWatch::toneCurveUpdated() {
     if (context_.starting) {
         return;
     }
-    updater_.invokeFunction(MediatorFunction::UpdatePreview);
-    updater_.invokeFunction(MediatorFunction::UpdateFavorite);
+    // Neither follow-up uses the layout update service.
+    std::unique_ptr<service::LayoutUpdateService> noLayoutService;
+    updater_.invokeFunction(MediatorFunction::UpdatePreview, noLayoutService);
+    updater_.invokeFunction(MediatorFunction::UpdateFavorite, noLayoutService);
 }
 
 } // namespace qmk::model

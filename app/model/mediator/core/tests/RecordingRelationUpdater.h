@@ -26,12 +26,13 @@ public:
     explicit RecordingRelationUpdater(model::MediatorContext& context)
         : ModelRelationUpdater(context) {}
 
-    void invokeFunction(model::MediatorFunction function) override {
+    void invokeFunction(model::MediatorFunction function,
+                        std::unique_ptr<service::LayoutUpdateService>& layoutService) override {
         ran.push_back(static_cast<int>(function));
         if (const auto effect = effects.find(function); effect != effects.end()) {
             effect->second();
         }
-        ModelRelationUpdater::invokeFunction(function);
+        ModelRelationUpdater::invokeFunction(function, layoutService);
     }
 
     std::vector<int> ran;

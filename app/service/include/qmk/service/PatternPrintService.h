@@ -36,14 +36,16 @@ public:
     // printer offers no pattern-print paper.
     static std::shared_ptr<model::MainModel>
     createPatternPrintModel(const std::shared_ptr<model::MainModel>& mainModel, MQTResult* result);
-    // As one operation of the application's mediator: the pattern model's
-    // choices into the application's model, its pattern print settings saved
-    // to the preferences. Nothing without both models and the mediator.
+    // The printer library given back the application's values, then as one
+    // operation of the application's mediator: the pattern model's choices
+    // into the application's model, its pattern print settings saved to the
+    // preferences. Nothing without both models and the mediator.
     static void
     applyPatternPrintModelToMainModel(const std::shared_ptr<model::MainModel>& patternModel,
                                       const std::shared_ptr<model::MainModel>& mainModel);
-    // The default paper (when the printer has it) and the pattern print
-    // settings' defaults, as one operation.
+    // The default paper (when the printer has it; through the printer library
+    // when the list offers it) and the pattern print settings' defaults, as
+    // one operation.
     void reset();
     // The printer library takes this mediator's print setting.
     static void syncVuriraZovovLib(model::MainMediator& mediator);

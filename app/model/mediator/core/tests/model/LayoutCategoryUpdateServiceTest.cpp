@@ -1,5 +1,6 @@
 // Switching the layout category of a real main model: the paper size after
-// nesting and the gallery wrap's mode.
+// nesting, the gallery wrap's mode, the print setting's margin level, and the
+// layout following paper changes outside gallery wrap only.
 #include "PreviewServicesFixture.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
@@ -78,6 +79,50 @@ TEST_F(LayoutCategoryUpdateServiceTest, EnteringAndLeavingGalleryWrapStartsAndSt
     EXPECT_TRUE(changeCategory(kCategoryStandard));
     EXPECT_EQ(category(), kCategoryStandard);
     EXPECT_EQ(model_->getGalleryWrap()->getFrameSetAccessor(), nullptr) << "the frame set dropped";
+}
+
+TEST_F(LayoutCategoryUpdateServiceTest, ThePrintSettingsMarginLevelFollowsTheCategory) {
+    start();
+    importJpegs(1);
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    const MarginBorderlessLevel userLevel = setting.currentMarginBorderlessLevel();
+    ASSERT_NE(userLevel, MarginBorderlessLevel::Level0);
+    // Nesting and gallery wrap print without a margin level; the user's
+    // level comes back in the other categories.
+    const struct {
+        TypeID category;
+        MarginBorderlessLevel level;
+    } cases[] = {{kCategoryNesting, MarginBorderlessLevel::Level0},
+                 {kCategoryStandard, userLevel},
+                 {kCategoryGalleryWrap, MarginBorderlessLevel::Level0},
+                 {kCategoryArrange, userLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        ASSERT_TRUE(changeCategory(c.category));
+        ASSERT_EQ(category(), c.category);
+        EXPECT_EQ(setting.currentMarginBorderlessLevel(), c.level);
+        // The layout keeps the print setting's paper.
+        EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
+    }
+}
+
+TEST_F(LayoutCategoryUpdateServiceTest, InGalleryWrapAPaperChangeLeavesTheLayoutAlone) {
+    start();
+    importJpegs(1);
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    for (const TypeID current : {kCategoryGalleryWrap, kCategoryStandard}) {
+        SCOPED_TRACE(current);
+        ASSERT_TRUE(changeCategory(current));
+        const Rect before = layout().paperRect_100mm();
+        choseAnotherPaper();
+        const Rect after = layout().paperRect_100mm();
+        if (current == kCategoryGalleryWrap) {
+            EXPECT_TRUE(after == before);
+        } else {
+            EXPECT_EQ(after.getWidth(), setting.paperRect_100mm().getWidth());
+            EXPECT_EQ(after.getHeight(), setting.paperRect_100mm().getHeight());
+        }
+    }
 }
 
 } // namespace

@@ -5,8 +5,19 @@
 
 #include "qmk/base/XmlRead.h"
 #include "qmk/common/ModelStatusManager.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/Container.h"
+#include "qmk/userdata/Favorite.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +177,51 @@ TEST_F(MainMediatorStartup, LaunchedByAHostRefreshesTheThumbnailsAtStepTwentyThr
     RecordingMediatorDelegate refusing(false);
     startModel(&refusing);
     EXPECT_EQ(refusing.asked, (std::vector<int>{16, 1, 2, 3, 6, 4, 5, 12, 13, 8, 5, 7}));
+}
+
+TEST_F(MainMediatorStartup, AHostLaunchUsingTheSlotSizesAppliesThemAndMakesTheFavouriteCustom) {
+    registerRollPrinter("SN-A");
+    startApplication(LaunchAppType::RawDevelopmentHost);
+    for (const bool useSlotSizes : {false, true}) {
+        SCOPED_TRACE(useSlotSizes);
+        common::Preferences::getStandard()->setValue(
+            common::preferences_keys::KEY_SLOT_SIZE_SETTING_USE_LAUNCH_APP, useSlotSizes);
+        const auto model = startModel();
+        // The standard layout either way: the printer default's or the one
+        // built for the launch.
+        EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+                  kCategoryStandard);
+        EXPECT_FALSE(model->getLayout()->getCurrentImageSlots().empty());
+        EXPECT_EQ(model->getFavorite()->isCurrentFavoritePrinterDefault(), !useSlotSizes);
+        // The last slot size is held only while the launch sizes apply.
+        model->getSlotSizeSetting()->setSlotSizeSetting(false, Size100mm(4000, 5000));
+        EXPECT_EQ(slotWidthOf(*model), 4000);
+    }
+}
+
+TEST_F(MainMediatorStartup, TheTextSettingsReadTheCurrentPrintSettings) {
+    registerRollPrinter("SN-A");
+    PrinterInfoManager().setCurrentPrinterIndex(0);
+    const auto model = startModel();
+    const auto texts = model->getTextSettingManager();
+    ASSERT_NE(texts->getDecorationSettings(), nullptr);
+    const auto plain = texts->getContentForTextSlot(nullptr, "Footer", false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getText(), "Footer");
+
+    const auto printer = model->getPrinter()->getCurrentPrinterInfo();
+    const auto media = model->getPrinter()->getPrintSetting()->currentMediaTypeData();
+    ASSERT_TRUE(printer && media);
+    const std::string expectedStart =
+        "Footer " +
+        PrinterInfo::makePrinterUniqueName(printer->getName(), printer->getPortType(),
+                                           printer->getPortName(), printer->getSerialNo()) +
+        " " + media->getName() + " ";
+    const auto withSettings = texts->getContentForTextSlot(nullptr, "Footer", true);
+    ASSERT_NE(withSettings, nullptr);
+    EXPECT_EQ(withSettings->getText().substr(0, expectedStart.size()), expectedStart);
+    // Without the platform's measurement a line is as high as its font size.
+    EXPECT_GT(texts->getTextInputSlotLineHeight(20000, "Footer", true), 0u);
 }
 
 TEST_F(MainMediatorStartup, ReadsTheLastSlotSizeAndLeavesItForAnUnusableFile) {

@@ -71,6 +71,19 @@ protected:
 
     PrintSetting& appSetting() { return *app->getPrinter()->getPrintSetting(); }
     PrintSetting& patternSetting() { return *pattern->getPrinter()->getPrintSetting(); }
+    // The paper chosen as the print settings area does: the tracked change
+    // by index, which the printer library takes too.
+    static void choosePaper(MainModel& model, const std::string& id) {
+        const auto setting = model.getPrinter()->getPrintSetting();
+        const int32_t index = setting->getCurrentPaperSizeIndexByID(id);
+        ASSERT_GE(index, 0) << id;
+        model.getMediator()->operateModel([&] {
+            bool changed = false;
+            return model.getPrinter()->changeCurrentPaperSizeIndex(index, &changed);
+        });
+        ASSERT_EQ(setting->currentPaperSizeId(), id);
+        ASSERT_EQ(libraryPaper(), id);
+    }
 
     // A JPEG in the application's first slot, the slot made current.
     void placeImage() {
@@ -235,10 +248,10 @@ TEST_F(PatternPrintModel, WithoutAPatternPaperNothingOpensAndTheResultIs25) {
 }
 
 TEST_F(PatternPrintModel, AcceptingHandsTheChoicesPaperAndCorrectionsBackAndStoresTheFiveKeys) {
-    ASSERT_TRUE(appSetting().trySetCurrentPaperSizeByID("na_letter_8.5x11in"));
+    choosePaper(*app, "na_letter_8.5x11in");
     placeImage();
     open();
-    ASSERT_TRUE(patternSetting().trySetCurrentPaperSizeByID("iso_a3_297x420mm"));
+    choosePaper(*pattern, "iso_a3_297x420mm");
     const auto chosen = pattern->getPatternPrintSettings();
     chosen->setCorrectionType(PatternPrintCorrectionBrightnessContrast);
     chosen->setPatternSizeID(static_cast<PatternPrintPatternSizeID>(2));
@@ -313,7 +326,7 @@ TEST_F(PatternPrintModel, ThePrinterLibraryFollowsTheActiveModelAndTakesBackWhat
 TEST_F(PatternPrintModel, ResetTakesTheDefaultPaperWhenThePrinterHasItAndAlwaysTheDefaultChoices) {
     placeImage();
     open();
-    ASSERT_TRUE(patternSetting().trySetCurrentPaperSizeByID("iso_a3_297x420mm"));
+    choosePaper(*pattern, "iso_a3_297x420mm");
     const auto settings = pattern->getPatternPrintSettings();
     settings->setPatternSizeID(static_cast<PatternPrintPatternSizeID>(2));
     const auto service = pattern->getMediator()->serviceContainer()->patternPrintService();

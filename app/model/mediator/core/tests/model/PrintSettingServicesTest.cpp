@@ -45,6 +45,15 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
+// Runs an operation without tracking or follow-ups, so that only a service's
+// own change shows.
+class OperationsWithoutFollowUps final : public IModelRelationManager {
+public:
+    MQTResult operateModel(const ModelOperation& operation) override {
+        return operation ? operation() : MQTResultInvalidParameter;
+    }
+};
+
 class PrintSettingServices : public MainModelTest {
 protected:
     // The library's current printer is the first registered one.
@@ -173,7 +182,7 @@ public:
     bool resetCurrentPrinterInfo(bool*, bool*) override { return false; }
     bool changeCurrentRollPaperIndex(int32_t) override { return false; }
     bool changeRollPaperOption(const std::shared_ptr<RollPaperOption>&) override { return false; }
-    MQTResult updatePrintSettingAfterLayoutChange() override { return MQTResultSuccess; }
+    bool updatePrintSettingAfterLayoutChange() override { return false; }
     bool changeBorderless(bool) override { return false; }
     bool isNestingSupported() const override { return true; }
     bool changeCurrentPaperSettings(const std::shared_ptr<MediaTypeData>&, const std::string&,
@@ -315,11 +324,23 @@ TEST_F(PrintSettingServices, BorderlessOnRollPaperChangesOnlyThePrinterModel) {
     auto& setting = printSetting(*model);
     ASSERT_TRUE(setting.hasRollPaper());
     ASSERT_TRUE(setting.canBorderlessPrint());
-    const bool layoutBorderless = model->getLayout()->getObservingIsBorderlessLayout();
+    const auto layout = model->getLayout();
+    const bool layoutBorderless = layout->getObservingIsBorderlessLayout();
     const bool borderless = setting.isBorderlessPrint();
-    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(!borderless);
+    // The service's own change, without the follow-ups.
+    OperationsWithoutFollowUps plain;
+    service::BorderlessPrintSettingUpdateService(plain, setting, *model->getPrinter(), *layout,
+                                                 *model->getLayoutCategoryType())
+        .changeIsBorderlessPrint(!borderless);
     EXPECT_EQ(setting.isBorderlessPrint(), !borderless);
-    EXPECT_EQ(model->getLayout()->getObservingIsBorderlessLayout(), layoutBorderless);
+    EXPECT_EQ(layout->getObservingIsBorderlessLayout(), layoutBorderless);
+
+    // Through the mediator the layout then follows the print setting.
+    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(borderless);
+    EXPECT_EQ(setting.isBorderlessPrint(), borderless);
+    EXPECT_EQ(layout->isApplyBorderlessPrint(), setting.isBorderlessPrint());
+    container(*model).borderlessPrintSettingUpdateService()->changeIsBorderlessPrint(!borderless);
+    EXPECT_EQ(layout->isApplyBorderlessPrint(), !borderless);
 }
 
 TEST_F(PrintSettingServices, BorderlessOnCutSheetsChangesOnlyTheLayout) {
@@ -352,16 +373,34 @@ TEST_F(PrintSettingServices, TheSamePaperKeepsUndoAndAnotherClearsIt) {
     EXPECT_FALSE(operations.isSelectHistoryPaperSize(setting.currentPaperSizeId()));
     EXPECT_TRUE(model->getOperationHistory()->getCanUndo());
 
+    const auto layout = model->getLayout();
+    const Rect paperBefore = layout->paperRect_100mm();
+    EXPECT_EQ(paperBefore.getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_EQ(paperBefore.getHeight(), setting.paperRect_100mm().getHeight());
     const auto other = anotherPaperSize(setting);
     ASSERT_NE(other, nullptr);
     operations.changeCurrentPaperSize(other);
     EXPECT_EQ(setting.currentPaperSizeId(), other->getId());
     EXPECT_FALSE(model->getOperationHistory()->getCanUndo());
 
-    // As the area goes on: the tracked change by index keeps the paper.
+    // As the area goes on: the tracked change by index keeps the paper, and
+    // the layout takes it up.
+    recordUndo(*model);
+    const bool printerDefault = model->getFavorite()->isCurrentFavoritePrinterDefault();
     container(*model).printSettingUpdateService()->changeCurrentPaperSizeIndex(
         setting.getCurrentPaperSizeIndexByID(other->getId()));
+    ASSERT_TRUE(printerDefault);
+    EXPECT_FALSE(model->getFavorite()->isCurrentFavoritePrinterDefault())
+        << "the favourite turns custom";
     EXPECT_EQ(setting.currentPaperSizeId(), other->getId());
+    const Rect paperAfter = layout->paperRect_100mm();
+    EXPECT_GT(paperAfter.getWidth(), 0);
+    EXPECT_GT(paperAfter.getHeight(), 0);
+    EXPECT_EQ(paperAfter.getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_EQ(paperAfter.getHeight(), setting.paperRect_100mm().getHeight());
+    EXPECT_FALSE(paperAfter == paperBefore);
+    EXPECT_TRUE(model->getOperationHistory()->getCanUndo())
+        << "the update service itself leaves the undo history alone";
 }
 
 TEST_F(PrintSettingServices, ChangesThatTheModelRefusesStillClearUndo) {

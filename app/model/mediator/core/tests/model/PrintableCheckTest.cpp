@@ -4,9 +4,11 @@
 
 #include "qmk/imagemodel/ThumbnailData.h"
 #include "qmk/layout/ITextSettingAccessor.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/DrawContentsPrintableCheckService.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/service/ImageSlotMoveService.h"
+#include "qmk/service/PrintSettingOperationService.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +82,28 @@ TEST_F(PrintableCheckTest, AnImageBleedingIntoTheMarginNeedsBorderlessPrinting) 
     ASSERT_FALSE(layout().isApplyBorderlessPrint());
     EXPECT_EQ(check(), MQTResultPrintPortions);
     setBorderlessPrint(true);
-    ASSERT_FALSE(layout().isApplyBorderlessPrint());
+    EXPECT_TRUE(layout().isApplyBorderlessPrint()) << "the layout follows the print setting";
     EXPECT_EQ(check(), MQTResultSuccess) << "the print area is the whole paper";
+}
+
+TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingImagePrint) {
+    start(kCategoryArrange);
+    placeImage();
+    services().imageSlotMoveService()->moveCurrentImageSlot(Point(0, 0));
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    ASSERT_TRUE(setting.canBorderlessPrint());
+    const auto operations =
+        mediator().applicationServiceContainer()->printSettingOperationService();
+    ASSERT_NE(operations, nullptr);
+    operations->changeIsBorderlessPrint(false);
+    ASSERT_EQ(check(), MQTResultPrintPortions);
+
+    keepSnapshot();
+    operations->changeIsBorderlessPrint(true);
+    EXPECT_TRUE(setting.isBorderlessPrint());
+    EXPECT_TRUE(layout().isApplyBorderlessPrint());
+    EXPECT_EQ(check(), MQTResultSuccess);
+    EXPECT_FALSE(history().getCanUndo());
 }
 
 TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {

@@ -31,7 +31,11 @@ public:
     // Also records the roll paper width it leaves.
     virtual bool changeCurrentRollPaperIndex(int32_t index) = 0;
     virtual bool changeRollPaperOption(const std::shared_ptr<RollPaperOption>& option) = 0;
-    virtual MQTResult updatePrintSettingAfterLayoutChange() = 0;
+    // The print setting after a changed layout (the fit-roll aspect ratio,
+    // whether the paper may turn); true when the fit-roll paper changed, so
+    // that the layout must refit to it. False without effect while there is
+    // no current printer or a favourite is applied.
+    virtual bool updatePrintSettingAfterLayoutChange() = 0;
     virtual bool changeBorderless(bool flag) = 0;
     virtual bool isNestingSupported() const = 0;
     virtual bool changeCurrentPaperSettings(const std::shared_ptr<MediaTypeData>& mediaType,

@@ -135,7 +135,7 @@ public:
     bool resetCurrentPrinterInfo(bool* changed, bool* allDefault) override;
     bool changeCurrentRollPaperIndex(int32_t index) override;
     bool changeRollPaperOption(const std::shared_ptr<RollPaperOption>& option) override;
-    MQTResult updatePrintSettingAfterLayoutChange() override;
+    bool updatePrintSettingAfterLayoutChange() override;
     bool changeBorderless(bool flag) override;
     bool changeCurrentPaperSettings(const std::shared_ptr<MediaTypeData>& mediaType,
                                     const std::string& paperSizeId,

@@ -32,6 +32,8 @@ class GalleryWrap;
 class IFavoriteDataSerializable;
 class IMainMediatorDelegate;
 class IModelRelationManager;
+class IPhotoInfoReader;
+class IPrintSettingInfoReader;
 class IRotate90AngleCalculator;
 class ImageDataCreator;
 class ImageManager;
@@ -89,6 +91,9 @@ struct MediatorContext {
     std::shared_ptr<application_service::ApplicationServiceContainer> applicationServices;
     // The corrections as one of the favourite model's models.
     std::shared_ptr<IFavoriteDataSerializable> correctionFavorite;
+    // What the text settings read of the print settings and the images.
+    std::shared_ptr<IPrintSettingInfoReader> printSettingInfoReader;
+    std::shared_ptr<IPhotoInfoReader> photoInfoReader;
 
     // ---- who runs the operations and who may take steps over; not owned
     IModelRelationManager* relationManager = nullptr;

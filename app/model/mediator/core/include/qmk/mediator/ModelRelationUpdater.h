@@ -8,6 +8,12 @@
 #include "qmk/mediator/IModelRelationManager.h"
 #include "qmk/mediator/MediatorContext.h"
 
+#include <memory>
+
+namespace qmk::service {
+class LayoutUpdateService;
+}
+
 namespace qmk::model {
 
 class ModelStatusManager;
@@ -31,10 +37,18 @@ public:
     // selects nothing.
     static MediatorFunctionSet determineFunctionsToDo(const ModelStatusManager& manager);
     // One follow-up; a follow-up whose model, service or condition is
-    // missing does nothing.
-    virtual void invokeFunction(MediatorFunction function);
+    // missing does nothing. The layout follow-ups of one update share one
+    // layout update service: the first fetches it into the slot.
+    virtual void invokeFunction(MediatorFunction function,
+                                std::unique_ptr<service::LayoutUpdateService>& layoutService);
 
     // ---- the follow-ups that are usable on their own
+    // The print setting after a change of the layout category (one model
+    // operation; leaving gallery wrap also turns borderless printing off,
+    // relays the layout out and, in nesting, arranges the slots) or of the
+    // printer (back to its defaults in the current colour mode); any other
+    // model changes nothing.
+    void updatePrintSettingOnModelRelation(ModelTypeId type);
     void updateColorManagementOnModelRelation();
     void updateCorrectionSettingOnModelRelation(ModelTypeId type);
     void updateFavoriteOnModelRelation();
@@ -47,6 +61,12 @@ public:
     void updateCanPrint();
 
 private:
+    void updateLayoutOnModelRelation(ModelTypeId type,
+                                     std::unique_ptr<service::LayoutUpdateService>& layoutService);
+    void updateGalleryWrapOnModelRelation(ModelTypeId type);
+    void applyNestingRollPaperSize();
+    void updateLayoutByFitRollPaperSize();
+
     MediatorContext& context_;
 };
 
