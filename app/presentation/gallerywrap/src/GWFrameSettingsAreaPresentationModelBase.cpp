@@ -2,24 +2,11 @@
 
 #include "qmk/common/CommonPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/presentation/framework/Observing.h"
 
 namespace qmk::view_model {
 
 namespace {
-
-// Stops observing what the weak pointer held (when alive), takes the new
-// object and observes it.
-template <class T>
-void gwaFollow(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-               model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
 
 template <class T> bool gwaIsSource(const std::weak_ptr<T>& held, model::Observable* source) {
     const auto object = held.lock();
@@ -33,7 +20,7 @@ template <class T> bool gwaIsSource(const std::weak_ptr<T>& held, model::Observa
 void GWFrameSettingsAreaPresentationModelBase::bindOwner(
     const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner,
     const std::shared_ptr<model::Observable>& observable, ModelOfOwner modelOf) {
-    gwaFollow(ownerObservable_, observable, this);
+    Observing::follow(ownerObservable_, observable, this);
     owner_ = owner;
     ownerHeld_ = static_cast<bool>(owner);
     modelOfOwner_ = owner ? std::move(modelOf) : ModelOfOwner();
@@ -48,25 +35,25 @@ void GWFrameSettingsAreaPresentationModelBase::bindOwner(
 
 void GWFrameSettingsAreaPresentationModelBase::bindModel(
     const std::shared_ptr<model::MainModel>& model) {
-    gwaFollow(model_, model, this);
+    Observing::follow(model_, model, this);
     bindMediator(model ? model->getMediator() : nullptr);
     bindGalleryWrap(model ? model->getGalleryWrap() : nullptr);
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
-    gwaFollow(mediator_, mediator, this);
+    Observing::follow(mediator_, mediator, this);
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindGalleryWrap(
     const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
-    gwaFollow(galleryWrap_, galleryWrap, this);
+    Observing::follow(galleryWrap_, galleryWrap, this);
     bindSetting(galleryWrap ? galleryWrap->getFrameSetting() : nullptr);
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindSetting(
     const std::shared_ptr<model::GWFrameSetting>& setting) {
-    gwaFollow(setting_, setting, this);
+    Observing::follow(setting_, setting, this);
     bindImageSplit(setting ? setting->getImageSplit() : nullptr);
     bindFrameSize(setting ? setting->getFrameSize() : nullptr);
     setForSelfIsImageRotate90(setting && setting->getIsImageRotate90());
@@ -78,7 +65,7 @@ void GWFrameSettingsAreaPresentationModelBase::bindSetting(
 
 void GWFrameSettingsAreaPresentationModelBase::bindImageSplit(
     const std::shared_ptr<model::GWImageSplit>& split) {
-    gwaFollow(imageSplit_, split, this);
+    Observing::follow(imageSplit_, split, this);
     setForSelfImageSplits(split
                               ? GWImageSplitInfoPresentationModel::convert(split->getImageSplits())
                               : GWImageSplitRows());
@@ -89,7 +76,7 @@ void GWFrameSettingsAreaPresentationModelBase::bindImageSplit(
 
 void GWFrameSettingsAreaPresentationModelBase::bindFrameSize(
     const std::shared_ptr<model::GWFrameSize>& size) {
-    gwaFollow(frameSize_, size, this);
+    Observing::follow(frameSize_, size, this);
     setForSelfFrameSizes(size ? GWFrameSizeInfoPresentationModel::convert(size->getFrameSizes())
                               : GWFrameSizeInfoRows());
     setForSelfCurrentFrameSize(
@@ -98,7 +85,7 @@ void GWFrameSettingsAreaPresentationModelBase::bindFrameSize(
 
 void GWFrameSettingsAreaPresentationModelBase::bindFrameThickness(
     const std::shared_ptr<model::GWFrameThickness>& thickness) {
-    gwaFollow(frameThickness_, thickness, this);
+    Observing::follow(frameThickness_, thickness, this);
     setForSelfFrameThicknesses(
         thickness ? GWFrameThicknessInfoPresentationModel::convert(thickness->getFrameThicknesses())
                   : GWFrameThicknessRows());
@@ -115,19 +102,19 @@ void GWFrameSettingsAreaPresentationModelBase::bindFrameThickness(
 
 void GWFrameSettingsAreaPresentationModelBase::bindCurrentFrameThicknessInfo(
     const std::shared_ptr<model::GWFrameThicknessInfo>& info) {
-    gwaFollow(currentFrameThicknessInfo_, info, this);
+    Observing::follow(currentFrameThicknessInfo_, info, this);
     bindFrameThicknessLength(info ? info->getThickness_100mm() : nullptr);
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindFrameThicknessLength(
     const std::shared_ptr<model::Length100mm>& length) {
-    gwaFollow(frameThicknessLength_, length, this);
+    Observing::follow(frameThicknessLength_, length, this);
     setForSelfFrameThickness_100mm(length ? length->getText() : std::string());
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindFoldingAmount(
     const std::shared_ptr<model::GWFoldingAmount>& folding) {
-    gwaFollow(foldingAmount_, folding, this);
+    Observing::follow(foldingAmount_, folding, this);
     setForSelfIsUsingFoldingAmount(folding && folding->getIsUsing());
     bindFoldingAmountLength(folding ? folding->getLength_100mm() : nullptr);
     setForSelfMinFoldingAmount_100mm(
@@ -138,13 +125,13 @@ void GWFrameSettingsAreaPresentationModelBase::bindFoldingAmount(
 
 void GWFrameSettingsAreaPresentationModelBase::bindFoldingAmountLength(
     const std::shared_ptr<model::Length100mm>& length) {
-    gwaFollow(foldingAmountLength_, length, this);
+    Observing::follow(foldingAmountLength_, length, this);
     setForSelfFoldingAmount_100mm(length ? length->getText() : std::string());
 }
 
 void GWFrameSettingsAreaPresentationModelBase::bindFrameSideEffect(
     const std::shared_ptr<model::GWFrameSideEffect>& effect) {
-    gwaFollow(frameSideEffect_, effect, this);
+    Observing::follow(frameSideEffect_, effect, this);
     setForSelfFrameSideEffects(
         effect ? GWFrameSideEffectInfoPresentationModel::convert(effect->getFrameSideEffects())
                : GWFrameSideEffectRows());

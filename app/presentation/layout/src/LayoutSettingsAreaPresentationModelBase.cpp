@@ -1,22 +1,10 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 
 namespace qmk::view_model {
 namespace {
-
-// Leaves the object held so far (while it lives) and observes the new one.
-template <class T>
-void areaFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                 model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
 
 // The same for an object reached through one of the area's interfaces,
 // observed through the observable it names.
@@ -109,7 +97,7 @@ void LayoutSettingsAreaPresentationModelBase::rereadPreviewUpsideAngle() {
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    areaFollows<model::MainModel>(model_, model, this);
+    Observing::follow(model_, model, this);
     setForSelfMediator(model ? model->getMediator() : nullptr);
     setForSelfPrinter(model ? model->getPrinter() : nullptr);
     setForSelfLayout(model ? model->getLayout() : nullptr);
@@ -119,23 +107,23 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfModel(
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
-    areaFollows<model::MainMediator>(mediator_, mediator, this);
+    Observing::follow(mediator_, mediator, this);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfPrinter(
     const std::shared_ptr<model::Printer>& printer) {
-    areaFollows<model::Printer>(printer_, printer, this);
+    Observing::follow(printer_, printer, this);
     setForSelfPrintSetting(printer ? printer->getPrintSetting() : nullptr);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting) {
-    areaFollows<model::PrintSetting>(printSetting_, setting, this);
+    Observing::follow(printSetting_, setting, this);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfLayout(
     const std::shared_ptr<model::Layout>& layout) {
-    areaFollows<model::Layout>(layout_, layout, this);
+    Observing::follow(layout_, layout, this);
     setForSelfCurrentLayoutInfo(layout ? layout->getCurrentLayoutInfo() : nullptr);
     setForSelfSetting(layout ? layout->getSetting() : nullptr);
     setForSelfRegisterLayoutInfo(layout ? layout->getRegisterLayoutInfo() : nullptr);
@@ -177,7 +165,7 @@ void LayoutSettingsAreaPresentationModelBase::writeSwitchAlignmentInto(
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
     const std::shared_ptr<model::LayoutInfo>& info) {
-    areaFollows<model::LayoutInfo>(currentLayoutInfo_, info, this);
+    Observing::follow(currentLayoutInfo_, info, this);
     if (!info) {
         setForSelfCurrentImageSlotInfo(nullptr);
         m_IsPortrate = false;
@@ -195,24 +183,24 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageSlotInfo(
     const std::shared_ptr<model::ImageSlotInfo>& slot) {
-    areaFollows<model::ImageSlotInfo>(currentImageSlotInfo_, slot, this);
+    Observing::follow(currentImageSlotInfo_, slot, this);
     setForSelfCurrentImageRect_100mm(slot ? slot->getRect_100mm() : nullptr);
     m_CurrentIsAspectRatioFixed = slot && slot->getIsAspectRatioFixed();
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageRect_100mm(
     const std::shared_ptr<model::Rect>& rect) {
-    areaFollows<model::Rect>(currentImageRect_, rect, this);
+    Observing::follow(currentImageRect_, rect, this);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageMargin_100mm(
     const std::shared_ptr<model::Margin>& margin) {
-    areaFollows<model::Margin>(currentImageMargin_, margin, this);
+    Observing::follow(currentImageMargin_, margin, this);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfSetting(
     const std::shared_ptr<model::LayoutSetting>& setting) {
-    areaFollows<model::LayoutSetting>(setting_, setting, this);
+    Observing::follow(setting_, setting, this);
     readSettingValues();
 }
 
@@ -251,7 +239,7 @@ void LayoutSettingsAreaPresentationModelBase::readSettingValues() {
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfLayoutCategoryType(
     const std::shared_ptr<model::LayoutCategoryType>& type) {
-    areaFollows<model::LayoutCategoryType>(layoutCategoryType_, type, this);
+    Observing::follow(layoutCategoryType_, type, this);
     rereadCurrentLayoutCategoryType();
 }
 
@@ -263,7 +251,7 @@ void LayoutSettingsAreaPresentationModelBase::rereadCurrentLayoutCategoryType() 
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfRegisterLayoutInfo(
     const std::shared_ptr<model::RegisterLayoutInfo>& info) {
-    areaFollows<model::RegisterLayoutInfo>(registerLayoutInfo_, info, this);
+    Observing::follow(registerLayoutInfo_, info, this);
     m_RegisteredCustomLayoutTypes =
         info ? LayoutTypeInfoPresentationModel::convert(info->getRegisteredCustomLayoutTypes())
              : LayoutTypeItems{};
@@ -271,13 +259,13 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfRegisterLayoutInfo(
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfGalleryWrap(
     const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
-    areaFollows<model::GalleryWrap>(galleryWrap_, galleryWrap, this);
+    Observing::follow(galleryWrap_, galleryWrap, this);
     setForSelfFrameSetting(galleryWrap ? galleryWrap->getFrameSetting() : nullptr);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfFrameSetting(
     const std::shared_ptr<model::GWFrameSetting>& frameSetting) {
-    areaFollows<model::GWFrameSetting>(frameSetting_, frameSetting, this);
+    Observing::follow(frameSetting_, frameSetting, this);
 }
 
 // ---- the length objects ----

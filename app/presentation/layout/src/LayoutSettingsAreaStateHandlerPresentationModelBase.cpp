@@ -1,25 +1,9 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 
 namespace qmk::view_model {
-namespace {
-
-// Leaves the object held so far (while it lives) and observes the new one.
-template <class T>
-void stateHandlerFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                         model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-} // namespace
-
 // ---- setters ----
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setOwner(
@@ -86,7 +70,7 @@ void LayoutSettingsAreaStateHandlerPresentationModelBase::setFromObserverLayoutC
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfOwner(
     const std::shared_ptr<Area>& owner) {
-    stateHandlerFollows<Area>(owner_, owner, this);
+    Observing::follow(owner_, owner, this);
     setForSelfModel(owner ? owner->getModel() : nullptr);
     currentImagePositionType_ = owner ? owner->getCurrentImagePositionType() : nullptr;
     setForSelfVisibilities(owner ? owner->getVisibilities() : nullptr);
@@ -94,7 +78,7 @@ void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfOwner(
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    stateHandlerFollows<model::MainModel>(model_, model, this);
+    Observing::follow(model_, model, this);
     setForSelfPrinter(model ? model->getPrinter() : nullptr);
     setForSelfLayout(model ? model->getLayout() : nullptr);
     setForSelfLayoutCategoryType(model ? model->getLayoutCategoryType() : nullptr);
@@ -102,43 +86,43 @@ void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfModel(
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfPrinter(
     const std::shared_ptr<model::Printer>& printer) {
-    stateHandlerFollows<model::Printer>(printer_, printer, this);
+    Observing::follow(printer_, printer, this);
     setForSelfPrintSetting(printer ? printer->getPrintSetting() : nullptr);
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting) {
-    stateHandlerFollows<model::PrintSetting>(printSetting_, setting, this);
+    Observing::follow(printSetting_, setting, this);
     setForSelfCurrentInputBin(setting ? setting->getCurrentInputBin() : nullptr);
     hasRollPaper_ = setting && setting->getHasRollPaper();
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfLayout(
     const std::shared_ptr<model::Layout>& layout) {
-    stateHandlerFollows<model::Layout>(layout_, layout, this);
+    Observing::follow(layout_, layout, this);
     setForSelfLayoutSetting(layout ? layout->getSetting() : nullptr);
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfLayoutSetting(
     const std::shared_ptr<model::LayoutSetting>& setting) {
-    stateHandlerFollows<model::LayoutSetting>(layoutSetting_, setting, this);
+    Observing::follow(layoutSetting_, setting, this);
     isBorderlessLayout_ = setting && setting->getIsBorderlessLayout();
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfLayoutCategoryType(
     const std::shared_ptr<model::LayoutCategoryType>& type) {
-    stateHandlerFollows<model::LayoutCategoryType>(layoutCategoryType_, type, this);
+    Observing::follow(layoutCategoryType_, type, this);
     rereadCurrentLayoutCategoryType();
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfCurrentInputBin(
     const std::shared_ptr<model::InputBin>& inputBin) {
-    stateHandlerFollows<model::InputBin>(currentInputBin_, inputBin, this);
+    Observing::follow(currentInputBin_, inputBin, this);
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::setForSelfVisibilities(
     const std::shared_ptr<Visibilities>& visibilities) {
-    stateHandlerFollows<Visibilities>(visibilities_, visibilities, this);
+    Observing::follow(visibilities_, visibilities, this);
 }
 
 void LayoutSettingsAreaStateHandlerPresentationModelBase::rereadCurrentLayoutCategoryType() {

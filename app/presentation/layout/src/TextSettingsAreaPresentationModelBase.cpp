@@ -3,18 +3,6 @@
 namespace qmk::view_model {
 namespace {
 
-template <class T>
-void textAreaFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                     model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
 // The mirrors in the order they are read, told and hooked.
 enum TextAreaMirror {
     kIsPrintPrintSettings,
@@ -99,14 +87,14 @@ void TextSettingsAreaPresentationModelBase::bindOwner(
 
 void TextSettingsAreaPresentationModelBase::bindModel(
     const std::shared_ptr<model::MainModel>& model) {
-    textAreaFollows<model::MainModel>(model_, model, this);
-    textAreaFollows<model::MainMediator>(mediator_, model ? model->getMediator() : nullptr, this);
+    Observing::follow(model_, model, this);
+    Observing::follow(mediator_, model ? model->getMediator() : nullptr, this);
     bindLayout(model ? model->getLayout() : nullptr);
 }
 
 void TextSettingsAreaPresentationModelBase::bindLayout(
     const std::shared_ptr<model::Layout>& layout) {
-    textAreaFollows<model::Layout>(layout_, layout, this);
+    Observing::follow(layout_, layout, this);
     bindTextSetting(layout ? layout->getTextSetting() : nullptr);
 }
 
@@ -256,7 +244,7 @@ void TextSettingsAreaPresentationModelBase::recievePropertyChanged(model::Proper
     }
     if (id == pid::MainModel_Mediator) {
         if (const auto model = model_.lock()) {
-            textAreaFollows<model::MainMediator>(mediator_, model->getMediator(), this);
+            Observing::follow(mediator_, model->getMediator(), this);
             onMediatorChanged();
         }
         return;

@@ -1,28 +1,11 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
 namespace qmk::view_model {
-
-namespace {
-
-// Stops observing what the weak pointer held (when alive), takes the new
-// object and observes it.
-template <class T>
-void panelFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                  model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-} // namespace
 
 template <class C>
 void BasicSettingsPanelUserControlPresentationModelBase::holdArea(std::shared_ptr<C>& held,
@@ -66,7 +49,7 @@ void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverOwner(
 
 void BasicSettingsPanelUserControlPresentationModelBase::setForSelfOwner(
     const std::shared_ptr<MainWindowPresentationModel>& owner) {
-    panelFollows(owner_, owner, this);
+    Observing::follow(owner_, owner, this);
     setForSelfModel(owner ? owner->getModel() : nullptr);
 }
 
@@ -96,7 +79,7 @@ void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverModel(
 
 void BasicSettingsPanelUserControlPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    panelFollows(model_, model, this);
+    Observing::follow(model_, model, this);
     setForSelfLayoutCategoryType(model ? model->getLayoutCategoryType() : nullptr);
 }
 
@@ -128,7 +111,7 @@ void BasicSettingsPanelUserControlPresentationModelBase::setFromObserverLayoutCa
 
 void BasicSettingsPanelUserControlPresentationModelBase::setForSelfLayoutCategoryType(
     const std::shared_ptr<model::LayoutCategoryType>& type) {
-    panelFollows(layoutCategoryType_, type, this);
+    Observing::follow(layoutCategoryType_, type, this);
     rederiveCurrentLayoutCategoryType();
 }
 

@@ -1,26 +1,9 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 
 namespace qmk::view_model {
-
-namespace {
-
-// Stops observing what the weak pointer held (when alive), takes the new
-// object and observes it.
-template <class T>
-void followObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                  model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-} // namespace
 
 MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentationModel* parent)
     : WindowPresentationModel(parent) {}
@@ -221,24 +204,24 @@ void MainWindowPresentationModelBase::readModelChain() {
     const auto& m = model_;
     mediator_ = m ? m->getMediator() : nullptr;
     printMode_ = m ? static_cast<int32_t>(m->getPrintMode()) : 0;
-    followObject(printer_, m ? m->getPrinter() : nullptr, this);
-    followObject(layout_, m ? m->getLayout() : nullptr, this);
+    Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
+    Observing::follow(layout_, m ? m->getLayout() : nullptr, this);
     readLayout();
-    followObject(imageRoot_, m ? m->getImageRoot() : nullptr, this);
+    Observing::follow(imageRoot_, m ? m->getImageRoot() : nullptr, this);
     const auto imageRoot = imageRoot_.lock();
     setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
-    followObject(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
-    followObject(thumbnail_, m ? m->getThumbnail() : nullptr, this);
-    followObject(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
+    Observing::follow(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
+    Observing::follow(thumbnail_, m ? m->getThumbnail() : nullptr, this);
+    Observing::follow(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
     const auto category = layoutCategoryType_.lock();
     setForSelfCurrentType(
         category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
                  : nullptr);
-    followObject(favorite_, m ? m->getFavorite() : nullptr, this);
-    followObject(environment_, m ? m->getEnvironment() : nullptr, this);
-    followObject(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
+    Observing::follow(favorite_, m ? m->getFavorite() : nullptr, this);
+    Observing::follow(environment_, m ? m->getEnvironment() : nullptr, this);
+    Observing::follow(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
     readGalleryWrap();
-    followObject(operationHistory_, m ? m->getOperationHistory() : nullptr, this);
+    Observing::follow(operationHistory_, m ? m->getOperationHistory() : nullptr, this);
     const auto history = operationHistory_.lock();
     setForSelfCanUndoAction(history && history->getCanUndo());
     setForSelfCanRedoAction(history && history->getCanRedo());
@@ -246,10 +229,11 @@ void MainWindowPresentationModelBase::readModelChain() {
 
 void MainWindowPresentationModelBase::readLayout() {
     const auto layout = layout_.lock();
-    followObject(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
-    followObject(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
+    Observing::follow(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
+    Observing::follow(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
     const auto info = currentLayoutInfo_.lock();
-    followObject(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr, this);
+    Observing::follow(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr,
+                      this);
 }
 
 void MainWindowPresentationModelBase::readGalleryWrap() {
@@ -333,13 +317,13 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
         }
     } else if (id == model::pid::MainModel_Environment) {
         if (model_) {
-            followObject(environment_, model_->getEnvironment(), this);
+            Observing::follow(environment_, model_->getEnvironment(), this);
             announce(model::pid::MainWindowPresentationModel_Environment);
             onEnvironmentChanged();
         }
     } else if (id == model::pid::MainModel_GalleryWrap) {
         if (model_) {
-            followObject(galleryWrap_, model_->getGalleryWrap(), this);
+            Observing::follow(galleryWrap_, model_->getGalleryWrap(), this);
             readGalleryWrap();
             onFrameSetChanged();
             announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
@@ -356,7 +340,7 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
         }
     } else if (id == model::pid::MainModel_Layout) {
         if (model_) {
-            followObject(layout_, model_->getLayout(), this);
+            Observing::follow(layout_, model_->getLayout(), this);
             readLayout();
             announce(model::pid::MainWindowPresentationModel_LayoutSetting);
             announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
@@ -383,7 +367,7 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
                id == model::pid::ImageRoot_CanAddImageFile) {
         if (model_) {
             if (id == model::pid::MainModel_ImageRoot) {
-                followObject(imageRoot_, model_->getImageRoot(), this);
+                Observing::follow(imageRoot_, model_->getImageRoot(), this);
             }
             const auto imageRoot = imageRoot_.lock();
             setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
@@ -397,7 +381,7 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
                id == model::pid::OperationHistory_CanRedo) {
         if (model_) {
             if (id == model::pid::MainModel_OperationHistory) {
-                followObject(operationHistory_, model_->getOperationHistory(), this);
+                Observing::follow(operationHistory_, model_->getOperationHistory(), this);
             }
             const auto history = operationHistory_.lock();
             setForSelfCanUndoAction(history && history->getCanUndo());
@@ -416,17 +400,17 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
         }
     } else if (id == model::pid::MainModel_OtherSettingData) {
         if (model_) {
-            followObject(otherSettingData_, model_->getOtherSettingData(), this);
+            Observing::follow(otherSettingData_, model_->getOtherSettingData(), this);
             announce(model::pid::MainWindowPresentationModel_OtherSettingData);
         }
     } else if (id == model::pid::MainModel_Thumbnail) {
         if (model_) {
-            followObject(thumbnail_, model_->getThumbnail(), this);
+            Observing::follow(thumbnail_, model_->getThumbnail(), this);
             announce(model::pid::MainWindowPresentationModel_Thumbnail);
         }
     } else if (id == model::pid::MainModel_Favorite) {
         if (model_) {
-            followObject(favorite_, model_->getFavorite(), this);
+            Observing::follow(favorite_, model_->getFavorite(), this);
             announce(model::pid::MainWindowPresentationModel_Favorite);
         }
     } else if (id == model::pid::MainModel_Mediator) {
@@ -437,7 +421,7 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
     } else if (id == model::pid::MainModel_LayoutCategoryType ||
                id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
         if (model_) {
-            followObject(layoutCategoryType_, model_->getLayoutCategoryType(), this);
+            Observing::follow(layoutCategoryType_, model_->getLayoutCategoryType(), this);
             const auto category = layoutCategoryType_.lock();
             setForSelfCurrentType(category ? TypeInfoPresentationModel::convert(
                                                  category->getCurrentLayoutCategoryType())
@@ -450,7 +434,7 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
         }
     } else if (id == model::pid::MainModel_Printer) {
         if (model_) {
-            followObject(printer_, model_->getPrinter(), this);
+            Observing::follow(printer_, model_->getPrinter(), this);
             announce(model::pid::MainWindowPresentationModel_Printer);
         }
     } else if (receiveChildFlag(id)) {

@@ -5,6 +5,7 @@
 #include "qmk/common/TaskQueue.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -53,13 +54,7 @@ void ConfigurationInfoPresentationModel::bindPrintSetting() {
             next = printer->getPrintSetting();
         }
     }
-    if (const auto old = printSetting_.lock()) {
-        old->removeObserver(this);
-    }
-    printSetting_ = next;
-    if (next) {
-        next->addObserver(this);
-    }
+    Observing::follow(printSetting_, next, this);
     readPrintOneWay();
 }
 

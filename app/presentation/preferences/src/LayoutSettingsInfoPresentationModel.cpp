@@ -7,6 +7,7 @@
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettings.h"
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -50,25 +51,16 @@ void LayoutSettingsInfoPresentationModel::setOwner(OtherSettingsWindowPresentati
     owner_ = owner;
     if (owner_) {
         owner_->addObserver(this);
-        setModel(owner_->getModel());
-    } else {
-        setModel(nullptr);
     }
+    setModel(owner_ ? owner_->getModel() : nullptr);
 }
 
 void LayoutSettingsInfoPresentationModel::setModel(const std::shared_ptr<model::MainModel>& model) {
     if (model_.lock() == model) {
         return;
     }
-    if (const auto old = model_.lock()) {
-        old->removeObserver(this);
-    }
-    model_ = model;
-    if (model) {
-        model->addObserver(this);
-        if (owner_ && owner_->getModel() != model) {
-            owner_->setModel(model);
-        }
+    if (Observing::follow(model_, model, this) && owner_ && owner_->getModel() != model) {
+        owner_->setModel(model);
     }
     bindPrintSetting();
 }
@@ -80,14 +72,7 @@ void LayoutSettingsInfoPresentationModel::bindPrintSetting() {
             next = printer->getPrintSetting();
         }
     }
-    if (const auto old = printSetting_.lock()) {
-        if (old != next) {
-            old->removeObserver(this);
-        }
-    }
-    printSetting_ = next;
-    if (next) {
-        next->addObserver(this);
+    if (Observing::follow(printSetting_, next, this)) {
         slotPaperSizes_ = PaperSizeDataPresentationModel::convert(next->getSlotPaperSizes());
         slotCustomPaperSizes_ =
             PaperSizeDataPresentationModel::convert(next->getSlotCustomPaperSizes());
@@ -102,34 +87,16 @@ void LayoutSettingsInfoPresentationModel::setCopyOtherSettings(
     if (copy_ == copy) {
         return;
     }
-    if (copy_) {
-        copy_->removeObserver(this);
-    }
-    copy_ = std::move(copy);
-    if (copy_) {
-        copy_->addObserver(this);
-    }
+    Observing::follow(copy_, copy, this);
     const bool useSlotSize = copy_ && copy_->getUseSlotSizeSettingsLaunchOtherApp();
     setForSelfUseSlotSizeSettingLaunchOtherApp(useSlotSize);
     setForSelfUseLastLaunchSettingLaunchOtherApp(
         copy_ && convertUseLastLaunchSettingLaunchOtherApp(useSlotSize));
 }
 
-void LayoutSettingsInfoPresentationModel::holdLength(std::shared_ptr<model::Length100mm>& held,
-                                                     std::shared_ptr<model::Length100mm> next,
-                                                     model::Observer* observer) {
-    if (held) {
-        held->removeObserver(observer);
-    }
-    held = std::move(next);
-    if (held) {
-        held->addObserver(observer);
-    }
-}
-
 void LayoutSettingsInfoPresentationModel::setMarginLength(
     std::shared_ptr<model::Length100mm> length) {
-    holdLength(margin_, std::move(length), this);
+    Observing::follow(margin_, length, this);
     setForSelfSlotMargin(margin_ ? margin_->getText() : std::string());
     notifyForViewModelSlotMarginChanged(true);
     onSlotMarginChanged();
@@ -179,8 +146,8 @@ void LayoutSettingsInfoPresentationModel::updateProperties() {
     const bool useSlotSize = copy_ && copy_->getUseSlotSizeSettingsLaunchOtherApp();
     setUseLastLaunchSettingLaunchOtherApp(!useSlotSize);
     setUseSlotSizeSettingLaunchOtherApp(useSlotSize);
-    holdLength(minMargin_, model::Length100mm::createForMin(kMinSlotMargin, false), this);
-    holdLength(maxMargin_, model::Length100mm::createForMax(kMaxSlotMargin, false), this);
+    Observing::follow(minMargin_, model::Length100mm::createForMin(kMinSlotMargin, false), this);
+    Observing::follow(maxMargin_, model::Length100mm::createForMax(kMaxSlotMargin, false), this);
     setMinSlotMargin(minMargin_->getText());
     setMaxSlotMargin(maxMargin_->getText());
 }

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 
 namespace qmk::view_model {
@@ -7,34 +8,6 @@ namespace qmk::view_model {
 namespace pid = model::pid;
 
 namespace {
-
-// Stops observing what the weak reference held (when it is still alive),
-// stores the new object and observes it. True when there is a new object.
-template <class T>
-bool rebindPreviewObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                         model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-    return object != nullptr;
-}
-
-// The same for a presentation model held shared: no liveness test.
-template <class T>
-void rebindPreviewChild(std::shared_ptr<T>& held, const std::shared_ptr<T>& object,
-                        model::Observer* observer) {
-    if (held) {
-        held->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
 
 // An expired reference counts as null.
 template <class T>
@@ -90,7 +63,7 @@ void PreviewAreaPresentationModelBase::setFromObserverModel(
 
 void PreviewAreaPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    if (rebindPreviewObject(m_Model, model, qmkOwnObserver())) {
+    if (Observing::follow(m_Model, model, qmkOwnObserver())) {
         setForSelfMediator(model->getMediator());
         setForSelfLayoutCategoryType(model->getLayoutCategoryType());
         setForSelfRender(model->getRender());
@@ -147,7 +120,7 @@ void PreviewAreaPresentationModelBase::setFromObserverMediator(
 
 void PreviewAreaPresentationModelBase::setForSelfMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
-    rebindPreviewObject(m_Mediator, mediator, qmkOwnObserver());
+    Observing::follow(m_Mediator, mediator, qmkOwnObserver());
 }
 
 void PreviewAreaPresentationModelBase::notifyMediatorChanged(model::Observer* originator) {
@@ -159,7 +132,7 @@ void PreviewAreaPresentationModelBase::notifyMediatorChanged(model::Observer* or
 
 void PreviewAreaPresentationModelBase::setForSelfLayoutCategoryType(
     const std::shared_ptr<model::LayoutCategoryType>& type) {
-    if (rebindPreviewObject(m_LayoutCategoryType, type, qmkOwnObserver())) {
+    if (Observing::follow(m_LayoutCategoryType, type, qmkOwnObserver())) {
         m_CurrentLayoutCategory =
             TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType());
     } else {
@@ -193,7 +166,7 @@ void PreviewAreaPresentationModelBase::setFromObserverRender(
 
 void PreviewAreaPresentationModelBase::setForSelfRender(
     const std::shared_ptr<model::Render>& render) {
-    if (rebindPreviewObject(m_Render, render, qmkOwnObserver())) {
+    if (Observing::follow(m_Render, render, qmkOwnObserver())) {
         m_ImageDraws_100mm = ImageDrawPresentationModel::convert(render->getImageDrawContents());
         m_TextDraws_100mm = TextDrawPresentationModel::convert(render->getTextDrawContents());
         m_RectDraws_100mm = RectDrawPresentationModel::convert(render->getRectDrawContents());
@@ -276,7 +249,7 @@ void PreviewAreaPresentationModelBase::setFromObserverLayout(
 
 void PreviewAreaPresentationModelBase::setForSelfLayout(
     const std::shared_ptr<model::Layout>& layout) {
-    if (rebindPreviewObject(m_Layout, layout, qmkOwnObserver())) {
+    if (Observing::follow(m_Layout, layout, qmkOwnObserver())) {
         setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
         setForSelfCurrentLayoutSetting(layout->getSetting());
     } else {
@@ -312,7 +285,7 @@ void PreviewAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
     const std::shared_ptr<model::LayoutInfo>& info) {
     // The page direction is not read here: the tool bar or a change of the
     // layout information's direction sets it.
-    if (rebindPreviewObject(m_CurrentLayoutInfo, info, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentLayoutInfo, info, qmkOwnObserver())) {
         m_PaperOrient = info->getPaperOrient();
         setForSelfCurrentImageSlot(info->getCurrentImageSlotInfo());
     } else {
@@ -335,7 +308,7 @@ void PreviewAreaPresentationModelBase::notifyPaperOrientChanged(model::Observer*
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentImageSlot(
     const std::shared_ptr<model::ImageSlotInfo>& slot) {
-    if (rebindPreviewObject(m_CurrentImageSlot, slot, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentImageSlot, slot, qmkOwnObserver())) {
         m_CurrentImageSlotIsInscribed = slot->getIsInscribed();
     } else {
         m_CurrentImageSlotIsInscribed = false;
@@ -372,7 +345,7 @@ void PreviewAreaPresentationModelBase::setFromObserverCurrentLayoutSetting(
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentLayoutSetting(
     const std::shared_ptr<model::LayoutSetting>& setting) {
-    if (rebindPreviewObject(m_CurrentLayoutSetting, setting, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentLayoutSetting, setting, qmkOwnObserver())) {
         m_IsBorderlessLayout = setting->getIsBorderlessLayout();
         setForSelfCurrentPaperSizeInfo(setting->getPaperSizeInfo());
     } else {
@@ -407,7 +380,7 @@ void PreviewAreaPresentationModelBase::setFromObserverCurrentPaperSizeInfo(
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentPaperSizeInfo(
     const std::shared_ptr<model::PaperSizeInfo>& info) {
-    if (rebindPreviewObject(m_CurrentPaperSizeInfo, info, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentPaperSizeInfo, info, qmkOwnObserver())) {
         m_PaperSize = RectPresentationModel::convert(info->getPaperRect());
     } else {
         m_PaperSize = nullptr;
@@ -430,7 +403,7 @@ void PreviewAreaPresentationModelBase::notifyPaperSizeChanged(model::Observer* o
 
 void PreviewAreaPresentationModelBase::setForSelfPrinter(
     const std::shared_ptr<model::Printer>& printer) {
-    if (rebindPreviewObject(m_Printer, printer, qmkOwnObserver())) {
+    if (Observing::follow(m_Printer, printer, qmkOwnObserver())) {
         setForSelfPrintSetting(printer->getPrintSetting());
     } else {
         setForSelfPrintSetting(nullptr);
@@ -444,7 +417,7 @@ void PreviewAreaPresentationModelBase::notifyPrinterChanged(model::Observer*) {
 
 void PreviewAreaPresentationModelBase::setForSelfPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting) {
-    if (rebindPreviewObject(m_PrintSetting, setting, qmkOwnObserver())) {
+    if (Observing::follow(m_PrintSetting, setting, qmkOwnObserver())) {
         setForSelfCurrentInputBin(setting->getFixedCurrentInputBin());
         m_IsPreviewTypeVisibility = setting->getHasRollPaper();
         setForSelfRollPaperOption(setting->getRollPaperOption());
@@ -475,7 +448,7 @@ void PreviewAreaPresentationModelBase::notifyPrintSettingChanged(model::Observer
 void PreviewAreaPresentationModelBase::setForSelfCurrentInputBin(
     const std::shared_ptr<model::InputBin>& bin) {
     m_CanRollPaperPreview =
-        rebindPreviewObject(m_CurrentInputBin, bin, qmkOwnObserver()) && bin->getIsRollPaper();
+        Observing::follow(m_CurrentInputBin, bin, qmkOwnObserver()) && bin->getIsRollPaper();
 }
 
 void PreviewAreaPresentationModelBase::notifyCurrentInputBinChanged(model::Observer*) {
@@ -498,7 +471,7 @@ void PreviewAreaPresentationModelBase::notifyIsPreviewTypeVisibilityChanged(
 
 void PreviewAreaPresentationModelBase::setForSelfRollPaperOption(
     const std::shared_ptr<model::RollPaperOption>& option) {
-    if (rebindPreviewObject(m_RollPaperOption, option, qmkOwnObserver())) {
+    if (Observing::follow(m_RollPaperOption, option, qmkOwnObserver())) {
         m_RollPaperInfoItems = option->getRollPaperOptions();
         m_CurrentRollPaperIndex = option->getCurrentRollPaperIndex();
     } else {
@@ -534,7 +507,7 @@ void PreviewAreaPresentationModelBase::setFromObserverGalleryWrap(
 
 void PreviewAreaPresentationModelBase::setForSelfGalleryWrap(
     const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
-    if (rebindPreviewObject(m_GalleryWrap, galleryWrap, qmkOwnObserver())) {
+    if (Observing::follow(m_GalleryWrap, galleryWrap, qmkOwnObserver())) {
         readGalleryWrapFlags();
         setForSelfFrameSetting(galleryWrap->getFrameSetting());
         setForSelfFrameSet(galleryWrap->getFrameSet());
@@ -612,7 +585,7 @@ void PreviewAreaPresentationModelBase::setForObservableIsGWPrintPreview(
 
 void PreviewAreaPresentationModelBase::setForSelfFrameSetting(
     const std::shared_ptr<model::GWFrameSetting>& setting) {
-    if (rebindPreviewObject(m_FrameSetting, setting, qmkOwnObserver())) {
+    if (Observing::follow(m_FrameSetting, setting, qmkOwnObserver())) {
         setForSelfFrameSize(setting->getFrameSize());
         setForSelfFrameThickness(setting->getFrameThickness());
         setForSelfImageSplit(setting->getImageSplit());
@@ -632,7 +605,7 @@ void PreviewAreaPresentationModelBase::notifyFrameSettingChanged(model::Observer
 
 void PreviewAreaPresentationModelBase::setForSelfFrameSize(
     const std::shared_ptr<model::GWFrameSize>& size) {
-    if (rebindPreviewObject(m_FrameSize, size, qmkOwnObserver())) {
+    if (Observing::follow(m_FrameSize, size, qmkOwnObserver())) {
         setForSelfCurrentFrameSize(size->getCurrentFrameSize());
     } else {
         setForSelfCurrentFrameSize(nullptr);
@@ -646,7 +619,7 @@ void PreviewAreaPresentationModelBase::notifyFrameSizeChanged(model::Observer*) 
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentFrameSize(
     const std::shared_ptr<model::GWFrameSizeInfo>& info) {
-    if (rebindPreviewObject(m_CurrentFrameSize, info, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentFrameSize, info, qmkOwnObserver())) {
         m_CurrentFrameSize_100mm = Size100mmPresentationModel::convert(info->getSize_100mm());
     } else {
         m_CurrentFrameSize_100mm = nullptr;
@@ -660,7 +633,7 @@ void PreviewAreaPresentationModelBase::notifyCurrentFrameSizeChanged(model::Obse
 
 void PreviewAreaPresentationModelBase::setForSelfFrameThickness(
     const std::shared_ptr<model::GWFrameThickness>& thickness) {
-    if (rebindPreviewObject(m_FrameThickness, thickness, qmkOwnObserver())) {
+    if (Observing::follow(m_FrameThickness, thickness, qmkOwnObserver())) {
         setForSelfCurrentFrameThickness(thickness->getCurrentFrameThickness());
     } else {
         setForSelfCurrentFrameThickness(nullptr);
@@ -674,7 +647,7 @@ void PreviewAreaPresentationModelBase::notifyFrameThicknessChanged(model::Observ
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentFrameThickness(
     const std::shared_ptr<model::GWFrameThicknessInfo>& info) {
-    if (rebindPreviewObject(m_CurrentFrameThickness, info, qmkOwnObserver())) {
+    if (Observing::follow(m_CurrentFrameThickness, info, qmkOwnObserver())) {
         m_CurrentFrameThickness_100mm =
             Length100mmPresentationModel::convert(info->getThickness_100mm());
     } else {
@@ -689,7 +662,7 @@ void PreviewAreaPresentationModelBase::notifyCurrentFrameThicknessChanged(model:
 
 void PreviewAreaPresentationModelBase::setForSelfImageSplit(
     const std::shared_ptr<model::GWImageSplit>& split) {
-    if (rebindPreviewObject(m_ImageSplit, split, qmkOwnObserver())) {
+    if (Observing::follow(m_ImageSplit, split, qmkOwnObserver())) {
         m_CurrentImageSplit = split->getCurrentImageSplit();
     } else {
         m_CurrentImageSplit = nullptr;
@@ -703,7 +676,7 @@ void PreviewAreaPresentationModelBase::notifyImageSplitChanged(model::Observer*)
 
 void PreviewAreaPresentationModelBase::setForSelfFrameSet(
     const std::shared_ptr<model::GWFrameSet>& frameSet) {
-    if (rebindPreviewObject(m_FrameSet, frameSet, qmkOwnObserver())) {
+    if (Observing::follow(m_FrameSet, frameSet, qmkOwnObserver())) {
         m_CurrentGWImage = frameSet->getImage();
         setForSelfCurrentGWFrame(frameSet->getCurrentFrameInfo());
     } else {
@@ -720,7 +693,7 @@ void PreviewAreaPresentationModelBase::notifyFrameSetChanged(model::Observer*) {
 
 void PreviewAreaPresentationModelBase::setForSelfCurrentGWFrame(
     const std::shared_ptr<model::GWFrameInfo>& frame) {
-    rebindPreviewObject(m_CurrentGWFrame, frame, qmkOwnObserver());
+    Observing::follow(m_CurrentGWFrame, frame, qmkOwnObserver());
 }
 
 // ---- the observed presentation models ----
@@ -742,7 +715,7 @@ void PreviewAreaPresentationModelBase::setFromObserverDrawArea_gunit(
 
 void PreviewAreaPresentationModelBase::setForSelfDrawArea_gunit(
     const std::shared_ptr<RectDoublePresentationModel>& area) {
-    rebindPreviewChild(m_DrawArea_gunit, area, qmkOwnObserver());
+    Observing::follow(m_DrawArea_gunit, area, qmkOwnObserver());
 }
 
 void PreviewAreaPresentationModelBase::notifyDrawArea_gunitChanged(model::Observer* originator) {
@@ -772,7 +745,7 @@ void PreviewAreaPresentationModelBase::setFromObserverDisplayArea_gunit(
 
 void PreviewAreaPresentationModelBase::setForSelfDisplayArea_gunit(
     const std::shared_ptr<RectDoublePresentationModel>& area) {
-    rebindPreviewChild(m_DisplayArea_gunit, area, qmkOwnObserver());
+    Observing::follow(m_DisplayArea_gunit, area, qmkOwnObserver());
 }
 
 void PreviewAreaPresentationModelBase::notifyDisplayArea_gunitChanged(model::Observer* originator) {
@@ -797,7 +770,7 @@ void PreviewAreaPresentationModelBase::setFromObserverMenuController(
 
 void PreviewAreaPresentationModelBase::setForSelfMenuController(
     const std::shared_ptr<MenuControllerPresentationModel>& controller) {
-    rebindPreviewChild(m_MenuController, controller, qmkOwnObserver());
+    Observing::follow(m_MenuController, controller, qmkOwnObserver());
     if (m_MenuController) {
         m_MenuController->setOwner(selfPointer_.lock());
     }
@@ -825,7 +798,7 @@ void PreviewAreaPresentationModelBase::setFromObserverMouseCursor(
 
 void PreviewAreaPresentationModelBase::setForSelfMouseCursor(
     const std::shared_ptr<MouseCursorPresentationModel>& cursor) {
-    rebindPreviewChild(m_MouseCursor, cursor, qmkOwnObserver());
+    Observing::follow(m_MouseCursor, cursor, qmkOwnObserver());
     m_MouseCursorType = m_MouseCursor ? m_MouseCursor->getMouseCursorType() : MouseCursorTypeID{};
 }
 
@@ -868,7 +841,7 @@ void PreviewAreaPresentationModelBase::setFromObserverInformationArea(
 
 void PreviewAreaPresentationModelBase::setForSelfInformationArea(
     const std::shared_ptr<PreviewInformationAreaPresentationModel>& area) {
-    rebindPreviewChild(m_InformationArea, area, qmkOwnObserver());
+    Observing::follow(m_InformationArea, area, qmkOwnObserver());
 }
 
 void PreviewAreaPresentationModelBase::notifyInformationAreaChanged(model::Observer* originator) {

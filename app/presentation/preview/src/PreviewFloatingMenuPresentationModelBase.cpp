@@ -1,38 +1,11 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 
 namespace qmk::view_model {
 
 namespace pid = model::pid;
-
-namespace {
-
-template <class T>
-void followFloatingMenuObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                              model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-void followFloatingMenuRect(std::shared_ptr<RectDoublePresentationModel>& held,
-                            const std::shared_ptr<RectDoublePresentationModel>& rect,
-                            model::Observer* observer) {
-    if (held) {
-        held->removeObserver(observer);
-    }
-    held = rect;
-    if (held) {
-        held->addObserver(observer);
-    }
-}
-
-} // namespace
 
 void PreviewFloatingMenuPresentationModelBase::runPrintSettingHooks() {
     onPrinterPaperSizesChanged();
@@ -71,7 +44,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverOwner(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfOwner(
     const std::shared_ptr<MenuControllerPresentationModel>& owner) {
-    followFloatingMenuObject(owner_, owner, qmkOwnObserver());
+    Observing::follow(owner_, owner, qmkOwnObserver());
     if (owner) {
         setForSelfModel(owner->getModel());
         setForSelfDisplayAreaRect(owner->getDisplayArea_gunit());
@@ -101,7 +74,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverModel(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    followFloatingMenuObject(model_, model, qmkOwnObserver());
+    Observing::follow(model_, model, qmkOwnObserver());
     setForSelfMediator(model ? model->getMediator() : nullptr);
     setForSelfPrinter(model ? model->getPrinter() : nullptr);
 }
@@ -131,7 +104,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverMediator(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
-    followFloatingMenuObject(mediator_, mediator, qmkOwnObserver());
+    Observing::follow(mediator_, mediator, qmkOwnObserver());
 }
 
 void PreviewFloatingMenuPresentationModelBase::setPrinter(
@@ -153,7 +126,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverPrinter(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfPrinter(
     const std::shared_ptr<model::Printer>& printer) {
-    followFloatingMenuObject(printer_, printer, qmkOwnObserver());
+    Observing::follow(printer_, printer, qmkOwnObserver());
     setForSelfPrintSetting(printer ? printer->getPrintSetting() : nullptr);
 }
 
@@ -175,7 +148,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverPrintSetting(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting) {
-    followFloatingMenuObject(printSetting_, setting, qmkOwnObserver());
+    Observing::follow(printSetting_, setting, qmkOwnObserver());
     readPrintSettingLists();
 }
 
@@ -221,7 +194,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverDisplayAreaRect(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfDisplayAreaRect(
     const std::shared_ptr<RectDoublePresentationModel>& rect) {
-    followFloatingMenuRect(m_DisplayAreaRect, rect, qmkOwnObserver());
+    Observing::follow(m_DisplayAreaRect, rect, qmkOwnObserver());
 }
 
 void PreviewFloatingMenuPresentationModelBase::setDstRect(
@@ -245,7 +218,7 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverDstRect(
 
 void PreviewFloatingMenuPresentationModelBase::setForSelfDstRect(
     const std::shared_ptr<RectDoublePresentationModel>& rect) {
-    followFloatingMenuRect(m_DstRect, rect, qmkOwnObserver());
+    Observing::follow(m_DstRect, rect, qmkOwnObserver());
 }
 
 // ---- IsInscribe ----

@@ -1,24 +1,9 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 
 namespace qmk::view_model {
-
-namespace {
-
-template <class T>
-void followRightClickMenuObject(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                                model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-} // namespace
 
 void RightClickMenuPresentationModelBase::setOwner(
     const std::shared_ptr<MenuControllerPresentationModel>& owner) {
@@ -37,7 +22,7 @@ void RightClickMenuPresentationModelBase::setFromObserverOwner(
 
 void RightClickMenuPresentationModelBase::setForSelfOwner(
     const std::shared_ptr<MenuControllerPresentationModel>& owner) {
-    followRightClickMenuObject(owner_, owner, qmkOwnObserver());
+    Observing::follow(owner_, owner, qmkOwnObserver());
     setForSelfModel(owner ? owner->getModel() : nullptr);
 }
 
@@ -59,7 +44,7 @@ void RightClickMenuPresentationModelBase::setFromObserverModel(
 
 void RightClickMenuPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& model) {
-    followRightClickMenuObject(model_, model, qmkOwnObserver());
+    Observing::follow(model_, model, qmkOwnObserver());
     setForSelfMediator(model ? model->getMediator() : nullptr);
 }
 
@@ -78,7 +63,7 @@ void RightClickMenuPresentationModelBase::setFromObserverMediator(
 
 void RightClickMenuPresentationModelBase::setForSelfMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
-    followRightClickMenuObject(mediator_, mediator, qmkOwnObserver());
+    Observing::follow(mediator_, mediator, qmkOwnObserver());
 }
 
 void RightClickMenuPresentationModelBase::recievePropertyChanged(model::PropertyId id,

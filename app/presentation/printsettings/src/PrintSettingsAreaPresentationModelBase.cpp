@@ -1,27 +1,10 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 
 // Only the identifier of the owner's model, which the area follows.
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
 namespace qmk::view_model {
-
-namespace {
-
-// Stops observing what the weak pointer held (when alive), takes the new
-// object and observes it.
-template <class T>
-void areaFollows(std::weak_ptr<T>& held, const std::shared_ptr<T>& object,
-                 model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = object;
-    if (object) {
-        object->addObserver(observer);
-    }
-}
-
-} // namespace
 
 // ---- write-backs of the mirrored values ----
 
@@ -143,7 +126,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverModel(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfModel(
     const std::shared_ptr<model::MainModel>& value) {
-    areaFollows(m_Model, value, this);
+    Observing::follow(m_Model, value, this);
     setForSelfMediator(value ? value->getMediator() : nullptr);
     setForSelfPrinter(value ? value->getPrinter() : nullptr);
     setForSelfLayout(value ? value->getLayout() : nullptr);
@@ -159,7 +142,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverMediator(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfMediator(
     const std::shared_ptr<model::MainMediator>& value) {
-    areaFollows(m_Mediator, value, this);
+    Observing::follow(m_Mediator, value, this);
     setForSelfCrpMediator(value ? value->getCrpMediator() : nullptr);
 }
 
@@ -171,7 +154,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverCrpMediator(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfCrpMediator(
     const std::shared_ptr<model::CRPMediator>& value) {
-    areaFollows(m_CrpMediator, value, this);
+    Observing::follow(m_CrpMediator, value, this);
 }
 
 void PrintSettingsAreaPresentationModelBase::setFromObserverPrinter(
@@ -184,7 +167,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverPrinter(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfPrinter(
     const std::shared_ptr<model::Printer>& value) {
-    areaFollows(m_Printer, value, this);
+    Observing::follow(m_Printer, value, this);
     setForSelfPrintSetting(value ? value->getPrintSetting() : nullptr);
 }
 
@@ -199,7 +182,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverLayout(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfLayout(
     const std::shared_ptr<model::Layout>& value) {
-    areaFollows(m_Layout, value, this);
+    Observing::follow(m_Layout, value, this);
     setForSelfLayoutSetting(value ? value->getSetting() : nullptr);
 }
 
@@ -212,7 +195,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverGalleryWrap(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfGalleryWrap(
     const std::shared_ptr<model::GalleryWrap>& value) {
-    areaFollows(m_GalleryWrap, value, this);
+    Observing::follow(m_GalleryWrap, value, this);
     readGalleryWrap();
 }
 
@@ -240,7 +223,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverLayoutSetting(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfLayoutSetting(
     const std::shared_ptr<model::LayoutSetting>& value) {
-    areaFollows(m_LayoutSetting, value, this);
+    Observing::follow(m_LayoutSetting, value, this);
     readLayoutSetting();
 }
 
@@ -261,7 +244,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverPrintSetting(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfPrintSetting(
     const std::shared_ptr<model::PrintSetting>& value) {
-    areaFollows(m_PrintSetting, value, this);
+    Observing::follow(m_PrintSetting, value, this);
     readPrintSetting();
 }
 
@@ -339,7 +322,7 @@ void PrintSettingsAreaPresentationModelBase::setFromObserverRollPaperOption(
 
 void PrintSettingsAreaPresentationModelBase::setForSelfRollPaperOption(
     const std::shared_ptr<model::RollPaperOption>& value) {
-    areaFollows(m_RollPaperOption, value, this);
+    Observing::follow(m_RollPaperOption, value, this);
     readRollPaperOption();
 }
 

@@ -2,25 +2,9 @@
 
 namespace qmk::view_model {
 
-namespace {
-
-template <class T>
-void moveRollObserver(std::weak_ptr<T>& held, const std::shared_ptr<T>& next,
-                      model::Observer* observer) {
-    if (const auto old = held.lock()) {
-        old->removeObserver(observer);
-    }
-    held = next;
-    if (next) {
-        next->addObserver(observer);
-    }
-}
-
-} // namespace
-
 void RollPaperOptionWindowPresentationModelBase::setFromObserverPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting, model::Observer*, bool) {
-    moveRollObserver(printSetting_, setting, this);
+    Observing::follow(printSetting_, setting, this);
     followCurrentInputBin();
     followInstalledRollPaper();
     announceInstalledRollPaper();
@@ -30,12 +14,12 @@ void RollPaperOptionWindowPresentationModelBase::setFromObserverPrintSetting(
 
 void RollPaperOptionWindowPresentationModelBase::followCurrentInputBin() {
     const auto setting = printSetting_.lock();
-    moveRollObserver(inputBin_, setting ? setting->getCurrentInputBin() : nullptr, this);
+    Observing::follow(inputBin_, setting ? setting->getCurrentInputBin() : nullptr, this);
 }
 
 void RollPaperOptionWindowPresentationModelBase::followInstalledRollPaper() {
     const auto bin = inputBin_.lock();
-    moveRollObserver(installedRoll_, bin ? bin->getInstalledRollPaperInfo() : nullptr, this);
+    Observing::follow(installedRoll_, bin ? bin->getInstalledRollPaperInfo() : nullptr, this);
     const auto roll = installedRoll_.lock();
     setForSelfInstalledRollPaperName(roll ? roll->getName() : std::string());
 }

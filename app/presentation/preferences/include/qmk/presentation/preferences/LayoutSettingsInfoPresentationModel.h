@@ -98,8 +98,6 @@ private:
     void updateProperties();
     void readLaunchFlag();
     void setMarginLength(std::shared_ptr<model::Length100mm> length);
-    static void holdLength(std::shared_ptr<model::Length100mm>& held,
-                           std::shared_ptr<model::Length100mm> next, model::Observer* observer);
     std::shared_ptr<PaperSizeDataPresentationModel> rowOf(const std::string& paperId) const;
     void selectRow(const std::shared_ptr<PaperSizeDataPresentationModel>& row);
 
