@@ -6,6 +6,8 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/StringResourceCreator.h"
 #include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/FavoriteUpdateService.h"
 
 #include <algorithm>
 
@@ -92,6 +94,15 @@ void GWFrameSettingsAreaPresentationModel::setFromObserverDisplayFrameSizes(
     if (isBasedOnImageSizeEntry(getCurrentFrameSize()) &&
         std::none_of(value.begin(), value.end(), isBasedOnImageSizeEntry)) {
         confirmNotApplyBasedOnImageSize();
+        // The favourite follows the changes again that the frame size's
+        // fall-back makes.
+        if (const auto mediator = getMediator()) {
+            if (const auto container = mediator->serviceContainer()) {
+                if (const auto favorites = container->favoriteUpdateService()) {
+                    favorites->stopIgnoreUpdateNotifications();
+                }
+            }
+        }
     }
     GWFrameSettingsAreaPresentationModelBase::setFromObserverDisplayFrameSizes(
         std::move(value), originator, notifyView);

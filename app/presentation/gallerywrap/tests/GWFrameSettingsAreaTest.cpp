@@ -543,10 +543,14 @@ TEST_F(GWFrameSettingsArea, TheImageSizeEntryLeavingTheListWhileCurrentIsToldOnc
     sizes->setCurrentFrameSize(imageSize);
     ASSERT_EQ(area->getCurrentFrameSize()->getModel(), imageSize);
     const size_t before = harness.messageBoxes().size();
+    // The favourite follows changes again once the entry left.
+    const auto favorite = app->getMainModel()->getFavorite();
+    favorite->setIgnoreUpdateNotifications(true);
     harness.answerMessageBox(Answer::OK);
     sizes->updateIsEnabledBasedOnImageSize(false, false);
     EXPECT_EQ(harness.messageBoxes().size() - before, 1u);
     EXPECT_EQ(lastMessage(), "IDS_MESSAGE_INFO_CANNOT_APPLY_BASED_ON_IMAGE_SIZE");
+    EXPECT_FALSE(favorite->isIgnoringUpdateNotifications());
     // Offered again, and another size current: no message.
     sizes->updateIsEnabledBasedOnImageSize(true, false);
     sizes->setCurrentFrameSize(sizes->getFrameSizes().back());
