@@ -5,6 +5,7 @@
 // layout defaults and the default slot size list.
 #include "PreferencesOwner.h"
 
+#include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/platform/MainLoop.h"
@@ -463,6 +464,48 @@ TEST_F(PreferencesWindow, APaperInformationCheckOfACurrentPrinterShowsItsProgres
     EXPECT_EQ(harness.messageBoxes().size(), boxesBefore);
     EXPECT_TRUE(harness.confirmWindows().empty());
     EXPECT_FALSE(window->paperInfoUpdated());
+}
+
+TEST_F(PreferencesWindow, ChangedPaperTypesOnThePrinterAreUpdatedAfterTheQuestion) {
+    // The printer now lists its paper types in another order: the first one
+    // last.
+    std::string popHeader = emulator()->profile().documents.at("popheader");
+    const std::string open = "<ravo:papertype_info ";
+    const std::string close = "</ravo:papertype_info>";
+    const size_t first = popHeader.find(open);
+    ASSERT_NE(first, std::string::npos);
+    const size_t firstEnd = popHeader.find(close, first) + close.size();
+    const size_t last = popHeader.rfind(close) + close.size();
+    ASSERT_GT(last, firstEnd) << "the profile lists one paper type only";
+    const std::string moved = popHeader.substr(first, firstEnd - first);
+    popHeader.insert(last, moved);
+    popHeader.erase(first, firstEnd - first);
+    emulator()->setDocument("popheader", popHeader);
+
+    int progressRuns = 0;
+    harness.onWindow("ProgressWindowPresentationModel", [&](WindowRun& r) {
+        ++progressRuns;
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !r.window()->isWindowOpen(); }, 120s));
+    });
+    harness.setString("IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", "Update the paper information?");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        progressRuns = 0;
+        const size_t boxesBefore = harness.messageBoxes().size();
+        const auto window = run([&](OtherSettingsWindowPresentationModel& w) {
+            harness.answerMessageBox(yes ? common::MessageBoxResult::Yes
+                                         : common::MessageBoxResult::No);
+            w.getConfigurationInfo()->updatePaperInfo();
+            w.cancel();
+        });
+        ASSERT_EQ(harness.messageBoxes().size(), boxesBefore + 1);
+        EXPECT_EQ(harness.messageBoxes().back().text, "Update the paper information?");
+        // The check, and with Yes the update, each behind the progress window;
+        // the update holds even though the window was cancelled.
+        EXPECT_EQ(progressRuns, yes ? 2 : 1);
+        EXPECT_EQ(window->paperInfoUpdated(), yes);
+    }
 }
 
 TEST_F(PreferencesWindow, APrinterThatDoesNotAnswerTheCheckShowsTheCommunicationFailureOnce) {
