@@ -253,9 +253,11 @@ JpegFixture::JpegFixture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string test =
         info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("fixture");
+    // Named apart from the presentation harness's folder of the same test,
+    // which lies beside it and which this must never take over or remove.
     const std::filesystem::path folder = std::filesystem::path(cache ? cache : ".") /
                                          "marquetta-tests" /
-                                         (test + "." + std::to_string(::getpid()));
+                                         (test + "." + std::to_string(::getpid()) + ".images");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     folder_ = folder.string();

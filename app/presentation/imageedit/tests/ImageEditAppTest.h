@@ -32,9 +32,8 @@ class ImageEditAppTest : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        // Made once the home's cache folder is the cache root: the picture
-        // fixture's folder then lies inside the harness's folder instead of
-        // taking (and removing) the harness's own.
+        // Made once the home's cache folder is the cache root, so that the
+        // pictures lie in the test's home.
         files = std::make_unique<model::testing::ImageFiles>();
         ASSERT_TRUE(startApplication());
         ASSERT_NE(app->getMainModel(), nullptr);

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,9 +51,6 @@ class PreviewMenusApp : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        // The private runtime folder's parent, as a session has it.
-        std::filesystem::create_directories(harness.folder() + "/run");
-        std::filesystem::permissions(harness.folder() + "/run", std::filesystem::perms::owner_all);
         ASSERT_TRUE(startApplication());
         window = openMainWindow();
         ASSERT_NE(window, nullptr);
