@@ -1,5 +1,7 @@
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 
+#include "EditWindowMouseRouting.h"
+
 #include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
@@ -337,41 +339,20 @@ void GWImageEditWindowPresentationModel::onMouseDrag(
     if (!event || !event->getPosition()) {
         return;
     }
-    const model::PointDouble at = *event->getPosition();
-    if (mouseEventHandler_) {
-        const auto handler = mouseEventHandler_;
-        if (handler->isEnableMouseDrag(at)) {
-            handler->doMouseDrag(at);
-        }
-        return;
-    }
-    for (size_t i = 0; i < mouseCursorEventHandlers_.size(); ++i) {
-        const auto handler = mouseCursorEventHandlers_[i];
-        if (handler->isEnableMouseMove(at)) {
-            handler->doMouseMove(at);
-            return;
-        }
-    }
+    EditWindowMouseRouting::drag(mouseEventHandler_, mouseCursorEventHandlers_,
+                                 *event->getPosition());
 }
 
 void GWImageEditWindowPresentationModel::onMouseUp(
     const std::shared_ptr<model::MouseEventData>& event) {
     GWImageEditWindowPresentationModelBase::onMouseUp(event);
-    dragEnd(event);
+    EditWindowMouseRouting::end(mouseEventHandler_, event);
 }
 
 void GWImageEditWindowPresentationModel::onMouseDragEnd(
     const std::shared_ptr<model::MouseEventData>& event) {
     GWImageEditWindowPresentationModelBase::onMouseDragEnd(event);
-    dragEnd(event);
-}
-
-void GWImageEditWindowPresentationModel::dragEnd(std::shared_ptr<model::MouseEventData> event) {
-    const auto handler = std::move(mouseEventHandler_);
-    mouseEventHandler_.reset();
-    if (handler && event && event->getPosition()) {
-        handler->doMouseUp(*event->getPosition());
-    }
+    EditWindowMouseRouting::end(mouseEventHandler_, event);
 }
 
 void GWImageEditWindowPresentationModel::onMouseLeave(

@@ -1,5 +1,7 @@
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 
+#include "EditWindowMouseRouting.h"
+
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -313,46 +315,20 @@ void TrimSettingWindowPresentationModel::onMouseDrag(
     if (!event || !event->getPosition()) {
         return;
     }
-    const model::PointDouble at = *event->getPosition();
-    if (mouseEventHandler_) {
-        const auto handler = mouseEventHandler_;
-        if (handler->isEnableMouseDrag(at)) {
-            handler->doMouseDrag(at);
-        }
-        return;
-    }
-    // A pointer move: the running handler's redraw may replace the list.
-    for (size_t i = 0; i < mouseCursorEventHandlers_.size(); ++i) {
-        const auto handler = mouseCursorEventHandlers_[i];
-        if (handler->isEnableMouseMove(at)) {
-            handler->doMouseMove(at);
-            return;
-        }
-    }
+    EditWindowMouseRouting::drag(mouseEventHandler_, mouseCursorEventHandlers_,
+                                 *event->getPosition());
 }
 
 void TrimSettingWindowPresentationModel::onMouseUp(
     const std::shared_ptr<model::MouseEventData>& event) {
     TrimSettingWindowPresentationModelBase::onMouseUp(event);
-    dragEnd(event);
+    EditWindowMouseRouting::end(mouseEventHandler_, event);
 }
 
 void TrimSettingWindowPresentationModel::onMouseDragEnd(
     const std::shared_ptr<model::MouseEventData>& event) {
     TrimSettingWindowPresentationModelBase::onMouseDragEnd(event);
-    dragEnd(event);
-}
-
-void TrimSettingWindowPresentationModel::dragEnd(
-    const std::shared_ptr<model::MouseEventData>& event) {
-    if (!mouseEventHandler_) {
-        return;
-    }
-    const auto handler = std::move(mouseEventHandler_);
-    mouseEventHandler_.reset();
-    if (event && event->getPosition()) {
-        handler->doMouseUp(*event->getPosition());
-    }
+    EditWindowMouseRouting::end(mouseEventHandler_, event);
 }
 
 void TrimSettingWindowPresentationModel::onMouseLeave(

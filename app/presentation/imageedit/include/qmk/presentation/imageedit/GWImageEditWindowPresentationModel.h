@@ -116,7 +116,6 @@ private:
     void updateImageData();
     void drawFrameSetRect();
     void createMouseCursorEventHandler();
-    void dragEnd(std::shared_ptr<model::MouseEventData> event);
     void resetCursor();
 
     model::ImageCacheSystemID imageCacheSystemID_ = model::ImageCacheSystemID::Main;

@@ -77,7 +77,6 @@ protected:
     void onSystemDidChangeMonitorProfile() override;
 
 private:
-    void dragEnd(const std::shared_ptr<model::MouseEventData>& event);
     void updateDrawArea();
     void updateAffinTransform();
     void updateImageData();
