@@ -96,7 +96,6 @@ void ConfigurationInfoPresentationModel::setFromObserverUsePrint(bool value,
         copy->setFromObserverSaveInJobBox(!value, this);
     }
     ConfigurationInfoPresentationModelBase::setFromObserverUseSaveBox(!value, this, true);
-    readDerived();
 }
 
 void ConfigurationInfoPresentationModel::setFromObserverUseSaveBox(bool value,
@@ -108,7 +107,6 @@ void ConfigurationInfoPresentationModel::setFromObserverUseSaveBox(bool value,
         copy->setFromObserverSaveInJobBox(value, this);
     }
     ConfigurationInfoPresentationModelBase::setFromObserverUsePrint(!value, this, true);
-    readDerived();
 }
 
 void ConfigurationInfoPresentationModel::setFromObserverIsPrintPageByPage(

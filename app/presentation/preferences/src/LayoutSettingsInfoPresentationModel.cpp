@@ -376,11 +376,6 @@ LayoutSettingsInfoPresentationModel::rowOf(const std::string& paperId) const {
     return paper ? PaperSizeDataPresentationModel::convert(paper) : nullptr;
 }
 
-void LayoutSettingsInfoPresentationModel::selectRow(
-    const std::shared_ptr<PaperSizeDataPresentationModel>& row) {
-    setSelectedPaperSize(row);
-}
-
 void LayoutSettingsInfoPresentationModel::updateSelectedPaperSize(
     const model::SlotSizeItemType* itemType) {
     const auto settings = getSlotSizeSettings();
@@ -397,21 +392,21 @@ void LayoutSettingsInfoPresentationModel::updateSelectedPaperSize(
         if (!row) {
             setSelectedPaperSizeToDefaultPaperSize(printSetting);
         } else if (row->getModel() && printSetting->canSelectSlotPaperSize(*row->getModel())) {
-            selectRow(row);
+            setSelectedPaperSize(row);
         } else {
-            selectRow(imageSize_);
+            setSelectedPaperSize(imageSize_);
         }
         break;
     }
     case 1:
-        selectRow(imageSize_);
+        setSelectedPaperSize(imageSize_);
         break;
     case 2:
-        selectRow(fitPaper_);
+        setSelectedPaperSize(fitPaper_);
         break;
     case 3:
         if (printSetting->hasRollPaper()) {
-            selectRow(fitRoll_);
+            setSelectedPaperSize(fitRoll_);
         } else {
             setSelectedPaperSizeToDefaultPaperSize(printSetting);
         }
@@ -427,7 +422,7 @@ void LayoutSettingsInfoPresentationModel::setSelectedPaperSizeToDefaultPaperSize
     const auto paper = printSetting
                            ? printSetting->getSlotPaperSizeByID(model::IDS_SLOT_PAPERSIZE_ISO_A4)
                            : nullptr;
-    selectRow(paper ? PaperSizeDataPresentationModel::convert(paper) : nullptr);
+    setSelectedPaperSize(paper ? PaperSizeDataPresentationModel::convert(paper) : nullptr);
 }
 
 model::SlotSizeItemType LayoutSettingsInfoPresentationModel::findSlotSizeItemType(

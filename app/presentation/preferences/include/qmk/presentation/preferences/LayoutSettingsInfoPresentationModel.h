@@ -99,7 +99,6 @@ private:
     void readLaunchFlag();
     void setMarginLength(std::shared_ptr<model::Length100mm> length);
     std::shared_ptr<PaperSizeDataPresentationModel> rowOf(const std::string& paperId) const;
-    void selectRow(const std::shared_ptr<PaperSizeDataPresentationModel>& row);
 
     OtherSettingsWindowPresentationModel* owner_ = nullptr;
     std::weak_ptr<model::MainModel> model_;
