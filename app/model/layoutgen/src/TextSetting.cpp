@@ -1,4 +1,4 @@
-#include "TextSetting.h"
+#include "qmk/layoutgen/TextSetting.h"
 
 namespace qmk::model {
 

@@ -3,7 +3,7 @@
 // full text settings, a header switched on gets its slot on the page, and
 // header and footer trade places when the nesting category is entered.
 #include "DefaultLayoutInfoCreatorFactory.h"
-#include "TextSetting.h"
+#include "qmk/layoutgen/TextSetting.h"
 
 #include "../../layout/tests/LayoutFixture.h"
 

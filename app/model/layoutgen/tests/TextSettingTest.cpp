@@ -1,4 +1,4 @@
-#include "TextSetting.h"
+#include "qmk/layoutgen/TextSetting.h"
 
 #include "FakeTextSources.h"
 #include "FixedTextMetrics.h"

@@ -21,6 +21,7 @@
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layoutgen/DefaultLayoutInfoCreators.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/layoutgen/TextSetting.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/MainMediator.h"
@@ -140,6 +141,12 @@ void MediatorStartup::run() {
     layoutContext.lastSlotModifier = c.slotSizeSetting.get();
     layoutContext.rotate90 = c.rotate90.get();
     layoutContext.initMode = hostKindForStartup() == 5 ? 1 : 0;
+    // The layout's text settings, answered through the main model's manager.
+    if (!c.layout->getTextSetting()) {
+        const auto texts = TextSetting::create();
+        texts->initializeAtStartup(c.textSettingManager);
+        layoutContext.textSetting = texts;
+    }
     c.layout->setLayoutInfoCreatorFactory(&defaultLayoutInfoCreatorFactory());
     c.layout->initializeAtStartup(layoutContext);
     // 20.

@@ -2,7 +2,6 @@
 // layout's text settings, the user's changes through the text operation
 // service, the cascade of the header and footer position, and the rows the
 // panel shows per category.
-#include "FakeTextSetting.h"
 #include "LayoutAreaAppTest.h"
 
 #include <algorithm>
@@ -13,22 +12,25 @@ namespace qmk::presentationtest {
 namespace {
 
 using view_model::TextSettingsAreaPresentationModel;
-using view_model::layouttest::FakeTextSetting;
 
-// The application gives its layout no text settings yet: each test installs
-// its own before the areas bind, as the panel's new model would.
+// The area over the started application's own text settings.
 class TextSettingsArea : public LayoutAreaAppTest {
 protected:
     void SetUp() override {
         LayoutAreaAppTest::SetUp();
-        layout().setTextSetting(texts);
-        text->setLayout(mainModel()->getLayout());
-        panel->setTextSettingsArea(TextSettingsAreaPresentationModel::create(panel.get()));
-        text = panel->getTextSettingsArea();
+        texts = layout().getTextSetting();
+        ASSERT_NE(texts, nullptr);
         ASSERT_EQ(text->getTextSetting(), texts);
     }
-    const std::shared_ptr<FakeTextSetting> texts = std::make_shared<FakeTextSetting>();
+    std::shared_ptr<model::ITextSettingModel> texts;
 };
+
+TEST_F(TextSettingsArea, MirrorsTheStartedApplicationsTextSettings) {
+    EXPECT_EQ(text->getFooterTextMaxLength(), texts->getFooterTextMaxLength());
+    EXPECT_EQ(text->getIsEnabledPrintFooterSettings(), texts->getCanPrintFooterSettings());
+    text->setFromViewModelFooterText("Summer 2026");
+    EXPECT_EQ(texts->getFooterText(), "Summer 2026");
+}
 
 const std::vector<std::string> kMirrorCallbacks = {"IsPrintPrintSettingsChanged",
                                                    "IsEnabledPrintPrintSettingsChanged",
@@ -57,8 +59,9 @@ TEST_F(TextSettingsArea, ALayoutWithoutTextSettingsResetsTheSixteenMirrorsWithSi
     fresh->setOwner(panel);
     EXPECT_EQ(harness.callsOf(*fresh), kMirrorCallbacks);
     ASSERT_NE(fresh->getTextSetting(), nullptr);
-    EXPECT_EQ(fresh->getHeaderTextMaxLength(), 64u);
-    EXPECT_FALSE(fresh->getIsAlignPhotoInfoWithHFPosition());
+    EXPECT_EQ(fresh->getHeaderTextMaxLength(), texts->getHeaderTextMaxLength());
+    EXPECT_EQ(fresh->getIsAlignPhotoInfoWithHFPosition(),
+              texts->getIsAlignPhotoInfoWithHFPosition());
 
     fresh->setIsPrintHeaderSettings(true); // a value of the area's own, replaced below
     harness.clearCalls();

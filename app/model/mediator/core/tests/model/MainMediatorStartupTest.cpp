@@ -7,9 +7,11 @@
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/layoutgen/TextSlotContent.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -222,6 +224,29 @@ TEST_F(MainMediatorStartup, TheTextSettingsReadTheCurrentPrintSettings) {
     EXPECT_EQ(withSettings->getText().substr(0, expectedStart.size()), expectedStart);
     // Without the platform's measurement a line is as high as its font size.
     EXPECT_GT(texts->getTextInputSlotLineHeight(20000, "Footer", true), 0u);
+}
+
+TEST_F(MainMediatorStartup, TheLayoutGetsTextSettingsAnsweredByTheMainModelsManager) {
+    const auto model = startModel();
+    const auto layout = model->getLayout();
+    const auto texts = layout->getTextSetting();
+    ASSERT_NE(texts, nullptr);
+    // What can be printed was computed for the bordered standard layout.
+    EXPECT_TRUE(texts->getCanPrintFooterSettings());
+    EXPECT_GT(texts->getFooterTextMaxLength(), 0u);
+
+    layout->setFooterText("Exhibition");
+    layout->setIsPrintFooterSettings(true);
+    const TextSlotInfo* footer = nullptr;
+    for (const auto& slot : layout->getTextSlots()) {
+        if (slot->getTextSlotType() == kTextSlotFooter) {
+            footer = slot.get();
+        }
+    }
+    ASSERT_NE(footer, nullptr);
+    const auto content = texts->getContentForTextSlot(footer);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getText(), "Exhibition");
 }
 
 TEST_F(MainMediatorStartup, ReadsTheLastSlotSizeAndLeavesItForAnUnusableFile) {

@@ -5,10 +5,10 @@
 // Content and line-height requests go on to the text-setting manager.
 #pragma once
 
-#include "TextSettingBase.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layoutgen/ITextSettingManagerDelegate.h"
+#include "qmk/layoutgen/TextSettingBase.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/userdata/TextFavoriteData.h"
 
