@@ -6,9 +6,12 @@
 #include "JpegFixture.h"
 #include "MainModelFixture.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWFrameThicknessInfo.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/GWImageInfo.h"
@@ -428,6 +431,71 @@ TEST_F(GalleryWrapMode, RestartingFromGalleryWrapReselectsTheImageTargetedBefore
             EXPECT_EQ(shown, imageAt(*model, 1)->getGWImageInfo());
         }
     }
+}
+
+TEST_F(GalleryWrapMode, FavouritesEnterRestartAndLeaveTheMode) {
+    const auto model = startInGalleryWrap();
+    const auto favorite = model->getFavorite();
+    const auto mediator = model->getMediator();
+    const auto shownImage = [&] {
+        const auto frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+        return frameSet ? frameSet->getImageInfo() : nullptr;
+    };
+    const auto targets = [&] {
+        int n = 0;
+        for (const auto& image : model->getImageRoot()->mainImages()) {
+            n += image->isGWTarget();
+        }
+        return n;
+    };
+    // The emulator's printer offers no colour profile, so a record of the
+    // profile mode would not apply: the printer driver's colour mode is used.
+    const auto colorManagement = model->getColorManagement();
+    for (const auto& mode : colorManagement->getColorModes()) {
+        if (mode && mode->getId() != ColorModeID::ICCProfile) {
+            mediator->operateModel([&] {
+                colorManagement->changeCurrentColorMode(mode);
+                return MQTResultSuccess;
+            });
+            break;
+        }
+    }
+    // The presentation names the thicknesses a favourite records.
+    for (const auto& thickness :
+         model->getGalleryWrap()->getFrameSetting()->getFrameThickness()->getFrameThicknesses()) {
+        thickness->setDisplayName("Thickness " +
+                                  std::to_string(static_cast<int>(thickness->getId())));
+    }
+    ASSERT_EQ(favorite->registerCurrentSetting("Wrap A"), MQTResultSuccess);
+    const std::string wrapA = favorite->getCurrentFavorite()->getFileName();
+    ASSERT_EQ(favorite->registerCurrentSetting("Wrap B"), MQTResultSuccess);
+    const std::string wrapB = favorite->getCurrentFavorite()->getFileName();
+    ASSERT_NE(wrapA, wrapB);
+
+    // Leaving: the printer default's standard layout stops the mode.
+    ASSERT_EQ(mediator->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
+    EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
+    EXPECT_EQ(targets(), 0);
+
+    // Entering: the mode starts without an image.
+    // Applied, or applied with a substitute for what the frame set cannot take.
+    const auto applied = [](MQTResult result) {
+        return result == MQTResultSuccess || result == MQTResultFavoriteSubstituted;
+    };
+    ASSERT_TRUE(applied(mediator->changeCurrentFavorite(FavoriteTypeRegistered, wrapA)));
+    EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              kCategoryGalleryWrap);
+    ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
+    EXPECT_EQ(shownImage(), nullptr);
+    EXPECT_EQ(targets(), 0);
+
+    // Staying: the image targeted just before is chosen again.
+    images(*model)->selectCurrentImage(idAt(*model, 1), false);
+    ASSERT_EQ(shownImage(), imageAt(*model, 1)->getGWImageInfo());
+    ASSERT_TRUE(applied(mediator->changeCurrentFavorite(FavoriteTypeRegistered, wrapB)));
+    ASSERT_NE(shownImage(), nullptr);
+    EXPECT_EQ(shownImage(), imageAt(*model, 1)->getGWImageInfo());
 }
 
 TEST_F(GalleryWrapMode, LeavingGalleryWrapWhileAFavouriteIsAppliedStopsTheMode) {
