@@ -109,8 +109,8 @@ TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingIm
 TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {
     start();
     EXPECT_EQ(services().drawContentsPrintableCheckService(4), nullptr);
-    EXPECT_EQ(services().drawContentsPrintableCheckService(kCategoryStandard), nullptr)
-        << "the layout has no text settings";
+    EXPECT_NE(services().drawContentsPrintableCheckService(kCategoryStandard), nullptr)
+        << "the start-up gives the layout its text settings";
 }
 
 } // namespace
