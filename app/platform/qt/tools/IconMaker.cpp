@@ -1,8 +1,11 @@
 // Draws the application's icon images at build time: the roll-paper strip's
-// left end, centre piece and right end, the preview's six cursors, and one
-// gallery-wrap split icon per position of each split given as ROWSxCOLUMNS.
+// left end, centre piece and right end, the preview's six cursors, the busy
+// animation ("Animation.gif") and one gallery-wrap split icon per position
+// of each split given as ROWSxCOLUMNS.
 //
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
+#include "AnimatedGif.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,32 @@ QImage handCursor() {
     });
 }
 
+// The busy animation: twelve dots on a ring, the leading one dark and those
+// behind it fading, one step round per frame.
+std::vector<QImage> busyFrames() {
+    constexpr int kSize = 48;
+    constexpr int kDots = 12;
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < kDots; ++frame) {
+        QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int dot = 0; dot < kDots; ++dot) {
+            const int behind = (frame - dot + kDots) % kDots;
+            const int grey = 40 + behind * 190 / (kDots - 1);
+            painter.setBrush(QColor(grey, grey, grey));
+            const double radians = dot * 2 * M_PI / kDots - M_PI / 2;
+            const QPointF centre(kSize / 2.0 + std::cos(radians) * 16.0,
+                                 kSize / 2.0 + std::sin(radians) * 16.0);
+            painter.drawEllipse(centre, 3.5, 3.5);
+        }
+        frames.push_back(image);
+    }
+    return frames;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +181,10 @@ int main(int argc, char** argv) {
               save(arrowCursor(45, false), folder, "p_cursor_sizeNWSE_N") &&
               save(arrowCursor(0, false), folder, "p_cursor_sizeWE_N") &&
               save(handCursor(), folder, "p_cursor_hand_N");
+    if (ok && !qmk::iconmaker::writeAnimatedGif(folder + "/Animation.gif", busyFrames(), 8)) {
+        std::fprintf(stderr, "mqt_icon_maker: cannot write the busy animation\n");
+        ok = false;
+    }
     for (int i = 2; ok && i < argc; ++i) {
         int rows = 0;
         int columns = 0;

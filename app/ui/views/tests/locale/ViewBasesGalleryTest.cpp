@@ -1,7 +1,7 @@
 // A gallery of the view bases, drawn offscreen with real widgets and saved as
 // screenshots/ViewBases.png in the build folder: the six preview cursors, the
-// palette's swatches, the busy animation showing (its frames when the build
-// supplies "Animation.gif") and one field per input formatter, typed into
+// palette's swatches, the busy animation playing the build's "Animation.gif"
+// and one field per input formatter, typed into
 // under the decimal-comma locale the program runs in.
 #include "ViewsTestApplication.h"
 #include "qmk/ui/views/MQTColors.h"
@@ -177,6 +177,7 @@ TEST_F(ViewBasesGalleryTest, DrawsTheCursorsPaletteBusyAnimationAndFieldsIntoThe
     busy->start();
     EXPECT_TRUE(busy->isVisible());
     EXPECT_TRUE(busy->isProcessing());
+    EXPECT_TRUE(busy->isAnimating()) << "the build's Animation.gif plays";
 
     const QPixmap shot = gallery.grab();
     ASSERT_FALSE(shot.isNull());
