@@ -31,7 +31,14 @@ std::string fillPositionalParameters(const std::string& text,
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;
+    // A plain "%@" takes the next parameter in order, "%N$@" the Nth.
+    std::size_t next = 0;
     while (at < text.size()) {
+        if (text.compare(at, 2, "%@") == 0 && next < parameters.size()) {
+            out += parameters[next++];
+            at += 2;
+            continue;
+        }
         if (text[at] == '%') {
             std::size_t end = at + 1;
             std::size_t number = 0;

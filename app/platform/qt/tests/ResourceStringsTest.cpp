@@ -58,6 +58,9 @@ TEST_F(ResourceStringsTest, ParametersFillTheirPlaceholdersAndTheRestStay) {
         {"%1$@", {"%2$@", "z"}, "%2$@"},
         {"%12$@ %99999999999999999999$@", {"a"}, "%12$@ %99999999999999999999$@"},
         {"ends in %", {"a"}, "ends in %"},
+        {"Version %@", {"1.6.0"}, "Version 1.6.0"},
+        {"%@ and %@", {"a", "b"}, "a and b"},
+        {"%@ and %@", {"a"}, "a and %@"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fillPositionalParameters(c.text, c.parameters), c.filled) << c.text;

@@ -16,7 +16,8 @@ std::string applicationStringsFolder();
 // key gives "".
 std::string resourceString(const char* key);
 // The same with "%1$@", "%2$@", … replaced, every occurrence, by the
-// parameters in order; a placeholder beyond the parameters stays as it is.
+// parameters in order, and each plain "%@" by the next parameter; a
+// placeholder beyond the parameters stays as it is.
 std::string resourceStringWithParameters(const char* key,
                                          const std::vector<std::string>& parameters);
 // The placeholders of text filled as above; a parameter's own text is never
