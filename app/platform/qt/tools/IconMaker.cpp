@@ -1,7 +1,7 @@
 // Draws the application's icon images at build time: the roll-paper strip's
-// left end, centre piece and right end, the preview's six cursors, the busy
-// animation ("Animation.gif") and one gallery-wrap split icon per position
-// of each split given as ROWSxCOLUMNS.
+// left end, centre piece and right end, the preview's six cursors, the
+// application's icon, the busy animation ("Animation.gif") and one gallery-wrap split icon per
+// position of each split given as ROWSxCOLUMNS.
 //
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
 #include "AnimatedGif.h"
@@ -134,6 +134,30 @@ QImage handCursor() {
     });
 }
 
+// The application's icon: a sheet laid with three photographs, as a page of
+// the program's own.
+QImage applicationIcon() {
+    constexpr int kSize = 128;
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawRoundedRect(QRectF(22, 12, 92, 112), 6, 6);
+    painter.setPen(QPen(kEdge, 1.5));
+    painter.setBrush(kPaper);
+    painter.drawRoundedRect(QRectF(18, 8, 92, 112), 6, 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(232, 142, 36));
+    painter.drawRect(QRectF(28, 18, 72, 48));
+    painter.setBrush(QColor(52, 120, 186));
+    painter.drawRect(QRectF(28, 72, 34, 38));
+    painter.setBrush(QColor(92, 150, 72));
+    painter.drawRect(QRectF(66, 72, 34, 38));
+    return image;
+}
+
 // The busy animation: twelve dots on a ring, the leading one dark and those
 // behind it fading, one step round per frame.
 std::vector<QImage> busyFrames() {
@@ -180,7 +204,8 @@ int main(int argc, char** argv) {
               save(arrowCursor(90, false), folder, "p_cursor_sizeNS_N") &&
               save(arrowCursor(45, false), folder, "p_cursor_sizeNWSE_N") &&
               save(arrowCursor(0, false), folder, "p_cursor_sizeWE_N") &&
-              save(handCursor(), folder, "p_cursor_hand_N");
+              save(handCursor(), folder, "p_cursor_hand_N") &&
+              save(applicationIcon(), folder, "AppIcon");
     if (ok && !qmk::iconmaker::writeAnimatedGif(folder + "/Animation.gif", busyFrames(), 8)) {
         std::fprintf(stderr, "mqt_icon_maker: cannot write the busy animation\n");
         ok = false;

@@ -7,6 +7,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/mediator/TextMeasurementServices.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/QtDialogs.h"
 #include "qmk/platform/qt/QtDisplay.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
@@ -26,10 +27,13 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -143,6 +147,10 @@ void QMKApplicationDelegate::installPlatformHooks() {
 void QMKApplicationDelegate::showMainWindow() {
     // A plain window until the main window's own views exist: the
     // application's name as its title and the shell's menu items.
+    const QImage icon = platform::ApplicationImages::image("AppIcon");
+    if (!icon.isNull()) {
+        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
     auto* window = new QMainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setWindowTitle(delegateText("IDS_MAIN_APPNAME"));
@@ -257,14 +265,23 @@ void QMKApplicationDelegate::handOff(const std::string& lockPath) {
     }
 }
 
-void QMKApplicationDelegate::showAboutWindow() {
-    QMessageBox about(mainWindow_.data());
-    about.setWindowTitle(delegateText("IDS_MAIN_APPNAME"));
-    about.setText(delegateText("IDS_MAIN_APPNAME"));
-    about.setInformativeText(QString::fromStdString(
+std::unique_ptr<QMessageBox> QMKApplicationDelegate::makeAboutBox(QWidget* parent) {
+    auto about = std::make_unique<QMessageBox>(parent);
+    about->setWindowTitle(delegateText("IDS_MAIN_APPNAME"));
+    const QImage icon = platform::ApplicationImages::image("AppIcon");
+    if (!icon.isNull()) {
+        about->setIconPixmap(
+            QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+    about->setText(delegateText("IDS_MAIN_APPNAME"));
+    about->setInformativeText(QString::fromStdString(
         model::ResourceManager::getString("IDS_DLG_ABOUT_VERSION", {MQT_APP_VERSION})));
-    about.addButton(delegateText("IDS_ANY_OK"), QMessageBox::AcceptRole);
-    about.exec();
+    about->addButton(delegateText("IDS_ANY_OK"), QMessageBox::AcceptRole);
+    return about;
+}
+
+void QMKApplicationDelegate::showAboutWindow() {
+    makeAboutBox(mainWindow_.data())->exec();
 }
 
 void QMKApplicationDelegate::launchPJM() {

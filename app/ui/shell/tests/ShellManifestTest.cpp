@@ -7,7 +7,11 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,18 @@ TEST(ShellManifest, EveryInterfaceBuildsWithItsOutletsImagesAndKeyPaths) {
         }
     }
     EXPECT_EQ(UiFactory::shared().load("NoSuchWindow"), nullptr);
+}
+
+TEST(ShellManifest, TheAboutBoxShowsTheApplicationsIconNameAndVersionWithOneButton) {
+    shelltest::shellTestApplication();
+    platform::installResourceStrings();
+    EXPECT_FALSE(platform::ApplicationImages::path("AppIcon").isEmpty());
+    const auto about = QMKApplicationDelegate::makeAboutBox(nullptr);
+    EXPECT_EQ(about->iconPixmap().size(), QSize(64, 64));
+    EXPECT_EQ(about->text(), QString::fromStdString(platform::resourceString("IDS_MAIN_APPNAME")));
+    EXPECT_TRUE(about->informativeText().contains(QStringLiteral("Version " MQT_TEST_APP_VERSION)))
+        << about->informativeText().toStdString();
+    EXPECT_EQ(about->buttons().size(), 1);
 }
 
 } // namespace

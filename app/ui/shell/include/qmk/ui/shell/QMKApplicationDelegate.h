@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
 class QSocketNotifier;
+class QWidget;
 
 namespace dp {
 class InstanceChannel;
@@ -69,6 +71,9 @@ public:
     // Ends the model's work, saves every store, removes the crash marker and
     // lets go of the lock; harmless twice.
     void applicationWillTerminate();
+
+    // The about box: the application's icon, name and version, one OK.
+    static std::unique_ptr<QMessageBox> makeAboutBox(QWidget* parent);
 
     // Whether a window other than the main window is modal now.
     bool isModal() const;
