@@ -3,51 +3,30 @@
 #include "PreviewServicesFixture.h"
 
 #include "qmk/imagemodel/ThumbnailData.h"
-#include "qmk/layout/ITextSettingAccessor.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/DrawContentsPrintableCheckService.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/service/ImageSlotMoveService.h"
 #include "qmk/service/PrintSettingOperationService.h"
+#include "qmk/service/PrintSettingUpdateService.h"
 
 #include <gtest/gtest.h>
 
 namespace qmk::model::testing {
 namespace {
 
-// The text settings of a layout that prints no text.
-class NoTexts final : public ITextSettingAccessor {
-public:
-    std::shared_ptr<TextSlotContent> getContentForTextSlot(const TextSlotInfo*) const override {
-        return nullptr;
-    }
-    std::shared_ptr<TextSlotContent> getContentForTextSlotWithImageSlot(const ImageID&,
-                                                                        int) const override {
-        return nullptr;
-    }
-    unsigned getTextInputSlotLineCount() const override { return 1; }
-    unsigned getPhotoInfoSlotLineCount() const override { return 1; }
-    unsigned getTextInputSlotLineHeight(int, TextSlotTypeID) const override { return 0; }
-    unsigned getPhotoInfoSlotLineHeight(int, const ImageID&, int) const override { return 0; }
-    bool isDisplayPrintPhotoInfo() const override { return false; }
-    bool isDisplayPrintHeader() const override { return false; }
-    bool isDisplayPrintFooter() const override { return false; }
-    bool isDisplayPrintPrintSettings() const override { return false; }
-    HeaderFooterPositionID currentHeaderFooterPosition() const override {
-        return HeaderFooterPositionLongEdge;
-    }
-    bool isAlignPhotoInfoWithHFPosition() const override { return false; }
-};
-
 class PrintableCheckTest : public PreviewServicesTest {
 protected:
-    // The check as the container makes it, over a layout without text settings.
+    // The check as the container makes it for the current category.
     MQTResult check() const {
-        const auto printSetting = model_->getPrinter()->getPrintSetting();
-        const service::DrawContentsPrintableCheckService service(
-            *printSetting, *model_->getLayoutCategoryType(), layout(), layout(), imageRoot(),
-            model_->getImageDataCreator(), texts_, false, true);
-        return service.canPrintAllDrawContents();
+        const auto service = services().drawContentsPrintableCheckService(
+            model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID());
+        return service ? service->canPrintAllDrawContents() : MQTResultNothing;
     }
     void placeImage() {
         const auto photo = importJpegs(1).front();
@@ -62,8 +41,6 @@ protected:
             return MQTResultSuccess;
         });
     }
-
-    NoTexts texts_;
 };
 
 TEST_F(PrintableCheckTest, AnImageInsideThePrintableAreaCanBePrinted) {
@@ -104,6 +81,32 @@ TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingIm
     EXPECT_TRUE(layout().isApplyBorderlessPrint());
     EXPECT_EQ(check(), MQTResultSuccess);
     EXPECT_FALSE(history().getCanUndo());
+}
+
+TEST_F(PrintableCheckTest, APaperChosenAsTheAreaDoesRecomputesWhetherThePageCanBePrinted) {
+    start();
+    placeImage();
+    auto& setting = *model_->getPrinter()->getPrintSetting();
+    std::shared_ptr<PaperSizeData> other;
+    for (const auto& paper : setting.getAllPaperSizes()) {
+        if (paper && paper->getId() != setting.currentPaperSizeId() &&
+            setting.getCurrentPaperSizeIndexByID(paper->getId()) >= 0) {
+            other = paper;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    // A stale answer, which the paper change must replace.
+    layout().getCurrentLayoutInfo()->setIsExistEffectivePage(false);
+    const auto operations =
+        mediator().applicationServiceContainer()->printSettingOperationService();
+    operations->changeCurrentPaperSize(other);
+    services().printSettingUpdateService()->changeCurrentPaperSizeIndex(
+        setting.getCurrentPaperSizeIndexByID(other->getId()));
+    ASSERT_EQ(setting.currentPaperSizeId(), other->getId());
+    EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_TRUE(layout().getCurrentLayoutInfo()->getIsExistEffectivePage());
+    EXPECT_EQ(check(), MQTResultSuccess);
 }
 
 TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {
