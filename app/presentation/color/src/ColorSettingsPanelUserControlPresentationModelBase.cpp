@@ -143,8 +143,8 @@ bool ColorSettingsPanelUserControlPresentationModelBase::getIsMultiImageSlotSele
     return info && info->getIsMultiImageSlotSelectMode();
 }
 
-model::ImageSlotList ColorSettingsPanelUserControlPresentationModelBase::getCurrentImageSlotInfos()
-    const {
+model::ImageSlotList
+ColorSettingsPanelUserControlPresentationModelBase::getCurrentImageSlotInfos() const {
     const auto info = getCurrentLayoutInfo();
     return info ? info->getCurrentImageSlotInfos() : model::ImageSlotList{};
 }
@@ -206,8 +206,7 @@ void ColorSettingsPanelUserControlPresentationModelBase::setForSelfCurrentToneCu
 }
 
 void ColorSettingsPanelUserControlPresentationModelBase::setFromObserverCurrentToneCurveChannel(
-    std::shared_ptr<ToneCurveChannelPresentationModel> channel, model::Observer*,
-    bool notifyView) {
+    std::shared_ptr<ToneCurveChannelPresentationModel> channel, model::Observer*, bool notifyView) {
     const ChannelTakeOverGuard guard(updatingCurrentToneCurveChannel);
     setForSelfCurrentToneCurveChannel(std::move(channel));
     notifyForViewModelToneCurvePointsChanged(true);

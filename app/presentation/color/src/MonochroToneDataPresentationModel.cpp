@@ -2,7 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(MonochroToneDataPresentationModel, MonochroToneDataPresentationModel, model::MonochroToneData)
+QMK_PM_DEFINE_MODEL(MonochroToneDataPresentationModel, MonochroToneDataPresentationModel,
+                    model::MonochroToneData)
 
 std::shared_ptr<MonochroToneDataPresentationModel> MonochroToneDataPresentationModel::create() {
     return qmk::createInstance<MonochroToneDataPresentationModel>();

@@ -2,9 +2,11 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(MonochromeContrastyDataPresentationModel, MonochromeContrastyDataPresentationModel, model::MonochromeContrastyData)
+QMK_PM_DEFINE_MODEL(MonochromeContrastyDataPresentationModel,
+                    MonochromeContrastyDataPresentationModel, model::MonochromeContrastyData)
 
-std::shared_ptr<MonochromeContrastyDataPresentationModel> MonochromeContrastyDataPresentationModel::create() {
+std::shared_ptr<MonochromeContrastyDataPresentationModel>
+MonochromeContrastyDataPresentationModel::create() {
     return qmk::createInstance<MonochromeContrastyDataPresentationModel>();
 }
 

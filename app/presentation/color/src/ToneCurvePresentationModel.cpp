@@ -46,9 +46,9 @@ model::Point ToneCurvePresentationModel::displayPointToLogicalPoint(double x, do
     if (!displayArea(a)) {
         return model::Point(0, 0);
     }
-    return model::Point(truncatedToneLevel(((x - a.left) * kToneLevels) / a.width),
-                        truncatedToneLevel((((a.height - 1) - (y - a.top)) * kToneLevels) /
-                                           a.height));
+    return model::Point(
+        truncatedToneLevel(((x - a.left) * kToneLevels) / a.width),
+        truncatedToneLevel((((a.height - 1) - (y - a.top)) * kToneLevels) / a.height));
 }
 
 model::Point
@@ -167,12 +167,12 @@ void ToneCurvePresentationModel::moveAnchorToDisplayPoint(const model::PointDoub
     if (!m_Model || !mousePosition || !dragAnchor || !displayArea(a)) {
         return;
     }
-    const int32_t x = dragAnchor->getX() +
-                      truncatedToneLevel(((point.getX() - mousePosition->getX()) * kToneLevels) /
-                                         a.width);
-    const int32_t y = dragAnchor->getY() -
-                      truncatedToneLevel(((point.getY() - mousePosition->getY()) * kToneLevels) /
-                                         a.height);
+    const int32_t x =
+        dragAnchor->getX() +
+        truncatedToneLevel(((point.getX() - mousePosition->getX()) * kToneLevels) / a.width);
+    const int32_t y =
+        dragAnchor->getY() -
+        truncatedToneLevel(((point.getY() - mousePosition->getY()) * kToneLevels) / a.height);
     m_Model->moveAnchor(dragIndex, x, y);
 }
 
@@ -300,8 +300,7 @@ bool ToneCurvePresentationModel::handleKeyDown(const model::KeyEventData& event)
 
 void ToneCurvePresentationModel::selectNextAnchor() {
     const int selected = getSelectedAnchorIndex();
-    setSelectedAnchorIndex(isValidIndex(selected) && isValidIndex(selected + 1) ? selected + 1
-                                                                                : 0);
+    setSelectedAnchorIndex(isValidIndex(selected) && isValidIndex(selected + 1) ? selected + 1 : 0);
 }
 
 void ToneCurvePresentationModel::selectPreviousAnchor() {
@@ -380,7 +379,8 @@ void ToneCurvePresentationModel::updateDisplayAnchors() {
     PointDoubles points;
     points.reserve(m_Anchors.size());
     for (int i = 0; i < static_cast<int>(m_Anchors.size()); ++i) {
-        points.push_back(model::PointDouble::create(logicalPointToDisplayPoint(peekX(i), peekY(i))));
+        points.push_back(
+            model::PointDouble::create(logicalPointToDisplayPoint(peekX(i), peekY(i))));
     }
     setDisplayAnchors(std::move(points));
 }

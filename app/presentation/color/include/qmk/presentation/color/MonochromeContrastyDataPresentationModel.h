@@ -11,8 +11,10 @@
 
 namespace qmk::view_model {
 
-class MonochromeContrastyDataPresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(MonochromeContrastyDataPresentationModel, "MonochromeContrastyDataPresentationModel")
+class MonochromeContrastyDataPresentationModel : public ObjectPresentationModel,
+                                                 public model::Observer {
+    QMK_PM_SINGLE_CLASS(MonochromeContrastyDataPresentationModel,
+                        "MonochromeContrastyDataPresentationModel")
     QMK_PM_MODEL(model::MonochromeContrastyData, MonochromeContrastyDataPresentationModel)
     QMK_PM_BOUND(model::MonochromeContrastyID, Id, MonochromeContrastyData_Id)
     QMK_PM_FROM_VIEW_MODEL(Id)
