@@ -54,7 +54,8 @@ TEST_F(ColorSettingsPanelRoad, TheEditorDragsAnAnchorOfTheRgbChannel) {
     editor->mouseLeftButtonUp(event(255, 200));
     handAnchorsToPanel(*editor, *panel);
 
-    EXPECT_EQ(valuesOf(rgb()->getAnchors()), (std::vector<std::pair<int, int>>{{0, 0}, {255, 200}}));
+    EXPECT_EQ(valuesOf(rgb()->getAnchors()),
+              (std::vector<std::pair<int, int>>{{0, 0}, {255, 200}}));
     EXPECT_EQ(valuesOf(panel->getToneCurvePoints()), valuesOf(rgb()->getAnchors()));
     const auto after = editor->getDisplayCurve();
     ASSERT_EQ(after.size(), 256u);

@@ -61,7 +61,9 @@ TEST_F(ColorSettingsPanel, OffersTheChannelsOfTheColourMode) {
         std::vector<ToneCurveChannelID> offered;
     };
     const std::vector<Case> cases = {
-        {true, true, false,
+        {true,
+         true,
+         false,
          {ToneCurveChannelID::RGB, ToneCurveChannelID::Red, ToneCurveChannelID::Green,
           ToneCurveChannelID::Blue}},
         {true, false, true, {ToneCurveChannelID::Gray}},
@@ -69,8 +71,7 @@ TEST_F(ColorSettingsPanel, OffersTheChannelsOfTheColourMode) {
         {false, false, false, {}},
     };
     for (const Case& c : cases) {
-        management->setCurrentColorMode(c.hasMode ? colorMode(c.isColor, c.isMonochrome)
-                                                  : nullptr);
+        management->setCurrentColorMode(c.hasMode ? colorMode(c.isColor, c.isMonochrome) : nullptr);
         EXPECT_EQ(offeredChannels(), c.offered) << c.hasMode << c.isColor << c.isMonochrome;
         EXPECT_EQ(panel->getColorVisibility(), c.isColor);
         EXPECT_EQ(panel->getMonochromeVisibility(), c.isMonochrome);
@@ -101,8 +102,8 @@ TEST_F(ColorSettingsPanel, InputDuringTheTakeOverOfAChannelIsDropped) {
     const auto brightness = corrections->getBrightness();
     for (const bool throws : {false, true}) {
         const auto pushing = std::static_pointer_cast<PushingBackPanel>(
-            qmk::createInstance<PushingBackPanel, ColorSettingsPanelUserControlPresentationModelBase>(
-                window.get()));
+            qmk::createInstance<PushingBackPanel,
+                                ColorSettingsPanelUserControlPresentationModelBase>(window.get()));
         pushing->throwDuringTakeOver = throws;
         if (throws) {
             EXPECT_THROW(pushing->setModel(model), std::runtime_error);
@@ -156,8 +157,8 @@ TEST_F(ColorSettingsPanel, ListsTheCustomToneOnlyWhileItIsCurrent) {
     corrections->setCurrentMonochroTone(*warm);
     const auto withoutCustom = ids();
     EXPECT_EQ(withoutCustom.size(), tones.size() - 1);
-    EXPECT_EQ(std::count(withoutCustom.begin(), withoutCustom.end(), model::monochrome_tone::Custom),
-              0);
+    EXPECT_EQ(
+        std::count(withoutCustom.begin(), withoutCustom.end(), model::monochrome_tone::Custom), 0);
     EXPECT_EQ(panel->getCurrentMonochromeTone()->getId(), model::monochrome_tone::WarmTone);
 
     // A current tone that is not one of the list changes neither.

@@ -85,8 +85,8 @@ TEST_F(ToneCurveEditor, GrabsWithinSixUnitsAndTheLowerIndexOnATie) {
         int expected;
     };
     // Squared distances 36 and 37 from (100, 100); (106, 100) is 6 from both.
-    for (const Case& c : {Case{94, 100, 1}, Case{94, 101, -1}, Case{106, 100, 1},
-                          Case{118, 100, 2}, Case{119, 100, -1}}) {
+    for (const Case& c : {Case{94, 100, 1}, Case{94, 101, -1}, Case{106, 100, 1}, Case{118, 100, 2},
+                          Case{119, 100, -1}}) {
         const auto position = editor->logicalPointToDisplayPoint(c.x, c.y);
         EXPECT_EQ(editor->findNearestAnchor(position), c.expected) << c.x << "," << c.y;
     }
@@ -139,9 +139,11 @@ TEST_F(ToneCurveEditor, TabWrapsAroundTheAnchors) {
     editor->setFromViewModelSelectedAnchorIndex(2);
     EXPECT_TRUE(press(ToneCurvePresentationModel::kKeyTab));
     EXPECT_EQ(editor->getSelectedAnchorIndex(), 0);
-    EXPECT_TRUE(press(ToneCurvePresentationModel::kKeyTab, ToneCurvePresentationModel::kShiftModifier));
+    EXPECT_TRUE(
+        press(ToneCurvePresentationModel::kKeyTab, ToneCurvePresentationModel::kShiftModifier));
     EXPECT_EQ(editor->getSelectedAnchorIndex(), 2);
-    EXPECT_TRUE(press(ToneCurvePresentationModel::kKeyTab, ToneCurvePresentationModel::kShiftModifier));
+    EXPECT_TRUE(
+        press(ToneCurvePresentationModel::kKeyTab, ToneCurvePresentationModel::kShiftModifier));
     EXPECT_EQ(editor->getSelectedAnchorIndex(), 1);
     EXPECT_EQ(editor->getInput(), 100);
 }
@@ -194,6 +196,19 @@ TEST_F(ToneCurveEditor, BeforeTheViewHandsOverItsAreaNothingIsGrabbed) {
     EXPECT_EQ(after[0]->getX(), 0);
     EXPECT_EQ(after[0]->getY(), 0);
     EXPECT_EQ(fresh->getSelectedAnchorIndex(), 0);
+
+    // An area of zero width or height counts as none; a negative one is used as given.
+    for (const auto& [width, height] : {std::pair{0.0, 256.0}, std::pair{256.0, 0.0}}) {
+        fresh->setFromViewModelMovableDisplayArea(
+            view_model::RectDoublePresentationModel::create(5, 5, width, height));
+        const auto none = fresh->displayPointToLogicalPoint(133, 133);
+        EXPECT_EQ(none.getX(), 0);
+        EXPECT_EQ(none.getY(), 0);
+        EXPECT_EQ(fresh->logicalPointToDisplayPoint(255, 255).getX(), 0);
+    }
+    fresh->setFromViewModelMovableDisplayArea(
+        view_model::RectDoublePresentationModel::create(5, 5, -256, 256));
+    EXPECT_DOUBLE_EQ(fresh->logicalPointToDisplayPoint(128, 0).getX(), -123);
 }
 
 TEST_F(ToneCurveEditor, CommandClickRemovesAnInteriorAnchorBelowTheSelection) {

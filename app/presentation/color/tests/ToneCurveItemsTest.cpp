@@ -121,12 +121,11 @@ TEST_F(ToneCurveChannelItems, TheSelectedIndexLivesInTheChannelOnly) {
     EXPECT_EQ(channel->getId(), model::ToneCurveChannelID::Blue);
     EXPECT_EQ(harness.callsOf(*channel),
               (std::vector<std::string>{"IdChanged", "NameChanged", "AnchorsChanged"}));
-    EXPECT_EQ(heard.ids,
-              (std::vector<model::PropertyId>{
-                  model::pid::ToneCurveChannelPresentationModel_Id,
-                  model::pid::ToneCurveChannelPresentationModel_Name,
-                  model::pid::ToneCurveChannelPresentationModel_Anchors,
-                  model::pid::ToneCurveChannelPresentationModel_Model}));
+    EXPECT_EQ(heard.ids, (std::vector<model::PropertyId>{
+                             model::pid::ToneCurveChannelPresentationModel_Id,
+                             model::pid::ToneCurveChannelPresentationModel_Name,
+                             model::pid::ToneCurveChannelPresentationModel_Anchors,
+                             model::pid::ToneCurveChannelPresentationModel_Model}));
     channel->removeObserver(&heard);
 }
 
