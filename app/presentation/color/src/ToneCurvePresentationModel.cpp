@@ -11,9 +11,9 @@ namespace qmk::view_model {
 
 namespace {
 
-constexpr int kToneLevels = 256;
-constexpr int kGrabDistanceSquared = 36;
-constexpr int kInsertReach = 6;
+constexpr int kEditorToneLevels = 256;
+constexpr int kEditorGrabDistanceSquared = 36;
+constexpr int kEditorInsertReach = 6;
 
 int32_t truncatedToneLevel(double value) {
     return static_cast<int32_t>(std::trunc(value));
@@ -47,8 +47,8 @@ model::Point ToneCurvePresentationModel::displayPointToLogicalPoint(double x, do
         return model::Point(0, 0);
     }
     return model::Point(
-        truncatedToneLevel(((x - a.left) * kToneLevels) / a.width),
-        truncatedToneLevel((((a.height - 1) - (y - a.top)) * kToneLevels) / a.height));
+        truncatedToneLevel(((x - a.left) * kEditorToneLevels) / a.width),
+        truncatedToneLevel((((a.height - 1) - (y - a.top)) * kEditorToneLevels) / a.height));
 }
 
 model::Point
@@ -62,7 +62,7 @@ model::PointDouble ToneCurvePresentationModel::logicalPointToDisplayPoint(int32_
     if (!displayArea(a)) {
         return model::PointDouble(0, 0);
     }
-    const double scale = 1.0 / kToneLevels;
+    const double scale = 1.0 / kEditorToneLevels;
     return model::PointDouble((a.width * x) * scale + a.left,
                               ((a.height * y) * -scale + (a.height - 1)) + a.top);
 }
@@ -99,7 +99,7 @@ int ToneCurvePresentationModel::findNearestAnchor(const model::PointDouble& poin
             best = i;
         }
     }
-    return best != -1 && bestDistance <= kGrabDistanceSquared ? best : -1;
+    return best != -1 && bestDistance <= kEditorGrabDistanceSquared ? best : -1;
 }
 
 int ToneCurvePresentationModel::determineNearPoint(const model::PointDouble& point) const {
@@ -132,11 +132,12 @@ int ToneCurvePresentationModel::determineInsertIndex(const model::PointDouble& p
     const int y = p.getY();
     int chosen = -1;
     int chosenReach = std::numeric_limits<int>::max();
-    for (int s = std::max(x, kInsertReach) - kInsertReach;
-         s <= std::min(x, kToneLevels - 1 - kInsertReach) + kInsertReach - 1; ++s) {
+    for (int s = std::max(x, kEditorInsertReach) - kEditorInsertReach;
+         s <= std::min(x, kEditorToneLevels - 1 - kEditorInsertReach) + kEditorInsertReach - 1;
+         ++s) {
         const int low = std::min(curve[s], curve[s + 1]);
         const int high = std::max(curve[s], curve[s + 1]);
-        if (low - kInsertReach < y && y < high + kInsertReach) {
+        if (low - kEditorInsertReach < y && y < high + kEditorInsertReach) {
             const int reach = std::abs(s + 1 - x);
             if (reach < chosenReach) {
                 chosenReach = reach;
@@ -169,10 +170,10 @@ void ToneCurvePresentationModel::moveAnchorToDisplayPoint(const model::PointDoub
     }
     const int32_t x =
         dragAnchor->getX() +
-        truncatedToneLevel(((point.getX() - mousePosition->getX()) * kToneLevels) / a.width);
+        truncatedToneLevel(((point.getX() - mousePosition->getX()) * kEditorToneLevels) / a.width);
     const int32_t y =
         dragAnchor->getY() -
-        truncatedToneLevel(((point.getY() - mousePosition->getY()) * kToneLevels) / a.height);
+        truncatedToneLevel(((point.getY() - mousePosition->getY()) * kEditorToneLevels) / a.height);
     m_Model->moveAnchor(dragIndex, x, y);
 }
 
@@ -353,10 +354,11 @@ void ToneCurvePresentationModel::onMovableDisplayAreaChanged() {
 void ToneCurvePresentationModel::updateCurve() {
     const int count = static_cast<int>(m_Anchors.size());
     const model::Point first = count > 0 ? model::Point(peekX(0), peekY(0)) : model::Point(0, 0);
-    const model::Point last = count >= 2 ? model::Point(peekX(count - 1), peekY(count - 1))
-                                         : model::Point(kToneLevels - 1, kToneLevels - 1);
+    const model::Point last = count >= 2
+                                  ? model::Point(peekX(count - 1), peekY(count - 1))
+                                  : model::Point(kEditorToneLevels - 1, kEditorToneLevels - 1);
     sspl_context spline{};
-    sspl_init(&spline, kToneLevels, kToneLevels);
+    sspl_init(&spline, kEditorToneLevels, kEditorToneLevels);
     sspl_move_point(&spline, 0, first.getX(), first.getY());
     sspl_move_point(&spline, 1, last.getX(), last.getY());
     for (int i = 1; i + 1 < count; ++i) {
@@ -368,8 +370,8 @@ void ToneCurvePresentationModel::updateCurve() {
 
 void ToneCurvePresentationModel::updateDisplayCurve() {
     PointDoubles points;
-    points.reserve(kToneLevels);
-    for (int x = 0; x < kToneLevels; ++x) {
+    points.reserve(kEditorToneLevels);
+    for (int x = 0; x < kEditorToneLevels; ++x) {
         points.push_back(model::PointDouble::create(logicalPointToDisplayPoint(x, curve[x])));
     }
     setDisplayCurve(std::move(points));

@@ -206,6 +206,49 @@ TEST_F(ColorSettingsPanel, ASliderDragIsOneOperationPerValue) {
     corrections->removeObserver(&heard);
 }
 
+TEST_F(ColorSettingsPanel, BindingCallsTheMirroredValuesCallbacksFirstInOrder) {
+    const auto fresh = ColorSettingsPanelUserControlPresentationModel::create(window.get());
+    harness.clearCalls();
+    fresh->setModel(model);
+    const std::vector<std::string> mirrored = {"ColorVisibilityChanged",
+                                               "MonochromeVisibilityChanged",
+                                               "ColorBalanceCChanged",
+                                               "ColorBalanceYChanged",
+                                               "ColorBalanceMChanged",
+                                               "BrightnessChanged",
+                                               "ContrastChanged",
+                                               "MonochromeContrastiesChanged",
+                                               "CurrentMonochromeContrastyChanged",
+                                               "MonochromePointChanged",
+                                               "HighlightChanged",
+                                               "ShadowChanged",
+                                               "ApplyDarkerToneChanged",
+                                               "DarkerToneValueChanged",
+                                               "IsDarkerToneValueEnabledChanged",
+                                               "CanMonochromeToneChanged"};
+    const auto calls = harness.callsOf(*fresh);
+    ASSERT_GE(calls.size(), mirrored.size());
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + mirrored.size()), mirrored);
+    // Then the hooks: the channels offered, the current one with its points.
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ToneCurveChannelsChanged"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CurrentToneCurveChannelChanged"), calls.end());
+    EXPECT_EQ(fresh->getBrightness(), corrections->getBrightness());
+    ASSERT_NE(fresh->getCurrentToneCurveChannel(), nullptr);
+    EXPECT_EQ(fresh->getCurrentToneCurveChannel(), panel->getCurrentToneCurveChannel())
+        << "one channel item per curve";
+}
+
+TEST_F(ColorSettingsPanel, IgnoresTheEchoOfItsOwnChangesAndFollowsOthers) {
+    const int before = panel->getContrast();
+    harness.clearCalls();
+    corrections->setFromObserverContrast(static_cast<int16_t>(before + 7), panel.get());
+    EXPECT_EQ(panel->getContrast(), before);
+    EXPECT_TRUE(harness.callsOf(*panel).empty());
+    corrections->setContrast(static_cast<int16_t>(before + 9));
+    EXPECT_EQ(panel->getContrast(), before + 9);
+    EXPECT_EQ(harness.callsOf(*panel), std::vector<std::string>{"ContrastChanged"});
+}
+
 TEST_F(ColorSettingsPanel, WithoutAMediatorTheCommandsDoNothing) {
     const auto loose = ColorSettingsPanelUserControlPresentationModel::create(window.get());
     EXPECT_EQ(loose->getModel(), nullptr);
