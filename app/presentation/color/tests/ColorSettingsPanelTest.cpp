@@ -170,6 +170,34 @@ TEST_F(ColorSettingsPanel, ListsTheCustomToneOnlyWhileItIsCurrent) {
     EXPECT_EQ(panel->getCurrentMonochromeTone()->getId(), model::monochrome_tone::WarmTone);
 }
 
+TEST_F(ColorSettingsPanel, APickedToneAndTheResetReachTheCorrections) {
+    const auto shown = panel->getMonochromeTones();
+    const auto warm = std::find_if(shown.begin(), shown.end(), [](const auto& tone) {
+        return tone->getId() == model::monochrome_tone::WarmTone;
+    });
+    ASSERT_NE(warm, shown.end());
+    panel->setFromViewModelCurrentMonochromeTone(*warm);
+    panel->reactionCurrentMonochromeToneChanged();
+    ASSERT_NE(corrections->getCurrentMonochroTone(), nullptr);
+    EXPECT_EQ(corrections->getCurrentMonochroTone()->getId(), model::monochrome_tone::WarmTone);
+    EXPECT_EQ(panel->getCurrentModelMonochromeTone(), *warm);
+
+    // A tone the model does not list is not taken.
+    const auto stranger = view_model::MonochroToneDataPresentationModel::create();
+    panel->setFromViewModelCurrentMonochromeTone(stranger);
+    panel->reactionCurrentMonochromeToneChanged();
+    EXPECT_EQ(corrections->getCurrentMonochroTone()->getId(), model::monochrome_tone::WarmTone);
+
+    panel->setFromViewModelShadow(12);
+    panel->setFromViewModelColorBalanceM(-4);
+    ASSERT_EQ(corrections->getShadow(), 12);
+    panel->resetCorrection();
+    EXPECT_EQ(corrections->getShadow(), 0);
+    EXPECT_EQ(corrections->getColorBalanceM(), 0);
+    EXPECT_EQ(panel->getShadow(), 0);
+    EXPECT_EQ(panel->getColorBalanceM(), 0);
+}
+
 TEST_F(ColorSettingsPanel, ThePatternPrintButtonNeedsOneCurrentSlotWithAnImage) {
     const auto info = model->getLayout()->getCurrentLayoutInfo();
     ASSERT_NE(info, nullptr);
