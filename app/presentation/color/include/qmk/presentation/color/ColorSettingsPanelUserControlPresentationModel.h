@@ -1,9 +1,16 @@
-// The colour adjustment panel of the main window.
+// The colour adjustment panel: the tone-curve channels offered by colour
+// mode and the current one, the monochrome tone presets shown to the user,
+// the pattern print button's state, every adjustment through a correction
+// operation service of its own (each one model operation that empties the
+// undo history), the resets and the tone-curve files. Made by the main
+// window (and, for a pattern print model, by the pattern print window).
 #pragma once
 
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
+#include "qmk/service/CorrectionSettingOperationService.h"
 
 #include <memory>
+#include <string>
 
 namespace qmk::view_model {
 
@@ -13,9 +20,78 @@ public:
     using ColorSettingsPanelUserControlPresentationModelBase::
         ColorSettingsPanelUserControlPresentationModelBase;
 
-    // The parent is the main window.
+    // The file types of the tone-curve dialogs.
+    static const std::string FILTER_TYPES;
+
     static std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>
     create(VisualPresentationModel* parent);
+
+    // A new service for one operation, or none while the mediator is gone.
+    std::unique_ptr<application_service::CorrectionSettingOperationService>
+    getCorrectionSettingOperationService() const;
+
+    // The colour channels in a colour mode, the gray channel otherwise, none
+    // without a mode.
+    void updateToneCurveChannels();
+    // The presets offered and the current one, while the model's current
+    // tone is one of its list.
+    void updateMonochromeTones();
+    // Keeps a current channel that is offered; else the model's channel, or
+    // the first offered.
+    void updateCurrentToneCurveChannel();
+    void setCurrentToneCurveChannelByID(model::ToneCurveChannelID id);
+    // Enabled for a current slot with an image, unless several slots are
+    // selected.
+    void changePatternPrintButtonStatus();
+    // The model's presets without the custom tone, unless it is the current one.
+    MonochroToneDataPresentationModels getDislpayMonochroTones(
+        const std::shared_ptr<MonochroToneDataPresentationModel>& current) const;
+
+    void setFromObserverCurrentToneCurveChannel(
+        std::shared_ptr<ToneCurveChannelPresentationModel> channel, model::Observer* originator,
+        bool notifyView) override;
+
+protected:
+    void onCorrectionSettingsChanged() override;
+    void onColorModeChanged() override { updateToneCurveChannels(); }
+    void onModelMonochromeTonesChanged() override { updateMonochromeTones(); }
+    void onCurrentModelMonochromeToneChanged() override { updateMonochromeTones(); }
+    void onToneCurveChannelsChanged() override { updateCurrentToneCurveChannel(); }
+    void onCurrentToneCurveChannelIDChanged() override {
+        setCurrentToneCurveChannelByID(getCurrentToneCurveChannelID());
+    }
+    void onToneCurveResetFlagChanged() override;
+    void onCurrentImageSlotInfoChanged() override { changePatternPrintButtonStatus(); }
+
+    void onResetCorrection() override;
+    void onResetToneCurves() override;
+    void onLoadToneCurves() override;
+    void onSaveToneCurves() override;
+    void onReactionCurrentMonochromeToneChanged() override;
+    void onStartChangeColorParameterContinuous() override;
+    void onEndChangeColorParameterContinuous() override;
+
+    void setForObservableColorBalanceC(int value, model::Observer* originator) override;
+    void setForObservableColorBalanceY(int value, model::Observer* originator) override;
+    void setForObservableColorBalanceM(int value, model::Observer* originator) override;
+    void setForObservableBrightness(int value, model::Observer* originator) override;
+    void setForObservableContrast(int value, model::Observer* originator) override;
+    void setForObservableCurrentMonochromeContrasty(
+        std::shared_ptr<MonochromeContrastyDataPresentationModel> value,
+        model::Observer* originator) override;
+    void setForObservableCurrentModelMonochromeTone(
+        std::shared_ptr<MonochroToneDataPresentationModel> value,
+        model::Observer* originator) override;
+    void setForObservableMonochromePoint(std::shared_ptr<model::Point> value,
+                                         model::Observer* originator) override;
+    void setForObservableHighlight(int value, model::Observer* originator) override;
+    void setForObservableShadow(int value, model::Observer* originator) override;
+    void setForObservableApplyDarkerTone(bool value, model::Observer* originator) override;
+    void setForObservableDarkerToneValue(int value, model::Observer* originator) override;
+
+private:
+    // Selected anchor 0 in every colour and monochrome channel.
+    void selectFirstAnchorOfEveryChannel();
 };
 
 } // namespace qmk::view_model

@@ -1,0 +1,45 @@
+#include "qmk/presentation/color/ToneCurvePresentationModelBase.h"
+
+#include "qmk/color/ColorPropertyIds.h"
+
+#include <utility>
+
+namespace qmk::view_model {
+
+void ToneCurvePresentationModelBase::setFromObserverModel(std::shared_ptr<model::ToneCurve> curve,
+                                                          model::Observer*, bool) {
+    if (m_Model) {
+        m_Model->removeObserver(qmkOwnObserver());
+    }
+    m_Model = std::move(curve);
+    if (m_Model) {
+        m_Model->addObserver(qmkOwnObserver());
+    }
+    m_Anchors = m_Model ? m_Model->getAnchors() : model::Anchors{};
+    notifyForViewModelAnchorsChanged(true);
+    onAnchorsChanged();
+    onModelChanged();
+}
+
+void ToneCurvePresentationModelBase::setFromObserverAnchors(model::Anchors anchors,
+                                                            model::Observer*, bool notifyView) {
+    m_Anchors = std::move(anchors);
+    notifyForViewModelAnchorsChanged(notifyView);
+    if (m_Model) {
+        m_Model->setFromObserverAnchors(m_Anchors, qmkOwnObserver());
+    }
+    onAnchorsChanged();
+}
+
+void ToneCurvePresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                            model::Observable*,
+                                                            model::Observer* originator) {
+    if (originator == qmkOwnObserver() || id != model::pid::ToneCurve_Anchors || !m_Model) {
+        return;
+    }
+    m_Anchors = m_Model->getAnchors();
+    notifyForViewModelAnchorsChanged(true);
+    onAnchorsChanged();
+}
+
+} // namespace qmk::view_model
