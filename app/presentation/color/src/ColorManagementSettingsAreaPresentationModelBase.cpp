@@ -214,8 +214,9 @@ void ColorManagementSettingsAreaPresentationModelBase::readGalleryWrap() {
 
 void ColorManagementSettingsAreaPresentationModelBase::notifyCurrentGWPreviewTypeChanged(
     model::Observer* originator) {
-    notifyPropertyChanged(model::pid::ColorManagementSettingsAreaPresentationModel_CurrentGWPreviewType,
-                          this, originator);
+    notifyPropertyChanged(
+        model::pid::ColorManagementSettingsAreaPresentationModel_CurrentGWPreviewType, this,
+        originator);
     onCurrentGWPreviewTypeChanged();
 }
 
@@ -241,14 +242,15 @@ void ColorManagementSettingsAreaPresentationModelBase::notifyLayoutCategoryChain
     notifyPropertyChanged(
         model::pid::ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
         this, nullptr);
-    notifyPropertyChanged(model::pid::ColorManagementSettingsAreaPresentationModel_LayoutCategoryType,
-                          this, nullptr);
+    notifyPropertyChanged(
+        model::pid::ColorManagementSettingsAreaPresentationModel_LayoutCategoryType, this, nullptr);
     onObservingCurrentLayoutCategoryTypeChanged();
     onLayoutCategoryTypeChanged();
 }
 
-void ColorManagementSettingsAreaPresentationModelBase::setFromObserverObservingCurrentLayoutCategoryType(
-    const std::shared_ptr<model::TypeInfo>& value, model::Observer* originator, bool) {
+void ColorManagementSettingsAreaPresentationModelBase::
+    setFromObserverObservingCurrentLayoutCategoryType(const std::shared_ptr<model::TypeInfo>& value,
+                                                      model::Observer* originator, bool) {
     setForSelfObservingCurrentLayoutCategoryType(value);
     notifyPropertyChanged(
         model::pid::ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
@@ -301,7 +303,8 @@ void ColorManagementSettingsAreaPresentationModelBase::recievePropertyChanged(
             notifyForViewModelColorModesChanged(true);
             onColorModesChanged();
         } else if (id == pid::ColorManagement_CurrentColorMode) {
-            setForSelfCurrentColorMode(ColorModePresentationModel::convert(cm->getCurrentColorMode()));
+            setForSelfCurrentColorMode(
+                ColorModePresentationModel::convert(cm->getCurrentColorMode()));
             notifyForViewModelIsProfileEnableChanged(true);
             notifyForViewModelCurrentColorModeChanged(true);
             onIsProfileEnableChanged();
@@ -364,9 +367,11 @@ void ColorManagementSettingsAreaPresentationModelBase::recievePropertyChanged(
     if (const auto categories = m_LayoutCategoryType.lock();
         categories && source == static_cast<model::Observable*>(categories.get())) {
         if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-            setForSelfObservingCurrentLayoutCategoryType(categories->getCurrentLayoutCategoryType());
+            setForSelfObservingCurrentLayoutCategoryType(
+                categories->getCurrentLayoutCategoryType());
             notifyPropertyChanged(
-                pid::ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
+                pid::
+                    ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
                 this, nullptr);
             onObservingCurrentLayoutCategoryTypeChanged();
         }

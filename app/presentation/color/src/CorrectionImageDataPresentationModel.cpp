@@ -5,7 +5,8 @@ namespace qmk::view_model {
 QMK_PM_DEFINE_MODEL(CorrectionImageDataPresentationModelBase, CorrectionImageDataPresentationModel,
                     model::CorrectionImageData)
 
-std::shared_ptr<CorrectionImageDataPresentationModel> CorrectionImageDataPresentationModel::create() {
+std::shared_ptr<CorrectionImageDataPresentationModel>
+CorrectionImageDataPresentationModel::create() {
     return qmk::createInstance<CorrectionImageDataPresentationModel,
                                CorrectionImageDataPresentationModelBase>();
 }

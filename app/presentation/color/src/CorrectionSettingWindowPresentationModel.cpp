@@ -39,9 +39,9 @@ CorrectionSettingWindowPresentationModel::create(
     VisualPresentationModel* parent, model::ImageCacheSystemID systemId,
     const std::shared_ptr<model::CorrectionImageSetting>& setting,
     const std::shared_ptr<model::ImageDataCreator>& creator) {
-    auto window = qmk::createInstance<CorrectionSettingWindowPresentationModel,
-                                      CorrectionSettingWindowPresentationModelBase>(parent,
-                                                                                    systemId);
+    auto window =
+        qmk::createInstance<CorrectionSettingWindowPresentationModel,
+                            CorrectionSettingWindowPresentationModelBase>(parent, systemId);
     window->setCorrectionSettingModel(setting);
     window->setCopyData(setting);
     window->creator_ = creator;
@@ -130,7 +130,9 @@ void CorrectionSettingWindowPresentationModel::onIsHighLrpSettingIDChanged() {
     }
 }
 
-void CorrectionSettingWindowPresentationModel::onUpdateCheck() { updateIsLrpPreviewEnabled(); }
+void CorrectionSettingWindowPresentationModel::onUpdateCheck() {
+    updateIsLrpPreviewEnabled();
+}
 
 // ---- OK and Cancel ----
 
@@ -186,10 +188,10 @@ void CorrectionSettingWindowPresentationModel::onOpenHrpPreviewWindow() {
     setTaskState(true);
     stopImageTaskAll();
     const auto id = row->getImageID();
-    hrpSetting_ = model::HRPImageSetting::create(id ? *id : model::ImageID(), creator_,
-                                                 previewSize_);
-    if (auto window = HrpPreviewWindowPresentationModel::create(this, row->getIsHRP(),
-                                                                hrpSetting_)) {
+    hrpSetting_ =
+        model::HRPImageSetting::create(id ? *id : model::ImageID(), creator_, previewSize_);
+    if (auto window =
+            HrpPreviewWindowPresentationModel::create(this, row->getIsHRP(), hrpSetting_)) {
         setHrpPreviewWindow(std::move(window));
     }
 }
@@ -202,8 +204,8 @@ void CorrectionSettingWindowPresentationModel::onOpenLrpPreviewWindow() {
     setTaskState(true);
     stopImageTaskAll();
     const auto id = row->getImageID();
-    lrpSetting_ = model::LRPImageSetting::create(id ? *id : model::ImageID(), creator_,
-                                                 previewSize_);
+    lrpSetting_ =
+        model::LRPImageSetting::create(id ? *id : model::ImageID(), creator_, previewSize_);
     if (auto window = LrpPreviewWindowPresentationModel::create(this, lrpSetting_)) {
         common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_LRP_COMPARE);
         setLrpPreviewWindow(std::move(window));
@@ -234,9 +236,13 @@ bool CorrectionSettingWindowPresentationModel::isBusy() const {
     return (hrpSetting_ && hrpSetting_->isBusy()) || (lrpSetting_ && lrpSetting_->isBusy());
 }
 
-void CorrectionSettingWindowPresentationModel::onCheckTaskState() { setTaskState(isBusy()); }
+void CorrectionSettingWindowPresentationModel::onCheckTaskState() {
+    setTaskState(isBusy());
+}
 
-void CorrectionSettingWindowPresentationModel::onCancelImageTask() { cancelImageTaskAll(); }
+void CorrectionSettingWindowPresentationModel::onCancelImageTask() {
+    cancelImageTaskAll();
+}
 
 void CorrectionSettingWindowPresentationModel::onSystemDidChangeMonitorProfile() {
     const auto setting = getCorrectionSettingModel();

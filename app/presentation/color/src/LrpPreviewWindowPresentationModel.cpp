@@ -37,11 +37,17 @@ void LrpPreviewWindowPresentationModel::checkImages() {
     }
 }
 
-void LrpPreviewWindowPresentationModel::onNormalImageChanged() { checkImages(); }
+void LrpPreviewWindowPresentationModel::onNormalImageChanged() {
+    checkImages();
+}
 
-void LrpPreviewWindowPresentationModel::onMiddleImageChanged() { checkImages(); }
+void LrpPreviewWindowPresentationModel::onMiddleImageChanged() {
+    checkImages();
+}
 
-void LrpPreviewWindowPresentationModel::onHighImageChanged() { checkImages(); }
+void LrpPreviewWindowPresentationModel::onHighImageChanged() {
+    checkImages();
+}
 
 void LrpPreviewWindowPresentationModel::removeAllImages() {
     setNormalImage(nullptr);

@@ -16,8 +16,12 @@ void ProfileDataPresentationModel::updateDisplayName() {
                                : getDescription());
 }
 
-void ProfileDataPresentationModel::onIsAutoChanged() { updateDisplayName(); }
+void ProfileDataPresentationModel::onIsAutoChanged() {
+    updateDisplayName();
+}
 
-void ProfileDataPresentationModel::onDescriptionChanged() { updateDisplayName(); }
+void ProfileDataPresentationModel::onDescriptionChanged() {
+    updateDisplayName();
+}
 
 } // namespace qmk::view_model

@@ -18,7 +18,8 @@
 
 namespace qmk::view_model {
 
-class CorrectionSettingWindowPresentationModel : public CorrectionSettingWindowPresentationModelBase {
+class CorrectionSettingWindowPresentationModel
+    : public CorrectionSettingWindowPresentationModelBase {
 public:
     CorrectionSettingWindowPresentationModel(VisualPresentationModel* parent,
                                              model::ImageCacheSystemID systemId)

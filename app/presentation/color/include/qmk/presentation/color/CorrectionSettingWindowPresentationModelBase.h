@@ -78,9 +78,7 @@ public:
             setFromObserverIsLRP(value, qmkOwnObserver(), true);
         }
     }
-    void setFromViewModelIsLRP(bool value) {
-        setFromObserverIsLRP(value, qmkOwnObserver(), false);
-    }
+    void setFromViewModelIsLRP(bool value) { setFromObserverIsLRP(value, qmkOwnObserver(), false); }
     // Stores, writes the setting's IsLRP, and IsLRPVisibility follows.
     virtual void setFromObserverIsLRP(bool value, model::Observer* originator, bool notifyView);
 
