@@ -124,7 +124,8 @@ TEST_F(CorrectionWindows, OkAsksTheQuestionThatFitsTheEditAndOnlyWhenSomethingCh
         EXPECT_EQ(window->getIsSuccess(), c.success);
         EXPECT_EQ(setting->getIsLRP(), c.lrpAfter);
         EXPECT_EQ(opener->getCorrectionSettingWindow(), nullptr);
-        EXPECT_EQ(harness.confirmWindows().size() - confirmsBefore, c.asked == Asked::Import ? 1u : 0u);
+        EXPECT_EQ(harness.confirmWindows().size() - confirmsBefore,
+                  c.asked == Asked::Import ? 1u : 0u);
         EXPECT_EQ(harness.messageBoxes().size() - boxesBefore, c.asked == Asked::Replace ? 1u : 0u);
         if (c.asked == Asked::Replace) {
             EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_CHECK_JPEG_TIFF_DELETE");
