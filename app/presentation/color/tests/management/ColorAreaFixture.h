@@ -46,8 +46,8 @@ public:
     bool createImageDataSpec(unsigned int, std::shared_ptr<model::ImageDataSpec>* spec,
                              std::shared_ptr<model::ExifData>*,
                              std::shared_ptr<model::Resolution>* resolution) override {
-        *spec = std::make_shared<model::ImageDataSpec>(model::ImageDataSpec{
-            model::ColorFormat::RGB, 640, 480, model::BitDepth::Bits8, {}});
+        *spec = std::make_shared<model::ImageDataSpec>(
+            model::ImageDataSpec{model::ColorFormat::RGB, 640, 480, model::BitDepth::Bits8, {}});
         *resolution = std::make_shared<model::Resolution>(model::Resolution{300000, 300000});
         return true;
     }
@@ -92,8 +92,8 @@ struct ScreenRecorder : common::GAManager {
 class ColorAreaTest : public presentationtest::PresentationTest {
 protected:
     void SetUp() override {
-        store = &harness.registerStandardPreferences(
-            {{"ShowConfirmImportingFromRWLWindow", "true"}});
+        store =
+            &harness.registerStandardPreferences({{"ShowConfirmImportingFromRWLWindow", "true"}});
         model::Environment::storeProcessLaunchAppType(model::LaunchAppType::RawDevelopmentHost);
         mainModel = PlainColorMainModel::make();
         root = mainModel->getImageRoot();

@@ -224,7 +224,8 @@ TEST_F(ColorAreaTest, WithoutAMediatorChoicesAreDroppedAndTheControlKeepsTheUser
     EXPECT_EQ(area->getCurrentProfileIndex(), 0);
 }
 
-TEST_F(ColorAreaTest, TheCorrectionWindowOpensWithoutRowsForImagesWithoutThumbnailAndChangesNothing) {
+TEST_F(ColorAreaTest,
+       TheCorrectionWindowOpensWithoutRowsForImagesWithoutThumbnailAndChangesNothing) {
     ScreenRecorder usage;
     const auto first = *root->mainImages().at(0)->getId();
     harness.onWindow("CorrectionSettingWindowPresentationModel", [&](WindowRun& run) {
