@@ -9,6 +9,8 @@
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+// The colour settings presentation.
+#include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 // The gallery-wrap presentation.
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
@@ -59,6 +61,8 @@ constexpr PropertyIdArea areas[] = {
     pid_area::pm_imageedit,
     pid_area::pm_printsettings,
     pid_area::pm_gallerywrap,
+    // The colour settings presentation.
+    pid_area::pm_colorsettings,
 };
 
 // Numbers below this one are the design's; the reserve blocks start here.
