@@ -34,7 +34,8 @@ TEST_F(ColorManagementItems, TheAutomaticProfileShowsTheAutomaticTextWhateverIts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto profile = model::ProfileData::create("p.icc", "/p/p.icc", c.description, c.isAuto);
+        const auto profile =
+            model::ProfileData::create("p.icc", "/p/p.icc", c.description, c.isAuto);
         const auto entry = ProfileDataPresentationModel::convert(profile);
         EXPECT_EQ(entry->getDisplayName(), c.shown);
         EXPECT_EQ(ProfileDataPresentationModel::convert(profile), entry);
@@ -84,9 +85,9 @@ TEST_F(ColorManagementItems, AColourModeEntryAnnouncesWhatItsModeChanges) {
     mode->setName("Driver matching");
     EXPECT_FALSE(entry->getIsUsingProfile());
     EXPECT_EQ(entry->getName(), "Driver matching");
-    EXPECT_EQ(heard.ids, (std::vector<model::PropertyId>{
-                             model::pid::ColorModePresentationModel_IsUsingProfile,
-                             model::pid::ColorModePresentationModel_Name}));
+    EXPECT_EQ(heard.ids,
+              (std::vector<model::PropertyId>{model::pid::ColorModePresentationModel_IsUsingProfile,
+                                              model::pid::ColorModePresentationModel_Name}));
     EXPECT_EQ(harness.callsOf(*entry), std::vector<std::string>{"NameChanged"});
     // A value set on the entry reaches the mode.
     entry->setIsColor(true);
