@@ -7,10 +7,12 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/color/CorrectionImageSetting.h"
+#include "qmk/color/HRPImageSetting.h"
+#include "qmk/color/LRPImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
-#include "qmk/image/ImageSetting.h"
 #include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImageSetting.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/mediator/MainMediator.h"
@@ -189,7 +191,8 @@ TEST_F(ColorSettingsApp, TheUsersChoicesReachTheColourManagementOnceEach) {
     ASSERT_GE(profiles.size(), 2u);
     int32_t chosen = -1;
     for (size_t i = 0; i < profiles.size(); ++i) {
-        if (!profiles[i]->getIsAuto() && static_cast<int32_t>(i) != area->getCurrentProfileIndex()) {
+        if (!profiles[i]->getIsAuto() &&
+            static_cast<int32_t>(i) != area->getCurrentProfileIndex()) {
             chosen = static_cast<int32_t>(i);
             break;
         }
@@ -198,7 +201,8 @@ TEST_F(ColorSettingsApp, TheUsersChoicesReachTheColourManagementOnceEach) {
     area->setFromViewModelCurrentProfileIndex(chosen);
     EXPECT_EQ(cm->getCurrentProfileIndex(), chosen);
     EXPECT_EQ(model.heard[model::pid::ColorManagement_CurrentProfileIndex], 1);
-    EXPECT_EQ(area->getCurrentProfileName(), profiles[static_cast<size_t>(chosen)]->getDescription());
+    EXPECT_EQ(area->getCurrentProfileName(),
+              profiles[static_cast<size_t>(chosen)]->getDescription());
     EXPECT_FALSE(area->getCurrentProfileName().empty());
 
     // A matching method and black point compensation.
@@ -242,9 +246,8 @@ TEST_F(ColorSettingsApp, ThePreviewsShowRealRenderingsAndOkAppliesTheSwitches) {
     root->setImageFilterState(second, model::kImageFilterHRP, true);
 
     // The setting stays with the caller while the window is open.
-    const auto setting =
-        model::CorrectionImageSetting::create(false, model::LRPSettingID::Middle,
-                                              rowsOf({first, second}));
+    const auto setting = model::CorrectionImageSetting::create(false, model::LRPSettingID::Middle,
+                                                               rowsOf({first, second}));
     const auto model = mainModel();
     const auto dialog = CorrectionSettingWindowPresentationModel::create(
         area.get(), model->getImageCacheSystemID(), setting,
@@ -308,6 +311,37 @@ TEST_F(ColorSettingsApp, ThePreviewsShowRealRenderingsAndOkAppliesTheSwitches) {
     EXPECT_FALSE(root->isHRPImage(second));
     EXPECT_NE(std::find(analytics.screens.begin(), analytics.screens.end(), "LRP_Compare"),
               analytics.screens.end());
+    common::installPlatformServices(saved);
+}
+
+TEST_F(ColorSettingsApp, PreviewsClosedWhileRenderingAreNeverCalledBack) {
+    const auto saved = common::platformServices();
+    auto services = saved;
+    services.display = std::make_shared<OneScreenDisplay>();
+    common::installPlatformServices(services);
+    const model::ImageID photo = placeImage(400, 300);
+    const auto model = mainModel();
+    const auto creator = std::make_shared<model::ImageDataCreator>(
+        model->getImageManager().get(), model->createImageAdjustSetting(), model->getImageRoot(),
+        model->getErrorHandler(), model->getImageDataCreatorDelegate());
+    const model::ImageSize size{640, 400};
+    harness.answerConfirmWindow({});
+    const auto hrpSetting = model::HRPImageSetting::create(photo, creator, size);
+    const auto hrp = HrpPreviewWindowPresentationModel::create(area.get(), true, hrpSetting);
+    ASSERT_NE(hrp, nullptr);
+    harness.answerConfirmWindow({});
+    const auto lrpSetting = model::LRPImageSetting::create(photo, creator, size);
+    const auto lrp = LrpPreviewWindowPresentationModel::create(area.get(), lrpSetting);
+    ASSERT_NE(lrp, nullptr);
+    ASSERT_FALSE(hrp->getIsLoadedImage());
+    hrp->closingWindow();
+    lrp->closingWindow();
+    EXPECT_FALSE(creator->isBusy());
+    platform::MainLoop::instance().runPending();
+    EXPECT_EQ(hrpSetting->getHrpImage(), nullptr);
+    EXPECT_EQ(hrp->getCurrentImage(), nullptr);
+    EXPECT_EQ(lrp->getNormalImage(), nullptr);
+    EXPECT_EQ(lrp->getHighImage(), nullptr);
     common::installPlatformServices(saved);
 }
 
