@@ -287,6 +287,16 @@ TEST_F(ColorSettingsApp, ThePreviewsShowRealRenderingsAndOkAppliesTheSwitches) {
             const auto size = row->getImage()->imageSize();
             EXPECT_EQ(std::min(size.width, size.height), 160u);
         }
+        // A monitor-profile change makes the thumbnails again.
+        harness.clearCalls();
+        shown->systemDidChangeMonitorProfile();
+        ASSERT_EQ(shown->getCorrectionDataList().size(), 2u);
+        for (const auto& row : shown->getCorrectionDataList()) {
+            const auto calls = harness.callsOf(*row);
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "ImageChanged"), calls.end());
+            EXPECT_NE(row->getImage(), nullptr);
+        }
+
         harness.answerConfirmWindow({});
         shown->showPreview();
         EXPECT_EQ(shown->getHrpPreviewWindow(), nullptr);
