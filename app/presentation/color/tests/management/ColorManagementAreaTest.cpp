@@ -95,9 +95,10 @@ TEST_F(ColorAreaTest, BindingMirrorsTheColourManagementAndShowsTheSettingButtonA
     EXPECT_FALSE(area->getIsProfileEnable());
     EXPECT_TRUE(area->getIsHRPVisibility());
     EXPECT_FALSE(area->getIsHRPEnable());
-    // The previous item no longer moves the area.
-    item(model::ColorModeID::ICCProfile)->setIsUsingProfile(true);
+    // The current item moves the area, the previous one no longer does.
     mode(model::ColorModeID::DriverMatching)->setIsUsingProfile(true);
+    EXPECT_TRUE(area->getIsProfileEnable());
+    mode(model::ColorModeID::ICCProfile)->setIsUsingProfile(false);
     EXPECT_TRUE(area->getIsProfileEnable());
 }
 
