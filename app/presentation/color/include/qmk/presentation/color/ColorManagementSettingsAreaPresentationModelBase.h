@@ -1,36 +1,261 @@
-// The generated part of the colour management area of the settings panel: its owner.
-// The inside of the area comes with the area's own work.
+// The generated part of the colour management area of the settings panel:
+// the colour mode, printer profile and matching method pop-ups, black point
+// compensation, the HRP check box with its setting button and the area's
+// expanded state. It follows its owner (the settings panel) to the main
+// model and mirrors the main model's colour management, the gallery wrap's
+// preview type and the current layout category, all held weakly. Binding
+// calls the user interface's callbacks and the change hooks in fixed
+// orders; a model change re-reads the changed value without comparing and
+// calls its callback and hook; what the area wrote itself is ignored. The
+// area announces IsExpanded, CurrentGWPreviewType and the two layout
+// category properties. Main thread only.
 #pragma once
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/TypeInfo.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorModePresentationModel.h"
+#include "qmk/presentation/color/ColorSettingsPropertyIds.h"
+#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
+#include "qmk/presentation/color/ProfileDataPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
 
+// A value mirrored from the colour management: store, the callback when
+// asked, the write-back (setForObservable, defined with the class), the hook.
+#define QMK_CMA_MIRRORED_(T, P, VIEW, UI_STEP)                                                     \
+    QMK_PM_STORED_(T, P, , )                                                                       \
+    VIEW public : void set##P(T value) {                                                           \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
+                                    [[maybe_unused]] bool notifyView) {                            \
+        setForSelf##P(std::move(value));                                                           \
+        UI_STEP                                                                                    \
+        setForObservable##P(m_##P, originator);                                                    \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
+                                                                                                   \
+private:
+
+#define QMK_CMA_MIRROR_(T, P) QMK_CMA_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
+#define QMK_CMA_MIRROR_NO_VIEW_(T, P) QMK_CMA_MIRRORED_(T, P, , )
+
+// A model object of the binding chain, held weakly.
+#define QMK_CMA_OBJECT_(C, P)                                                                      \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P.lock();                                                                       \
+    }                                                                                              \
+    void set##P(const std::shared_ptr<C>& value) {                                                 \
+        if (value != m_##P.lock()) {                                                               \
+            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(const std::shared_ptr<C>& value,                               \
+                                    ::qmk::model::Observer* originator, bool notifyView);          \
+    void setForSelf##P(const std::shared_ptr<C>& value);                                           \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::weak_ptr<C> m_##P;                                                                        \
+                                                                                                   \
+private:
+
+using ColorModePresentationModels = std::vector<std::shared_ptr<ColorModePresentationModel>>;
+using ProfileDataPresentationModels = std::vector<std::shared_ptr<ProfileDataPresentationModel>>;
+using MatchingMethodList = std::vector<model::RenderingIntent>;
+using MatchingMethodItemList = std::vector<std::string>;
+
 class ColorManagementSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                          public model::Observable,
-                                                         public model::Observer {
+                                                         public model::Observer,
+                                                         public IWindowPresentationModelDelegate {
     QMK_PM_CLASS(ColorManagementSettingsAreaPresentationModelBase,
                  "ColorManagementSettingsAreaPresentationModel")
+    // A window of which the area is the delegate asks to be closed: only the
+    // held correction setting window is closed (onCloseCorrectionSettingWindow).
+    QMK_PM_WINDOW_OWNER()
 
 public:
     explicit ColorManagementSettingsAreaPresentationModelBase(VisualPresentationModel* parent)
         : ViewPresentationModel(parent) {}
 
-    // The settings panel that holds the area.
+    // ---- the binding chain ----
+
+    // The settings panel that holds the area. A template, so that the area
+    // reads the panel's model without depending on the main window's
+    // library; the panel instantiates it where the panel is complete.
     std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> getOwner() const {
-        return owner_.lock();
+        return m_Owner.lock();
     }
-    void setOwner(const std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>& owner) {
-        owner_ = owner;
+    template <class Panel> void setOwner(const std::shared_ptr<Panel>& owner) {
+        if (owner == m_Owner.lock() && (owner || !m_OwnerObservable.lock())) {
+            return;
+        }
+        OwnerLink link;
+        link.panel = owner;
+        link.observable = owner;
+        link.modelOf = [](model::Observable& panel) {
+            return static_cast<Panel&>(panel).getModel();
+        };
+        setFromObserverOwner(link, qmkOwnObserver(), true);
     }
 
+protected:
+    // What the area keeps of its owner.
+    struct OwnerLink {
+        std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> panel;
+        std::shared_ptr<model::Observable> observable;
+        std::shared_ptr<model::MainModel> (*modelOf)(model::Observable&) = nullptr;
+    };
+    virtual void setFromObserverOwner(const OwnerLink& owner, model::Observer* originator,
+                                      bool notifyView);
+    void setForSelfOwner(const OwnerLink& owner);
+    virtual void onOwnerChanged() {}
+
+    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> m_Owner;
+    std::weak_ptr<model::Observable> m_OwnerObservable;
+    std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
+
+    QMK_CMA_OBJECT_(model::MainModel, Model)
+    QMK_CMA_OBJECT_(model::MainMediator, Mediator)
+    QMK_CMA_OBJECT_(model::ColorManagement, ColorManagement)
+
+    // ---- the area's own state ----
+    QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded,
+                               ColorManagementSettingsAreaPresentationModel_IsExpanded, false)
+    QMK_PM_FROM_VIEW_MODEL(IsExpanded)
+
+    // ---- the colour management's values ----
+    QMK_CMA_MIRROR_(ColorModePresentationModels, ColorModes)
+    QMK_PM_FROM_VIEW_MODEL(ColorModes)
+
+public:
+    // The current colour mode item, which the area also observes for its
+    // IsUsingProfile.
+    std::shared_ptr<ColorModePresentationModel> getCurrentColorMode() const {
+        return m_CurrentColorMode;
+    }
+    void setCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value) {
+        if (value != m_CurrentColorMode) {
+            setFromObserverCurrentColorMode(std::move(value), qmkOwnObserver(), true);
+        }
+    }
+    void setFromViewModelCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value) {
+        setFromObserverCurrentColorMode(std::move(value), qmkOwnObserver(), false);
+    }
+    // Stores, tells the user interface when asked, writes the mode into the
+    // colour management and announces IsProfileEnable with it.
+    virtual void setFromObserverCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value,
+                                                 model::Observer* originator, bool notifyView);
+    // Stores the item and moves the area's observer to it; IsProfileEnable
+    // follows the item's IsUsingProfile.
+    void setForSelfCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value);
+    void setForObservableCurrentColorMode(const std::shared_ptr<ColorModePresentationModel>& value,
+                                          model::Observer* originator);
+    QMK_PM_VIEW_(CurrentColorMode)
+
+protected:
+    virtual void onCurrentColorModeChanged() {}
+    std::shared_ptr<ColorModePresentationModel> m_CurrentColorMode;
+
+    QMK_CMA_MIRROR_(ProfileDataPresentationModels, Profiles)
+    QMK_PM_FROM_VIEW_MODEL(Profiles)
+    QMK_CMA_MIRROR_(int32_t, CurrentProfileIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentProfileIndex)
+    QMK_PM_PROPERTY(std::string, CurrentProfileName)
+    QMK_PM_FROM_VIEW_MODEL(CurrentProfileName)
+    QMK_CMA_MIRROR_(bool, IsProfileEnable)
+    QMK_PM_FROM_VIEW_MODEL(IsProfileEnable)
+    QMK_CMA_MIRROR_(MatchingMethodList, MatchingMethods)
+    QMK_PM_FROM_VIEW_MODEL(MatchingMethods)
+    QMK_PM_PROPERTY(MatchingMethodItemList, MatchingMethodItems)
+    QMK_PM_FROM_VIEW_MODEL(MatchingMethodItems)
+    QMK_CMA_MIRROR_(int32_t, CurrentMatchingMethodIndex)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingMethodIndex)
+    QMK_CMA_MIRROR_(bool, IsMatchingMethodEnable)
+    QMK_PM_FROM_VIEW_MODEL(IsMatchingMethodEnable)
+    QMK_CMA_MIRROR_(bool, IsUsingBlackPointCompensation)
+    QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensation)
+    QMK_CMA_MIRROR_(bool, IsUsingBlackPointCompensationEnable)
+    QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensationEnable)
+    QMK_CMA_MIRROR_(model::SelectionStateID, UsingHRPStateID)
+    QMK_PM_FROM_VIEW_MODEL(UsingHRPStateID)
+    QMK_PM_PROPERTY(bool, IsHRPEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsHRPEnable)
+    QMK_PM_PROPERTY(bool, IsHRPVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(IsHRPVisibility)
+    QMK_CMA_MIRROR_NO_VIEW_(model::StateID, HRPStateID)
+
+    // ---- the correction setting window ----
+    QMK_PM_WINDOW(CorrectionSettingWindowPresentationModel, CorrectionSettingWindow)
+    QMK_PM_PROPERTY(bool, IsHRPSettingEnable, false)
+    QMK_PM_FROM_VIEW_MODEL(IsHRPSettingEnable)
+
+    // ---- the gallery wrap and the layout category ----
+    QMK_CMA_OBJECT_(model::GalleryWrap, GalleryWrap)
+
+public:
+    model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
+    void notifyCurrentGWPreviewTypeChanged(model::Observer* originator);
+
+protected:
+    virtual void onCurrentGWPreviewTypeChanged() {}
+    model::GWPreviewType m_CurrentGWPreviewType = model::kGWWholePreview;
+
+    QMK_PM_PROPERTY(bool, IsHRPSettingVisibility, false)
+    QMK_PM_FROM_VIEW_MODEL(IsHRPSettingVisibility)
+
+    QMK_CMA_OBJECT_(model::LayoutCategoryType, LayoutCategoryType)
+    QMK_CMA_OBJECT_(model::TypeInfo, ObservingCurrentLayoutCategoryType)
+
+public:
+    // ---- commands of the user interface ----
+    void colorModeSelectionChanged() { onColorModeSelectionChanged(); }
+    void showHighlightCorrectionDialog() { onShowHighlightCorrectionDialog(); }
+    void changedCheck() { onChangedCheck(); }
+    void openCorrectionSettingWindow() { onOpenCorrectionSettingWindow(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+protected:
+    virtual void onColorModeSelectionChanged() {}
+    virtual void onShowHighlightCorrectionDialog() {}
+    virtual void onChangedCheck() {}
+    virtual void onOpenCorrectionSettingWindow() = 0;
+
+    // The user interface's callbacks and the hooks of every colour
+    // management value, in their fixed orders.
+    void notifyColorManagementCallbacks();
+    void notifyColorManagementHooks();
+
 private:
-    std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> owner_;
+    void notifyModelChain();
+    void readColorManagement();
+    void readGalleryWrap();
+    void notifyGalleryWrapChain();
+    void notifyLayoutCategoryChain();
 };
+
+#undef QMK_CMA_OBJECT_
+#undef QMK_CMA_MIRROR_NO_VIEW_
+#undef QMK_CMA_MIRROR_
+#undef QMK_CMA_MIRRORED_
 
 } // namespace qmk::view_model

@@ -1,0 +1,79 @@
+// The HRP/LRP correction setting window: the images with HRP available, one
+// row each with its thumbnail and HRP switch, LRP on or off with its level
+// for all of them, the HRP or LRP preview of the selected image, and OK
+// after a question (12, or 13 with LRP on) when something changed. The
+// window edits the given setting in place; its owner applies it when
+// IsSuccess is true.
+#pragma once
+
+#include "qmk/color/HRPImageSetting.h"
+#include "qmk/color/LRPImageSetting.h"
+#include "qmk/common/ImageSize.h"
+#include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/presentation/color/CorrectionSettingWindowPresentationModelBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace qmk::view_model {
+
+class CorrectionSettingWindowPresentationModel
+    : public CorrectionSettingWindowPresentationModelBase {
+public:
+    CorrectionSettingWindowPresentationModel(VisualPresentationModel* parent,
+                                             model::ImageCacheSystemID systemId)
+        : CorrectionSettingWindowPresentationModelBase(parent)
+        , systemId_(systemId) {}
+    // Stops the previews' image work.
+    ~CorrectionSettingWindowPresentationModel() override;
+
+    // The setting is held weakly: the caller keeps it while the window is
+    // open. The creator makes the previews and the renewed thumbnails.
+    static std::shared_ptr<CorrectionSettingWindowPresentationModel>
+    create(VisualPresentationModel* parent, model::ImageCacheSystemID systemId,
+           const std::shared_ptr<model::CorrectionImageSetting>& setting,
+           const std::shared_ptr<model::ImageDataCreator>& creator);
+
+    // Something differs from the opening state. With LRP on and no image on
+    // HRP, LRP is switched off first.
+    bool checkEdit();
+    // The size the previews are rendered at (the primary screen's work area).
+    model::ImageSize getPreviewImageSize() const { return previewSize_; }
+
+protected:
+    bool onWindowClose() override;
+    void onCurrentCorrectionDataIndexChanged() override;
+    void onIsLRPChanged() override;
+    void onIsNormalLrpSettingIDChanged() override;
+    void onIsMiddleLrpSettingIDChanged() override;
+    void onIsHighLrpSettingIDChanged() override;
+    void onSetCorrectionSetting() override;
+    void onCancelCorrectionSetting() override;
+    void onShowPreview() override;
+    void onUpdateCheck() override;
+    void onSystemDidChangeMonitorProfile() override;
+    void onCheckTaskState() override;
+    void onCancelImageTask() override;
+    void onOpenHrpPreviewWindow() override;
+    void onOpenLrpPreviewWindow() override;
+
+private:
+    void setCopyData(const std::shared_ptr<model::CorrectionImageSetting>& setting);
+    void updateIsLrpPreviewEnabled();
+    void stopImageTaskAll();
+    void cancelImageTaskAll();
+    bool isBusy() const;
+    std::shared_ptr<CorrectionImageDataPresentationModel> currentRow() const;
+
+    model::ImageCacheSystemID systemId_;
+    std::vector<bool> openingFlags_;
+    bool openingIsLRP_ = false;
+    model::LRPSettingID openingLevel_ = model::LRPSettingID::None;
+    std::shared_ptr<model::HRPImageSetting> hrpSetting_;
+    std::shared_ptr<model::LRPImageSetting> lrpSetting_;
+    std::shared_ptr<model::ImageDataCreator> creator_;
+    model::ImageSize previewSize_;
+};
+
+} // namespace qmk::view_model
