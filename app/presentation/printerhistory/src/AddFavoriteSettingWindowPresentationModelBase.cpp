@@ -38,8 +38,8 @@ void AddFavoriteSettingWindowPresentationModelBase::setForSelfAddFavoriteWindowM
 }
 
 // Binding always refreshes the four values in the user interface.
-void AddFavoriteSettingWindowPresentationModelBase::notifyForViewModelAddFavoriteWindowManagerChanged(
-    bool) {
+void AddFavoriteSettingWindowPresentationModelBase::
+    notifyForViewModelAddFavoriteWindowManagerChanged(bool) {
     notifyForViewModelNameChanged(true);
     notifyForViewModelImageFileNameChanged(true);
     notifyForViewModelPrintTimeChanged(true);
@@ -82,8 +82,9 @@ void AddFavoriteSettingWindowPresentationModelBase::setImageFileName(std::string
     }
 }
 
-void AddFavoriteSettingWindowPresentationModelBase::setFromObserverImageFileName(
-    std::string value, model::Observer*, bool notifyView) {
+void AddFavoriteSettingWindowPresentationModelBase::setFromObserverImageFileName(std::string value,
+                                                                                 model::Observer*,
+                                                                                 bool notifyView) {
     setForSelfImageFileName(std::move(value));
     notifyForViewModelImageFileNameChanged(notifyView);
     if (manager_) {

@@ -35,11 +35,11 @@ std::string historyLengthText(int32_t value100mm, bool allowSign) {
 }
 
 std::string historyNumberText(int32_t value) {
-    return fav::CorrectionSettingsData::isValidValue(value) ? std::to_string(value)
-                                                            : std::string();
+    return fav::CorrectionSettingsData::isValidValue(value) ? std::to_string(value) : std::string();
 }
 
-void convertToRegistrationMarksItems(Items& items, bool inUse, const fav::RegistrationMarksData& marks) {
+void convertToRegistrationMarksItems(Items& items, bool inUse,
+                                     const fav::RegistrationMarksData& marks) {
     addHistoryRow(items, "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS", historyUseText(inUse));
     if (!inUse || !marks.isValid()) {
         return;
@@ -77,9 +77,10 @@ void createPointsToStringValue(Items& items, const char* channelKey,
                                const fav::ToneCurveData& curve) {
     bool first = true;
     for (const auto& point : curve.anchors) {
-        addHistoryRow(items, first ? channelKey : nullptr,
-                      ResourceManager::getString("IDS_MYSETTINGS_TONECURVE_POINT",
-                                                 {std::to_string(point.x), std::to_string(point.y)}));
+        addHistoryRow(
+            items, first ? channelKey : nullptr,
+            ResourceManager::getString("IDS_MYSETTINGS_TONECURVE_POINT",
+                                       {std::to_string(point.x), std::to_string(point.y)}));
         first = false;
     }
 }
@@ -297,8 +298,8 @@ Items Converter::convertToTextSettingItems(const fav::TypeInfoData& type, const 
     }
     if (type.typeID != kHistoryNesting &&
         (text.IsPrintHeaderSettings || text.IsPrintFooterSettings)) {
-        auto position = static_cast<model::HeaderFooterPositionID>(
-            text.CurrentHeaderFooterPositionIndex);
+        auto position =
+            static_cast<model::HeaderFooterPositionID>(text.CurrentHeaderFooterPositionIndex);
         // An empty version counts as current; an unreadable one is never older.
         if (!version.empty() && common::ApplicationVersion(version).isOlderVersion("1.6.0")) {
             position = headerFooterPositionBasedOnPaperSizeAndOrientation(printSetting, layout);

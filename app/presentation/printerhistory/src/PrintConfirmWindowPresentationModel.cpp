@@ -1,8 +1,8 @@
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 
 #include "qmk/color/ColorMode.h"
-#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/color/ProfileData.h"
 #include "qmk/common/ResourceManager.h"
@@ -63,8 +63,8 @@ std::shared_ptr<PrintConfirmWindowPresentationModel> PrintConfirmWindowPresentat
     auto window = create(parent);
     std::vector<std::string> items;
     if (printSetting != nullptr && layout != nullptr) {
-        items.push_back(makePrintInfoItemContent("IDS_MAIN_PRINTSETTINGS_PAPERSIZE",
-                                                 confirmPaperText(*printSetting, *layout, nesting)));
+        items.push_back(makePrintInfoItemContent(
+            "IDS_MAIN_PRINTSETTINGS_PAPERSIZE", confirmPaperText(*printSetting, *layout, nesting)));
     }
     if (printSetting != nullptr) {
         const auto media = printSetting->currentMediaTypeData();
@@ -77,8 +77,8 @@ std::shared_ptr<PrintConfirmWindowPresentationModel> PrintConfirmWindowPresentat
         }
     }
     if (crp) {
-        items.push_back(makePrintInfoItemContent("IDS_PRINT_HLF",
-                                                 ResourceManager::getString("IDS_USE_VALUE")));
+        items.push_back(
+            makePrintInfoItemContent("IDS_PRINT_HLF", ResourceManager::getString("IDS_USE_VALUE")));
         window->setCrpWarningMessage(ResourceManager::getString("IDS_PRINT_MSG_HLF"));
     }
     if (printSetting != nullptr && layout != nullptr) {
@@ -88,8 +88,9 @@ std::shared_ptr<PrintConfirmWindowPresentationModel> PrintConfirmWindowPresentat
     return window;
 }
 
-std::string PrintConfirmWindowPresentationModel::makePrintInfoItemContent(
-    const std::string& labelKey, const std::string& value) {
+std::string
+PrintConfirmWindowPresentationModel::makePrintInfoItemContent(const std::string& labelKey,
+                                                              const std::string& value) {
     return ResourceManager::getString(labelKey) + " " + value;
 }
 
@@ -107,7 +108,8 @@ std::vector<std::string> PrintConfirmWindowPresentationModel::createItemsFromCol
             makePrintInfoItemContent("IDS_MAIN_CORRECTION_TONE", tone ? tone->getName() : ""));
         return items;
     }
-    items.push_back(makePrintInfoItemContent("IDS_MAIN_COLORMANAGEMENT_COLORMODE", mode->getName()));
+    items.push_back(
+        makePrintInfoItemContent("IDS_MAIN_COLORMANAGEMENT_COLORMODE", mode->getName()));
     switch (mode->getId()) {
     case model::ColorModeID::DriverMatching:
         if (colorManagement.isMatchingMethodEnable()) {
@@ -116,10 +118,9 @@ std::vector<std::string> PrintConfirmWindowPresentationModel::createItemsFromCol
         break;
     case model::ColorModeID::ICCProfile: {
         const auto profile = colorManagement.currentProfileData();
-        const std::string shown =
-            profile && profile->getIsAuto()
-                ? ResourceManager::getString("IDS_MAIN_COLORMANAGEMENT_AUTO")
-                : (profile ? profile->getDescription() : std::string());
+        const std::string shown = profile && profile->getIsAuto()
+                                      ? ResourceManager::getString("IDS_MAIN_COLORMANAGEMENT_AUTO")
+                                      : (profile ? profile->getDescription() : std::string());
         items.push_back(makePrintInfoItemContent("IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE", shown));
         items.push_back(confirmMatchingMethodItem(colorManagement));
         break;
@@ -136,7 +137,8 @@ void PrintConfirmWindowPresentationModel::setRollPaperWarningMessageIfNecessary(
         return;
     }
     const auto type = layout.currentLayoutTypeInfo();
-    if (!type || type->getPresetLayoutType() != model::PresetLayoutOne || !printSetting.isFitRoll()) {
+    if (!type || type->getPresetLayoutType() != model::PresetLayoutOne ||
+        !printSetting.isFitRoll()) {
         return;
     }
     const auto setting = layout.layoutSetting();
@@ -144,8 +146,8 @@ void PrintConfirmWindowPresentationModel::setRollPaperWarningMessageIfNecessary(
         setting && setting->getCanBorderlessLayout() && setting->getIsBorderlessLayout();
     const char* warning = borderless ? "IDS_MESSAGE_WARNING_IMAGESIZE_LAYOUT_BORDERLESS_FULL"
                                      : "IDS_MESSAGE_WARNING_IMAGESIZE_LAYOUT_FITROLLPAPERWIDTH";
-    setRollPaperWarningMessage(ResourceManager::getString(
-        "IDS_PRINT_MSG_PRINT_ONLY_CURRENTIMAGE", {ResourceManager::getString(warning)}));
+    setRollPaperWarningMessage(ResourceManager::getString("IDS_PRINT_MSG_PRINT_ONLY_CURRENTIMAGE",
+                                                          {ResourceManager::getString(warning)}));
 }
 
 bool PrintConfirmWindowPresentationModel::onWindowClose() {

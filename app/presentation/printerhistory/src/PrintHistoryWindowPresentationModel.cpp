@@ -176,9 +176,8 @@ void PrintHistoryWindowPresentationModel::onDeletePrintHistory() {
         onCurrentFavoriteIndexChanged();
     } else {
         manager->setCurrentPrintHistoryIndex(
-            deletingIndex_ >= count
-                ? static_cast<int32_t>(manager->getPrintHistories().size()) - 1
-                : deletingIndex_);
+            deletingIndex_ >= count ? static_cast<int32_t>(manager->getPrintHistories().size()) - 1
+                                    : deletingIndex_);
         onCurrentPrintHistoryIndexChanged();
     }
     deletingIndex_ = -1;

@@ -92,9 +92,8 @@ void PrintHistoryWindowPresentationModelBase::setFromObserverPrintHistories(Hist
     setForSelfPrintHistories(std::move(value));
     notifyForViewModelPrintHistoriesChanged(notifyView);
     if (manager_) {
-        manager_->setFromObserverPrintHistories(PrintHistoryInfoPresentationModel::convert(
-                                                    m_PrintHistories),
-                                                this);
+        manager_->setFromObserverPrintHistories(
+            PrintHistoryInfoPresentationModel::convert(m_PrintHistories), this);
     }
     onPrintHistoriesChanged();
 }
@@ -109,8 +108,9 @@ void PrintHistoryWindowPresentationModelBase::setFromViewModelCurrentFavoriteInd
     setFromObserverCurrentFavoriteIndex(value, this, false);
 }
 
-void PrintHistoryWindowPresentationModelBase::setFromObserverCurrentFavoriteIndex(
-    int32_t value, model::Observer*, bool notifyView) {
+void PrintHistoryWindowPresentationModelBase::setFromObserverCurrentFavoriteIndex(int32_t value,
+                                                                                  model::Observer*,
+                                                                                  bool notifyView) {
     setForSelfCurrentFavoriteIndex(value);
     notifyForViewModelCurrentFavoriteIndexChanged(notifyView);
     if (manager_) {

@@ -58,8 +58,9 @@ void PrintProgressWindowPresentationModelBase::setFromViewModelCurrentPageNumber
     setFromObserverCurrentPageNumber(value, this, false);
 }
 
-void PrintProgressWindowPresentationModelBase::setFromObserverCurrentPageNumber(
-    int32_t value, model::Observer*, bool notifyView) {
+void PrintProgressWindowPresentationModelBase::setFromObserverCurrentPageNumber(int32_t value,
+                                                                                model::Observer*,
+                                                                                bool notifyView) {
     setForSelfCurrentPageNumber(value);
     notifyForViewModelCurrentPageNumberChanged(notifyView);
     if (mediator_) {

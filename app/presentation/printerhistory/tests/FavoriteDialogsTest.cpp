@@ -68,7 +68,8 @@ TEST_F(FavoriteEntry, CopiesAFavoriteOnceDisabledForThePrinterDefault) {
     EXPECT_EQ(favorite->getName(), "Portrait");
     EXPECT_EQ(FavoriteInfoPresentationModel::convert(copy), nullptr);
 
-    const auto printerDefault = FavoriteInfoPresentationModel::create(*model::FavoriteInfo::create());
+    const auto printerDefault =
+        FavoriteInfoPresentationModel::create(*model::FavoriteInfo::create());
     EXPECT_FALSE(printerDefault->getIsEnabled());
     EXPECT_EQ(printerDefault->getPrintTime(), nullptr);
     EXPECT_TRUE(printerDefault->getComment().empty());
@@ -111,7 +112,8 @@ TEST_F(FavoriteDialogs, RegisterWindowChecksCountThenNameThenDuplicates) {
         if (c.full) {
             fillToTheLimit();
         }
-        const auto window = FavoriteRegisterWindowPresentationModel::create(owner.get(), *favorites);
+        const auto window =
+            FavoriteRegisterWindowPresentationModel::create(owner.get(), *favorites);
         EXPECT_EQ(window->getMaxLengthOfName(), 50);
         EXPECT_FALSE(window->getIsRegisterEnabled());
         harness.onWindow("FavoriteRegisterWindowPresentationModel", [&](WindowRun& run) {
@@ -237,8 +239,8 @@ TEST_F(FavoriteDialogs, AddFavoriteChecksTheTrimmedNameAgainstTheEnabledEntries)
 
 TEST_F(FavoriteDialogs, AddFavoriteOpensDisabledForAnEntryWithoutNameAndCancelAddsNothing) {
     const auto parent = AddFavoriteOwner::create();
-    const auto window = AddFavoriteSettingWindowPresentationModel::create(
-        parent.get(), *favorites, *historyEntry(""), {});
+    const auto window = AddFavoriteSettingWindowPresentationModel::create(parent.get(), *favorites,
+                                                                          *historyEntry(""), {});
     EXPECT_FALSE(window->getIsOkEnabled());
     harness.onWindow("AddFavoriteSettingWindowPresentationModel", [&](WindowRun&) {
         window->setFromViewModelName("Kept");

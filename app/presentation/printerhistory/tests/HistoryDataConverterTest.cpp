@@ -44,19 +44,20 @@ class HistoryDataConverter : public PresentationTest {
 protected:
     std::vector<std::string> layoutLabels(const model::favorite::FavoriteInfoData& data) {
         return labelsOf(Converter::convertToLayoutSettingItems(data.layoutCategoryType, data.layout,
-                                                              data.printSetting));
+                                                               data.printSetting));
     }
 };
 
 TEST_F(HistoryDataConverter, ShowsTheLayoutRowsOfEachCategory) {
     const std::vector<std::string> marksOff{"IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS"};
     auto data = historySnapshot("p");
-    EXPECT_EQ(layoutLabels(data),
-              (std::vector<std::string>{
-                  "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE", "IDS_MAIN_LAYOUT_ALIGNMENT",
-                  "IDS_MAIN_LAYOUT_MOVE_SLOT", "IDS_MYSETTINGS_LAYOUT_TEMPLATE",
-                  "IDS_MAIN_LAYOUT_APPLY_TO_ALL_PAGES", "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN",
-                  "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS", "IDS_MAIN_LAYOUT_BACKGROUNDBLACK"}));
+    EXPECT_EQ(
+        layoutLabels(data),
+        (std::vector<std::string>{
+            "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE", "IDS_MAIN_LAYOUT_ALIGNMENT",
+            "IDS_MAIN_LAYOUT_MOVE_SLOT", "IDS_MYSETTINGS_LAYOUT_TEMPLATE",
+            "IDS_MAIN_LAYOUT_APPLY_TO_ALL_PAGES", "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN",
+            "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS", "IDS_MAIN_LAYOUT_BACKGROUNDBLACK"}));
 
     auto borderless = data;
     borderless.layout.setting.canBorderlessLayout = true;
@@ -68,24 +69,23 @@ TEST_F(HistoryDataConverter, ShowsTheLayoutRowsOfEachCategory) {
 
     auto nesting = data;
     nesting.layoutCategoryType.typeID = 2;
-    EXPECT_EQ(layoutLabels(nesting),
-              (std::vector<std::string>{"IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE",
-                                        "IDS_MAIN_LAYOUT_MOVE_SLOT",
-                                        "IDS_MAIN_LAYOUT_APPLY_TO_ALL_IMAGES",
-                                        "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN",
-                                        "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
-                                        "IDS_MAIN_LAYOUT_BACKGROUNDBLACK"}));
+    EXPECT_EQ(
+        layoutLabels(nesting),
+        (std::vector<std::string>{
+            "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE", "IDS_MAIN_LAYOUT_MOVE_SLOT",
+            "IDS_MAIN_LAYOUT_APPLY_TO_ALL_IMAGES", "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN",
+            "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS", "IDS_MAIN_LAYOUT_BACKGROUNDBLACK"}));
 
     // A customized layout shows the custom template text; an unknown type
     // an empty one.
     data.layout.currentLayoutTypeInfo.type = 0;
     EXPECT_EQ(rowsOf(Converter::convertToLayoutSettingItems(data.layoutCategoryType, data.layout,
-                                                           data.printSetting))[3]
+                                                            data.printSetting))[3]
                   .second,
               "IDS_PRINTSETTING_LAYOUT_CUSTOM");
     data.layout.currentLayoutTypeInfo.type = 9;
     EXPECT_EQ(rowsOf(Converter::convertToLayoutSettingItems(data.layoutCategoryType, data.layout,
-                                                           data.printSetting))[3]
+                                                            data.printSetting))[3]
                   .second,
               "");
 }
@@ -143,12 +143,11 @@ TEST_F(HistoryDataConverter, ListsTheGalleryWrapsRegistrationMarksAfterTheLayout
     };
     EXPECT_EQ(labels, expected);
     // Height before width; the Japanese style has no inside-corner text.
-    EXPECT_EQ(rows[3].second, model::Length100mm::create(frame.currentFrameSize.size.height, false)
-                                      ->getText() +
-                                  "x" +
-                                  model::Length100mm::create(frame.currentFrameSize.size.width, false)
-                                      ->getText() +
-                                  model::ResourceManager::getUnitString());
+    EXPECT_EQ(rows[3].second,
+              model::Length100mm::create(frame.currentFrameSize.size.height, false)->getText() +
+                  "x" +
+                  model::Length100mm::create(frame.currentFrameSize.size.width, false)->getText() +
+                  model::ResourceManager::getUnitString());
     EXPECT_EQ(rows[23].second, "IDS_REGISTRATIONMARKS_JAPANESESTYLE");
     EXPECT_EQ(rows[24].second, "");
     EXPECT_EQ(rows[26].second.front(), '-');
@@ -159,9 +158,9 @@ TEST_F(HistoryDataConverter, ListsTheGalleryWrapsRegistrationMarksAfterTheLayout
                                                             "IDS_MAIN_LAYOUT_ALIGNMENT"}));
     // An invalid frame record leaves the whole frame part out.
     frame.currentFrameSideEffect.name.clear();
-    EXPECT_TRUE(Converter::convertToGalleryWrapInfoSettingItems(data.layoutCategoryType,
-                                                                data.galleryWrap)
-                    .empty());
+    EXPECT_TRUE(
+        Converter::convertToGalleryWrapInfoSettingItems(data.layoutCategoryType, data.galleryWrap)
+            .empty());
 }
 
 TEST_F(HistoryDataConverter, ShowsRollPaperRowsAndTheQualityText) {
@@ -173,8 +172,8 @@ TEST_F(HistoryDataConverter, ShowsRollPaperRowsAndTheQualityText) {
     print.rollPaperOption.currentPaperSave = 0;
     print.canFitRoll = true;
     print.canRotate90Angle = true;
-    const auto rows = rowsOf(Converter::convertToPrintSettingSettingItems(
-        data.layoutCategoryType, print, false, false));
+    const auto rows = rowsOf(
+        Converter::convertToPrintSettingSettingItems(data.layoutCategoryType, print, false, false));
     EXPECT_EQ(rows, (Rows{{"IDS_MYSETTINGS_MEDIATYPE", "Glossy"},
                           {"IDS_MYSETTINGS_PAPERSIZE", "A4"},
                           {"IDS_MYSETTINGS_PAPERSOURCE", "Sheet feeder"},
@@ -187,8 +186,8 @@ TEST_F(HistoryDataConverter, ShowsRollPaperRowsAndTheQualityText) {
     print.rollPaperOption.currentPaperSave = 1;
     print.isFinestQuality = true;
     data.layoutCategoryType.typeID = 2;
-    const auto nesting = rowsOf(Converter::convertToPrintSettingSettingItems(
-        data.layoutCategoryType, print, false, false));
+    const auto nesting = rowsOf(
+        Converter::convertToPrintSettingSettingItems(data.layoutCategoryType, print, false, false));
     EXPECT_EQ(nesting.size(), 7u);
     EXPECT_EQ(nesting[5], (std::pair<std::string, std::string>{
                               "IDS_MYSETTINGS_ROLLPAPERNOSPACESTOPBOTTOM", "IDS_DISREGARD_VALUE"}));

@@ -5,18 +5,18 @@
 #include "PrintDialogOwner.h"
 
 #include "qmk/color/ColorMode.h"
-#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/color/ProfileData.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
-#include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ struct ConfirmCorrections : model::ICorrectionSettingsAccessor {
     int colorBalanceC() const override { return 0; }
     int colorBalanceY() const override { return 0; }
     int colorBalanceM() const override { return 0; }
-    std::shared_ptr<model::MonochromeContrastyData> currentMonochromeCantrastyData() const override {
+    std::shared_ptr<model::MonochromeContrastyData>
+    currentMonochromeCantrastyData() const override {
         return nullptr;
     }
     std::shared_ptr<model::Point> currentMonochroTonePoint() const override { return nullptr; }
@@ -103,14 +104,13 @@ protected:
     }
     std::shared_ptr<PrintConfirmWindowPresentationModel> make(bool nesting = false,
                                                               bool crp = false) {
-        return PrintConfirmWindowPresentationModel::create(owner.get(), &color, &printSetting,
-                                                           layout.get(), &corrections, nesting,
-                                                           crp);
+        return PrintConfirmWindowPresentationModel::create(
+            owner.get(), &color, &printSetting, layout.get(), &corrections, nesting, crp);
     }
     std::string paperLine() const {
         return "IDS_MAIN_PRINTSETTINGS_PAPERSIZE " +
-               common::PrinterInfoUtility::makePaperSizeText("A4",
-                                                             *model::Size100mm::create(21000, 29700));
+               common::PrinterInfoUtility::makePaperSizeText(
+                   "A4", *model::Size100mm::create(21000, 29700));
     }
 
     std::shared_ptr<PrintDialogOwner> owner = PrintDialogOwner::create();
@@ -128,8 +128,8 @@ TEST_F(PrintConfirmWindow, ListsTheColourLinesTheColourModeUses) {
 
     color.mode->setIsMonochrome(true);
     color.mode->setId(model::ColorModeID::Grayscale);
-    EXPECT_EQ(summary(), (std::vector<std::string>{paperLine(), media,
-                                                   "IDS_MAIN_CORRECTION_TONE Neutral"}));
+    EXPECT_EQ(summary(),
+              (std::vector<std::string>{paperLine(), media, "IDS_MAIN_CORRECTION_TONE Neutral"}));
 
     color.mode->setIsMonochrome(false);
     color.mode->setId(model::ColorModeID::NoColorMode);
@@ -146,10 +146,11 @@ TEST_F(PrintConfirmWindow, ListsTheColourLinesTheColourModeUses) {
     color.mode->setId(model::ColorModeID::ICCProfile);
     color.matchingEnabled = false;
     color.profile = model::ProfileData::create("auto.icc", "/p/auto.icc", "Described", true);
-    EXPECT_EQ(summary(), (std::vector<std::string>{
-                             paperLine(), media, modeLine,
-                             "IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE IDS_MAIN_COLORMANAGEMENT_AUTO",
-                             perceptual}));
+    EXPECT_EQ(
+        summary(),
+        (std::vector<std::string>{
+            paperLine(), media, modeLine,
+            "IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE IDS_MAIN_COLORMANAGEMENT_AUTO", perceptual}));
     color.profile = model::ProfileData::create("own.icc", "/p/own.icc", "Own profile", false);
     color.intent = static_cast<model::RenderingIntent>(7);
     EXPECT_EQ(summary(),
@@ -163,9 +164,9 @@ TEST_F(PrintConfirmWindow, ShowsTheNestingPaperForTheRollWidthAndTheContrastRepr
     const auto window = make(true, true);
     const auto items = window->getPrintInfoItems();
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0], "IDS_MAIN_PRINTSETTINGS_PAPERSIZE " +
-                            common::PrinterInfoUtility::makePaperRectText(
-                                *model::Rect::create(0, 0, 43180, 180000)));
+    EXPECT_EQ(items[0],
+              "IDS_MAIN_PRINTSETTINGS_PAPERSIZE " + common::PrinterInfoUtility::makePaperRectText(
+                                                        *model::Rect::create(0, 0, 43180, 180000)));
     EXPECT_EQ(items[3], "IDS_PRINT_HLF IDS_USE_VALUE");
     EXPECT_EQ(window->getCrpWarningMessage(), "IDS_PRINT_MSG_HLF");
     EXPECT_TRUE(window->getRollPaperWarningMessage().empty());

@@ -195,9 +195,9 @@ TEST_F(PrintHistoryWindow, AppliesTheChosenEntryOnlyWithOk) {
 
 TEST_F(PrintHistoryWindow, AddsTheSelectedEntryAsTheLastFavorite) {
     for (const bool selected : {true, false}) {
-        const auto window = selected ? make({printerDefault, favorite("A", "Matte")},
-                                            {printed("P1", "Glossy")})
-                                     : make({printerDefault}, {printed("P1", "Glossy")});
+        const auto window =
+            selected ? make({printerDefault, favorite("A", "Matte")}, {printed("P1", "Glossy")})
+                     : make({printerDefault}, {printed("P1", "Glossy")});
         const int before = window->getCurrentFavoriteIndex();
         harness.onWindow("AddFavoriteSettingWindowPresentationModel", [&](WindowRun& r) {
             const auto child = r.as<AddFavoriteSettingWindowPresentationModel>();

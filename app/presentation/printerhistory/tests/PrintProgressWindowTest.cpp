@@ -58,9 +58,9 @@ TEST_F(PrintProgressWindow, TakesTheMediatorsCountersAtOnceAndFollowsThemWithout
     mediator->setCurrentPrintProgressValue(55);
     EXPECT_EQ(window->getCurrentPageNumber(), 4);
     EXPECT_EQ(window->getCurrentPrintProgressValue(), 55);
-    EXPECT_EQ(harness.callsOf(*window), (std::vector<std::string>{
-                                            "CurrentPageNumberChanged",
-                                            "CurrentPrintProgressValueChanged"}));
+    EXPECT_EQ(
+        harness.callsOf(*window),
+        (std::vector<std::string>{"CurrentPageNumberChanged", "CurrentPrintProgressValueChanged"}));
 
     // A page the window hands over reaches the mediator and comes back to
     // nobody: no callback from the view's own change.
@@ -72,8 +72,8 @@ TEST_F(PrintProgressWindow, TakesTheMediatorsCountersAtOnceAndFollowsThemWithout
 
 TEST_F(PrintProgressWindow, RefusesTheUsersCloseAndClosesWithTheResultOfTheFinishedPrint) {
     const auto owner = PrintDialogOwner::create();
-    const auto window = PrintProgressWindowPresentationModel::create(owner.get(), 1,
-                                                                     idleMediator(), false);
+    const auto window =
+        PrintProgressWindowPresentationModel::create(owner.get(), 1, idleMediator(), false);
     harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
         EXPECT_FALSE(run.pressCloseButton());
         window->stopPrint();

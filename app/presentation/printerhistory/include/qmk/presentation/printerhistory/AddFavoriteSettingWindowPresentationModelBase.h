@@ -42,10 +42,11 @@ public:
         return manager_;
     }
     void setAddFavoriteWindowManager(std::shared_ptr<model::AddFavoriteWindowManager> manager);
-    virtual void
-    setFromObserverAddFavoriteWindowManager(std::shared_ptr<model::AddFavoriteWindowManager> manager,
-                                            model::Observer* originator, bool notifyView);
-    void setForSelfAddFavoriteWindowManager(std::shared_ptr<model::AddFavoriteWindowManager> manager);
+    virtual void setFromObserverAddFavoriteWindowManager(
+        std::shared_ptr<model::AddFavoriteWindowManager> manager, model::Observer* originator,
+        bool notifyView);
+    void
+    setForSelfAddFavoriteWindowManager(std::shared_ptr<model::AddFavoriteWindowManager> manager);
     void notifyForViewModelAddFavoriteWindowManagerChanged(bool notifyView);
     void notifyAddFavoriteWindowManagerChanged(model::Observer* originator);
 

@@ -53,16 +53,17 @@ public:
                                          const model::favorite::GalleryWrapData& galleryWrap);
 
     // The colour corrections; those of grayscale for colour mode 3.
-    static Items createColorSettingItems(const model::favorite::ColorManagementData& color,
-                                         const model::favorite::CorrectionSettingsData& corrections);
-    static Items convertToColorSettingItems(bool monochrome,
-                                            const model::favorite::CorrectionSettingsData& corrections);
+    static Items
+    createColorSettingItems(const model::favorite::ColorManagementData& color,
+                            const model::favorite::CorrectionSettingsData& corrections);
+    static Items
+    convertToColorSettingItems(bool monochrome,
+                               const model::favorite::CorrectionSettingsData& corrections);
 
     // The position records older than 1.6.0 did not store: portrait gives
     // the long edge (0) on paper wider than high and not turned, else the
     // short edge (1); landscape the other way round; anything else 0.
-    static model::HeaderFooterPositionID
-    headerFooterPositionBasedOnPaperSizeAndOrientation(
+    static model::HeaderFooterPositionID headerFooterPositionBasedOnPaperSizeAndOrientation(
         const model::favorite::PrintSettingData& printSetting,
         const model::favorite::LayoutData& layout);
 };

@@ -79,8 +79,7 @@ public:
                                                      bool notifyView);
     void setCurrentPrintHistoryIndex(int32_t value);
     void setFromViewModelCurrentPrintHistoryIndex(int32_t value);
-    virtual void setFromObserverCurrentPrintHistoryIndex(int32_t value,
-                                                         model::Observer* originator,
+    virtual void setFromObserverCurrentPrintHistoryIndex(int32_t value, model::Observer* originator,
                                                          bool notifyView);
 
     // The commands of the user interface.
