@@ -21,8 +21,8 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/service/LayoutUpdateService.h"
@@ -162,14 +162,14 @@ protected:
     // the main mediator's print mediator, the print started, the window
     // shown until the print has ended, the result handed to the messages.
     std::shared_ptr<PrintProgressWindowPresentationModel>
-    runPrint(const std::function<void(PrintProgressWindowPresentationModel&)>& script) {
+    runPrint(const std::function<void(PrintProgressWindowPresentationModel&, WindowRun&)>& script) {
         const auto mediator = model->getMediator()->createPrintMediator(model->getErrorHandler());
         EXPECT_NE(mediator, nullptr);
         auto progress =
             PrintProgressWindowPresentationModel::create(owner.get(), 1, mediator, false);
         progress->print(model->getImageCacheSystemID(), model::JobOutputSetting{});
         harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
-            script(*run.as<PrintProgressWindowPresentationModel>());
+            script(*run.as<PrintProgressWindowPresentationModel>(), run);
             EXPECT_TRUE(platform::MainLoop::instance().runUntil(
                 [&] { return !progress->isWindowOpen(); }, 180s));
         });
@@ -201,15 +201,15 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
     const auto printSetting = model->getPrintSettingAccessor();
     ASSERT_NE(printSetting, nullptr);
     const auto confirm = PrintConfirmWindowPresentationModel::create(
-        owner.get(), model->getColorManagementAccessor(), printSetting,
-        model->getLayoutAccessor(), model->getCorrectionSettingsAccessor(), false, false);
+        owner.get(), model->getColorManagementAccessor(), printSetting, model->getLayoutAccessor(),
+        model->getCorrectionSettingsAccessor(), false, false);
     const auto items = confirm->getPrintInfoItems();
     ASSERT_GE(items.size(), 3u);
     EXPECT_GT(items[0].size(), std::string("IDS_MAIN_PRINTSETTINGS_PAPERSIZE ").size());
     EXPECT_EQ(items[0].rfind("IDS_MAIN_PRINTSETTINGS_PAPERSIZE ", 0), 0u);
     ASSERT_NE(printSetting->currentMediaTypeData(), nullptr);
-    EXPECT_EQ(items[1],
-              "IDS_MAIN_PRINTSETTINGS_MEDIATYPE " + printSetting->currentMediaTypeData()->getName());
+    EXPECT_EQ(items[1], "IDS_MAIN_PRINTSETTINGS_MEDIATYPE " +
+                            printSetting->currentMediaTypeData()->getName());
     EXPECT_TRUE(items[2].rfind("IDS_MAIN_COLORMANAGEMENT_COLORMODE ", 0) == 0 ||
                 items[2].rfind("IDS_MAIN_CORRECTION_TONE ", 0) == 0)
         << items[2];
@@ -222,7 +222,7 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
     EXPECT_TRUE(confirm->getIsNotShowPrintConfirmWindow());
 
     std::vector<int32_t> pages;
-    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w) {
+    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w, WindowRun&) {
         EXPECT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return !w.isWindowOpen() || w.getCurrentPageNumber() >= 1; }, 180s));
         pages.push_back(w.getCurrentPageNumber());
@@ -286,11 +286,21 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
     EXPECT_EQ(kept.back()->getTypeId(), model::FavoriteTypeRegistered);
 }
 
-TEST_F(PrintRoadApp, StopWhenTheFirstPageStartsCancelsWithoutAMessage) {
+// Stop, or the window's close button (refused), when the first page starts
+// drawing: the print ends cancelled and nothing is printed or shown.
+class PrintRoadAppStop : public PrintRoadApp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintRoadAppStop, CancelsWhenTheFirstPageStartsWithoutAMessage) {
+    const bool closeButton = GetParam();
     renders->gate();
-    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w) {
+    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w, WindowRun& run) {
         ASSERT_TRUE(renders->waitReached());
-        w.stopPrint();
+        if (closeButton) {
+            EXPECT_FALSE(run.pressCloseButton());
+            EXPECT_TRUE(w.isWindowOpen());
+        } else {
+            w.stopPrint();
+        }
         renders->open();
     });
     EXPECT_EQ(progress->getResult(), static_cast<MQTResult>(16));
@@ -299,6 +309,8 @@ TEST_F(PrintRoadApp, StopWhenTheFirstPageStartsCancelsWithoutAMessage) {
         EXPECT_NE(job.state, printeremu::JobState::Completed);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StopOrClose, PrintRoadAppStop, ::testing::Bool());
 
 } // namespace
 } // namespace qmk::view_model
