@@ -1,0 +1,40 @@
+// The print progress window: runs one print of its mediator, follows its
+// pages and progress, lets the user stop it, refuses the user's close (which
+// cancels instead) and closes itself when the print has ended, keeping the
+// print's result for its owner.
+#pragma once
+
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModelBase.h"
+
+#include <memory>
+
+namespace qmk::view_model {
+
+class PrintProgressWindowPresentationModel : public PrintProgressWindowPresentationModelBase {
+public:
+    using PrintProgressWindowPresentationModelBase::PrintProgressWindowPresentationModelBase;
+
+    static std::shared_ptr<PrintProgressWindowPresentationModel>
+    create(VisualPresentationModel* parent);
+    // The copies line shows from 2 copies on.
+    static std::shared_ptr<PrintProgressWindowPresentationModel>
+    create(VisualPresentationModel* parent, int copies,
+           std::shared_ptr<model::PrintMediator> mediator, bool showCrpMessage);
+
+    // Starts the print; the window must live until it has ended.
+    void print(model::ImageCacheSystemID cacheSystem, const model::JobOutputSetting& jobOptions);
+    void printFinishedCallback(MQTResult result);
+    // 1 until the print has ended.
+    MQTResult getResult() const { return result_; }
+
+protected:
+    bool onWindowClose() override;
+    void onStopPrint() override;
+
+private:
+    void cancelPrint();
+
+    MQTResult result_ = static_cast<MQTResult>(1);
+};
+
+} // namespace qmk::view_model

@@ -1,0 +1,70 @@
+#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
+
+#include "qmk/presentation/framework/ResultMessageAction.h"
+
+#include <algorithm>
+
+namespace qmk::view_model {
+
+std::shared_ptr<FavoriteRegisterWindowPresentationModel>
+FavoriteRegisterWindowPresentationModel::create(VisualPresentationModel* parent) {
+    return qmk::createInstance<FavoriteRegisterWindowPresentationModel,
+                               FavoriteRegisterWindowPresentationModelBase>(parent);
+}
+
+std::shared_ptr<FavoriteRegisterWindowPresentationModel>
+FavoriteRegisterWindowPresentationModel::create(VisualPresentationModel* parent,
+                                                const model::IFavoriteAccessor& accessor) {
+    auto window = create(parent);
+    window->accessor_ = &accessor;
+    // The property holds at most 255.
+    window->setMaxLengthOfName(
+        static_cast<uint8_t>(std::min<size_t>(accessor.getMaxLengthOfName(), 255)));
+    return window;
+}
+
+bool FavoriteRegisterWindowPresentationModel::onWindowClose() {
+    setIsOK(false);
+    return false;
+}
+
+void FavoriteRegisterWindowPresentationModel::onNameChanged() {
+    setIsRegisterEnabled(!getName().empty());
+}
+
+bool FavoriteRegisterWindowPresentationModel::checkInputs(std::string& trimmed) {
+    if (getName().empty() || accessor_ == nullptr) {
+        return false;
+    }
+    if (!accessor_->checkMaxNumOfFavorites()) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(32));
+        return false;
+    }
+    if (!accessor_->checkIsValidFavoriteName(getName(), trimmed)) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(33));
+        return false;
+    }
+    if (!accessor_->checkFavoriteNameDuplication(trimmed)) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(34),
+                                                         {trimmed}, nullptr);
+        return false;
+    }
+    return true;
+}
+
+void FavoriteRegisterWindowPresentationModel::onOk() {
+    std::string trimmed;
+    if (!checkInputs(trimmed)) {
+        return;
+    }
+    setName(trimmed);
+    setIsOK(true);
+    close();
+}
+
+void FavoriteRegisterWindowPresentationModel::onCancel() {
+    setIsOK(false);
+    close();
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,316 @@
+// A print of a real photo in the started application: the confirmation
+// window over the main model's accessors, the progress window running the
+// main mediator's print mediator through the real print job manager to the
+// emulator's printer, and the history and favourites window listing that
+// print and adding it as a favourite.
+#include "JpegFixture.h"
+#include "PrintDialogOwner.h"
+#include "QtTestApplication.h"
+
+#include "dp/print/PrintJobManagerLauncher.h"
+#include "dp/testsupport/FileSystemWait.h"
+#include "printeremu/PrinterEmulator.h"
+#include "qmk/common/IPrintRenderFactory.h"
+#include "qmk/common/PlatformServices.h"
+#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/IImageErrorHandler.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::view_model {
+namespace {
+
+using namespace std::chrono_literals;
+using presentationtest::WindowRun;
+
+// The Qt band renderer; with a gate, the print's worker waits in its first
+// band until the test opens it.
+class GatedRenders : public common::IPrintRenderFactory {
+public:
+    std::unique_ptr<common::IPrintRender> create(dp::print::Context& context) override {
+        {
+            std::unique_lock lock(mutex_);
+            if (gated_ && !reached_) {
+                reached_ = true;
+                changed_.notify_all();
+                changed_.wait_for(lock, 120s, [&] { return opened_; });
+            }
+        }
+        return qt_.create(context);
+    }
+    void gate() {
+        std::lock_guard lock(mutex_);
+        gated_ = true;
+    }
+    // Serves the main loop meanwhile: the print reports through it.
+    bool waitReached() {
+        return platform::MainLoop::instance().runUntil(
+            [&] {
+                std::lock_guard lock(mutex_);
+                return reached_;
+            },
+            120s);
+    }
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            opened_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    platform::QtPrintRenderFactory qt_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool gated_ = false;
+    bool reached_ = false;
+    bool opened_ = false;
+};
+
+class PrintRoadApp : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
+        // The application's and the print job manager's locks in a runtime
+        // folder of the test's own: tests running side by side each talk to
+        // their own manager.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+            savedRuntime = runtime;
+        }
+        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // The colour module, as the shell loads it before the application starts.
+        model::ImageProcessorBase::initialize();
+        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        model = window->getModel();
+        ASSERT_NE(model, nullptr);
+        auto services = common::platformServices();
+        saved = services;
+        services.printRenders = renders;
+        common::installPlatformServices(services);
+        layOutPhoto();
+    }
+    void TearDown() override {
+        common::installPlatformServices(saved);
+        model.reset();
+        window.reset();
+        exitApplication();
+        // With the application gone and no job listed the manager quits.
+        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
+        EXPECT_TRUE(
+            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
+                                  {lock.parent_path()}, 30s));
+        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
+        if (savedRuntime) {
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+        ApplicationPresentationTest::TearDown();
+    }
+
+    void layOutPhoto() {
+        const auto services = model->getMediator()->serviceContainer();
+        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
+        const auto path = files.writeFile("portrait.jpg", files.plainJpeg());
+        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
+                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
+                  MQTResultSuccess);
+        const auto slot = model->getLayout()->getCurrentImageSlot();
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->getImageIDSet(), nullptr);
+        // The photo's images made after the import are what the print reads.
+        platform::MainLoop::instance().runPending();
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    }
+
+    // The print as the main window runs it: the progress window made with
+    // the main mediator's print mediator, the print started, the window
+    // shown until the print has ended, the result handed to the messages.
+    std::shared_ptr<PrintProgressWindowPresentationModel>
+    runPrint(const std::function<void(PrintProgressWindowPresentationModel&, WindowRun&)>& script) {
+        const auto mediator = model->getMediator()->createPrintMediator(model->getErrorHandler());
+        EXPECT_NE(mediator, nullptr);
+        auto progress =
+            PrintProgressWindowPresentationModel::create(owner.get(), 1, mediator, false);
+        progress->print(model->getImageCacheSystemID(), model::JobOutputSetting{});
+        harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+            script(*run.as<PrintProgressWindowPresentationModel>(), run);
+            EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+                [&] { return !progress->isWindowOpen(); }, 180s));
+        });
+        owner->setProgressWindow(progress);
+        ResultMessageAction::showErrorMessageIfNecessary(owner.get(), progress->getResult());
+        return progress;
+    }
+
+    bool completedJobs(size_t count) {
+        return emulator()->waitFor(
+            [&](const printeremu::Record& record) {
+                return record.jobs.size() == count && record.jobs.back().stream.checked &&
+                       record.jobs.back().state == printeremu::JobState::Completed;
+            },
+            90s);
+    }
+
+    platform::QtTestApplication application;
+    std::shared_ptr<GatedRenders> renders = std::make_shared<GatedRenders>();
+    common::PlatformServices saved;
+    std::optional<std::string> savedRuntime;
+    model::testing::JpegFixture files;
+    std::shared_ptr<PrintDialogOwner> owner = PrintDialogOwner::create();
+    std::shared_ptr<MainWindowPresentationModel> window;
+    std::shared_ptr<model::MainModel> model;
+};
+
+TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
+    const auto printSetting = model->getPrintSettingAccessor();
+    ASSERT_NE(printSetting, nullptr);
+    const auto confirm = PrintConfirmWindowPresentationModel::create(
+        owner.get(), model->getColorManagementAccessor(), printSetting, model->getLayoutAccessor(),
+        model->getCorrectionSettingsAccessor(), false, false);
+    const auto items = confirm->getPrintInfoItems();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_GT(items[0].size(), std::string("IDS_MAIN_PRINTSETTINGS_PAPERSIZE ").size());
+    EXPECT_EQ(items[0].rfind("IDS_MAIN_PRINTSETTINGS_PAPERSIZE ", 0), 0u);
+    ASSERT_NE(printSetting->currentMediaTypeData(), nullptr);
+    EXPECT_EQ(items[1], "IDS_MAIN_PRINTSETTINGS_MEDIATYPE " +
+                            printSetting->currentMediaTypeData()->getName());
+    EXPECT_TRUE(items[2].rfind("IDS_MAIN_COLORMANAGEMENT_COLORMODE ", 0) == 0 ||
+                items[2].rfind("IDS_MAIN_CORRECTION_TONE ", 0) == 0)
+        << items[2];
+    harness.onWindow("PrintConfirmWindowPresentationModel", [&](WindowRun&) {
+        confirm->setFromViewModelIsNotShowPrintConfirmWindow(true);
+        confirm->ok();
+    });
+    owner->setConfirmWindow(confirm);
+    EXPECT_TRUE(confirm->getIsSuccess());
+    EXPECT_TRUE(confirm->getIsNotShowPrintConfirmWindow());
+
+    std::vector<int32_t> pages;
+    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w, WindowRun&) {
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !w.isWindowOpen() || w.getCurrentPageNumber() >= 1; }, 180s));
+        pages.push_back(w.getCurrentPageNumber());
+    });
+    EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    EXPECT_EQ(progress->getCurrentPageNumber(), 1);
+    EXPECT_EQ(progress->getMaxPageNumber(), 1u);
+    ASSERT_TRUE(completedJobs(1));
+    const auto job = emulator()->record().jobs.front();
+    EXPECT_TRUE(job.stream.ok) << job.stream.failure;
+    EXPECT_EQ(job.stream.pages.size(), 1u);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+
+    // The print heads the history; its details name the printer and paper.
+    const auto histories = model->getPrintHistoryAccessor()->clonePrintHistories();
+    ASSERT_FALSE(histories.empty());
+    const auto favorites = model->getMediator()->cloneFavorites(true);
+    const auto history = PrintHistoryWindowPresentationModel::create(
+        owner.get(), *model->getFavorite(), favorites, histories);
+    ASSERT_FALSE(history->getPrintHistories().empty());
+    EXPECT_EQ(history->getPrintHistories().front()->getName(), histories.front()->getName());
+    EXPECT_EQ(history->getPrintHistories().front()->getResult(), 0);
+    EXPECT_EQ(history->getPrintHistories().front()->getImageFileName(), "portrait.jpg");
+    EXPECT_EQ(history->getCurrentPrintHistoryIndex(), 0);
+    std::string printerRow;
+    std::string paperRow;
+    for (const auto& item : history->getCurrentBasicSettingsItems()) {
+        if (item->getItem() == "IDS_MYSETTINGS_PRINTER") {
+            printerRow = item->getContent();
+        } else if (item->getItem() == "IDS_MYSETTINGS_PAPERSIZE") {
+            paperRow = item->getContent();
+        }
+    }
+    ASSERT_NE(model->getPrinter()->getCurrentPrinter(), nullptr);
+    EXPECT_NE(printerRow.find(model->getPrinter()->getCurrentPrinter()->getName()),
+              std::string::npos)
+        << printerRow;
+    ASSERT_NE(printSetting->currentPaperSizeData(), nullptr);
+    EXPECT_EQ(paperRow, printSetting->currentPaperSizeData()->getName());
+
+    const int selectedBefore = history->getCurrentFavoriteIndex();
+    harness.onWindow("PrintHistoryWindowPresentationModel", [&](WindowRun&) {
+        harness.onWindow("AddFavoriteSettingWindowPresentationModel", [&](WindowRun& r) {
+            const auto child = r.as<AddFavoriteSettingWindowPresentationModel>();
+            child->setFromViewModelName("  Portrait  ");
+            child->oK();
+        });
+        history->openAddFavoriteSettingWindow();
+        const auto shown = history->getFavorites();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->getName(), "Portrait");
+        EXPECT_EQ(history->getCurrentFavoriteIndex(),
+                  selectedBefore >= 0 ? selectedBefore : static_cast<int>(shown.size()) - 1);
+        history->oK();
+    });
+    owner->setHistoryWindow(history);
+    EXPECT_TRUE(history->getIsSuccess());
+    const auto kept = history->getPrintHistoryWindowManager()->getFavorites();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back()->getName(), "Portrait");
+    EXPECT_EQ(kept.back()->getTypeId(), model::FavoriteTypeRegistered);
+}
+
+// Stop, or the window's close button (refused), when the first page starts
+// drawing: the print ends cancelled and nothing is printed or shown.
+class PrintRoadAppStop : public PrintRoadApp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintRoadAppStop, CancelsWhenTheFirstPageStartsWithoutAMessage) {
+    const bool closeButton = GetParam();
+    renders->gate();
+    const auto progress = runPrint([&](PrintProgressWindowPresentationModel& w, WindowRun& run) {
+        ASSERT_TRUE(renders->waitReached());
+        if (closeButton) {
+            EXPECT_FALSE(run.pressCloseButton());
+            EXPECT_TRUE(w.isWindowOpen());
+        } else {
+            w.stopPrint();
+        }
+        renders->open();
+    });
+    EXPECT_EQ(progress->getResult(), static_cast<MQTResult>(16));
+    EXPECT_TRUE(harness.messageBoxes().empty());
+    for (const auto& job : emulator()->record().jobs) {
+        EXPECT_NE(job.state, printeremu::JobState::Completed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StopOrClose, PrintRoadAppStop, ::testing::Bool());
+
+} // namespace
+} // namespace qmk::view_model
