@@ -5,8 +5,11 @@
 
 #include "qmk/presentation/framework/ExcludeAreaInfoPresentationModel.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
@@ -16,10 +19,12 @@
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKProgressImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +74,8 @@ protected:
         QMKTextDrawViewModel::installCallbacks();
         QMKIconDrawViewModel::installCallbacks();
         QMKLineDrawDoubleViewModel::installCallbacks();
+        QMKImageDrawViewModel::installCallbacks();
+        QMKProgressImageDrawViewModel::installCallbacks();
     }
 
     template <class V, class T> static std::shared_ptr<V> viewOf(const std::shared_ptr<T>& pm) {
@@ -223,6 +230,42 @@ TEST_F(DrawingItemViewModels, AnAuxiliaryLineHandsOnItsDashesAndItsExclusionRect
     line->setExcludeAreas_gunit(ExcludeAreaInfoPresentationModel::create(rects));
     ASSERT_TRUE(view->excludeAreasNSRectValues());
     EXPECT_EQ(*view->excludeAreasNSRectValues(), rects);
+}
+
+TEST_F(DrawingItemViewModels, ImageAndProgressItemsFollowTheirPresentationModels) {
+    const auto image = ImageDrawPresentationModel::create();
+    const auto imageView = viewOf<QMKImageDrawViewModel>(image);
+    ASSERT_TRUE(imageView);
+    EXPECT_FALSE(imageView->keys().find("srcRect"));
+    probe::KeyRecorder imageKeys(*imageView);
+    image->setAlpha(128);
+    image->setZIndex(4);
+    image->setRotate(3);
+    image->setIsInscribed(true);
+    image->setDstRect(RectPresentationModel::create(1, 2, 30, 40));
+    EXPECT_EQ(imageView->alpha(), 128);
+    EXPECT_EQ(imageView->zIndex(), 4);
+    EXPECT_EQ(imageView->rotate(), 3);
+    EXPECT_TRUE(imageView->isInscribed());
+    ASSERT_TRUE(imageView->dstRect());
+    EXPECT_EQ(imageView->dstRect()->width(), 30);
+    // No picture, or no conversion installed by the user interface: nil.
+    EXPECT_FALSE(imageView->imageData());
+    EXPECT_EQ(imageKeys.names().size(), 10u);
+
+    const auto progress = ProgressImageDrawPresentationModel::create();
+    const auto progressView = viewOf<QMKProgressImageDrawViewModel>(progress);
+    ASSERT_TRUE(progressView);
+    EXPECT_FALSE(progressView->resourceKey());
+    progress->setResourceKey("busy");
+    progress->setIsPlaying(true);
+    progress->setDstCenterPoint(PointDoublePresentationModel::create(5.5, 6.5));
+    EXPECT_EQ(progressView->resourceKey(), std::optional<std::string>("busy"));
+    EXPECT_TRUE(progressView->isPlaying());
+    ASSERT_TRUE(progressView->dstCenterPoint());
+    EXPECT_EQ(progressView->dstCenterPoint()->x(), 5.5);
+    progress->setDstCenterPoint(nullptr);
+    EXPECT_FALSE(progressView->dstCenterPoint());
 }
 
 } // namespace
