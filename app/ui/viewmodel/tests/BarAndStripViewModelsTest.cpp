@@ -3,6 +3,7 @@
 #include "ProbeModels.h"
 
 #include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
@@ -11,6 +12,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,7 @@ protected:
         QMKThumbnailItemViewModel::installCallbacks();
         QMKThumbnailAreaViewModel::installCallbacks();
         QMKPrinterInfoViewModel::installCallbacks();
+        QMKTypeInfoViewModel::installCallbacks();
     }
     template <class V, class T> static std::shared_ptr<V> viewOf(const std::shared_ptr<T>& pm) {
         return QMKViewModelUtils::viewModelFrom<V>(pm);
@@ -206,6 +209,18 @@ TEST_F(BarAndStripViewModels, ASeparatorPrinterEntryHasNoTexts) {
     view->setDisplayName(std::string("Printer A"));
     EXPECT_EQ(separator->getDisplayName(), "Printer A");
     EXPECT_EQ(view->getDescription(), BarText("Printer A"));
+}
+
+TEST_F(BarAndStripViewModels, ALayoutCategorysNameIsItsDescriptionAndAnEditReachesIt) {
+    const auto type = TypeInfoPresentationModel::create();
+    const auto view = viewOf<QMKTypeInfoViewModel>(type);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->getDescription());
+    view->setName(std::string("Nesting"));
+    EXPECT_EQ(type->getName(), "Nesting");
+    EXPECT_EQ(view->getDescription(), BarText("Nesting"));
+    type->setName("Standard");
+    EXPECT_EQ(view->name(), BarText("Standard"));
 }
 
 } // namespace
