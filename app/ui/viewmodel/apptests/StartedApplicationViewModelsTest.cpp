@@ -15,21 +15,28 @@
 #include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKLineDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKMargin100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
+#include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +114,33 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKItemContentViewModel>("item content"),
         builtClass<QMKPreviewInformationAreaViewModel>("information strip"),
         builtClass<QMKPreviewInformationItemViewModel>("information item"),
+        // The main window, the preview and its drawing items and menu, the tool
+        // bar, the thumbnail strip and the list entries.
+        builtClass<QMKMainWindowViewModel>("main window"),
+        builtClass<QMKPrivacyPolicyWindowViewModel>("privacy policy window"),
+        builtClass<QMKPaperSizeDataViewModel>("paper size"),
+        builtClass<QMKPaperSizeSettingWindowViewModel>("paper size setting window"),
+        builtClass<QMKTypeInfoViewModel>("layout category"),
+        builtClass<QMKPrinterInfoViewModel>("printer entry"),
+        builtClass<QMKToolBarAreaViewModel>("tool bar"),
+        builtClass<QMKThumbnailAreaViewModel>("thumbnail strip"),
+        builtClass<QMKThumbnailItemViewModel>("thumbnail"),
+        builtClass<QMKImageIDViewModel>("image identifier"),
+        builtClass<QMKPreviewAreaViewModel>("preview"),
+        builtClass<QMKMenuControllerViewModel>("preview menus"),
+        builtClass<QMKPreviewFloatingMenuViewModel>("floating menu"),
+        builtClass<QMKPreviewImageDrawViewModel>("preview image"),
+        builtClass<QMKPreviewTextDrawViewModel>("preview text"),
+        builtClass<QMKPreviewRectDrawViewModel>("preview rectangle"),
+        builtClass<QMKPreviewLineDrawViewModel>("preview line"),
+        builtClass<QMKImageDrawViewModel>("image item"),
+        builtClass<QMKTextDrawViewModel>("text item"),
+        builtClass<QMKRectDrawViewModel>("rectangle item"),
+        builtClass<QMKLineDrawViewModel>("line item"),
+        builtClass<QMKRectDrawDoubleViewModel>("auxiliary rectangle"),
+        builtClass<QMKLineDrawDoubleViewModel>("auxiliary line"),
+        builtClass<QMKIconDrawViewModel>("icon"),
+        builtClass<QMKProgressImageDrawViewModel>("progress indicator"),
     };
 }
 

@@ -57,7 +57,8 @@ public:
     void removeObserver(ViewModelObserver& observer, std::string_view key);
     // Observers added or removed while they are told take effect at once: a
     // removed one is not told any more, an added one from the next announcement.
-    void willChangeValueForKey(std::string_view key);
+    // A subclass that acts before a key changes extends it, calling this last.
+    virtual void willChangeValueForKey(std::string_view key);
     // A subclass that keeps states of its own in step with its keys extends it,
     // calling this first.
     virtual void didChangeValueForKey(std::string_view key);

@@ -1,0 +1,249 @@
+// The main window's view model on the real started application's main
+// window: the copies text, the paper information's visibility after the tool
+// bar's zoom preset, the inverted privacy-policy flags, the privacy policy
+// window handed to the delegate, and the commands with and without the areas
+// they go to.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "ImageFileFixture.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The windows the main window hands to its controller, in order.
+class WindowKeyLog : public ViewModelDelegate {
+public:
+    struct Handed {
+        std::string key;
+        std::shared_ptr<QMKWindowViewModel> window;
+    };
+    std::vector<Handed> handed;
+
+    void windowKeyChanged(QMKObjectViewModel&, std::string_view key,
+                          const std::shared_ptr<QMKWindowViewModel>& window) override {
+        handed.push_back({std::string(key), window});
+    }
+};
+
+// The "did" announcements of the keys it watches by name.
+class MainWindowKeyLog : public ViewModelObserver {
+public:
+    MainWindowKeyLog(QMKObjectViewModel& viewModel, std::vector<std::string> keys)
+        : viewModel_(viewModel)
+        , keys_(std::move(keys)) {
+        for (const auto& key : keys_) {
+            viewModel_.addObserver(*this, key);
+        }
+    }
+    ~MainWindowKeyLog() override {
+        for (const auto& key : keys_) {
+            viewModel_.removeObserver(*this, key);
+        }
+    }
+    MainWindowKeyLog(const MainWindowKeyLog&) = delete;
+    MainWindowKeyLog& operator=(const MainWindowKeyLog&) = delete;
+
+    void valueDidChange(QMKObjectViewModel&, std::string_view key) override {
+        names.push_back(std::string(key));
+    }
+    std::vector<std::string> names;
+
+private:
+    QMKObjectViewModel& viewModel_;
+    std::vector<std::string> keys_;
+};
+
+class MainWindowViewModels : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        pictures = std::make_unique<model::testing::ImageFiles>();
+        QMKTypeInfoViewModel::installCallbacks();
+        QMKImageIDViewModel::installCallbacks();
+        QMKThumbnailItemViewModel::installCallbacks();
+        QMKThumbnailAreaViewModel::installCallbacks();
+        QMKToolBarAreaViewModel::installCallbacks();
+        QMKPrivacyPolicyWindowViewModel::installCallbacks();
+        QMKMainWindowViewModel::installCallbacks();
+    }
+
+    // A Lightroom hand-off folder with three real TIFF files.
+    std::string handOffOfThree() {
+        const fs::path folder = fs::path(pictures->folder()) / "handoff";
+        fs::create_directories(folder);
+        const std::string made =
+            pictures->writeTiff("made.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+        for (int i = 0; i < 3; ++i) {
+            fs::copy_file(made, folder / ("IMG_" + std::to_string(3000 + i) + ".tif"));
+        }
+        std::ofstream(folder / "LR_INFO") << "6";
+        return folder.string();
+    }
+
+    // The started application's main window and its view model.
+    std::shared_ptr<QMKMainWindowViewModel> startedWindow() {
+        if (!startApplication(model::LaunchAppType::LightroomFolder, handOffOfThree())) {
+            return nullptr;
+        }
+        window = openMainWindow();
+        if (!window) {
+            return nullptr;
+        }
+        return QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+    }
+
+    std::unique_ptr<model::testing::ImageFiles> pictures;
+    std::shared_ptr<view_model::MainWindowPresentationModel> window;
+};
+
+TEST_F(MainWindowViewModels, TheCopiesTextIsReadAsItsLeadingNumber) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->numberOfCopyString(), std::optional<std::string>("1"));
+    EXPECT_EQ(view->incrementConstant(), 1.0);
+    struct CopiesCase {
+        std::optional<std::string> text;
+        int32_t number;
+    };
+    const std::vector<CopiesCase> cases = {
+        {"12", 12},
+        {"3 copies", 3},
+        {"  +7", 7},
+        {"abc", 0},
+        {"", 0},
+        {std::nullopt, 0},
+        {"12", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.value_or("<nil>"));
+        view->setNumberOfCopyString(c.text);
+        EXPECT_EQ(view->numberOfCopy(), c.number);
+        EXPECT_EQ(window->getNumberOfCopy(), c.number);
+    }
+
+    // The number already held pushes nothing and announces nothing.
+    view->setNumberOfCopyString(std::string("5"));
+    MainWindowKeyLog log(*view, {"numberOfCopy", "numberOfCopyString"});
+    view->setNumberOfCopyString(std::string("5 again"));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"numberOfCopyString"}));
+    EXPECT_EQ(window->getNumberOfCopy(), 5);
+}
+
+TEST_F(MainWindowViewModels, ThePaperInformationShowsOnlyForTheWholePagePreset) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->toolBarArea());
+    const auto bar = window->getToolBarArea();
+    ASSERT_TRUE(bar);
+    // Handing the tool bar over at the window's start counted as a change.
+    EXPECT_EQ(view->isPreviewPaperInfoHidden(), bar->getCurrentZoomPresetID() != 1);
+    view->toolBarArea()->setCurrentZoomPresetID(3);
+
+    MainWindowKeyLog log(*view, {"isPreviewPaperInfoHidden"});
+    for (const int32_t preset : {4, 1, 0, 7, 1}) {
+        SCOPED_TRACE(preset);
+        view->toolBarArea()->setCurrentZoomPresetID(preset);
+        ASSERT_EQ(bar->getCurrentZoomPresetID(), static_cast<view_model::ZoomPresetID>(preset));
+        EXPECT_EQ(view->isPreviewPaperInfoHidden(), preset != 1);
+    }
+    // Announced only when the state flips: to shown, hidden, shown.
+    EXPECT_EQ(log.names.size(), 3u);
+}
+
+TEST_F(MainWindowViewModels, AViewModelWithoutWindowKeepsItsDefaults) {
+    const auto view = std::make_shared<QMKMainWindowViewModel>();
+    view->initWithPresentationModel(nullptr);
+    EXPECT_FALSE(view->isPreviewPaperInfoHidden());
+    EXPECT_EQ(view->numberOfCopyString(), std::optional<std::string>("0"));
+    EXPECT_EQ(view->incrementConstant(), 1.0);
+    view->startPrint();
+    view->setNumberOfCopyString(std::string("8"));
+    EXPECT_EQ(view->numberOfCopy(), 8);
+}
+
+TEST_F(MainWindowViewModels, ThePrivacyFlagsAreInvertedAndItsWindowGoesToTheDelegate) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->isVisiblePrivacyPolicyHidden(), !window->getIsVisiblePrivacyPolicy());
+    EXPECT_EQ(view->isVisiblePrivacyPolicyMenuItemHidden(),
+              !window->getIsVisiblePrivacyPolicyMenuItem());
+    window->setIsVisiblePrivacyPolicyMenuItem(true);
+    EXPECT_FALSE(view->isVisiblePrivacyPolicyMenuItemHidden());
+    window->setIsVisiblePrivacyPolicyMenuItem(false);
+    EXPECT_TRUE(view->isVisiblePrivacyPolicyMenuItemHidden());
+
+    // A window left open by the first start is closed first.
+    if (window->getPrivacyPolicyWindow()) {
+        window->getPrivacyPolicyWindow()->close();
+    }
+    ASSERT_FALSE(view->privacyPolicyWindow());
+    const auto controller = std::make_shared<WindowKeyLog>();
+    view->setDelegate(controller);
+    view->openPrivacyPolicyWindow();
+    ASSERT_EQ(controller->handed.size(), 1u);
+    EXPECT_EQ(controller->handed[0].key, "privacyPolicyWindow");
+    ASSERT_TRUE(controller->handed[0].window);
+    EXPECT_EQ(controller->handed[0].window, view->privacyPolicyWindow());
+    window->getPrivacyPolicyWindow()->close();
+    ASSERT_EQ(controller->handed.size(), 2u);
+    EXPECT_FALSE(controller->handed[1].window);
+    EXPECT_FALSE(view->privacyPolicyWindow());
+}
+
+TEST_F(MainWindowViewModels, AreaCommandsReachTheirAreaAndDoNothingWithoutOne) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->thumbnailArea());
+    const bool deployed = view->thumbnailArea()->isDeployed();
+    view->switchThumbnailAreaDeployed();
+    EXPECT_EQ(view->thumbnailArea()->isDeployed(), !deployed);
+    const bool settings = view->isSettingsAreaDeployed();
+    view->switchSettingsAreaDeployed();
+    EXPECT_EQ(view->isSettingsAreaDeployed(), !settings);
+
+    const auto bar = view->toolBarArea();
+    const auto strip = view->thumbnailArea();
+    view->setToolBarArea(nullptr);
+    view->setThumbnailArea(nullptr);
+    EXPECT_FALSE(window->getToolBarArea());
+    EXPECT_FALSE(window->getThumbnailArea());
+    // The paper information follows the replacement of the tool bar.
+    EXPECT_TRUE(view->isPreviewPaperInfoHidden());
+    view->pageAdd();
+    view->zoomIn();
+    view->sortByName();
+    view->switchThumbnailAreaDeployed();
+    view->deleteThumbnail();
+    view->setToolBarArea(bar);
+    view->setThumbnailArea(strip);
+    EXPECT_EQ(window->getToolBarArea(), bar->presentationModel());
+
+    // Every command of a window that is gone does nothing.
+    window.reset();
+    exitApplication();
+    EXPECT_FALSE(view->presentationModel());
+    view->startPrint();
+    view->copySlot();
+    view->openPrivacyPolicyWindow();
+    view->setNumberOfCopyString(std::string("4"));
+    EXPECT_EQ(view->numberOfCopy(), 4);
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,131 @@
+// The main window: the tool bar and the thumbnail strip it holds, the number
+// of copies, the chosen layout category, the privacy-policy window, the
+// window's arrangement and deployed areas, and the enabled state of its menu
+// and tool-bar commands (a key named can followed by the command's name
+// enables that command's menu item; the commands themselves are passed on
+// whatever the key holds). The keys whose presentation model takes nothing
+// from this side (canPageAdd, canUndoAction, ...) change only for their
+// observers until the presentation model's next report.
+#pragma once
+
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelKeys.h"
+
+namespace qmk::ui {
+
+class QMKMainWindowViewModelBase : public QMKWindowViewModel {
+    QMK_VM_CLASS(QMKMainWindowViewModelBase, view_model::MainWindowPresentationModelBase)
+    QMK_VM_VIEW_MODEL(QMKToolBarAreaViewModel, toolBarArea, ToolBarArea, Both)
+    QMK_VM_VIEW_MODEL(QMKThumbnailAreaViewModel, thumbnailArea, ThumbnailArea, Both)
+    QMK_VM_NUMBER(int32_t, numberOfCopy, NumberOfCopy, Both)
+    QMK_VM_VIEW_MODEL(QMKTypeInfoViewModel, currentType, CurrentType, Both)
+    QMK_VM_FLAG(canOpenImageFile, CanOpenImageFile, Both)
+    QMK_VM_FLAG(canSortByDefaults, CanSortByDefaults, Both)
+    QMK_VM_FLAG(canSortByDate, CanSortByDate, Both)
+    QMK_VM_FLAG(canSortByName, CanSortByName, Both)
+    QMK_VM_FLAG(canSortByOrientation, CanSortByOrientation, Both)
+    QMK_VM_FLAG(canSortByReversing, CanSortByReversing, Both)
+    QMK_VM_NUMBER(int64_t, currentLayout, CurrentLayout, Both)
+    QMK_VM_NUMBER(int64_t, orientation, Orientation, Both)
+    QMK_VM_FLAG(isFavoriteAreaExpanded, IsFavoriteAreaExpanded, Both)
+    QMK_VM_FLAG(isThumbnailAreaDeployed, IsThumbnailAreaDeployed, Both)
+    QMK_VM_FLAG(isSettingsAreaDeployed, IsSettingsAreaDeployed, Both)
+    QMK_VM_VIEW_MODEL(QMKPrivacyPolicyWindowViewModel, privacyPolicyWindow, PrivacyPolicyWindow,
+                      Both)
+    QMK_VM_HIDDEN_FLAG(isVisiblePrivacyPolicyHidden, IsVisiblePrivacyPolicyHidden,
+                       IsVisiblePrivacyPolicy, FromModel)
+    QMK_VM_HIDDEN_FLAG(isVisiblePrivacyPolicyMenuItemHidden, IsVisiblePrivacyPolicyMenuItemHidden,
+                       IsVisiblePrivacyPolicyMenuItem, FromModel)
+    QMK_VM_FLAG(canPasteSlot, CanPasteSlot, FromModel)
+    QMK_VM_FLAG(canCopySlot, CanCopySlot, FromModel)
+    QMK_VM_FLAG(canCreateImageSlot, CanCreateImageSlot, FromModel)
+    QMK_VM_FLAG(canDeleteSlot, CanDeleteSlot, FromModel)
+    QMK_VM_FLAG(canRotateSlotRight, CanRotateSlotRight, FromModel)
+    QMK_VM_FLAG(canRotateSlotLeft, CanRotateSlotLeft, FromModel)
+    QMK_VM_FLAG(canBingToFront, CanBingToFront, FromModel)
+    QMK_VM_FLAG(canSendToBack, CanSendToBack, FromModel)
+    QMK_VM_FLAG(isPrintEnable, IsPrintEnable, FromModel)
+    QMK_VM_FLAG(canPageAdd, CanPageAdd, ViewOnly)
+    QMK_VM_FLAG(canPageDelete, CanPageDelete, ViewOnly)
+    QMK_VM_FLAG(canZoomOut, CanZoomOut, ViewOnly)
+    QMK_VM_FLAG(canZoomIn, CanZoomIn, ViewOnly)
+    QMK_VM_FLAG(canGotoPreviousPage, CanGotoPreviousPage, ViewOnly)
+    QMK_VM_FLAG(canGotoNextPage, CanGotoNextPage, ViewOnly)
+    QMK_VM_FLAG(canAutoArrangeSlots, CanAutoArrangeSlots, ViewOnly)
+    QMK_VM_FLAG(canDeleteThumbnail, CanDeleteThumbnail, Both)
+    QMK_VM_HIDDEN_FLAG(isVisibleThumbnailContextMenuHidden, IsVisibleThumbnailContextMenuHidden,
+                       IsVisibleThumbnailContextMenu, FromModel)
+    QMK_VM_FLAG(canAlignSlotCenter, CanAlignSlotCenter, ViewOnly)
+    QMK_VM_FLAG(canAlignSlotHorizontalCenter, CanAlignSlotHorizontalCenter, ViewOnly)
+    QMK_VM_FLAG(canAlignSlotVerticalCenter, CanAlignSlotVerticalCenter, ViewOnly)
+    QMK_VM_FLAG(canUndoAction, CanUndoAction, ViewOnly)
+    QMK_VM_FLAG(canRedoAction, CanRedoAction, ViewOnly)
+    QMK_VM_FLAG(canSelectAllSlot, CanSelectAllSlot, ViewOnly)
+    QMK_VM_FLAG(canDeselectAllSlot, CanDeselectAllSlot, ViewOnly)
+
+    QMK_VM_COMMAND(showPrintSettings)
+    QMK_VM_COMMAND(startPrint)
+    QMK_VM_COMMAND(updatePaperInfo)
+    QMK_VM_COMMAND(systemDidChangeMonitorProfile)
+    QMK_VM_COMMAND(favoriteSelectChanged)
+    QMK_VM_COMMAND(printerSelectionChanged)
+    QMK_VM_COMMAND(openImageFile)
+    QMK_VM_COMMAND(contentRendered)
+    QMK_VM_COMMAND(sortByDefaults)
+    QMK_VM_COMMAND(sortByDate)
+    QMK_VM_COMMAND(sortByName)
+    QMK_VM_COMMAND(sortByOrientation)
+    QMK_VM_COMMAND(sortByReversing)
+    QMK_VM_COMMAND(switchThumbnailAreaDeployed)
+    QMK_VM_COMMAND(switchSettingsAreaDeployed)
+    QMK_VM_COMMAND(showInstructions)
+    QMK_VM_COMMAND(showPrivacyPolicy)
+    QMK_VM_COMMAND(copySlot)
+    QMK_VM_COMMAND(pasteSlot)
+    QMK_VM_COMMAND(deleteSlot)
+    QMK_VM_COMMAND(rotateSlotRight)
+    QMK_VM_COMMAND(rotateSlotLeft)
+    QMK_VM_COMMAND(bingToFront)
+    QMK_VM_COMMAND(sendToBack)
+    QMK_VM_COMMAND(createImageSlot)
+    QMK_VM_COMMAND(pageAdd)
+    QMK_VM_COMMAND(pageDelete)
+    QMK_VM_COMMAND(zoomOut)
+    QMK_VM_COMMAND(zoomIn)
+    QMK_VM_COMMAND(gotoPreviousPage)
+    QMK_VM_COMMAND(gotoNextPage)
+    QMK_VM_COMMAND(autoArrangeSlots)
+    QMK_VM_COMMAND(setZoomPresetWidthFit)
+    QMK_VM_COMMAND(setZoomPresetAllDisplay)
+    QMK_VM_COMMAND(setZoomPreset400)
+    QMK_VM_COMMAND(setZoomPreset200)
+    QMK_VM_COMMAND(setZoomPreset100)
+    QMK_VM_COMMAND(setZoomPreset75)
+    QMK_VM_COMMAND(setZoomPreset50)
+    QMK_VM_COMMAND(setZoomPreset25)
+    QMK_VM_COMMAND(deleteThumbnail)
+    QMK_VM_COMMAND(alignSlotCenter)
+    QMK_VM_COMMAND(alignSlotVerticalCenter)
+    QMK_VM_COMMAND(alignSlotHorizontalCenter)
+    QMK_VM_COMMAND(undoAction)
+    QMK_VM_COMMAND(redoAction)
+    QMK_VM_COMMAND(selectAllSlot)
+    QMK_VM_COMMAND(deselectAllSlot)
+    QMK_VM_COMMAND(openPrinterStatusWindow)
+    QMK_VM_COMMAND(openPrinterSearchWindow)
+    QMK_VM_COMMAND(openPrinterRemoveWindow)
+    QMK_VM_COMMAND(openOtherSettingsWindow)
+    QMK_VM_COMMAND(openFavoriteRegisterWindow)
+    QMK_VM_COMMAND(openPrintConfirmWindow)
+    QMK_VM_COMMAND(openPrintHistoryWindow)
+    QMK_VM_COMMAND(openPrintProgressWindow)
+    QMK_VM_COMMAND(openPrivacyPolicyWindow)
+};
+
+} // namespace qmk::ui

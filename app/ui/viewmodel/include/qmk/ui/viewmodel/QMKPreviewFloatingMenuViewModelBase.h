@@ -1,0 +1,46 @@
+// The floating menu beside the selected slot: the visible display area, the
+// slot's rectangle in model coordinates, the slot sizes offered and chosen,
+// the next turn's direction, fit or fill, the paper-size setting window, the
+// menu's visibility and enabled states, and the add-image-slot button's
+// visibility (0 shown, 1 hidden keeping its place, 2 collapsed).
+#pragma once
+
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelKeys.h"
+
+namespace qmk::ui {
+
+class QMKPreviewFloatingMenuViewModelBase : public QMKViewViewModel {
+    QMK_VM_CLASS(QMKPreviewFloatingMenuViewModelBase,
+                 view_model::PreviewFloatingMenuPresentationModelBase)
+    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, displayAreaRect, DisplayAreaRect, Both)
+    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, dstRect, DstRect, Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKPaperSizeDataViewModel, paperSizeItems, PaperSizeItems, Both)
+    QMK_VM_VIEW_MODEL(QMKPaperSizeDataViewModel, selectedPaperSize, SelectedPaperSize, Both)
+    QMK_VM_NUMBER(int32_t, turnDirection, TurnDirection, Both)
+    QMK_VM_FLAG(isInscribe, IsInscribe, Both)
+    QMK_VM_VIEW_MODEL(QMKPaperSizeSettingWindowViewModel, paperSizeSettingWindow,
+                      PaperSizeSettingWindow, Both)
+    QMK_VM_FLAG(isVisible, IsVisible, Both)
+    QMK_VM_FLAG(canSetImageSlotSize, CanSetImageSlotSize, Both)
+    QMK_VM_FLAG(canSwitchInscribe, CanSwitchInscribe, Both)
+    QMK_VM_FLAG(canTrim, CanTrim, Both)
+    QMK_VM_FLAG(canRotate, CanRotate, Both)
+    QMK_VM_NUMBER(int32_t, addImageSlotVisibility, AddImageSlotVisibility, FromModel)
+    QMK_VM_HIDDEN_FLAG(isSlotSizeSettingHidden, IsSlotSizeSettingHidden, SlotSizeSettingVisibility,
+                       FromModel)
+    QMK_VM_HIDDEN_FLAG(isSwitchInscribeHidden, IsSwitchInscribeHidden, SwitchInscribeVisibility,
+                       FromModel)
+    QMK_VM_COMMAND(setImageSlotSize)
+    QMK_VM_COMMAND(setImageSlotContent)
+    QMK_VM_COMMAND(trim)
+    QMK_VM_COMMAND(rotate)
+    QMK_VM_COMMAND(openPaperSizeSettingWindow)
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,16 @@
+#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKIconDrawViewModel, QMKIconDrawViewModel)
+
+void QMKIconDrawViewModel::setOpacity(double value) {
+    if (!::qmk::model::detail::differs(opacity_, value)) {
+        return;
+    }
+    willChangeValueForKey("opacity");
+    opacity_ = value;
+    didChangeValueForKey("opacity");
+}
+
+} // namespace qmk::ui

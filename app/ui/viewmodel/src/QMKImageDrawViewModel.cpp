@@ -1,0 +1,7 @@
+#include "qmk/ui/viewmodel/QMKImageDrawViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKImageDrawViewModelBase, QMKImageDrawViewModel)
+
+} // namespace qmk::ui

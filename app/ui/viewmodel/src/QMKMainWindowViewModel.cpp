@@ -1,0 +1,110 @@
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+
+#include <cctype>
+#include <cstdint>
+#include <limits>
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKMainWindowViewModelBase, QMKMainWindowViewModel)
+
+QMKMainWindowViewModel::QMKMainWindowViewModel()
+    : zoomPresetWatch_(*this) {}
+
+QMKMainWindowViewModel::~QMKMainWindowViewModel() {
+    unwatchToolBar();
+}
+
+void QMKMainWindowViewModel::initWithPresentationModel(
+    const std::shared_ptr<PresentationModelType>& pm) {
+    QMKMainWindowViewModelBase::initWithPresentationModel(pm);
+    watchToolBar();
+    setNumberOfCopyString(std::to_string(numberOfCopy()));
+}
+
+void QMKMainWindowViewModel::setNumberOfCopyString(std::optional<std::string> text) {
+    willChangeValueForKey("numberOfCopyString");
+    numberOfCopyString_ = std::move(text);
+    didChangeValueForKey("numberOfCopyString");
+}
+
+void QMKMainWindowViewModel::setIsPreviewPaperInfoHidden(bool hidden) {
+    if (hidden == isPreviewPaperInfoHidden_) {
+        return;
+    }
+    willChangeValueForKey("isPreviewPaperInfoHidden");
+    isPreviewPaperInfoHidden_ = hidden;
+    didChangeValueForKey("isPreviewPaperInfoHidden");
+}
+
+int32_t QMKMainWindowViewModel::intValueOfText(const std::optional<std::string>& text) {
+    if (!text) {
+        return 0;
+    }
+    const std::string& s = *text;
+    size_t at = 0;
+    while (at < s.size() && (s[at] == ' ' || s[at] == '\t' || s[at] == '\n' || s[at] == '\r' ||
+                             s[at] == '\f' || s[at] == '\v')) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < s.size() && (s[at] == '+' || s[at] == '-')) {
+        negative = s[at] == '-';
+        ++at;
+    }
+    // Accumulated as a magnitude one past the int's range at most.
+    constexpr int64_t limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+    int64_t magnitude = 0;
+    while (at < s.size() && s[at] >= '0' && s[at] <= '9') {
+        magnitude = magnitude * 10 + (s[at] - '0');
+        if (magnitude > limit) {
+            magnitude = limit;
+        }
+        ++at;
+    }
+    if (negative) {
+        return static_cast<int32_t>(-magnitude);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
+}
+
+void QMKMainWindowViewModel::didChangeValueForKey(std::string_view key) {
+    QMKMainWindowViewModelBase::didChangeValueForKey(key);
+    if (key == "numberOfCopyString") {
+        setNumberOfCopy(intValueOfText(numberOfCopyString_));
+    } else if (key == "toolBarArea") {
+        watchToolBar();
+        updatePaperInfoHidden();
+    }
+}
+
+void QMKMainWindowViewModel::ZoomPresetWatch::valueDidChange(QMKObjectViewModel&,
+                                                             std::string_view) {
+    window_.updatePaperInfoHidden();
+}
+
+void QMKMainWindowViewModel::watchToolBar() {
+    const auto& bar = toolBarArea();
+    if (bar && bar == watchedToolBar_.lock()) {
+        return;
+    }
+    unwatchToolBar();
+    if (bar) {
+        bar->addObserver(zoomPresetWatch_, "currentZoomPresetID");
+        watchedToolBar_ = bar;
+    }
+}
+
+void QMKMainWindowViewModel::unwatchToolBar() {
+    if (const auto old = watchedToolBar_.lock()) {
+        old->removeObserver(zoomPresetWatch_, "currentZoomPresetID");
+    }
+    watchedToolBar_.reset();
+}
+
+void QMKMainWindowViewModel::updatePaperInfoHidden() {
+    const auto& bar = toolBarArea();
+    setIsPreviewPaperInfoHidden(!bar || bar->currentZoomPresetID() != 1);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,53 @@
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+
+#include "qmk/ui/viewmodel/QMKEventDataConverter.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPreviewAreaViewModelBase, QMKPreviewAreaViewModel)
+
+namespace {
+
+// Holds the view model and its presentation model while the member runs.
+template <class Member>
+void previewAreaMouseCommand(QMKPreviewAreaViewModelBase& self, const QMKMouseEventData& event,
+                             Member member) {
+    const auto keep = self.weak_from_this().lock();
+    const auto pm = self.presentationModel();
+    if (!pm) {
+        return;
+    }
+    ((*pm).*member)(QMKEventDataConverter::mouseEventDataWithEvent(event));
+}
+
+} // namespace
+
+void QMKPreviewAreaViewModelBase::mouseClick(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event,
+                            &view_model::PreviewAreaPresentationModelBase::mouseClick);
+}
+
+void QMKPreviewAreaViewModelBase::mouseDrag(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event, &view_model::PreviewAreaPresentationModelBase::mouseDrag);
+}
+
+void QMKPreviewAreaViewModelBase::mouseUp(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event, &view_model::PreviewAreaPresentationModelBase::mouseUp);
+}
+
+void QMKPreviewAreaViewModelBase::mouseDragEnd(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event,
+                            &view_model::PreviewAreaPresentationModelBase::mouseDragEnd);
+}
+
+void QMKPreviewAreaViewModelBase::mouseLeave(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event,
+                            &view_model::PreviewAreaPresentationModelBase::mouseLeave);
+}
+
+void QMKPreviewAreaViewModelBase::mouseEnter(QMKMouseEventData event) {
+    previewAreaMouseCommand(*this, event,
+                            &view_model::PreviewAreaPresentationModelBase::mouseEnter);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,14 @@
+#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
+
+#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKPreviewRectDrawViewModelBase, QMKPreviewRectDrawViewModel)
+
+std::string QMKPreviewRectDrawViewModel::displayItemsString() {
+    updateInformationDisplayItems();
+    return QMKPreviewImageDrawViewModel::tooltipStringForItems(informationDisplayItems());
+}
+
+} // namespace qmk::ui

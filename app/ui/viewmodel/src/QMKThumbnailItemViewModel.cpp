@@ -1,0 +1,16 @@
+#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKThumbnailItemViewModelBase, QMKThumbnailItemViewModel)
+
+void QMKThumbnailItemViewModel::setMaxCount(uint32_t value) {
+    if (value == maxCount_) {
+        return;
+    }
+    willChangeValueForKey("maxCount");
+    maxCount_ = value;
+    didChangeValueForKey("maxCount");
+}
+
+} // namespace qmk::ui
