@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 
+#include "PreviewRefusedDrag.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
@@ -21,7 +22,6 @@
 #include "qmk/presentation/preview/MouseEventHandlerFactory.h"
 #include "qmk/presentation/preview/PreviewCalculator.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
-#include "PreviewRefusedDrag.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
@@ -34,8 +34,11 @@ DefaultPreviewProcessor::DefaultPreviewProcessor(
     const IPreviewAccessor& accessor, IPreviewModifier& modifier,
     std::shared_ptr<CommonPreviewProcessor> common, VisualPresentationModel& owner,
     std::shared_ptr<RgbaColorPresentationModel> background)
-    : m_accessor(accessor), m_modifier(modifier), m_common(std::move(common)), m_owner(owner),
-      m_background(std::move(background)) {}
+    : m_accessor(accessor)
+    , m_modifier(modifier)
+    , m_common(std::move(common))
+    , m_owner(owner)
+    , m_background(std::move(background)) {}
 
 // ---- the three rectangles ----
 
@@ -230,8 +233,8 @@ void DefaultPreviewProcessor::updateInformationDisplayManager() {
     const auto* modelImageRoot = mainModel->getImageRootAccessor();
     const auto* colorManagement = mainModel->getColorManagementAccessor();
     const auto* correction = mainModel->getCorrectionSettingsAccessor();
-    if (!layout || !imageRoot || !category || !modelLayout || !modelImageRoot ||
-        !colorManagement || !correction) {
+    if (!layout || !imageRoot || !category || !modelLayout || !modelImageRoot || !colorManagement ||
+        !correction) {
         return;
     }
     const auto angle = m_accessor.getPreviewUpsideAngle();
@@ -332,7 +335,8 @@ void DefaultPreviewProcessor::onMouseClick(const MouseEvent& event) {
     if (!transform || !category || !event->getPosition()) {
         return;
     }
-    const auto factory = MouseEventHandlerFactory::createFactory(!layout->isAvailableSlotOperation());
+    const auto factory =
+        MouseEventHandlerFactory::createFactory(!layout->isAvailableSlotOperation());
     const auto common = m_common;
     const auto handler = factory->createMouseEventHandler(
         *event, mediator, *layout, *category, m_accessor.getDrawArea_gunit(), transform,

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
 
+#include "PreviewRefusedDrag.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
@@ -22,7 +23,6 @@
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "PreviewRefusedDrag.h"
 
 #include <utility>
 
@@ -32,8 +32,12 @@ GWPrintPreviewProcessor::GWPrintPreviewProcessor(
     const IPreviewAccessor& accessor, model::ImageCacheSystemID cacheSystem,
     IPreviewModifier& modifier, std::shared_ptr<CommonPreviewProcessor> common,
     VisualPresentationModel& owner, std::shared_ptr<RgbaColorPresentationModel> background)
-    : m_accessor(accessor), m_cacheSystem(cacheSystem), m_modifier(modifier),
-      m_common(std::move(common)), m_owner(owner), m_background(std::move(background)) {}
+    : m_accessor(accessor)
+    , m_cacheSystem(cacheSystem)
+    , m_modifier(modifier)
+    , m_common(std::move(common))
+    , m_owner(owner)
+    , m_background(std::move(background)) {}
 
 common::RectValue<int32_t> GWPrintPreviewProcessor::getCurrentPaperRect_100mm() const {
     const auto* galleryWrap = m_accessor.getGalleryWrapAccessor();
@@ -221,8 +225,8 @@ void GWPrintPreviewProcessor::updateAuxiliaryLineDraws() {
     }
     m_modifier.setAuxiliaryLineDraws_gunit(
         GWPrintAuxiliaryDrawFactory::createAuxiliaryLineDrawContents(
-            getPrintableRect_100mm(), *frameSetting, m_accessor.getGWFrameSetAccessor(),
-            *transform, printSetting, *m_common->rotate90AngleCalculator()));
+            getPrintableRect_100mm(), *frameSetting, m_accessor.getGWFrameSetAccessor(), *transform,
+            printSetting, *m_common->rotate90AngleCalculator()));
 }
 
 void GWPrintPreviewProcessor::updateInformationDisplayManager() {
@@ -324,8 +328,7 @@ void GWPrintPreviewProcessor::onMouseUp(const MouseEvent& event) {
     if (!target) {
         return;
     }
-    target->doMouseUp(event && event->getPosition() ? *event->getPosition()
-                                                    : target->pressPoint());
+    target->doMouseUp(event && event->getPosition() ? *event->getPosition() : target->pressPoint());
     mouseDragAfterProcess();
 }
 

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
 
+#include "PreviewRefusedDrag.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/common/ResourceManager.h"
@@ -27,7 +28,6 @@
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
-#include "PreviewRefusedDrag.h"
 
 #include <utility>
 
@@ -37,8 +37,11 @@ GWWholePreviewProcessor::GWWholePreviewProcessor(
     const IPreviewAccessor& accessor, IPreviewModifier& modifier,
     std::shared_ptr<CommonPreviewProcessor> common, VisualPresentationModel& owner,
     std::shared_ptr<RgbaColorPresentationModel> background)
-    : m_accessor(accessor), m_modifier(modifier), m_common(std::move(common)), m_owner(owner),
-      m_background(std::move(background)) {}
+    : m_accessor(accessor)
+    , m_modifier(modifier)
+    , m_common(std::move(common))
+    , m_owner(owner)
+    , m_background(std::move(background)) {}
 
 common::RectValue<int32_t> GWWholePreviewProcessor::getFramesUnionRect_100mm() const {
     const auto* frameSet = m_accessor.getGWFrameSetAccessor();
@@ -60,8 +63,7 @@ void GWWholePreviewProcessor::startProcessor() {
     initPreview();
     const auto mediator = m_accessor.getMainMediator();
     m_modifier.setLeftMenuProcessor(std::make_shared<GWWholePreviewFloatingMenuProcessor>(
-        mediator.get(), m_accessor.getGalleryWrapAccessor(),
-        *m_common->rotate90AngleCalculator()));
+        mediator.get(), m_accessor.getGalleryWrapAccessor(), *m_common->rotate90AngleCalculator()));
 }
 
 void GWWholePreviewProcessor::initPreview() {
@@ -293,10 +295,9 @@ std::string GWWholePreviewProcessor::createRightContent() const {
     if (!size || !thickness) {
         return {};
     }
-    const std::string sizeText =
-        model::StringUtil::formatWithParams(model::ResourceManager::getString("IDS_PREVIEW_FRAME_SIZE"),
-                                            StringResourceCreator::createSizeResource(*size), {}, {},
-                                            {});
+    const std::string sizeText = model::StringUtil::formatWithParams(
+        model::ResourceManager::getString("IDS_PREVIEW_FRAME_SIZE"),
+        StringResourceCreator::createSizeResource(*size), {}, {}, {});
     const auto* frameSetting = m_accessor.getGWFrameSettingAccessor();
     if (frameSetting && frameSetting->getCurrentImageSplitCount() == 1) {
         return sizeText;
@@ -339,8 +340,7 @@ void GWWholePreviewProcessor::onMouseUp(const MouseEvent& event) {
     if (!target) {
         return;
     }
-    target->doMouseUp(event && event->getPosition() ? *event->getPosition()
-                                                    : target->pressPoint());
+    target->doMouseUp(event && event->getPosition() ? *event->getPosition() : target->pressPoint());
     mouseDragAfterProcess();
 }
 

@@ -75,7 +75,8 @@ model::ImageCacheSystemID PreviewAreaPresentationModel::getImageCacheSystemID() 
     return mainModel ? mainModel->getImageCacheSystemID() : model::ImageCacheSystemID{};
 }
 
-void PreviewAreaPresentationModel::setPreviewProcessor(std::shared_ptr<IPreviewProcessor> processor) {
+void PreviewAreaPresentationModel::setPreviewProcessor(
+    std::shared_ptr<IPreviewProcessor> processor) {
     m_processor = std::move(processor);
     m_processor->startProcessor();
 }

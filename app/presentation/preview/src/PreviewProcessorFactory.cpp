@@ -29,10 +29,11 @@ std::shared_ptr<IPreviewProcessor> makeWholeProcessor(model::ImageCacheSystemID 
 
 } // namespace
 
-std::shared_ptr<IPreviewProcessor> PreviewProcessorFactory::create(
-    model::ImageCacheSystemID cacheSystem,
-    const std::shared_ptr<TypeInfoPresentationModel>& category, const IPreviewAccessor& accessor,
-    IPreviewModifier& modifier, VisualPresentationModel& owner) {
+std::shared_ptr<IPreviewProcessor>
+PreviewProcessorFactory::create(model::ImageCacheSystemID cacheSystem,
+                                const std::shared_ptr<TypeInfoPresentationModel>& category,
+                                const IPreviewAccessor& accessor, IPreviewModifier& modifier,
+                                VisualPresentationModel& owner) {
     if (category && category->getTypeID() == model::kCategoryGalleryWrap) {
         return makeWholeProcessor(cacheSystem, accessor, modifier, owner);
     }

@@ -14,7 +14,8 @@ public:
     virtual ~IPreviewDragDropOwner() = default;
 
     // Writes the effect the drag would have into its Effects.
-    virtual void previewDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
+    virtual void
+    previewDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
     // Places what is dropped; writes the effect it had into its Effects.
     virtual void previewAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
 };

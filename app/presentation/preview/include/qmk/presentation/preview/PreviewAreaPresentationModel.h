@@ -91,9 +91,7 @@ public:
     std::shared_ptr<MouseEventHandler> getDragTargetMouseEventHandler() const override {
         return m_dragTarget;
     }
-    MouseEventHandlerList getMouseCursorEventHandlers() const override {
-        return m_cursorHandlers;
-    }
+    MouseEventHandlerList getMouseCursorEventHandlers() const override { return m_cursorHandlers; }
     std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const override {
         return PreviewAreaPresentationModelBase::getMouseCursor();
     }
