@@ -79,6 +79,9 @@ public:
     // ---- end of the tool bar and the thumbnail strip ----
 
     // ---- the preview area and dropped images ----
+    std::shared_ptr<PreviewAreaPresentationModel> ownerPreviewArea() const override {
+        return getPreviewArea();
+    }
     // The file types the open dialog offers.
     static constexpr const char* kImageFileTypes = "jpg,jpeg,jpe,tif,tiff";
     // IPreviewDragDropOwner: the preview hands its drags to the window.
