@@ -277,6 +277,9 @@ void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
     const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
     if (auto preview = services ? services->previewOperationService() : nullptr) {
         preview->arrangeAllSlotsOnCurrentPage(true, true);
+        if (const auto area = getPreviewArea()) {
+            area->closeLeftClickMenu();
+        }
     }
 }
 
