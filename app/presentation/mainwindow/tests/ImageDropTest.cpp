@@ -205,6 +205,32 @@ TEST_F(ImageDrop, InTheStandardCategoryOneFileOnASlotFillsTheCurrentSlot) {
     EXPECT_EQ(imageCount(), 3u);
 }
 
+TEST_F(ImageDrop, OneThumbnailDroppedOnASlotPutsItsImageThere) {
+    changeCategory(model::kCategoryStandard);
+    harness.answerOpenFileDialog(true, {jpeg()});
+    window->openImageFile();
+    ASSERT_EQ(imageCount(), 1u);
+    const auto image = model->getImageRoot()->getMasterImages().front();
+    const auto slot = pageSlots().front();
+    ASSERT_EQ(slot->getImageIDSet(), nullptr);
+
+    auto drag = DragEventDataPresentationModel::create();
+    drag->setSourceType(kDragSourceThumbnailItems);
+    drag->setItemIndexes({0});
+    drag->setValidItemIndexes({0});
+    drag->setItemImageIds({image->getId()->getId()});
+    // Without a position nothing is placed.
+    EXPECT_EQ(dropOnPreview(drag), kDragDropEffectsNone);
+    const auto at = centreOf(*slot);
+    drag->setPosition(PointDoublePresentationModel::create(at.getX(), at.getY()));
+    EXPECT_EQ(dropOnPreview(drag), kDragDropEffectsCopy);
+    ASSERT_NE(slot->getImageIDSet(), nullptr);
+    EXPECT_TRUE(image->hasImageID(slot->getImageIDSet()->getImageID()));
+    // An image the root does not know places nothing.
+    drag->setItemImageIds({image->getId()->getId() + 1000});
+    EXPECT_EQ(dropOnPreview(drag), kDragDropEffectsNone);
+}
+
 TEST_F(ImageDrop, InTheArrangeCategoryFilesBesideTheSlotsBecomeSlotsFromTheDropPoint) {
     changeCategory(model::kCategoryArrange);
     const size_t before = pageSlots().size();
