@@ -58,7 +58,7 @@ public:
     std::shared_ptr<RectDoublePresentationModel> display =
         RectDoublePresentationModel::create(0, 0, 1200, 900);
 
-    MainWindowPresentationModel* getOwner() const override { return nullptr; }
+    IPreviewDragDropOwner* getDragDropOwner() const override { return nullptr; }
     std::shared_ptr<model::MainModel> getMainModel() const override { return nullptr; }
     std::shared_ptr<model::MainMediator> getMainMediator() const override { return nullptr; }
     const model::IPrintSettingAccessor* getPrintSettingAccessor() const override {
@@ -80,16 +80,20 @@ public:
         return nullptr;
     }
     const model::IGWFrameSetAccessor* getGWFrameSetAccessor() const override { return nullptr; }
-    std::shared_ptr<PreviewMenuController> getMenuController() const override { return nullptr; }
+    std::shared_ptr<MenuControllerPresentationModel> getMenuController() const override {
+        return nullptr;
+    }
     std::shared_ptr<AffineTransformPresentationModel> getAffineTransform() const override {
         return paperTransform;
     }
     Rotate getPreviewUpsideAngle() const override { return 0; }
-    std::shared_ptr<IMouseEventHandler> getDragTargetMouseEventHandler() const override {
+    std::shared_ptr<MouseEventHandler> getDragTargetMouseEventHandler() const override {
         return nullptr;
     }
     MouseEventHandlerList getMouseCursorEventHandlers() const override { return {}; }
-    MouseCursor getMouseCursor() const override { return 0; }
+    std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const override {
+        return nullptr;
+    }
     bool getIsAuxiliaryDrawing() const override { return true; }
     ImageDrawList getImageDraws_100mm() const override { return imageDraws; }
     std::shared_ptr<AffineTransformPresentationModel> getUnitConvertAffine_MtoV() const override {
@@ -109,7 +113,7 @@ public:
     ZoomPresetID getCurrentZoomPreset() const override { return 1; }
     PreviewTypeID getCurrentPreviewType() const override { return 0; }
     model::GWPreviewType getCurrentGWPreviewType() const override { return 0; }
-    std::shared_ptr<PaperSizeInfoPresentationModel> getCurrentPaperSizeInfo() const override {
+    std::shared_ptr<model::PaperSizeInfo> getCurrentPaperSizeInfo() const override {
         return nullptr;
     }
     PreviewImageDrawList getPreviewImageDraws_mm() const override { return {}; }

@@ -6,10 +6,13 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/PreviewOperationService.h"
 
 namespace qmk::view_model {
 
@@ -53,6 +56,7 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
 
 void MainWindowPresentationModel::initialize() {
     MainWindowPresentationModelBase::initialize();
+    createPreviewArea();
     updatePrivacyPolicyFlags();
 }
 
@@ -191,6 +195,7 @@ void MainWindowPresentationModel::onEnvironmentChanged() {
 }
 
 void MainWindowPresentationModel::onModelChanged() {
+    bindPreviewArea();
     if (!getModel()) {
         return;
     }
@@ -247,17 +252,16 @@ void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
 
 void MainWindowPresentationModel::acceptDropImageFile(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
-    const auto mediator = getMediator();
-    if (!data || data->getFiles().empty() || !mediator || !canOpenImageFile()) {
+    if (!data || data->getFiles().empty() || !canOpenImageFile()) {
         return;
     }
-    const model::ImportFileData files(data->getFiles(), nullptr);
-    if (files.empty()) {
-        return;
+    std::vector<std::string> paths;
+    for (const auto& file : data->toImportFileData()->getFiles()) {
+        paths.push_back(file.fullPath);
     }
-    const auto services = mediator->serviceContainer();
-    if (auto images = services ? services->imageRootImageUpdateService() : nullptr) {
-        images->importImageFiles(files);
+    auto files = std::make_shared<model::ImportFileData>(paths, nullptr);
+    if (!files->empty()) {
+        importImageFiles(files);
     }
 }
 // ---- end of the tool bar and the thumbnail strip ----
@@ -315,5 +319,227 @@ void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
     store->save();
     setPrivacyPolicyWindow(nullptr);
 }
+
+// ---- the preview area and dropped images ----
+
+namespace {
+
+// No layout category known.
+constexpr model::TypeID kMainWindowNoCategory = ~model::TypeID{0};
+
+// The files of the drag as import data without a position.
+std::shared_ptr<model::ImportFileData>
+importDataWithoutPosition(const DragEventDataPresentationModel& data) {
+    return std::make_shared<model::ImportFileData>(data.getFiles(), nullptr);
+}
+
+// A view point mapped back into the page (1/100 mm), truncated toward zero.
+bool pointOnPage(const PreviewAreaPresentationModel& preview, const model::PointDouble& view,
+                 model::Point& page) {
+    const auto transform = preview.PreviewAreaPresentationModelBase::getAffineTransform();
+    model::PointDouble mapped;
+    if (!transform || !transform->invertPoint(view, mapped)) {
+        return false;
+    }
+    page = model::Point(static_cast<int32_t>(mapped.getX()), static_cast<int32_t>(mapped.getY()));
+    return true;
+}
+
+} // namespace
+
+void MainWindowPresentationModel::createPreviewArea() {
+    const auto area = PreviewAreaPresentationModel::create(this);
+    const auto self =
+        std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock());
+    area->setOwner(self);
+    area->setDragDropOwner(self);
+    setPreviewArea(area);
+}
+
+void MainWindowPresentationModel::bindPreviewArea() {
+    if (const auto area = getPreviewArea()) {
+        area->setModel(getModel());
+    }
+}
+
+bool MainWindowPresentationModel::canOpenImageFile() const {
+    const auto mediator = getMediator();
+    return mediator && mediator->canOpenImageFile();
+}
+
+void MainWindowPresentationModel::onOpenImageFile() {
+    if (!getMediator()) {
+        return;
+    }
+    common::GAManager::instance().recordScreenInfo("SelectImage");
+    std::vector<std::string> paths;
+    const bool confirmed = FileDialog::showOpenFileDialog(this, paths, kImageFileTypes, 0, "");
+    common::GAManager::instance().recordScreenInfo("SelectImage_Back");
+    if (!confirmed || paths.empty()) {
+        return;
+    }
+    auto files = std::make_shared<model::ImportFileData>(paths, nullptr);
+    if (!files->empty()) {
+        importImageFiles(files);
+    }
+}
+
+bool MainWindowPresentationModel::importImageFiles(
+    const std::shared_ptr<model::ImportFileData>& files) {
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    const auto service = container ? container->imageRootImageUpdateService() : nullptr;
+    if (!files || !service) {
+        return false;
+    }
+    const MQTResult result = service->importImageFiles(*files);
+    ResultMessageAction::showErrorMessageIfNecessary(this, result);
+    return result == MQTResultSuccess;
+}
+
+void MainWindowPresentationModel::onDraggingOver(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    DragDropEffects effect = kDragDropEffectsNone;
+    if (data->getSourceType() == kDragSourceThumbnailItems) {
+        if (data->getItemIndexes().size() == 1 && data->getValidItemIndexes().size() == 1) {
+            effect = kDragDropEffectsCopy;
+        }
+    } else if (data->getSourceType() == kDragSourceFiles) {
+        if (!data->getFiles().empty() && canOpenImageFile() && getCanAddImageFile() &&
+            !importDataWithoutPosition(*data)->empty()) {
+            effect = kDragDropEffectsCopy;
+        }
+    }
+    data->setEffects(effect);
+}
+
+void MainWindowPresentationModel::onAcceptDrop(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    bool placed = false;
+    if (data->getSourceType() == kDragSourceThumbnailItems) {
+        placed = assignSlotImage(data->toThumbnailDataDouble());
+    } else if (data->getSourceType() == kDragSourceFiles && canOpenImageFile()) {
+        const auto categories = getLayoutCategoryType();
+        const model::TypeID category =
+            categories ? categories->getCurrentLayoutCategoryTypeID() : kMainWindowNoCategory;
+        placed = onAcceptDropFromOtherApplication(data, category, getCurrentGWPreviewType());
+    }
+    data->setEffects(placed ? kDragDropEffectsCopy : kDragDropEffectsNone);
+}
+
+void MainWindowPresentationModel::onDraggingOverImageFile(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    if (!data) {
+        return;
+    }
+    const bool accepted = !data->getFiles().empty() && canOpenImageFile() &&
+                          !importDataWithoutPosition(*data)->empty();
+    data->setEffects(accepted ? kDragDropEffectsCopy : kDragDropEffectsNone);
+}
+
+bool MainWindowPresentationModel::onAcceptDropFromOtherApplication(
+    const std::shared_ptr<DragEventDataPresentationModel>& data, model::TypeID category,
+    model::GWPreviewType previewType) {
+    if (!data) {
+        return false;
+    }
+    if (category == model::kCategoryStandard || category == model::kCategoryArrange ||
+        category == model::kCategoryNesting) {
+        return assignSlotImageFiles(data->toImportFileData());
+    }
+    if (category == model::kCategoryGalleryWrap && previewType == model::kGWWholePreview) {
+        return importImageFilesWithApplicationService(data->toImportFileData());
+    }
+    return false;
+}
+
+bool MainWindowPresentationModel::assignSlotImage(
+    const std::shared_ptr<model::ThumbnailDataDouble>& data) {
+    const auto mediator = getMediator();
+    const auto preview = getPreviewArea();
+    if (!mediator || !data || !preview || !data->getImageID() || !data->getPosition_gunit()) {
+        return false;
+    }
+    model::Point point;
+    if (!pointOnPage(*preview, *data->getPosition_gunit(), point)) {
+        return false;
+    }
+    const auto services = mediator->applicationServiceContainer();
+    const auto operations = services ? services->previewOperationService() : nullptr;
+    if (!operations) {
+        return false;
+    }
+    const auto thumbnail = model::ThumbnailDataInt::create(*data->getImageID(), point);
+    const MQTResult result = operations->assignThumbnailDropImage(*thumbnail);
+    ResultMessageAction::showErrorMessageIfNecessary(this, result);
+    return result == MQTResultSuccess;
+}
+
+bool MainWindowPresentationModel::assignSlotImageFiles(
+    const std::shared_ptr<model::ImportFileData>& files) {
+    const auto mediator = getMediator();
+    const auto preview = getPreviewArea();
+    const auto* layout = getLayoutAccessor();
+    if (!mediator || !files || !preview || !layout || !files->getPosition_gunit()) {
+        return false;
+    }
+    model::Point point;
+    if (!pointOnPage(*preview, *files->getPosition_gunit(), point)) {
+        return false;
+    }
+    const auto categories = getLayoutCategoryType();
+    const model::TypeID category =
+        categories ? categories->getCurrentLayoutCategoryTypeID() : kMainWindowNoCategory;
+    const auto services = mediator->applicationServiceContainer();
+    const auto operations = services ? services->previewOperationService() : nullptr;
+    if (!operations) {
+        return false;
+    }
+    const bool oneFileOnSlot =
+        files->getFiles().size() == 1 && layout->slotInfoAtPosition(point) != nullptr;
+    MQTResult result = MQTResultNothing;
+    if (category == model::kCategoryStandard) {
+        if (oneFileOnSlot) {
+            result = operations->importImageFileToCurrentSlot(*files);
+        } else {
+            const auto setting = getLayoutSetting();
+            const auto info = setting ? setting->getPaperSizeInfo() : nullptr;
+            const auto paper = info ? info->getPaperRect() : nullptr;
+            const model::Point centre =
+                paper ? model::Point(paper->getWidth() / 2, paper->getHeight() / 2)
+                      : model::Point(0, 0);
+            result = operations->importImageFiles(*files, centre);
+            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+        }
+    } else if (category == model::kCategoryArrange || category == model::kCategoryNesting) {
+        if (oneFileOnSlot) {
+            result = operations->importImageFileToSlot(*files, point);
+        } else {
+            result = operations->importImageFiles(*files, point);
+            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+        }
+    }
+    return result == MQTResultSuccess;
+}
+
+bool MainWindowPresentationModel::importImageFilesWithApplicationService(
+    const std::shared_ptr<model::ImportFileData>& files) {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    const auto operations = services ? services->previewOperationService() : nullptr;
+    if (!files || !operations) {
+        return false;
+    }
+    const MQTResult result = operations->importImageFilesForImageRootImageUpdateService(*files);
+    ResultMessageAction::showErrorMessageIfNecessary(this, result);
+    return result == MQTResultSuccess;
+}
+// ---- end of the preview area and dropped images ----
 
 } // namespace qmk::view_model

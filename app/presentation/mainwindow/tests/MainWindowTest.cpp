@@ -382,6 +382,9 @@ TEST_F(MainWindow, ToolBarFlagsAreMirroredAndItsCommandsNeedTheToolBar) {
     ASSERT_NE(window, nullptr);
     const auto bar = window->getToolBarArea();
     ASSERT_NE(bar, nullptr);
+    // The preview's scale may already allow zooming in: start from both off.
+    bar->setIsZoomInEnable(false);
+    bar->setIsPageDeleteEnable(false);
     AnnouncementLog log(*window);
     bar->setIsZoomInEnable(true);
     bar->setIsPageDeleteEnable(true);

@@ -9,6 +9,7 @@
 #include "qmk/presentation/preview/GWRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IconDrawFactory.h"
+#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"
 #include "qmk/presentation/preview/PreviewScaleCalculator.h"
@@ -379,6 +380,30 @@ CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& 
 std::shared_ptr<model::RollPaperInfo> CommonPreviewProcessor::currentRollPaper() const {
     const auto* printSetting = m_preview.getPrintSettingAccessor();
     return printSetting ? printSetting->cloneCurrentRollPaperInfo() : nullptr;
+}
+
+void CommonPreviewProcessor::closeLeftClickMenu() const {
+    if (const auto controller = m_preview.getMenuController()) {
+        controller->closeLeftClickMenu();
+    }
+}
+
+void CommonPreviewProcessor::refreshPreviewFloatingMenu() const {
+    if (const auto controller = m_preview.getMenuController()) {
+        controller->refreshPreviewFloatingMenu();
+    }
+}
+
+void CommonPreviewProcessor::refreshPreviewFloatingMenuPosition() const {
+    if (const auto controller = m_preview.getMenuController()) {
+        controller->refreshPreviewFloatingMenuPosition();
+    }
+}
+
+void CommonPreviewProcessor::openTrimWindow() const {
+    if (const auto controller = m_preview.getMenuController()) {
+        controller->openTrimWindow();
+    }
 }
 
 } // namespace qmk::view_model

@@ -8,6 +8,7 @@
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
 
 #include <memory>
@@ -41,10 +42,17 @@ public:
     std::shared_ptr<Size100mmPresentationModel> frameSize;
     std::shared_ptr<AffineTransformPresentationModel> unitConvert_MtoV =
         AffineTransformPresentationModel::create();
+    IPreviewDragDropOwner* dragDropOwner = nullptr;
+    std::shared_ptr<MenuControllerPresentationModel> menuController;
+    std::shared_ptr<MouseCursorPresentationModel> mouseCursor =
+        MouseCursorPresentationModel::create();
+    std::shared_ptr<model::PaperSizeInfo> paperSizeInfo;
+    std::shared_ptr<model::MainMediator> mediator;
+    std::shared_ptr<model::MainModel> mainModel;
 
     // ---- what the modifier wrote ----
     bool suspendCreateImage = false;
-    std::shared_ptr<IMouseEventHandler> dragTargetHandler;
+    std::shared_ptr<MouseEventHandler> dragTargetHandler;
     bool auxiliaryDrawing = false;
     PreviewImageDrawList previewImageDraws;
     PreviewRectDrawList previewRectDraws;
@@ -67,9 +75,9 @@ public:
         PreviewInformationAreaPresentationModel::create(nullptr);
 
     // ---- IPreviewAccessor ----
-    MainWindowPresentationModel* getOwner() const override { return nullptr; }
-    std::shared_ptr<model::MainModel> getMainModel() const override { return nullptr; }
-    std::shared_ptr<model::MainMediator> getMainMediator() const override { return nullptr; }
+    IPreviewDragDropOwner* getDragDropOwner() const override { return dragDropOwner; }
+    std::shared_ptr<model::MainModel> getMainModel() const override { return mainModel; }
+    std::shared_ptr<model::MainMediator> getMainMediator() const override { return mediator; }
     const model::IPrintSettingAccessor* getPrintSettingAccessor() const override {
         return printSetting;
     }
@@ -93,16 +101,20 @@ public:
     const model::IGWFrameSetAccessor* getGWFrameSetAccessor() const override {
         return galleryWrap ? galleryWrap->getFrameSetAccessor() : nullptr;
     }
-    std::shared_ptr<PreviewMenuController> getMenuController() const override { return nullptr; }
+    std::shared_ptr<MenuControllerPresentationModel> getMenuController() const override {
+        return menuController;
+    }
     std::shared_ptr<AffineTransformPresentationModel> getAffineTransform() const override {
         return affineTransform;
     }
     Rotate getPreviewUpsideAngle() const override { return upsideAngle; }
-    std::shared_ptr<IMouseEventHandler> getDragTargetMouseEventHandler() const override {
+    std::shared_ptr<MouseEventHandler> getDragTargetMouseEventHandler() const override {
         return dragTargetHandler;
     }
     MouseEventHandlerList getMouseCursorEventHandlers() const override { return cursorHandlers; }
-    MouseCursor getMouseCursor() const override { return 0; }
+    std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const override {
+        return mouseCursor;
+    }
     bool getIsAuxiliaryDrawing() const override { return auxiliaryDrawing; }
     ImageDrawList getImageDraws_100mm() const override { return imageDraws; }
     std::shared_ptr<AffineTransformPresentationModel> getUnitConvertAffine_MtoV() const override {
@@ -120,8 +132,8 @@ public:
     ZoomPresetID getCurrentZoomPreset() const override { return zoom; }
     PreviewTypeID getCurrentPreviewType() const override { return previewType; }
     model::GWPreviewType getCurrentGWPreviewType() const override { return gwPreviewType; }
-    std::shared_ptr<PaperSizeInfoPresentationModel> getCurrentPaperSizeInfo() const override {
-        return nullptr;
+    std::shared_ptr<model::PaperSizeInfo> getCurrentPaperSizeInfo() const override {
+        return paperSizeInfo;
     }
     PreviewImageDrawList getPreviewImageDraws_mm() const override { return previewImageDraws; }
     PreviewRectDrawList getPreviewRectDraws_mm() const override { return previewRectDraws; }
@@ -149,7 +161,7 @@ public:
 
     // ---- IPreviewModifier ----
     void setIsSuspendCreateImage(bool suspend) override { suspendCreateImage = suspend; }
-    void setDragTargetMouseEventHandler(std::shared_ptr<IMouseEventHandler> handler) override {
+    void setDragTargetMouseEventHandler(std::shared_ptr<MouseEventHandler> handler) override {
         dragTargetHandler = std::move(handler);
     }
     void setIsAuxiliaryDrawing(bool drawing) override { auxiliaryDrawing = drawing; }
@@ -181,7 +193,7 @@ public:
         drawArea = std::move(area);
     }
     void setPreviewUpsideAngle(Rotate angle) override { upsideAngle = angle; }
-    void setMouseCursorEventHandlers(List<IMouseEventHandler> handlers) override {
+    void setMouseCursorEventHandlers(List<MouseEventHandler> handlers) override {
         cursorHandlers = std::move(handlers);
     }
     void setCurrentPreviewType(PreviewTypeID type) override { previewType = type; }

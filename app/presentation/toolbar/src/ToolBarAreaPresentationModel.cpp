@@ -103,10 +103,11 @@ void ToolBarAreaPresentationModel::onPreviewFit() {
 void ToolBarAreaPresentationModel::setFromObserverCurrentZoomPresetID(ZoomPresetID value,
                                                                       model::Observer* originator,
                                                                       bool notifyView) {
-    // The preview area applies the preset once it is bound; the tool bar
-    // keeps it until then.
     ToolBarAreaPresentationModelBase::setFromObserverCurrentZoomPresetID(value, originator,
                                                                          notifyView);
+    if (const auto area = getPreviewArea()) {
+        area->setFromObserverCurrentZoomPreset(value, this, true);
+    }
 }
 
 // ---- page direction, preview type and the category ----
@@ -276,7 +277,107 @@ void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
     const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
     if (auto preview = services ? services->previewOperationService() : nullptr) {
         preview->arrangeAllSlotsOnCurrentPage(true, true);
+        if (const auto area = getPreviewArea()) {
+            area->closeLeftClickMenu();
+        }
     }
 }
+
+// ---- the preview area ----
+
+double ToolBarAreaPresentationModel::displayPreviewScale() const {
+    const auto area = getPreviewArea();
+    return area ? area->getDisplayPreviewScale() : 0.0;
+}
+
+void ToolBarAreaPresentationModel::onOwnerChanged() {
+    const auto owner = getOwner();
+    bindPreviewArea(owner ? owner->ownerPreviewArea() : nullptr);
+}
+
+void ToolBarAreaPresentationModel::bindPreviewArea(
+    const std::shared_ptr<PreviewAreaPresentationModel>& area) {
+    if (area == previewArea_.lock()) {
+        return;
+    }
+    if (const auto old = observedPreviewArea_.lock()) {
+        old->removeObserver(this);
+    }
+    previewArea_ = area;
+    observedPreviewArea_ = area;
+    if (!area) {
+        return;
+    }
+    area->addObserver(this);
+    setForSelfCurrentZoomPresetID(area->getCurrentZoomPreset());
+    setForSelfCurrentPageDirectionID(area->getCurrentPageDirection());
+    setForSelfCurrentPreviewTypeID(area->getCurrentPreviewType());
+    setForSelfCanRollPaperPreview(area->getCanRollPaperPreview());
+    notifyForViewModelCurrentZoomPresetIDChanged(true);
+    notifyForViewModelCurrentPageDirectionIDChanged(true);
+    notifyForViewModelCurrentPreviewTypeIDChanged(true);
+    notifyCurrentZoomPresetIDChanged(nullptr);
+    notifyCurrentPageDirectionIDChanged(nullptr);
+    notifyCurrentPreviewTypeIDChanged(nullptr);
+    notifyCanRollPaperPreviewChanged(nullptr);
+    updateDisplayPreviewScaleString();
+}
+
+void ToolBarAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                          model::Observable* source,
+                                                          model::Observer* originator) {
+    const auto owner = getOwner();
+    if (owner && source == owner->ownerObservable() && id == IToolBarAreaOwner::kPreviewAreaId) {
+        bindPreviewArea(owner->ownerPreviewArea());
+        return;
+    }
+    const auto area = getPreviewArea();
+    if (!area || source != static_cast<model::Observable*>(area.get())) {
+        ToolBarAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
+        return;
+    }
+    if (originator == this) {
+        return;
+    }
+    namespace pid = model::pid;
+    if (id == pid::PreviewAreaPresentationModel_CurrentZoomPreset) {
+        setForSelfCurrentZoomPresetID(area->getCurrentZoomPreset());
+        notifyForViewModelCurrentZoomPresetIDChanged(true);
+        notifyCurrentZoomPresetIDChanged(nullptr);
+    } else if (id == pid::PreviewAreaPresentationModel_CurrentPageDirection) {
+        setForSelfCurrentPageDirectionID(area->getCurrentPageDirection());
+        notifyForViewModelCurrentPageDirectionIDChanged(true);
+        notifyCurrentPageDirectionIDChanged(nullptr);
+    } else if (id == pid::PreviewAreaPresentationModel_CurrentPreviewType) {
+        setForSelfCurrentPreviewTypeID(area->getCurrentPreviewType());
+        notifyForViewModelCurrentPreviewTypeIDChanged(true);
+        notifyCurrentPreviewTypeIDChanged(nullptr);
+    } else if (id == pid::PreviewAreaPresentationModel_CanRollPaperPreview) {
+        setForSelfCanRollPaperPreview(area->getCanRollPaperPreview());
+        notifyCanRollPaperPreviewChanged(nullptr);
+    } else if (id == pid::PreviewAreaPresentationModel_AffineTransform) {
+        updateDisplayPreviewScaleString();
+    }
+}
+
+void ToolBarAreaPresentationModel::setFromObserverCurrentPageDirectionID(
+    model::PreviewOrientID value, model::Observer* originator, bool notifyView) {
+    ToolBarAreaPresentationModelBase::setFromObserverCurrentPageDirectionID(value, originator,
+                                                                            notifyView);
+    if (const auto area = getPreviewArea()) {
+        area->setFromObserverCurrentPageDirection(value, this, true);
+    }
+}
+
+void ToolBarAreaPresentationModel::setFromObserverCurrentPreviewTypeID(PreviewTypeID value,
+                                                                       model::Observer* originator,
+                                                                       bool notifyView) {
+    ToolBarAreaPresentationModelBase::setFromObserverCurrentPreviewTypeID(value, originator,
+                                                                          notifyView);
+    if (const auto area = getPreviewArea()) {
+        area->setFromObserverCurrentPreviewType(value, this, true);
+    }
+}
+// ---- end of the preview area ----
 
 } // namespace qmk::view_model

@@ -8,11 +8,14 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 #include <memory>
 
 namespace qmk::model {
+class ImportFileData;
+class ThumbnailDataDouble;
 class ILayoutAccessor;
 class IOtherSettingDataAccessor;
 } // namespace qmk::model
@@ -20,7 +23,8 @@ class IOtherSettingDataAccessor;
 namespace qmk::view_model {
 
 class MainWindowPresentationModel : public MainWindowPresentationModelBase,
-                                    public IToolBarAreaOwner {
+                                    public IToolBarAreaOwner,
+                                    public IPreviewDragDropOwner {
 public:
     // The version the privacy policy is confirmed for when its window closes.
     static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
@@ -50,9 +54,10 @@ public:
     // Recomputes the edit commands' availability; nothing to do until the
     // edit commands land.
     virtual void changeEditEnable() {}
-    // Whether image files can be opened now; until the opening of image
-    // files lands, the value held.
-    virtual bool canOpenImageFile() const { return getCanOpenImageFile(); }
+    // Whether image files can be opened now: a printer registered, a start
+    // of its own (not by a host) and room for more images; false without a
+    // mediator.
+    virtual bool canOpenImageFile() const;
 
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
@@ -72,6 +77,37 @@ public:
     // current layout information in every other.
     void updateToolBar();
     // ---- end of the tool bar and the thumbnail strip ----
+
+    // ---- the preview area and dropped images ----
+    std::shared_ptr<PreviewAreaPresentationModel> ownerPreviewArea() const override {
+        return getPreviewArea();
+    }
+    // The file types the open dialog offers.
+    static constexpr const char* kImageFileTypes = "jpg,jpeg,jpe,tif,tiff";
+    // IPreviewDragDropOwner: the preview hands its drags to the window.
+    void previewDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) override {
+        draggingOver(data);
+    }
+    void previewAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override {
+        acceptDrop(data);
+    }
+    // Imports the files into the image root and tells the user of a
+    // failure; true when they were imported. No undo step.
+    bool importImageFiles(const std::shared_ptr<model::ImportFileData>& files);
+    // Files from outside dropped on the preview, by layout category and
+    // gallery-wrap preview type.
+    bool
+    onAcceptDropFromOtherApplication(const std::shared_ptr<DragEventDataPresentationModel>& data,
+                                     model::TypeID category, model::GWPreviewType previewType);
+    // One thumbnail dropped on the preview: its image into the slot there.
+    bool assignSlotImage(const std::shared_ptr<model::ThumbnailDataDouble>& data);
+    // Files dropped on the preview: into the slot under the point or as new
+    // slots, by layout category.
+    bool assignSlotImageFiles(const std::shared_ptr<model::ImportFileData>& files);
+    // Files dropped on the gallery wrap's whole preview: into the strip only.
+    bool
+    importImageFilesWithApplicationService(const std::shared_ptr<model::ImportFileData>& files);
+    // ---- end of the preview area and dropped images ----
 
 protected:
     // The child areas are observed while held; the panel gets this window
@@ -109,8 +145,20 @@ protected:
     // The thumbnails are made again for the new monitor profile.
     void onSystemDidChangeMonitorProfile() override;
     // ---- end of the tool bar and the thumbnail strip ----
+    // ---- the preview area and dropped images ----
+    void onOpenImageFile() override;
+    void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void
+    onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    // ---- end of the preview area and dropped images ----
 
 private:
+    // The window's one preview area, made at initialisation, follows the
+    // window's main model.
+    void createPreviewArea();
+    void bindPreviewArea();
+
     void openPrivacyPolicyWindowExecute();
     void updatePrivacyPolicyFlags();
 

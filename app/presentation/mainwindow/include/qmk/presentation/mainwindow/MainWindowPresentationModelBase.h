@@ -16,6 +16,8 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
@@ -211,6 +213,28 @@ public:
                                MainWindowPresentationModel_IsVisiblePrivacyPolicy, false)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicyMenuItem,
                                MainWindowPresentationModel_IsVisiblePrivacyPolicyMenuItem, false)
+
+    // ---- the preview area and dropped images ----
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PreviewAreaPresentationModel>, PreviewArea,
+                               MainWindowPresentationModel_PreviewArea)
+public:
+    // Something dragged over, or dropped on, the window or its preview.
+    void draggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingOver(data);
+    }
+    void acceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onAcceptDrop(data);
+    }
+    // Files dragged over the window's file-drop target.
+    void draggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) {
+        onDraggingOverImageFile(data);
+    }
+
+protected:
+    virtual void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    virtual void onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    // ---- end of the preview area and dropped images ----
 
 public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,

@@ -102,6 +102,14 @@ public:
     // Has the main mediator's render rebuild the page's draw lists.
     void updateImages() const;
 
+    // The floating menu through the preview's menu controller; nothing
+    // without one.
+    void closeLeftClickMenu() const;
+    void refreshPreviewFloatingMenu() const;
+    void refreshPreviewFloatingMenuPosition() const;
+    // The floating menu's trim command: the trim or image-edit window.
+    void openTrimWindow() const;
+
     // The quarter turn of the preview, whatever the page direction.
     Rotate getPreviewUpsideAngle(model::LayoutOrientation orientation) const;
     // The zoom as a percentage; 0 without a print setting or display area.

@@ -17,6 +17,7 @@
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/framework/Size100mmPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
+#include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
@@ -34,13 +35,14 @@ public:
     using RectDrawList = std::vector<std::shared_ptr<RectDrawPresentationModel>>;
     using TextDrawList = std::vector<std::shared_ptr<TextDrawPresentationModel>>;
     using LineDrawList = std::vector<std::shared_ptr<LineDrawPresentationModel>>;
-    using MouseEventHandlerList = std::vector<std::shared_ptr<IMouseEventHandler>>;
+    using MouseEventHandlerList = std::vector<std::shared_ptr<MouseEventHandler>>;
     using PreviewImageDrawList = std::vector<std::shared_ptr<PreviewImageDrawPresentationModel>>;
     using PreviewRectDrawList = std::vector<std::shared_ptr<PreviewRectDrawPresentationModel>>;
 
     virtual ~IPreviewAccessor() = default;
 
-    virtual MainWindowPresentationModel* getOwner() const = 0;
+    // Where drags over the preview go (the main window); null without one.
+    virtual IPreviewDragDropOwner* getDragDropOwner() const = 0;
     virtual std::shared_ptr<model::MainModel> getMainModel() const = 0;
     virtual std::shared_ptr<model::MainMediator> getMainMediator() const = 0;
     virtual const model::IPrintSettingAccessor* getPrintSettingAccessor() const = 0;
@@ -53,12 +55,12 @@ public:
     // Null without a gallery-wrap accessor.
     virtual const model::IGWFrameSettingAccessor* getGWFrameSettingAccessor() const = 0;
     virtual const model::IGWFrameSetAccessor* getGWFrameSetAccessor() const = 0;
-    virtual std::shared_ptr<PreviewMenuController> getMenuController() const = 0;
+    virtual std::shared_ptr<MenuControllerPresentationModel> getMenuController() const = 0;
     virtual std::shared_ptr<AffineTransformPresentationModel> getAffineTransform() const = 0;
     virtual Rotate getPreviewUpsideAngle() const = 0;
-    virtual std::shared_ptr<IMouseEventHandler> getDragTargetMouseEventHandler() const = 0;
+    virtual std::shared_ptr<MouseEventHandler> getDragTargetMouseEventHandler() const = 0;
     virtual MouseEventHandlerList getMouseCursorEventHandlers() const = 0;
-    virtual MouseCursor getMouseCursor() const = 0;
+    virtual std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const = 0;
     virtual bool getIsAuxiliaryDrawing() const = 0;
     virtual ImageDrawList getImageDraws_100mm() const = 0;
     virtual std::shared_ptr<AffineTransformPresentationModel> getUnitConvertAffine_MtoV() const = 0;
@@ -72,7 +74,7 @@ public:
     virtual ZoomPresetID getCurrentZoomPreset() const = 0;
     virtual PreviewTypeID getCurrentPreviewType() const = 0;
     virtual model::GWPreviewType getCurrentGWPreviewType() const = 0;
-    virtual std::shared_ptr<PaperSizeInfoPresentationModel> getCurrentPaperSizeInfo() const = 0;
+    virtual std::shared_ptr<model::PaperSizeInfo> getCurrentPaperSizeInfo() const = 0;
     virtual PreviewImageDrawList getPreviewImageDraws_mm() const = 0;
     virtual PreviewRectDrawList getPreviewRectDraws_mm() const = 0;
     virtual bool getIsSuspendCreateImage() const = 0;

@@ -15,6 +15,7 @@
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
+#include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
@@ -37,7 +38,7 @@ public:
 
     virtual void setIsSuspendCreateImage(bool suspend) = 0;
     // Releases the previous handler.
-    virtual void setDragTargetMouseEventHandler(std::shared_ptr<IMouseEventHandler> handler) = 0;
+    virtual void setDragTargetMouseEventHandler(std::shared_ptr<MouseEventHandler> handler) = 0;
     virtual void setIsAuxiliaryDrawing(bool drawing) = 0;
     virtual void setPreviewImageDraws_mm(List<PreviewImageDrawPresentationModel> draws) = 0;
     virtual void setPreviewRectDraws_mm(List<PreviewRectDrawPresentationModel> draws) = 0;
@@ -50,7 +51,7 @@ public:
     virtual void setIconDraws_gunit(List<IconDrawPresentationModel> draws) = 0;
     virtual void setDrawArea_gunit(std::shared_ptr<RectDoublePresentationModel> area) = 0;
     virtual void setPreviewUpsideAngle(Rotate angle) = 0;
-    virtual void setMouseCursorEventHandlers(List<IMouseEventHandler> handlers) = 0;
+    virtual void setMouseCursorEventHandlers(List<MouseEventHandler> handlers) = 0;
     virtual void setCurrentPreviewType(PreviewTypeID type) = 0;
     virtual void setAuxiliaryLineDraws_gunit(List<LineDrawDoublePresentationModel> draws) = 0;
     virtual void setIsGWPreviewTypeSwitchVisibility(bool visible) = 0;

@@ -16,12 +16,14 @@ class IOtherSettingDataAccessor;
 class IPrintSettingAccessor;
 class MainMediator;
 class MainModel;
+class PaperSizeInfo;
 } // namespace qmk::model
 
 namespace qmk::view_model {
-class IMouseEventHandler;
+class IPreviewDragDropOwner;
 class MainWindowPresentationModel;
+class MenuControllerPresentationModel;
+class MouseCursorPresentationModel;
+class MouseEventHandler;
 class PaperSizeDataPresentationModel;
-class PaperSizeInfoPresentationModel;
-class PreviewMenuController;
 } // namespace qmk::view_model

@@ -7,6 +7,7 @@
 
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/IMenuDisplayDelegate.h"
+#include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 
 #include <functional>

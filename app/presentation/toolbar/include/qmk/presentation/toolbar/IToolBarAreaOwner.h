@@ -8,6 +8,7 @@
 #include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
     // new current layout category.
     static constexpr model::PropertyId kModelId = static_cast<model::PropertyId>(446);
     static constexpr model::PropertyId kCurrentTypeId = static_cast<model::PropertyId>(427);
+    // The identifier under which the owner announces a new preview area.
+    static constexpr model::PropertyId kPreviewAreaId = static_cast<model::PropertyId>(455);
 
     virtual ~IToolBarAreaOwner() = default;
 
@@ -35,6 +38,10 @@ public:
     // carries files and image files may be opened now; leaves its Effects.
     virtual void
     acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) = 0;
+    // The preview the tool bar zooms and turns; none by default.
+    virtual std::shared_ptr<PreviewAreaPresentationModel> ownerPreviewArea() const {
+        return nullptr;
+    }
 };
 
 } // namespace qmk::view_model

@@ -5,8 +5,8 @@
 // layout category, the gallery-wrap preview type and the preview type.
 // Main thread only.
 //
-// The preview area the tool bar zooms and turns is not bound yet: until it
-// is, the display scale reads 0, and the zoom preset, page direction and
+// The preview area the tool bar zooms and turns is its owner's: without
+// one the display scale reads 0, and the zoom preset, page direction and
 // preview type chosen here are kept by the tool bar alone.
 #pragma once
 
@@ -59,10 +59,28 @@ public:
                                              bool notifyView) override;
     void setForObservableIsSoftProofing(bool value, model::Observer* originator);
 
+    // ---- the preview area ----
+    // The preview the tool bar zooms and turns: the owner's, observed while
+    // held; its zoom preset, page direction and preview type are mirrored
+    // here, and the tool bar's own choices go to it.
+    std::shared_ptr<PreviewAreaPresentationModel> getPreviewArea() const {
+        return previewArea_.lock();
+    }
+    void bindPreviewArea(const std::shared_ptr<PreviewAreaPresentationModel>& area);
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+    void setFromObserverCurrentPageDirectionID(model::PreviewOrientID value,
+                                               model::Observer* originator,
+                                               bool notifyView) override;
+    void setFromObserverCurrentPreviewTypeID(PreviewTypeID value, model::Observer* originator,
+                                             bool notifyView) override;
+    // ---- end of the preview area ----
+
 protected:
     // The preview area's display scale in percent; 0 while no preview area
     // is bound.
-    virtual double displayPreviewScale() const { return 0.0; }
+    virtual double displayPreviewScale() const;
+    void onOwnerChanged() override;
 
     void onCurrentZoomPresetIDChanged() override { updateButtonEnabled(); }
     void onDisplayPreviewScaleStringChanged() override { updateButtonEnabled(); }
@@ -87,6 +105,9 @@ protected:
 private:
     // The category item's identifier; false without one.
     bool currentCategory(model::TypeID& category) const;
+
+    std::weak_ptr<PreviewAreaPresentationModel> previewArea_;
+    std::weak_ptr<model::Observable> observedPreviewArea_;
 };
 
 } // namespace qmk::view_model

@@ -1,0 +1,380 @@
+// The main window's preview area in the started application: the processor
+// it chooses and replaces, what reaches the processor, the gallery wrap's
+// preview switch, the default processor's mouse handling on the real layout
+// and one whole drag of a slot, JPEGs made at test time.
+#include "JpegFixture.h"
+
+#include "qmk/common/InputEventData.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preview/DefaultPreviewProcessor.h"
+#include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
+#include "qmk/presentation/preview/GWWholePreviewProcessor.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/service/PreviewOperationService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::view_model::previewareaapptest {
+namespace {
+
+// Counts what the preview area hands it.
+class CountingProcessor : public IPreviewProcessor {
+public:
+    void startProcessor() override { ++starts; }
+    void updateImages() override {}
+    double getDisplayPreviewScale() override { return 0; }
+    std::shared_ptr<RgbaColorPresentationModel> getBackgroundColor() override { return nullptr; }
+    void closeLeftClickMenu() override {}
+    void updatePreviewType() override {}
+    void onMouseClick(const MouseEvent&) override {}
+    void onMouseDrag(const MouseEvent&) override {}
+    void onMouseDragEnd(const MouseEvent&) override {}
+    void onMouseUp(const MouseEvent&) override {}
+    void onMouseLeave(const MouseEvent&) override {}
+    void onMouseEnter(const MouseEvent&) override {}
+    void onDraggingOver(const DragEvent&) override {}
+    void onAcceptDrop(const DragEvent&) override {}
+    void onImageDraws_100mmChanged() override {}
+    void onRectDraws_100mmChanged() override {}
+    void onDisplayArea_gunitChanged() override { ++displayAreaChanges; }
+    void onCurrentZoomPresetChanged() override {}
+    void onCurrentPageDirectionChanged() override {}
+    void onCurrentPreviewTypeChanged() override {}
+    void onAffineTransformChanged() override {}
+    void onPaperOrientChanged() override {}
+    void onCanRollPaperPreviewChanged() override {}
+    void onTextDraws_100mmChanged() override {}
+    void onLineDraws_100mmChanged() override {}
+    void onLayoutCategoryChanged() override {}
+    void onRollPaperInfoItemsChanged() override {}
+    void onCurrentRollPaperIndexChanged() override {}
+    void onCurrentPaperSizeChanged() override {}
+    void onCurrentFrameSize_100mmChanged() override {}
+    void onCurrentFrameThickness_100mmChanged() override {}
+    void onCurrentGWImageChanged() override {}
+    void onCurrentGWFrameChanged() override {}
+    void onCurrentImageSlotChanged() override {}
+    void onIsBorderlessLayoutChanged() override {}
+    void onCurrentImageSlotIsInscribedChanged() override {}
+    void onCurrentImageSplitChanged() override {}
+    void onIsCurrentRotate90AngleChanged() override {}
+
+    int starts = 0;
+    int displayAreaChanges = 0;
+};
+
+constexpr uint32_t kShift = 0x20000;
+
+class PreviewAreaApp : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        model = window->getModel();
+        ASSERT_NE(model, nullptr);
+        mediator = model->getMediator();
+        area = window->getPreviewArea();
+        ASSERT_NE(area, nullptr);
+        area->getDisplayArea_gunit()->setWidth(1000);
+        area->getDisplayArea_gunit()->setHeight(800);
+    }
+    void TearDown() override {
+        area.reset();
+        mediator.reset();
+        model.reset();
+        window.reset();
+        ApplicationPresentationTest::TearDown();
+    }
+
+    model::Layout& layout() const { return *model->getLayout(); }
+    // The category and its preset layout, as the layout settings area sets them.
+    void changeCategory(model::TypeID category) const {
+        mediator->operateModel([&] {
+            const auto categories = model->getLayoutCategoryType();
+            categories->updateLayoutCategoryTypes(
+                model->getPrinter()->getPrintSetting()->isAvailableNesting());
+            categories->setCurrentLayoutCategory(category);
+            layout().updateLayoutByLayoutCategoryChanged();
+            layout().initializePresetLayout();
+            layout().updateLayoutByPrintSettingChanged();
+            return MQTResultSuccess;
+        });
+        ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
+    }
+    std::string jpeg() {
+        return files.writeFile("photo" + std::to_string(next++) + ".jpg", files.plainJpeg());
+    }
+    // In the arrange category: count new slots after the preset's, one per
+    // JPEG, side by side along the page's top, each made 50 x 40 mm so that
+    // its knobs leave its middle free.
+    void addSlots(int count) {
+        const size_t before = pageSlots().size();
+        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+        const auto update = mediator->serviceContainer()->layoutUpdateService();
+        for (int i = 0; i < count; ++i) {
+            const model::Point at(2000 + 6000 * i, 3000);
+            ASSERT_EQ(operations->importImageFiles(
+                          model::ImportFileData(jpeg(), model::PointDouble::create(0, 0)), at),
+                      MQTResultSuccess);
+            update->deselectAllImageSlotInCurrentPage();
+            update->setCurrentImageSlotInfoAtIndex(before + i);
+            operations->resizeCurrentImageSlot(model::Size100mm(5000, 4000), true,
+                                               model::CornerTopLeft);
+        }
+        ASSERT_EQ(pageSlots().size(), before + count);
+        first = before;
+        area->setCurrentZoomPreset(2);
+    }
+    std::vector<std::shared_ptr<model::ImageSlotInfo>> pageSlots() const {
+        const auto info = layout().getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    }
+    model::Rect slotRect(size_t index) const { return *pageSlots().at(index)->getRect_100mm(); }
+    // The view point at the centre of a slot.
+    model::PointDouble centreOf(size_t index) const {
+        const auto view = area->PreviewAreaPresentationModelBase::getAffineTransform()->convertRect(
+            slotRect(index));
+        return model::PointDouble(view.getLeft() + view.getWidth() / 2,
+                                  view.getTop() + view.getHeight() / 2);
+    }
+    std::vector<size_t> selected() const {
+        std::vector<size_t> indexes;
+        const auto slots = pageSlots();
+        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (operations->isSelectedCurrentImageSlot(i)) {
+                indexes.push_back(i);
+            }
+        }
+        return indexes;
+    }
+    // As a press on the first and presses with the shift key on the others
+    // select them; the key is still held (the multi-select mode).
+    void selectSlots(const std::vector<size_t>& indexes) const {
+        const auto update = mediator->serviceContainer()->layoutUpdateService();
+        update->setIsMultiImageSlotSelectMode(false);
+        update->setCurrentImageSlotInfoAtIndex(indexes.front());
+        update->setIsMultiImageSlotSelectMode(true);
+        for (size_t i = 1; i < indexes.size(); ++i) {
+            update->setCurrentImageSlotInfoAtIndex(indexes[i]);
+        }
+        layout().getCurrentLayoutInfo()->setIsMultiImageSlotSelectMode(true);
+    }
+    static std::shared_ptr<model::MouseEventData> mouse(const model::PointDouble& point,
+                                                        uint32_t modifiers = 0, int clicks = 1) {
+        auto event = model::MouseEventData::create();
+        event->setPosition(model::PointDouble::create(point.getX(), point.getY()));
+        event->setIsLeftButtonPressed(true);
+        event->setModifiers(modifiers);
+        event->setClickCount(clicks);
+        return event;
+    }
+    static model::PointDouble moved(const model::PointDouble& point, double dx, double dy) {
+        return model::PointDouble(point.getX() + dx, point.getY() + dy);
+    }
+
+    model::testing::JpegFixture files;
+    int next = 0;
+    // The first slot addSlots added.
+    size_t first = 0;
+    std::shared_ptr<MainWindowPresentationModel> window;
+    std::shared_ptr<model::MainModel> model;
+    std::shared_ptr<model::MainMediator> mediator;
+    std::shared_ptr<PreviewAreaPresentationModel> area;
+};
+
+TEST_F(PreviewAreaApp, EachCategoryChangeMakesItsOwnProcessor) {
+    changeCategory(model::kCategoryArrange);
+    const auto arrange = area->getPreviewProcessor();
+    EXPECT_NE(std::dynamic_pointer_cast<DefaultPreviewProcessor>(arrange), nullptr);
+    changeCategory(model::kCategoryStandard);
+    const auto standard = area->getPreviewProcessor();
+    EXPECT_NE(std::dynamic_pointer_cast<DefaultPreviewProcessor>(standard), nullptr);
+    EXPECT_NE(standard, arrange);
+    EXPECT_FALSE(area->getIsGWPreviewTypeSwitchVisibility());
+
+    changeCategory(model::kCategoryGalleryWrap);
+    EXPECT_NE(std::dynamic_pointer_cast<GWWholePreviewProcessor>(area->getPreviewProcessor()),
+              nullptr);
+    EXPECT_TRUE(area->getIsGWPreviewTypeSwitchVisibility());
+    const auto background = area->getBackgroundColor();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getRed(), 38);
+}
+
+TEST_F(PreviewAreaApp, AnInstalledProcessorStartsOnceAndHearsOnlyTheSizeOfTheDisplayArea) {
+    const auto counting = std::make_shared<CountingProcessor>();
+    area->setPreviewProcessor(counting);
+    EXPECT_EQ(counting->starts, 1);
+    area->getDisplayArea_gunit()->setLeft(15);
+    area->getDisplayArea_gunit()->setTop(15);
+    EXPECT_EQ(counting->displayAreaChanges, 0);
+    area->getDisplayArea_gunit()->setWidth(900);
+    EXPECT_EQ(counting->displayAreaChanges, 1);
+    area->getDisplayArea_gunit()->setHeight(700);
+    EXPECT_EQ(counting->displayAreaChanges, 2);
+
+    // A gallery-wrap preview type outside the gallery wrap keeps it.
+    model->getGalleryWrap()->setCurrentPreviewType(1);
+    EXPECT_EQ(area->getPreviewProcessor(), counting);
+    EXPECT_EQ(counting->starts, 1);
+}
+
+TEST_F(PreviewAreaApp, OnlyAChosenGalleryWrapPreviewReachesTheModel) {
+    changeCategory(model::kCategoryGalleryWrap);
+    const auto galleryWrap = model->getGalleryWrap();
+    ASSERT_EQ(galleryWrap->getCurrentPreviewType(), 0);
+
+    // The user interface reports the chosen button, then the one let go.
+    area->setFromViewModelIsGWPrintPreview(true);
+    area->setFromViewModelIsGWWholePreview(false);
+    EXPECT_EQ(galleryWrap->getCurrentPreviewType(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<GWPrintPreviewProcessor>(area->getPreviewProcessor()),
+              nullptr);
+    EXPECT_TRUE(area->getIsGWPrintPreview());
+    EXPECT_FALSE(area->getIsGWWholePreview());
+
+    area->setFromViewModelIsGWWholePreview(true);
+    area->setFromViewModelIsGWPrintPreview(false);
+    EXPECT_EQ(galleryWrap->getCurrentPreviewType(), 0);
+    EXPECT_NE(std::dynamic_pointer_cast<GWWholePreviewProcessor>(area->getPreviewProcessor()),
+              nullptr);
+
+    // Nothing can be dropped on the print preview.
+    area->setFromViewModelIsGWPrintPreview(true);
+    const size_t images = model->getImageRoot()->getMasterImages().size();
+    auto drag = DragEventDataPresentationModel::create();
+    drag->setFiles({jpeg()});
+    drag->setPosition(PointDoublePresentationModel::create(100, 100));
+    drag->setEffects(kDragDropEffectsCopy);
+    area->draggingOver(drag);
+    EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
+    drag->setEffects(kDragDropEffectsCopy);
+    area->acceptDrop(drag);
+    EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
+    EXPECT_EQ(model->getImageRoot()->getMasterImages().size(), images);
+}
+
+TEST_F(PreviewAreaApp, APlainPressDeselectsTheOthersAndSuspendsTheImagesUntilTheRelease) {
+    changeCategory(model::kCategoryArrange);
+    addSlots(3);
+    const size_t a = first;
+    const size_t b = first + 1;
+    const size_t c = first + 2;
+    selectSlots({a, b});
+    ASSERT_EQ(selected(), (std::vector<size_t>{a, b}));
+
+    const auto press = centreOf(c);
+    area->mouseClick(mouse(press));
+    EXPECT_TRUE(area->getIsSuspendCreateImage());
+    EXPECT_NE(area->getDragTargetMouseEventHandler(), nullptr);
+    area->mouseUp(mouse(press));
+    EXPECT_FALSE(area->getIsSuspendCreateImage());
+    EXPECT_EQ(area->getDragTargetMouseEventHandler(), nullptr);
+    EXPECT_EQ(selected(), (std::vector<size_t>{c}));
+}
+
+TEST_F(PreviewAreaApp, ASelectionKeyPressOnASelectedSlotLeavesTheSelectionUnlessDraggedBothWays) {
+    changeCategory(model::kCategoryArrange);
+    addSlots(3);
+    const size_t a = first;
+    const size_t b = first + 1;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> steps;
+        std::vector<size_t> after;
+    };
+    const Case cases[] = {
+        {"no drag", {}, {b}},
+        {"only across", {{6, 0}, {12, 0}}, {b}},
+        {"only down", {{0, 6}}, {b}},
+        {"both ways", {{6, 0}, {6, 6}}, {a, b}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectSlots({a, b});
+        ASSERT_EQ(selected(), (std::vector<size_t>{a, b}));
+        const auto press = centreOf(a);
+        area->mouseClick(mouse(press, kShift));
+        for (const auto& [dx, dy] : c.steps) {
+            area->mouseDrag(mouse(moved(press, dx, dy), kShift));
+        }
+        const auto& last = c.steps.empty() ? std::pair<double, double>{0, 0} : c.steps.back();
+        area->mouseUp(mouse(moved(press, last.first, last.second), kShift));
+        EXPECT_EQ(selected(), c.after);
+    }
+}
+
+TEST_F(PreviewAreaApp, ADragEndBeforeTheReleaseLeavesNothingForTheRelease) {
+    changeCategory(model::kCategoryArrange);
+    addSlots(1);
+    const auto press = centreOf(first);
+    area->mouseClick(mouse(press));
+    area->mouseDrag(mouse(moved(press, 20, 20)));
+    area->mouseDragEnd(mouse(moved(press, 20, 20)));
+    EXPECT_EQ(area->getDragTargetMouseEventHandler(), nullptr);
+    EXPECT_FALSE(area->getIsSuspendCreateImage());
+    const model::Rect afterDrag = slotRect(first);
+    area->mouseUp(mouse(moved(press, 40, 40)));
+    EXPECT_EQ(slotRect(first), afterDrag);
+
+    // Leaving the preview puts the default cursor back.
+    area->getMouseCursor()->setMouseCursorType(MouseCursorTypeID::SizeAll);
+    area->mouseLeave(mouse(press));
+    EXPECT_EQ(area->getMouseCursor()->getMouseCursorType(), MouseCursorTypeID::None);
+    EXPECT_FALSE(area->getIsAuxiliaryDrawing());
+}
+
+TEST_F(PreviewAreaApp, ASlotDraggedInThreeStepsMovesAndItsImageItemFollowsAtTheRelease) {
+    changeCategory(model::kCategoryArrange);
+    addSlots(1);
+    const model::Rect before = slotRect(first);
+    // The image item drawn at a slot's place, in paper points.
+    const auto itemAt =
+        [&](const model::Rect& slot) -> std::shared_ptr<PreviewImageDrawPresentationModel> {
+        for (const auto& item : area->getPreviewImageDraws_mm()) {
+            const auto dst = item->getDstRect();
+            if (dst && std::abs(dst->getLeft() - slot.getLeft() * 72.0 / 2540) < 0.01 &&
+                std::abs(dst->getTop() - slot.getTop() * 72.0 / 2540) < 0.01) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(itemAt(before), nullptr);
+
+    const auto press = centreOf(first);
+    area->mouseClick(mouse(press));
+    for (int step = 1; step <= 3; ++step) {
+        area->mouseDrag(mouse(moved(press, 10.0 * step, 5.0 * step)));
+        EXPECT_TRUE(area->getIsSuspendCreateImage()) << "held while dragging";
+    }
+    area->mouseUp(mouse(moved(press, 30, 15)));
+
+    const model::Rect after = slotRect(first);
+    EXPECT_GT(after.getLeft(), before.getLeft());
+    EXPECT_GT(after.getTop(), before.getTop());
+    EXPECT_EQ(after.getWidth(), before.getWidth());
+    EXPECT_NE(itemAt(after), nullptr);
+    EXPECT_EQ(itemAt(before), nullptr);
+    EXPECT_FALSE(area->getIsSuspendCreateImage());
+}
+
+} // namespace
+} // namespace qmk::view_model::previewareaapptest
