@@ -31,6 +31,12 @@
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+// The layout, gallery-wrap and text settings areas and the layout-defaults page.
+#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +113,21 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKItemContentViewModel>("item content"),
         builtClass<QMKPreviewInformationAreaViewModel>("information strip"),
         builtClass<QMKPreviewInformationItemViewModel>("information item"),
+        // The layout settings, gallery-wrap frame settings and text settings
+        // areas with their entries, and the layout-defaults page.
+        builtClass<QMKLayoutSettingsAreaViewModel>("layout settings area"),
+        builtClass<QMKLayoutSettingsAreaVisibilityViewModel>("layout area visibilities"),
+        builtClass<QMKLayoutTypeInfoViewModel>("layout entry"),
+        builtClass<QMKMarginAlignmentViewModel>("margin alignment"),
+        builtClass<QMKCenterAlignmentViewModel>("centring"),
+        builtClass<QMKPositionTypeViewModel>("slot position mode"),
+        builtClass<QMKGWFrameSettingsAreaViewModel>("frame settings area"),
+        builtClass<QMKGWImageSplitInfoViewModel>("image split"),
+        builtClass<QMKGWFrameSizeInfoViewModel>("frame size"),
+        builtClass<QMKGWFrameThicknessInfoViewModel>("frame thickness"),
+        builtClass<QMKGWFrameSideEffectInfoViewModel>("frame side effect"),
+        builtClass<QMKTextSettingsAreaViewModel>("text settings area"),
+        builtClass<QMKLayoutSettingsInfoViewModel>("layout defaults page"),
     };
 }
 
