@@ -107,7 +107,10 @@ protected:
     // import does.
     void importIntoCurrentSlot() {
         ASSERT_FALSE(layout().getCurrentImageSlots().empty());
-        mainModel()->getMediator()->serviceContainer()->layoutUpdateService()
+        mainModel()
+            ->getMediator()
+            ->serviceContainer()
+            ->layoutUpdateService()
             ->setCurrentImageSlotInfoAtIndex(0);
         const auto path = files->writeFile("photo.jpg", files->plainJpeg());
         const auto services = mainModel()->getMediator()->applicationServiceContainer();
@@ -151,8 +154,9 @@ TEST_F(LayoutAreaViewModelsApp, TheAreaStartsWithThePresentationModelsValuesAndI
                   area->getVisibilities()));
     ASSERT_TRUE(vm->registeredLayoutTypeItems());
     EXPECT_EQ(vm->registeredLayoutTypeItems()->size(), area->getRegisteredLayoutTypeItems().size());
-    EXPECT_EQ(vm->currentLayoutTypeInfo(), QMKViewModelUtils::viewModelFrom<QMKLayoutTypeInfoViewModel>(
-                                               area->getCurrentLayoutTypeInfo()));
+    EXPECT_EQ(vm->currentLayoutTypeInfo(),
+              QMKViewModelUtils::viewModelFrom<QMKLayoutTypeInfoViewModel>(
+                  area->getCurrentLayoutTypeInfo()));
 
     // The layout's margin alignments, in list order; under 1 neither edge moves.
     ASSERT_TRUE(vm->marginAlignments());
@@ -284,8 +288,9 @@ TEST_F(LayoutAreaViewModelsApp, TheFrameSizeDialogRunsInsideTheCommandThatOpened
     bool openWhileRun = false;
     delegate->run = [&](QMKWindowViewModel& dialog) {
         openWhileRun = framesVm->frameSizeSettingWindow() != nullptr;
-        const auto pm = std::static_pointer_cast<view_model::GWFrameSizeSettingWindowPresentationModel>(
-            dialog.QMKObjectViewModel::presentationModel());
+        const auto pm =
+            std::static_pointer_cast<view_model::GWFrameSizeSettingWindowPresentationModel>(
+                dialog.QMKObjectViewModel::presentationModel());
         ASSERT_NE(pm, nullptr);
         pm->cancel();
     };

@@ -2,6 +2,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKLayoutSettingsAreaVisibilityViewModel, QMKLayoutSettingsAreaVisibilityViewModel)
+QMK_VM_DEFINE_CALLBACKS(QMKLayoutSettingsAreaVisibilityViewModel,
+                        QMKLayoutSettingsAreaVisibilityViewModel)
 
 } // namespace qmk::ui

@@ -38,8 +38,7 @@ class RegistrationMarksDialogStandIn : public QMKWindowViewModel {
 };
 
 class FrameSizesDialogStandIn : public QMKWindowViewModel {
-    QMK_VM_CLASS(FrameSizesDialogStandIn,
-                 view_model::GWFrameSizeSettingWindowPresentationModelBase)
+    QMK_VM_CLASS(FrameSizesDialogStandIn, view_model::GWFrameSizeSettingWindowPresentationModelBase)
 };
 
 inline void installDialogStandIns() {

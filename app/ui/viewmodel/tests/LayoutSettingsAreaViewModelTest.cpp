@@ -69,7 +69,8 @@ protected:
         vm = QMKViewModelUtils::viewModelFrom<QMKLayoutSettingsAreaViewModel>(area);
         ASSERT_TRUE(vm);
         for (int i = 0; i < 3; ++i) {
-            entries.push_back(LayoutTypeInfoPresentationModel::create(static_cast<model::LayoutType>(1)));
+            entries.push_back(
+                LayoutTypeInfoPresentationModel::create(static_cast<model::LayoutType>(1)));
         }
     }
     void TearDown() override {
@@ -95,7 +96,8 @@ protected:
     Entries entries;
 };
 
-TEST_F(LayoutSettingsAreaViewModelTest, AListWithoutTheCurrentEntryIsAnnouncedAgainAfterTheNextOne) {
+TEST_F(LayoutSettingsAreaViewModelTest,
+       AListWithoutTheCurrentEntryIsAnnouncedAgainAfterTheNextOne) {
     area->setCurrentLayoutTypeInfo(entries[0]);
     area->setRegisteredLayoutTypeItems(listOf({0, 1}));
     ASSERT_FALSE(vm->needsToResetRegisteredLayoutTypeItems());
@@ -114,8 +116,8 @@ TEST_F(LayoutSettingsAreaViewModelTest, AListWithoutTheCurrentEntryIsAnnouncedAg
     heard.heard.clear();
     area->setRegisteredLayoutTypeItems(listOf({0, 1, 2}));
     area->setCurrentLayoutTypeInfo(entries[2]);
-    EXPECT_EQ(heard.heard, (std::vector<std::string>{"registeredLayoutTypeItems",
-                                                     "currentLayoutTypeInfo"}));
+    EXPECT_EQ(heard.heard,
+              (std::vector<std::string>{"registeredLayoutTypeItems", "currentLayoutTypeInfo"}));
 }
 
 TEST_F(LayoutSettingsAreaViewModelTest, AMarkSurvivesListsThatHoldTheEntryUntilTheEntryChanges) {
@@ -125,8 +127,8 @@ TEST_F(LayoutSettingsAreaViewModelTest, AMarkSurvivesListsThatHoldTheEntryUntilT
     EXPECT_TRUE(vm->needsToResetRegisteredLayoutTypeItems());
     HeardKeys heard(*vm, {"currentLayoutTypeInfo", "registeredLayoutTypeItems"});
     area->setCurrentLayoutTypeInfo(entries[1]);
-    EXPECT_EQ(heard.heard, (std::vector<std::string>{"currentLayoutTypeInfo",
-                                                     "registeredLayoutTypeItems"}));
+    EXPECT_EQ(heard.heard,
+              (std::vector<std::string>{"currentLayoutTypeInfo", "registeredLayoutTypeItems"}));
     EXPECT_FALSE(vm->needsToResetRegisteredLayoutTypeItems());
 }
 
@@ -144,8 +146,8 @@ TEST_F(LayoutSettingsAreaViewModelTest, AMissingListOrAMissingCurrentEntryMarksT
     HeardKeys heard(*vm, {"currentLayoutTypeInfo", "registeredLayoutTypeItems"});
     vm->setCurrentLayoutTypeInfo(viewOf(1));
     EXPECT_EQ(area->getCurrentLayoutTypeInfo(), entries[1]);
-    EXPECT_EQ(heard.heard, (std::vector<std::string>{"currentLayoutTypeInfo",
-                                                     "registeredLayoutTypeItems"}));
+    EXPECT_EQ(heard.heard,
+              (std::vector<std::string>{"currentLayoutTypeInfo", "registeredLayoutTypeItems"}));
     // Announced again, the missing list marks it again; the entry's change
     // clears the mark after its call all the same.
     EXPECT_FALSE(vm->needsToResetRegisteredLayoutTypeItems());
@@ -213,8 +215,7 @@ TEST_F(LayoutSettingsAreaViewModelTest, WithThePresentationModelGoneSettersOnlyA
     kept->setIsExpanded(!kept->isExpanded());
     kept->setCurrentImageRectWidth_100mm(std::string("12.5"));
     EXPECT_EQ(kept->currentImageRectWidth_100mm(), std::optional<std::string>("12.5"));
-    EXPECT_EQ(heard.heard,
-              (std::vector<std::string>{"isExpanded", "currentImageRectWidth_100mm"}));
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"isExpanded", "currentImageRectWidth_100mm"}));
     EXPECT_NO_THROW({
         kept->selectLayout();
         kept->correctCurrentImageRectWidth_100mm();

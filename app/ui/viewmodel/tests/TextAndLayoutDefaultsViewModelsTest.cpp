@@ -4,9 +4,9 @@
 // and the radio pairs the presentation model keeps.
 #include "LayoutDialogStandIns.h"
 
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
@@ -48,15 +48,15 @@ TEST_F(TextSettingsAreaViewModelTest, HiddenFootersShowTheHeaderOnlyControlThrou
     EXPECT_FALSE(area->getFooterSettingsVisibility());
     EXPECT_TRUE(area->getHeaderPrintSettingsVisibility());
     EXPECT_FALSE(vm->isHeaderPrintSettingsHidden());
-    EXPECT_EQ(heard.heard, (std::vector<std::string>{"isFooterSettingsHidden",
-                                                     "isHeaderPrintSettingsHidden"}));
+    EXPECT_EQ(heard.heard,
+              (std::vector<std::string>{"isFooterSettingsHidden", "isHeaderPrintSettingsHidden"}));
 
     heard.heard.clear();
     vm->setIsFooterSettingsHidden(false);
     EXPECT_TRUE(vm->isHeaderPrintSettingsHidden());
     vm->setIsFooterSettingsHidden(false);
-    EXPECT_EQ(heard.heard, (std::vector<std::string>{"isFooterSettingsHidden",
-                                                     "isHeaderPrintSettingsHidden"}));
+    EXPECT_EQ(heard.heard,
+              (std::vector<std::string>{"isFooterSettingsHidden", "isHeaderPrintSettingsHidden"}));
 }
 
 TEST_F(TextSettingsAreaViewModelTest, EveryHiddenKeyIsPushedAsItsVisibilityNegated) {
@@ -134,8 +134,8 @@ TEST_F(LayoutDefaultsViewModelTest, TheIncrementIsTheConstantsLeadingNumberInAny
     const struct {
         const char* constant;
         double increment;
-    } cases[] = {{"0.01", 0.01}, {"0.001", 0.001}, {"", 0.0},        {"  0.5 mm", 0.5},
-                 {"mm", 0.0},    {"-0.1", -0.1},   {"0,01", 0.0},    {"inf", 0.0}};
+    } cases[] = {{"0.01", 0.01}, {"0.001", 0.001}, {"", 0.0},     {"  0.5 mm", 0.5},
+                 {"mm", 0.0},    {"-0.1", -0.1},   {"0,01", 0.0}, {"inf", 0.0}};
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     for (const bool inGerman : {false, true}) {
@@ -184,7 +184,9 @@ TEST_F(LayoutDefaultsViewModelTest, EachRadioPairMovesItsOtherHalfThroughItsCall
                  {"isRegisteredLayoutAddNewPages", "isRegisteredLayoutApplyAllPages"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        const auto flag = [&](const char* key) { return std::any_cast<bool>(vm->valueForKey(key)); };
+        const auto flag = [&](const char* key) {
+            return std::any_cast<bool>(vm->valueForKey(key));
+        };
         EXPECT_TRUE(vm->setValueForKey(c.written, std::any(!flag(c.written))));
         EXPECT_NE(flag(c.written), flag(c.other));
         EXPECT_TRUE(vm->setValueForKey(c.written, std::any(!flag(c.written))));

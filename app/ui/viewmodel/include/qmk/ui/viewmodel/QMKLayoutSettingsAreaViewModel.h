@@ -127,7 +127,9 @@ public:
 
     // Whether a list arrived without the current entry since the last change
     // of the current entry.
-    bool needsToResetRegisteredLayoutTypeItems() const { return needsToResetRegisteredLayoutTypeItems_; }
+    bool needsToResetRegisteredLayoutTypeItems() const {
+        return needsToResetRegisteredLayoutTypeItems_;
+    }
 
     // The layout list refresh, after the observers heard the key.
     void didChangeValueForKey(std::string_view key) override;

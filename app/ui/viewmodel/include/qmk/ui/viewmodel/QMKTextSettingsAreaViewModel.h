@@ -36,8 +36,7 @@ class QMKTextSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_NUMBER(uint32_t, headerTextMaxLength, HeaderTextMaxLength, FromModel)
     QMK_VM_NUMBER(uint32_t, footerTextMaxLength, FooterTextMaxLength, FromModel)
     QMK_VM_VALUE_LIST(std::string, headerFooterPositionItems, HeaderFooterPositionItems, Both)
-    QMK_VM_NUMBER(int32_t, currentHeaderFooterPositionIndex, CurrentHeaderFooterPositionIndex,
-                  Both)
+    QMK_VM_NUMBER(int32_t, currentHeaderFooterPositionIndex, CurrentHeaderFooterPositionIndex, Both)
     QMK_VM_FLAG(isEnabledHeaderFooterPositionSettings, IsEnabledHeaderFooterPositionSettings,
                 FromModel)
     QMK_VM_HIDDEN_FLAG(isHeaderFooterPositionSettingsHidden, IsHeaderFooterPositionSettingsHidden,
