@@ -1,7 +1,7 @@
 // The list entries of the layout settings and gallery-wrap frame settings
 // areas and the layout area's visibilities on their real presentation
-// models, and the key tables of the layout, gallery-wrap, text settings and
-// layout-defaults view models.
+// models, and the key tables of the layout, gallery-wrap, text settings,
+// layout-defaults and print settings area view models.
 #include "LayoutDialogStandIns.h"
 
 #include "qmk/presentation/gallerywrap/GWFrameSideEffectInfoPresentationModel.h"
@@ -22,6 +22,7 @@
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +390,71 @@ TEST_F(LayoutItemViewModels, EveryClassPublishesItsKeysInOrderAndFillsEverySlot)
           "useLastLaunchSettingLaunchOtherApp", "useSlotSizeSettingLaunchOtherApp"},
          {"minSlotMargin", "incrementConstant", "maxSlotMargin"},
          {"setDefaultLayoutSettings"}},
+        {"print settings area",
+         &detached<QMKPrintSettingsAreaViewModel>,
+         &QMKPrintSettingsAreaViewModel::installCallbacks,
+         PrintSettingsAreaPresentationModelBase::qmkCallbacks(),
+         {"isExpanded",
+          "mediaTypeItems",
+          "currentMediaType",
+          "paperSizeItems",
+          "currentPaperSize",
+          "isPaperSizeEnabled",
+          "paperSizeSettingWindow",
+          "isBorderlessPrint",
+          "isBorderlessPrintEnabled",
+          "isGWBorderlessPrintEnabled",
+          "inputBins",
+          "currentInputBinIndex",
+          "isRollPaperOptionEnabled",
+          "isRollPaperOptionHidden",
+          "rollPaperOptionWindow",
+          "isSupportPrintQualityHidden",
+          "isPrintQualityEnabled",
+          "printQualityItems",
+          "currentPrintQualityIndex",
+          "customPrintQualityWindow",
+          "isClearCoatEnabled",
+          "isClearCoatHidden",
+          "clearCoats",
+          "currentClearCoatIndex",
+          "isCRPEnabled",
+          "isCrpHidden",
+          "isCrpSettingHidden",
+          "usingCRPState",
+          "isDRPEnabled",
+          "isDrpHidden",
+          "usingDRPState",
+          "crpSettingWindow",
+          "isRotate90AngleEnabled",
+          "isRotate90AngleHidden",
+          "isRotate90Angle",
+          "isFitRoll",
+          "isCRPSettingEnabled",
+          "isFitRollHidden",
+          "isFitRollEnabled",
+          "layoutPaperRectSize_100mm",
+          "selectMediaTypeWindow",
+          "progressWindow",
+          "isRollPaperSizeHidden",
+          "currentRollPaperSizeLabel",
+          "currentRollPaperIndex",
+          "isPaperSizeHidden",
+          "isRollPaperWidthHidden",
+          "rollPaperOptions",
+          "isBorderlessPrintHidden",
+          "currentPrintPurposeIndex",
+          "printPurposes",
+          "isPrintPurposeHidden",
+          "isPrintPurposeEnabled"},
+         {"isPaperSizeEnabled", "isRotate90AngleEnabled", "isRotate90AngleHidden",
+          "isFitRollHidden", "isFitRollEnabled", "isRollPaperSizeHidden",
+          "currentRollPaperSizeLabel", "rollPaperOptions"},
+         {"showPaperSizeSettingWindow", "showRollPaperOption", "selectedMediaType",
+          "selectedPaperSize", "selectedInputBin", "updateCRPSettings", "updateDRPSettings",
+          "selectedPrintQuality", "selectMediaTypeByInputBin", "openPaperSizeSettingWindow",
+          "openRollPaperOptionWindow", "openCustomPrintQualityWindow", "openCrpSettingWindow",
+          "openSelectMediaTypeWindow", "openProgressWindow"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -89,7 +89,8 @@ TEST_F(PrintSettingsAreaViewModelTest, EveryPushedHiddenKeyPushesItsVisibilityNe
     }
 }
 
-TEST_F(PrintSettingsAreaViewModelTest, ThePrintPurposeFlagsChangeOnlyTheViewModelUntilTheNextCallback) {
+TEST_F(PrintSettingsAreaViewModelTest,
+       ThePrintPurposeFlagsChangeOnlyTheViewModelUntilTheNextCallback) {
     HeardKeys heard(*vm, {"isPrintPurposeHidden", "isPrintPurposeEnabled"});
     const bool hidden = vm->isPrintPurposeHidden();
     vm->setIsPrintPurposeHidden(!hidden);
@@ -122,7 +123,8 @@ TEST_F(PrintSettingsAreaViewModelTest, EmptyListsAndTheMixedCrpState) {
     EXPECT_EQ(vm->usingCRPState(), 2);
 }
 
-TEST_F(PrintSettingsAreaViewModelTest, AChildWindowKeyTellsTheDelegateAndTheUsersNilReachesTheModel) {
+TEST_F(PrintSettingsAreaViewModelTest,
+       AChildWindowKeyTellsTheDelegateAndTheUsersNilReachesTheModel) {
     const auto delegate = std::make_shared<DialogDelegate>();
     vm->setDelegate(delegate);
     const auto progress = ProgressWindowPresentationModel::create(area.get());
@@ -139,7 +141,8 @@ TEST_F(PrintSettingsAreaViewModelTest, AChildWindowKeyTellsTheDelegateAndTheUser
     EXPECT_EQ(area->getProgressWindow(), nullptr);
 }
 
-TEST_F(PrintSettingsAreaViewModelTest, WithThePresentationModelGoneCommandsDoNothingAndSettersOnlyPost) {
+TEST_F(PrintSettingsAreaViewModelTest,
+       WithThePresentationModelGoneCommandsDoNothingAndSettersOnlyPost) {
     const auto kept = vm;
     vm.reset();
     area.reset();
@@ -148,8 +151,7 @@ TEST_F(PrintSettingsAreaViewModelTest, WithThePresentationModelGoneCommandsDoNot
     kept->setIsBorderlessPrint(!kept->isBorderlessPrint());
     kept->setCurrentInputBinIndex(3);
     EXPECT_EQ(kept->currentInputBinIndex(), 3);
-    EXPECT_EQ(heard.heard,
-              (std::vector<std::string>{"isBorderlessPrint", "currentInputBinIndex"}));
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"isBorderlessPrint", "currentInputBinIndex"}));
     EXPECT_NO_THROW({
         kept->selectedPaperSize();
         kept->updateCRPSettings(true);

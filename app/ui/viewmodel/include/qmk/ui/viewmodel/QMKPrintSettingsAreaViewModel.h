@@ -31,8 +31,7 @@
 namespace qmk::ui {
 
 class QMKPrintSettingsAreaViewModel : public QMKViewViewModel {
-    QMK_VM_CLASS(QMKPrintSettingsAreaViewModel,
-                 view_model::PrintSettingsAreaPresentationModelBase)
+    QMK_VM_CLASS(QMKPrintSettingsAreaViewModel, view_model::PrintSettingsAreaPresentationModelBase)
     QMK_VM_FLAG(isExpanded, IsExpanded, Both)
     QMK_VM_VIEW_MODEL_LIST(QMKMediaTypeDataViewModel, mediaTypeItems, MediaTypeItems, Both)
     QMK_VM_VIEW_MODEL(QMKMediaTypeDataViewModel, currentMediaType, CurrentMediaType, Both)
@@ -79,8 +78,7 @@ class QMKPrintSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_FLAG(isCRPSettingEnabled, IsCRPSettingEnabled, Both)
     QMK_VM_HIDDEN_FLAG(isFitRollHidden, IsFitRollHidden, FitRollVisibility, FromModel)
     QMK_VM_FLAG(isFitRollEnabled, IsFitRollEnabled, FromModel)
-    QMK_VM_VIEW_MODEL(QMKSizeViewModel, layoutPaperRectSize_100mm, LayoutPaperRectSize_100mm,
-                      Both)
+    QMK_VM_VIEW_MODEL(QMKSizeViewModel, layoutPaperRectSize_100mm, LayoutPaperRectSize_100mm, Both)
     QMK_VM_VIEW_MODEL(QMKSelectMediaTypeWindowViewModel, selectMediaTypeWindow,
                       SelectMediaTypeWindow, Both)
     QMK_VM_VIEW_MODEL(QMKProgressWindowViewModel, progressWindow, ProgressWindow, Both)
@@ -96,8 +94,7 @@ class QMKPrintSettingsAreaViewModel : public QMKViewViewModel {
                        IsBorderlessPrintVisibility, Both)
     QMK_VM_NUMBER(int32_t, currentPrintPurposeIndex, CurrentPrintPurposeIndex, Both)
     QMK_VM_VIEW_MODEL_LIST(QMKPrintPurposeSettingViewModel, printPurposes, PrintPurposes, Both)
-    QMK_VM_HIDDEN_FLAG(isPrintPurposeHidden, IsPrintPurposeHidden, PrintPurposeVisibility,
-                       ViewOnly)
+    QMK_VM_HIDDEN_FLAG(isPrintPurposeHidden, IsPrintPurposeHidden, PrintPurposeVisibility, ViewOnly)
     QMK_VM_FLAG(isPrintPurposeEnabled, IsPrintPurposeEnabled, ViewOnly)
     QMK_VM_COMMAND(showPaperSizeSettingWindow)
     QMK_VM_COMMAND(showRollPaperOption)
