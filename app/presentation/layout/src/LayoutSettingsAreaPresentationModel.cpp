@@ -472,8 +472,9 @@ void LayoutSettingsAreaPresentationModel::updateRectLimitTexts() {
                                         areaLengthText(upper->getWidth())));
 }
 
-// A committed position or size field: one slot edit when the value differs
-// from the one shown. The turned mappings of left and top need the paper.
+// A committed position or size field: one slot edit when its text could be
+// read and the value differs from the one shown. The turned mappings of left and top need the
+// paper.
 #define QMK_LSA_CORRECT_RECT_(P, INDEX, SHOWN, SET, NEEDS_PAPER)                                   \
     void LayoutSettingsAreaPresentationModel::onCorrectCurrentImageRect##P##_100mm() {             \
         const auto mediator = getMediator();                                                       \
@@ -486,6 +487,10 @@ void LayoutSettingsAreaPresentationModel::updateRectLimitTexts() {
         [[maybe_unused]] const auto paper = layout->getPaperRect();                                \
         const int32_t angle = getPreviewUpsideAngle();                                             \
         if (NEEDS_PAPER && !paper && (angle == 1 || angle == 3)) {                                 \
+            return;                                                                                \
+        }                                                                                          \
+        /* A text that cannot be read leaves no length to send. */                                 \
+        if (!length->isValid()) {                                                                  \
             return;                                                                                \
         }                                                                                          \
         const int32_t value = length->getValue();                                                  \
@@ -505,6 +510,10 @@ QMK_LSA_CORRECT_RECT_(Height, 3, getHeight(rect), setHeight, false)
         const auto margin = getCurrentImageMargin_100mm();                                         \
         const auto length = getCurrentImageMargin##P##_Length100mm();                              \
         if (!mediator || !margin || !length || !rectInfo_) {                                       \
+            return;                                                                                \
+        }                                                                                          \
+        /* A text that cannot be read leaves no length to send. */                                 \
+        if (!length->isValid()) {                                                                  \
             return;                                                                                \
         }                                                                                          \
         const int32_t value = length->getValue();                                                  \

@@ -38,6 +38,17 @@
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+// The layout, gallery-wrap and text settings areas and the layout-defaults page.
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +129,6 @@ std::vector<BuiltClass> builtClasses() {
         // bar, the thumbnail strip and the list entries.
         builtClass<QMKMainWindowViewModel>("main window"),
         builtClass<QMKPrivacyPolicyWindowViewModel>("privacy policy window"),
-        builtClass<QMKPaperSizeDataViewModel>("paper size"),
-        builtClass<QMKPaperSizeSettingWindowViewModel>("paper size setting window"),
         builtClass<QMKTypeInfoViewModel>("layout category"),
         builtClass<QMKPrinterInfoViewModel>("printer entry"),
         builtClass<QMKToolBarAreaViewModel>("tool bar"),
@@ -141,6 +150,39 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKLineDrawDoubleViewModel>("auxiliary line"),
         builtClass<QMKIconDrawViewModel>("icon"),
         builtClass<QMKProgressImageDrawViewModel>("progress indicator"),
+        // The layout settings, gallery-wrap frame settings and text settings
+        // areas with their entries, and the layout-defaults page.
+        builtClass<QMKLayoutSettingsAreaViewModel>("layout settings area"),
+        builtClass<QMKLayoutSettingsAreaVisibilityViewModel>("layout area visibilities"),
+        builtClass<QMKLayoutTypeInfoViewModel>("layout entry"),
+        builtClass<QMKMarginAlignmentViewModel>("margin alignment"),
+        builtClass<QMKCenterAlignmentViewModel>("centring"),
+        builtClass<QMKPositionTypeViewModel>("slot position mode"),
+        builtClass<QMKGWFrameSettingsAreaViewModel>("frame settings area"),
+        builtClass<QMKGWImageSplitInfoViewModel>("image split"),
+        builtClass<QMKGWFrameSizeInfoViewModel>("frame size"),
+        builtClass<QMKGWFrameThicknessInfoViewModel>("frame thickness"),
+        builtClass<QMKGWFrameSideEffectInfoViewModel>("frame side effect"),
+        builtClass<QMKTextSettingsAreaViewModel>("text settings area"),
+        builtClass<QMKLayoutSettingsInfoViewModel>("layout defaults page"),
+        // The print settings area, with the entries and dialogs it holds.
+        builtClass<QMKPrintSettingsAreaViewModel>("print settings area"),
+        builtClass<QMKMediaTypeDataViewModel>("media type"),
+        builtClass<QMKPaperSizeDataViewModel>("paper size"),
+        builtClass<QMKInputBinViewModel>("paper source"),
+        builtClass<QMKPrintQualityInfoViewModel>("quality"),
+        builtClass<QMKDisplayPrintQualityInfoViewModel>("quality row"),
+        builtClass<QMKClearCoatInfoViewModel>("clear coat"),
+        builtClass<QMKPrintPurposeSettingViewModel>("print purpose"),
+        builtClass<QMKCRPSettingDataViewModel>("CRP row"),
+        builtClass<QMKCRPSettingWindowViewModel>("CRP window"),
+        builtClass<QMKPaperSizeSettingWindowViewModel>("paper size window"),
+        builtClass<QMKPaperSizeEditWindowViewModel>("paper size edit window"),
+        builtClass<QMKCustomPrintQualityWindowViewModel>("custom quality window"),
+        builtClass<QMKRollPaperOptionWindowViewModel>("roll paper option window"),
+        builtClass<QMKSelectMediaTypeWindowViewModel>("media type selection window"),
+        builtClass<QMKSelectMediaTypeWindowItemViewModel>("media type selection row"),
+        builtClass<QMKProgressWindowViewModel>("progress window"),
     };
 }
 

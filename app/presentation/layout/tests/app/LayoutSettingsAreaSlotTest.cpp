@@ -1,7 +1,8 @@
 // The current slot's fields of the layout settings area on the started
 // application's real slot: a typed and committed value is one slot edit and
-// one undo step, the value already shown sends nothing, and in a preview
-// turned by a quarter the width field is the slot's height.
+// one undo step, the value already shown or a text that cannot be read sends
+// nothing, and in a preview turned by a quarter the width field is the slot's
+// height.
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 
@@ -39,6 +40,23 @@ TEST_F(LayoutAreaAppTest, CommittingTheValueShownSendsNothing) {
     EXPECT_EQ(history().size(), undo);
     EXPECT_EQ(slotRect()->getWidth(), before->getWidth());
     EXPECT_EQ(slotRect()->getTop(), before->getTop());
+}
+
+TEST_F(LayoutAreaAppTest, AnInchTextThatCannotBeReadCommitsNothingAndStaysAsTyped) {
+    const auto before = slotRect();
+    ASSERT_NE(before, nullptr);
+    const int32_t width = before->getWidth();
+    const int32_t top = before->getTop();
+    const size_t undo = history().size();
+    area->setFromViewModelCurrentImageRectWidth_100mm("abc");
+    area->correctCurrentImageRectWidth_100mm();
+    area->setFromViewModelCurrentImageMarginTop_100mm("abc");
+    area->correctCurrentImageMarginTop_100mm();
+    EXPECT_EQ(slotRect()->getWidth(), width);
+    EXPECT_EQ(slotRect()->getTop(), top);
+    EXPECT_EQ(history().size(), undo);
+    EXPECT_EQ(area->getCurrentImageRectWidth_100mm(), "abc");
+    EXPECT_EQ(area->getCurrentImageMarginTop_100mm(), "abc");
 }
 
 TEST_F(LayoutAreaAppTest, InAPreviewTurnedByAQuarterTheWidthFieldResizesTheSlotsHeight) {

@@ -1,0 +1,69 @@
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+
+#include <algorithm>
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKLayoutSettingsAreaViewModel, QMKLayoutSettingsAreaViewModel)
+
+QMKLayoutSettingsAreaViewModel::ContinuousPair
+QMKLayoutSettingsAreaViewModel::continuousPairOf(std::string_view controlIdentifier) {
+    if (controlIdentifier.starts_with("ImageSlotSize")) {
+        return ContinuousPair::Size;
+    }
+    if (controlIdentifier.starts_with("ImageSlotMargin")) {
+        return ContinuousPair::Margin;
+    }
+    return ContinuousPair::None;
+}
+
+void QMKLayoutSettingsAreaViewModel::startChangeContinuousOf(std::string_view controlIdentifier) {
+    switch (continuousPairOf(controlIdentifier)) {
+    case ContinuousPair::Size:
+        startChangeCurrentImageSlotSizeContinuous();
+        break;
+    case ContinuousPair::Margin:
+        startChangeCurrentImageSlotMarginContinuous();
+        break;
+    case ContinuousPair::None:
+        break;
+    }
+}
+
+void QMKLayoutSettingsAreaViewModel::endChangeContinuousOf(std::string_view controlIdentifier) {
+    switch (continuousPairOf(controlIdentifier)) {
+    case ContinuousPair::Size:
+        endChangeCurrentImageSlotSizeContinuous();
+        break;
+    case ContinuousPair::Margin:
+        endChangeCurrentImageSlotMarginContinuous();
+        break;
+    case ContinuousPair::None:
+        break;
+    }
+}
+
+bool QMKLayoutSettingsAreaViewModel::listHoldsCurrentLayoutTypeInfo() const {
+    const auto& list = registeredLayoutTypeItems();
+    const auto& current = currentLayoutTypeInfo();
+    return list && current && std::find(list->begin(), list->end(), current) != list->end();
+}
+
+void QMKLayoutSettingsAreaViewModel::didChangeValueForKey(std::string_view key) {
+    if (key == "registeredLayoutTypeItems") {
+        // Only ever set here; the current entry's change clears it.
+        if (!listHoldsCurrentLayoutTypeInfo()) {
+            needsToResetRegisteredLayoutTypeItems_ = true;
+        }
+        QMKViewViewModel::didChangeValueForKey(key);
+        return;
+    }
+    QMKViewViewModel::didChangeValueForKey(key);
+    if (key == "currentLayoutTypeInfo" && needsToResetRegisteredLayoutTypeItems_) {
+        const auto keep = weak_from_this().lock();
+        registeredLayoutTypeItemsChanged(registeredLayoutTypeItems());
+        needsToResetRegisteredLayoutTypeItems_ = false;
+    }
+}
+
+} // namespace qmk::ui
