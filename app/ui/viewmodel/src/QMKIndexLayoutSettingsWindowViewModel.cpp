@@ -2,6 +2,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKIndexLayoutSettingsWindowViewModel, QMKIndexLayoutSettingsWindowViewModel)
+QMK_VM_DEFINE_CALLBACKS(QMKIndexLayoutSettingsWindowViewModel,
+                        QMKIndexLayoutSettingsWindowViewModel)
 
 } // namespace qmk::ui

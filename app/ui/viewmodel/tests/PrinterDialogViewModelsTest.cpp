@@ -48,9 +48,9 @@ public:
                 return 0;
             }
             ++searches;
-            notify(1, {dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", "S1",
-                                                  "127.0.0.1", "", 0, 0, 1,
-                                                  dp::discovery::PrinterPortType::IPv4, 0, 0, {})});
+            notify(1, {dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", "S1", "127.0.0.1",
+                                                  "", 0, 0, 1, dp::discovery::PrinterPortType::IPv4,
+                                                  0, 0, {})});
             return 0;
         };
     }
@@ -120,7 +120,8 @@ protected:
 };
 
 TEST_F(PrinterDialogViewModels, ASearchTypeOtherThanTheAddressSearchesAtOnceWithoutAWindow) {
-    for (const auto type : {model::PrinterSearchType::Automatic, model::PrinterSearchType::Bonjour}) {
+    for (const auto type :
+         {model::PrinterSearchType::Automatic, model::PrinterSearchType::Bonjour}) {
         SCOPED_TRACE(static_cast<int>(type));
         const auto window = searchWindow();
         const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterSearchWindowViewModel>(window);
@@ -153,8 +154,8 @@ TEST_F(PrinterDialogViewModels, TheAddressEntryCancelledInsideTheSearchStartsNoS
     };
     vm->searchPrinter();
     // Opened, then closed again before searchPrinter returned.
-    EXPECT_EQ(delegate_->changes,
-              (std::vector<Change>{{"printerIPInputWindow", true}, {"printerIPInputWindow", false}}));
+    EXPECT_EQ(delegate_->changes, (std::vector<Change>{{"printerIPInputWindow", true},
+                                                       {"printerIPInputWindow", false}}));
     EXPECT_EQ(vm->printerIPInputWindow(), nullptr);
     EXPECT_TRUE(entry);
     EXPECT_EQ(library_.searches, 0);
@@ -228,8 +229,8 @@ std::vector<std::shared_ptr<PrinterInfoPresentationModel>> threeRegistered() {
         auto record = model::PrinterInfo::create();
         record->setName("LX-R" + std::to_string(i));
         record->setSerialNo("R" + std::to_string(i));
-        record->setPrinterId(model::PrinterID::create(static_cast<uint32_t>(i + 1),
-                                                      static_cast<uint32_t>(i)));
+        record->setPrinterId(
+            model::PrinterID::create(static_cast<uint32_t>(i + 1), static_cast<uint32_t>(i)));
         printers.push_back(PrinterInfoPresentationModel::convert(record));
     }
     return printers;

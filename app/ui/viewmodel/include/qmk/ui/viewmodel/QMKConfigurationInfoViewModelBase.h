@@ -40,7 +40,8 @@ class QMKConfigurationInfoViewModelBase : public QMKViewViewModel {
     QMK_VM_FLAG(showAllConfirmDialogs, ShowAllConfirmDialogs, Both)
     QMK_VM_FLAG(canChangeShowAllConfirmDialogs, CanChangeShowAllConfirmDialogs, FromModel)
     QMK_VM_VIEW_MODEL(QMKProgressWindowViewModel, progressWindow, ProgressWindow, Both)
-    QMK_VM_FLAG(isPrintAfterCompleteReceptionEnabled, IsPrintAfterCompleteReceptionEnabled, FromModel)
+    QMK_VM_FLAG(isPrintAfterCompleteReceptionEnabled, IsPrintAfterCompleteReceptionEnabled,
+                FromModel)
     QMK_VM_FLAG(isPrintOneWay, IsPrintOneWay, Both)
     QMK_VM_HIDDEN_FLAG(isPrintOneWayHidden, IsPrintOneWayHidden, PrintOneWayVisibility, ViewOnly)
     QMK_VM_FLAG(isUseEasyPrintSettings, IsUseEasyPrintSettings, Both)

@@ -15,7 +15,8 @@ namespace qmk::ui {
 class QMKLayoutRegisterWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKLayoutRegisterWindowViewModelBase,
                  view_model::LayoutRegisterWindowPresentationModelBase)
-    QMK_VM_VALUE_LIST(std::string, editingRegisterLayoutItems, EditingRegisterLayoutItems, FromModel)
+    QMK_VM_VALUE_LIST(std::string, editingRegisterLayoutItems, EditingRegisterLayoutItems,
+                      FromModel)
     QMK_VM_TEXT(registerlayoutName, RegisterlayoutName, Both)
     QMK_VM_NUMBER(int32_t, deleteLayoutIndex, DeleteLayoutIndex, Both)
     QMK_VM_FLAG(isDeleteEnable, IsDeleteEnable, Both)

@@ -16,8 +16,7 @@
 namespace qmk::ui {
 
 class QMKOtherSettingsInfoViewModel : public QMKViewViewModel {
-    QMK_VM_CLASS(QMKOtherSettingsInfoViewModel,
-                 view_model::OtherSettingsInfoPresentationModelBase)
+    QMK_VM_CLASS(QMKOtherSettingsInfoViewModel, view_model::OtherSettingsInfoPresentationModelBase)
     QMK_VM_FLAG(isShowPrintableArea, IsShowPrintableArea, Both)
     QMK_VM_FLAG(isShowUsingHightDefinition, IsShowUsingHightDefinition, Both)
     QMK_VM_FLAG(isReflectColorAdjustInPreview, IsReflectColorAdjustInPreview, Both)

@@ -9,8 +9,7 @@
 namespace qmk::ui {
 
 class QMKSearchTypeInfoViewModelBase : public QMKObjectViewModel {
-    QMK_VM_CLASS(QMKSearchTypeInfoViewModelBase,
-                 view_model::SearchTypeInfoPresentationModelBase)
+    QMK_VM_CLASS(QMKSearchTypeInfoViewModelBase, view_model::SearchTypeInfoPresentationModelBase)
     QMK_VM_TEXT(name, Name, Both)
     QMK_VM_DESCRIPTION(name)
 };
