@@ -34,7 +34,8 @@ protected:
         for (int i = 0; i < 3; ++i) {
             rows_.push_back(GWFrameSizeInfoPresentationModel::createDataItem({}));
         }
-        window_ = GWFrameSizeSettingWindowPresentationModel::create(nullptr, model::UnitType::Metric);
+        window_ =
+            GWFrameSizeSettingWindowPresentationModel::create(nullptr, model::UnitType::Metric);
         vm_ = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window_);
         ASSERT_TRUE(vm_);
     }
@@ -42,8 +43,8 @@ protected:
     Rows rowViews(const std::vector<int>& order) {
         Rows views;
         for (const int i : order) {
-            views.push_back(
-                QMKViewModelUtils::viewModelFrom<QMKObjectViewModel>(rows_[static_cast<size_t>(i)]));
+            views.push_back(QMKViewModelUtils::viewModelFrom<QMKObjectViewModel>(
+                rows_[static_cast<size_t>(i)]));
         }
         return views;
     }
