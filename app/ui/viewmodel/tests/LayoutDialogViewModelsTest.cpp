@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +43,8 @@ public:
     // A German locale (decimal comma) compiled into the folder and found
     // there, for systems that ship none; false when it cannot be made.
     static bool makeGermanIn(const std::string& folder) {
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder +
-                                    "/de_DE.UTF-8' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {
             return false;
         }
@@ -74,7 +74,8 @@ protected:
         marks_->initializeAtStartup();
         marksWindow_ = RegistrationMarksWindowPresentationModel::create(nullptr, marks_);
         marksWindow_->setCopyRegistrationMarks(marks_);
-        marksVm_ = QMKViewModelUtils::viewModelFrom<QMKRegistrationMarksWindowViewModel>(marksWindow_);
+        marksVm_ =
+            QMKViewModelUtils::viewModelFrom<QMKRegistrationMarksWindowViewModel>(marksWindow_);
         ASSERT_TRUE(marksVm_);
     }
 
