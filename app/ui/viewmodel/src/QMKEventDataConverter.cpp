@@ -14,9 +14,8 @@ QMKEventDataConverter::mouseEventDataWithEvent(const QMKMouseEventData& event) {
     data->setIsRightButtonPressed(event.rightPressed);
     data->setIsLeftButtonPressed(event.leftPressed);
     data->setIsMiddleButtonPressed(false);
-    const int64_t clicks =
-        std::clamp<int64_t>(event.clickCount, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
+    const int64_t clicks = std::clamp<int64_t>(
+        event.clickCount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     data->setClickCount(static_cast<int32_t>(clicks));
     return data;
 }

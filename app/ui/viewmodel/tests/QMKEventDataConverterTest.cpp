@@ -22,10 +22,16 @@ TEST(QMKEventDataConverter, CarriesPositionFlagsButtonsAndClicksIntoANewModelRec
         {"left double click", {12.5, 40.25, 0x20000, true, false, 2}, true, false, 2},
         {"control click as right", {3.0, 4.0, 0x40000, false, true, 1}, false, true, 1},
         {"mouse moved", {-7.5, 0.0, 0, false, false, 0}, false, false, 0},
-        {"huge click count", {0, 0, 0, false, false, std::numeric_limits<int64_t>::max()}, false,
-         false, std::numeric_limits<int32_t>::max()},
-        {"negative click count", {0, 0, 0, false, false, std::numeric_limits<int64_t>::min()},
-         false, false, std::numeric_limits<int32_t>::min()},
+        {"huge click count",
+         {0, 0, 0, false, false, std::numeric_limits<int64_t>::max()},
+         false,
+         false,
+         std::numeric_limits<int32_t>::max()},
+        {"negative click count",
+         {0, 0, 0, false, false, std::numeric_limits<int64_t>::min()},
+         false,
+         false,
+         std::numeric_limits<int32_t>::min()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
