@@ -181,8 +181,8 @@ protected:
             const auto pm = progress->presentationModel();
             progress->windowLoaded();
             progress->windowShowedFirstTime();
-            ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-                [&] { return !pm->isWindowOpen(); }, 120s));
+            ASSERT_TRUE(
+                platform::MainLoop::instance().runUntil([&] { return !pm->isWindowOpen(); }, 120s));
         };
     }
 
@@ -280,10 +280,10 @@ TEST_F(PreferencesViewModels, AnAgreedPaperUpdateShowsTheSameProgressWindowOnceM
         shown.push_back(window);
         window->windowLoaded();
         window->windowShowedFirstTime();
-        const auto pm = std::static_pointer_cast<QMKProgressWindowViewModel>(window)
-                            ->presentationModel();
-        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-            [&] { return !pm->isWindowOpen(); }, 120s));
+        const auto pm =
+            std::static_pointer_cast<QMKProgressWindowViewModel>(window)->presentationModel();
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return !pm->isWindowOpen(); }, 120s));
     };
     const auto window = run([&](QMKOtherSettingsWindowViewModel& w) {
         w.configurationInfo()->setDelegate(delegate_);
@@ -291,11 +291,10 @@ TEST_F(PreferencesViewModels, AnAgreedPaperUpdateShowsTheSameProgressWindowOnceM
         w.configurationInfo()->updatePaperInfo();
         w.cancel();
     });
-    EXPECT_EQ(delegate_->changes,
-              (std::vector<Change>{{"progressWindow", true},
-                                   {"progressWindow", false},
-                                   {"progressWindow", true},
-                                   {"progressWindow", false}}));
+    EXPECT_EQ(delegate_->changes, (std::vector<Change>{{"progressWindow", true},
+                                                       {"progressWindow", false},
+                                                       {"progressWindow", true},
+                                                       {"progressWindow", false}}));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_TRUE(window->paperInfoUpdated());

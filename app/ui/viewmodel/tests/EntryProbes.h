@@ -4,6 +4,7 @@
 // entries' callback data.
 #pragma once
 
+#include "qmk/presentation/framework/RectDrawDoublePresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModelBase.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModelBase.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
@@ -19,6 +20,10 @@ class PrinterEntryProbe : public QMKObjectViewModel {
 class FrameSizeEntryProbe : public QMKObjectViewModel {
     QMK_VM_CLASS(FrameSizeEntryProbe, view_model::GWFrameSizeInfoPresentationModelBase)
     QMK_VM_TEXT(name, Name, FromModel)
+};
+
+class RectDrawProbe : public QMKObjectViewModel {
+    QMK_VM_CLASS(RectDrawProbe, view_model::RectDrawDoublePresentationModelBase)
 };
 
 } // namespace qmk::ui::entryprobe
