@@ -10,11 +10,12 @@ QMK_VM_DEFINE_CALLBACKS(QMKTrimSettingWindowViewModel, QMKTrimSettingWindowViewM
 
 namespace {
 
-using TrimMouseMember =
-    void (view_model::TrimSettingWindowPresentationModelBase::*)(const std::shared_ptr<model::MouseEventData>&);
+using TrimMouseMember = void (view_model::TrimSettingWindowPresentationModelBase::*)(
+    const std::shared_ptr<model::MouseEventData>&);
 
 // The record converted only when a presentation model takes it.
-void forwardTrimMouse(QMKTrimSettingWindowViewModel& self, TrimMouseMember member, const QMKMouseEventData& event) {
+void forwardTrimMouse(QMKTrimSettingWindowViewModel& self, TrimMouseMember member,
+                      const QMKMouseEventData& event) {
     const auto keep = self.weak_from_this().lock();
     if (const auto pm = self.presentationModel()) {
         const auto converted = QMKEventDataConverter::mouseEventDataWithEvent(event);
@@ -23,12 +24,19 @@ void forwardTrimMouse(QMKTrimSettingWindowViewModel& self, TrimMouseMember membe
 }
 
 // The mouse commands in the class's table, beside the generated ones.
-const detail::VmCommandLink<QMKTrimSettingWindowViewModel, view_model::TrimSettingWindowPresentationModelBase> TrimMouseCommands[] = {
-    {QMKTrimSettingWindowViewModel::qmkKeyTable(), ViewModelCommand{"mouseDown", &typeid(QMKMouseEventData)}},
-    {QMKTrimSettingWindowViewModel::qmkKeyTable(), ViewModelCommand{"mouseDrag", &typeid(QMKMouseEventData)}},
-    {QMKTrimSettingWindowViewModel::qmkKeyTable(), ViewModelCommand{"mouseUp", &typeid(QMKMouseEventData)}},
-    {QMKTrimSettingWindowViewModel::qmkKeyTable(), ViewModelCommand{"mouseDragEnd", &typeid(QMKMouseEventData)}},
-    {QMKTrimSettingWindowViewModel::qmkKeyTable(), ViewModelCommand{"mouseLeave", &typeid(QMKMouseEventData)}},
+const detail::VmCommandLink<QMKTrimSettingWindowViewModel,
+                            view_model::TrimSettingWindowPresentationModelBase>
+    TrimMouseCommands[] = {
+        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+         ViewModelCommand{"mouseDown", &typeid(QMKMouseEventData)}},
+        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+         ViewModelCommand{"mouseDrag", &typeid(QMKMouseEventData)}},
+        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+         ViewModelCommand{"mouseUp", &typeid(QMKMouseEventData)}},
+        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+         ViewModelCommand{"mouseDragEnd", &typeid(QMKMouseEventData)}},
+        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+         ViewModelCommand{"mouseLeave", &typeid(QMKMouseEventData)}},
 };
 
 } // namespace
@@ -46,7 +54,8 @@ void QMKTrimSettingWindowViewModel::mouseUp(QMKMouseEventData event) {
 }
 
 void QMKTrimSettingWindowViewModel::mouseDragEnd(QMKMouseEventData event) {
-    forwardTrimMouse(*this, &view_model::TrimSettingWindowPresentationModelBase::mouseDragEnd, event);
+    forwardTrimMouse(*this, &view_model::TrimSettingWindowPresentationModelBase::mouseDragEnd,
+                     event);
 }
 
 void QMKTrimSettingWindowViewModel::mouseLeave(QMKMouseEventData event) {

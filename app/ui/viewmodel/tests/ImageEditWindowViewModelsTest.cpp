@@ -151,8 +151,8 @@ TEST_F(ImageEditWindowViewModels, TheDisplayAreaSetToNilPushesNoneAndTheOtherKey
             static_cast<VisualPresentationModel*>(nullptr));
     const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWImageEditWindowViewModel>(edit);
     edit->setFromViewModelDisplayArea_gunit(RectDoublePresentationModel::create());
-    vm->displayArea_gunitChanged(QMKViewModelUtils::viewModelFrom<QMKRectDoubleViewModel>(
-        edit->getDisplayArea_gunit()));
+    vm->displayArea_gunitChanged(
+        QMKViewModelUtils::viewModelFrom<QMKRectDoubleViewModel>(edit->getDisplayArea_gunit()));
     ASSERT_TRUE(vm->displayArea_gunit());
     printtest::AnnouncedKeys heard(*vm, {"displayArea_gunit"});
     vm->setDisplayArea_gunit(nullptr);
