@@ -23,7 +23,7 @@ using Text = std::optional<std::string>;
 
 // The harness names the windows it runs by its own views; a window whose
 // presentation model holds a view model instead is run under this name.
-constexpr const char* kWindowWithViewModel = "a window without a view";
+constexpr const char* kRegisterWindowRunAs = "a window without a view";
 
 class LayoutRegisterViewModel : public presentationtest::ApplicationPresentationTest {
 protected:
@@ -47,7 +47,7 @@ protected:
     // view model.
     void openRegisterWindow(const std::function<void(QMKLayoutRegisterWindowViewModel&)>& script) {
         bool ran = false;
-        harness.onWindow(kWindowWithViewModel, [&](WindowRun& run) {
+        harness.onWindow(kRegisterWindowRunAs, [&](WindowRun& run) {
             const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(
                 run.as<view_model::LayoutRegisterWindowPresentationModel>());
             ASSERT_TRUE(vm);
