@@ -12,31 +12,46 @@
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKLineDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKMargin100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
+#include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 // The layout, gallery-wrap and text settings areas and the layout-defaults page.
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
@@ -183,6 +198,22 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKSelectMediaTypeWindowViewModel>("media type selection window"),
         builtClass<QMKSelectMediaTypeWindowItemViewModel>("media type selection row"),
         builtClass<QMKProgressWindowViewModel>("progress window"),
+        // The printer, frame size, layout, preferences and image edit dialogs.
+        builtClass<QMKSearchTypeInfoViewModel>("search type"),
+        builtClass<QMKPrinterIPInputWindowViewModel>("address entry"),
+        builtClass<QMKPrinterSearchWindowViewModel>("printer search"),
+        builtClass<QMKPrinterRemoveWindowViewModel>("printer removal"),
+        builtClass<QMKPrinterStatusWindowViewModel>("printer status"),
+        builtClass<QMKGWFrameSizeEditWindowViewModel>("frame size edit"),
+        builtClass<QMKGWFrameSizeSettingWindowViewModel>("frame size list"),
+        builtClass<QMKRegistrationMarksWindowViewModel>("registration marks"),
+        builtClass<QMKIndexLayoutSettingsWindowViewModel>("index layout"),
+        builtClass<QMKLayoutRegisterWindowViewModel>("layout register"),
+        builtClass<QMKOtherSettingsInfoViewModel>("other settings page"),
+        builtClass<QMKConfigurationInfoViewModel>("configuration page"),
+        builtClass<QMKOtherSettingsWindowViewModel>("preferences window"),
+        builtClass<QMKTrimSettingWindowViewModel>("trim window"),
+        builtClass<QMKGWImageEditWindowViewModel>("image edit window"),
     };
 }
 

@@ -1,0 +1,84 @@
+// The layout register dialog's view model on the started application: a
+// layout registered through its keys and commands is in the next register
+// dialog's list.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using presentationtest::WindowRun;
+using Text = std::optional<std::string>;
+
+// The harness names the windows it runs by its own views; a window whose
+// presentation model holds a view model instead is run under this name.
+constexpr const char* kRegisterWindowRunAs = "a window without a view";
+
+class LayoutRegisterViewModel : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        QMKLayoutRegisterWindowViewModelBase::installCallbacks();
+        ASSERT_TRUE(startApplication());
+        window_ = openMainWindow();
+        ASSERT_NE(window_, nullptr);
+        area_ =
+            window_->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+        ASSERT_NE(area_, nullptr);
+    }
+    void TearDown() override {
+        area_.reset();
+        window_.reset();
+        ApplicationPresentationTest::TearDown();
+    }
+
+    // Opens the register dialog from the area's list; the script acts on its
+    // view model.
+    void openRegisterWindow(const std::function<void(QMKLayoutRegisterWindowViewModel&)>& script) {
+        bool ran = false;
+        harness.onWindow(kRegisterWindowRunAs, [&](WindowRun& run) {
+            const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(
+                run.as<view_model::LayoutRegisterWindowPresentationModel>());
+            ASSERT_TRUE(vm);
+            ran = true;
+            script(*vm);
+        });
+        area_->setFromViewModelCurrentLayoutTypeInfo(area_->getRegisteredLayoutTypeItems().back());
+        area_->selectLayout();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(area_->getLayoutRegisterWindow(), nullptr);
+    }
+
+    std::shared_ptr<view_model::MainWindowPresentationModel> window_;
+    std::shared_ptr<view_model::LayoutSettingsAreaPresentationModel> area_;
+};
+
+TEST_F(LayoutRegisterViewModel, ALayoutRegisteredThroughTheKeysIsInTheNextDialogsList) {
+    openRegisterWindow([](QMKLayoutRegisterWindowViewModel& vm) {
+        EXPECT_FALSE(vm.isRegisterEnabled());
+        vm.setRegisterlayoutName(Text("Postcards"));
+        EXPECT_TRUE(vm.isRegisterEnabled());
+        vm.registerLayout(vm.registerlayoutName());
+        vm.ok();
+    });
+    ASSERT_EQ(area_->getRegisteredCustomLayoutTypes().size(), 1u);
+    openRegisterWindow([](QMKLayoutRegisterWindowViewModel& vm) {
+        ASSERT_TRUE(vm.editingRegisterLayoutItems());
+        EXPECT_EQ(vm.editingRegisterLayoutItems()->back(), Text("Postcards"));
+        vm.cancel();
+    });
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,7 @@
+#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKConfigurationInfoViewModelBase, QMKConfigurationInfoViewModel)
+
+} // namespace qmk::ui
