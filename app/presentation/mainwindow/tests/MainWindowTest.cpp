@@ -273,10 +273,21 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
         id::MainWindowPresentationModel_Model,
         id::MainWindowPresentationModel_Owner,
     };
-    // What the footer's switch and the tool bar's flags announce on the way
-    // is not the chain's.
+    // What the footer's switch, the tool bar's flags and the edit commands'
+    // availability announce on the way is not the chain's.
     const std::vector<model::PropertyId> aside{
         id::MainWindowPresentationModel_CanOpenImageFile,
+        id::MainWindowPresentationModel_CanCreateImageSlot,
+        id::MainWindowPresentationModel_CanSelectAllSlot,
+        id::MainWindowPresentationModel_CanDeselectAllSlot,
+        id::MainWindowPresentationModel_CanPasteSlot,
+        id::MainWindowPresentationModel_CanDeleteSlot,
+        id::MainWindowPresentationModel_CanCopySlot,
+        id::MainWindowPresentationModel_CanRotateSlotLeft,
+        id::MainWindowPresentationModel_CanRotateSlotRight,
+        id::MainWindowPresentationModel_CanBingToFront,
+        id::MainWindowPresentationModel_CanSendToBack,
+        id::MainWindowPresentationModel_IsVisibleThumbnailContextMenu,
         id::MainWindowPresentationModel_CanPageAdd,
         id::MainWindowPresentationModel_CanPageDelete,
         id::MainWindowPresentationModel_CanAutoArrangeSlots,

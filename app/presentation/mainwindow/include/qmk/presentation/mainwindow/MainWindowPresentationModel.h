@@ -47,9 +47,6 @@ public:
     void updateIsPrintEnable();
     // The easy print settings shown after the first start's questions.
     virtual void runEasyPrintSettings() {}
-    // Recomputes the edit commands' availability; nothing to do until the
-    // edit commands land.
-    virtual void changeEditEnable() {}
     // Whether image files can be opened now; until the opening of image
     // files lands, the value held.
     virtual bool canOpenImageFile() const { return getCanOpenImageFile(); }
@@ -72,6 +69,16 @@ public:
     // current layout information in every other.
     void updateToolBar();
     // ---- end of the tool bar and the thumbnail strip ----
+
+    // ---- the edit commands and their availability ----
+    // Recomputes the slot commands' flags from the layout, the copy service
+    // and the current category; without a mediator or layout every flag is
+    // false.
+    void changeEditEnable();
+    // The thumbnails' menu is offered when the program runs on its own and
+    // the category is not gallery wrap.
+    void updateIsVisibleThumbnailContextMenu();
+    // ---- end of the edit commands and their availability ----
 
 protected:
     // The child areas are observed while held; the panel gets this window
@@ -109,6 +116,32 @@ protected:
     // The thumbnails are made again for the new monitor profile.
     void onSystemDidChangeMonitorProfile() override;
     // ---- end of the tool bar and the thumbnail strip ----
+    // ---- the edit commands and their availability ----
+    void onCopySlot() override;
+    void onPasteSlot() override;
+    void onDeleteSlot() override;
+    void onRotateSlotRight() override;
+    void onRotateSlotLeft() override;
+    void onBingToFront() override;
+    void onSendToBack() override;
+    void onCreateImageSlot() override;
+    void onAlignSlotCenter() override;
+    void onAlignSlotVerticalCenter() override;
+    void onAlignSlotHorizontalCenter() override;
+    void onSelectAllSlot() override;
+    void onDeselectAllSlot() override;
+    void onUndoAction() override;
+    void onRedoAction() override;
+    void onDeleteThumbnail() override;
+    void onSetZoomPresetWidthFit() override { updateZoomPreset(0); }
+    void onSetZoomPresetAllDisplay() override { updateZoomPreset(1); }
+    void onSetZoomPreset400() override { updateZoomPreset(2); }
+    void onSetZoomPreset200() override { updateZoomPreset(3); }
+    void onSetZoomPreset100() override { updateZoomPreset(4); }
+    void onSetZoomPreset75() override { updateZoomPreset(5); }
+    void onSetZoomPreset50() override { updateZoomPreset(6); }
+    void onSetZoomPreset25() override { updateZoomPreset(7); }
+    // ---- end of the edit commands and their availability ----
 
 private:
     void openPrivacyPolicyWindowExecute();
