@@ -1,6 +1,9 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
 #include "qmk/analytics/GAManager.h"
+#include "qmk/analytics/GAVocabulary.h"
+#include "qmk/color/ColorMode.h"
+#include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Preferences.h"
@@ -11,12 +14,25 @@
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/printsettings/PrinterInfoFile.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/FavoriteAreaOperationService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
 #include "qmk/service/LayoutUpdateService.h"
 #include "qmk/service/MainMenuService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PrinterUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+
+#include <chrono>
 
 namespace qmk::view_model {
 
@@ -481,6 +497,287 @@ void MainWindowPresentationModel::onDeleteThumbnail() {
     setFromObserverCanPasteSlot(copy && copy->canPasteImageSlot(), this, true);
 }
 // ---- end of the edit commands and their availability ----
+
+// ---- the printers and the layout category ----
+namespace {
+
+constexpr auto kColorModeChanged = static_cast<MQTResult>(49);
+constexpr auto kNestingStarted = static_cast<MQTResult>(52);
+constexpr auto kNestingEnded = static_cast<MQTResult>(53);
+constexpr auto kGalleryWrapChanged = static_cast<MQTResult>(57);
+
+std::shared_ptr<PrinterInfoPresentationModel> printerMenuEntry(PrinterInfoType type,
+                                                               const char* nameKey) {
+    auto entry = PrinterInfoPresentationModel::create();
+    entry->setPrinterInfoType(type);
+    if (nameKey) {
+        entry->setDisplayName(model::ResourceManager::getString(nameKey));
+    } else {
+        entry->setIsSeparator(true);
+    }
+    return entry;
+}
+
+void clearUndoHistory(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto history = services ? services->operationHistoryService() : nullptr) {
+        history->clearAllHistories();
+    }
+}
+
+std::unique_ptr<application_service::FavoriteAreaOperationService>
+favoriteAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    return services ? services->favoriteAreaOperationService() : nullptr;
+}
+
+model::TypeID typeIdOf(const std::shared_ptr<TypeInfoPresentationModel>& type) {
+    return type ? type->getTypeID() : model::kCategoryStandard;
+}
+
+} // namespace
+
+void MainWindowPresentationModel::onRegisteredPrintersChanged() {
+    auto items = getRegisteredPrinters();
+    items.push_back(printerMenuEntry(PrinterInfoType::Printer, nullptr));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::AddPrinter, "IDS_MAIN_MYSETTINGS_ADD_PRINTER"));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::RemovePrinter, "IDS_MAIN_MYSETTINGS_DELETE_PRINTER"));
+    setRegisteredPrinterItems(std::move(items));
+}
+
+void MainWindowPresentationModel::setFromObserverCurrentPrinter(
+    std::shared_ptr<PrinterInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    previousPrinter_ = getCurrentPrinter();
+    if (!value) {
+        return;
+    }
+    if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter ||
+        value->getPrinterInfoType() == PrinterInfoType::RemovePrinter) {
+        isRevertingPrinterSelection_ = true;
+        if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter) {
+            onOpenPrinterSearchWindow();
+        } else {
+            onOpenPrinterRemoveWindow();
+        }
+        return;
+    }
+    isRevertingPrinterSelection_ = false;
+    clearUndoHistory(getMediator());
+    MainWindowPresentationModelBase::setFromObserverCurrentPrinter(std::move(value), originator,
+                                                                   notifyView);
+}
+
+void MainWindowPresentationModel::onPrinterSelectionChanged() {
+    if (isRevertingPrinterSelection_) {
+        // The pop-up shows the unchanged printer again.
+        notifyForViewModelCurrentPrinterChanged(true);
+        isRevertingPrinterSelection_ = false;
+        return;
+    }
+    const auto mainModel = getModel();
+    const auto favorite = getFavorite();
+    const model::IColorManagementAccessor* colors =
+        mainModel ? mainModel->getColorManagementAccessor() : nullptr;
+    if (!mainModel || (favorite && favorite->isChangingCurrentFavorite()) || !colors) {
+        return;
+    }
+    const auto colorBefore = colors->currentColorMode();
+    const auto current = getCurrentPrinter();
+    if (!current) {
+        if (previousPrinter_) {
+            setCurrentPrinter(previousPrinter_);
+            checkColorMode(colorBefore, colors->currentColorMode());
+        }
+        return;
+    }
+    const auto mediator = getMediator();
+    if (current->getPrinterInfoType() != PrinterInfoType::Printer || !mediator) {
+        return;
+    }
+    const auto typeBefore = getCurrentType();
+    const auto printers = getRegisteredPrinters();
+    const auto found = std::find(printers.begin(), printers.end(), current);
+    if (found == printers.end()) {
+        return;
+    }
+    const auto index = static_cast<uint32_t>(found - printers.begin());
+    const auto started = std::chrono::steady_clock::now();
+    if (const auto services = mediator->serviceContainer()) {
+        const auto printerUpdate = services->printerUpdateService();
+        const auto rollPaper = services->rollPaperUpdateService();
+        const auto slots = services->layoutSlotModifyService();
+        if (printerUpdate && rollPaper) {
+            printerUpdate->changeCurrentPrinter(index, *rollPaper, slots.get());
+        }
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count() /
+                         1000;
+    checkColorMode(colorBefore, colors->currentColorMode());
+    const auto typeAfter = getCurrentType();
+    showChangeLayoutModeMessage(typeBefore.get(), typeAfter.get());
+    if (typeBefore && typeAfter) {
+        setDefaultPresetID(typeBefore->getTypeID(), typeAfter->getTypeID());
+    }
+    common::GAManager::instance().recordTimingInfo(common::TIMING_CATEROGY_DPL,
+                                                   common::TIMING_NAME_CHANGEPRINTER, elapsed);
+    const auto now = getCurrentPrinter();
+    if (previousPrinter_ && now && previousPrinter_->getDisplayName() != now->getDisplayName()) {
+        runEasyPrintSettings();
+    }
+}
+
+void MainWindowPresentationModel::checkColorMode(const std::shared_ptr<model::ColorMode>& before,
+                                                 const std::shared_ptr<model::ColorMode>& after) {
+    if (before && after && before->getId() != after->getId()) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kColorModeChanged);
+    }
+}
+
+void MainWindowPresentationModel::showChangeLayoutModeMessage(
+    const TypeInfoPresentationModel* before, const TypeInfoPresentationModel* after) {
+    if (!before || !after) {
+        return;
+    }
+    const model::TypeID b = before->getTypeID();
+    const model::TypeID a = after->getTypeID();
+    const std::vector<std::string> nesting{
+        model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE")};
+    if ((b != model::kCategoryGalleryWrap && a == model::kCategoryGalleryWrap) ||
+        (b == model::kCategoryGalleryWrap && a != model::kCategoryGalleryWrap)) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kGalleryWrapChanged);
+    } else if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingStarted, nesting, nullptr);
+    } else if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingEnded, nesting, nullptr);
+    }
+}
+
+void MainWindowPresentationModel::setDefaultPresetID(model::TypeID before, model::TypeID after) {
+    if (before != after) {
+        updateZoomPreset(after == model::kCategoryNesting ? kZoomFitWidth : kZoomShowAll);
+    }
+}
+
+void MainWindowPresentationModel::setFromObserverCurrentType(
+    std::shared_ptr<TypeInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    if (value) {
+        const auto before = getCurrentType();
+        showChangeLayoutModeMessage(before.get(), value.get());
+        setDefaultPresetID(typeIdOf(before), value->getTypeID());
+    }
+    MainWindowPresentationModelBase::setFromObserverCurrentType(value, originator, notifyView);
+    // The category goes to the model through the favourite area's
+    // operations, not by writing the mirrored value back.
+    const auto mediator = getMediator();
+    const auto typeInfo = value ? value->getModel() : nullptr;
+    if (!typeInfo || !mediator) {
+        return;
+    }
+    const auto operations = favoriteAreaOperations(mediator);
+    const auto services = mediator->serviceContainer();
+    if (!operations || !services) {
+        return;
+    }
+    const auto render = services->renderUpdateService();
+    const auto galleryWrap = services->galleryWrapStartStopService();
+    const auto galleryWrapImages = services->gwImageRootImageUpdateService();
+    if (render && galleryWrap && galleryWrapImages) {
+        operations->changeCurrentLayoutCategory(typeInfo->getTypeID(), *render, *galleryWrap,
+                                                *galleryWrapImages);
+    }
+}
+
+void MainWindowPresentationModel::onOpenPrinterSearchWindow() {
+    auto window = PrinterSearchWindowPresentationModel::create(this);
+    window->setRegisteredPrinters(getRegisteredPrinters());
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTERADD);
+    // Modal: the window has closed when the setter returns.
+    setPrinterSearchWindow(window);
+    const bool cancelled = window->getIsRegisterCancel();
+    targetPrinters_ = window->getTargetPrinters();
+    if (cancelled) {
+        if (getRegisteredPrinters().empty()) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+        }
+        return;
+    }
+    onOpenPrinterStatusWindow();
+    model::PrinterInfoFile::update();
+}
+
+void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
+    const bool wasEmpty = getRegisteredPrinters().empty();
+    const auto mediator = getMediator();
+    if (!mediator) {
+        if (wasEmpty) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+        }
+        return;
+    }
+    auto window = PrinterStatusWindowPresentationModel::create(this);
+    window->setTargetPrinters(targetPrinters_);
+    window->setIAddPrinter(std::make_shared<model::PrinterInfoManager>());
+    setPrinterStatusWindow(window);
+    if (!window->isCanceled()) {
+        if (const auto operations = favoriteAreaOperations(mediator)) {
+            operations->updatePrinters(false, {});
+        }
+    }
+    if (getRegisteredPrinters().empty()) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+        close();
+        return;
+    }
+    if (!wasEmpty) {
+        return;
+    }
+    // The first printers of this run.
+    mediator->maintainFavoriteAtFirstTime();
+    if (const auto services = mediator->serviceContainer()) {
+        if (const auto categories = services->layoutCategoryUpdateService()) {
+            categories->updateLayoutCategoryTypes();
+        }
+    }
+}
+
+void MainWindowPresentationModel::onOpenPrinterRemoveWindow() {
+    if (auto window = PrinterRemoveWindowPresentationModel::create(this, getRegisteredPrinters())) {
+        setPrinterRemoveWindow(window);
+    }
+}
+
+void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
+    const auto window = getPrinterRemoveWindow();
+    if (window && window->getIsSuccess()) {
+        if (const auto operations = favoriteAreaOperations(getMediator())) {
+            std::vector<uint32_t> indexes;
+            for (const int index : window->getTargetPrinterIdList()) {
+                if (index >= 0) {
+                    indexes.push_back(static_cast<uint32_t>(index));
+                }
+            }
+            const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
+            // Runs only when the current printer went: the one current now
+            // is applied.
+            operations->removePrinters(indexes, [self] {
+                if (const auto window = self.lock()) {
+                    window->printerSelectionChanged();
+                }
+            });
+        }
+        model::PrinterInfoFile::update();
+    }
+    setPrinterRemoveWindow(nullptr);
+}
+// ---- end of the printers and the layout category ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

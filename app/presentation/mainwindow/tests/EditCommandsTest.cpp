@@ -98,8 +98,8 @@ protected:
     // A preview area over the window's model with the floating menu's
     // default processor, page points as view points.
     void makePreviewMenu() {
-        area = createInstance<EditPreviewArea, view_model::PreviewAreaPresentationModelBase>(
-            nullptr);
+        area =
+            createInstance<EditPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
         area->setOwner(window);
         area->setModel(model);
         const auto controller = area->getMenuController();

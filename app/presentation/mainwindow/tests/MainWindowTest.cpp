@@ -175,7 +175,12 @@ TEST_F(MainWindow, WithoutARegisteredPrinterTheFirstShowAsksToAddOne) {
     };
     const Case cases[] = {
         {"printer registered", true, common::MessageBoxResult::None, {}, true},
-        {"OK", false, common::MessageBoxResult::OK, {"IDS_MESSAGE_QUESTION_ADD_PRINTER"}, true},
+        // The search window opened and closed without registering.
+        {"OK, search cancelled",
+         false,
+         common::MessageBoxResult::OK,
+         {"IDS_MESSAGE_QUESTION_ADD_PRINTER", "IDS_MESSAGE_ERR_PRINTER_NOT_REGISTERED"},
+         false},
         {"Cancel",
          false,
          common::MessageBoxResult::Cancel,
@@ -189,16 +194,20 @@ TEST_F(MainWindow, WithoutARegisteredPrinterTheFirstShowAsksToAddOne) {
             registerEmulatorPrinter();
         }
         ASSERT_TRUE(startApplication());
+        int searches = 0;
+        harness.onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& run) {
+            ++searches;
+            EXPECT_TRUE(run.pressCloseButton());
+        });
         if (!c.registered) {
             harness.answerMessageBox(c.answer);
-            if (c.answer != common::MessageBoxResult::OK) {
-                harness.answerMessageBox(common::MessageBoxResult::OK);
-            }
+            harness.answerMessageBox(common::MessageBoxResult::OK);
         }
         const auto window = openMainWindow();
         EXPECT_EQ(window != nullptr, c.staysOpen);
         EXPECT_EQ(app->getMainWindow() != nullptr, c.staysOpen);
         EXPECT_EQ(messageTexts(), c.messages);
+        EXPECT_EQ(searches, c.answer == common::MessageBoxResult::OK ? 1 : 0);
         exitApplication();
         clearHome();
         const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
@@ -253,6 +262,8 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
     const std::vector<model::PropertyId> expected{
         id::MainWindowPresentationModel_Mediator,
         id::MainWindowPresentationModel_PrintMode,
+        id::MainWindowPresentationModel_RegisteredPrinters,
+        id::MainWindowPresentationModel_CurrentPrinter,
         id::MainWindowPresentationModel_Printer,
         id::MainWindowPresentationModel_LayoutSetting,
         id::MainWindowPresentationModel_CurrentLayoutPageInfo,
@@ -288,6 +299,7 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
         id::MainWindowPresentationModel_CanBingToFront,
         id::MainWindowPresentationModel_CanSendToBack,
         id::MainWindowPresentationModel_IsVisibleThumbnailContextMenu,
+        id::MainWindowPresentationModel_RegisteredPrinterItems,
         id::MainWindowPresentationModel_CanPageAdd,
         id::MainWindowPresentationModel_CanPageDelete,
         id::MainWindowPresentationModel_CanAutoArrangeSlots,

@@ -11,8 +11,10 @@
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 #include <memory>
+#include <vector>
 
 namespace qmk::model {
+class ColorMode;
 class ILayoutAccessor;
 class IOtherSettingDataAccessor;
 } // namespace qmk::model
@@ -80,6 +82,25 @@ public:
     void updateIsVisibleThumbnailContextMenu();
     // ---- end of the edit commands and their availability ----
 
+    // ---- the printers and the layout category ----
+    // The pop-up's pick: the add and remove entries open their dialogs and
+    // leave CurrentPrinter; a printer empties the undo history and is stored.
+    void setFromObserverCurrentPrinter(std::shared_ptr<PrinterInfoPresentationModel> value,
+                                       model::Observer* originator, bool notifyView) override;
+    // A category picked here: the layout-mode message and the zoom rule, then
+    // the category applied through the favourite area's operations.
+    void setFromObserverCurrentType(std::shared_ptr<TypeInfoPresentationModel> value,
+                                    model::Observer* originator, bool notifyView) override;
+    // Message 49 when both are set and their identifiers differ.
+    void checkColorMode(const std::shared_ptr<model::ColorMode>& before,
+                        const std::shared_ptr<model::ColorMode>& after);
+    // 57 into or out of gallery wrap, 52 into and 53 out of nesting.
+    void showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
+                                     const TypeInfoPresentationModel* after);
+    // When the category changed: fit width for nesting, show all otherwise.
+    void setDefaultPresetID(model::TypeID before, model::TypeID after);
+    // ---- end of the printers and the layout category ----
+
 protected:
     // The child areas are observed while held; the panel gets this window
     // as its owner.
@@ -101,11 +122,8 @@ protected:
     void onShowPrivacyPolicy() override;
     void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
-    // The printer, settings, favourite and print dialogs open with their
-    // own work; until then these do nothing.
-    void onOpenPrinterSearchWindow() override {}
-    void onOpenPrinterStatusWindow() override {}
-    void onOpenPrinterRemoveWindow() override {}
+    // The settings, favourite and print dialogs open with their own work;
+    // until then these do nothing.
     void onOpenOtherSettingsWindow() override {}
     void onOpenFavoriteRegisterWindow() override {}
     void onOpenPrintConfirmWindow() override {}
@@ -142,11 +160,24 @@ protected:
     void onSetZoomPreset50() override { updateZoomPreset(6); }
     void onSetZoomPreset25() override { updateZoomPreset(7); }
     // ---- end of the edit commands and their availability ----
+    // ---- the printers and the layout category ----
+    void onRegisteredPrintersChanged() override;
+    void onPrinterSelectionChanged() override;
+    // The search dialog, then (unless cancelled) the status dialog for the
+    // chosen printers and the printer information file written again.
+    void onOpenPrinterSearchWindow() override;
+    void onOpenPrinterStatusWindow() override;
+    void onOpenPrinterRemoveWindow() override;
+    void onClosePrinterRemoveWindow() override;
+    // ---- end of the printers and the layout category ----
 
 private:
     void openPrivacyPolicyWindowExecute();
     void updatePrivacyPolicyFlags();
 
+    std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
+    std::vector<dp::discovery::PrinterInfo> targetPrinters_;
+    bool isRevertingPrinterSelection_ = false;
     int32_t requestedZoomPreset_ = -1;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;

@@ -16,6 +16,10 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
@@ -179,6 +183,22 @@ public:
     QMK_PM_PROPERTY(bool, CanAlignSlotVerticalCenter, false)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
                                FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
+    // ---- the printers ----
+    // The printer model's registered printers (their entries, in its order)
+    // and current printer, re-read when the model announces them.
+    QMK_PM_OBSERVABLE_PROPERTY(PrinterInfoPresentationModelList, RegisteredPrinters,
+                               MainWindowPresentationModel_RegisteredPrinters)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PrinterInfoPresentationModel>, CurrentPrinter,
+                               MainWindowPresentationModel_CurrentPrinter)
+    QMK_PM_FROM_VIEW_MODEL(CurrentPrinter)
+    // What the printer pop-up lists.
+    QMK_PM_OBSERVABLE_PROPERTY(PrinterInfoPresentationModelList, RegisteredPrinterItems,
+                               MainWindowPresentationModel_RegisteredPrinterItems)
+    QMK_PM_FROM_VIEW_MODEL(RegisteredPrinterItems)
+    QMK_PM_WINDOW(PrinterStatusWindowPresentationModel, PrinterStatusWindow)
+    QMK_PM_WINDOW(PrinterSearchWindowPresentationModel, PrinterSearchWindow)
+    QMK_PM_WINDOW(PrinterRemoveWindowPresentationModel, PrinterRemoveWindow)
+    // ---- end of the printers ----
 public:
     // The footer's IsPrintEnable: announced by nobody.
     bool getIsPrintEnable() const { return isPrintEnable_; }
@@ -354,6 +374,8 @@ private:
     void readModelChain();
     void readLayout();
     void readGalleryWrap();
+    // The registered printers' entries and the current one (or none).
+    void readPrinter();
     // Announces a value with no originator.
     void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
     // A flag of the tool bar or the thumbnail strip changed: true when the
