@@ -6,6 +6,7 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
 #include <gtest/gtest.h>
 
@@ -348,8 +349,11 @@ TEST_F(MainWindow, TheWindowLayoutGivesTheOrientationAndTheSettingsAreaSwitches)
 
 TEST_F(MainWindow, TheStoredExpansionStatesAreTakenWhenTheWindowHasLoaded) {
     ASSERT_TRUE(startApplication());
-    store().setValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED, true);
-    store().setValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED, false);
+    // Stored as the preferences model keeps them (it writes its values
+    // again when the window opens).
+    app->getPreferences()->setIsThumbnailAreaExpanded(true);
+    app->getPreferences()->setIsSettingsAreaExpanded(false);
+    ASSERT_FALSE(store().getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
     app->openMainWindow();
     const auto window = app->getMainWindow();
     ASSERT_NE(window, nullptr);

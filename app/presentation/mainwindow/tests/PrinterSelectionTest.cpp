@@ -41,9 +41,9 @@ protected:
         const auto p = emulatortest::emulatorRollPrinter();
         const auto info = registry.createAdditionalPrinterInfo(
             dp::discovery::PrinterInfo(p.printerName(), p.printerName(), "TZQ4000002", p.portName(),
-                                       p.friendlyName(), p.driverVersion(), p.isWlan(), p.isV4addr(),
-                                       p.portType(), p.locationId(),
-                                       p.nicIndex(), p.deviceIds()),
+                                       p.friendlyName(), p.driverVersion(), p.isWlan(),
+                                       p.isV4addr(), p.portType(), p.locationId(), p.nicIndex(),
+                                       p.deviceIds()),
             [](bool*) {}, [](unsigned char, unsigned char) {});
         ASSERT_NE(info, nullptr);
         ASSERT_EQ(registry.addPrinter(info), 0u);
@@ -88,8 +88,7 @@ protected:
     // The current printer's place among the registered ones; -1 without.
     int currentIndex() const {
         const auto printers = window->getRegisteredPrinters();
-        const auto found =
-            std::find(printers.begin(), printers.end(), window->getCurrentPrinter());
+        const auto found = std::find(printers.begin(), printers.end(), window->getCurrentPrinter());
         return found == printers.end() ? -1 : static_cast<int>(found - printers.begin());
     }
     // Marks the removal dialog's entry at that place and removes it.
