@@ -32,6 +32,12 @@
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/RollPaperUpdateService.h"
 
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/OtherSettings.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
+
 #include <chrono>
 
 namespace qmk::view_model {
@@ -778,6 +784,66 @@ void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
     setPrinterRemoveWindow(nullptr);
 }
 // ---- end of the printers and the layout category ----
+
+// ---- the preferences window ----
+void MainWindowPresentationModel::onOpenOtherSettingsWindow() {
+    const auto mainModel = getModel();
+    const auto stored = mainModel ? mainModel->getOtherSettingData() : nullptr;
+    if (!stored) {
+        return;
+    }
+    auto window = OtherSettingsWindowPresentationModel::create(this);
+    window->setModel(mainModel);
+    window->setCopyOtherSettingData(stored->cloneOtherSettingData());
+    if (const auto configuration = window->getConfigurationInfo()) {
+        // The box can be ticked only while some question is turned off.
+        const bool all = model::PreferencesSetup::showsAllConfirmDialogs();
+        configuration->setShowAllConfirmDialogs(all);
+        configuration->setCanChangeShowAllConfirmDialogs(!all);
+    }
+    if (const auto layout = window->getLayoutSettingsInfo()) {
+        layout->initializeAtShowWindow(mainModel, model::Environment::unitType());
+    }
+    setOtherSettingsWindow(window);
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_OTHERSETTING);
+}
+
+void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
+    const auto window = getOtherSettingsWindow();
+    const auto mediator = getMediator();
+    const auto mainModel = getModel();
+    if (window && window->getIsSettingSuccess() && mediator && mainModel) {
+        const auto copy = window->getCopyOtherSettingData();
+        const auto current = mainModel->getOtherSettingData();
+        const auto previewOnly = [](const std::shared_ptr<model::OtherSettingData>& data) {
+            const auto settings = data ? data->getOtherSettings() : nullptr;
+            return settings && settings->getUseOnlyApplyPreview();
+        };
+        const bool before = previewOnly(current);
+        const bool after = previewOnly(copy);
+        std::function<void()> commit;
+        const auto configuration = window->getConfigurationInfo();
+        if (configuration && configuration->getShowAllConfirmDialogs()) {
+            commit = &model::PreferencesSetup::resetAllShowConfirmDialogFlags;
+        }
+        if (const auto layout = window->getLayoutSettingsInfo()) {
+            layout->updateLayoutSettings();
+        }
+        if (copy) {
+            mediator->updateOtherSetting(*copy, commit, *mainModel);
+        }
+        if (!(before && after)) {
+            if (const auto strip = getThumbnailArea()) {
+                strip->updateThumbnails();
+            }
+        }
+    }
+    if (window && window->paperInfoUpdated()) {
+        clearUndoHistory(mediator);
+    }
+    setOtherSettingsWindow(nullptr);
+}
+// ---- end of the preferences window ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

@@ -122,9 +122,8 @@ protected:
     void onShowPrivacyPolicy() override;
     void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
-    // The settings, favourite and print dialogs open with their own work;
-    // until then these do nothing.
-    void onOpenOtherSettingsWindow() override {}
+    // The favourite and print dialogs open with their own work; until then
+    // these do nothing.
     void onOpenFavoriteRegisterWindow() override {}
     void onOpenPrintConfirmWindow() override {}
     void onOpenPrintHistoryWindow() override {}
@@ -170,6 +169,14 @@ protected:
     void onOpenPrinterRemoveWindow() override;
     void onClosePrinterRemoveWindow() override;
     // ---- end of the printers and the layout category ----
+    // ---- the preferences window ----
+    // The window over a copy of the stored settings, shown modally.
+    void onOpenOtherSettingsWindow() override;
+    // OK commits the copy (and, with the show-all box ticked, asks every
+    // question again); paper information read meanwhile empties the undo
+    // history, also after Cancel.
+    void onCloseOtherSettingsWindow() override;
+    // ---- end of the preferences window ----
 
 private:
     void openPrivacyPolicyWindowExecute();

@@ -16,6 +16,7 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
@@ -199,6 +200,8 @@ public:
     QMK_PM_WINDOW(PrinterSearchWindowPresentationModel, PrinterSearchWindow)
     QMK_PM_WINDOW(PrinterRemoveWindowPresentationModel, PrinterRemoveWindow)
     // ---- end of the printers ----
+    // The preferences window, open while set.
+    QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
 public:
     // The footer's IsPrintEnable: announced by nobody.
     bool getIsPrintEnable() const { return isPrintEnable_; }
