@@ -38,7 +38,10 @@
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 
+#include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
+
 #include <chrono>
+#include <exception>
 
 namespace qmk::view_model {
 
@@ -844,6 +847,49 @@ void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
     setOtherSettingsWindow(nullptr);
 }
 // ---- end of the preferences window ----
+
+// ---- print start ----
+void MainWindowPresentationModel::onStartPrint() {
+    try {
+        const auto mainModel = getModel();
+        if (!mainModel) {
+            return;
+        }
+        const auto checks = PrintPreparationFactory::createPrintPreparation(*mainModel, this);
+        if (!checks || !checks->checkPrint() || !getIsPrintEnable()) {
+            return;
+        }
+        const common::Preferences* store = common::Preferences::getStandard();
+        if (store && store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW)) {
+            isPrintConfirmed_ = false;
+            openPrintConfirmWindow();
+            if (!isPrintConfirmed_) {
+                return;
+            }
+        } else {
+            isPrintConfirmed_ = true;
+        }
+        const auto categories = getLayoutCategoryType();
+        const auto mediator = getMediator();
+        if (categories && mediator &&
+            categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+            // The nesting sheet prints at the roll's print length.
+            if (const auto services = mediator->serviceContainer()) {
+                const auto rollPaper = services->rollPaperUpdateService();
+                const auto slots = services->layoutSlotModifyService();
+                if (rollPaper) {
+                    rollPaper->applyNestingRollPaperSize(false, false, slots.get(), false, true,
+                                                         false);
+                }
+            }
+        }
+        openPrintProgressWindow();
+        common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTING);
+    } catch (const std::exception&) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(30));
+    }
+}
+// ---- end of print start ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

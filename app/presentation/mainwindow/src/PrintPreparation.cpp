@@ -59,8 +59,7 @@ bool PrintPreparation::showBlackBackPlain() const {
         !printable_.isBlackBlankArea()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBlackBackPlain) ==
-           Answer::OK;
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBlackBackPlain) == Answer::OK;
 }
 
 bool PrintPreparation::showPortionsNotBePrintedAlert() const {
@@ -87,8 +86,8 @@ bool PrintPreparation::showMarginAlert() const {
         printSetting_.isRecommended25mmMarginCurrentPapersize()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMarginFirst,
-                                                            kMarginSecond) == Answer::OK;
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMarginFirst, kMarginSecond) ==
+           Answer::OK;
 }
 
 bool PrintPreparation::showMonochromeMediaAlert() const {

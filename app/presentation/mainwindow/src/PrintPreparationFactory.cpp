@@ -23,9 +23,9 @@ PrintPreparationFactory::createPrintPreparation(const model::MainModel& model,
     const model::ILayoutCategoryAccessor* categories = model.getLayoutCategoryAccessor();
     const model::TypeID category =
         categories ? categories->getCurrentLayoutCategoryTypeID() : model::kCategoryStandard;
-    return std::make_unique<PrintPreparation>(
-        *printable, *printSetting, services->drawContentsPrintableCheckService(category),
-        services->gwPreviewTypeUpdateService(), parent);
+    return std::make_unique<PrintPreparation>(*printable, *printSetting,
+                                              services->drawContentsPrintableCheckService(category),
+                                              services->gwPreviewTypeUpdateService(), parent);
 }
 
 } // namespace qmk::view_model

@@ -4,6 +4,8 @@
 // go on or stop, and the gallery wrap's check button.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,8 +75,7 @@ protected:
     std::unique_ptr<view_model::PrintPreparation> preparation(int32_t contents) {
         return std::make_unique<view_model::PrintPreparation>(
             printable, printSetting, std::make_unique<PlayedContents>(contents),
-            window->getMediator()->serviceContainer()->gwPreviewTypeUpdateService(),
-            window.get());
+            window->getMediator()->serviceContainer()->gwPreviewTypeUpdateService(), window.get());
     }
     std::vector<std::string> asked() const {
         std::vector<std::string> texts;
@@ -107,26 +109,96 @@ TEST_F(PrintChecks, EachCheckAsksInItsOrderAndGoesOnOnlyOnOK) {
     const Case cases[] = {
         {"nothing to ask", false, false, false, 0, false, false, false, false, Answer::OK, none,
          true},
-        {"borderless on plain paper, black background too", true, true, true, 0, false, false,
-         false, false, Answer::OK, {"IDS_MESSAGE_WARNING_PRINT_BORDERLESS"}, true},
-        {"borderless on plain paper refused", true, true, false, 0, false, false, false, false,
-         Answer::Cancel, {"IDS_MESSAGE_WARNING_PRINT_BORDERLESS"}, false},
-        {"black background on plain paper", true, false, true, 0, false, false, false, false,
-         Answer::OK, {"IDS_MESSAGE_WARNING_PRINT_BACKGROUND_BLACK"}, true},
+        {"borderless on plain paper, black background too",
+         true,
+         true,
+         true,
+         0,
+         false,
+         false,
+         false,
+         false,
+         Answer::OK,
+         {"IDS_MESSAGE_WARNING_PRINT_BORDERLESS"},
+         true},
+        {"borderless on plain paper refused",
+         true,
+         true,
+         false,
+         0,
+         false,
+         false,
+         false,
+         false,
+         Answer::Cancel,
+         {"IDS_MESSAGE_WARNING_PRINT_BORDERLESS"},
+         false},
+        {"black background on plain paper",
+         true,
+         false,
+         true,
+         0,
+         false,
+         false,
+         false,
+         false,
+         Answer::OK,
+         {"IDS_MESSAGE_WARNING_PRINT_BACKGROUND_BLACK"},
+         true},
         {"black background on other paper", false, false, true, 0, false, false, false, false,
          Answer::OK, none, true},
-        {"portions outside", false, false, false, 46, false, false, false, false, Answer::OK,
-         {"IDS_MESSAGE_WARNING_PRINT_PORTIONS"}, true},
-        {"portions outside refused", false, false, false, 46, false, false, false, false,
-         Answer::Cancel, {"IDS_MESSAGE_WARNING_PRINT_PORTIONS"}, false},
+        {"portions outside",
+         false,
+         false,
+         false,
+         46,
+         false,
+         false,
+         false,
+         false,
+         Answer::OK,
+         {"IDS_MESSAGE_WARNING_PRINT_PORTIONS"},
+         true},
+        {"portions outside refused",
+         false,
+         false,
+         false,
+         46,
+         false,
+         false,
+         false,
+         false,
+         Answer::Cancel,
+         {"IDS_MESSAGE_WARNING_PRINT_PORTIONS"},
+         false},
         {"nothing to print", false, false, false, 5, false, false, false, false, Answer::OK, none,
          false},
-        {"the margin", false, false, false, 0, true, false, false, false, Answer::OK,
-         {"margin one\nmargin two"}, true},
+        {"the margin",
+         false,
+         false,
+         false,
+         0,
+         true,
+         false,
+         false,
+         false,
+         Answer::OK,
+         {"margin one\nmargin two"},
+         true},
         {"the margin on a paper made for it", false, false, false, 0, true, true, false, false,
          Answer::OK, none, true},
-        {"monochrome media in colour", false, false, false, 0, false, false, true, true,
-         Answer::Cancel, {"IDS_MESSAGE_WARNING_PRINT_MONOCHROMEMEDIA"}, false},
+        {"monochrome media in colour",
+         false,
+         false,
+         false,
+         0,
+         false,
+         false,
+         true,
+         true,
+         Answer::Cancel,
+         {"IDS_MESSAGE_WARNING_PRINT_MONOCHROMEMEDIA"},
+         false},
         {"monochrome media in monochrome", false, false, false, 0, false, false, true, false,
          Answer::OK, none, true},
     };
@@ -180,10 +252,38 @@ TEST_F(PrintChecks, WithoutAParentNothingPrints) {
 }
 
 TEST_F(PrintChecks, TheFactoryBuildsTheChecksOverTheCurrentPrintable) {
-    const auto made =
-        view_model::PrintPreparationFactory::createPrintPreparation(*window->getModel(),
-                                                                    window.get());
+    const auto made = view_model::PrintPreparationFactory::createPrintPreparation(
+        *window->getModel(), window.get());
     ASSERT_NE(made, nullptr);
+}
+
+TEST_F(PrintChecks, ThePrintStartsAfterTheChecksOnlyWhenNoConfirmationIsAsked) {
+    namespace keys = common::preferences_keys;
+    common::Preferences& store = *common::Preferences::getStandard();
+    struct Case {
+        const char* what;
+        bool printEnable;
+        bool confirm;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"nothing printable", false, false, false},
+        {"no confirmation asked", true, false, true},
+        // The confirmation window is not there yet: nothing is confirmed.
+        {"a confirmation asked", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->getFooterAreaContext()->setIsPrintEnable(c.printEnable);
+        ASSERT_EQ(window->getIsPrintEnable(), c.printEnable);
+        store.setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, c.confirm);
+        analytics.clear();
+        window->startPrint();
+        const bool started = std::find(analytics.screens.begin(), analytics.screens.end(),
+                                       "Printing") != analytics.screens.end();
+        EXPECT_EQ(started, c.starts);
+        EXPECT_TRUE(asked().empty());
+    }
 }
 
 } // namespace

@@ -177,6 +177,12 @@ protected:
     // history, also after Cancel.
     void onCloseOtherSettingsWindow() override;
     // ---- end of the preferences window ----
+    // ---- print start ----
+    // The checks, then (with "ShowConfirmPrintingWindow" on) the print
+    // confirmation, the nesting roll length and the print progress window;
+    // the confirmation and progress windows open through their hooks.
+    void onStartPrint() override;
+    // ---- end of print start ----
 
 private:
     void openPrivacyPolicyWindowExecute();
@@ -185,6 +191,9 @@ private:
     std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isRevertingPrinterSelection_ = false;
+    // Whether the last print confirmation ended with OK; true while none is
+    // asked.
+    bool isPrintConfirmed_ = false;
     int32_t requestedZoomPreset_ = -1;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;

@@ -14,8 +14,8 @@ namespace qmk::view_model {
 class PrintPreparationFactory {
 public:
     // Null without a mediator, print settings or a current printable.
-    static std::unique_ptr<PrintPreparation> createPrintPreparation(const model::MainModel& model,
-                                                                    VisualPresentationModel* parent);
+    static std::unique_ptr<PrintPreparation>
+    createPrintPreparation(const model::MainModel& model, VisualPresentationModel* parent);
 };
 
 } // namespace qmk::view_model
