@@ -13,7 +13,7 @@
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
-#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+#include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
-#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+#include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
 namespace qmk::view_model {
 

@@ -1,18 +1,49 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
 #include "qmk/analytics/GAManager.h"
+#include "qmk/analytics/GAVocabulary.h"
+#include "qmk/color/ColorMode.h"
+#include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/common/Environment.h"
+#include "qmk/common/Point.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/printsettings/PrinterInfoFile.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/FavoriteAreaOperationService.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/GalleryWrapStartStopService.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/PreviewOperationService.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
+#include "qmk/service/LayoutSlotCopyService.h"
+#include "qmk/service/LayoutSlotModifyService.h"
+#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/service/MainMenuService.h"
+#include "qmk/service/OperationHistoryService.h"
+#include "qmk/service/PrinterUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
+#include "qmk/service/RollPaperUpdateService.h"
+
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/OtherSettings.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
+
+#include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
+
+#include <chrono>
+#include <exception>
 
 namespace qmk::view_model {
 
@@ -87,6 +118,11 @@ const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() c
 
 void MainWindowPresentationModel::updateZoomPreset(int32_t preset) {
     requestedZoomPreset_ = preset;
+    // Announced even when the bar holds the preset already, so that a fit
+    // preset asked again fits the preview again.
+    if (const auto bar = getToolBarArea()) {
+        bar->setFromObserverCurrentZoomPresetID(preset, this, true);
+    }
 }
 
 void MainWindowPresentationModel::updateIsPrintEnable() {
@@ -241,7 +277,13 @@ void MainWindowPresentationModel::updateToolBar() {
 }
 
 void MainWindowPresentationModel::onCurrentTypeChanged() {
+    if (!getCurrentType()) {
+        return;
+    }
+    changeEditEnable();
+    updateIsVisibleThumbnailContextMenu();
     updateToolBar();
+    updateIsPrintEnable();
 }
 
 void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
@@ -265,6 +307,592 @@ void MainWindowPresentationModel::acceptDropImageFile(
     }
 }
 // ---- end of the tool bar and the thumbnail strip ----
+
+// ---- the edit commands and their availability ----
+namespace {
+
+// The copy service of the mediator's services, made for one use.
+std::unique_ptr<service::LayoutSlotCopyService>
+editSlotCopyService(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    return services ? services->layoutSlotCopyService() : nullptr;
+}
+
+// The main menu's service, made for one use; null before start-up made the
+// application's services.
+std::unique_ptr<application_service::MainMenuService>
+editMainMenuService(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    return services ? services->mainMenuService() : nullptr;
+}
+
+std::unique_ptr<service::LayoutUpdateService>
+editLayoutUpdateService(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    return services ? services->layoutUpdateService() : nullptr;
+}
+
+} // namespace
+
+void MainWindowPresentationModel::changeEditEnable() {
+    const auto mediator = getMediator();
+    const auto layout = mediator ? getLayout() : nullptr;
+    const auto copy = editSlotCopyService(mediator);
+    const auto categories = getLayoutCategoryType();
+    const model::TypeID category =
+        categories ? categories->getCurrentLayoutCategoryTypeID() : model::kCategoryStandard;
+    const bool notGalleryWrap = category != model::kCategoryGalleryWrap;
+    const bool arrangeOrNesting =
+        category == model::kCategoryArrange || category == model::kCategoryNesting;
+    const bool slots = layout && notGalleryWrap;
+
+    setFromObserverCanCreateImageSlot(notGalleryWrap && copy && copy->canCreateImageSlot(), this,
+                                      true);
+    setFromObserverCanSelectAllSlot(
+        layout && arrangeOrNesting && layout->canSelectAllImageSlotInCurrentPage(), this, true);
+    setFromObserverCanDeselectAllSlot(
+        layout && arrangeOrNesting && layout->canDeselectAllImageSlotInCurrentPage(), this, true);
+    setFromObserverCanPasteSlot(notGalleryWrap && copy && copy->canPasteImageSlot(), this, true);
+    setFromObserverCanDeleteSlot(slots && layout->canDeleteCurrentImageSlot(), this, true);
+    setFromObserverCanCopySlot(slots && layout->canCopyCurrentImageSlot(), this, true);
+    const bool rotate = slots && layout->canRotateCurrentImageSlot();
+    setFromObserverCanRotateSlotLeft(rotate, this, true);
+    setFromObserverCanRotateSlotRight(rotate, this, true);
+    setFromObserverCanAlignSlotCenter(slots && layout->getIsAlignSlotCenterEnable(), this, true);
+    setFromObserverCanAlignSlotHorizontalCenter(
+        slots && layout->getIsAlignSlotHorizontalCenterEnable(), this, true);
+    setFromObserverCanAlignSlotVerticalCenter(slots && layout->getIsAlignSlotVerticalCenterEnable(),
+                                              this, true);
+    const bool stacking = slots && layout->canFrontBackCurrentImageSlot();
+    setFromObserverCanBingToFront(stacking, this, true);
+    setFromObserverCanSendToBack(stacking, this, true);
+}
+
+void MainWindowPresentationModel::updateIsVisibleThumbnailContextMenu() {
+    const auto type = getCurrentType();
+    const bool galleryWrap = type && type->getTypeID() == model::kCategoryGalleryWrap;
+    setIsVisibleThumbnailContextMenu(!galleryWrap && model::Environment::launchAppType() ==
+                                                         model::LaunchAppType::Files);
+}
+
+void MainWindowPresentationModel::onCopySlot() {
+    const auto copy = editSlotCopyService(getMediator());
+    if (!copy) {
+        return;
+    }
+    copy->copyCurrentImageSlot();
+    setFromObserverCanPasteSlot(copy->canPasteImageSlot(), this, true);
+}
+
+void MainWindowPresentationModel::onPasteSlot() {
+    const model::ILayoutAccessor* layout = getLayoutAccessor();
+    const auto menu = editMainMenuService(getMediator());
+    if (!layout || !menu) {
+        return;
+    }
+    // Beside the current slot, a tenth of its size to the right and down;
+    // at the paper's centre when no slot is current.
+    model::Point point;
+    const model::Rect slot = layout->currentImageSlotRect_100mm();
+    if (slot.isEmpty()) {
+        const auto paper = layout->getPaperRect();
+        if (!paper) {
+            return;
+        }
+        point = model::Point(paper->getLeft() + paper->getWidth() / 2,
+                             paper->getTop() + paper->getHeight() / 2);
+    } else {
+        point = model::Point(slot.getLeft() + slot.getWidth() / 2 + slot.getWidth() / 10,
+                             slot.getTop() + slot.getHeight() / 2 + slot.getHeight() / 10);
+    }
+    const MQTResult result = menu->pasteCurrentImageSlot(point);
+    ResultMessageAction::showErrorMessageIfNecessary(this, result, {"100"}, nullptr);
+}
+
+void MainWindowPresentationModel::onDeleteSlot() {
+    if (const auto mediator = getMediator()) {
+        mediator->deleteCurrentImageSlot();
+    }
+}
+
+void MainWindowPresentationModel::onRotateSlotRight() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->rotateCurrentImageSlot(0);
+    }
+}
+
+void MainWindowPresentationModel::onRotateSlotLeft() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->rotateCurrentImageSlot(1);
+    }
+}
+
+void MainWindowPresentationModel::onBingToFront() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->changeCurrentImageSlotOrder(model::ZOrderBringToFront);
+    }
+}
+
+void MainWindowPresentationModel::onSendToBack() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->changeCurrentImageSlotOrder(model::ZOrderSendToBack);
+    }
+}
+
+void MainWindowPresentationModel::onCreateImageSlot() {
+    const auto menu = editMainMenuService(getMediator());
+    if (!menu) {
+        return;
+    }
+    const auto categories = getLayoutCategoryType();
+    if (categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+        menu->addEmptyImageSlotAndSort();
+        return;
+    }
+    const model::ILayoutAccessor* layout = getLayoutAccessor();
+    const auto paper = layout ? layout->getPaperRect() : nullptr;
+    if (!paper) {
+        return;
+    }
+    menu->addEmptyImageSlot(model::Point(paper->getWidth() / 2, paper->getHeight() / 2));
+}
+
+void MainWindowPresentationModel::onAlignSlotCenter() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->alignCenter();
+    }
+}
+
+void MainWindowPresentationModel::onAlignSlotVerticalCenter() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->alignVerticalCenter();
+    }
+}
+
+void MainWindowPresentationModel::onAlignSlotHorizontalCenter() {
+    if (const auto menu = editMainMenuService(getMediator())) {
+        menu->alignHorizontalCenter();
+    }
+}
+
+void MainWindowPresentationModel::onSelectAllSlot() {
+    if (const auto update = editLayoutUpdateService(getMediator())) {
+        update->selectAllImageSlotInCurrentPage();
+    }
+}
+
+void MainWindowPresentationModel::onDeselectAllSlot() {
+    if (const auto update = editLayoutUpdateService(getMediator())) {
+        update->deselectAllImageSlotInCurrentPage();
+    }
+}
+
+void MainWindowPresentationModel::onUndoAction() {
+    const auto menu = editMainMenuService(getMediator());
+    if (!menu) {
+        return;
+    }
+    menu->undo();
+}
+
+void MainWindowPresentationModel::onRedoAction() {
+    const auto menu = editMainMenuService(getMediator());
+    if (!menu) {
+        return;
+    }
+    menu->redo();
+}
+
+void MainWindowPresentationModel::onDeleteThumbnail() {
+    MainWindowPresentationModelBase::onDeleteThumbnail();
+    const auto copy = editSlotCopyService(getMediator());
+    setFromObserverCanPasteSlot(copy && copy->canPasteImageSlot(), this, true);
+}
+// ---- end of the edit commands and their availability ----
+
+// ---- the printers and the layout category ----
+namespace {
+
+constexpr auto kColorModeChanged = static_cast<MQTResult>(49);
+constexpr auto kNestingStarted = static_cast<MQTResult>(52);
+constexpr auto kNestingEnded = static_cast<MQTResult>(53);
+constexpr auto kGalleryWrapChanged = static_cast<MQTResult>(57);
+
+std::shared_ptr<PrinterInfoPresentationModel> printerMenuEntry(PrinterInfoType type,
+                                                               const char* nameKey) {
+    auto entry = PrinterInfoPresentationModel::create();
+    entry->setPrinterInfoType(type);
+    if (nameKey) {
+        entry->setDisplayName(model::ResourceManager::getString(nameKey));
+    } else {
+        entry->setIsSeparator(true);
+    }
+    return entry;
+}
+
+void clearUndoHistory(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto history = services ? services->operationHistoryService() : nullptr) {
+        history->clearAllHistories();
+    }
+}
+
+std::unique_ptr<application_service::FavoriteAreaOperationService>
+favoriteAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    return services ? services->favoriteAreaOperationService() : nullptr;
+}
+
+model::TypeID typeIdOf(const std::shared_ptr<TypeInfoPresentationModel>& type) {
+    return type ? type->getTypeID() : model::kCategoryStandard;
+}
+
+} // namespace
+
+void MainWindowPresentationModel::onRegisteredPrintersChanged() {
+    auto items = getRegisteredPrinters();
+    items.push_back(printerMenuEntry(PrinterInfoType::Printer, nullptr));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::AddPrinter, "IDS_MAIN_MYSETTINGS_ADD_PRINTER"));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::RemovePrinter, "IDS_MAIN_MYSETTINGS_DELETE_PRINTER"));
+    setRegisteredPrinterItems(std::move(items));
+}
+
+void MainWindowPresentationModel::setFromObserverCurrentPrinter(
+    std::shared_ptr<PrinterInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    previousPrinter_ = getCurrentPrinter();
+    if (!value) {
+        return;
+    }
+    if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter ||
+        value->getPrinterInfoType() == PrinterInfoType::RemovePrinter) {
+        isRevertingPrinterSelection_ = true;
+        if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter) {
+            onOpenPrinterSearchWindow();
+        } else {
+            onOpenPrinterRemoveWindow();
+        }
+        return;
+    }
+    isRevertingPrinterSelection_ = false;
+    clearUndoHistory(getMediator());
+    MainWindowPresentationModelBase::setFromObserverCurrentPrinter(std::move(value), originator,
+                                                                   notifyView);
+}
+
+void MainWindowPresentationModel::onPrinterSelectionChanged() {
+    if (isRevertingPrinterSelection_) {
+        // The pop-up shows the unchanged printer again.
+        notifyForViewModelCurrentPrinterChanged(true);
+        isRevertingPrinterSelection_ = false;
+        return;
+    }
+    const auto mainModel = getModel();
+    const auto favorite = getFavorite();
+    const model::IColorManagementAccessor* colors =
+        mainModel ? mainModel->getColorManagementAccessor() : nullptr;
+    if (!mainModel || (favorite && favorite->isChangingCurrentFavorite()) || !colors) {
+        return;
+    }
+    const auto colorBefore = colors->currentColorMode();
+    const auto current = getCurrentPrinter();
+    if (!current) {
+        if (previousPrinter_) {
+            setCurrentPrinter(previousPrinter_);
+            checkColorMode(colorBefore, colors->currentColorMode());
+        }
+        return;
+    }
+    const auto mediator = getMediator();
+    if (current->getPrinterInfoType() != PrinterInfoType::Printer || !mediator) {
+        return;
+    }
+    const auto typeBefore = getCurrentType();
+    const auto printers = getRegisteredPrinters();
+    const auto found = std::find(printers.begin(), printers.end(), current);
+    if (found == printers.end()) {
+        return;
+    }
+    const auto index = static_cast<uint32_t>(found - printers.begin());
+    const auto started = std::chrono::steady_clock::now();
+    if (const auto services = mediator->serviceContainer()) {
+        const auto printerUpdate = services->printerUpdateService();
+        const auto rollPaper = services->rollPaperUpdateService();
+        const auto slots = services->layoutSlotModifyService();
+        if (printerUpdate && rollPaper) {
+            printerUpdate->changeCurrentPrinter(index, *rollPaper, slots.get());
+        }
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count() /
+                         1000;
+    checkColorMode(colorBefore, colors->currentColorMode());
+    const auto typeAfter = getCurrentType();
+    showChangeLayoutModeMessage(typeBefore.get(), typeAfter.get());
+    if (typeBefore && typeAfter) {
+        setDefaultPresetID(typeBefore->getTypeID(), typeAfter->getTypeID());
+    }
+    common::GAManager::instance().recordTimingInfo(common::TIMING_CATEROGY_DPL,
+                                                   common::TIMING_NAME_CHANGEPRINTER, elapsed);
+    const auto now = getCurrentPrinter();
+    if (previousPrinter_ && now && previousPrinter_->getDisplayName() != now->getDisplayName()) {
+        runEasyPrintSettings();
+    }
+}
+
+void MainWindowPresentationModel::checkColorMode(const std::shared_ptr<model::ColorMode>& before,
+                                                 const std::shared_ptr<model::ColorMode>& after) {
+    if (before && after && before->getId() != after->getId()) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kColorModeChanged);
+    }
+}
+
+void MainWindowPresentationModel::showChangeLayoutModeMessage(
+    const TypeInfoPresentationModel* before, const TypeInfoPresentationModel* after) {
+    if (!before || !after) {
+        return;
+    }
+    const model::TypeID b = before->getTypeID();
+    const model::TypeID a = after->getTypeID();
+    const std::vector<std::string> nesting{
+        model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE")};
+    if ((b != model::kCategoryGalleryWrap && a == model::kCategoryGalleryWrap) ||
+        (b == model::kCategoryGalleryWrap && a != model::kCategoryGalleryWrap)) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kGalleryWrapChanged);
+    } else if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingStarted, nesting, nullptr);
+    } else if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingEnded, nesting, nullptr);
+    }
+}
+
+void MainWindowPresentationModel::setDefaultPresetID(model::TypeID before, model::TypeID after) {
+    if (before != after) {
+        updateZoomPreset(after == model::kCategoryNesting ? kZoomFitWidth : kZoomShowAll);
+    }
+}
+
+void MainWindowPresentationModel::setFromObserverCurrentType(
+    std::shared_ptr<TypeInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    if (value) {
+        const auto before = getCurrentType();
+        showChangeLayoutModeMessage(before.get(), value.get());
+        setDefaultPresetID(typeIdOf(before), value->getTypeID());
+    }
+    MainWindowPresentationModelBase::setFromObserverCurrentType(value, originator, notifyView);
+    // The category goes to the model through the favourite area's
+    // operations, not by writing the mirrored value back.
+    const auto mediator = getMediator();
+    const auto typeInfo = value ? value->getModel() : nullptr;
+    if (!typeInfo || !mediator) {
+        return;
+    }
+    const auto operations = favoriteAreaOperations(mediator);
+    const auto services = mediator->serviceContainer();
+    if (!operations || !services) {
+        return;
+    }
+    const auto render = services->renderUpdateService();
+    const auto galleryWrap = services->galleryWrapStartStopService();
+    const auto galleryWrapImages = services->gwImageRootImageUpdateService();
+    if (render && galleryWrap && galleryWrapImages) {
+        operations->changeCurrentLayoutCategory(typeInfo->getTypeID(), *render, *galleryWrap,
+                                                *galleryWrapImages);
+    }
+}
+
+void MainWindowPresentationModel::onOpenPrinterSearchWindow() {
+    auto window = PrinterSearchWindowPresentationModel::create(this);
+    window->setRegisteredPrinters(getRegisteredPrinters());
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTERADD);
+    // Modal: the window has closed when the setter returns.
+    setPrinterSearchWindow(window);
+    const bool cancelled = window->getIsRegisterCancel();
+    targetPrinters_ = window->getTargetPrinters();
+    if (cancelled) {
+        if (getRegisteredPrinters().empty()) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+        }
+        return;
+    }
+    onOpenPrinterStatusWindow();
+    model::PrinterInfoFile::update();
+}
+
+void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
+    const bool wasEmpty = getRegisteredPrinters().empty();
+    const auto mediator = getMediator();
+    if (!mediator) {
+        if (wasEmpty) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            close();
+        }
+        return;
+    }
+    auto window = PrinterStatusWindowPresentationModel::create(this);
+    window->setTargetPrinters(targetPrinters_);
+    window->setIAddPrinter(std::make_shared<model::PrinterInfoManager>());
+    setPrinterStatusWindow(window);
+    if (!window->isCanceled()) {
+        if (const auto operations = favoriteAreaOperations(mediator)) {
+            operations->updatePrinters(false, {});
+        }
+    }
+    if (getRegisteredPrinters().empty()) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+        close();
+        return;
+    }
+    if (!wasEmpty) {
+        return;
+    }
+    // The first printers of this run.
+    mediator->maintainFavoriteAtFirstTime();
+    if (const auto services = mediator->serviceContainer()) {
+        if (const auto categories = services->layoutCategoryUpdateService()) {
+            categories->updateLayoutCategoryTypes();
+        }
+    }
+}
+
+void MainWindowPresentationModel::onOpenPrinterRemoveWindow() {
+    if (auto window = PrinterRemoveWindowPresentationModel::create(this, getRegisteredPrinters())) {
+        setPrinterRemoveWindow(window);
+    }
+}
+
+void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
+    const auto window = getPrinterRemoveWindow();
+    if (window && window->getIsSuccess()) {
+        if (const auto operations = favoriteAreaOperations(getMediator())) {
+            std::vector<uint32_t> indexes;
+            for (const int index : window->getTargetPrinterIdList()) {
+                if (index >= 0) {
+                    indexes.push_back(static_cast<uint32_t>(index));
+                }
+            }
+            const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
+            // Runs only when the current printer went: the one current now
+            // is applied.
+            operations->removePrinters(indexes, [self] {
+                if (const auto window = self.lock()) {
+                    window->printerSelectionChanged();
+                }
+            });
+        }
+        model::PrinterInfoFile::update();
+    }
+    setPrinterRemoveWindow(nullptr);
+}
+// ---- end of the printers and the layout category ----
+
+// ---- the preferences window ----
+void MainWindowPresentationModel::onOpenOtherSettingsWindow() {
+    const auto mainModel = getModel();
+    const auto stored = mainModel ? mainModel->getOtherSettingData() : nullptr;
+    if (!stored) {
+        return;
+    }
+    auto window = OtherSettingsWindowPresentationModel::create(this);
+    window->setModel(mainModel);
+    window->setCopyOtherSettingData(stored->cloneOtherSettingData());
+    if (const auto configuration = window->getConfigurationInfo()) {
+        // The box can be ticked only while some question is turned off.
+        const bool all = model::PreferencesSetup::showsAllConfirmDialogs();
+        configuration->setShowAllConfirmDialogs(all);
+        configuration->setCanChangeShowAllConfirmDialogs(!all);
+    }
+    if (const auto layout = window->getLayoutSettingsInfo()) {
+        layout->initializeAtShowWindow(mainModel, model::Environment::unitType());
+    }
+    setOtherSettingsWindow(window);
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_OTHERSETTING);
+}
+
+void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
+    const auto window = getOtherSettingsWindow();
+    const auto mediator = getMediator();
+    const auto mainModel = getModel();
+    if (window && window->getIsSettingSuccess() && mediator && mainModel) {
+        const auto copy = window->getCopyOtherSettingData();
+        const auto current = mainModel->getOtherSettingData();
+        const auto previewOnly = [](const std::shared_ptr<model::OtherSettingData>& data) {
+            const auto settings = data ? data->getOtherSettings() : nullptr;
+            return settings && settings->getUseOnlyApplyPreview();
+        };
+        const bool before = previewOnly(current);
+        const bool after = previewOnly(copy);
+        std::function<void()> commit;
+        const auto configuration = window->getConfigurationInfo();
+        if (configuration && configuration->getShowAllConfirmDialogs()) {
+            commit = &model::PreferencesSetup::resetAllShowConfirmDialogFlags;
+        }
+        if (const auto layout = window->getLayoutSettingsInfo()) {
+            layout->updateLayoutSettings();
+        }
+        if (copy) {
+            mediator->updateOtherSetting(*copy, commit, *mainModel);
+        }
+        if (!(before && after)) {
+            if (const auto strip = getThumbnailArea()) {
+                strip->updateThumbnails();
+            }
+        }
+    }
+    if (window && window->paperInfoUpdated()) {
+        clearUndoHistory(mediator);
+    }
+    setOtherSettingsWindow(nullptr);
+}
+// ---- end of the preferences window ----
+
+// ---- print start ----
+void MainWindowPresentationModel::onStartPrint() {
+    try {
+        const auto mainModel = getModel();
+        if (!mainModel) {
+            return;
+        }
+        const auto checks = PrintPreparationFactory::createPrintPreparation(*mainModel, this);
+        if (!checks || !checks->checkPrint() || !getIsPrintEnable()) {
+            return;
+        }
+        const common::Preferences* store = common::Preferences::getStandard();
+        if (store && store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW)) {
+            isPrintConfirmed_ = false;
+            openPrintConfirmWindow();
+            if (!isPrintConfirmed_) {
+                return;
+            }
+        } else {
+            isPrintConfirmed_ = true;
+        }
+        const auto categories = getLayoutCategoryType();
+        const auto mediator = getMediator();
+        if (categories && mediator &&
+            categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+            // The nesting sheet prints at the roll's print length.
+            if (const auto services = mediator->serviceContainer()) {
+                const auto rollPaper = services->rollPaperUpdateService();
+                const auto slots = services->layoutSlotModifyService();
+                if (rollPaper) {
+                    rollPaper->applyNestingRollPaperSize(false, false, slots.get(), false, true,
+                                                         false);
+                }
+            }
+        }
+        openPrintProgressWindow();
+        common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTING);
+    } catch (const std::exception&) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(30));
+    }
+}
+// ---- end of print start ----
 
 void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {

@@ -166,6 +166,11 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     // Each object's derived values first, then the object itself.
     announce(id::MainWindowPresentationModel_Mediator);
     announce(id::MainWindowPresentationModel_PrintMode);
+    if (notifyView) {
+        notifyForViewModelCurrentPrinterChanged(true);
+    }
+    notifyRegisteredPrintersChanged(nullptr);
+    notifyCurrentPrinterChanged(nullptr);
     announce(id::MainWindowPresentationModel_Printer);
     announce(id::MainWindowPresentationModel_LayoutSetting);
     announce(id::MainWindowPresentationModel_CurrentLayoutPageInfo);
@@ -205,6 +210,7 @@ void MainWindowPresentationModelBase::readModelChain() {
     mediator_ = m ? m->getMediator() : nullptr;
     printMode_ = m ? static_cast<int32_t>(m->getPrintMode()) : 0;
     Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
+    readPrinter();
     Observing::follow(layout_, m ? m->getLayout() : nullptr, this);
     readLayout();
     Observing::follow(imageRoot_, m ? m->getImageRoot() : nullptr, this);
@@ -225,6 +231,19 @@ void MainWindowPresentationModelBase::readModelChain() {
     const auto history = operationHistory_.lock();
     setForSelfCanUndoAction(history && history->getCanUndo());
     setForSelfCanRedoAction(history && history->getCanRedo());
+}
+
+void MainWindowPresentationModelBase::readPrinter() {
+    const auto printer = printer_.lock();
+    PrinterInfoPresentationModelList entries;
+    if (printer) {
+        for (const auto& record : printer->getRegisteredPrinters()) {
+            entries.push_back(PrinterInfoPresentationModel::convert(record));
+        }
+    }
+    setForSelfRegisteredPrinters(std::move(entries));
+    const auto current = printer ? printer->getCurrentPrinter() : nullptr;
+    setForSelfCurrentPrinter(current ? PrinterInfoPresentationModel::convert(current) : nullptr);
 }
 
 void MainWindowPresentationModelBase::readLayout() {
@@ -435,7 +454,24 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
     } else if (id == model::pid::MainModel_Printer) {
         if (model_) {
             Observing::follow(printer_, model_->getPrinter(), this);
+            readPrinter();
+            notifyForViewModelCurrentPrinterChanged(true);
+            notifyRegisteredPrintersChanged(nullptr);
+            notifyCurrentPrinterChanged(nullptr);
             announce(model::pid::MainWindowPresentationModel_Printer);
+        }
+    } else if (id == model::pid::Printer_RegisteredPrinters ||
+               id == model::pid::Printer_CurrentPrinter) {
+        if (const auto printer = printer_.lock()) {
+            const auto current = getCurrentPrinter();
+            readPrinter();
+            if (id == model::pid::Printer_RegisteredPrinters) {
+                notifyRegisteredPrintersChanged(nullptr);
+            }
+            if (id == model::pid::Printer_CurrentPrinter || current != getCurrentPrinter()) {
+                notifyForViewModelCurrentPrinterChanged(true);
+                notifyCurrentPrinterChanged(nullptr);
+            }
         }
     } else if (receiveChildFlag(id)) {
         return;

@@ -10,7 +10,7 @@
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/imagesource/HostConnection.h"
 #include "qmk/mediator/OtherSettingData.h"
-#include "qmk/presentation/preferences/PreferencesPresentationModel.h"
+#include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,12 @@ TEST_F(MainWindow, WithoutARegisteredPrinterTheFirstShowAsksToAddOne) {
     };
     const Case cases[] = {
         {"printer registered", true, common::MessageBoxResult::None, {}, true},
-        {"OK", false, common::MessageBoxResult::OK, {"IDS_MESSAGE_QUESTION_ADD_PRINTER"}, true},
+        // The search window opened and closed without registering.
+        {"OK, search cancelled",
+         false,
+         common::MessageBoxResult::OK,
+         {"IDS_MESSAGE_QUESTION_ADD_PRINTER", "IDS_MESSAGE_ERR_PRINTER_NOT_REGISTERED"},
+         false},
         {"Cancel",
          false,
          common::MessageBoxResult::Cancel,
@@ -189,16 +195,20 @@ TEST_F(MainWindow, WithoutARegisteredPrinterTheFirstShowAsksToAddOne) {
             registerEmulatorPrinter();
         }
         ASSERT_TRUE(startApplication());
+        int searches = 0;
+        harness.onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& run) {
+            ++searches;
+            EXPECT_TRUE(run.pressCloseButton());
+        });
         if (!c.registered) {
             harness.answerMessageBox(c.answer);
-            if (c.answer != common::MessageBoxResult::OK) {
-                harness.answerMessageBox(common::MessageBoxResult::OK);
-            }
+            harness.answerMessageBox(common::MessageBoxResult::OK);
         }
         const auto window = openMainWindow();
         EXPECT_EQ(window != nullptr, c.staysOpen);
         EXPECT_EQ(app->getMainWindow() != nullptr, c.staysOpen);
         EXPECT_EQ(messageTexts(), c.messages);
+        EXPECT_EQ(searches, c.answer == common::MessageBoxResult::OK ? 1 : 0);
         exitApplication();
         clearHome();
         const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
@@ -253,6 +263,8 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
     const std::vector<model::PropertyId> expected{
         id::MainWindowPresentationModel_Mediator,
         id::MainWindowPresentationModel_PrintMode,
+        id::MainWindowPresentationModel_RegisteredPrinters,
+        id::MainWindowPresentationModel_CurrentPrinter,
         id::MainWindowPresentationModel_Printer,
         id::MainWindowPresentationModel_LayoutSetting,
         id::MainWindowPresentationModel_CurrentLayoutPageInfo,
@@ -273,10 +285,22 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
         id::MainWindowPresentationModel_Model,
         id::MainWindowPresentationModel_Owner,
     };
-    // What the footer's switch and the tool bar's flags announce on the way
-    // is not the chain's.
+    // What the footer's switch, the tool bar's flags and the edit commands'
+    // availability announce on the way is not the chain's.
     const std::vector<model::PropertyId> aside{
         id::MainWindowPresentationModel_CanOpenImageFile,
+        id::MainWindowPresentationModel_CanCreateImageSlot,
+        id::MainWindowPresentationModel_CanSelectAllSlot,
+        id::MainWindowPresentationModel_CanDeselectAllSlot,
+        id::MainWindowPresentationModel_CanPasteSlot,
+        id::MainWindowPresentationModel_CanDeleteSlot,
+        id::MainWindowPresentationModel_CanCopySlot,
+        id::MainWindowPresentationModel_CanRotateSlotLeft,
+        id::MainWindowPresentationModel_CanRotateSlotRight,
+        id::MainWindowPresentationModel_CanBingToFront,
+        id::MainWindowPresentationModel_CanSendToBack,
+        id::MainWindowPresentationModel_IsVisibleThumbnailContextMenu,
+        id::MainWindowPresentationModel_RegisteredPrinterItems,
         id::MainWindowPresentationModel_CanPageAdd,
         id::MainWindowPresentationModel_CanPageDelete,
         id::MainWindowPresentationModel_CanAutoArrangeSlots,
@@ -325,8 +349,11 @@ TEST_F(MainWindow, TheWindowLayoutGivesTheOrientationAndTheSettingsAreaSwitches)
 
 TEST_F(MainWindow, TheStoredExpansionStatesAreTakenWhenTheWindowHasLoaded) {
     ASSERT_TRUE(startApplication());
-    store().setValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED, true);
-    store().setValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED, false);
+    // Stored as the preferences model keeps them (it writes its values
+    // again when the window opens).
+    app->getPreferences()->setIsThumbnailAreaExpanded(true);
+    app->getPreferences()->setIsSettingsAreaExpanded(false);
+    ASSERT_FALSE(store().getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
     app->openMainWindow();
     const auto window = app->getMainWindow();
     ASSERT_NE(window, nullptr);

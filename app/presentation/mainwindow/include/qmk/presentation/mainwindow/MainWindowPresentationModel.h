@@ -12,10 +12,12 @@
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 #include <memory>
+#include <vector>
 
 namespace qmk::model {
 class ImportFileData;
 class ThumbnailDataDouble;
+class ColorMode;
 class ILayoutAccessor;
 class IOtherSettingDataAccessor;
 } // namespace qmk::model
@@ -51,9 +53,6 @@ public:
     void updateIsPrintEnable();
     // The easy print settings shown after the first start's questions.
     virtual void runEasyPrintSettings() {}
-    // Recomputes the edit commands' availability; nothing to do until the
-    // edit commands land.
-    virtual void changeEditEnable() {}
     // Whether image files can be opened now: a printer registered, a start
     // of its own (not by a host) and room for more images; false without a
     // mediator.
@@ -108,6 +107,34 @@ public:
     bool
     importImageFilesWithApplicationService(const std::shared_ptr<model::ImportFileData>& files);
     // ---- end of the preview area and dropped images ----
+    // ---- the edit commands and their availability ----
+    // Recomputes the slot commands' flags from the layout, the copy service
+    // and the current category; without a mediator or layout every flag is
+    // false.
+    void changeEditEnable();
+    // The thumbnails' menu is offered when the program runs on its own and
+    // the category is not gallery wrap.
+    void updateIsVisibleThumbnailContextMenu();
+    // ---- end of the edit commands and their availability ----
+
+    // ---- the printers and the layout category ----
+    // The pop-up's pick: the add and remove entries open their dialogs and
+    // leave CurrentPrinter; a printer empties the undo history and is stored.
+    void setFromObserverCurrentPrinter(std::shared_ptr<PrinterInfoPresentationModel> value,
+                                       model::Observer* originator, bool notifyView) override;
+    // A category picked here: the layout-mode message and the zoom rule, then
+    // the category applied through the favourite area's operations.
+    void setFromObserverCurrentType(std::shared_ptr<TypeInfoPresentationModel> value,
+                                    model::Observer* originator, bool notifyView) override;
+    // Message 49 when both are set and their identifiers differ.
+    void checkColorMode(const std::shared_ptr<model::ColorMode>& before,
+                        const std::shared_ptr<model::ColorMode>& after);
+    // 57 into or out of gallery wrap, 52 into and 53 out of nesting.
+    void showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
+                                     const TypeInfoPresentationModel* after);
+    // When the category changed: fit width for nesting, show all otherwise.
+    void setDefaultPresetID(model::TypeID before, model::TypeID after);
+    // ---- end of the printers and the layout category ----
 
 protected:
     // The child areas are observed while held; the panel gets this window
@@ -130,12 +157,8 @@ protected:
     void onShowPrivacyPolicy() override;
     void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
-    // The printer, settings, favourite and print dialogs open with their
-    // own work; until then these do nothing.
-    void onOpenPrinterSearchWindow() override {}
-    void onOpenPrinterStatusWindow() override {}
-    void onOpenPrinterRemoveWindow() override {}
-    void onOpenOtherSettingsWindow() override {}
+    // The favourite and print dialogs open with their own work; until then
+    // these do nothing.
     void onOpenFavoriteRegisterWindow() override {}
     void onOpenPrintConfirmWindow() override {}
     void onOpenPrintHistoryWindow() override {}
@@ -152,6 +175,56 @@ protected:
     void
     onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     // ---- end of the preview area and dropped images ----
+    // ---- the edit commands and their availability ----
+    void onCopySlot() override;
+    void onPasteSlot() override;
+    void onDeleteSlot() override;
+    void onRotateSlotRight() override;
+    void onRotateSlotLeft() override;
+    void onBingToFront() override;
+    void onSendToBack() override;
+    void onCreateImageSlot() override;
+    void onAlignSlotCenter() override;
+    void onAlignSlotVerticalCenter() override;
+    void onAlignSlotHorizontalCenter() override;
+    void onSelectAllSlot() override;
+    void onDeselectAllSlot() override;
+    void onUndoAction() override;
+    void onRedoAction() override;
+    void onDeleteThumbnail() override;
+    void onSetZoomPresetWidthFit() override { updateZoomPreset(0); }
+    void onSetZoomPresetAllDisplay() override { updateZoomPreset(1); }
+    void onSetZoomPreset400() override { updateZoomPreset(2); }
+    void onSetZoomPreset200() override { updateZoomPreset(3); }
+    void onSetZoomPreset100() override { updateZoomPreset(4); }
+    void onSetZoomPreset75() override { updateZoomPreset(5); }
+    void onSetZoomPreset50() override { updateZoomPreset(6); }
+    void onSetZoomPreset25() override { updateZoomPreset(7); }
+    // ---- end of the edit commands and their availability ----
+    // ---- the printers and the layout category ----
+    void onRegisteredPrintersChanged() override;
+    void onPrinterSelectionChanged() override;
+    // The search dialog, then (unless cancelled) the status dialog for the
+    // chosen printers and the printer information file written again.
+    void onOpenPrinterSearchWindow() override;
+    void onOpenPrinterStatusWindow() override;
+    void onOpenPrinterRemoveWindow() override;
+    void onClosePrinterRemoveWindow() override;
+    // ---- end of the printers and the layout category ----
+    // ---- the preferences window ----
+    // The window over a copy of the stored settings, shown modally.
+    void onOpenOtherSettingsWindow() override;
+    // OK commits the copy (and, with the show-all box ticked, asks every
+    // question again); paper information read meanwhile empties the undo
+    // history, also after Cancel.
+    void onCloseOtherSettingsWindow() override;
+    // ---- end of the preferences window ----
+    // ---- print start ----
+    // The checks, then (with "ShowConfirmPrintingWindow" on) the print
+    // confirmation, the nesting roll length and the print progress window;
+    // the confirmation and progress windows open through their hooks.
+    void onStartPrint() override;
+    // ---- end of print start ----
 
 private:
     // The window's one preview area, made at initialisation, follows the
@@ -162,6 +235,12 @@ private:
     void openPrivacyPolicyWindowExecute();
     void updatePrivacyPolicyFlags();
 
+    std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
+    std::vector<dp::discovery::PrinterInfo> targetPrinters_;
+    bool isRevertingPrinterSelection_ = false;
+    // Whether the last print confirmation ended with OK; true while none is
+    // asked.
+    bool isPrintConfirmed_ = false;
     int32_t requestedZoomPreset_ = -1;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;

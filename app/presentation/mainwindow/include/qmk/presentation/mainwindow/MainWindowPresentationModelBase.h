@@ -18,6 +18,11 @@
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
@@ -181,6 +186,24 @@ public:
     QMK_PM_PROPERTY(bool, CanAlignSlotVerticalCenter, false)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FooterAreaContextPresentationModel>,
                                FooterAreaContext, MainWindowPresentationModel_FooterAreaContext)
+    // ---- the printers ----
+    // The printer model's registered printers (their entries, in its order)
+    // and current printer, re-read when the model announces them.
+    QMK_PM_OBSERVABLE_PROPERTY(PrinterInfoPresentationModelList, RegisteredPrinters,
+                               MainWindowPresentationModel_RegisteredPrinters)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PrinterInfoPresentationModel>, CurrentPrinter,
+                               MainWindowPresentationModel_CurrentPrinter)
+    QMK_PM_FROM_VIEW_MODEL(CurrentPrinter)
+    // What the printer pop-up lists.
+    QMK_PM_OBSERVABLE_PROPERTY(PrinterInfoPresentationModelList, RegisteredPrinterItems,
+                               MainWindowPresentationModel_RegisteredPrinterItems)
+    QMK_PM_FROM_VIEW_MODEL(RegisteredPrinterItems)
+    QMK_PM_WINDOW(PrinterStatusWindowPresentationModel, PrinterStatusWindow)
+    QMK_PM_WINDOW(PrinterSearchWindowPresentationModel, PrinterSearchWindow)
+    QMK_PM_WINDOW(PrinterRemoveWindowPresentationModel, PrinterRemoveWindow)
+    // ---- end of the printers ----
+    // The preferences window, open while set.
+    QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
 public:
     // The footer's IsPrintEnable: announced by nobody.
     bool getIsPrintEnable() const { return isPrintEnable_; }
@@ -378,6 +401,8 @@ private:
     void readModelChain();
     void readLayout();
     void readGalleryWrap();
+    // The registered printers' entries and the current one (or none).
+    void readPrinter();
     // Announces a value with no originator.
     void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
     // A flag of the tool bar or the thumbnail strip changed: true when the

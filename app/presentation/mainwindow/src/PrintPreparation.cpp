@@ -1,0 +1,101 @@
+#include "qmk/presentation/mainwindow/PrintPreparation.h"
+
+#include "qmk/layout/IPrintable.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/IDrawContentsPrintableCheckService.h"
+
+namespace qmk::view_model {
+
+namespace {
+
+using Answer = MessageBox::Result;
+
+constexpr auto kBorderlessPlain = static_cast<MQTResult>(20);
+constexpr auto kBlackBackPlain = static_cast<MQTResult>(21);
+constexpr auto kMarginFirst = static_cast<MQTResult>(22);
+constexpr auto kMarginSecond = static_cast<MQTResult>(23);
+constexpr auto kMonochromeMedia = static_cast<MQTResult>(24);
+constexpr auto kNothingToPrint = static_cast<MQTResult>(5);
+constexpr auto kLargerPaper = static_cast<MQTResult>(59);
+constexpr model::GWPreviewType kGalleryWrapPrintPreview = 1;
+
+} // namespace
+
+PrintPreparation::PrintPreparation(
+    const model::IPrintable& printable, const model::IPrintSettingAccessor& printSetting,
+    std::unique_ptr<service::IDrawContentsPrintableCheckService> contents,
+    std::unique_ptr<service::GWPreviewTypeUpdateService> galleryWrapPreview,
+    VisualPresentationModel* parent)
+    : printable_(printable)
+    , printSetting_(printSetting)
+    , contents_(std::move(contents))
+    , galleryWrapPreview_(std::move(galleryWrapPreview))
+    , parent_(parent) {}
+
+PrintPreparation::~PrintPreparation() = default;
+
+bool PrintPreparation::checkPrint() const {
+    return parent_ && showBorderlessPlain() && showBlackBackPlain() &&
+           showPortionsNotBePrintedAlert() && showMarginAlert() && showMonochromeMediaAlert();
+}
+
+bool PrintPreparation::checkPatternPrint() const {
+    return parent_ && showMarginAlert() && showMonochromeMediaAlert();
+}
+
+bool PrintPreparation::showBorderlessPlain() const {
+    if (!printSetting_.isCurrentMediaPlain() || !printable_.isApplyBorderlessPrint()) {
+        return true;
+    }
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBorderlessPlain) ==
+           Answer::OK;
+}
+
+bool PrintPreparation::showBlackBackPlain() const {
+    // Borderless plain paper was asked about already.
+    if (!printSetting_.isCurrentMediaPlain() || printable_.isApplyBorderlessPrint() ||
+        !printable_.isBlackBlankArea()) {
+        return true;
+    }
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBlackBackPlain) == Answer::OK;
+}
+
+bool PrintPreparation::showPortionsNotBePrintedAlert() const {
+    const MQTResult result = contents_ ? contents_->canPrintAllDrawContents() : MQTResultSuccess;
+    if (result == MQTResultSuccess) {
+        return true;
+    }
+    if (result == kNothingToPrint) {
+        return false;
+    }
+    const Answer answer = ResultMessageAction::showErrorMessageIfNecessary(parent_, result);
+    if (result == kLargerPaper && answer == Answer::Check) {
+        // The check button shows the gallery wrap's print preview instead.
+        if (galleryWrapPreview_) {
+            galleryWrapPreview_->updatePreviewType(kGalleryWrapPrintPreview);
+        }
+        return false;
+    }
+    return answer == Answer::OK;
+}
+
+bool PrintPreparation::showMarginAlert() const {
+    if (!printSetting_.isRecommended25mmMarginMedia() ||
+        printSetting_.isRecommended25mmMarginCurrentPapersize()) {
+        return true;
+    }
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMarginFirst, kMarginSecond) ==
+           Answer::OK;
+}
+
+bool PrintPreparation::showMonochromeMediaAlert() const {
+    if (!printSetting_.isRecommendedMonochromeMedia() || !printSetting_.isCurrentColorModeColor()) {
+        return true;
+    }
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMonochromeMedia) ==
+           Answer::OK;
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,31 @@
+#include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
+
+#include "qmk/layout/IPrintable.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/GWPreviewTypeUpdateService.h"
+#include "qmk/service/IDrawContentsPrintableCheckService.h"
+
+namespace qmk::view_model {
+
+std::unique_ptr<PrintPreparation>
+PrintPreparationFactory::createPrintPreparation(const model::MainModel& model,
+                                                VisualPresentationModel* parent) {
+    const auto mediator = model.getMediator();
+    const model::IPrintSettingAccessor* printSetting = model.getPrintSettingAccessor();
+    // The mediator keeps the printable alive as long as the print command.
+    const auto printable = mediator ? mediator->getCurrentPrintable() : nullptr;
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (!printSetting || !printable || !services) {
+        return nullptr;
+    }
+    const model::ILayoutCategoryAccessor* categories = model.getLayoutCategoryAccessor();
+    const model::TypeID category =
+        categories ? categories->getCurrentLayoutCategoryTypeID() : model::kCategoryStandard;
+    return std::make_unique<PrintPreparation>(*printable, *printSetting,
+                                              services->drawContentsPrintableCheckService(category),
+                                              services->gwPreviewTypeUpdateService(), parent);
+}
+
+} // namespace qmk::view_model

@@ -1,0 +1,266 @@
+// The main window's printer pop-up and printer dialogs over the started
+// application: the pop-up's entries, the add and remove entries turned into
+// their dialogs, the printer information file written again after a
+// removal, the layout-mode messages with the zoom rule and the colour-mode
+// message.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "qmk/color/ColorMode.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layout/TypeInfo.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/print/PrinterManager.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qmk::presentationtest {
+namespace {
+
+using view_model::MainWindowPresentationModel;
+using view_model::PrinterInfoPresentationModel;
+using view_model::PrinterInfoType;
+
+class PrinterSelection : public ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        // The emulator's printer reached over IPv6 as well: a second entry.
+        model::PrinterInfoManager registry;
+        const auto p = emulatortest::emulatorRollPrinter();
+        const auto info = registry.createAdditionalPrinterInfo(
+            dp::discovery::PrinterInfo(p.printerName(), p.printerName(), "TZQ4000002", p.portName(),
+                                       p.friendlyName(), p.driverVersion(), p.isWlan(),
+                                       p.isV4addr(), p.portType(), p.locationId(), p.nicIndex(),
+                                       p.deviceIds()),
+            [](bool*) {}, [](unsigned char, unsigned char) {});
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(registry.addPrinter(info), 0u);
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->getRegisteredPrinters().size(), 2u);
+    }
+    void TearDown() override {
+        window.reset();
+        ApplicationPresentationTest::TearDown();
+    }
+
+    std::shared_ptr<PrinterInfoPresentationModel> itemOf(PrinterInfoType type) const {
+        for (const auto& item : window->getRegisteredPrinterItems()) {
+            if (item->getPrinterInfoType() == type && !item->getIsSeparator()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : harness.messageBoxes()) {
+            texts.push_back(box.text);
+        }
+        for (const auto& question : harness.confirmWindows()) {
+            texts.push_back(question.text);
+        }
+        return texts;
+    }
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::shared_ptr<view_model::TypeInfoPresentationModel> category(model::TypeID id) {
+        return view_model::TypeInfoPresentationModel::convert(model::TypeInfo::create(id, "type"));
+    }
+
+    // The current printer's place among the registered ones; -1 without.
+    int currentIndex() const {
+        const auto printers = window->getRegisteredPrinters();
+        const auto found = std::find(printers.begin(), printers.end(), window->getCurrentPrinter());
+        return found == printers.end() ? -1 : static_cast<int>(found - printers.begin());
+    }
+    // Marks the removal dialog's entry at that place and removes it.
+    void scriptRemoval(size_t index) {
+        harness.onWindow("PrinterRemoveWindowPresentationModel", [index](WindowRun& run) {
+            const auto dialog = run.as<view_model::PrinterRemoveWindowPresentationModel>();
+            const auto entries = dialog->getPrinters();
+            ASSERT_GT(entries.size(), index);
+            entries[index]->setIsTarget(true);
+            dialog->updateCanDelete();
+            EXPECT_TRUE(dialog->getCanDelete());
+            dialog->removeItems();
+            dialog->ok();
+        });
+    }
+
+    std::shared_ptr<MainWindowPresentationModel> window;
+};
+
+TEST_F(PrinterSelection, ThePopUpListsThePrintersThenASeparatorAddAndRemove) {
+    const auto items = window->getRegisteredPrinterItems();
+    const auto printers = window->getRegisteredPrinters();
+    ASSERT_EQ(items.size(), printers.size() + 3);
+    for (size_t i = 0; i < printers.size(); ++i) {
+        EXPECT_EQ(items[i], printers[i]);
+    }
+    EXPECT_TRUE(items[2]->getIsSeparator());
+    EXPECT_EQ(items[3]->getPrinterInfoType(), PrinterInfoType::AddPrinter);
+    EXPECT_EQ(items[3]->getDisplayName(), "IDS_MAIN_MYSETTINGS_ADD_PRINTER");
+    EXPECT_EQ(items[4]->getPrinterInfoType(), PrinterInfoType::RemovePrinter);
+    EXPECT_EQ(items[4]->getDisplayName(), "IDS_MAIN_MYSETTINGS_DELETE_PRINTER");
+    EXPECT_NE(window->getCurrentPrinter(), nullptr);
+}
+
+TEST_F(PrinterSelection, TheAddEntryOpensTheSearchAndKeepsTheCurrentPrinter) {
+    const auto current = window->getCurrentPrinter();
+    int searches = 0;
+    harness.onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& run) {
+        ++searches;
+        EXPECT_TRUE(run.pressCloseButton());
+    });
+    analytics.clear();
+    window->setFromViewModelCurrentPrinter(itemOf(PrinterInfoType::AddPrinter));
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(window->getCurrentPrinter(), current);
+    EXPECT_EQ(analytics.screens, std::vector<std::string>{"PrinterAdd"});
+
+    // The pop-up is told to show the unchanged printer again.
+    harness.clearCalls();
+    window->printerSelectionChanged();
+    EXPECT_EQ(window->getCurrentPrinter(), current);
+    const auto heard = harness.callsOf(*window);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "CurrentPrinterChanged"), heard.end());
+    // Cancelled with printers registered: nothing more.
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_NE(app->getMainWindow(), nullptr);
+}
+
+TEST_F(PrinterSelection, PickingTheOtherPrinterMakesItCurrentAndEmptiesTheUndoHistory) {
+    const int before = currentIndex();
+    ASSERT_GE(before, 0);
+    const int other = 1 - before;
+    window->getModel()->getOperationHistory()->push(
+        window->getModel()->getFavorite()->createMemento());
+    ASSERT_TRUE(window->getCanUndoAction());
+
+    window->setFromViewModelCurrentPrinter(
+        window->getRegisteredPrinters()[static_cast<size_t>(other)]);
+    EXPECT_FALSE(window->getCanUndoAction());
+    window->printerSelectionChanged();
+    EXPECT_EQ(currentIndex(), other);
+}
+
+TEST_F(PrinterSelection, RemovingAPrinterWritesThePrinterInformationFileAgain) {
+    // The started application keeps the printer library's store in a folder
+    // of the test process's own; an installed application reads the store
+    // where the library writes it, as the link here makes it.
+    namespace fs = std::filesystem;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
+    const fs::path store = fs::path(data) / "marquetta/VuriraZovov/EntryPrinter";
+    const fs::path read = model::UserDataPath::getEntryPrinterDirPath();
+    if (fs::absolute(store) != fs::absolute(read)) {
+        fs::remove_all(read);
+        fs::create_directories(read.parent_path());
+        fs::create_directory_symlink(fs::absolute(store), read);
+    }
+    const std::string file = model::UserDataPath::getPrinterInfoFilePath();
+    std::remove(file.c_str());
+    const int current = currentIndex();
+    ASSERT_GE(current, 0);
+    scriptRemoval(static_cast<size_t>(1 - current));
+    window->setFromViewModelCurrentPrinter(itemOf(PrinterInfoType::RemovePrinter));
+    window->printerSelectionChanged();
+
+    ASSERT_EQ(window->getRegisteredPrinters().size(), 1u);
+    EXPECT_EQ(currentIndex(), 0);
+    EXPECT_EQ(dp::print::PrinterManager::instance().numOfPrinters(), 1u);
+    // Read back: one printer published, the one that stays.
+    const std::string published = readFile(file);
+    size_t printers = 0;
+    for (size_t at = published.find("<Printer>"); at != std::string::npos;
+         at = published.find("<Printer>", at + 1)) {
+        ++printers;
+    }
+    EXPECT_EQ(printers, 1u) << published;
+    EXPECT_NE(published.find(window->getCurrentPrinter()->getSerialNo()), std::string::npos)
+        << published;
+}
+
+TEST_F(PrinterSelection, RemovingTheCurrentPrinterAppliesTheOneCurrentAfterwards) {
+    const int current = currentIndex();
+    ASSERT_GE(current, 0);
+    scriptRemoval(static_cast<size_t>(current));
+    window->setFromViewModelCurrentPrinter(itemOf(PrinterInfoType::RemovePrinter));
+    ASSERT_EQ(window->getRegisteredPrinters().size(), 1u);
+    EXPECT_EQ(currentIndex(), 0);
+}
+
+TEST_F(PrinterSelection, LayoutModeChangesAreToldAndSetTheZoom) {
+    harness.setString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE", "free layout");
+    harness.setString("IDS_MESSAGE_WARNING_MODE_CHANGE", "into %1$@");
+    harness.setString("IDS_MESSAGE_WARNING_MODE_END", "out of %1$@");
+    struct Case {
+        model::TypeID before;
+        model::TypeID after;
+        std::vector<std::string> messages;
+        int32_t zoom; // -1: left as it was
+    };
+    const Case cases[] = {
+        {model::kCategoryNesting, model::kCategoryStandard, {"out of free layout"}, 1},
+        {model::kCategoryStandard, model::kCategoryNesting, {"into free layout"}, 0},
+        {model::kCategoryStandard,
+         model::kCategoryGalleryWrap,
+         {"IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS"},
+         1},
+        {model::kCategoryGalleryWrap,
+         model::kCategoryNesting,
+         {"IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS"},
+         0},
+        {model::kCategoryStandard, model::kCategoryArrange, {}, 1},
+        {model::kCategoryArrange, model::kCategoryArrange, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
+        const_cast<std::vector<ConfirmWindowCall>&>(harness.confirmWindows()).clear();
+        for (size_t i = 0; i < c.messages.size(); ++i) {
+            harness.answerConfirmWindow({});
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+        }
+        window->setZoomPreset400();
+        window->showChangeLayoutModeMessage(category(c.before).get(), category(c.after).get());
+        window->setDefaultPresetID(c.before, c.after);
+        const auto shown = messageTexts();
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(window->getToolBarArea()->getCurrentZoomPresetID(), c.zoom < 0 ? 2 : c.zoom);
+    }
+}
+
+TEST_F(PrinterSelection, AColourModeChangedByThePrinterIsTold) {
+    auto before = model::ColorMode::create();
+    auto after = model::ColorMode::create();
+    after->setId(static_cast<model::ColorModeID>(1));
+    window->checkColorMode(before, before);
+    window->checkColorMode(before, nullptr);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    window->checkColorMode(before, after);
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes()[0].text, "IDS_MESSAGE_ERR_PRINT_COLORMODE");
+}
+
+} // namespace
+} // namespace qmk::presentationtest
