@@ -1,6 +1,6 @@
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 
-#include "PreviewRefusedDrag.h"
+#include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
@@ -450,19 +450,11 @@ void DefaultPreviewProcessor::onMouseLeave(const MouseEvent&) {
 // ---- drag and drop ----
 
 void DefaultPreviewProcessor::onDraggingOver(const DragEvent& event) {
-    if (auto* owner = m_accessor.getDragDropOwner()) {
-        owner->previewDraggingOver(event);
-    } else {
-        PreviewRefusedDrag::refuse(event);
-    }
+    PreviewProcessorSteps::handDraggingOver(m_accessor, event);
 }
 
 void DefaultPreviewProcessor::onAcceptDrop(const DragEvent& event) {
-    if (auto* owner = m_accessor.getDragDropOwner()) {
-        owner->previewAcceptDrop(event);
-    } else {
-        PreviewRefusedDrag::refuse(event);
-    }
+    PreviewProcessorSteps::handDrop(m_accessor, event);
 }
 
 } // namespace qmk::view_model

@@ -1,6 +1,6 @@
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
 
-#include "PreviewRefusedDrag.h"
+#include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
@@ -309,27 +309,13 @@ void GWPrintPreviewProcessor::onMouseClick(const MouseEvent& event) {
     const auto handler = GWPrintMouseEventHandlerFactory::createMouseEventHandler(
         *event, *transform, frames, m_accessor.getMenuController(),
         [common] { common->openTrimWindow(); });
-    if (!handler) {
-        return;
-    }
-    const model::PointDouble point = *event->getPosition();
-    if (event->getClickCount() == 2) {
-        if (handler->isEnableMouseDown(point)) {
-            handler->doMouseDown(point);
-        }
-        return;
-    }
-    handler->doMouseDown(point);
-    m_modifier.setDragTargetMouseEventHandler(handler);
+    PreviewProcessorSteps::press(handler, *event, m_modifier);
 }
 
 void GWPrintPreviewProcessor::onMouseUp(const MouseEvent& event) {
-    const auto target = m_accessor.getDragTargetMouseEventHandler();
-    if (!target) {
-        return;
+    if (PreviewProcessorSteps::releaseDragTarget(m_accessor, event)) {
+        mouseDragAfterProcess();
     }
-    target->doMouseUp(event && event->getPosition() ? *event->getPosition() : target->pressPoint());
-    mouseDragAfterProcess();
 }
 
 void GWPrintPreviewProcessor::onMouseDragEnd(const MouseEvent&) {
@@ -343,11 +329,11 @@ void GWPrintPreviewProcessor::mouseDragAfterProcess() {
 }
 
 void GWPrintPreviewProcessor::onDraggingOver(const DragEvent& event) {
-    PreviewRefusedDrag::refuse(event);
+    PreviewProcessorSteps::refuse(event);
 }
 
 void GWPrintPreviewProcessor::onAcceptDrop(const DragEvent& event) {
-    PreviewRefusedDrag::refuse(event);
+    PreviewProcessorSteps::refuse(event);
 }
 
 } // namespace qmk::view_model

@@ -1,6 +1,6 @@
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
 
-#include "PreviewRefusedDrag.h"
+#include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/common/ResourceManager.h"
@@ -321,27 +321,13 @@ void GWWholePreviewProcessor::onMouseClick(const MouseEvent& event) {
     const auto handler = GWWholeMouseEventHandlerFactory::createMouseEventHandler(
         *event, *transform, getFramesUnionRect_100mm(), m_accessor.getMenuController(),
         [common] { common->openTrimWindow(); });
-    if (!handler) {
-        return;
-    }
-    const model::PointDouble point = *event->getPosition();
-    if (event->getClickCount() == 2) {
-        if (handler->isEnableMouseDown(point)) {
-            handler->doMouseDown(point);
-        }
-        return;
-    }
-    handler->doMouseDown(point);
-    m_modifier.setDragTargetMouseEventHandler(handler);
+    PreviewProcessorSteps::press(handler, *event, m_modifier);
 }
 
 void GWWholePreviewProcessor::onMouseUp(const MouseEvent& event) {
-    const auto target = m_accessor.getDragTargetMouseEventHandler();
-    if (!target) {
-        return;
+    if (PreviewProcessorSteps::releaseDragTarget(m_accessor, event)) {
+        mouseDragAfterProcess();
     }
-    target->doMouseUp(event && event->getPosition() ? *event->getPosition() : target->pressPoint());
-    mouseDragAfterProcess();
 }
 
 void GWWholePreviewProcessor::onMouseDragEnd(const MouseEvent&) {
@@ -357,19 +343,11 @@ void GWWholePreviewProcessor::mouseDragAfterProcess() {
 // ---- drag and drop ----
 
 void GWWholePreviewProcessor::onDraggingOver(const DragEvent& event) {
-    if (auto* owner = m_accessor.getDragDropOwner()) {
-        owner->previewDraggingOver(event);
-    } else {
-        PreviewRefusedDrag::refuse(event);
-    }
+    PreviewProcessorSteps::handDraggingOver(m_accessor, event);
 }
 
 void GWWholePreviewProcessor::onAcceptDrop(const DragEvent& event) {
-    if (auto* owner = m_accessor.getDragDropOwner()) {
-        owner->previewAcceptDrop(event);
-    } else {
-        PreviewRefusedDrag::refuse(event);
-    }
+    PreviewProcessorSteps::handDrop(m_accessor, event);
 }
 
 } // namespace qmk::view_model

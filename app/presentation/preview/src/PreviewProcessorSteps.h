@@ -1,16 +1,36 @@
-// The answer of a preview that has nobody to hand a drag to: no effect.
+// The steps the preview processors share: a press handed to the handler the
+// press chose, the release of the handler being dragged, and a drag handed
+// to the window (or refused when there is none).
 #pragma once
+
+#include "qmk/common/InputEventData.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
 class DragEventDataPresentationModel;
+class IPreviewAccessor;
+class IPreviewModifier;
+class MouseEventHandler;
 
-class PreviewRefusedDrag {
+class PreviewProcessorSteps {
 public:
     // Sets the drag's Effects to none; nothing for no drag.
     static void refuse(const std::shared_ptr<DragEventDataPresentationModel>& event);
+    // The drag handed to the preview's window, refused without one.
+    static void handDraggingOver(const IPreviewAccessor& accessor,
+                                 const std::shared_ptr<DragEventDataPresentationModel>& event);
+    static void handDrop(const IPreviewAccessor& accessor,
+                         const std::shared_ptr<DragEventDataPresentationModel>& event);
+    // A double click presses the handler only when it takes the point; a
+    // single press always does and makes the handler the drag target.
+    static void press(const std::shared_ptr<MouseEventHandler>& handler,
+                      const model::MouseEventData& event, IPreviewModifier& modifier);
+    // The drag target released at the event's point (its press point
+    // without one); false when nothing is being dragged.
+    static bool releaseDragTarget(const IPreviewAccessor& accessor,
+                                  const std::shared_ptr<model::MouseEventData>& event);
 };
 
 } // namespace qmk::view_model

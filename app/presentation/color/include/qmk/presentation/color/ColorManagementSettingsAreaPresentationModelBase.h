@@ -21,6 +21,7 @@
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 #include "qmk/presentation/color/ProfileDataPresentationModel.h"
+#include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 
@@ -31,50 +32,6 @@
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
-
-// A value mirrored from the colour management: store, the callback when
-// asked, the write-back (setForObservable, defined with the class), the hook.
-#define QMK_CMA_MIRRORED_(T, P, VIEW, UI_STEP)                                                     \
-    QMK_PM_STORED_(T, P, , )                                                                       \
-    VIEW public : void set##P(T value) {                                                           \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
-                                    [[maybe_unused]] bool notifyView) {                            \
-        setForSelf##P(std::move(value));                                                           \
-        UI_STEP                                                                                    \
-        setForObservable##P(m_##P, originator);                                                    \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
-                                                                                                   \
-private:
-
-#define QMK_CMA_MIRROR_(T, P) QMK_CMA_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
-#define QMK_CMA_MIRROR_NO_VIEW_(T, P) QMK_CMA_MIRRORED_(T, P, , )
-
-// A model object of the binding chain, held weakly.
-#define QMK_CMA_OBJECT_(C, P)                                                                      \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-    void set##P(const std::shared_ptr<C>& value) {                                                 \
-        if (value != m_##P.lock()) {                                                               \
-            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(const std::shared_ptr<C>& value,                               \
-                                    ::qmk::model::Observer* originator, bool notifyView);          \
-    void setForSelf##P(const std::shared_ptr<C>& value);                                           \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<C> m_##P;                                                                        \
-                                                                                                   \
-private:
 
 using ColorModePresentationModels = std::vector<std::shared_ptr<ColorModePresentationModel>>;
 using ProfileDataPresentationModels = std::vector<std::shared_ptr<ProfileDataPresentationModel>>;
@@ -132,9 +89,9 @@ protected:
     std::weak_ptr<model::Observable> m_OwnerObservable;
     std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
 
-    QMK_CMA_OBJECT_(model::MainModel, Model)
-    QMK_CMA_OBJECT_(model::MainMediator, Mediator)
-    QMK_CMA_OBJECT_(model::ColorManagement, ColorManagement)
+    QMK_PM_CHAIN_OBJECT_(model::MainModel, Model)
+    QMK_PM_CHAIN_OBJECT_(model::MainMediator, Mediator)
+    QMK_PM_CHAIN_OBJECT_(model::ColorManagement, ColorManagement)
 
     // ---- the area's own state ----
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded,
@@ -142,7 +99,7 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsExpanded)
 
     // ---- the colour management's values ----
-    QMK_CMA_MIRROR_(ColorModePresentationModels, ColorModes)
+    QMK_PM_CHAIN_MIRROR_(ColorModePresentationModels, ColorModes)
     QMK_PM_FROM_VIEW_MODEL(ColorModes)
 
 public:
@@ -174,33 +131,33 @@ protected:
     virtual void onCurrentColorModeChanged() {}
     std::shared_ptr<ColorModePresentationModel> m_CurrentColorMode;
 
-    QMK_CMA_MIRROR_(ProfileDataPresentationModels, Profiles)
+    QMK_PM_CHAIN_MIRROR_(ProfileDataPresentationModels, Profiles)
     QMK_PM_FROM_VIEW_MODEL(Profiles)
-    QMK_CMA_MIRROR_(int32_t, CurrentProfileIndex)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentProfileIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentProfileIndex)
     QMK_PM_PROPERTY(std::string, CurrentProfileName)
     QMK_PM_FROM_VIEW_MODEL(CurrentProfileName)
-    QMK_CMA_MIRROR_(bool, IsProfileEnable)
+    QMK_PM_CHAIN_MIRROR_(bool, IsProfileEnable)
     QMK_PM_FROM_VIEW_MODEL(IsProfileEnable)
-    QMK_CMA_MIRROR_(MatchingMethodList, MatchingMethods)
+    QMK_PM_CHAIN_MIRROR_(MatchingMethodList, MatchingMethods)
     QMK_PM_FROM_VIEW_MODEL(MatchingMethods)
     QMK_PM_PROPERTY(MatchingMethodItemList, MatchingMethodItems)
     QMK_PM_FROM_VIEW_MODEL(MatchingMethodItems)
-    QMK_CMA_MIRROR_(int32_t, CurrentMatchingMethodIndex)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentMatchingMethodIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentMatchingMethodIndex)
-    QMK_CMA_MIRROR_(bool, IsMatchingMethodEnable)
+    QMK_PM_CHAIN_MIRROR_(bool, IsMatchingMethodEnable)
     QMK_PM_FROM_VIEW_MODEL(IsMatchingMethodEnable)
-    QMK_CMA_MIRROR_(bool, IsUsingBlackPointCompensation)
+    QMK_PM_CHAIN_MIRROR_(bool, IsUsingBlackPointCompensation)
     QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensation)
-    QMK_CMA_MIRROR_(bool, IsUsingBlackPointCompensationEnable)
+    QMK_PM_CHAIN_MIRROR_(bool, IsUsingBlackPointCompensationEnable)
     QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensationEnable)
-    QMK_CMA_MIRROR_(model::SelectionStateID, UsingHRPStateID)
+    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingHRPStateID)
     QMK_PM_FROM_VIEW_MODEL(UsingHRPStateID)
     QMK_PM_PROPERTY(bool, IsHRPEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPEnable)
     QMK_PM_PROPERTY(bool, IsHRPVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPVisibility)
-    QMK_CMA_MIRROR_NO_VIEW_(model::StateID, HRPStateID)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, HRPStateID)
 
     // ---- the correction setting window ----
     QMK_PM_WINDOW(CorrectionSettingWindowPresentationModel, CorrectionSettingWindow)
@@ -208,7 +165,7 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsHRPSettingEnable)
 
     // ---- the gallery wrap and the layout category ----
-    QMK_CMA_OBJECT_(model::GalleryWrap, GalleryWrap)
+    QMK_PM_CHAIN_OBJECT_(model::GalleryWrap, GalleryWrap)
 
 public:
     model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
@@ -221,8 +178,8 @@ protected:
     QMK_PM_PROPERTY(bool, IsHRPSettingVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPSettingVisibility)
 
-    QMK_CMA_OBJECT_(model::LayoutCategoryType, LayoutCategoryType)
-    QMK_CMA_OBJECT_(model::TypeInfo, ObservingCurrentLayoutCategoryType)
+    QMK_PM_CHAIN_OBJECT_(model::LayoutCategoryType, LayoutCategoryType)
+    QMK_PM_CHAIN_OBJECT_(model::TypeInfo, ObservingCurrentLayoutCategoryType)
 
 public:
     // ---- commands of the user interface ----
@@ -252,10 +209,5 @@ private:
     void notifyGalleryWrapChain();
     void notifyLayoutCategoryChain();
 };
-
-#undef QMK_CMA_OBJECT_
-#undef QMK_CMA_MIRROR_NO_VIEW_
-#undef QMK_CMA_MIRROR_
-#undef QMK_CMA_MIRRORED_
 
 } // namespace qmk::view_model

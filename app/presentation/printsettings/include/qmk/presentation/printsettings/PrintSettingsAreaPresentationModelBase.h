@@ -19,6 +19,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/framework/SizePresentationModel.h"
@@ -46,51 +47,6 @@
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
-
-// A value mirrored from a model object: store, the callback when asked, the
-// write-back to the model object (setForObservable, defined with the class),
-// the hook.
-#define QMK_PSA_MIRRORED_(T, P, VIEW, UI_STEP)                                                     \
-    QMK_PM_STORED_(T, P, , )                                                                       \
-    VIEW public : void set##P(T value) {                                                           \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
-                                    [[maybe_unused]] bool notifyView) {                            \
-        setForSelf##P(std::move(value));                                                           \
-        UI_STEP                                                                                    \
-        setForObservable##P(m_##P, originator);                                                    \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
-                                                                                                   \
-private:
-
-#define QMK_PSA_MIRROR_(T, P) QMK_PSA_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
-#define QMK_PSA_MIRROR_NO_VIEW_(T, P) QMK_PSA_MIRRORED_(T, P, , )
-
-// A model object of the binding chain, held weakly.
-#define QMK_PSA_OBJECT_(C, P)                                                                      \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-    void set##P(const std::shared_ptr<C>& value) {                                                 \
-        if (value != m_##P.lock()) {                                                               \
-            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(const std::shared_ptr<C>& value,                               \
-                                    ::qmk::model::Observer* originator, bool notifyView);          \
-    void setForSelf##P(const std::shared_ptr<C>& value);                                           \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<C> m_##P;                                                                        \
-                                                                                                   \
-private:
 
 using MediaTypeDataPresentationModels =
     std::vector<std::shared_ptr<MediaTypeDataPresentationModel>>;
@@ -153,12 +109,12 @@ protected:
     std::weak_ptr<model::Observable> m_OwnerObservable;
     std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
 
-    QMK_PSA_OBJECT_(model::MainModel, Model)
-    QMK_PSA_OBJECT_(model::MainMediator, Mediator)
-    QMK_PSA_OBJECT_(model::CRPMediator, CrpMediator)
-    QMK_PSA_OBJECT_(model::Printer, Printer)
-    QMK_PSA_OBJECT_(model::Layout, Layout)
-    QMK_PSA_OBJECT_(model::GalleryWrap, GalleryWrap)
+    QMK_PM_CHAIN_OBJECT_(model::MainModel, Model)
+    QMK_PM_CHAIN_OBJECT_(model::MainMediator, Mediator)
+    QMK_PM_CHAIN_OBJECT_(model::CRPMediator, CrpMediator)
+    QMK_PM_CHAIN_OBJECT_(model::Printer, Printer)
+    QMK_PM_CHAIN_OBJECT_(model::Layout, Layout)
+    QMK_PM_CHAIN_OBJECT_(model::GalleryWrap, GalleryWrap)
 
 public:
     model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
@@ -168,7 +124,7 @@ protected:
     virtual void onCurrentGWPreviewTypeChanged() {}
     model::GWPreviewType m_CurrentGWPreviewType = model::kGWWholePreview;
 
-    QMK_PSA_OBJECT_(model::LayoutSetting, LayoutSetting)
+    QMK_PM_CHAIN_OBJECT_(model::LayoutSetting, LayoutSetting)
 
 public:
     model::TypeID getLayoutCategoryType() const { return m_LayoutCategoryType; }
@@ -204,7 +160,7 @@ protected:
     virtual void onPrintSettingChanged() {}
     std::weak_ptr<model::PrintSetting> m_PrintSetting;
 
-    QMK_PSA_OBJECT_(model::RollPaperOption, RollPaperOption)
+    QMK_PM_CHAIN_OBJECT_(model::RollPaperOption, RollPaperOption)
 
     // ---- the area ----
 public:
@@ -229,99 +185,99 @@ protected:
     // ---- media type ----
     QMK_PM_LIST(MediaTypeDataPresentationModel, MediaTypeItems)
     QMK_PM_FROM_VIEW_MODEL(MediaTypeItems)
-    QMK_PSA_MIRROR_NO_VIEW_(MediaTypeDataPresentationModels, MediaTypes)
-    QMK_PSA_MIRROR_(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(MediaTypeDataPresentationModels, MediaTypes)
+    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType)
     QMK_PM_FROM_VIEW_MODEL(CurrentMediaType)
 
     // ---- paper size ----
     QMK_PM_LIST(PaperSizeDataPresentationModel, PaperSizeItems)
     QMK_PM_FROM_VIEW_MODEL(PaperSizeItems)
-    QMK_PSA_MIRROR_NO_VIEW_(PaperSizeDataPresentationModels, PaperSizes)
-    QMK_PSA_MIRROR_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(PaperSizeDataPresentationModels, PaperSizes)
+    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
     QMK_PM_FROM_VIEW_MODEL(CurrentPaperSize)
     QMK_PM_PROPERTY(bool, IsPaperSizeEnabled, false)
     QMK_PM_WINDOW(PaperSizeSettingWindowPresentationModel, PaperSizeSettingWindow)
 
     // ---- borderless printing ----
-    QMK_PSA_MIRROR_(bool, IsBorderlessPrint)
+    QMK_PM_CHAIN_MIRROR_(bool, IsBorderlessPrint)
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrint)
-    QMK_PSA_MIRROR_(bool, IsBorderlessPrintEnabled)
+    QMK_PM_CHAIN_MIRROR_(bool, IsBorderlessPrintEnabled)
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintEnabled)
-    QMK_PSA_MIRROR_(bool, IsGWBorderlessPrintEnabled)
+    QMK_PM_CHAIN_MIRROR_(bool, IsGWBorderlessPrintEnabled)
     QMK_PM_FROM_VIEW_MODEL(IsGWBorderlessPrintEnabled)
 
     // ---- paper source and roll paper ----
-    QMK_PSA_MIRROR_(InputBinPresentationModels, InputBins)
+    QMK_PM_CHAIN_MIRROR_(InputBinPresentationModels, InputBins)
     QMK_PM_FROM_VIEW_MODEL(InputBins)
-    QMK_PSA_MIRROR_(int32_t, CurrentInputBinIndex)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentInputBinIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentInputBinIndex)
     QMK_PM_PROPERTY(bool, IsRollPaperOptionEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsRollPaperOptionEnabled)
-    QMK_PSA_MIRROR_(bool, RollPaperOptionVisibility)
+    QMK_PM_CHAIN_MIRROR_(bool, RollPaperOptionVisibility)
     QMK_PM_FROM_VIEW_MODEL(RollPaperOptionVisibility)
     QMK_PM_WINDOW(RollPaperOptionWindowPresentationModel, RollPaperOptionWindow)
 
     // ---- print quality ----
-    QMK_PSA_MIRROR_(bool, IsSupportPrintQuality)
+    QMK_PM_CHAIN_MIRROR_(bool, IsSupportPrintQuality)
     QMK_PM_FROM_VIEW_MODEL(IsSupportPrintQuality)
     // Read through convertIsPrintQualityEnabled; a pushed value is turned
     // back the same way before it reaches IsFinestQuality.
-    QMK_PSA_MIRROR_(bool, IsPrintQualityEnabled)
+    QMK_PM_CHAIN_MIRROR_(bool, IsPrintQualityEnabled)
     QMK_PM_FROM_VIEW_MODEL(IsPrintQualityEnabled)
-    QMK_PSA_MIRROR_NO_VIEW_(bool, UseCustomPrintQuality)
-    QMK_PSA_MIRROR_NO_VIEW_(PrintQualityInfoPresentationModels, PrintQualities)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(bool, UseCustomPrintQuality)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(PrintQualityInfoPresentationModels, PrintQualities)
     QMK_PM_LIST(DisplayPrintQualityInfoPresentationModel, PrintQualityItems)
     QMK_PM_FROM_VIEW_MODEL(PrintQualityItems)
     // A row of PrintQualityItems, read through convertCurrentPrintQualityIndex.
-    QMK_PSA_MIRROR_(int32_t, CurrentPrintQualityIndex)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentPrintQualityIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentPrintQualityIndex)
     QMK_PM_WINDOW(CustomPrintQualityWindowPresentationModel, CustomPrintQualityWindow)
 
     // ---- clear coat ----
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, ClearCoatStatus)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, ClearCoatStatus)
     QMK_PM_PROPERTY(bool, IsClearCoatEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsClearCoatEnabled)
     QMK_PM_PROPERTY(bool, ClearCoatVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(ClearCoatVisibility)
-    QMK_PSA_MIRROR_(ClearCoatInfoPresentationModels, ClearCoats)
+    QMK_PM_CHAIN_MIRROR_(ClearCoatInfoPresentationModels, ClearCoats)
     QMK_PM_FROM_VIEW_MODEL(ClearCoats)
-    QMK_PSA_MIRROR_(int32_t, CurrentClearCoatIndex)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentClearCoatIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentClearCoatIndex)
 
     // ---- CRP and DRP ----
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, CrpStatus)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, CrpStatus)
     QMK_PM_PROPERTY(bool, IsCRPEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsCRPEnabled)
     QMK_PM_PROPERTY(bool, CrpVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(CrpVisibility)
     QMK_PM_PROPERTY(bool, CrpSettingVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(CrpSettingVisibility)
-    QMK_PSA_MIRROR_(model::SelectionStateID, UsingCRPState)
+    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingCRPState)
     QMK_PM_FROM_VIEW_MODEL(UsingCRPState)
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, DrpStatus)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, DrpStatus)
     QMK_PM_PROPERTY(bool, IsDRPEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsDRPEnabled)
     QMK_PM_PROPERTY(bool, DrpVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(DrpVisibility)
-    QMK_PSA_MIRROR_(model::SelectionStateID, UsingDRPState)
+    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingDRPState)
     QMK_PM_FROM_VIEW_MODEL(UsingDRPState)
     QMK_PM_WINDOW(CRPSettingWindowPresentationModel, CrpSettingWindow)
 
     // ---- rotation by 90 degrees and fit to roll width ----
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, Rotate90AngleStatus)
-    QMK_PSA_MIRROR_NO_VIEW_(bool, CanRotate90Angle)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, Rotate90AngleStatus)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(bool, CanRotate90Angle)
     QMK_PM_PROPERTY(bool, IsRotate90AngleEnabled, false)
     QMK_PM_PROPERTY(bool, Rotate90AngleVisibility, false)
-    QMK_PSA_MIRROR_(bool, IsRotate90Angle)
+    QMK_PM_CHAIN_MIRROR_(bool, IsRotate90Angle)
     QMK_PM_FROM_VIEW_MODEL(IsRotate90Angle)
-    QMK_PSA_MIRROR_(bool, IsFitRoll)
+    QMK_PM_CHAIN_MIRROR_(bool, IsFitRoll)
     QMK_PM_FROM_VIEW_MODEL(IsFitRoll)
     QMK_PM_PROPERTY(bool, IsCRPSettingEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsCRPSettingEnabled)
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, FitRollStatus)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, FitRollStatus)
     QMK_PM_PROPERTY(bool, FitRollVisibility, false)
     QMK_PM_PROPERTY(bool, IsFitRollEnabled, false)
-    QMK_PSA_MIRROR_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm)
+    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm)
     QMK_PM_FROM_VIEW_MODEL(LayoutPaperRectSize_100mm)
 
     // ---- the dialogs of the media loaded in the paper sources ----
@@ -331,8 +287,8 @@ protected:
     // ---- roll paper width ----
     QMK_PM_PROPERTY(bool, RollPaperSizeVisibility, false)
     QMK_PM_PROPERTY(std::string, CurrentRollPaperSizeLabel)
-    QMK_PSA_MIRROR_NO_VIEW_(RollPaperInfoItemList, RollPaperInfoItems)
-    QMK_PSA_MIRROR_(int32_t, CurrentRollPaperIndex)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(RollPaperInfoItemList, RollPaperInfoItems)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentRollPaperIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentRollPaperIndex)
     QMK_PM_PROPERTY(bool, IsPaperSizeVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsPaperSizeVisibility)
@@ -343,10 +299,10 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintVisibility)
 
     // ---- print purpose ----
-    QMK_PSA_MIRROR_NO_VIEW_(model::StateID, PrintPurposeStatus)
-    QMK_PSA_MIRROR_(int32_t, CurrentPrintPurposeIndex)
+    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, PrintPurposeStatus)
+    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentPrintPurposeIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentPrintPurposeIndex)
-    QMK_PSA_MIRROR_(PrintPurposeSettingPresentationModels, PrintPurposes)
+    QMK_PM_CHAIN_MIRROR_(PrintPurposeSettingPresentationModels, PrintPurposes)
     QMK_PM_FROM_VIEW_MODEL(PrintPurposes)
     QMK_PM_PROPERTY(bool, PrintPurposeVisibility, false)
     QMK_PM_PROPERTY(bool, IsPrintPurposeEnabled, false)
@@ -433,10 +389,5 @@ private:
     std::shared_ptr<EasyPrintSettingsFlag> easyPrintSettings_ =
         std::make_shared<EasyPrintSettingsFlag>();
 };
-
-#undef QMK_PSA_OBJECT_
-#undef QMK_PSA_MIRROR_NO_VIEW_
-#undef QMK_PSA_MIRROR_
-#undef QMK_PSA_MIRRORED_
 
 } // namespace qmk::view_model
