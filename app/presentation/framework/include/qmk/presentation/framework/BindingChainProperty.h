@@ -30,8 +30,7 @@
                                                                                                    \
 private:
 
-#define QMK_PM_CHAIN_MIRROR_(T, P)                                                                 \
-    QMK_PM_CHAIN_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
+#define QMK_PM_CHAIN_MIRROR_(T, P) QMK_PM_CHAIN_MIRRORED_(T, P, QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P))
 #define QMK_PM_CHAIN_MIRROR_NO_VIEW_(T, P) QMK_PM_CHAIN_MIRRORED_(T, P, , )
 
 #define QMK_PM_CHAIN_OBJECT_(C, P)                                                                 \
