@@ -5,6 +5,7 @@
 // the page rebuild and the unit stored after OK.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "../tests/AnnouncedKeys.h"
 #include "../tests/WindowKeyDelegate.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Environment.h"
@@ -89,34 +90,7 @@ class LayoutPageProbe : public QMKViewViewModel {
 };
 QMK_VM_DEFINE_CALLBACKS(LayoutPageProbe, LayoutPageProbe)
 
-// The "did" announcements of the keys watched, in order.
-class HeardKeys : public ViewModelObserver {
-public:
-    HeardKeys(QMKObjectViewModel& viewModel, std::vector<std::string> keys)
-        : viewModel_(viewModel.weak_from_this())
-        , keys_(std::move(keys)) {
-        for (const auto& key : keys_) {
-            viewModel.addObserver(*this, key);
-        }
-    }
-    ~HeardKeys() override {
-        if (const auto viewModel = viewModel_.lock()) {
-            for (const auto& key : keys_) {
-                viewModel->removeObserver(*this, key);
-            }
-        }
-    }
-    HeardKeys(const HeardKeys&) = delete;
-    HeardKeys& operator=(const HeardKeys&) = delete;
-    void valueDidChange(QMKObjectViewModel&, std::string_view key) override {
-        heard.emplace_back(key);
-    }
-    std::vector<std::string> heard;
-
-private:
-    std::weak_ptr<QMKObjectViewModel> viewModel_;
-    std::vector<std::string> keys_;
-};
+using HeardKeys = viewmodeltest::AnnouncedKeys;
 
 int32_t monitorProfileIndex(const model::DisplayColorMatchings& matchings) {
     for (size_t i = 0; i < matchings.size(); ++i) {

@@ -6,6 +6,7 @@
 // view model announces.
 #pragma once
 
+#include "AnnouncedKeys.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelBase.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModelBase.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModelBase.h"
@@ -68,35 +69,6 @@ public:
     }
 };
 
-// The "did" announcements of the keys asked for, in order.
-class HeardKeys : public ViewModelObserver {
-public:
-    HeardKeys(QMKObjectViewModel& viewModel, std::vector<std::string> keys)
-        : viewModel_(viewModel.weak_from_this())
-        , keys_(std::move(keys)) {
-        for (const auto& key : keys_) {
-            viewModel.addObserver(*this, key);
-        }
-    }
-    ~HeardKeys() override {
-        if (const auto viewModel = viewModel_.lock()) {
-            for (const auto& key : keys_) {
-                viewModel->removeObserver(*this, key);
-            }
-        }
-    }
-    HeardKeys(const HeardKeys&) = delete;
-    HeardKeys& operator=(const HeardKeys&) = delete;
-
-    void valueDidChange(QMKObjectViewModel&, std::string_view key) override {
-        heard.emplace_back(key);
-    }
-
-    std::vector<std::string> heard;
-
-private:
-    std::weak_ptr<QMKObjectViewModel> viewModel_;
-    std::vector<std::string> keys_;
-};
+using HeardKeys = viewmodeltest::AnnouncedKeys;
 
 } // namespace qmk::ui::layouttest

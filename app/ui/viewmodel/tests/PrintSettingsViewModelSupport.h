@@ -4,6 +4,7 @@
 // windows that asked to close.
 #pragma once
 
+#include "AnnouncedKeys.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
@@ -16,36 +17,7 @@
 
 namespace qmk::ui::printtest {
 
-class AnnouncedKeys : public ViewModelObserver {
-public:
-    AnnouncedKeys(QMKObjectViewModel& viewModel, std::vector<std::string> keys)
-        : viewModel_(viewModel.weak_from_this())
-        , keys_(std::move(keys)) {
-        for (const auto& key : keys_) {
-            viewModel.addObserver(*this, key);
-        }
-    }
-    ~AnnouncedKeys() override {
-        if (const auto viewModel = viewModel_.lock()) {
-            for (const auto& key : keys_) {
-                viewModel->removeObserver(*this, key);
-            }
-        }
-    }
-    AnnouncedKeys(const AnnouncedKeys&) = delete;
-    AnnouncedKeys& operator=(const AnnouncedKeys&) = delete;
-
-    // Only the announcements after the change: "key", in order.
-    void valueDidChange(QMKObjectViewModel&, std::string_view key) override {
-        heard.emplace_back(key);
-    }
-
-    std::vector<std::string> heard;
-
-private:
-    std::weak_ptr<QMKObjectViewModel> viewModel_;
-    std::vector<std::string> keys_;
-};
+using viewmodeltest::AnnouncedKeys;
 
 class ClosingOwner : public view_model::IWindowPresentationModelDelegate {
 public:
