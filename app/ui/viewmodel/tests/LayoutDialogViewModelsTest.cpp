@@ -3,6 +3,7 @@
 // written and read whatever the locale, the bounds and clamps coming back
 // from the model, and the register dialog's commands.
 #include "PrintSettingsViewModelSupport.h"
+#include "ScopedLocale.h"
 
 #include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/RegistrationMarks.h"
@@ -18,7 +19,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,32 +32,7 @@ using Keys = std::vector<std::string>;
 using Text = std::optional<std::string>;
 using printtest::AnnouncedKeys;
 
-// Sets the process's C locale for the scope, when the system has it.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* name)
-        : before_(std::setlocale(LC_ALL, nullptr))
-        , set_(std::setlocale(LC_ALL, name) != nullptr) {}
-    ~ScopedLocale() { std::setlocale(LC_ALL, before_.c_str()); }
-
-    // A German locale (decimal comma) compiled into the folder and found
-    // there, for systems that ship none; false when it cannot be made.
-    static bool makeGermanIn(const std::string& folder) {
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            return false;
-        }
-        return setenv("LOCPATH", folder.c_str(), 1) == 0;
-    }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-    bool set() const { return set_; }
-
-private:
-    std::string before_;
-    bool set_;
-};
+using viewmodeltest::ScopedLocale;
 
 class LayoutDialogViewModels : public presentationtest::PresentationTest {
 protected:
@@ -110,7 +85,7 @@ TEST_F(LayoutDialogViewModels, AnOffsetIsWrittenAndReadWithAFullStopInAnyLocale)
         marksVm_->offsetPositionStrChanged(Text("1.25"));
         EXPECT_DOUBLE_EQ(marksVm_->offsetPosition(), 1.25);
     }
-    unsetenv("LOCPATH");
+    ScopedLocale::forgetMadeLocales();
 }
 
 TEST_F(LayoutDialogViewModels, TheOffsetIsReadAsTheTextsLeadingNumber) {

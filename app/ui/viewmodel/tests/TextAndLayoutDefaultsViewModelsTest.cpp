@@ -3,6 +3,7 @@
 // position list, the stepper increment read locale-free, the view-only key
 // and the radio pairs the presentation model keeps.
 #include "LayoutDialogStandIns.h"
+#include "ScopedLocale.h"
 
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,20 +136,20 @@ TEST_F(LayoutDefaultsViewModelTest, TheIncrementIsTheConstantsLeadingNumberInAny
         double increment;
     } cases[] = {{"0.01", 0.01}, {"0.001", 0.001}, {"", 0.0},     {"  0.5 mm", 0.5},
                  {"mm", 0.0},    {"-0.1", -0.1},   {"0,01", 0.0}, {"inf", 0.0}};
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    for (const bool inGerman : {false, true}) {
-        if (inGerman && !german) {
+    const bool german = viewmodeltest::ScopedLocale::makeGermanIn(harness.folder());
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        const viewmodeltest::ScopedLocale scoped(locale);
+        if (!scoped.set()) {
+            EXPECT_FALSE(german) << "the German locale was made but is not found";
             continue;
         }
-        std::setlocale(LC_NUMERIC, inGerman ? "de_DE.UTF-8" : "C");
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.constant) + (inGerman ? " de_DE" : " C"));
+            SCOPED_TRACE(std::string(c.constant) + " " + locale);
             page->setIncrementConstant(c.constant);
             EXPECT_DOUBLE_EQ(vm->increment(), c.increment);
         }
     }
-    std::setlocale(LC_NUMERIC, before.c_str());
+    viewmodeltest::ScopedLocale::forgetMadeLocales();
     // The constant is announced under its own key only.
     HeardKeys heard(*vm, {"incrementConstant", "increment"});
     page->setIncrementConstant("0.001");

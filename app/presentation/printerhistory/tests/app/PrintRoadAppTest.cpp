@@ -10,6 +10,7 @@
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/image/ImageProcessorBase.h"
@@ -106,8 +107,7 @@ protected:
             savedRuntime = runtime;
         }
         const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        std::filesystem::create_directories(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         // The colour module, as the shell loads it before the application starts.
         model::ImageProcessorBase::initialize();
