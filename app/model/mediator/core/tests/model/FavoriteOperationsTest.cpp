@@ -89,18 +89,6 @@ protected:
             store.removePrinter(0);
         }
     }
-    // The emulator's printer offers no colour profile: the driver's colour
-    // mode lets a registered favourite apply unchanged.
-    static void useDriverColorMode(MainModel& model) {
-        const auto colorManagement = model.getColorManagement();
-        for (const auto& mode : colorManagement->getColorModes()) {
-            if (mode && mode->getId() != ColorModeID::ICCProfile) {
-                model.getMediator()->changeCurrentColorMode(mode);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no colour mode without a profile";
-    }
     // A stored print entry of the working state; with another printer's
     // serial number its settings can no longer be applied.
     static std::shared_ptr<PrintHistoryInfo> storedEntry(MainModel& model, const std::string& name,

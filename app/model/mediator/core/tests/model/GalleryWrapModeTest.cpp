@@ -448,18 +448,7 @@ TEST_F(GalleryWrapMode, FavouritesEnterRestartAndLeaveTheMode) {
         }
         return n;
     };
-    // The emulator's printer offers no colour profile, so a record of the
-    // profile mode would not apply: the printer driver's colour mode is used.
-    const auto colorManagement = model->getColorManagement();
-    for (const auto& mode : colorManagement->getColorModes()) {
-        if (mode && mode->getId() != ColorModeID::ICCProfile) {
-            mediator->operateModel([&] {
-                colorManagement->changeCurrentColorMode(mode);
-                return MQTResultSuccess;
-            });
-            break;
-        }
-    }
+    useDriverColorMode(*model);
     // The presentation names the thicknesses a favourite records.
     for (const auto& thickness :
          model->getGalleryWrap()->getFrameSetting()->getFrameThickness()->getFrameThicknesses()) {

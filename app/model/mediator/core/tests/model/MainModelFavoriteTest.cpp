@@ -35,21 +35,6 @@ protected:
     static std::unique_ptr<service::OperationHistoryService> historyService(MainModel& model) {
         return model.getMediator()->serviceContainer()->operationHistoryService();
     }
-    // The emulator's printer offers no colour profile, so the profile mode's
-    // record would not apply: the printer driver's colour mode is used.
-    static void useDriverColorMode(MainModel& model) {
-        const auto colorManagement = model.getColorManagement();
-        for (const auto& mode : colorManagement->getColorModes()) {
-            if (mode && mode->getId() != ColorModeID::ICCProfile) {
-                model.getMediator()->operateModel([&] {
-                    colorManagement->changeCurrentColorMode(mode);
-                    return MQTResultSuccess;
-                });
-                return;
-            }
-        }
-        ADD_FAILURE() << "no colour mode without a profile";
-    }
     static void setBrightness(MainModel& model, int value) {
         model.getMediator()->operateModel([&] {
             model.getCorrectionSettings()->setBrightness(value);

@@ -6,9 +6,13 @@
 #include "PrinterModelFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/color/ColorManagement.h"
 #include "qmk/image/ImageManager.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/userdata/UserDataPath.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -48,6 +52,19 @@ protected:
         app_ = std::make_unique<apptest::StartedApplication>(LanguageType::English, launch);
     }
     // A main model over the test's image manager and the application's environment.
+    // The emulator's printer offers no colour profile, so a record of the
+    // profile mode would not apply: the printer driver's colour mode lets a
+    // registered favourite apply unchanged.
+    static void useDriverColorMode(MainModel& model) {
+        const auto colorManagement = model.getColorManagement();
+        for (const auto& mode : colorManagement->getColorModes()) {
+            if (mode && mode->getId() != ColorModeID::ICCProfile) {
+                model.getMediator()->changeCurrentColorMode(mode);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no colour mode without a profile";
+    }
     std::shared_ptr<MainModel> createModel(ImageCacheSystemID id = ImageCacheSystemID::Main) {
         if (!app_) {
             startApplication();
