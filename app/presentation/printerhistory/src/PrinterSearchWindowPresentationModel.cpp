@@ -8,9 +8,14 @@ PrinterSearchWindowPresentationModel::~PrinterSearchWindowPresentationModel() {
             entry->removeObserver(this);
         }
     }
+    // A search still running calls nobody back, and the search model, which
+    // goes with this window, tells it nothing more as it stops the search.
     if (const auto manager = getManager()) {
-        // A search still running calls nobody back.
         manager->cancel();
+        manager->removeObserver(this);
+    }
+    if (const auto setting = getSearchSetting()) {
+        setting->removeObserver(this);
     }
 }
 

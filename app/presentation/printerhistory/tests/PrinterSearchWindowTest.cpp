@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -247,6 +248,30 @@ TEST_F(PrinterSearchWindow, ClosingDuringASearchCancelsItAndReportsCancelled) {
     });
     EXPECT_TRUE(window->getIsRegisterCancel());
     EXPECT_TRUE(waitFor([&] { return library.cancelled.load(); }));
+}
+
+// A window that goes during a search takes its search model along; the
+// search's end, arriving as the model stops it, must not reach the view the
+// window has already let go.
+TEST_F(PrinterSearchWindow, ASearchEndingAsItsWindowGoesReachesNoViewAfterTheWindowsEnd) {
+    library.printers = {foundPrinter("A")};
+    auto window = PrinterSearchWindowPresentationModel::create(owner.get());
+    window->setManager(model::SearchPrinterWindowManager::create(library.entry()));
+    window->searchPrinter();
+    ASSERT_TRUE(waitFor([&] { return window->getSearchedPrinterItems().size() == 1; }));
+    ASSERT_TRUE(window->getIsSearching());
+    harness.clearCalls();
+    window.reset();
+    EXPECT_TRUE(library.cancelled.load());
+    const auto calls = harness.callNames();
+    const auto end =
+        std::find(calls.begin(), calls.end(), "PrinterSearchWindowPresentationModel.Destructing");
+    ASSERT_NE(end, calls.end());
+    EXPECT_EQ(std::count_if(end, calls.end(),
+                            [](const std::string& call) {
+                                return call.rfind("PrinterSearchWindowPresentationModel.", 0) == 0;
+                            }),
+              1);
 }
 
 TEST_F(PrinterSearchWindow, TheAddressTypeAsksForTheAddressFirstAndSearchesThere) {
