@@ -12,6 +12,7 @@
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/imageedit/FloatingMenuEditWindowFactory.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
@@ -89,6 +90,8 @@ MQTResult ApplicationPresentationModel::onStartup(const std::string& executableP
         return MQTResultNothing;
     }
     launchType_ = launchType;
+    // The floating menu's trim and gallery-wrap image-edit windows.
+    IFloatingMenuEditWindowFactory::install(std::make_shared<FloatingMenuEditWindowFactory>());
     connectionProvider_ = model::ConnectionProviderFactory::createConnectionProvider(
         launchType, hostConnection, folderPath);
 

@@ -1,12 +1,18 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 
 #include "qmk/common/RectDouble.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/PreviewOperationService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
 
 namespace qmk::view_model {
 
@@ -232,11 +238,11 @@ void PreviewFloatingMenuPresentationModel::onSetImageSlotContent() {
 }
 
 void PreviewFloatingMenuPresentationModel::onTrim() {
-    // The trim and gallery-wrap image-edit windows come with their own
-    // library; until then the processor is asked with nothing to open.
+    // The processor chooses: the trim window on a page, the gallery-wrap
+    // image-edit window on a gallery wrap.
     if (processor_) {
-        processor_->executeShowTrimWindow(IPreviewFloatingMenuProcessor::Action(),
-                                          IPreviewFloatingMenuProcessor::Action());
+        processor_->executeShowTrimWindow([this] { onOpenTrimSettingWindow(); },
+                                          [this] { onOpenGwImageEditWindow(); });
     }
 }
 
@@ -267,6 +273,68 @@ void PreviewFloatingMenuPresentationModel::onOpenPaperSizeSettingWindow() {
             update->changeCurrentPaperSizeIndex(setting->getIndexOfPaperSize(after));
         }
     }
+}
+
+// ---- the trim and gallery-wrap image-edit windows ----
+
+void PreviewFloatingMenuPresentationModel::onOpenTrimSettingWindow() {
+    const auto factory = IFloatingMenuEditWindowFactory::installed();
+    const auto model = getModel();
+    if (!factory || !model) {
+        return;
+    }
+    // Runs modally: returns once the window closed.
+    setTrimSettingWindow(factory->createTrimSettingWindow(
+        this, model->getImageCacheSystemID(), model->getLayoutAccessor(),
+        model->getImageRootAccessor(), model->getImageDataCreator(), rotateType_));
+}
+
+void PreviewFloatingMenuPresentationModel::onCloseTrimSettingWindow() {
+    const auto window = getTrimSettingWindow();
+    const auto factory = IFloatingMenuEditWindowFactory::installed();
+    const auto trim = window && factory ? factory->trimDataOf(*window) : nullptr;
+    const auto mediator = getMediator();
+    const auto layout = getLayoutAccessor();
+    const auto slot = layout ? layout->getCurrentImageSlot() : nullptr;
+    const auto image = slot ? slot->getImageID() : nullptr;
+    if (trim && mediator && image) {
+        if (const auto service = floatingMenuOperations(*mediator)) {
+            service->changeTrimRect(*image, slot->getImageItemID(), *trim);
+        }
+    }
+    setTrimSettingWindow(nullptr);
+}
+
+void PreviewFloatingMenuPresentationModel::onOpenGwImageEditWindow() {
+    const auto factory = IFloatingMenuEditWindowFactory::installed();
+    const auto model = getModel();
+    const auto galleryWrap = model ? model->getGalleryWrapAccessor() : nullptr;
+    const auto imageRoot = model ? model->getImageRootAccessor() : nullptr;
+    if (!factory || !galleryWrap || !imageRoot || !processor_) {
+        return;
+    }
+    setGwImageEditWindow(factory->createGwImageEditWindow(
+        this, model->getImageCacheSystemID(), *galleryWrap, *imageRoot,
+        model->getImageDataCreator(), processor_->getRotate90AnglePreviewCalculator(),
+        rotateType_));
+}
+
+void PreviewFloatingMenuPresentationModel::onCloseGwImageEditWindow() {
+    const auto window = getGwImageEditWindow();
+    const auto factory = IFloatingMenuEditWindowFactory::installed();
+    const auto result = window && factory ? factory->gwImageEditResultOf(*window) : std::nullopt;
+    const auto mediator = getMediator();
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    if (result && container) {
+        if (const auto update = container->gwImageRootImageUpdateService()) {
+            update->changeFrameSetPositionWithTrimRect(result->imageScale,
+                                                       result->frameSetCenter_px);
+        }
+        if (const auto render = container->renderUpdateService()) {
+            render->updateDrawContents();
+        }
+    }
+    setGwImageEditWindow(nullptr);
 }
 
 // ---- the inscribe switch ----

@@ -2,12 +2,13 @@
 // the main window's main model, the default floating-menu processor over
 // its layout, a JPEG made at test time put into the current slot through
 // the floating menu's import, and the right-click menu over the real layout.
-#include "JpegFixture.h"
+#include "ImageFileFixture.h"
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
@@ -96,10 +97,13 @@ protected:
         update->setCurrentImageSlotInfoAtIndexes(indexes);
         layout().getCurrentLayoutInfo()->setIsMultiImageSlotSelectMode(true);
     }
-    // Puts a JPEG into the current slot through the floating menu's import.
-    void importIntoCurrentSlot() {
+    // Puts a JPEG into the current slot through the floating menu's import:
+    // the small plain one, or a picture of that many pixels.
+    void importIntoCurrentSlot(uint32_t width = 0, uint32_t height = 0) {
+        const std::string name = "photo" + std::to_string(next++) + ".jpg";
         const auto path =
-            files.writeFile("photo" + std::to_string(next++) + ".jpg", files.plainJpeg());
+            width == 0 ? files.writeFile(name, files.plainJpeg())
+                       : files.cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {});
         harness.answerOpenFileDialog(true, {path});
         menu->setImageSlotContent();
         const auto slot = layout().getCurrentImageSlot();
@@ -154,7 +158,7 @@ protected:
         rightMenu->selectMenu(MenuItem::Copy);
     }
 
-    model::testing::JpegFixture files;
+    model::testing::ImageFiles files;
     int next = 0;
     TurnCalculator calculator;
     std::shared_ptr<MainWindowPresentationModel> window;
@@ -231,6 +235,65 @@ TEST_F(PreviewMenusApp, SeveralSelectedSlotsMayBeRotatedButNotTrimmed) {
     controller->refreshPreviewFloatingMenu();
     EXPECT_TRUE(menu->getCanRotate());
     EXPECT_FALSE(menu->getCanTrim());
+}
+
+// The trim rectangle of the current slot's image, in image pixels.
+model::Rect trimOfCurrentSlot(const model::MainModel& model) {
+    const auto slot = model.getLayoutAccessor()->getCurrentImageSlot();
+    model::Rect trim;
+    EXPECT_TRUE(slot && slot->getImageID() &&
+                model.getImageRootAccessor()->imageTrimRect(*slot->getImageID(),
+                                                            slot->getImageItemID(), &trim));
+    return trim;
+}
+
+TEST_F(PreviewMenusApp, TrimOpensTheTrimWindowOverTheSlotAndOnlyItsOKTrimsTheImage) {
+    selectSlot(0);
+    importIntoCurrentSlot(160, 120);
+    controller->refreshPreviewFloatingMenu();
+    ASSERT_TRUE(menu->getCanTrim());
+    const model::Rect before = trimOfCurrentSlot(*model);
+
+    // Cancel: the window closes and the image keeps its trim.
+    int runs = 0;
+    harness.onWindow("TrimSettingWindowPresentationModel", [&](presentationtest::WindowRun& r) {
+        ++runs;
+        auto& trim = *r.as<TrimSettingWindowPresentationModel>();
+        trim.getTrimSetting()->setCurrentTrimRect_px(model::RectDouble::create(20, 10, 80, 60));
+        trim.cancel();
+    });
+    menu->trim();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(menu->getTrimSettingWindow(), nullptr);
+    EXPECT_EQ(trimOfCurrentSlot(*model), before);
+    EXPECT_FALSE(model->getOperationHistory()->getCanUndo());
+
+    // OK: the chosen rectangle reaches the image as one undo step.
+    harness.onWindow("TrimSettingWindowPresentationModel", [&](presentationtest::WindowRun& r) {
+        ++runs;
+        auto& trim = *r.as<TrimSettingWindowPresentationModel>();
+        trim.getTrimSetting()->setCurrentTrimRect_px(model::RectDouble::create(20, 10, 80, 60));
+        trim.ok();
+    });
+    menu->trim();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(menu->getTrimSettingWindow(), nullptr);
+    const model::Rect after = trimOfCurrentSlot(*model);
+    EXPECT_EQ((std::vector<int32_t>{after.getLeft(), after.getTop(), after.getWidth(),
+                                    after.getHeight()}),
+              (std::vector<int32_t>{20, 10, 80, 60}));
+    EXPECT_TRUE(model->getOperationHistory()->getCanUndo());
+}
+
+TEST_F(PreviewMenusApp, TrimOnASlotWithoutAnImageOpensNoWindow) {
+    selectSlot(0);
+    ASSERT_EQ(layout().getCurrentImageSlot()->getImageIDSet(), nullptr);
+    harness.onWindow("TrimSettingWindowPresentationModel", [](presentationtest::WindowRun& r) {
+        ADD_FAILURE() << "no trim window without an image";
+        r.as<TrimSettingWindowPresentationModel>()->cancel();
+    });
+    menu->trim();
+    EXPECT_EQ(menu->getTrimSettingWindow(), nullptr);
 }
 
 TEST_F(PreviewMenusApp, TheCustomSizeRowOpensOneSlotSizeWindowAtATime) {

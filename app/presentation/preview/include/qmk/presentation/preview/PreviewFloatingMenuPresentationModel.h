@@ -1,7 +1,8 @@
 // The preview's floating menu at the current image slot: the slot-size list
 // (the sizes chosen before, the custom slot sizes, the printer's slot sizes
 // and the fixed operations), the inscribe switch, rotation, the image
-// import and the custom slot size window. Every question about the slot and
+// import, the custom slot size window and the trim and gallery-wrap
+// image-edit windows. Every question about the slot and
 // every action goes to the exchangeable floating-menu processor the preview
 // hands in; the unit-converting transform (1/100 mm to paper points) places
 // the menu.
@@ -75,6 +76,10 @@ protected:
     void onTrim() override;
     void onRotate() override;
     void onOpenPaperSizeSettingWindow() override;
+    void onOpenTrimSettingWindow() override;
+    void onCloseTrimSettingWindow() override;
+    void onOpenGwImageEditWindow() override;
+    void onCloseGwImageEditWindow() override;
     void setForSelfIsInscribe(bool value) override;
     void setForSelfIsApplyAllSelectedImageSlot(bool all) override;
 

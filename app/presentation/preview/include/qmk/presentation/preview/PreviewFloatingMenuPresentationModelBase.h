@@ -1,7 +1,7 @@
 // The generated part of the preview's floating menu: its owner (the menu
 // controller) with the main model, mediator, printer and print setting
 // taken from it, the paper-size lists of the print setting, the rows and
-// states the menu view shows, the window it opens, and its commands. Not
+// states the menu view shows, the windows it opens, and its commands. Not
 // observable itself; its announcements reach only its own hooks and the
 // user interface.
 #pragma once
@@ -129,6 +129,10 @@ public:
     QMK_PM_PROPERTY(bool, CanRotate, false)
     QMK_PM_FROM_VIEW_MODEL(CanRotate)
     QMK_PM_PROPERTY(Visibility, AddImageSlotVisibility, 0)
+    // The trim and gallery-wrap image-edit windows, made by the factory their
+    // library installs (IFloatingMenuEditWindowFactory).
+    QMK_PM_WINDOW(WindowPresentationModel, TrimSettingWindow)
+    QMK_PM_WINDOW(WindowPresentationModel, GwImageEditWindow)
 
 public:
     Rotate getPreviewUpsideAngle() const { return m_PreviewUpsideAngle; }
@@ -147,6 +151,8 @@ public:
     void trim() { onTrim(); }
     void rotate() { onRotate(); }
     void openPaperSizeSettingWindow() { onOpenPaperSizeSettingWindow(); }
+    void openTrimSettingWindow() { onOpenTrimSettingWindow(); }
+    void openGwImageEditWindow() { onOpenGwImageEditWindow(); }
 
 protected:
     virtual void onOwnerChanged() {}
@@ -169,6 +175,8 @@ protected:
     virtual void onTrim() {}
     virtual void onRotate() {}
     virtual void onOpenPaperSizeSettingWindow() = 0;
+    virtual void onOpenTrimSettingWindow() = 0;
+    virtual void onOpenGwImageEditWindow() = 0;
     // The apply-to-all-selected-slots mode of the slot operations.
     virtual void setForSelfIsApplyAllSelectedImageSlot(bool all) = 0;
 

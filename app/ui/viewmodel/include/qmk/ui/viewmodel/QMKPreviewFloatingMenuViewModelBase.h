@@ -1,15 +1,18 @@
 // The floating menu beside the selected slot: the visible display area, the
 // slot's rectangle in model coordinates, the slot sizes offered and chosen,
-// the next turn's direction, fit or fill, the paper-size setting window, the
-// menu's visibility and enabled states, and the add-image-slot button's
-// visibility (0 shown, 1 hidden keeping its place, 2 collapsed).
+// the next turn's direction, fit or fill, the paper-size setting, trim and
+// gallery-wrap image-edit windows, the menu's visibility and enabled states,
+// and the add-image-slot button's visibility (0 shown, 1 hidden keeping its
+// place, 2 collapsed).
 #pragma once
 
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -31,6 +34,8 @@ class QMKPreviewFloatingMenuViewModelBase : public QMKViewViewModel {
     QMK_VM_FLAG(canSwitchInscribe, CanSwitchInscribe, Both)
     QMK_VM_FLAG(canTrim, CanTrim, Both)
     QMK_VM_FLAG(canRotate, CanRotate, Both)
+    QMK_VM_VIEW_MODEL(QMKTrimSettingWindowViewModel, trimSettingWindow, TrimSettingWindow, Both)
+    QMK_VM_VIEW_MODEL(QMKGWImageEditWindowViewModel, gwImageEditWindow, GwImageEditWindow, Both)
     QMK_VM_NUMBER(int32_t, addImageSlotVisibility, AddImageSlotVisibility, FromModel)
     QMK_VM_HIDDEN_FLAG(isSlotSizeSettingHidden, IsSlotSizeSettingHidden, SlotSizeSettingVisibility,
                        FromModel)
@@ -41,6 +46,8 @@ class QMKPreviewFloatingMenuViewModelBase : public QMKViewViewModel {
     QMK_VM_COMMAND(trim)
     QMK_VM_COMMAND(rotate)
     QMK_VM_COMMAND(openPaperSizeSettingWindow)
+    QMK_VM_COMMAND(openTrimSettingWindow)
+    QMK_VM_COMMAND(openGwImageEditWindow)
 };
 
 } // namespace qmk::ui
