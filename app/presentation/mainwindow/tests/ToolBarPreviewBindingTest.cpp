@@ -7,6 +7,12 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,6 +72,31 @@ TEST_F(ToolBarPreviewBinding, TheToolBarsChoicesReachThePreviewAndComeBackFromIt
     EXPECT_EQ(preview->getCurrentPreviewType(), 1);
     preview->setCurrentPreviewType(0);
     EXPECT_EQ(toolBar->getCurrentPreviewTypeID(), 0);
+}
+
+// In the arrange category a chosen preview type centres the images again,
+// which clears a centring the layout setting holds.
+TEST_F(ToolBarPreviewBinding, AChosenPreviewTypeCentresTheImagesAgainOutsideTheGalleryWrap) {
+    const auto model = window->getModel();
+    ASSERT_NE(model, nullptr);
+    auto& layout = *model->getLayout();
+    model->getMediator()->operateModel([&] {
+        const auto categories = model->getLayoutCategoryType();
+        categories->updateLayoutCategoryTypes(
+            model->getPrinter()->getPrintSetting()->isAvailableNesting());
+        categories->setCurrentLayoutCategory(model::kCategoryArrange);
+        layout.updateLayoutByLayoutCategoryChanged();
+        layout.initializePresetLayout();
+        return MQTResultSuccess;
+    });
+    ASSERT_EQ(layout.getSetting()->getLayoutCategoryType(), model::kCategoryArrange);
+    const auto setting = layout.layoutSetting();
+    ASSERT_NE(setting, nullptr);
+    setting->setCurrentCenterAlignmentById(1);
+    ASSERT_EQ(setting->getCurrentCenterAlignment()->getId(), 1);
+
+    toolBar->setFromViewModelCurrentPreviewTypeID(toolBar->getCurrentPreviewTypeID() == 0 ? 1 : 0);
+    EXPECT_EQ(setting->getCurrentCenterAlignment()->getId(), 0);
 }
 
 } // namespace

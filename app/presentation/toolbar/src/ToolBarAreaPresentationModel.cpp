@@ -217,8 +217,14 @@ void ToolBarAreaPresentationModel::onCurrentPreviewTypeIDChanged() {
     if (const auto galleryWrap = getGalleryWrap()) {
         galleryWrap->setCurrentPreviewTypeID(getCurrentPreviewTypeID());
     }
-    // The images are centred again for the preview's upside angle once the
-    // preview area is bound.
+    // Outside the gallery wrap the images are centred again for the
+    // preview's upside angle (a quarter turn either way or none).
+    model::TypeID category = model::kCategoryStandard;
+    const auto area = getPreviewArea();
+    if (area && currentCategory(category) && category != model::kCategoryGalleryWrap) {
+        const Rotate angle = area->getPreviewUpsideAngle();
+        layout->repositionImageOnCenteringMode(angle == 1 || angle == 3);
+    }
 }
 
 // ---- soft proofing ----

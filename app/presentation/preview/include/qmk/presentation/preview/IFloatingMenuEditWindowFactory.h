@@ -44,7 +44,8 @@ public:
                             std::shared_ptr<model::ImageDataCreator> creator,
                             common::AffineTransformRotateType rotate) const = 0;
     // The trim rectangle (image pixels) the closed window hands back, or null.
-    virtual std::shared_ptr<model::Rect> trimDataOf(const WindowPresentationModel& window) const = 0;
+    virtual std::shared_ptr<model::Rect>
+    trimDataOf(const WindowPresentationModel& window) const = 0;
 
     // The image-edit window for the frame set's image, or null.
     virtual std::shared_ptr<WindowPresentationModel>
