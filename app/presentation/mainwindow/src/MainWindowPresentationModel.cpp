@@ -281,6 +281,9 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
         return;
     }
     changeEditEnable();
+    if (const auto preview = getPreviewArea()) {
+        preview->updatePreviewType();
+    }
     updateIsVisibleThumbnailContextMenu();
     updateToolBar();
     updateIsPrintEnable();
@@ -289,6 +292,9 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
 void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
     if (const auto strip = getThumbnailArea()) {
         strip->updateThumbnails();
+    }
+    if (const auto preview = getPreviewArea()) {
+        preview->updateImages();
     }
 }
 

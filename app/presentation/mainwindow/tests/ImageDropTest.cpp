@@ -205,6 +205,20 @@ TEST_F(ImageDrop, InTheStandardCategoryOneFileOnASlotFillsTheCurrentSlot) {
     EXPECT_EQ(imageCount(), 3u);
 }
 
+// The preview's pictures are drawn again for a new monitor profile.
+TEST_F(ImageDrop, AMonitorProfileChangeDrawsThePreviewsImagesAgain) {
+    changeCategory(model::kCategoryStandard);
+    const auto slots = pageSlots();
+    ASSERT_FALSE(slots.empty());
+    ASSERT_EQ(dropOnPreview(filesDrag({jpeg()}, centreOf(*slots.front()))), kDragDropEffectsCopy);
+    const auto before = preview->getImageDraws_100mm();
+    ASSERT_FALSE(before.empty());
+    window->systemDidChangeMonitorProfile();
+    const auto after = preview->getImageDraws_100mm();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after.front(), before.front());
+}
+
 TEST_F(ImageDrop, OneThumbnailDroppedOnASlotPutsItsImageThere) {
     changeCategory(model::kCategoryStandard);
     harness.answerOpenFileDialog(true, {jpeg()});
