@@ -3,6 +3,8 @@
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 
+#include "PreviewProcessorSteps.h"
+
 namespace qmk::view_model {
 
 GWPrintPreviewFloatingMenuProcessor::GWPrintPreviewFloatingMenuProcessor(
@@ -40,9 +42,8 @@ bool GWPrintPreviewFloatingMenuProcessor::getCanRotate() const {
     return getCanTrim();
 }
 
-void GWPrintPreviewFloatingMenuProcessor::setRotate(model::RotateOperation) {
-    static_cast<void>(m_mediator);
-    static_cast<void>(m_printSetting);
+void GWPrintPreviewFloatingMenuProcessor::setRotate(model::RotateOperation operation) {
+    PreviewProcessorSteps::rotateGalleryWrapImage(m_mediator, operation);
 }
 
 void GWPrintPreviewFloatingMenuProcessor::executeShowTrimWindow(

@@ -3,6 +3,8 @@
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 
+#include "PreviewProcessorSteps.h"
+
 namespace qmk::view_model {
 
 GWWholePreviewFloatingMenuProcessor::GWWholePreviewFloatingMenuProcessor(
@@ -35,8 +37,8 @@ bool GWWholePreviewFloatingMenuProcessor::getCanRotate() const {
     return getCanTrim();
 }
 
-void GWWholePreviewFloatingMenuProcessor::setRotate(model::RotateOperation) {
-    static_cast<void>(m_mediator);
+void GWWholePreviewFloatingMenuProcessor::setRotate(model::RotateOperation operation) {
+    PreviewProcessorSteps::rotateGalleryWrapImage(m_mediator, operation);
 }
 
 void GWWholePreviewFloatingMenuProcessor::executeShowTrimWindow(

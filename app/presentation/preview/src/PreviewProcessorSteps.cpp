@@ -1,5 +1,6 @@
 #include "PreviewProcessorSteps.h"
 
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
@@ -7,6 +8,9 @@
 // Only the payload's inline generated part is used: the preview needs
 // nothing of the tool bar's library.
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/service/RenderUpdateService.h"
 
 namespace qmk::view_model {
 
@@ -59,6 +63,20 @@ bool PreviewProcessorSteps::releaseDragTarget(const IPreviewAccessor& accessor,
     }
     target->doMouseUp(event && event->getPosition() ? *event->getPosition() : target->pressPoint());
     return true;
+}
+
+void PreviewProcessorSteps::rotateGalleryWrapImage(model::MainMediator* mediator,
+                                                   model::RotateOperation operation) {
+    const auto container = mediator ? mediator->serviceContainer() : nullptr;
+    if (!container) {
+        return;
+    }
+    if (const auto images = container->gwImageRootImageUpdateService()) {
+        images->rotateCurrentImage(operation);
+    }
+    if (const auto render = container->renderUpdateService()) {
+        render->updateDrawContents();
+    }
 }
 
 } // namespace qmk::view_model

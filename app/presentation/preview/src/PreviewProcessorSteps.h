@@ -1,11 +1,17 @@
 // The steps the preview processors share: a press handed to the handler the
 // press chose, the release of the handler being dragged, and a drag handed
-// to the window (or refused when there is none).
+// to the window (or refused when there is none), and the gallery-wrap
+// floating menus' rotation of the frame set's image.
 #pragma once
 
 #include "qmk/common/InputEventData.h"
+#include "qmk/layout/LayoutDefinitions.h"
 
 #include <memory>
+
+namespace qmk::model {
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -31,6 +37,10 @@ public:
     // without one); false when nothing is being dragged.
     static bool releaseDragTarget(const IPreviewAccessor& accessor,
                                   const std::shared_ptr<model::MouseEventData>& event);
+    // Turns the gallery wrap's current image and draws the contents again;
+    // nothing without a mediator or its services.
+    static void rotateGalleryWrapImage(model::MainMediator* mediator,
+                                       model::RotateOperation operation);
 };
 
 } // namespace qmk::view_model

@@ -12,8 +12,10 @@
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
+#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/service/ApplicationServiceContainer.h"
@@ -234,6 +236,43 @@ TEST_F(PreviewAreaApp, AnInstalledProcessorStartsOnceAndHearsOnlyTheSizeOfTheDis
     model->getGalleryWrap()->setCurrentPreviewType(1);
     EXPECT_EQ(area->getPreviewProcessor(), counting);
     EXPECT_EQ(counting->starts, 1);
+}
+
+// Both gallery-wrap previews' floating menus turn the frame set's image and
+// draw it again.
+TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime) {
+    const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+    ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
+                  model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
+              MQTResultSuccess);
+    // The gallery wrap started over the imported image, as the layout
+    // settings area starts it.
+    mediator->operateModel([&] {
+        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+        model->getGalleryWrap()->getFrameSetting()->setDefault();
+        mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+        return MQTResultSuccess;
+    });
+    const auto root = model->getImageRoot();
+    const model::ImageID id = root->imageID(0);
+    const auto info = root->getImage(id)->getGWImageInfo();
+    ASSERT_NE(info, nullptr);
+    const auto menu = area->getMenuController()->getLeftClickMenu();
+
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "print preview" : "whole preview");
+        area->setFromViewModelIsGWPrintPreview(print);
+        area->setFromViewModelIsGWWholePreview(!print);
+        menu->refresh();
+        ASSERT_TRUE(menu->getCanRotate());
+        const auto before = info->rotate();
+        const auto draws = area->getImageDraws_100mm();
+        menu->setFromViewModelTurnDirection(1);
+        menu->rotate();
+        EXPECT_EQ(menu->getTurnDirection(), 0);
+        EXPECT_NE(info->rotate(), before);
+        EXPECT_NE(area->getImageDraws_100mm(), draws);
+    }
 }
 
 TEST_F(PreviewAreaApp, OnlyAChosenGalleryWrapPreviewReachesTheModel) {
