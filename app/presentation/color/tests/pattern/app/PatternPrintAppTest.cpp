@@ -69,9 +69,10 @@ public:
 protected:
     void onSelectedPaperSize() override {
         const auto setting = getPrintSetting();
-        indexes.push_back(setting ? setting->getIndexOfPaperSize(
-                                        PaperSizeDataPresentationModel::convert(getCurrentPaperSize()))
-                                  : -2);
+        indexes.push_back(setting
+                              ? setting->getIndexOfPaperSize(
+                                    PaperSizeDataPresentationModel::convert(getCurrentPaperSize()))
+                              : -2);
         PatternPrintSettingsPanelPresentationModel::onSelectedPaperSize();
     }
 };
@@ -211,8 +212,8 @@ TEST_F(PatternPrintApp, OKHandsTheWindowsCorrectionsToTheMainModelAndDropsThePat
         EXPECT_FALSE(w->getColorSettingsPanel()->getMainWindowColorSettingVisibility());
 
         showPreview(*w, 640, 480);
-        EXPECT_TRUE(platform::MainLoop::instance().runUntil([&] { return allImagesShown(*w); },
-                                                            120s));
+        EXPECT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return allImagesShown(*w); }, 120s));
         EXPECT_EQ(w->getPatternImageDraws_mm().size(), w->getImageDraws_100mm().size());
         EXPECT_EQ(w->getPatternTextDraws_mm().size(), w->getTextDraws_100mm().size());
         ASSERT_NE(w->getDrawArea_gunit(), nullptr);
@@ -323,9 +324,9 @@ TEST_F(PatternPrintApp, TheSettingsPanelTurnsThePatternFlagsIntoTheCorrectionTyp
             flags.push_back(name + (flags.size() < 2 ? "(off)" : ""));
         }
     }
-    EXPECT_EQ(flags, (std::vector<std::string>{"IsColorBalanceChanged(off)",
-                                               "IsContrastChanged(off)", "IsColorBalanceChanged",
-                                               "IsContrastChanged"}));
+    EXPECT_EQ(flags,
+              (std::vector<std::string>{"IsColorBalanceChanged(off)", "IsContrastChanged(off)",
+                                        "IsColorBalanceChanged", "IsContrastChanged"}));
     EXPECT_TRUE(panelOf->getIsColorBalance());
     EXPECT_TRUE(panelOf->getIsColorBalanceTypeEnable());
 
