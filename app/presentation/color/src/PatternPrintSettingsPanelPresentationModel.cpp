@@ -33,8 +33,8 @@ void PatternPrintSettingsPanelPresentationModel::onSelectedPaperSize() {
     if (!mediator || !setting) {
         return;
     }
-    const int32_t index =
-        setting->getIndexOfPaperSize(PaperSizeDataPresentationModel::convert(getCurrentPaperSize()));
+    const int32_t index = setting->getIndexOfPaperSize(
+        PaperSizeDataPresentationModel::convert(getCurrentPaperSize()));
     if (const auto services = mediator->serviceContainer()) {
         if (const auto service = services->printSettingUpdateService()) {
             service->changeCurrentPaperSizeIndex(index);

@@ -184,8 +184,8 @@ void PatternPrintWindowPresentationModel::updateDrawAreaSize() {
     const double width = display->getWidth() - kMargin;
     const double height = display->getHeight() - kMargin;
     if (width > 0.0 && height > 0.0) {
-        setDrawArea_gunit(
-            RectDoublePresentationModel::create(display->getLeft(), display->getTop(), width, height));
+        setDrawArea_gunit(RectDoublePresentationModel::create(display->getLeft(), display->getTop(),
+                                                              width, height));
     }
 }
 
@@ -271,7 +271,8 @@ void PatternPrintWindowPresentationModel::onStartPrint() {
             return;
         }
         const common::Preferences* store = common::Preferences::getStandard();
-        if (store && store->getBoolValue(common::preferences_keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW)) {
+        if (store &&
+            store->getBoolValue(common::preferences_keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW)) {
             isPrintConfirmed = false;
             onOpenPrintConfirmWindow();
             if (!isPrintConfirmed) {

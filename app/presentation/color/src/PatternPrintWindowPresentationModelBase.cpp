@@ -58,9 +58,9 @@ void PatternPrintWindowPresentationModelBase::bindRender(bool notify) {
     setForSelfImageDraws_100mm(
         render ? ImageDrawPresentationModel::convert(render->getImageDrawContents())
                : ImageDrawPresentationModels{});
-    setForSelfTextDraws_100mm(render
-                                  ? TextDrawPresentationModel::convert(render->getTextDrawContents())
-                                  : TextDrawPresentationModels{});
+    setForSelfTextDraws_100mm(
+        render ? TextDrawPresentationModel::convert(render->getTextDrawContents())
+               : TextDrawPresentationModels{});
     if (notify) {
         onImageDraws_100mmChanged();
         onTextDraws_100mmChanged();
@@ -78,9 +78,9 @@ void PatternPrintWindowPresentationModelBase::bindImageDraws() {
 
 void PatternPrintWindowPresentationModelBase::bindTextDraws() {
     const auto render = getRender();
-    setForSelfTextDraws_100mm(render
-                                  ? TextDrawPresentationModel::convert(render->getTextDrawContents())
-                                  : TextDrawPresentationModels{});
+    setForSelfTextDraws_100mm(
+        render ? TextDrawPresentationModel::convert(render->getTextDrawContents())
+               : TextDrawPresentationModels{});
     onTextDraws_100mmChanged();
 }
 
@@ -100,8 +100,8 @@ void PatternPrintWindowPresentationModelBase::setForSelfImageDraws_100mm(
 }
 
 void PatternPrintWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
-                                                                    model::Observer* originator) {
+                                                                     model::Observable*,
+                                                                     model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }

@@ -29,6 +29,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

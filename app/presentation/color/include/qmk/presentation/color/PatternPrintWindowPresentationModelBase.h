@@ -173,7 +173,8 @@ public:
     std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> getColorSettingsPanel() const {
         return m_ColorSettingsPanel;
     }
-    void setColorSettingsPanel(std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel);
+    void
+    setColorSettingsPanel(std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel);
 
 protected:
     virtual void onColorSettingsPanelChanged() {}
