@@ -52,7 +52,8 @@ TEST_F(PatternSettingsPanel, WithoutAMediatorTheChoicesChangeNothing) {
     const auto before = settings->getPatternSize();
     panel->setFromViewModelIsColorBalance(true);
     panel->setFromViewModelIsContrast(false);
-    panel->setFromViewModelCurrentPatternSize(PatternPrintPatternSizePresentationModel::convert(size));
+    panel->setFromViewModelCurrentPatternSize(
+        PatternPrintPatternSizePresentationModel::convert(size));
     panel->reset();
     panel->selectedPaperSize();
     EXPECT_TRUE(harness.callsOf(*panel).empty());
