@@ -1,11 +1,16 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 
+#include "qmk/analytics/GAManager.h"
+#include "qmk/analytics/GAVocabulary.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/image/ImageManager.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/service/ApplicationServiceContainer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/PatternPrintService.h"
 
 #include <algorithm>
 #include <utility>
@@ -162,6 +167,54 @@ void ColorSettingsPanelUserControlPresentationModel::changePatternPrintButtonSta
         setPatternPrintEnabled(false);
     } else {
         setPatternPrintEnabled(slot->hasImage());
+    }
+}
+
+// ---- the pattern print window ----
+
+void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() {
+    const auto model = getModel();
+    const auto mediator = getMediator();
+    auto services = mediator ? mediator->serviceContainer() : nullptr;
+    auto service = services ? services->patternPrintService() : nullptr;
+    if (!model || !service) {
+        return;
+    }
+    MQTResult result = MQTResultSuccess;
+    auto patternModel = service::PatternPrintService::createPatternPrintModel(model, &result);
+    if (!patternModel) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, result);
+        return;
+    }
+    auto window = PatternPrintWindowPresentationModel::create(this, patternModel);
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PATTERN_PRINT);
+    // Returns once the window has closed.
+    setPatternPrintWindow(window);
+    const auto imageManager = patternModel->getImageManager();
+    const auto cacheSystem = patternModel->getImageCacheSystemID();
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_MAIN);
+    // The last strong hold of the pattern print model.
+    window.reset();
+    patternModel.reset();
+    service.reset();
+    services.reset();
+    if (imageManager) {
+        imageManager->clearPreviewCache(cacheSystem);
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::onClosePatternPrintWindow() {
+    const auto window = getPatternPrintWindow();
+    if (window && window->getIsSuccess()) {
+        if (const auto service = getCorrectionSettingOperationService()) {
+            service->applyPatternPrintModelToMainModel(window->getModel(), getModel());
+        }
+    }
+    setPatternPrintWindow(nullptr);
+    // The printer library takes the main model's print settings again.
+    const auto mediator = getMediator();
+    if (getModel() && mediator) {
+        service::PatternPrintService::syncVuriraZovovLib(*mediator);
     }
 }
 

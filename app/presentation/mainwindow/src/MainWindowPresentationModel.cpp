@@ -12,6 +12,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
@@ -79,6 +80,13 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
         [](MainWindowPresentationModel& owner, bool canPaste) {
             owner.setFromObserverCanPasteSlot(canPaste, nullptr, true);
         });
+    // ---- the pattern print window's checks: the print preparation's
+    PatternPrintWindowPresentationModel::setPrintCheck(
+        [](const model::MainModel& model, VisualPresentationModel* checkParent) {
+            const auto checks = PrintPreparationFactory::createPrintPreparation(model, checkParent);
+            return checks && checks->checkPatternPrint();
+        });
+    // ---- end of the pattern print window's checks
     auto window = std::make_shared<MainWindowPresentationModel>(parent);
     window->setSelfPointer(window);
     MainWindowPresentationModelBase::setUpInstance(window);

@@ -70,6 +70,10 @@ protected:
     void onReactionCurrentMonochromeToneChanged() override;
     void onStartChangeColorParameterContinuous() override;
     void onEndChangeColorParameterContinuous() override;
+    // A new pattern print model and the window over it, run until it closes.
+    void onOpenPatternPrintWindow() override;
+    // A confirmed pattern into the main model; the window taken away.
+    void onClosePatternPrintWindow() override;
 
     void setForObservableColorBalanceC(int value, model::Observer* originator) override;
     void setForObservableColorBalanceY(int value, model::Observer* originator) override;

@@ -24,6 +24,7 @@
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
 #include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/color/ToneCurveChannelPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PointPresentationModel.h"
@@ -194,7 +195,7 @@ private:
     QMK_CSP_OBJECT_(model::MainModel, Model)
     QMK_CSP_OBJECT_(model::MainMediator, Mediator)
     // The pattern print window while it is open; the panel is its delegate.
-    QMK_PM_WINDOW(WindowPresentationModel, PatternPrintWindow)
+    QMK_PM_WINDOW(PatternPrintWindowPresentationModel, PatternPrintWindow)
     QMK_CSP_OBJECT_(model::ColorManagement, ColorManagement)
     QMK_CSP_OBJECT_(model::CorrectionSettings, CorrectionSettings)
     QMK_CSP_OBJECT_(model::ColorMode, ColorMode)

@@ -1,0 +1,180 @@
+// The generated part of the pattern print settings panel: the pattern print
+// model it shows (held weakly and observed) with its mediator, printer,
+// print setting, colour management, pattern print settings and corrections;
+// the paper-size rows of the print setting, the pattern kind (colour balance
+// or brightness and contrast), the colour-balance direction, the pattern and
+// the parameter size with their rows; and the label and enablement of the
+// colour-balance choice that the window sets.
+//
+// Binding the model re-binds every object below it, then calls the
+// callbacks of the paper-size and pattern properties and runs the hooks in a
+// fixed order. A change of a bound object re-reads what it concerns from
+// the object the panel holds; what the panel wrote itself is ignored. The
+// user's pattern choices are written back inside one model operation of
+// the mediator (nothing at all without one); the user's paper goes straight
+// into the print setting. Main thread only.
+#pragma once
+
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
+#include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
+#include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A model object of the panel: held weakly, observed while alive.
+#define QMK_PPS_OBJECT_(C, P)                                                                      \
+public:                                                                                            \
+    std::shared_ptr<C> get##P() const {                                                            \
+        return m_##P.lock();                                                                       \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    void setForSelf##P(const std::shared_ptr<C>& value) {                                          \
+        if (auto old = m_##P.lock()) {                                                             \
+            old->removeObserver(qmkOwnObserver());                                                 \
+        }                                                                                          \
+        m_##P = value;                                                                             \
+        if (value) {                                                                               \
+            value->addObserver(qmkOwnObserver());                                                  \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void on##P##Changed() {}                                                               \
+    std::weak_ptr<C> m_##P;                                                                        \
+                                                                                                   \
+private:
+
+// A value the panel keeps for itself: store, callback, hook.
+#define QMK_PPS_LOCAL_(T, P, ...)                                                                  \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
+
+// A value the user sets: store, callback, then the write-back of its own
+// set-from-observer member (defined in the source file).
+#define QMK_PPS_INPUT_(T, P, ...)                                                                  \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    void setFromViewModel##P(T value) {                                                            \
+        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
+                                                                                                   \
+private:
+
+namespace qmk::view_model {
+
+using PaperSizeDataPresentationModels =
+    std::vector<std::shared_ptr<PaperSizeDataPresentationModel>>;
+using PatternPrintColorBalanceTypePresentationModels =
+    std::vector<std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>>;
+using PatternPrintPatternSizePresentationModels =
+    std::vector<std::shared_ptr<PatternPrintPatternSizePresentationModel>>;
+using PatternPrintParameterSizePresentationModels =
+    std::vector<std::shared_ptr<PatternPrintParameterSizePresentationModel>>;
+
+class PatternPrintSettingsPanelPresentationModelBase : public ViewPresentationModel,
+                                                       public model::Observer {
+    QMK_PM_CLASS(PatternPrintSettingsPanelPresentationModelBase,
+                 "PatternPrintSettingsPanelPresentationModel")
+
+public:
+    explicit PatternPrintSettingsPanelPresentationModelBase(VisualPresentationModel* parent)
+        : ViewPresentationModel(parent) {}
+
+    std::shared_ptr<model::MainModel> getModel() const { return m_Model.lock(); }
+    // The model already bound does nothing.
+    void setModel(const std::shared_ptr<model::MainModel>& model);
+    virtual void setFromObserverModel(const std::shared_ptr<model::MainModel>& model,
+                                      model::Observer* originator, bool notifyView);
+
+    // ---- commands, each through its overridable twin
+    void reset() { onReset(); }
+    // The user picked the paper now in CurrentPaperSize.
+    void selectedPaperSize() { onSelectedPaperSize(); }
+
+    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
+                                model::Observer* originator) override;
+
+    // Correction type 0 and 1 as the two flags, and back (−1: neither).
+    static bool convertIsColorBalance(model::PatternPrintCorrectionTypeID type) {
+        return type == 0;
+    }
+    static bool convertIsContrast(model::PatternPrintCorrectionTypeID type) { return type == 1; }
+    static model::PatternPrintCorrectionTypeID convertBackIsColorBalance(bool value) {
+        return static_cast<model::PatternPrintCorrectionTypeID>((value ? 1 : 0) - 1);
+    }
+    static model::PatternPrintCorrectionTypeID convertBackIsContrast(bool value) {
+        return static_cast<model::PatternPrintCorrectionTypeID>(2 * (value ? 1 : 0) - 1);
+    }
+
+protected:
+    virtual void onModelChanged() {}
+    virtual void onReset() {}
+    virtual void onSelectedPaperSize() {}
+
+    // ---- the binding steps
+    void bindMediator();
+    void bindPrinter();
+    void bindPrintSetting();
+    void bindPatternPrintSettings();
+    void notifyViewOfPaperSizes();
+    void notifyViewOfPatterns();
+    void notifyPaperSizesChanged();
+    void notifyPatternsChanged();
+
+private:
+    std::weak_ptr<model::MainModel> m_Model;
+
+    QMK_PPS_OBJECT_(model::MainMediator, Mediator)
+    QMK_PPS_OBJECT_(model::Printer, Printer)
+    QMK_PPS_OBJECT_(model::PrintSetting, PrintSetting)
+    QMK_PPS_OBJECT_(model::ColorManagement, ColorManagement)
+    QMK_PPS_OBJECT_(model::PatternPrintSettings, PatternPrintSettings)
+    QMK_PPS_OBJECT_(model::CorrectionSettings, CorrectionSettings)
+
+    QMK_PPS_LOCAL_(PaperSizeDataPresentationModels, PaperSizes, )
+    QMK_PPS_INPUT_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize, )
+    QMK_PPS_LOCAL_(std::string, ColorBalanceName, )
+    QMK_PPS_LOCAL_(bool, ColorBalanceEnabled, false)
+    QMK_PPS_INPUT_(bool, IsColorBalance, false)
+    QMK_PPS_INPUT_(bool, IsContrast, false)
+    QMK_PPS_LOCAL_(PatternPrintColorBalanceTypePresentationModels, ColorBalanceTypes, )
+    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>,
+                   CurrentColorBalanceType, )
+    QMK_PPS_LOCAL_(bool, IsColorBalanceTypeEnable, false)
+    QMK_PPS_LOCAL_(PatternPrintPatternSizePresentationModels, PatternSizes, )
+    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintPatternSizePresentationModel>, CurrentPatternSize, )
+    QMK_PPS_LOCAL_(PatternPrintParameterSizePresentationModels, ParameterSizes, )
+    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintParameterSizePresentationModel>,
+                   CurrentParameterSize, )
+
+private:
+    // Runs the write inside one model operation of the mediator; false (and
+    // nothing run) without one.
+    bool operate(const std::function<void()>& write);
+};
+
+} // namespace qmk::view_model
+
+#undef QMK_PPS_OBJECT_
+#undef QMK_PPS_LOCAL_
+#undef QMK_PPS_INPUT_

@@ -1,0 +1,14 @@
+#include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
+
+namespace qmk::view_model {
+
+QMK_PM_DEFINE_MODEL(PatternPrintColorBalanceTypePresentationModel,
+                    PatternPrintColorBalanceTypePresentationModel,
+                    model::PatternPrintColorBalanceType)
+
+std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>
+PatternPrintColorBalanceTypePresentationModel::create() {
+    return qmk::createInstance<PatternPrintColorBalanceTypePresentationModel>();
+}
+
+} // namespace qmk::view_model

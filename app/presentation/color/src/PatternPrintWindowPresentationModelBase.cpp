@@ -1,0 +1,124 @@
+#include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
+
+#include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/printjob/PrintJobPropertyIds.h"
+
+#include <utility>
+
+namespace qmk::view_model {
+
+void PatternPrintWindowPresentationModelBase::setModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    if (model != m_Model.lock()) {
+        setFromObserverModel(model, qmkOwnObserver(), true);
+    }
+}
+
+void PatternPrintWindowPresentationModelBase::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer*, bool) {
+    if (auto old = m_Model.lock()) {
+        old->removeObserver(qmkOwnObserver());
+    }
+    m_Model = model;
+    if (model) {
+        model->addObserver(qmkOwnObserver());
+    }
+    bindMediator();
+    bindRender(true);
+    onModelChanged();
+}
+
+void PatternPrintWindowPresentationModelBase::setColorSettingsPanel(
+    std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel) {
+    if (panel == m_ColorSettingsPanel) {
+        return;
+    }
+    if (m_ColorSettingsPanel) {
+        m_ColorSettingsPanel->removeObserver(qmkOwnObserver());
+    }
+    m_ColorSettingsPanel = std::move(panel);
+    if (m_ColorSettingsPanel) {
+        m_ColorSettingsPanel->addObserver(qmkOwnObserver());
+    }
+    notifyForViewModelColorSettingsPanelChanged(true);
+    onColorSettingsPanelChanged();
+}
+
+void PatternPrintWindowPresentationModelBase::bindMediator() {
+    const auto model = getModel();
+    setForSelfMediator(model ? model->getMediator() : nullptr);
+    onMediatorChanged();
+}
+
+void PatternPrintWindowPresentationModelBase::bindRender(bool notify) {
+    const auto model = getModel();
+    const auto render = model ? model->getRender() : nullptr;
+    setForSelfRender(render);
+    setForSelfImageDraws_100mm(
+        render ? ImageDrawPresentationModel::convert(render->getImageDrawContents())
+               : ImageDrawPresentationModels{});
+    setForSelfTextDraws_100mm(
+        render ? TextDrawPresentationModel::convert(render->getTextDrawContents())
+               : TextDrawPresentationModels{});
+    if (notify) {
+        onImageDraws_100mmChanged();
+        onTextDraws_100mmChanged();
+        onRenderChanged();
+    }
+}
+
+void PatternPrintWindowPresentationModelBase::bindImageDraws() {
+    const auto render = getRender();
+    setForSelfImageDraws_100mm(
+        render ? ImageDrawPresentationModel::convert(render->getImageDrawContents())
+               : ImageDrawPresentationModels{});
+    onImageDraws_100mmChanged();
+}
+
+void PatternPrintWindowPresentationModelBase::bindTextDraws() {
+    const auto render = getRender();
+    setForSelfTextDraws_100mm(
+        render ? TextDrawPresentationModel::convert(render->getTextDrawContents())
+               : TextDrawPresentationModels{});
+    onTextDraws_100mmChanged();
+}
+
+void PatternPrintWindowPresentationModelBase::setForSelfImageDraws_100mm(
+    ImageDrawPresentationModels draws) {
+    for (const auto& draw : m_ImageDraws_100mm) {
+        if (draw) {
+            draw->removeObserver(qmkOwnObserver());
+        }
+    }
+    m_ImageDraws_100mm = std::move(draws);
+    for (const auto& draw : m_ImageDraws_100mm) {
+        if (draw) {
+            draw->addObserver(qmkOwnObserver());
+        }
+    }
+}
+
+void PatternPrintWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                     model::Observable*,
+                                                                     model::Observer* originator) {
+    if (originator == qmkOwnObserver()) {
+        return;
+    }
+    namespace pid = model::pid;
+    const auto model = getModel();
+    if (!model) {
+        return;
+    }
+    if (id == pid::MainModel_Mediator) {
+        bindMediator();
+    } else if (id == pid::MainModel_Render) {
+        bindRender(true);
+    } else if (id == pid::Render_ImageDrawContents && getRender()) {
+        bindImageDraws();
+    } else if (id == pid::Render_TextDrawContents && getRender()) {
+        bindTextDraws();
+    }
+}
+
+} // namespace qmk::view_model

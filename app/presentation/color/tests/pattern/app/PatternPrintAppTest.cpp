@@ -1,0 +1,527 @@
+// The pattern print window on the started application with the emulator's
+// printer and a JPEG in the current slot: the colour adjustment panel opens
+// it over a new pattern print model, the preview shows the pattern page with
+// its images, the settings panel edits the pattern, the print goes through
+// the real job manager to the emulator, and OK hands the window's
+// corrections to the main model while Cancel gives the printer library the
+// main model's settings back.
+#include "JpegFixture.h"
+#include "QtTestApplication.h"
+
+#include "dp/print/PrintJobManagerLauncher.h"
+#include "dp/print/PrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
+#include "dp/testsupport/FileSystemWait.h"
+#include "printeremu/PrinterEmulator.h"
+#include "qmk/base/PrivateFolders.h"
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/ColorMode.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/common/PlatformServices.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/service/PatternPrintService.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::view_model {
+namespace {
+
+using namespace std::chrono_literals;
+using presentationtest::WindowRun;
+namespace keys = common::preferences_keys;
+
+std::string libraryPaper() {
+    const auto current = dp::print::PrinterManager::instance().currentPrinter();
+    return current ? current->papersize().currentValue() : "";
+}
+
+// The settings panel with its paper-size changes counted, with the index the
+// service is handed.
+class CountingSettingsPanel : public PatternPrintSettingsPanelPresentationModel {
+public:
+    using PatternPrintSettingsPanelPresentationModel::PatternPrintSettingsPanelPresentationModel;
+    static std::shared_ptr<CountingSettingsPanel> create(VisualPresentationModel* parent) {
+        return qmk::createInstance<CountingSettingsPanel,
+                                   PatternPrintSettingsPanelPresentationModelBase>(parent);
+    }
+    std::vector<int32_t> indexes;
+
+protected:
+    void onSelectedPaperSize() override {
+        const auto setting = getPrintSetting();
+        indexes.push_back(setting
+                              ? setting->getIndexOfPaperSize(
+                                    PaperSizeDataPresentationModel::convert(getCurrentPaperSize()))
+                              : -2);
+        PatternPrintSettingsPanelPresentationModel::onSelectedPaperSize();
+    }
+};
+
+class PatternPrintApp : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
+        // The print job manager's lock in a runtime folder of the test's own.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+            savedRuntime = runtime;
+        }
+        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
+        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // The colour module, as the shell loads it before the application starts.
+        model::ImageProcessorBase::initialize();
+        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        model = window->getModel();
+        ASSERT_NE(model, nullptr);
+        panel = window->getColorSettingsPanelUserControlViewModel();
+        ASSERT_NE(panel, nullptr);
+        auto services = common::platformServices();
+        saved = services;
+        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
+        common::installPlatformServices(services);
+        placeImage();
+    }
+    void TearDown() override {
+        if (pattern) {
+            pattern->cancelImageTaskAll();
+        }
+        pattern.reset();
+        common::installPlatformServices(saved);
+        panel.reset();
+        model.reset();
+        window.reset();
+        exitApplication();
+        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
+        EXPECT_TRUE(
+            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
+                                  {lock.parent_path()}, 30s));
+        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
+        if (savedRuntime) {
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+        ApplicationPresentationTest::TearDown();
+    }
+
+    // A JPEG in the first slot, that slot current, its images made.
+    void placeImage() {
+        const std::string path = files.writeFile("photo.jpg", files.plainJpeg());
+        model->getMediator()->operateModel([&] {
+            std::vector<std::shared_ptr<model::ImageIDSet>> sets;
+            model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 1, nullptr,
+                                               &sets);
+            const auto layout = model->getLayout();
+            const auto slots = layout->getCurrentImageSlots();
+            if (!sets.empty() && !slots.empty()) {
+                layout->assignImage(slots.front(), sets.front());
+                layout->setCurrentImageSlotInfoAtIndex(0);
+            }
+            return MQTResultSuccess;
+        });
+        platform::MainLoop::instance().runPending();
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+        ASSERT_TRUE(panel->getPatternPrintEnabled());
+    }
+
+    // A pattern print model of the test's own and a window over it, not shown.
+    std::shared_ptr<PatternPrintWindowPresentationModel> makeWindow() {
+        MQTResult result = MQTResultSuccess;
+        pattern = service::PatternPrintService::createPatternPrintModel(model, &result);
+        EXPECT_NE(pattern, nullptr) << result;
+        return pattern ? PatternPrintWindowPresentationModel::create(window.get(), pattern)
+                       : nullptr;
+    }
+
+    // The preview sized as the view reports it, then the images of the
+    // pattern page awaited.
+    static void showPreview(PatternPrintWindowPresentationModel& w, double width, double height) {
+        w.getDisplayArea_gunit()->setFromViewModelWidth(width);
+        w.getDisplayArea_gunit()->setFromViewModelHeight(height);
+    }
+    static bool allImagesShown(const PatternPrintWindowPresentationModel& w) {
+        const auto items = w.getPatternImageDraws_mm();
+        if (items.empty() || w.getIsLoading()) {
+            return false;
+        }
+        for (const auto& item : items) {
+            if (!item->getImageData()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    size_t count(const std::string& screen) const {
+        return static_cast<size_t>(
+            std::count(analytics.screens.begin(), analytics.screens.end(), screen));
+    }
+
+    platform::QtTestApplication application;
+    common::PlatformServices saved;
+    std::optional<std::string> savedRuntime;
+    model::testing::JpegFixture files;
+    std::shared_ptr<MainWindowPresentationModel> window;
+    std::shared_ptr<model::MainModel> model;
+    std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel;
+    std::shared_ptr<model::MainModel> pattern;
+};
+
+TEST_F(PatternPrintApp, OKHandsTheWindowsCorrectionsToTheMainModelAndDropsThePatternModel) {
+    const auto corrections = model->getCorrectionSettings();
+    std::weak_ptr<model::MainModel> shown;
+    analytics.clear();
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        ASSERT_NE(w, nullptr);
+        shown = w->getModel();
+        ASSERT_NE(w->getModel(), nullptr);
+        EXPECT_NE(w->getModel(), model);
+        EXPECT_EQ(w->getImageCacheSystemID(), model::ImageCacheSystemID::PatternPrint);
+        ASSERT_FALSE(analytics.screens.empty());
+        EXPECT_EQ(analytics.screens.back(), "Pattern-Print");
+        EXPECT_TRUE(w->getColorSettingsPanel()->getIsExpanded());
+        EXPECT_FALSE(w->getColorSettingsPanel()->getMainWindowColorSettingVisibility());
+
+        showPreview(*w, 640, 480);
+        EXPECT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return allImagesShown(*w); }, 120s));
+        EXPECT_EQ(w->getPatternImageDraws_mm().size(), w->getImageDraws_100mm().size());
+        EXPECT_EQ(w->getPatternTextDraws_mm().size(), w->getTextDraws_100mm().size());
+        ASSERT_NE(w->getDrawArea_gunit(), nullptr);
+        EXPECT_DOUBLE_EQ(w->getDrawArea_gunit()->getWidth(), 620.0);
+        EXPECT_DOUBLE_EQ(w->getDrawArea_gunit()->getHeight(), 460.0);
+        EXPECT_EQ(w->getAuxiliaryDraws_gunit().size(), 1u);
+        ASSERT_NE(w->getAffine_MtoV(), nullptr);
+
+        const auto own = w->getColorSettingsPanel();
+        own->setFromViewModelBrightness(10);
+        own->setFromViewModelContrast(-5);
+        EXPECT_EQ(w->getModel()->getCorrectionSettings()->getBrightness(), 10);
+        // The main model is not touched while the window is open.
+        EXPECT_EQ(corrections->getBrightness(), 0);
+        w->ok();
+        EXPECT_TRUE(w->getIsSuccess());
+    });
+    panel->openPatternPrintWindow();
+    EXPECT_EQ(panel->getPatternPrintWindow(), nullptr);
+    EXPECT_EQ(model->getCorrectionSettings()->getBrightness(), 10);
+    EXPECT_EQ(model->getCorrectionSettings()->getContrast(), -5);
+    EXPECT_EQ(model->getOperationHistory()->size(), 0u);
+    EXPECT_TRUE(shown.expired());
+    ASSERT_GE(analytics.screens.size(), 2u);
+    EXPECT_EQ(analytics.screens[analytics.screens.size() - 2], "Pattern-Print");
+    EXPECT_EQ(analytics.screens.back(), "Main");
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(PatternPrintApp, CancelLeavesTheMainModelAndGivesThePrinterLibraryItsSettingsBack) {
+    const auto setting = model->getPrinter()->getPrintSetting();
+    ASSERT_NE(setting->getCurrentPaperSize(), nullptr);
+    const std::string mainPaper = setting->getCurrentPaperSize()->getId();
+    ASSERT_EQ(libraryPaper(), mainPaper);
+    std::string chosen;
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        const auto settings = w->getPatternPrintSettingsPanel();
+        for (const auto& row : settings->getPaperSizes()) {
+            if (row && row->getId() != settings->getCurrentPaperSize()->getId()) {
+                chosen = row->getId();
+                settings->setFromViewModelCurrentPaperSize(row);
+                settings->selectedPaperSize();
+                break;
+            }
+        }
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_EQ(libraryPaper(), chosen);
+        w->getColorSettingsPanel()->setFromViewModelBrightness(20);
+        // Closed while the preview images are still being made.
+        showPreview(*w, 640, 480);
+        w->cancel();
+        EXPECT_FALSE(w->getIsSuccess());
+    });
+    panel->openPatternPrintWindow();
+    harness.clearCalls();
+    platform::MainLoop::instance().runPending();
+    EXPECT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 60s));
+    for (const auto& name : harness.callNames()) {
+        EXPECT_EQ(name.rfind("PatternImageDrawPresentationModel.", 0), std::string::npos) << name;
+    }
+    EXPECT_EQ(model->getCorrectionSettings()->getBrightness(), 0);
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), mainPaper);
+    EXPECT_EQ(libraryPaper(), mainPaper);
+}
+
+TEST_F(PatternPrintApp, TheSettingsPanelTurnsThePatternFlagsIntoTheCorrectionType) {
+    const auto w = makeWindow();
+    ASSERT_NE(w, nullptr);
+    const auto panelOf = w->getPatternPrintSettingsPanel();
+    const auto settings = pattern->getPatternPrintSettings();
+    ASSERT_TRUE(pattern->getColorManagement()->getCurrentColorMode()->getIsColor());
+    struct Case {
+        const char* name;
+        bool contrast;
+        bool value;
+        int type;
+        bool colorBalance;
+        bool isContrast;
+        bool directionEnabled;
+    };
+    const Case cases[] = {
+        {"contrast on", true, true, 1, false, true, false},
+        {"colour balance on", false, true, 0, true, false, true},
+        {"colour balance off", false, false, -1, false, false, false},
+        {"contrast on again", true, true, 1, false, true, false},
+        {"contrast off", true, false, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.contrast) {
+            panelOf->setFromViewModelIsContrast(c.value);
+        } else {
+            panelOf->setFromViewModelIsColorBalance(c.value);
+        }
+        EXPECT_EQ(static_cast<int>(settings->getCorrectionType()), c.type);
+        EXPECT_EQ(panelOf->getIsColorBalance(), c.colorBalance);
+        EXPECT_EQ(panelOf->getIsContrast(), c.isContrast);
+        EXPECT_EQ(panelOf->getIsColorBalanceTypeEnable(), c.directionEnabled);
+    }
+
+    // Made elsewhere: both flags pass through false first.
+    harness.clearCalls();
+    settings->setCorrectionType(model::PatternPrintCorrectionColorBalance);
+    std::vector<std::string> flags;
+    for (const auto& name : harness.callsOf(*panelOf)) {
+        if (name == "IsColorBalanceChanged" || name == "IsContrastChanged") {
+            flags.push_back(name + (flags.size() < 2 ? "(off)" : ""));
+        }
+    }
+    EXPECT_EQ(flags,
+              (std::vector<std::string>{"IsColorBalanceChanged(off)", "IsContrastChanged(off)",
+                                        "IsColorBalanceChanged", "IsContrastChanged"}));
+    EXPECT_TRUE(panelOf->getIsColorBalance());
+    EXPECT_TRUE(panelOf->getIsColorBalanceTypeEnable());
+
+    // The chosen rows reach the pattern print settings.
+    ASSERT_GE(panelOf->getPatternSizes().size(), 2u);
+    const auto size = panelOf->getPatternSizes().front();
+    panelOf->setFromViewModelCurrentPatternSize(size);
+    EXPECT_EQ(settings->getPatternSize(), PatternPrintPatternSizePresentationModel::convert(size));
+    ASSERT_FALSE(panelOf->getColorBalanceTypes().empty());
+    const auto direction = panelOf->getColorBalanceTypes().back();
+    panelOf->setFromViewModelCurrentColorBalanceType(direction);
+    EXPECT_EQ(settings->getColorBalanceType(),
+              PatternPrintColorBalanceTypePresentationModel::convert(direction));
+}
+
+TEST_F(PatternPrintApp, ResetChoosesTheDefaultsAndAPaperOutsideTheListChangesNothing) {
+    const auto w = makeWindow();
+    ASSERT_NE(w, nullptr);
+    const auto panelOf = CountingSettingsPanel::create(w.get());
+    panelOf->setModel(pattern);
+    const auto setting = pattern->getPrinter()->getPrintSetting();
+    // A reset on the default paper runs no paper-size change.
+    panelOf->reset();
+    panelOf->indexes.clear();
+    panelOf->reset();
+    EXPECT_TRUE(panelOf->indexes.empty());
+    const std::string first = panelOf->getCurrentPaperSize()->getId();
+    std::shared_ptr<PaperSizeDataPresentationModel> other;
+    for (const auto& row : panelOf->getPaperSizes()) {
+        if (row && row->getId() != first) {
+            other = row;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    panelOf->setFromViewModelCurrentPaperSize(other);
+    panelOf->selectedPaperSize();
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), other->getId());
+    EXPECT_EQ(libraryPaper(), other->getId());
+    panelOf->setFromViewModelIsContrast(true);
+
+    // The reset puts the default paper back through one paper-size change and
+    // the printer library follows.
+    panelOf->indexes.clear();
+    panelOf->reset();
+    const std::string reset = panelOf->getCurrentPaperSize()->getId();
+    EXPECT_EQ(reset, first);
+    EXPECT_EQ(panelOf->indexes,
+              (std::vector<int32_t>{setting->getIndexOfPaperSize(setting->getCurrentPaperSize())}));
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), reset);
+    EXPECT_EQ(libraryPaper(), reset);
+    EXPECT_EQ(pattern->getPatternPrintSettings()->getCorrectionType(),
+              model::PatternPrintCorrectionColorBalance);
+    EXPECT_TRUE(panelOf->getIsColorBalance());
+
+    // A paper not in the list reaches the service as -1: the printer library
+    // keeps its paper.
+    const auto foreign = model::PaperSizeData::create();
+    foreign->setId("not-offered");
+    auto row = PaperSizeDataPresentationModel::convert(foreign);
+    panelOf->indexes.clear();
+    panelOf->setFromViewModelCurrentPaperSize(row);
+    panelOf->selectedPaperSize();
+    EXPECT_EQ(panelOf->indexes, (std::vector<int32_t>{-1}));
+    EXPECT_EQ(libraryPaper(), reset);
+}
+
+TEST_F(PatternPrintApp, TheDrawAreaNeedsMoreThanTheMarginAndTheColourBalanceFollowsTheMode) {
+    const auto w = makeWindow();
+    ASSERT_NE(w, nullptr);
+    // No size reported yet: no drawing surface.
+    EXPECT_TRUE(w->getDrawArea_gunit()->isEmpty());
+    struct Case {
+        double width;
+        double height;
+        double drawWidth;
+    };
+    const Case cases[] = {{20, 100, 0}, {21, 100, 1}, {640, 480, 620}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const auto before = w->getDrawArea_gunit();
+        showPreview(*w, c.width, c.height);
+        if (c.drawWidth == 0) {
+            EXPECT_EQ(w->getDrawArea_gunit(), before);
+        } else {
+            EXPECT_DOUBLE_EQ(w->getDrawArea_gunit()->getWidth(), c.drawWidth);
+            EXPECT_DOUBLE_EQ(w->getDrawArea_gunit()->getHeight(), c.height - 20);
+        }
+    }
+    // Moving the area alone recomputes nothing.
+    const auto transform = w->getAffineTransform();
+    w->getDisplayArea_gunit()->setFromViewModelLeft(5);
+    EXPECT_EQ(w->getAffineTransform(), transform);
+    // The window is not open: nothing was asked of the image pipeline.
+    for (const auto& draw : w->getImageDraws_100mm()) {
+        EXPECT_EQ(draw->getRequestStatus(), model::ImageRequestStatus::NotRequested);
+    }
+    w->cancelImageTask();
+    EXPECT_TRUE(platform::MainLoop::instance().runUntil([&] { return !pattern->isBusy(); }, 60s));
+    w->checkTaskState();
+    EXPECT_FALSE(w->getTaskState());
+
+    // The colour-balance choice is named by the colour mode.
+    EXPECT_EQ(w->getPatternPrintSettingsPanel()->getColorBalanceName(),
+              "IDS_PATTERNPRINT_COLOR_RADIOBUTTON");
+    EXPECT_TRUE(w->getPatternPrintSettingsPanel()->getColorBalanceEnabled());
+    auto gray = model::ColorMode::create();
+    gray->setIsColor(false);
+    gray->setIsMonochrome(true);
+    pattern->getColorManagement()->setCurrentColorMode(gray);
+    pattern->getCorrectionSettings()->setCanMonochromeTone(false);
+    const auto monochrome = PatternPrintWindowPresentationModel::create(window.get(), pattern);
+    EXPECT_EQ(monochrome->getPatternPrintSettingsPanel()->getColorBalanceName(),
+              "IDS_PATTERNPRINT_TONE_XY");
+    EXPECT_FALSE(monochrome->getPatternPrintSettingsPanel()->getColorBalanceEnabled());
+    monochrome->getPatternPrintSettingsPanel()->setFromViewModelIsColorBalance(true);
+    EXPECT_FALSE(monochrome->getPatternPrintSettingsPanel()->getIsColorBalanceTypeEnable());
+}
+
+TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirmation) {
+    common::Preferences* store = common::Preferences::getStandard();
+    ASSERT_NE(store, nullptr);
+    const size_t histories = model->getPrintHistoryAccessor()->clonePrintHistories().size();
+    bool progressShown = false;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        progressShown = true;
+        const auto progress = run.as<PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+    });
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        w->getPatternPrintSettingsPanel()->setFromViewModelIsContrast(true);
+
+        // Asked and cancelled: nothing prints and the choice stays.
+        store->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, true);
+        harness.onWindow("PrintConfirmWindowPresentationModel", [&](WindowRun& confirm) {
+            confirm.as<PrintConfirmWindowPresentationModel>()->cancel();
+        });
+        w->startPrint();
+        EXPECT_FALSE(progressShown);
+        EXPECT_TRUE(store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
+
+        // Confirmed with "do not show again": prints and stores false.
+        harness.onWindow("PrintConfirmWindowPresentationModel", [&](WindowRun& confirm) {
+            const auto c = confirm.as<PrintConfirmWindowPresentationModel>();
+            c->setFromViewModelIsNotShowPrintConfirmWindow(true);
+            c->ok();
+        });
+        w->startPrint();
+        EXPECT_TRUE(progressShown);
+        EXPECT_FALSE(store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
+        ASSERT_TRUE(emulator()->waitFor(
+            [](const printeremu::Record& record) {
+                return record.jobs.size() == 1 &&
+                       record.jobs.back().state == printeremu::JobState::Completed;
+            },
+            90s));
+
+        // Not asked any more: straight to the progress window.
+        progressShown = false;
+        harness.onWindow("PrintConfirmWindowPresentationModel",
+                         [&](WindowRun&) { ADD_FAILURE() << "the confirmation was asked"; });
+        w->startPrint();
+        EXPECT_TRUE(progressShown);
+        w->cancel();
+    });
+    panel->openPatternPrintWindow();
+    ASSERT_TRUE(emulator()->waitFor(
+        [](const printeremu::Record& record) {
+            return record.jobs.size() == 2 && record.jobs.back().stream.checked &&
+                   record.jobs.back().state == printeremu::JobState::Completed;
+        },
+        90s));
+    for (const auto& job : emulator()->record().jobs) {
+        EXPECT_TRUE(job.stream.ok) << job.stream.failure;
+        EXPECT_EQ(job.stream.pages.size(), 1u);
+    }
+    EXPECT_EQ(model->getPrintHistoryAccessor()->clonePrintHistories().size(), histories);
+    EXPECT_EQ(count("Printing"), 2u);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(PatternPrintApp, WithoutPaperForPatternPrintingOnlyTheMessageIsShownOnce) {
+    model->getPrinter()->getPrintSetting()->setAllPrinterPaperSizes({});
+    harness.onWindow("PatternPrintWindowPresentationModel",
+                     [](WindowRun&) { ADD_FAILURE() << "the window was opened"; });
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    analytics.clear();
+    panel->openPatternPrintWindow();
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().front().text, "IDS_MESSAGE_ERR_CANNOT_PATTERNPRINT_MEDIATYPE");
+    EXPECT_EQ(panel->getPatternPrintWindow(), nullptr);
+    EXPECT_TRUE(analytics.screens.empty());
+}
+
+} // namespace
+} // namespace qmk::view_model
