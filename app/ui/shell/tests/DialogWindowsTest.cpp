@@ -126,6 +126,37 @@ TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsContro
     EXPECT_EQ(QMKDialogWindowControllers::make("NoSuchWindow"), nullptr);
 }
 
+TEST_F(DialogWindowsTest, EscapeAsksTheViewModelAsTheCloseButtonDoesAndItsVetoHolds) {
+    shelltest::NestViewModel::installCallbacks();
+    UiFactory::shared().add({"NestDialog",
+                             [] {
+                                 auto dialog = std::make_unique<QDialog>();
+                                 dialog->setObjectName(QStringLiteral("window"));
+                                 dialog->resize(200, 100);
+                                 return std::unique_ptr<QWidget>(std::move(dialog));
+                             },
+                             {"window"},
+                             {},
+                             &shelltest::NestViewModel::qmkKeyTable().published});
+    const auto pm = shelltest::NestPresentationModel::create(nullptr);
+    pm->refuseClosing = true;
+    const auto controller = std::make_shared<QMKDialogWindowController>("NestDialog");
+    controller->setModelObject(QMKViewModelUtils::viewModelFrom<shelltest::NestViewModel>(pm));
+    QWidget* dialog = controller->window();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDialogPatience));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "the view model kept it open";
+    EXPECT_EQ(pm->closed, 0);
+    pm->refuseClosing = false;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(pm->closed, 1);
+    EXPECT_TRUE(controller->isCloseDone());
+    controller->close();
+    EXPECT_EQ(pm->closed, 1) << "closed once";
+}
+
 // The printer search window over the process's search types, which get
 // view models of their class while the test runs.
 class PrinterSearchDialogTest : public DialogWindowsTest {
