@@ -10,6 +10,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
@@ -27,6 +28,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
@@ -45,6 +47,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -278,6 +281,33 @@ TEST_F(DialogWindowsTest, OkInTheRegistrationMarksDialogTakesTheOffsetBeingTyped
     EXPECT_EQ(marks->getOffsetPosition_100mm(), window->getOffsetPosition()->getValue());
     EXPECT_DOUBLE_EQ(vm->offsetPosition(), typed);
     EXPECT_TRUE(window->getIsSuccess());
+}
+
+TEST_F(DialogWindowsTest, TheLayoutRegisterDialogRegistersTheTypedNameAndDeletesTheChosenRow) {
+    QMKLayoutRegisterWindowViewModelBase::installCallbacks();
+    LayoutRegisterWindowPresentationModel::LayoutTypes layouts{
+        model::LayoutTypeInfo::createUserSettingLayout("RegisteredLayout_0", "Layout 0")};
+    const auto window = LayoutRegisterWindowPresentationModel::create(nullptr, layouts, {});
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("LayoutRegisterWindow", vm);
+    auto* name = outletOf<QLineEdit>(*controller, "nameTextField");
+    auto* table = outletOf<QListWidget>(*controller, "registerLayoutTable");
+    auto* add = outletOf<QPushButton>(*controller, "registerButton");
+    ASSERT_TRUE(name && table && add);
+    EXPECT_EQ(table->count(), 1);
+    QTest::keyClicks(name, "Mine");
+    EXPECT_TRUE(add->isEnabled());
+    add->click();
+    ASSERT_EQ(table->count(), 2);
+    EXPECT_EQ(table->item(1)->text(), "Mine");
+    EXPECT_EQ(name->text(), "") << "the name goes once it is registered";
+
+    table->setCurrentRow(0);
+    EXPECT_EQ(vm->deleteLayoutIndex(), 0);
+    outletOf<QPushButton>(*controller, "deleteButton")->click();
+    ASSERT_EQ(table->count(), 1);
+    EXPECT_EQ(table->item(0)->text(), "Mine");
 }
 
 TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit) {
