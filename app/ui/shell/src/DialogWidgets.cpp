@@ -61,6 +61,24 @@ ObjectList dialogObjectsOf(const std::any& value) {
     return out;
 }
 
+template <class V>
+bool dialogObjectAs(const std::any& value, std::shared_ptr<QMKObjectViewModel>& out) {
+    const auto* held = std::any_cast<std::shared_ptr<V>>(&value);
+    if (held) {
+        out = *held;
+    }
+    return held != nullptr;
+}
+
+// The view model a view-model key holds, whatever its class; null for none.
+std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value) {
+    std::shared_ptr<QMKObjectViewModel> out;
+    dialogObjectAs<QMKObjectViewModel>(value, out) ||
+        dialogObjectAs<QMKSearchTypeInfoViewModel>(value, out) ||
+        dialogObjectAs<QMKSelectMediaTypeWindowItemViewModel>(value, out);
+    return out;
+}
+
 // A view model as the value a view-model key of that class takes.
 std::any dialogViewModelAs(const std::type_info& type,
                            const std::shared_ptr<QMKObjectViewModel>& viewModel) {
@@ -216,13 +234,13 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
 QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
                                          const char* textKey, const char* currentPath) {
     auto* popUp = namedDialogWidget<QComboBox>(parent, name);
-    auto* items = new std::vector<std::shared_ptr<QMKObjectViewModel>>;
-    QObject::connect(popUp, &QObject::destroyed, [items] { delete items; });
+    // The rows shown, shared by the pop-up's bindings.
+    const auto items = std::make_shared<ObjectList>();
     const auto showCurrent = [items](QComboBox* box, const std::any& value) {
-        const auto* current = std::any_cast<std::shared_ptr<QMKSearchTypeInfoViewModel>>(&value);
+        const auto current = dialogObjectOf(value);
         int at = -1;
         for (size_t row = 0; current && row < items->size(); ++row) {
-            if ((*items)[row] == *current) {
+            if ((*items)[row] == current) {
                 at = static_cast<int>(row);
             }
         }

@@ -202,7 +202,10 @@ TEST_F(PrinterSearchDialogTest,
     QTimer::singleShot(0, [&] {
         QWidget* owner = top.controller()->window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(owner, kDialogPatience));
-        EXPECT_GT(outletOf<QComboBox>(*top.controller(), "searchTypePopUp")->count(), 0);
+        auto* types = outletOf<QComboBox>(*top.controller(), "searchTypePopUp");
+        EXPECT_GT(types->count(), 0);
+        EXPECT_EQ(types->currentIndex() >= 0, search->getCurrentSearchType() != nullptr)
+            << "the current search type is the one chosen";
         QTimer::singleShot(0, [&] {
             const auto child = search->getPrinterIPInputWindow();
             ASSERT_TRUE(child);
