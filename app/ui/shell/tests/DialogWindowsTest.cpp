@@ -129,6 +129,25 @@ TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsContro
     EXPECT_EQ(QMKDialogWindowControllers::make("NoSuchWindow"), nullptr);
 }
 
+// Outside the harness, whose string table is the test's own.
+TEST(DialogTexts, EveryDialogsTitleLabelsAndButtonsComeFromTheEnglishTable) {
+    shelltest::shellTestApplication();
+    for (const std::string_view name : QMKDialogWindowControllers::interfaceNames()) {
+        SCOPED_TRACE(std::string(name));
+        const std::unique_ptr<QWidget> window = UiFactory::shared().load(name);
+        ASSERT_NE(window, nullptr);
+        // A key the table lacks would show as itself.
+        EXPECT_FALSE(window->windowTitle().isEmpty() || window->windowTitle().startsWith("IDS_"));
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->text().startsWith("IDS_")) << label->text().toStdString();
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(button->text().isEmpty() || button->text().startsWith("IDS_"))
+                << button->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(DialogWindowsTest, EscapeAsksTheViewModelAsTheCloseButtonDoesAndItsVetoHolds) {
     shelltest::NestViewModel::installCallbacks();
     UiFactory::shared().add({"NestDialog",
