@@ -123,8 +123,8 @@ std::unique_ptr<QDialog> DialogWidgets::dialog(const char* titleKey) {
     auto window = std::make_unique<QDialog>();
     window->setObjectName(QStringLiteral("window"));
     window->setWindowTitle(text(titleKey));
-    // Enter and Escape are the controller's: no button presses itself.
-    window->setSizeGripEnabled(false);
+    // Buttons never become the default by taking the focus (actionButton);
+    // the interface names its default one, which Return presses.
     return window;
 }
 
