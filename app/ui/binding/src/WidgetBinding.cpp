@@ -33,6 +33,13 @@ WidgetBinding* WidgetBinding::bind(QWidget* widget, Property property, std::stri
     return new WidgetBinding(widget, property, keyPath);
 }
 
+WidgetBinding* WidgetBinding::bindWith(QWidget* widget, std::string_view keyPath, Show show) {
+    if (!widget || !show) {
+        return nullptr;
+    }
+    return new WidgetBinding(widget, keyPath, std::move(show));
+}
+
 std::vector<WidgetBinding*> WidgetBinding::bindingsIn(QWidget* root) {
     std::vector<WidgetBinding*> bindings;
     if (!root) {
@@ -79,9 +86,19 @@ WidgetBinding::WidgetBinding(QWidget* widget, Property property, std::string_vie
     }
 }
 
+WidgetBinding::WidgetBinding(QWidget* widget, std::string_view keyPath, Show show)
+    : QObject(widget)
+    , widget_(widget)
+    , property_(Property::Shown)
+    , shown_(std::move(show))
+    , binding_(keyPath, [this](const std::any& value) { this->show(value); }) {}
+
 void WidgetBinding::show(const std::any& value) {
     const QSignalBlocker blocker(widget_);
     switch (property_) {
+    case Property::Shown:
+        shown_(widget_, value);
+        break;
     case Property::Checked:
         if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
             button->setChecked(flagOfBinding(value));

@@ -1,5 +1,7 @@
 #include "qmk/ui/shell/ShellInterfaces.h"
 
+#include "DialogInterfaces.h"
+
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
@@ -32,6 +34,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
                   "secondRadioButton", "firstButton", "secondButton"},
                  {},
                  &QMKConfirmWindowViewModel::qmkKeyTable().published});
+    // The dialogs' interface files.
+    DialogInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,15 @@ public:
         Enabled, // the widget enabled while the key is true
         Default, // a push button's default state (bool)
         Title,   // the window title (optional text)
+        Shown,   // shown by the function the builder gave (bindWith); written by the builder
     };
+    using Show = std::function<void(QWidget* widget, const std::any& value)>;
 
     // The binding belongs to the widget. The root comes with setRoot.
     static WidgetBinding* bind(QWidget* widget, Property property, std::string_view keyPath);
+    // A key shown by the builder's own function (a list, a number field), under a
+    // QSignalBlocker as the others; the builder writes through keyPathBinding().
+    static WidgetBinding* bindWith(QWidget* widget, std::string_view keyPath, Show show);
 
     // Every binding of the widget tree (the root's own included).
     static std::vector<WidgetBinding*> bindingsIn(QWidget* root);
@@ -46,10 +52,12 @@ public:
 
 private:
     WidgetBinding(QWidget* widget, Property property, std::string_view keyPath);
+    WidgetBinding(QWidget* widget, std::string_view keyPath, Show show);
     void show(const std::any& value);
 
     QWidget* widget_;
     Property property_;
+    Show shown_;
     KeyPathBinding binding_;
 };
 

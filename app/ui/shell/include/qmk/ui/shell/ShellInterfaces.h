@@ -1,7 +1,8 @@
 // The shell's own interface files, registered in the program's UiFactory:
 // "ConfirmWindow", the confirmation window (outlets "window", "textLabel",
 // "checkbox", "radioButtonGroup", "firstRadioButton", "secondRadioButton",
-// "firstButton", "secondButton"; bound to QMKConfirmWindowViewModel's keys).
+// "firstButton", "secondButton"; bound to QMKConfirmWindowViewModel's keys),
+// and the dialogs' interface files (src/DialogInterfaces.cpp).
 #pragma once
 
 #include <memory>

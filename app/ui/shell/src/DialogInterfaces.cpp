@@ -1,0 +1,555 @@
+#include "DialogInterfaces.h"
+
+#include "DialogWidgets.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
+#include "qmk/ui/views/MQTTextFormatter.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+using W = DialogWidgets;
+using DialogBound = WidgetBinding::Property;
+using DialogTree = std::unique_ptr<QWidget>;
+
+QVBoxLayout* dialogColumn(QWidget* window) {
+    return new QVBoxLayout(window);
+}
+
+void bindDialogEnabled(QWidget* widget, const char* keyPath) {
+    WidgetBinding::bind(widget, DialogBound::Enabled, keyPath);
+}
+
+void okCancelRow(QWidget* window, QBoxLayout* column, const char* ok, const char* cancel) {
+    QBoxLayout* row = W::buttonRow(column);
+    row->addWidget(W::actionButton(window, "cancelButton", "IDS_ANY_CANCEL", cancel));
+    QPushButton* okButton = W::actionButton(window, "okButton", "IDS_ANY_OK", ok);
+    okButton->setDefault(true);
+    row->addWidget(okButton);
+}
+
+// A length field with its number formatter and its stepper beside it.
+void lengthRow(QWidget* window, QFormLayout* form, const char* titleKey, const char* field,
+               const char* stepper, const char* rangeLabel, const char* rangeKey) {
+    auto* row = new QHBoxLayout;
+    auto* edit = new QLineEdit(window);
+    edit->setObjectName(QLatin1String(field));
+    edit->setValidator(new MQTNumFormatter(edit));
+    row->addWidget(edit);
+    auto* arrows = new QDoubleSpinBox(window);
+    arrows->setObjectName(QLatin1String(stepper));
+    // Only the arrows show: the field beside it holds the text.
+    arrows->setFixedWidth(22);
+    arrows->setKeyboardTracking(false);
+    row->addWidget(arrows);
+    row->addWidget(W::label(window, "unitLabel", "unit"));
+    row->addWidget(W::label(window, rangeLabel, rangeKey));
+    form->addRow(W::text(titleKey), row);
+}
+
+// The decimal number a text starts with, read without the locale.
+std::optional<double> dialogLeadingNumber(const QString& text) {
+    const std::string held = text.trimmed().toStdString();
+    double value = 0.0;
+    const char* first = held.data();
+    if (!held.empty() && held.front() == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, held.data() + held.size(), value);
+    return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
+}
+
+DialogTree buildPrinterSearchWindow() {
+    auto window = W::dialog("IDS_DLG_PRINTERSEARCH_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* top = new QHBoxLayout;
+    QComboBox* types = W::viewModelPopUp(window.get(), "searchTypePopUp", "searchTypes", "name",
+                                         "currentSearchType");
+    types->setProperty(W::kActionProperty, QStringLiteral("checkSearchType"));
+    top->addWidget(types);
+    QPushButton* search = W::actionButton(window.get(), "searchButton",
+                                          "IDS_DLG_PRINTERSEARCH_SEARCH", "searchPrinter");
+    bindDialogEnabled(search, "isSearchPrinterEnable");
+    top->addWidget(search);
+    top->addWidget(W::actionButton(window.get(), "ipInputButton", "IDS_DLG_PRINTERSEARCH_IP",
+                                   "openPrinterIPInputWindow"));
+    auto* busy = new MQTProgressAnimationImageView(window.get());
+    busy->setObjectName(QStringLiteral("processingImage"));
+    busy->setFixedSize(24, 24);
+    // The animation stops when the search ends; the search button starts it.
+    WidgetBinding::bindWith(busy, "isSearching", [](QWidget* widget, const std::any& value) {
+        const bool* searching = std::any_cast<bool>(&value);
+        auto* view = static_cast<MQTProgressAnimationImageView*>(widget);
+        if (searching && *searching) {
+            view->start();
+        } else {
+            view->stop();
+        }
+    });
+    top->addWidget(busy);
+    column->addLayout(top);
+    column->addWidget(W::viewModelList(window.get(), "printerInfoTable", "searchedPrinterItems",
+                                       "displayName", nullptr));
+    QBoxLayout* row = W::buttonRow(column);
+    row->addWidget(
+        W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRegister"));
+    QPushButton* add = W::actionButton(window.get(), "registerButton",
+                                       "IDS_DLG_PRINTERSEARCH_REGISTER", "registerPrinter");
+    bindDialogEnabled(add, "isRegisterPrinterEnable");
+    row->addWidget(add);
+    window->resize(480, 320);
+    return window;
+}
+
+DialogTree buildPrinterIPInputWindow() {
+    auto window = W::dialog("IDS_DLG_PRINTERIPINPUT_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(
+        W::radioButton(window.get(), "ipV4Radio", "IDS_DLG_PRINTERIPINPUT_IPV4", "isIpV4Address"));
+    auto* v4 = new QHBoxLayout;
+    for (const char* key :
+         {"ipV4AddressFirst", "ipV4AddressSecond", "ipV4AddressThird", "ipV4AddressFourth"}) {
+        QLineEdit* part = W::numberField(window.get(), key, key);
+        part->setMaxLength(3);
+        bindDialogEnabled(part, "isIpV4Address");
+        v4->addWidget(part);
+    }
+    column->addLayout(v4);
+    column->addWidget(
+        W::radioButton(window.get(), "ipV6Radio", "IDS_DLG_PRINTERIPINPUT_IPV6", "isIpV6Address"));
+    QLineEdit* v6 = W::textField(window.get(), "ipV6AddressField", "ipV6Address");
+    bindDialogEnabled(v6, "isIpV6Address");
+    column->addWidget(v6);
+    QBoxLayout* row = W::buttonRow(column);
+    row->addWidget(W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelIP"));
+    QPushButton* ok = W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "registerIP");
+    bindDialogEnabled(ok, "isSuitableIP");
+    row->addWidget(ok);
+    return window;
+}
+
+DialogTree buildPrinterRemoveWindow() {
+    auto window = W::dialog("IDS_DLG_PRINTERREMOVE_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    QListWidget* printers =
+        W::viewModelList(window.get(), "printerInfoTable", "printers", "displayName", nullptr);
+    column->addWidget(printers);
+    QPushButton* remove = W::actionButton(window.get(), "removeButton",
+                                          "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
+    bindDialogEnabled(remove, "canDelete");
+    column->addWidget(remove, 0, Qt::AlignLeft);
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+DialogTree buildPrinterStatusWindow() {
+    auto window = W::dialog("IDS_DLG_PRINTERSTATUS_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(W::label(window.get(), "printerNameLabel", "targetPrinterInfo.displayName"));
+    auto* progress = new QLabel(window.get());
+    progress->setObjectName(QStringLiteral("progressTextField"));
+    progress->setMinimumWidth(320);
+    column->addWidget(progress);
+    QBoxLayout* row = W::buttonRow(column);
+    QPushButton* stop = W::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTERSTATUS_STOP",
+                                        "stopGetPrinterDetails");
+    bindDialogEnabled(stop, "isGettingDetails");
+    row->addWidget(stop);
+    row->addWidget(W::actionButton(window.get(), "detailsButton", "IDS_DLG_PRINTERSTATUS_DETAILS",
+                                   "getPrinterDetails"));
+    return window;
+}
+
+// The list of sizes with add, edit and remove beside it, commit and cancel
+// below (the paper size and the gallery-wrap frame size setting dialogs).
+DialogTree buildSizeListWindow(const char* titleKey, const char* table, const char* listKey) {
+    auto window = W::dialog(titleKey);
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(
+        W::viewModelList(window.get(), table, listKey, "displayName", "selectedIndex"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(W::actionButton(window.get(), "addButton", "IDS_DLG_SIZELIST_ADD", "add"));
+    side->addWidget(W::actionButton(window.get(), "editButton", "IDS_DLG_SIZELIST_EDIT", "edit"));
+    side->addWidget(
+        W::actionButton(window.get(), "removeButton", "IDS_DLG_SIZELIST_REMOVE", "remove"));
+    side->addStretch();
+    middle->addLayout(side);
+    column->addLayout(middle);
+    okCancelRow(window.get(), column, "commit", "cancel");
+    return window;
+}
+
+DialogTree buildPaperSizeSettingWindow() {
+    return buildSizeListWindow("IDS_DLG_PAPERSIZESETTING_TITLE", "paperSizeListTable",
+                               "paperSizes");
+}
+
+DialogTree buildGWFrameSizeSettingWindow() {
+    return buildSizeListWindow("IDS_DLG_FRAMESIZESETTING_TITLE", "frameSizeListTable",
+                               "frameSizes");
+}
+
+// The name and the two lengths (the paper size and the frame size edit
+// dialogs); the controllers bind the lengths.
+DialogTree buildLengthEditWindow(const char* titleKey, bool frameSize) {
+    auto window = W::dialog(titleKey);
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* form = new QFormLayout;
+    form->addRow(W::text("IDS_DLG_SIZEEDIT_NAME"),
+                 W::textField(window.get(), "nameTextField", "name"));
+    lengthRow(window.get(), form, "IDS_DLG_SIZEEDIT_WIDTH", "widthTextField", "widthStepper",
+              "widthRangeLabel", "widthRange");
+    lengthRow(window.get(), form, "IDS_DLG_SIZEEDIT_HEIGHT", "heightTextField", "heightStepper",
+              "heightRangeLabel", "heightRange");
+    column->addLayout(form);
+    if (frameSize) {
+        auto* units = new QHBoxLayout;
+        units->addWidget(
+            W::radioButton(window.get(), "millimetreRadio", "IDS_ANY_MM", "useMilimeter"));
+        units->addWidget(W::radioButton(window.get(), "inchRadio", "IDS_ANY_INCHES", "useInch"));
+        column->addLayout(units);
+        QCheckBox* fixed = W::checkBox(window.get(), "aspectRatioCheckBox",
+                                       "IDS_DLG_SIZEEDIT_FIXEDRATIO", "isAspectRatioFixed");
+        bindDialogEnabled(fixed, "canBeAspectRatioFixed");
+        column->addWidget(fixed);
+    }
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+DialogTree buildPaperSizeEditWindow() {
+    return buildLengthEditWindow("IDS_DLG_PAPERSIZEEDIT_TITLE", false);
+}
+
+DialogTree buildGWFrameSizeEditWindow() {
+    return buildLengthEditWindow("IDS_DLG_FRAMESIZEEDIT_TITLE", true);
+}
+
+DialogTree buildRollPaperOptionWindow() {
+    auto window = W::dialog("IDS_DLG_ROLLPAPEROPTION_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(W::label(window.get(), "installedRollPaperLabel", "installedRollPaperName"));
+    auto* form = new QFormLayout;
+    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_ROLL"),
+                 W::textListPopUp(window.get(), "rollPaperPopUp", "rollPaperOptions",
+                                  "currentRollPaperIndex"));
+    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_CUT"),
+                 W::textListPopUp(window.get(), "autoCuttingPopUp", "autoCuttings",
+                                  "currentAutoCuttingIndex"));
+    column->addLayout(form);
+    column->addWidget(W::checkBox(window.get(), "noSpacesTopCheckBox",
+                                  "IDS_DLG_ROLLPAPEROPTION_NOSPACE", "isNoSpacesTopButton"));
+    QBoxLayout* row = W::buttonRow(column);
+    row->insertWidget(0, W::actionButton(window.get(), "defaultButton", "IDS_DLG_ANY_DEFAULT",
+                                         "setDefaultSetting"));
+    row->addWidget(
+        W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRollPaperOption"));
+    row->addWidget(W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "setRollPaperOption"));
+    return window;
+}
+
+DialogTree buildCustomPrintQualityWindow() {
+    auto window = W::dialog("IDS_DLG_CUSTOMQUALITY_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(W::viewModelList(window.get(), "qualityTable", "customPrintQualities", "name",
+                                       "currentCustomPrintQualityIndex"));
+    okCancelRow(window.get(), column, "oK", "cancel");
+    return window;
+}
+
+DialogTree buildCRPSettingWindow() {
+    auto window = W::dialog("IDS_DLG_CRPSETTING_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(
+        W::viewModelList(window.get(), "crpTable", "crpSrttingDatas", "drpTitle", nullptr));
+    okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
+    return window;
+}
+
+DialogTree buildSelectMediaTypeWindow() {
+    auto window = W::dialog("IDS_DLG_SELECTMEDIATYPE_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* stack = new QWidget(window.get());
+    stack->setObjectName(QStringLiteral("inputBinsStackView"));
+    (new QVBoxLayout(stack))->setSpacing(2);
+    column->addWidget(stack);
+    column->addStretch();
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+// The image with its edit area, clear beside OK and Cancel (the trim and
+// the gallery-wrap image edit dialogs).
+DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
+    auto window = W::dialog(titleKey);
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* preview = new QWidget(window.get());
+    preview->setObjectName(QStringLiteral("previewView"));
+    preview->setMinimumSize(400, 300);
+    column->addWidget(preview, 1);
+    if (trim) {
+        auto* options = new QHBoxLayout;
+        QCheckBox* guide =
+            W::checkBox(window.get(), "guideCheckBox", "IDS_DLG_TRIM_GUIDE", "isGuide");
+        bindDialogEnabled(guide, "isEnableGuide");
+        options->addWidget(guide);
+        QCheckBox* ratio = W::checkBox(window.get(), "fixedAspectRatioCheckBox",
+                                       "IDS_DLG_SIZEEDIT_FIXEDRATIO", "isFixedAspectRatio");
+        bindDialogEnabled(ratio, "isEnableFixedAspectRatio");
+        options->addWidget(ratio);
+        options->addStretch();
+        column->addLayout(options);
+    }
+    QBoxLayout* row = W::buttonRow(column);
+    QPushButton* clear =
+        W::actionButton(window.get(), "clearButton", "IDS_DLG_IMAGEEDIT_CLEAR", "clear");
+    bindDialogEnabled(clear, "isEnableClear");
+    row->insertWidget(0, clear);
+    row->addWidget(W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancel"));
+    QPushButton* ok = W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "ok");
+    ok->setDefault(true);
+    row->addWidget(ok);
+    window->resize(560, 480);
+    return window;
+}
+
+DialogTree buildTrimSettingWindow() {
+    return buildImageEditWindow("IDS_DLG_TRIM_TITLE", true);
+}
+
+DialogTree buildGWImageEditWindow() {
+    return buildImageEditWindow("IDS_DLG_GWIMAGEEDIT_TITLE", false);
+}
+
+DialogTree buildLayoutRegisterWindow() {
+    auto window = W::dialog("IDS_DLG_LAYOUTREGISTER_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* top = new QHBoxLayout;
+    QLineEdit* name = W::textField(window.get(), "nameTextField", "registerlayoutName");
+    auto* formatter = new MQTTextFormatter(name);
+    WidgetBinding::bindWith(name, "maxLengthOfName", [formatter](QWidget*, const std::any& value) {
+        const auto length = W::numberOf(value);
+        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
+    });
+    top->addWidget(name);
+    QPushButton* add = W::actionButton(window.get(), "registerButton",
+                                       "IDS_DLG_LAYOUTREGISTER_REGISTER", "registerLayout");
+    bindDialogEnabled(add, "isRegisterEnabled");
+    top->addWidget(add);
+    column->addLayout(top);
+    column->addWidget(W::textList(window.get(), "registerLayoutTable", "editingRegisterLayoutItems",
+                                  "deleteLayoutIndex"));
+    QPushButton* remove = W::actionButton(window.get(), "deleteButton",
+                                          "IDS_DLG_LAYOUTREGISTER_DELETE", "deleteLayout");
+    bindDialogEnabled(remove, "isDeleteEnable");
+    column->addWidget(remove, 0, Qt::AlignLeft);
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+DialogTree buildIndexLayoutSettingsWindow() {
+    auto window = W::dialog("IDS_DLG_INDEXLAYOUT_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* form = new QFormLayout;
+    form->addRow(W::label(window.get(), "rowsTitleLabel", "rowsTitle"),
+                 W::numberField(window.get(), "rowsTextField", "rows"));
+    form->addRow(W::label(window.get(), "columnsTitleLabel", "columnsTitle"),
+                 W::numberField(window.get(), "columnsTextField", "columns"));
+    column->addLayout(form);
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+DialogTree buildRegistrationMarksWindow() {
+    auto window = W::dialog("IDS_DLG_REGISTRATIONMARKS_TITLE");
+    QVBoxLayout* column = dialogColumn(window.get());
+    auto* corner = new QHBoxLayout;
+    corner->addWidget(W::checkBox(window.get(), "cornerMarksCheckBox",
+                                  "IDS_DLG_REGISTRATIONMARKS_CORNER", "isUsingCornerMarks"));
+    QComboBox* types = W::textListPopUp(window.get(), "cornerMarksPopUp", "cornerMarksItems",
+                                        "currentCornerMarksTypeIndex");
+    bindDialogEnabled(types, "isUsingCornerMarks");
+    corner->addWidget(types);
+    column->addLayout(corner);
+    QCheckBox* inner = W::checkBox(window.get(), "innerCornerMarksCheckBox",
+                                   "IDS_DLG_REGISTRATIONMARKS_INNER", "isUsingInnerCornerMarks");
+    bindDialogEnabled(inner, "usingInnerCornerMarksEnable");
+    column->addWidget(inner);
+    column->addWidget(W::checkBox(window.get(), "centerMarksCheckBox",
+                                  "IDS_DLG_REGISTRATIONMARKS_CENTER", "isUsingCenterMarks"));
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(W::fixedLabel(window.get(), "IDS_DLG_REGISTRATIONMARKS_OFFSET"));
+    auto* field = new QLineEdit(window.get());
+    field->setObjectName(QStringLiteral("offsetTextField"));
+    auto* formatter = new MQTNumFormatter(field);
+    field->setValidator(formatter);
+    // Later changes (a unit switched) show with the formatter's decimals;
+    // the controller writes the field.
+    WidgetBinding::bindWith(field, "offsetPositionStr",
+                            [formatter](QWidget* widget, const std::any& value) {
+                                const auto number = dialogLeadingNumber(W::textOf(value));
+                                static_cast<QLineEdit*>(widget)->setText(
+                                    number ? formatter->numberToString(*number) : QString());
+                            });
+    offset->addWidget(field);
+    offset->addWidget(W::label(window.get(), "offsetUnitLabel", "offsetPositionUnitStr"));
+    column->addLayout(offset);
+    column->addWidget(W::label(window.get(), "offsetRangeLabel", "offsetPositionRangeLabel"));
+    okCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+template <class VM> const ViewModelKeyTable* keysOfDialog() {
+    return &VM::qmkKeyTable().published;
+}
+
+} // namespace
+
+void DialogInterfaces::registerInterfaces(UiFactory& factory) {
+    const std::vector<std::string> buttons2 = {"window", "okButton", "cancelButton"};
+    factory.add({"PrinterSearchWindow",
+                 &buildPrinterSearchWindow,
+                 {"window", "searchTypePopUp", "searchButton", "ipInputButton", "processingImage",
+                  "printerInfoTable", "registerButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKPrinterSearchWindowViewModelBase>()});
+    factory.add({"PrinterIPInputWindow",
+                 &buildPrinterIPInputWindow,
+                 {"window", "ipV4Radio", "ipV6Radio", "ipV4AddressFirst", "ipV6AddressField",
+                  "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKPrinterIPInputWindowViewModelBase>()});
+    factory.add({"PrinterRemoveWindow",
+                 &buildPrinterRemoveWindow,
+                 {"window", "printerInfoTable", "removeButton", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKPrinterRemoveWindowViewModelBase>()});
+    factory.add({"PrinterStatusWindow",
+                 &buildPrinterStatusWindow,
+                 {"window", "progressTextField", "stopButton", "detailsButton"},
+                 {},
+                 keysOfDialog<QMKPrinterStatusWindowViewModelBase>()});
+    factory.add({"PaperSizeSettingWindow",
+                 &buildPaperSizeSettingWindow,
+                 {"window", "paperSizeListTable", "addButton", "editButton", "removeButton",
+                  "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKPaperSizeSettingWindowViewModelBase>()});
+    factory.add({"PaperSizeEditWindow",
+                 &buildPaperSizeEditWindow,
+                 {"window", "nameTextField", "widthTextField", "heightTextField", "widthStepper",
+                  "heightStepper", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKPaperSizeEditWindowViewModelBase>()});
+    factory.add({"RollPaperOptionWindow",
+                 &buildRollPaperOptionWindow,
+                 {"window", "rollPaperPopUp", "autoCuttingPopUp", "noSpacesTopCheckBox",
+                  "defaultButton", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKRollPaperOptionWindowViewModelBase>()});
+    factory.add({"CustomPrintQualityWindow",
+                 &buildCustomPrintQualityWindow,
+                 [&] {
+                     auto outlets = buttons2;
+                     outlets.push_back("qualityTable");
+                     return outlets;
+                 }(),
+                 {},
+                 keysOfDialog<QMKCustomPrintQualityWindowViewModelBase>()});
+    factory.add({"CRPSettingWindow",
+                 &buildCRPSettingWindow,
+                 [&] {
+                     auto outlets = buttons2;
+                     outlets.push_back("crpTable");
+                     return outlets;
+                 }(),
+                 {},
+                 keysOfDialog<QMKCRPSettingWindowViewModel>()});
+    factory.add({"SelectMediaTypeWindow",
+                 &buildSelectMediaTypeWindow,
+                 [&] {
+                     auto outlets = buttons2;
+                     outlets.push_back("inputBinsStackView");
+                     return outlets;
+                 }(),
+                 {},
+                 keysOfDialog<QMKSelectMediaTypeWindowViewModel>()});
+    factory.add({"TrimSettingWindow",
+                 &buildTrimSettingWindow,
+                 {"window", "previewView", "guideCheckBox", "fixedAspectRatioCheckBox",
+                  "clearButton", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKTrimSettingWindowViewModel>()});
+    factory.add({"GWImageEditWindow",
+                 &buildGWImageEditWindow,
+                 {"window", "previewView", "clearButton", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKGWImageEditWindowViewModel>()});
+    factory.add({"LayoutRegisterWindow",
+                 &buildLayoutRegisterWindow,
+                 {"window", "nameTextField", "registerButton", "registerLayoutTable",
+                  "deleteButton", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKLayoutRegisterWindowViewModelBase>()});
+    factory.add({"IndexLayoutSettingsWindow",
+                 &buildIndexLayoutSettingsWindow,
+                 {"window", "rowsTextField", "columnsTextField", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKIndexLayoutSettingsWindowViewModel>()});
+    factory.add({"RegistrationMarksWindow",
+                 &buildRegistrationMarksWindow,
+                 {"window", "cornerMarksCheckBox", "cornerMarksPopUp", "centerMarksCheckBox",
+                  "offsetTextField", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKRegistrationMarksWindowViewModelBase>()});
+    factory.add({"GWFrameSizeSettingWindow",
+                 &buildGWFrameSizeSettingWindow,
+                 {"window", "frameSizeListTable", "addButton", "editButton", "removeButton",
+                  "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKGWFrameSizeSettingWindowViewModelBase>()});
+    factory.add({"GWFrameSizeEditWindow",
+                 &buildGWFrameSizeEditWindow,
+                 {"window", "nameTextField", "widthTextField", "heightTextField", "widthStepper",
+                  "heightStepper", "millimetreRadio", "inchRadio", "okButton", "cancelButton"},
+                 {},
+                 keysOfDialog<QMKGWFrameSizeEditWindowViewModelBase>()});
+}
+
+} // namespace qmk::ui

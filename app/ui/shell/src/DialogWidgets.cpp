@@ -1,0 +1,385 @@
+#include "DialogWidgets.h"
+
+#include "qmk/platform/qt/ResourceStrings.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelKeyTable.h"
+
+#include "qmk/ui/views/MQTNumberExtension.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using DialogBound = WidgetBinding::Property;
+using ObjectList = std::vector<std::shared_ptr<QMKObjectViewModel>>;
+
+template <class W> W* namedDialogWidget(QWidget* parent, const char* name) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The list a list key holds, whatever its element class; empty for none.
+template <class V> bool appendDialogListOf(const std::any& value, ObjectList& out) {
+    const auto* list = std::any_cast<std::optional<std::vector<std::shared_ptr<V>>>>(&value);
+    if (!list) {
+        return false;
+    }
+    if (*list) {
+        out.assign((*list)->begin(), (*list)->end());
+    }
+    return true;
+}
+
+ObjectList dialogObjectsOf(const std::any& value) {
+    ObjectList out;
+    appendDialogListOf<QMKObjectViewModel>(value, out) ||
+        appendDialogListOf<QMKPaperSizeDataViewModel>(value, out) ||
+        appendDialogListOf<QMKSearchTypeInfoViewModel>(value, out) ||
+        appendDialogListOf<QMKPrintQualityInfoViewModel>(value, out) ||
+        appendDialogListOf<QMKCRPSettingDataViewModel>(value, out) ||
+        appendDialogListOf<QMKSelectMediaTypeWindowItemViewModel>(value, out);
+    return out;
+}
+
+template <class V>
+bool dialogObjectAs(const std::any& value, std::shared_ptr<QMKObjectViewModel>& out) {
+    const auto* held = std::any_cast<std::shared_ptr<V>>(&value);
+    if (held) {
+        out = *held;
+    }
+    return held != nullptr;
+}
+
+// The view model a view-model key holds, whatever its class; null for none.
+std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value) {
+    std::shared_ptr<QMKObjectViewModel> out;
+    dialogObjectAs<QMKObjectViewModel>(value, out) ||
+        dialogObjectAs<QMKSearchTypeInfoViewModel>(value, out) ||
+        dialogObjectAs<QMKSelectMediaTypeWindowItemViewModel>(value, out);
+    return out;
+}
+
+// A view model as the value a view-model key of that class takes.
+std::any dialogViewModelAs(const std::type_info& type,
+                           const std::shared_ptr<QMKObjectViewModel>& viewModel) {
+    if (type == typeid(std::shared_ptr<QMKSearchTypeInfoViewModel>)) {
+        return std::dynamic_pointer_cast<QMKSearchTypeInfoViewModel>(viewModel);
+    }
+    if (type == typeid(std::shared_ptr<QMKSelectMediaTypeWindowItemViewModel>)) {
+        return std::dynamic_pointer_cast<QMKSelectMediaTypeWindowItemViewModel>(viewModel);
+    }
+    if (type == typeid(std::shared_ptr<QMKObjectViewModel>)) {
+        return viewModel;
+    }
+    return {};
+}
+
+const ViewModelKey* dialogLastKeyOf(KeyPathBinding& binding) {
+    const auto target = binding.target();
+    if (!target) {
+        return nullptr;
+    }
+    const std::string& path = binding.keyPath();
+    const auto dot = path.rfind('.');
+    return target->keys().find(dot == std::string::npos ? path : path.substr(dot + 1));
+}
+
+QString dialogItemText(const std::shared_ptr<QMKObjectViewModel>& item, const char* textKey) {
+    return item ? DialogWidgets::textOf(item->valueForKey(textKey)) : QString();
+}
+
+WidgetBinding* bindingOfWidget(QWidget* widget, const char* keyPath) {
+    for (WidgetBinding* binding : WidgetBinding::bindingsIn(widget)) {
+        if (binding->keyPathBinding().keyPath() == keyPath) {
+            return binding;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<QDialog> DialogWidgets::dialog(const char* titleKey) {
+    auto window = std::make_unique<QDialog>();
+    window->setObjectName(QStringLiteral("window"));
+    window->setWindowTitle(text(titleKey));
+    // Buttons never become the default by taking the focus (actionButton);
+    // the interface names its default one, which Return presses.
+    return window;
+}
+
+QString DialogWidgets::text(const char* key) {
+    return QString::fromStdString(platform::resourceString(key));
+}
+
+QPushButton* DialogWidgets::actionButton(QWidget* parent, const char* name, const char* titleKey,
+                                         const char* action) {
+    auto* button = namedDialogWidget<QPushButton>(parent, name);
+    button->setText(text(titleKey));
+    button->setAutoDefault(false);
+    button->setProperty(kActionProperty, QString::fromLatin1(action));
+    return button;
+}
+
+QBoxLayout* DialogWidgets::buttonRow(QBoxLayout* column) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    column->addLayout(row);
+    return row;
+}
+
+QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
+    auto* shown = namedDialogWidget<QLabel>(parent, name);
+    WidgetBinding::bind(shown, DialogBound::Text, keyPath);
+    return shown;
+}
+
+QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
+    return new QLabel(text(titleKey), parent);
+}
+
+QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {
+    auto* field = namedDialogWidget<QLineEdit>(parent, name);
+    WidgetBinding::bind(field, DialogBound::Text, keyPath);
+    return field;
+}
+
+QLineEdit* DialogWidgets::numberField(QWidget* parent, const char* name, const char* keyPath) {
+    auto* field = namedDialogWidget<QLineEdit>(parent, name);
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(field, keyPath, [](QWidget* widget, const std::any& value) {
+            const auto number = numberOf(value);
+            static_cast<QLineEdit*>(widget)->setText(
+                number ? MQTNumberExtension::stringWithDecimals(*number, 0, 3) : QString());
+        });
+    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding] {
+        KeyPathBinding& path = binding->keyPathBinding();
+        const auto number = MQTNumberExtension::numberWithCurrentLocaleString(field->text());
+        if (!number || !writeNumber(path, *number)) {
+            const QSignalBlocker blocker(field);
+            const auto held = numberOf(path.value());
+            field->setText(held ? MQTNumberExtension::stringWithDecimals(*held, 0, 3) : QString());
+        }
+    });
+    return field;
+}
+
+QCheckBox* DialogWidgets::checkBox(QWidget* parent, const char* name, const char* titleKey,
+                                   const char* keyPath) {
+    auto* box = namedDialogWidget<QCheckBox>(parent, name);
+    box->setText(text(titleKey));
+    WidgetBinding::bind(box, DialogBound::Checked, keyPath);
+    return box;
+}
+
+QRadioButton* DialogWidgets::radioButton(QWidget* parent, const char* name, const char* titleKey,
+                                         const char* keyPath) {
+    auto* radio = namedDialogWidget<QRadioButton>(parent, name);
+    radio->setText(text(titleKey));
+    // The presentation model keeps the choice exclusive.
+    radio->setAutoExclusive(false);
+    WidgetBinding::bind(radio, DialogBound::Checked, keyPath);
+    return radio;
+}
+
+QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const char* listPath,
+                                        const char* indexPath) {
+    auto* popUp = namedDialogWidget<QComboBox>(parent, name);
+    WidgetBinding::bindWith(popUp, listPath, [indexPath](QWidget* widget, const std::any& value) {
+        auto* box = static_cast<QComboBox*>(widget);
+        box->clear();
+        if (const auto* texts =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            texts && *texts) {
+            for (const auto& entry : **texts) {
+                box->addItem(QString::fromStdString(entry.value_or(std::string())));
+            }
+        }
+        // The index may have come before the list.
+        if (WidgetBinding* index = bindingOfWidget(box, indexPath)) {
+            const auto row = numberOf(index->keyPathBinding().value());
+            box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
+        }
+    });
+    WidgetBinding* index =
+        WidgetBinding::bindWith(popUp, indexPath, [](QWidget* widget, const std::any& value) {
+            const auto row = numberOf(value);
+            static_cast<QComboBox*>(widget)->setCurrentIndex(row ? static_cast<int>(*row) : -1);
+        });
+    QObject::connect(popUp, &QComboBox::activated, index,
+                     [index](int row) { writeNumber(index->keyPathBinding(), row); });
+    return popUp;
+}
+
+QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+                                         const char* textKey, const char* currentPath) {
+    auto* popUp = namedDialogWidget<QComboBox>(parent, name);
+    // The rows shown, shared by the pop-up's bindings.
+    const auto items = std::make_shared<ObjectList>();
+    const auto showCurrent = [items](QComboBox* box, const std::any& value) {
+        const auto current = dialogObjectOf(value);
+        int at = -1;
+        for (size_t row = 0; current && row < items->size(); ++row) {
+            if ((*items)[row] == current) {
+                at = static_cast<int>(row);
+            }
+        }
+        box->setCurrentIndex(at);
+    };
+    WidgetBinding::bindWith(
+        popUp, listPath,
+        [items, textKey, currentPath, showCurrent](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            *items = dialogObjectsOf(value);
+            box->clear();
+            for (const auto& item : *items) {
+                box->addItem(dialogItemText(item, textKey));
+            }
+            if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
+                showCurrent(box, current->keyPathBinding().value());
+            }
+        });
+    WidgetBinding* current = WidgetBinding::bindWith(
+        popUp, currentPath, [showCurrent](QWidget* widget, const std::any& value) {
+            showCurrent(static_cast<QComboBox*>(widget), value);
+        });
+    QObject::connect(popUp, &QComboBox::activated, current, [items, current](int row) {
+        if (row < 0 || static_cast<size_t>(row) >= items->size()) {
+            return;
+        }
+        KeyPathBinding& path = current->keyPathBinding();
+        if (const ViewModelKey* key = dialogLastKeyOf(path)) {
+            path.setValue(dialogViewModelAs(*key->type, (*items)[static_cast<size_t>(row)]));
+        }
+    });
+    return popUp;
+}
+
+QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, const char* listPath,
+                                          const char* textKey, const char* indexPath) {
+    auto* list = namedDialogWidget<QListWidget>(parent, name);
+    WidgetBinding::bindWith(
+        list, listPath, [textKey, indexPath](QWidget* widget, const std::any& value) {
+            auto* shown = static_cast<QListWidget*>(widget);
+            shown->clear();
+            if (const auto* texts =
+                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value)) {
+                for (const auto& entry :
+                     texts->value_or(std::vector<std::optional<std::string>>{})) {
+                    shown->addItem(QString::fromStdString(entry.value_or(std::string())));
+                }
+            } else {
+                for (const auto& item : dialogObjectsOf(value)) {
+                    shown->addItem(dialogItemText(item, textKey));
+                }
+            }
+            if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
+                const auto row = numberOf(index->keyPathBinding().value());
+                shown->setCurrentRow(row ? static_cast<int>(*row) : -1);
+            }
+        });
+    if (!indexPath) {
+        return list;
+    }
+    WidgetBinding* index =
+        WidgetBinding::bindWith(list, indexPath, [](QWidget* widget, const std::any& value) {
+            const auto row = numberOf(value);
+            static_cast<QListWidget*>(widget)->setCurrentRow(row ? static_cast<int>(*row) : -1);
+        });
+    QObject::connect(list, &QListWidget::currentRowChanged, index,
+                     [index](int row) { writeNumber(index->keyPathBinding(), row); });
+    return list;
+}
+
+QListWidget* DialogWidgets::textList(QWidget* parent, const char* name, const char* listPath,
+                                     const char* indexPath) {
+    return viewModelList(parent, name, listPath, "", indexPath);
+}
+
+std::optional<double> DialogWidgets::numberOf(const std::any& value) {
+    if (const auto* number = std::any_cast<double>(&value)) {
+        return *number;
+    }
+    if (const auto* number = std::any_cast<int32_t>(&value)) {
+        return *number;
+    }
+    if (const auto* number = std::any_cast<uint32_t>(&value)) {
+        return *number;
+    }
+    if (const auto* number = std::any_cast<uint8_t>(&value)) {
+        return *number;
+    }
+    if (const auto* number = std::any_cast<int64_t>(&value)) {
+        return static_cast<double>(*number);
+    }
+    if (const auto* number = std::any_cast<uint16_t>(&value)) {
+        return *number;
+    }
+    if (const auto* number = std::any_cast<int16_t>(&value)) {
+        return *number;
+    }
+    return std::nullopt;
+}
+
+std::any DialogWidgets::numberAs(const std::type_info& type, double value) {
+    if (type == typeid(double)) {
+        return value;
+    }
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    const double whole = std::round(value);
+    const auto within = [whole](double low, double high) { return whole >= low && whole <= high; };
+    if (type == typeid(int32_t) && within(INT32_MIN, INT32_MAX)) {
+        return static_cast<int32_t>(whole);
+    }
+    if (type == typeid(uint32_t) && within(0, UINT32_MAX)) {
+        return static_cast<uint32_t>(whole);
+    }
+    if (type == typeid(uint8_t) && within(0, UINT8_MAX)) {
+        return static_cast<uint8_t>(whole);
+    }
+    if (type == typeid(int16_t) && within(INT16_MIN, INT16_MAX)) {
+        return static_cast<int16_t>(whole);
+    }
+    if (type == typeid(uint16_t) && within(0, UINT16_MAX)) {
+        return static_cast<uint16_t>(whole);
+    }
+    return {};
+}
+
+QString DialogWidgets::textOf(const std::any& value) {
+    const auto* held = std::any_cast<std::optional<std::string>>(&value);
+    return held && *held ? QString::fromStdString(**held) : QString();
+}
+
+bool DialogWidgets::writeNumber(KeyPathBinding& binding, double value) {
+    const ViewModelKey* key = dialogLastKeyOf(binding);
+    if (!key || !key->write) {
+        return false;
+    }
+    const std::any converted = numberAs(*key->type, value);
+    return converted.has_value() && binding.setValue(converted);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,86 @@
+// The pieces the dialogs' interface files are built of: buttons that name
+// the controller's action they send, fields, check boxes, radio buttons,
+// lists and pop-ups bound to view-model keys (WidgetBinding, rooted by the
+// controller), and the number conversions the number keys need. Builders
+// only; main thread only.
+#pragma once
+
+#include "qmk/ui/binding/WidgetBinding.h"
+
+#include <QString>
+
+#include <any>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace qmk::ui {
+
+class DialogWidgets {
+public:
+    // The name of the dynamic property that tells a button's action.
+    static constexpr const char* kActionProperty = "mqtAction";
+
+    // A dialog named "window" with its title.
+    static std::unique_ptr<QDialog> dialog(const char* titleKey);
+    // The text of an "IDS_" key in the application's table.
+    static QString text(const char* key);
+
+    // A push button that sends the controller's action of that name.
+    static QPushButton* actionButton(QWidget* parent, const char* name, const char* titleKey,
+                                     const char* action);
+    // A row of buttons at the right of a layout.
+    static QBoxLayout* buttonRow(QBoxLayout* column);
+
+    static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
+    static QLabel* fixedLabel(QWidget* parent, const char* titleKey);
+    // A field whose text key is written as it is typed.
+    static QLineEdit* textField(QWidget* parent, const char* name, const char* keyPath);
+    // A field showing a number key, written when the edit ends (a text that
+    // is no number leaves the key alone and shows it again).
+    static QLineEdit* numberField(QWidget* parent, const char* name, const char* keyPath);
+    static QCheckBox* checkBox(QWidget* parent, const char* name, const char* titleKey,
+                               const char* keyPath);
+    // A radio button that sets the flag key when clicked.
+    static QRadioButton* radioButton(QWidget* parent, const char* name, const char* titleKey,
+                                     const char* keyPath);
+    // A pop-up of a value list of texts, its current index bound to the
+    // index key.
+    static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,
+                                    const char* indexPath);
+    // A pop-up of a list of view models shown by their text key, the chosen
+    // one bound to the view-model key.
+    static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+                                     const char* textKey, const char* currentPath);
+    // A list of view models (or texts) shown by their text key, its current
+    // row bound to the index key (none for an empty path).
+    static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,
+                                      const char* textKey, const char* indexPath);
+    static QListWidget* textList(QWidget* parent, const char* name, const char* listPath,
+                                 const char* indexPath);
+
+    // The number a number key holds; none for another value.
+    static std::optional<double> numberOf(const std::any& value);
+    // The number as a value of the type the key takes; empty for a type
+    // that is no number.
+    static std::any numberAs(const std::type_info& type, double value);
+    // The text a text key holds ("" for nil or another value).
+    static QString textOf(const std::any& value);
+    // Writes a number to the key at the end of the binding's path, in the
+    // key's own type.
+    static bool writeNumber(KeyPathBinding& binding, double value);
+};
+
+} // namespace qmk::ui

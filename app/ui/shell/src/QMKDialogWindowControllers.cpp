@@ -1,0 +1,238 @@
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
+
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/ui/shell/QMKDialogWindowController.h"
+#include "qmk/ui/shell/QMKGWFrameSizeEditWindowController.h"
+#include "qmk/ui/shell/QMKPaperSizeEditWindowController.h"
+#include "qmk/ui/shell/QMKPrinterStatusWindowController.h"
+#include "qmk/ui/shell/QMKRegistrationMarksWindowController.h"
+#include "qmk/ui/shell/QMKSelectMediaTypeWindowController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
+
+#include <functional>
+#include <utility>
+
+namespace qmk::ui {
+namespace {
+
+using Controller = QMKDialogWindowController;
+
+// Each action sends the view model's command of the same name.
+template <class VM> struct DialogCommands {
+    Controller& controller;
+    const DialogCommands& operator()(const char* name, void (VM::*command)()) const {
+        Controller* owner = &controller;
+        controller.addAction(name, [owner, command] {
+            if (const auto viewModel = owner->viewModelAs<VM>()) {
+                ((*viewModel).*command)();
+            }
+        });
+        return *this;
+    }
+};
+
+template <class VM> DialogCommands<VM> commandsOf(Controller& controller) {
+    return DialogCommands<VM>{controller};
+}
+
+std::shared_ptr<Controller> plainDialog(std::string_view name) {
+    return std::make_shared<Controller>(std::string(name));
+}
+
+std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
+    if (name == "RegistrationMarksWindow") {
+        return std::make_shared<QMKRegistrationMarksWindowController>();
+    }
+    if (name == "PaperSizeEditWindow") {
+        return std::make_shared<QMKPaperSizeEditWindowController>();
+    }
+    if (name == "GWFrameSizeEditWindow") {
+        return std::make_shared<QMKGWFrameSizeEditWindowController>();
+    }
+    if (name == "SelectMediaTypeWindow") {
+        return std::make_shared<QMKSelectMediaTypeWindowController>();
+    }
+    if (name == "PrinterStatusWindow") {
+        return std::make_shared<QMKPrinterStatusWindowController>();
+    }
+    if (name == "PrinterSearchWindow") {
+        auto dialog = plainDialog(name);
+        Controller* owner = dialog.get();
+        using VM = QMKPrinterSearchWindowViewModel;
+        commandsOf<VM> (*dialog)("cancelRegister", &VM::cancelRegister)(
+            "registerPrinter", &VM::registerPrinter)("checkSearchType", &VM::checkSearchType)(
+            "openPrinterIPInputWindow", &VM::openPrinterIPInputWindow);
+        // The animation runs from the moment the search is asked for.
+        dialog->addAction("searchPrinter", [owner] {
+            if (auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
+                    UiFactory::outlet<QWidget>(owner->window(), "processingImage"))) {
+                busy->start();
+            }
+            if (const auto viewModel = owner->viewModelAs<VM>()) {
+                viewModel->searchPrinter();
+            }
+        });
+        dialog->addChildDialog("printerIPInputWindow", "PrinterIPInputWindow");
+        return dialog;
+    }
+    if (name == "PrinterIPInputWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKPrinterIPInputWindowViewModel;
+        commandsOf<VM> (*dialog)("cancelIP", &VM::cancelIP)("registerIP", &VM::registerIP);
+        return dialog;
+    }
+    if (name == "PrinterRemoveWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKPrinterRemoveWindowViewModel;
+        commandsOf<VM> (*dialog)("removeItems", &VM::removeItems)("cancel", &VM::cancel)(
+            "ok", &VM::ok)("updateCanDelete", &VM::updateCanDelete);
+        return dialog;
+    }
+    if (name == "PaperSizeSettingWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKPaperSizeSettingWindowViewModel;
+        commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
+            "edit", &VM::edit)("remove", &VM::remove)("openPaperSizeEditWindow",
+                                                      &VM::openPaperSizeEditWindow);
+        dialog->addChildDialog("paperSizeEditWindow", "PaperSizeEditWindow");
+        return dialog;
+    }
+    if (name == "RollPaperOptionWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKRollPaperOptionWindowViewModel;
+        commandsOf<VM> (*dialog)("setRollPaperOption", &VM::setRollPaperOption)(
+            "cancelRollPaperOption", &VM::cancelRollPaperOption)("setDefaultSetting",
+                                                                 &VM::setDefaultSetting);
+        return dialog;
+    }
+    if (name == "CustomPrintQualityWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKCustomPrintQualityWindowViewModel;
+        commandsOf<VM> (*dialog)("oK", &VM::oK)("cancel", &VM::cancel);
+        return dialog;
+    }
+    if (name == "CRPSettingWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKCRPSettingWindowViewModel;
+        commandsOf<VM> (*dialog)("setDRPSetting", &VM::setDRPSetting)(
+            "cancelDRPSetting", &VM::cancelDRPSetting)("systemDidChangeMonitorProfile",
+                                                       &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        return dialog;
+    }
+    if (name == "TrimSettingWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKTrimSettingWindowViewModel;
+        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
+            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        dialog->rememberFrameUnder(common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME);
+        return dialog;
+    }
+    if (name == "GWImageEditWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKGWImageEditWindowViewModel;
+        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
+            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        dialog->rememberFrameUnder(common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME);
+        return dialog;
+    }
+    if (name == "LayoutRegisterWindow") {
+        auto dialog = plainDialog(name);
+        Controller* owner = dialog.get();
+        using VM = QMKLayoutRegisterWindowViewModel;
+        commandsOf<VM> (*dialog)("cancel", &VM::cancel)("ok", &VM::ok);
+        // The name typed and the row chosen go with the two commands.
+        dialog->addAction("registerLayout", [owner] {
+            if (const auto viewModel = owner->viewModelAs<VM>()) {
+                viewModel->registerLayout(viewModel->registerlayoutName());
+            }
+        });
+        dialog->addAction("deleteLayout", [owner] {
+            if (const auto viewModel = owner->viewModelAs<VM>()) {
+                viewModel->deleteLayout(viewModel->deleteLayoutIndex());
+            }
+        });
+        return dialog;
+    }
+    if (name == "IndexLayoutSettingsWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKIndexLayoutSettingsWindowViewModel;
+        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
+        return dialog;
+    }
+    if (name == "GWFrameSizeSettingWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKGWFrameSizeSettingWindowViewModel;
+        commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
+            "edit", &VM::edit)("remove", &VM::remove)("openFrameSizeEditWindow",
+                                                      &VM::openFrameSizeEditWindow);
+        dialog->addChildDialog("frameSizeEditWindow", "GWFrameSizeEditWindow");
+        return dialog;
+    }
+    return nullptr;
+}
+
+// The parents' keys and the dialogs they open.
+constexpr std::pair<std::string_view, std::string_view> kDialogKeys[] = {
+    {"printerSearchWindow", "PrinterSearchWindow"},
+    {"printerIPInputWindow", "PrinterIPInputWindow"},
+    {"printerRemoveWindow", "PrinterRemoveWindow"},
+    {"printerStatusWindow", "PrinterStatusWindow"},
+    {"paperSizeSettingWindow", "PaperSizeSettingWindow"},
+    {"paperSizeEditWindow", "PaperSizeEditWindow"},
+    {"rollPaperOptionWindow", "RollPaperOptionWindow"},
+    {"customPrintQualityWindow", "CustomPrintQualityWindow"},
+    {"crpSettingWindow", "CRPSettingWindow"},
+    {"selectMediaTypeWindow", "SelectMediaTypeWindow"},
+    {"trimSettingWindow", "TrimSettingWindow"},
+    {"gwImageEditWindow", "GWImageEditWindow"},
+    {"layoutRegisterWindow", "LayoutRegisterWindow"},
+    {"indexLayoutSettingsWindow", "IndexLayoutSettingsWindow"},
+    {"registrationMarksWindow", "RegistrationMarksWindow"},
+    {"frameSizeSettingWindow", "GWFrameSizeSettingWindow"},
+    {"frameSizeEditWindow", "GWFrameSizeEditWindow"},
+};
+
+} // namespace
+
+std::shared_ptr<QMKWindowController> QMKDialogWindowControllers::make(std::string_view name) {
+    return makeFamilyDialog(name);
+}
+
+ChildWindowSlot::Factory QMKDialogWindowControllers::factory(std::string interfaceName) {
+    return [name = std::move(interfaceName)] { return make(name); };
+}
+
+std::string_view QMKDialogWindowControllers::interfaceForKey(std::string_view key) {
+    for (const auto& [held, interface] : kDialogKeys) {
+        if (held == key) {
+            return interface;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string_view> QMKDialogWindowControllers::interfaceNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : kDialogKeys) {
+        names.push_back(entry.second);
+    }
+    return names;
+}
+
+} // namespace qmk::ui

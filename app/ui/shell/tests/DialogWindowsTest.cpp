@@ -1,0 +1,468 @@
+// The dialogs of the family on their real presentation models, offscreen:
+// every dialog is a QDialog whose buttons send actions its controller has;
+// a child dialog opens modally over its owner and Escape closes it through
+// its view model; the trim and image edit windows remember their frames;
+// OK in the registration marks dialog takes the offset being typed; the
+// length dialogs' formatting and steps; the input bin rows; the printer
+// status text.
+#include "ShellTestModels.h"
+
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/RegistrationMarks.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeEditWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printsettings/SearchTypeInfoManager.h"
+#include "qmk/ui/shell/ChildWindowSlot.h"
+#include "qmk/ui/shell/ModalRunner.h"
+#include "qmk/ui/shell/QMKDialogWindowController.h"
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
+#include "qmk/ui/shell/QMKLengthEditWindowController.h"
+#include "qmk/ui/shell/QMKPrinterStatusWindowController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTNumFormatter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+constexpr int kDialogPatience = 5000;
+
+class DialogWindowsTest : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        // The image edit windows read their frames from the standard store.
+        harness.registerStandardPreferences(kFrameKeys);
+    }
+
+    inline static const common::Preferences::KeyValues kFrameKeys = {
+        {common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME, ""},
+        {common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME, ""}};
+    void TearDown() override {
+        controllers_.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The family's controller for the interface file, showing the view model.
+    std::shared_ptr<QMKWindowController>
+    open(const char* name, const std::shared_ptr<QMKWindowViewModel>& viewModel) {
+        auto controller = QMKDialogWindowControllers::make(name);
+        EXPECT_TRUE(controller) << name;
+        if (!controller) {
+            return nullptr;
+        }
+        controller->setModelObject(viewModel);
+        controller->window()->show();
+        controllers_.push_back(controller);
+        return controller;
+    }
+
+    template <class T> static T* outletOf(QMKWindowController& controller, const char* name) {
+        T* found = UiFactory::outlet<T>(controller.window(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::vector<std::shared_ptr<QMKWindowController>> controllers_;
+};
+
+TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsController) {
+    for (const std::string_view name : QMKDialogWindowControllers::interfaceNames()) {
+        SCOPED_TRACE(std::string(name));
+        const auto made = QMKDialogWindowControllers::make(name);
+        auto* controller = dynamic_cast<QMKDialogWindowController*>(made.get());
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->interfaceName(), name);
+        ASSERT_NE(qobject_cast<QDialog*>(controller->window()), nullptr);
+        int actions = 0;
+        for (QObject* control : controller->window()->findChildren<QWidget*>()) {
+            const QString action = control->property("mqtAction").toString();
+            if (!action.isEmpty()) {
+                ++actions;
+                EXPECT_TRUE(controller->hasAction(action.toStdString())) << action.toStdString();
+            }
+        }
+        EXPECT_GE(actions, 2);
+    }
+    EXPECT_EQ(QMKDialogWindowControllers::interfaceForKey("frameSizeSettingWindow"),
+              "GWFrameSizeSettingWindow");
+    EXPECT_EQ(QMKDialogWindowControllers::make("NoSuchWindow"), nullptr);
+}
+
+// Outside the harness, whose string table is the test's own.
+TEST(DialogTexts, EveryDialogsTitleLabelsAndButtonsComeFromTheEnglishTable) {
+    shelltest::shellTestApplication();
+    for (const std::string_view name : QMKDialogWindowControllers::interfaceNames()) {
+        SCOPED_TRACE(std::string(name));
+        const std::unique_ptr<QWidget> window = UiFactory::shared().load(name);
+        ASSERT_NE(window, nullptr);
+        // A key the table lacks would show as itself.
+        EXPECT_FALSE(window->windowTitle().isEmpty() || window->windowTitle().startsWith("IDS_"));
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->text().startsWith("IDS_")) << label->text().toStdString();
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(button->text().isEmpty() || button->text().startsWith("IDS_"))
+                << button->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(DialogWindowsTest, EscapeAsksTheViewModelAsTheCloseButtonDoesAndItsVetoHolds) {
+    shelltest::NestViewModel::installCallbacks();
+    UiFactory::shared().add({"NestDialog",
+                             [] {
+                                 auto dialog = std::make_unique<QDialog>();
+                                 dialog->setObjectName(QStringLiteral("window"));
+                                 dialog->resize(200, 100);
+                                 return std::unique_ptr<QWidget>(std::move(dialog));
+                             },
+                             {"window"},
+                             {},
+                             &shelltest::NestViewModel::qmkKeyTable().published});
+    const auto pm = shelltest::NestPresentationModel::create(nullptr);
+    pm->refuseClosing = true;
+    const auto controller = std::make_shared<QMKDialogWindowController>("NestDialog");
+    controller->setModelObject(QMKViewModelUtils::viewModelFrom<shelltest::NestViewModel>(pm));
+    QWidget* dialog = controller->window();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDialogPatience));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "the view model kept it open";
+    EXPECT_EQ(pm->closed, 0);
+    pm->refuseClosing = false;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(pm->closed, 1);
+    EXPECT_TRUE(controller->isCloseDone());
+    controller->close();
+    EXPECT_EQ(pm->closed, 1) << "closed once";
+}
+
+// The printer search window over the process's search types, which get
+// view models of their class while the test runs.
+class PrinterSearchDialogTest : public DialogWindowsTest {
+protected:
+    void SetUp() override {
+        DialogWindowsTest::SetUp();
+        QMKSearchTypeInfoViewModelBase::installCallbacks();
+        QMKPrinterSearchWindowViewModelBase::installCallbacks();
+        QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+        for (const auto& type : searchTypes()) {
+            std::shared_ptr<SearchTypeInfoPresentationModelBase> made = type;
+            detail::constructViewModel<QMKSearchTypeInfoViewModel,
+                                       SearchTypeInfoPresentationModelBase>(&made);
+        }
+    }
+    void TearDown() override {
+        DialogWindowsTest::TearDown();
+        for (const auto& type : searchTypes()) {
+            if (void* data = type->getCallbackData()) {
+                type->setCallbackData(nullptr);
+                detail::releaseViewModel(data);
+            }
+        }
+    }
+    static std::vector<std::shared_ptr<SearchTypeInfoPresentationModel>> searchTypes() {
+        return SearchTypeInfoPresentationModel::convert(
+            model::SearchTypeInfoManager::getSearchTypeInfos());
+    }
+};
+
+TEST_F(PrinterSearchDialogTest,
+       AChildDialogRunsModallyOverItsOwnerAndEscapeClosesItThroughItsModel) {
+    const auto search = PrinterSearchWindowPresentationModel::create(nullptr);
+    const auto searchVm = QMKViewModelUtils::viewModelFrom<QMKPrinterSearchWindowViewModel>(search);
+    ASSERT_TRUE(searchVm);
+    ChildWindowSlot top("printerSearchWindow",
+                        QMKDialogWindowControllers::factory("PrinterSearchWindow"));
+    bool reachedChild = false;
+    bool childClosed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* owner = top.controller()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(owner, kDialogPatience));
+        auto* types = outletOf<QComboBox>(*top.controller(), "searchTypePopUp");
+        EXPECT_GT(types->count(), 0);
+        EXPECT_EQ(types->currentIndex() >= 0, search->getCurrentSearchType() != nullptr)
+            << "the current search type is the one chosen";
+        QTimer::singleShot(0, [&] {
+            const auto child = search->getPrinterIPInputWindow();
+            ASSERT_TRUE(child);
+            QMKWindowController* controller =
+                top.controller()->childWindow("printerIPInputWindow")->controller().get();
+            ASSERT_NE(controller, nullptr);
+            QWidget* dialog = controller->window();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDialogPatience));
+            reachedChild = true;
+            EXPECT_EQ(ModalRunner::depth(), 2);
+            EXPECT_EQ(dialog->windowHandle()->transientParent(), owner->windowHandle());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            // The child's model was asked (it answers as Cancel) and closed it.
+            childClosed = !search->getPrinterIPInputWindow() && child->getIsSettingCancel();
+        });
+        // Returns once the child's run has ended.
+        outletOf<QPushButton>(*top.controller(), "ipInputButton")->click();
+        EXPECT_EQ(ModalRunner::depth(), 1);
+        top.changed(nullptr);
+    });
+    top.changed(searchVm);
+    EXPECT_TRUE(reachedChild);
+    EXPECT_TRUE(childClosed);
+    EXPECT_EQ(ModalRunner::depth(), 0);
+}
+
+TEST_F(DialogWindowsTest, TheImageEditWindowsReopenAtTheirLastFrameAlsoAfterARestart) {
+    const struct {
+        const char* interface;
+        std::function<std::shared_ptr<QMKWindowViewModel>()> viewModel;
+    } cases[] = {
+        {"TrimSettingWindow", [] { return std::make_shared<QMKTrimSettingWindowViewModel>(); }},
+        {"GWImageEditWindow", [] { return std::make_shared<QMKGWImageEditWindowViewModel>(); }},
+    };
+    for (const auto& dialog : cases) {
+        SCOPED_TRACE(dialog.interface);
+        const auto viewModel = dialog.viewModel();
+        const QSize asBuilt = UiFactory::shared().load(dialog.interface)->size();
+        auto first = open(dialog.interface, viewModel);
+        EXPECT_EQ(first->window()->size(), asBuilt) << "none stored: where its file places it";
+        const QRect moved(40, 50, asBuilt.width() + 30, asBuilt.height() + 20);
+        first->window()->setGeometry(moved);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return first->window()->geometry() == moved; }, kDialogPatience));
+        first->close();
+        EXPECT_EQ(open(dialog.interface, viewModel)->window()->geometry(), moved);
+        harness.reloadStandardPreferences(kFrameKeys);
+        EXPECT_EQ(open(dialog.interface, viewModel)->window()->geometry(), moved)
+            << "the frame was saved with the store";
+    }
+}
+
+TEST_F(DialogWindowsTest, OkInTheRegistrationMarksDialogTakesTheOffsetBeingTyped) {
+    QMKRegistrationMarksWindowViewModelBase::installCallbacks();
+    const auto marks = model::RegistrationMarks::create();
+    marks->initializeAtStartup();
+    const auto window = RegistrationMarksWindowPresentationModel::create(nullptr, marks);
+    window->setCopyRegistrationMarks(marks);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKRegistrationMarksWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("RegistrationMarksWindow", vm);
+    auto* field = outletOf<QLineEdit>(*controller, "offsetTextField");
+    ASSERT_NE(field, nullptr);
+    const auto* formatter = dynamic_cast<const MQTNumFormatter*>(field->validator());
+    ASSERT_NE(formatter, nullptr);
+    EXPECT_EQ(formatter->minimum(), vm->offsetPositionMinimum());
+    EXPECT_EQ(formatter->maximum(), vm->offsetPositionMaximum());
+    EXPECT_EQ(formatter->numberOfDecimals(), vm->decimalSignlficantDigitsNum());
+    const double typed = vm->offsetPositionMinimum() + 1.0;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, formatter->numberToString(typed));
+    EXPECT_NE(vm->offsetPosition(), typed) << "nothing is written while typing";
+    // A click that moves no focus, as the Return key's default button.
+    outletOf<QPushButton>(*controller, "okButton")->click();
+    EXPECT_EQ(marks->getOffsetPosition_100mm(), window->getOffsetPosition()->getValue());
+    EXPECT_DOUBLE_EQ(vm->offsetPosition(), typed);
+    EXPECT_TRUE(window->getIsSuccess());
+}
+
+TEST_F(DialogWindowsTest, TheLayoutRegisterDialogRegistersTheTypedNameAndDeletesTheChosenRow) {
+    QMKLayoutRegisterWindowViewModelBase::installCallbacks();
+    LayoutRegisterWindowPresentationModel::LayoutTypes layouts{
+        model::LayoutTypeInfo::createUserSettingLayout("RegisteredLayout_0", "Layout 0")};
+    const auto window = LayoutRegisterWindowPresentationModel::create(nullptr, layouts, {});
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("LayoutRegisterWindow", vm);
+    auto* name = outletOf<QLineEdit>(*controller, "nameTextField");
+    auto* table = outletOf<QListWidget>(*controller, "registerLayoutTable");
+    auto* add = outletOf<QPushButton>(*controller, "registerButton");
+    ASSERT_TRUE(name && table && add);
+    EXPECT_EQ(table->count(), 1);
+    QTest::keyClicks(name, "Mine");
+    EXPECT_TRUE(add->isEnabled());
+    add->click();
+    ASSERT_EQ(table->count(), 2);
+    EXPECT_EQ(table->item(1)->text(), "Mine");
+    EXPECT_EQ(name->text(), "") << "the name goes once it is registered";
+
+    table->setCurrentRow(0);
+    EXPECT_EQ(vm->deleteLayoutIndex(), 0);
+    outletOf<QPushButton>(*controller, "deleteButton")->click();
+    ASSERT_EQ(table->count(), 1);
+    EXPECT_EQ(table->item(0)->text(), "Mine");
+}
+
+TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit) {
+    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
+    QMKPaperSizeEditWindowViewModelBase::installCallbacks();
+    harness.setString("IDS_ANY_MM", "mm");
+    harness.setString("IDS_ANY_INCHES", "in");
+
+    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
+    frame->setUseMilimeter(true);
+    frame->setWidth("254");
+    frame->setHeight("203.2");
+    const auto frameVm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame);
+    ASSERT_TRUE(frameVm);
+    ASSERT_EQ(frameVm->numberOfDecimals(), 2);
+    const auto frameDialog = open("GWFrameSizeEditWindow", frameVm);
+    auto* lengths = static_cast<QMKLengthEditWindowController*>(frameDialog.get());
+    EXPECT_EQ(outletOf<QLineEdit>(*frameDialog, "widthTextField")->text(), "254.00");
+    EXPECT_EQ(outletOf<QLineEdit>(*frameDialog, "heightTextField")->text(), "203.20");
+    EXPECT_DOUBLE_EQ(lengths->stepperIncrement(), 0.1);
+    outletOf<QRadioButton>(*frameDialog, "inchRadio")->click();
+    EXPECT_DOUBLE_EQ(lengths->stepperIncrement(), 0.01);
+    EXPECT_DOUBLE_EQ(outletOf<QDoubleSpinBox>(*frameDialog, "heightStepper")->singleStep(), 0.01);
+    EXPECT_EQ(frameVm->numberOfDecimals(), 3);
+    const QString inches = outletOf<QLineEdit>(*frameDialog, "widthTextField")->text();
+    EXPECT_EQ(inches.section('.', 1).size(), 3) << inches.toStdString() << ": the new decimals";
+    outletOf<QRadioButton>(*frameDialog, "millimetreRadio")->click();
+    EXPECT_DOUBLE_EQ(lengths->stepperIncrement(), 0.1) << "back to millimetres at once";
+
+    const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
+    paper->setIsMetric(true);
+    paper->setNumberOfDecimals(1);
+    paper->setWidth("100");
+    const auto paperVm = QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper);
+    const auto paperDialog = open("PaperSizeEditWindow", paperVm);
+    auto* paperLengths = static_cast<QMKLengthEditWindowController*>(paperDialog.get());
+    EXPECT_EQ(outletOf<QLineEdit>(*paperDialog, "widthTextField")->text(), "100.0");
+    EXPECT_DOUBLE_EQ(paperLengths->stepperIncrement(), 0.01);
+    paper->setIsMetric(false);
+    EXPECT_DOUBLE_EQ(paperLengths->stepperIncrement(), 0.001);
+
+    // A typed length reaches the view model when the edit ends; a text that
+    // is no number leaves it and shows it again.
+    auto* width = outletOf<QLineEdit>(*paperDialog, "widthTextField");
+    width->setText("120.5");
+    Q_EMIT width->editingFinished();
+    EXPECT_EQ(paperVm->width(), std::optional<std::string>("120.5"));
+    width->setText("");
+    Q_EMIT width->editingFinished();
+    EXPECT_EQ(paperVm->width(), std::optional<std::string>("120.5"));
+    EXPECT_EQ(width->text(), "120.5");
+}
+
+TEST_F(DialogWindowsTest, InputBinRowsShowTheirStatesAndTheSelectedBinIsOn) {
+    QMKSelectMediaTypeWindowViewModel::installCallbacks();
+    QMKSelectMediaTypeWindowItemViewModel::installCallbacks();
+    const auto row = [](const char* bin, const char* media, bool enabled, const char* roll) {
+        const auto item = SelectMediaTypeWindowItemPresentationModel::create();
+        item->setInputBinName(bin);
+        item->setMediaTypeName(media);
+        item->setIsEnabled(enabled);
+        item->setRollPaperName(roll ? roll : "");
+        item->setIsVisibleRollPaperName(roll != nullptr);
+        item->setIsEnabledRollPaperName(enabled && roll);
+        return item;
+    };
+    const auto window = SelectMediaTypeWindowPresentationModel::create(nullptr);
+    const auto rear = row("Rear", "Glossy", false, nullptr);
+    const auto roll = row("Roll", "Matte", true, "Matte 24in");
+    const auto front = row("Front", "Luster", true, nullptr);
+    window->setItems({rear, roll, front});
+    window->setSelectedItem(roll);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKSelectMediaTypeWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("SelectMediaTypeWindow", vm);
+
+    auto* rearButton = outletOf<QRadioButton>(*controller, "inputBinButton0");
+    auto* rollButton = outletOf<QRadioButton>(*controller, "inputBinButton1");
+    auto* frontButton = outletOf<QRadioButton>(*controller, "inputBinButton2");
+    ASSERT_TRUE(rearButton && rollButton && frontButton);
+    EXPECT_EQ(rearButton->text(), "Rear");
+    EXPECT_FALSE(rearButton->isEnabled());
+    auto* rearMedia = outletOf<QLabel>(*controller, "mediaTypeLabel0");
+    EXPECT_FALSE(rearMedia->isEnabled());
+    EXPECT_EQ(rearMedia->palette().color(QPalette::WindowText),
+              rearMedia->palette().color(QPalette::Disabled, QPalette::ButtonText))
+        << "greyed";
+    EXPECT_TRUE(outletOf<QLabel>(*controller, "rollPaperLabel0")->isHidden()) << "a cut-sheet bin";
+    EXPECT_FALSE(outletOf<QLabel>(*controller, "rollPaperLabel1")->isHidden());
+    EXPECT_EQ(outletOf<QLabel>(*controller, "rollPaperLabel1")->text(), "Matte 24in");
+    EXPECT_TRUE(rollButton->isChecked());
+    EXPECT_FALSE(frontButton->isChecked());
+
+    QTest::mouseClick(rearButton, Qt::LeftButton);
+    EXPECT_EQ(window->getSelectedItem(), roll) << "a disabled bin cannot be chosen";
+    QTest::mouseClick(frontButton, Qt::LeftButton);
+    EXPECT_EQ(window->getSelectedItem(), front);
+    EXPECT_FALSE(rollButton->isChecked());
+}
+
+TEST_F(DialogWindowsTest, AnEmptyInputBinListShowsNoRows) {
+    const auto controller =
+        open("SelectMediaTypeWindow", std::make_shared<QMKSelectMediaTypeWindowViewModel>());
+    EXPECT_TRUE(controller->window()->findChildren<QRadioButton*>().isEmpty());
+}
+
+TEST_F(DialogWindowsTest, ThePrinterStatusTextFillsItsMarkersInOnePass) {
+    const struct {
+        const char* text;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"Registering %1$@ (%2$@ of %3$@)", "LX-Q4", "Registering LX-Q4 (2 of 5)"},
+        {"Registering %1$@ (%2$@ of %3$@)", "LX %2$@ %3$@", "Registering LX %2$@ %3$@ (2 of 5)"},
+        {"%2$@/%3$@", "LX-Q4", "2/5"},
+        {"Registering %1$@, %1$@ (%3$@)", "P", "Registering P, P (5)"},
+        {"100%@ %4$@", "P", "100%@ %4$@"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.text);
+        harness.setString("IDS_PRINTERSEARCH_PROGRESS", one.text);
+        const auto printer = std::make_shared<QMKPrinterInfoViewModel>();
+        printer->displayNameChanged(std::string(one.name));
+        const auto vm = std::make_shared<QMKPrinterStatusWindowViewModel>();
+        vm->targetPrinterInfoChanged(printer);
+        const auto controller = open("PrinterStatusWindow", vm);
+        auto* field = outletOf<QLabel>(*controller, "progressTextField");
+        EXPECT_EQ(field->text(), "") << "before the first change: as the interface file has it";
+        vm->maxProgressValueChanged(5);
+        vm->currentProgressValueChanged(2);
+        EXPECT_EQ(field->text().toStdString(), one.expected);
+    }
+}
+
+} // namespace
+} // namespace qmk::ui
