@@ -183,11 +183,11 @@ TEST_F(ColorAreaAlone, EmptyListsAndHiddenControlsOfAnAreaWithoutOwner) {
 class CorrectionViewModels : public presentationtest::PresentationTest {
 protected:
     void SetUp() override {
-        store = &harness.registerStandardPreferences({{"ShowConfirmImportingFromRWLWindow", "true"}});
+        store =
+            &harness.registerStandardPreferences({{"ShowConfirmImportingFromRWLWindow", "true"}});
         installColorViewModels();
-        QMKViewModelImages::installConversion([this](const std::shared_ptr<model::ImageData>& i) {
-            return i ? handle : nullptr;
-        });
+        QMKViewModelImages::installConversion(
+            [this](const std::shared_ptr<model::ImageData>& i) { return i ? handle : nullptr; });
     }
     void TearDown() override { QMKViewModelImages::installConversion({}); }
 
@@ -211,8 +211,8 @@ protected:
 };
 
 TEST_F(CorrectionViewModels, TheSelectionDropsMinusOneAndPassesEveryOtherIndex) {
-    const auto setting = colortest::correctionSetting({true, false}, false,
-                                                      model::LRPSettingID::None);
+    const auto setting =
+        colortest::correctionSetting({true, false}, false, model::LRPSettingID::None);
     const auto window = windowOver(setting);
     const auto vm = viewModelOf(window);
     ASSERT_TRUE(vm);
@@ -251,8 +251,8 @@ TEST_F(CorrectionViewModels, TheSelectionDropsMinusOneAndPassesEveryOtherIndex) 
 }
 
 TEST_F(CorrectionViewModels, TheRowsAndTheLrpControlsFollowTheWindow) {
-    const auto setting = colortest::correctionSetting({true, false}, true,
-                                                      model::LRPSettingID::Normal);
+    const auto setting =
+        colortest::correctionSetting({true, false}, true, model::LRPSettingID::Normal);
     setting->getCorrectionDataList().at(0)->setImage(colortest::picture());
     const auto window = windowOver(setting);
     const auto vm = viewModelOf(window);
@@ -320,8 +320,8 @@ TEST_F(CorrectionViewModels, APreviewOpensBusyAndOnlyForASelectedRow) {
     ASSERT_GE(announced.heard.size(), 2u);
     EXPECT_EQ(announced.heard[0], "taskState");
     EXPECT_EQ(announced.heard[1], "hrpPreviewWindow");
-    EXPECT_EQ(delegate->changes, (std::vector<KeyChange>{{"hrpPreviewWindow", true},
-                                                         {"hrpPreviewWindow", false}}));
+    EXPECT_EQ(delegate->changes,
+              (std::vector<KeyChange>{{"hrpPreviewWindow", true}, {"hrpPreviewWindow", false}}));
     EXPECT_EQ(vm->hrpPreviewWindow(), nullptr);
     vm->checkTaskState();
     EXPECT_FALSE(vm->taskState());

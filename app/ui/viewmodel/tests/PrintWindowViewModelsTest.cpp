@@ -154,8 +154,8 @@ TEST_F(PrintWindowViewModels, TheCopiesLineIsHiddenForOneCopy) {
     };
     for (const auto& c : {Case{1, false, true}, Case{2, true, false}, Case{5, false, false}}) {
         SCOPED_TRACE(c.copies);
-        const auto pm = PrintProgressWindowPresentationModel::create(nullptr, c.copies, nullptr,
-                                                                     c.crp);
+        const auto pm =
+            PrintProgressWindowPresentationModel::create(nullptr, c.copies, nullptr, c.crp);
         const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(pm);
         ASSERT_TRUE(vm);
         EXPECT_EQ(vm->copiesNumber(), static_cast<uint32_t>(c.copies));
