@@ -64,6 +64,10 @@
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
+// The print windows and the colour management area.
+#include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,18 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKOtherSettingsWindowViewModel>("preferences window"),
         builtClass<QMKTrimSettingWindowViewModel>("trim window"),
         builtClass<QMKGWImageEditWindowViewModel>("image edit window"),
+        // The print confirmation and progress windows, the colour management
+        // area with its entries, the correction setting window, its rows and
+        // its previews.
+        builtClass<QMKPrintConfirmWindowViewModel>("print confirmation window"),
+        builtClass<QMKPrintProgressWindowViewModel>("print progress window"),
+        builtClass<QMKColorManagementSettingsAreaViewModel>("colour management area"),
+        builtClass<QMKColorModeViewModel>("colour mode"),
+        builtClass<QMKProfileDataViewModel>("printer profile"),
+        builtClass<QMKCorrectionSettingWindowViewModel>("correction setting window"),
+        builtClass<QMKCorrectionImageDataViewModel>("correction row"),
+        builtClass<QMKHrpPreviewWindowViewModel>("HRP preview"),
+        builtClass<QMKLrpPreviewWindowViewModel>("LRP preview"),
     };
 }
 
