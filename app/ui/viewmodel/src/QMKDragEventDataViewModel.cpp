@@ -21,8 +21,8 @@ void QMKDragEventDataViewModelBase::installCallbacks() {
 
 QMKDragEventDataViewModelBase::~QMKDragEventDataViewModelBase() {
     if (sharedPresentationModel_) {
-        auto* data = static_cast<detail::ViewModelReference*>(
-            sharedPresentationModel_->getCallbackData());
+        auto* data =
+            static_cast<detail::ViewModelReference*>(sharedPresentationModel_->getCallbackData());
         sharedPresentationModel_->setCallbackData(nullptr);
         delete data;
     }

@@ -5,7 +5,8 @@
 namespace qmk::ui {
 
 MQTKeyObserver::MQTKeyObserver(std::vector<std::string> keys, Handler handler)
-    : keys_(std::move(keys)), handler_(std::move(handler)) {}
+    : keys_(std::move(keys))
+    , handler_(std::move(handler)) {}
 
 MQTKeyObserver::~MQTKeyObserver() {
     observe(nullptr);

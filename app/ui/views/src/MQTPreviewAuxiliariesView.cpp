@@ -48,7 +48,8 @@ std::vector<QRectF> MQTPreviewAuxiliariesView::convertExcludeRects(
     return converted;
 }
 
-void MQTPreviewAuxiliariesView::setViewModel(std::shared_ptr<QMKRectDrawDoubleViewModel> viewModel) {
+void MQTPreviewAuxiliariesView::setViewModel(
+    std::shared_ptr<QMKRectDrawDoubleViewModel> viewModel) {
     viewModel_ = std::move(viewModel);
     update();
 }

@@ -66,18 +66,18 @@ private:
     MQTPreviewDisplayAreaView& host_;
 };
 
-MQTPreviewDisplayAreaView::MQTPreviewDisplayAreaView(QWidget* parent,
-                                                     MQTTimerScheduler* scheduler)
-    : MQTFlippedView(parent), scrollView_(new QScrollArea(this)),
-      previewView_(new MQTPreviewDrawAreaView(nullptr, scheduler)),
-      observer_(std::make_unique<MQTKeyObserver>(
+MQTPreviewDisplayAreaView::MQTPreviewDisplayAreaView(QWidget* parent, MQTTimerScheduler* scheduler)
+    : MQTFlippedView(parent)
+    , scrollView_(new QScrollArea(this))
+    , previewView_(new MQTPreviewDrawAreaView(nullptr, scheduler))
+    , observer_(std::make_unique<MQTKeyObserver>(
           std::vector<std::string>{"affine_MtoV", "drawArea_gunit", "previewImageDraws_mm",
-                                   "auxiliaryDraws_gunit", "iconDraws_gunit",
-                                   "previewTextDraws_mm", "previewLineDraws_mm",
-                                   "previewRectDraws_mm", "auxiliaryLineDraws_gunit",
-                                   "progressDraws_gunit", "backgroundColor"},
-          [this](std::string_view key) { observeKey(key); })),
-      dropHandler_(std::make_shared<DropHandler>(*this)) {
+                                   "auxiliaryDraws_gunit", "iconDraws_gunit", "previewTextDraws_mm",
+                                   "previewLineDraws_mm", "previewRectDraws_mm",
+                                   "auxiliaryLineDraws_gunit", "progressDraws_gunit",
+                                   "backgroundColor"},
+          [this](std::string_view key) { observeKey(key); }))
+    , dropHandler_(std::make_shared<DropHandler>(*this)) {
     setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,9 +122,8 @@ void MQTPreviewDisplayAreaView::observeKey(std::string_view key) {
     MQTPreviewDrawAreaView& canvas = *previewView_;
     if (key == "drawArea_gunit") {
         const auto& area = vm->drawArea_gunit();
-        QRectF frame = area ? MQTPreviewView::rectForDoubleRect(area->left(), area->top(),
-                                                                 area->width(), area->height(),
-                                                                 false)
+        QRectF frame = area ? MQTPreviewView::rectForDoubleRect(
+                                  area->left(), area->top(), area->width(), area->height(), false)
                             : QRectF();
         frame.setWidth(std::trunc(frame.width()));
         frame.setHeight(std::trunc(frame.height()));

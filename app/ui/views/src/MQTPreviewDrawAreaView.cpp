@@ -93,7 +93,8 @@ MQTPreviewProgressItem canvasProgressItemOf(const QMKProgressImageDrawViewModel&
 } // namespace
 
 MQTPreviewDrawAreaView::MQTPreviewDrawAreaView(QWidget* parent, MQTTimerScheduler* scheduler)
-    : MQTPreviewView(parent), scheduler_(scheduler) {
+    : MQTPreviewView(parent)
+    , scheduler_(scheduler) {
     loadCursors();
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -107,7 +108,8 @@ MQTPreviewDrawAreaView::~MQTPreviewDrawAreaView() {
     progressObservers_.clear();
 }
 
-void MQTPreviewDrawAreaView::setViewModel(const std::shared_ptr<QMKPreviewAreaViewModel>& viewModel) {
+void MQTPreviewDrawAreaView::setViewModel(
+    const std::shared_ptr<QMKPreviewAreaViewModel>& viewModel) {
     viewModel_ = viewModel;
 }
 
@@ -251,8 +253,7 @@ void MQTPreviewDrawAreaView::updateAuxiliaries() {
         return;
     }
     const auto& current = vm->auxiliaryDraws_gunit();
-    const auto items =
-        current.value_or(std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{});
+    const auto items = current.value_or(std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{});
     const auto frameOf = [](const QMKRectDrawDoubleViewModel& item) {
         const auto& rect = item.dstRect_gunit();
         const QRectF rounded =
@@ -323,7 +324,8 @@ void MQTPreviewDrawAreaView::updateTexts() {
             continue;
         }
         auto* view = new MQTPreviewTextView(this);
-        view->setGeometry(canvasWidgetRect(convertRectFromMm(canvasRectOf(item->dstRect()), false)));
+        view->setGeometry(
+            canvasWidgetRect(convertRectFromMm(canvasRectOf(item->dstRect()), false)));
         view->zIndex = item->zIndex();
         addItemView(view);
         texts_.push_back(view);
@@ -344,7 +346,8 @@ void MQTPreviewDrawAreaView::updateRects() {
             continue;
         }
         auto* view = new MQTPreviewRectView(this);
-        view->setGeometry(canvasWidgetRect(convertRectFromMm(canvasRectOf(item->dstRect()), false)));
+        view->setGeometry(
+            canvasWidgetRect(convertRectFromMm(canvasRectOf(item->dstRect()), false)));
         view->zIndex = item->zIndex();
         addItemView(view);
         rects_.push_back(view);
@@ -591,8 +594,8 @@ void MQTPreviewDrawAreaView::mouseReleaseEvent(QMouseEvent* event) {
 void MQTPreviewDrawAreaView::enterEvent(QEnterEvent* event) {
     contentUnderMouse_.reset();
     const QMKMouseEventData record =
-        QMKMakeMouseEventData(QEvent::Enter, event->globalPosition(), Qt::NoButton,
-                              Qt::NoButton, QGuiApplication::keyboardModifiers(), *this);
+        QMKMakeMouseEventData(QEvent::Enter, event->globalPosition(), Qt::NoButton, Qt::NoButton,
+                              QGuiApplication::keyboardModifiers(), *this);
     updateCurrentToolTipWithPoint(QPointF(record.x, record.y));
     if (const auto vm = viewModel()) {
         vm->mouseEnter(record);
@@ -660,8 +663,7 @@ void canvasFillMenu(QMenu& menu,
                     const std::optional<std::vector<std::shared_ptr<QMKMenuItemViewModel>>>& list,
                     MQTPreviewDrawAreaView& canvas) {
     menu.setSeparatorsCollapsible(false);
-    for (const auto& entry :
-         list.value_or(std::vector<std::shared_ptr<QMKMenuItemViewModel>>{})) {
+    for (const auto& entry : list.value_or(std::vector<std::shared_ptr<QMKMenuItemViewModel>>{})) {
         if (!entry) {
             continue;
         }
@@ -718,8 +720,8 @@ void MQTPreviewDrawAreaView::updateTooltipContentAreas() {
             return QRectF();
         }
         const QRectF model = canvasRectOf(rect);
-        const auto mapped = affine->convertRect(model.x(), model.y(), model.width(),
-                                                model.height());
+        const auto mapped =
+            affine->convertRect(model.x(), model.y(), model.width(), model.height());
         return QRectF(mapped.left, mapped.top, mapped.width, mapped.height);
     };
     if (vm) {
@@ -765,8 +767,9 @@ void MQTPreviewDrawAreaView::updateTooltipContentAreas() {
             }
         }
     }
-    std::stable_sort(areas.begin(), areas.end(),
-                     [](const TooltipArea& a, const TooltipArea& b) { return a.zIndex > b.zIndex; });
+    std::stable_sort(areas.begin(), areas.end(), [](const TooltipArea& a, const TooltipArea& b) {
+        return a.zIndex > b.zIndex;
+    });
     tooltipAreas_ = std::move(areas);
 }
 
@@ -808,10 +811,12 @@ void MQTPreviewDrawAreaView::removeCurrentToolTip() {
 }
 
 std::optional<std::string> MQTPreviewDrawAreaView::stringForToolTip() const {
-    if (const auto image = std::dynamic_pointer_cast<QMKPreviewImageDrawViewModel>(contentUnderMouse_)) {
+    if (const auto image =
+            std::dynamic_pointer_cast<QMKPreviewImageDrawViewModel>(contentUnderMouse_)) {
         return image->displayItemsString();
     }
-    if (const auto rect = std::dynamic_pointer_cast<QMKPreviewRectDrawViewModel>(contentUnderMouse_)) {
+    if (const auto rect =
+            std::dynamic_pointer_cast<QMKPreviewRectDrawViewModel>(contentUnderMouse_)) {
         return rect->displayItemsString();
     }
     return std::nullopt;

@@ -23,7 +23,8 @@ void MQTPreviewIconView::paintEvent(QPaintEvent* event) {
     }
     const auto image = viewModel_->imageData();
     if (pixmapSource_.lock() != image || pixmap_.isNull()) {
-        pixmap_ = QPixmap::fromImage(platform::QMKOSImageDataConverter::imageWithOSImageData(image));
+        pixmap_ =
+            QPixmap::fromImage(platform::QMKOSImageDataConverter::imageWithOSImageData(image));
         pixmapSource_ = image;
     }
     if (pixmap_.isNull()) {

@@ -23,8 +23,8 @@ constexpr int kImageProgressSide = 48;
 } // namespace
 
 std::optional<MQTPreviewImageView::DrawGeometry>
-MQTPreviewImageView::drawGeometry(const QSizeF& imageSize, QRectF source,
-                                  const QRectF& destination, int rotate, bool inscribed) {
+MQTPreviewImageView::drawGeometry(const QSizeF& imageSize, QRectF source, const QRectF& destination,
+                                  int rotate, bool inscribed) {
     if (!(destination.width() > 0) || !(destination.height() > 0)) {
         return std::nullopt;
     }
@@ -76,10 +76,10 @@ MQTPreviewImageView::drawGeometry(const QSizeF& imageSize, QRectF source,
 
 MQTPreviewImageView::MQTPreviewImageView(const QRect& frame, QWidget* parent,
                                          MQTTimerScheduler* scheduler)
-    : MQTPreviewContentView(parent), scheduler_(scheduler),
-      observer_(std::make_unique<MQTKeyObserver>(
-          std::vector<std::string>{"requestStatus", "isProgressing"},
-          [this](std::string_view key) {
+    : MQTPreviewContentView(parent)
+    , scheduler_(scheduler)
+    , observer_(std::make_unique<MQTKeyObserver>(
+          std::vector<std::string>{"requestStatus", "isProgressing"}, [this](std::string_view key) {
               if (key == "isProgressing") {
                   updateProgress();
               } else if (key == "requestStatus") {
@@ -163,9 +163,11 @@ void MQTPreviewImageView::drawTileImage(QPainter& painter) const {
     painter.restore();
 }
 
-const QPixmap& MQTPreviewImageView::pixmapOf(const std::shared_ptr<view_model::OSImageData>& image) {
+const QPixmap&
+MQTPreviewImageView::pixmapOf(const std::shared_ptr<view_model::OSImageData>& image) {
     if (pixmapSource_.lock() != image || pixmap_.isNull()) {
-        pixmap_ = QPixmap::fromImage(platform::QMKOSImageDataConverter::imageWithOSImageData(image));
+        pixmap_ =
+            QPixmap::fromImage(platform::QMKOSImageDataConverter::imageWithOSImageData(image));
         pixmapSource_ = image;
     }
     return pixmap_;
@@ -195,8 +197,8 @@ void MQTPreviewImageView::drawImage(QPainter& painter) {
     if (!geometry) {
         return;
     }
-    const QRectF from = geometry->source.isNull() ? QRectF(QPointF(0, 0), imageSize)
-                                                  : geometry->source;
+    const QRectF from =
+        geometry->source.isNull() ? QRectF(QPointF(0, 0), imageSize) : geometry->source;
     const QTransform t1 = MQTPreviewItemDrawing::transformOf(affine_, pos());
     QTransform t3;
     const int quarter = ((viewModel_->rotate() % 4) + 4) % 4;

@@ -123,8 +123,8 @@ public:
     // A menu of the entries: titles of types 1 to 17 from the texts, others
     // as the entries hold them; enabled and hidden as they say; children as
     // submenus. The chosen entry goes to executeMenuAction.
-    std::unique_ptr<QMenu> menuForMenuList(
-        const std::optional<std::vector<std::shared_ptr<QMKMenuItemViewModel>>>& list);
+    std::unique_ptr<QMenu>
+    menuForMenuList(const std::optional<std::vector<std::shared_ptr<QMKMenuItemViewModel>>>& list);
     // Hands the entry's type to the context menu's view model.
     void executeMenuAction(int32_t type);
     // The context menu shown last (null before the first).
