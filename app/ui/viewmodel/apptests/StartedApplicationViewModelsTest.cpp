@@ -33,7 +33,9 @@
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
@@ -152,6 +154,8 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKImageIDViewModel>("image identifier"),
         builtClass<QMKPreviewAreaViewModel>("preview"),
         builtClass<QMKMenuControllerViewModel>("preview menus"),
+        builtClass<QMKRightClickMenuViewModel>("context menu"),
+        builtClass<QMKMenuItemViewModel>("context menu entry"),
         builtClass<QMKPreviewFloatingMenuViewModel>("floating menu"),
         builtClass<QMKPreviewImageDrawViewModel>("preview image"),
         builtClass<QMKPreviewTextDrawViewModel>("preview text"),
