@@ -107,6 +107,19 @@ void MQTPreviewDisplayAreaView::setViewModel(
                                .value_or(QColor(Qt::transparent)));
     }
     observer_->observe(viewModel);
+    if (viewModel) {
+        // The canvas starts from what the view model holds now.
+        const auto& area = viewModel->drawArea_gunit();
+        if (area) {
+            QRectF frame = MQTPreviewView::rectForDoubleRect(area->left(), area->top(),
+                                                             area->width(), area->height(), false);
+            frame.setWidth(std::trunc(frame.width()));
+            frame.setHeight(std::trunc(frame.height()));
+            previewView_->setFrameRect(frame);
+        }
+        previewView_->updateAllContents();
+        previewView_->updateOrder();
+    }
 }
 
 void MQTPreviewDisplayAreaView::setBackgroundColor(const QColor& color) {

@@ -56,9 +56,7 @@ protected:
     void onMouseClick(const std::shared_ptr<model::MouseEventData>& e) override {
         keep("mouseClick", e);
     }
-    void onMouseUp(const std::shared_ptr<model::MouseEventData>& e) override {
-        keep("mouseUp", e);
-    }
+    void onMouseUp(const std::shared_ptr<model::MouseEventData>& e) override { keep("mouseUp", e); }
 };
 
 // Counts the presses that reach it.
@@ -117,8 +115,7 @@ protected:
 };
 
 TEST_F(PreviewCanvas, LineViewsAreFramedAcrossTheirDirection) {
-    EXPECT_EQ(MQTPreviewDrawAreaView::lineViewRectFor({0, 5}, {100, 5}, 2),
-              QRectF(0, -5, 100, 20));
+    EXPECT_EQ(MQTPreviewDrawAreaView::lineViewRectFor({0, 5}, {100, 5}, 2), QRectF(0, -5, 100, 20));
     EXPECT_EQ(MQTPreviewDrawAreaView::lineViewRectFor({5, 0}, {5, 100}, 12),
               QRectF(-7, 0, 24, 100));
     auto line = std::make_shared<QMKLineDrawDoubleViewModel>();
@@ -211,8 +208,8 @@ TEST_F(PreviewCanvas, NothingIsRebuiltWhileTheButtonIsHeld) {
 
 TEST_F(PreviewCanvas, AMetaClickShowsTheContextMenuAsARightClickDoesWithNoPressForTheHost) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    const auto pm = createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModelBase>(
-        nullptr);
+    const auto pm =
+        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
     const auto area = QMKViewModelUtils::viewModelFrom<QMKPreviewAreaViewModel>(pm);
     ASSERT_NE(area, nullptr);
     canvas->setViewModel(area);

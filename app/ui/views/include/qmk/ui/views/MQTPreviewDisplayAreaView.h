@@ -36,7 +36,8 @@ public:
     ~MQTPreviewDisplayAreaView() override;
 
     // The canvas gets the view model, the background its colour, and the
-    // view observes its keys from now on (the previous one's no longer).
+    // view observes its keys from now on (the previous one's no longer); the
+    // canvas is framed and filled from the keys as they are.
     void setViewModel(const std::shared_ptr<QMKPreviewAreaViewModel>& viewModel);
     std::shared_ptr<QMKPreviewAreaViewModel> viewModel() const { return viewModel_.lock(); }
 
