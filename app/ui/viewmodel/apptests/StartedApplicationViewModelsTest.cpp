@@ -29,6 +29,7 @@
 #include "qmk/ui/viewmodel/QMKMargin100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginViewModel.h"
+#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
@@ -47,6 +48,7 @@
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
@@ -156,6 +158,8 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKImageIDViewModel>("image identifier"),
         builtClass<QMKPreviewAreaViewModel>("preview"),
         builtClass<QMKMenuControllerViewModel>("preview menus"),
+        builtClass<QMKRightClickMenuViewModel>("context menu"),
+        builtClass<QMKMenuItemViewModel>("context menu entry"),
         builtClass<QMKPreviewFloatingMenuViewModel>("floating menu"),
         builtClass<QMKPreviewImageDrawViewModel>("preview image"),
         builtClass<QMKPreviewTextDrawViewModel>("preview text"),

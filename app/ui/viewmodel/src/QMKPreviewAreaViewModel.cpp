@@ -50,4 +50,24 @@ void QMKPreviewAreaViewModelBase::mouseEnter(QMKMouseEventData event) {
                             &view_model::PreviewAreaPresentationModelBase::mouseEnter);
 }
 
+void QMKPreviewAreaViewModelBase::draggingOver(
+    const std::shared_ptr<QMKDragEventDataViewModel>& event) {
+    const auto keep = weak_from_this().lock();
+    const auto pm = presentationModel();
+    if (!pm || !event) {
+        return;
+    }
+    pm->draggingOver(event->sharedPresentationModel());
+}
+
+void QMKPreviewAreaViewModelBase::acceptDrop(
+    const std::shared_ptr<QMKDragEventDataViewModel>& event) {
+    const auto keep = weak_from_this().lock();
+    const auto pm = presentationModel();
+    if (!pm || !event) {
+        return;
+    }
+    pm->acceptDrop(event->sharedPresentationModel());
+}
+
 } // namespace qmk::ui

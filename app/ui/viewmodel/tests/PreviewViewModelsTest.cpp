@@ -115,6 +115,8 @@ protected:
         QMKPaperSizeSettingWindowViewModel::installCallbacks();
         QMKPreviewFloatingMenuViewModel::installCallbacks();
         QMKMenuControllerViewModel::installCallbacks();
+        QMKRightClickMenuViewModel::installCallbacks();
+        QMKMenuItemViewModel::installCallbacks();
         QMKPreviewImageDrawViewModel::installCallbacks();
         QMKPreviewTextDrawViewModel::installCallbacks();
         QMKPreviewRectDrawViewModel::installCallbacks();
@@ -150,6 +152,15 @@ TEST_F(PreviewViewModels, TheAreaPublishesItsChildrenAndEmptyListsAsEmpty) {
     EXPECT_EQ(
         view->menuController()->leftClickMenu(),
         viewOf<QMKPreviewFloatingMenuViewModel>(area->getMenuController()->getLeftClickMenu()));
+    const auto contextMenu = area->getMenuController()->getRightClickMenu();
+    ASSERT_TRUE(contextMenu);
+    EXPECT_EQ(view->menuController()->rightClickMenu(),
+              viewOf<QMKRightClickMenuViewModel>(contextMenu));
+    // The canvas takes the show request back as it shows the menu.
+    contextMenu->setIsShow(true);
+    ASSERT_TRUE(view->menuController()->rightClickMenu()->isShow());
+    view->menuController()->rightClickMenu()->setIsShow(false);
+    EXPECT_FALSE(contextMenu->getIsShow());
     EXPECT_TRUE(view->informationArea());
     for (const char* key : {"previewImageDraws_mm", "previewTextDraws_mm", "previewRectDraws_mm",
                             "auxiliaryDraws_gunit", "iconDraws_gunit", "previewLineDraws_mm",

@@ -10,6 +10,7 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
@@ -67,6 +68,12 @@ public:
     void mouseDragEnd(QMKMouseEventData event);
     void mouseLeave(QMKMouseEventData event);
     void mouseEnter(QMKMouseEventData event);
+    // A drag over the preview and a drop on it: the drag data's own
+    // presentation model is handed on, which sets the effects (and the drag
+    // data's keys follow at once). Nothing for no drag data or once the
+    // presentation model is gone.
+    void draggingOver(const std::shared_ptr<QMKDragEventDataViewModel>& event);
+    void acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& event);
 };
 
 } // namespace qmk::ui

@@ -1,0 +1,18 @@
+#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
+
+#include <utility>
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKMenuItemViewModel, QMKMenuItemViewModel)
+
+void QMKMenuItemViewModel::setHeader(std::optional<std::string> header) {
+    if (header == header_) {
+        return;
+    }
+    willChangeValueForKey("header");
+    header_ = std::move(header);
+    didChangeValueForKey("header");
+}
+
+} // namespace qmk::ui
