@@ -1,0 +1,44 @@
+// The control label's colours.
+#include "qmk/ui/views/MQTControlLabel.h"
+
+#include <QEvent>
+
+namespace qmk::ui {
+
+MQTControlLabel::MQTControlLabel(QWidget* parent)
+    : QLabel(parent)
+    , ownTextColor_(palette().color(QPalette::Active, foregroundRole())) {}
+
+void MQTControlLabel::setEnabledTextColor(const QColor& color) {
+    enabledTextColor_ = color;
+    updateTextColor();
+}
+
+void MQTControlLabel::setDisabledTextColor(const QColor& color) {
+    disabledTextColor_ = color;
+    updateTextColor();
+}
+
+void MQTControlLabel::updateTextColor() {
+    const QColor& wanted = isEnabled() ? enabledTextColor_ : disabledTextColor_;
+    QPalette colours = palette();
+    // Both groups, so that Qt's own greying of a disabled label shows the same.
+    const QColor shown = wanted.isValid() ? wanted : ownTextColor_;
+    colours.setColor(QPalette::Active, foregroundRole(), shown);
+    colours.setColor(QPalette::Inactive, foregroundRole(), shown);
+    colours.setColor(QPalette::Disabled, foregroundRole(), shown);
+    setPalette(colours);
+}
+
+QColor MQTControlLabel::textColor() const {
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+}
+
+void MQTControlLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        updateTextColor();
+    }
+}
+
+} // namespace qmk::ui
