@@ -25,9 +25,7 @@ int MQTCheckButton::value() const {
 }
 
 void MQTCheckButton::setValue(int value) {
-    setCheckState(value == 1   ? Qt::Checked
-                  : value == 0 ? Qt::Unchecked
-                               : Qt::PartiallyChecked);
+    setCheckState(value == 1 ? Qt::Checked : value == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
 }
 
 int MQTCheckButton::drawState() const {
@@ -62,8 +60,9 @@ void MQTCheckButton::paintEvent(QPaintEvent*) {
         painter.drawImage(QRectF(0.0, (height() - boxHeight) * 0.5, boxWidth, boxHeight), box);
     }
     painter.setPen(MQTMainControlEnabledTextColor());
-    painter.drawText(QRectF(boxWidth, 0.0, width() - boxWidth, height()).adjusted(2.0, 1.0, -2.0, -1.0),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(
+        QRectF(boxWidth, 0.0, width() - boxWidth, height()).adjusted(2.0, 1.0, -2.0, -1.0),
+        Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace qmk::ui

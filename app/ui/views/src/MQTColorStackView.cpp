@@ -9,9 +9,8 @@ namespace qmk::ui {
 
 MQTColorStackView::MQTColorStackView(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent)
-    , layout_(new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom
-                                                         : QBoxLayout::LeftToRight,
-                             this)) {
+    , layout_(new QBoxLayout(
+          orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
 }

@@ -6,20 +6,31 @@
 namespace qmk::ui {
 
 MQTControlLabel::MQTControlLabel(QWidget* parent)
-    : QLabel(parent)
-    , ownTextColor_(palette().color(QPalette::Active, foregroundRole())) {}
+    : QLabel(parent) {}
+
+void MQTControlLabel::keepOwnTextColor() {
+    // The label's colour before any of its state colours applies.
+    if (!ownTextColor_.isValid()) {
+        ownTextColor_ = palette().color(QPalette::Active, foregroundRole());
+    }
+}
 
 void MQTControlLabel::setEnabledTextColor(const QColor& color) {
+    keepOwnTextColor();
     enabledTextColor_ = color;
     updateTextColor();
 }
 
 void MQTControlLabel::setDisabledTextColor(const QColor& color) {
+    keepOwnTextColor();
     disabledTextColor_ = color;
     updateTextColor();
 }
 
 void MQTControlLabel::updateTextColor() {
+    if (!enabledTextColor_.isValid() && !disabledTextColor_.isValid()) {
+        return;
+    }
     const QColor& wanted = isEnabled() ? enabledTextColor_ : disabledTextColor_;
     QPalette colours = palette();
     // Both groups, so that Qt's own greying of a disabled label shows the same.

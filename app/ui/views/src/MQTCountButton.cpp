@@ -5,7 +5,9 @@
 
 namespace qmk::ui {
 
-MQTCountButton::~MQTCountButton() { tracking_.end(this); }
+MQTCountButton::~MQTCountButton() {
+    tracking_.end(this);
+}
 
 void MQTCountButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && isEnabled()) {

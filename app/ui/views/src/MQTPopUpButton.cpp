@@ -51,10 +51,10 @@ QImage MQTPopUpButton::rightImageFor(int state) const {
 }
 
 double MQTPopUpButton::calcLineHeight() const {
-    return std::ceil(QFontMetricsF(font())
-                         .boundingRect(QRectF(0, 0, 2147483647.0, 2147483647.0), 0,
-                                       QStringLiteral("g"))
-                         .height());
+    return std::ceil(
+        QFontMetricsF(font())
+            .boundingRect(QRectF(0, 0, 2147483647.0, 2147483647.0), 0, QStringLiteral("g"))
+            .height());
 }
 
 QImage MQTPopUpButton::currentIconImage() const {
@@ -75,9 +75,8 @@ QRectF MQTPopUpButton::iconRect(const QRectF& content, const QImage& icon) const
 }
 
 QRectF MQTPopUpButton::titleRect() const {
-    const QRectF content =
-        QRectF(rect()).adjusted(contentMarginLeft, contentMarginTop, -contentMarginRight,
-                                -contentMarginBottom);
+    const QRectF content = QRectF(rect()).adjusted(contentMarginLeft, contentMarginTop,
+                                                   -contentMarginRight, -contentMarginBottom);
     const QImage icon = currentIconImage();
     const QRectF iconArea = iconRect(content, icon);
     const double line = calcLineHeight();
@@ -94,9 +93,8 @@ void MQTPopUpButton::paintEvent(QPaintEvent*) {
 void MQTPopUpButton::drawWithState(QPainter& painter, int state) {
     MQTDrawThreeSlices(painter, leftImageFor(state), centerImageFor(state), rightImageFor(state),
                        width(), height(), false);
-    const QRectF content =
-        QRectF(rect()).adjusted(contentMarginLeft, contentMarginTop, -contentMarginRight,
-                                -contentMarginBottom);
+    const QRectF content = QRectF(rect()).adjusted(contentMarginLeft, contentMarginTop,
+                                                   -contentMarginRight, -contentMarginBottom);
     const QImage icon = currentIconImage();
     if (!icon.isNull()) {
         painter.drawImage(iconRect(content, icon), icon);

@@ -10,8 +10,8 @@ namespace qmk::ui {
 void MQTPrintButton::drawWithState(QPainter& painter, int state) {
     MQTDrawThreeSlices(painter, MQTStateImage(QStringLiteral("f_printbtn_L_%1"), state),
                        MQTStateImage(QStringLiteral("f_printbtn_C_%1"), state),
-                       MQTStateImage(QStringLiteral("f_printbtn_R_%1"), state), width(),
-                       height(), false);
+                       MQTStateImage(QStringLiteral("f_printbtn_R_%1"), state), width(), height(),
+                       false);
     QFont titleFont = font();
     titleFont.setPointSizeF(18.0);
     painter.setFont(titleFont);

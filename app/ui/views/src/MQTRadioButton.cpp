@@ -24,8 +24,9 @@ void MQTRadioButton::paintEvent(QPaintEvent*) {
     }
     painter.setPen(state == MQTDrawStateDisabled ? MQTMainControlDisabledTextColor()
                                                  : MQTMainControlEnabledTextColor());
-    painter.drawText(QRectF(boxWidth, 0.0, width() - boxWidth, height()).adjusted(2.0, 1.0, -2.0, -1.0),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(
+        QRectF(boxWidth, 0.0, width() - boxWidth, height()).adjusted(2.0, 1.0, -2.0, -1.0),
+        Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace qmk::ui

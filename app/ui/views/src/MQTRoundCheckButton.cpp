@@ -19,6 +19,8 @@ QImage MQTRoundCheckButton::imageOffFor(int state) const {
     return MQTStateImage(QStringLiteral("p_checkbox_button_Off_%1"), state);
 }
 
-QImage MQTRoundCheckButton::imageMixFor(int state) const { return imageOnFor(state); }
+QImage MQTRoundCheckButton::imageMixFor(int state) const {
+    return imageOnFor(state);
+}
 
 } // namespace qmk::ui

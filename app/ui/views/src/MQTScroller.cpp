@@ -36,8 +36,7 @@ QList<QImage> MQTScroller::knobImagesFor(int state) const {
 QRectF MQTScroller::knobRect() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                   this);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 QList<MQTScroller::KnobPiece> MQTScroller::knobPieces(const QRectF& knob, bool horizontal,
@@ -47,8 +46,8 @@ QList<MQTScroller::KnobPiece> MQTScroller::knobPieces(const QRectF& knob, bool h
     if (horizontal) {
         const double middleWidth = knob.width() - startCap.width() - endCap.width();
         pieces.append({0, QRectF(knob.x(), knob.y(), startCap.width(), knob.height())});
-        pieces.append({1, QRectF(knob.x() + startCap.width(), knob.y(), middleWidth,
-                                 knob.height())});
+        pieces.append(
+            {1, QRectF(knob.x() + startCap.width(), knob.y(), middleWidth, knob.height())});
         pieces.append({2, QRectF(knob.x() + startCap.width() + middleWidth, knob.y(),
                                  endCap.width(), knob.height())});
         return pieces;

@@ -11,10 +11,10 @@ void MQTSelectButton::setIsSelected(bool value) {
 }
 
 void MQTSelectButton::drawWithState(QPainter& painter, int state) {
-    const QImage& image = isSelected_                        ? selectedImage_
-                          : state == MQTDrawStatePressed     ? clickImage_
-                          : state == MQTDrawStateMouseOver   ? highlightImage_
-                                                             : enableImage_;
+    const QImage& image = isSelected_                      ? selectedImage_
+                          : state == MQTDrawStatePressed   ? clickImage_
+                          : state == MQTDrawStateMouseOver ? highlightImage_
+                                                           : enableImage_;
     MQTDrawImageInRect(painter, image, rect());
 }
 

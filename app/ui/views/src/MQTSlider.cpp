@@ -16,7 +16,9 @@ MQTSlider::MQTSlider(Qt::Orientation orientation, QWidget* parent)
     connect(this, &QSlider::sliderReleased, this, [this] { tracking_.end(this); });
 }
 
-MQTSlider::~MQTSlider() { tracking_.end(this); }
+MQTSlider::~MQTSlider() {
+    tracking_.end(this);
+}
 
 void MQTSlider::setBackColor(const QColor& color) {
     backColor_ = color;
@@ -39,11 +41,14 @@ QRectF MQTSlider::knobRect() const {
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
-QRectF MQTSlider::trackRect() const {
+QRectF MQTSlider::grooveRect() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    QRectF track =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+}
+
+QRectF MQTSlider::trackRect() const {
+    QRectF track = grooveRect();
     const QImage knob = knobImageFor(MQTDrawStateNormal);
     if (!knob.isNull()) {
         const QRectF handle = knobRect();

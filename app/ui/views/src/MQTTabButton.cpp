@@ -29,8 +29,8 @@ void MQTTabButton::setTextMargin(double value) {
 QSize MQTTabButton::sizeHint() const {
     const qreal measured =
         text().isEmpty() ? 0.0
-                         : QFontMetricsF(font()).boundingRect(QRectF(0, 0, 2147483647.0, 2147483647.0),
-                                                              0, text())
+                         : QFontMetricsF(font())
+                               .boundingRect(QRectF(0, 0, 2147483647.0, 2147483647.0), 0, text())
                                .width();
     const double width = std::ceil(measured) + textMargin_ + 3.0 + textMargin_ + 5.0;
     return QSize(static_cast<int>(std::ceil(width)), 37);

@@ -94,8 +94,8 @@ int MQTTableRowDragAndDropSorter::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-bool MQTTableRowDragAndDropSorter::acceptDrop(const QObject* source, const QMimeData* data,
-                                              int row, DropPosition position) {
+bool MQTTableRowDragAndDropSorter::acceptDrop(const QObject* source, const QMimeData* data, int row,
+                                              DropPosition position) {
     if (!validateDrop(source, data)) {
         return false;
     }
@@ -135,8 +135,8 @@ void MQTTableRowDragAndDropSorter::contentsDidUpdate(QTableView* table, int row)
         return;
     }
     const QModelIndex index = table->model()->index(row, 0);
-    table->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
 }
 
 std::pair<int, MQTTableRowDragAndDropSorter::DropPosition>

@@ -25,9 +25,9 @@ void MQTToolButton::drawWithState(QPainter& painter, int state) {
         MQTDrawImageInRect(painter, stateImages_[state], rect());
     }
     if (!iconImage_.isNull()) {
-        painter.drawImage(QPointF((width() - iconImage_.width()) / 2.0,
-                                  (height() - iconImage_.height()) / 2.0),
-                          iconImage_);
+        painter.drawImage(
+            QPointF((width() - iconImage_.width()) / 2.0, (height() - iconImage_.height()) / 2.0),
+            iconImage_);
     }
     painter.setPen(textColor());
     painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0), Qt::AlignCenter, text());

@@ -120,8 +120,8 @@ private:
                 add(side + "_tab_on_R_" + letter, 8, 30);
             }
         }
-        for (const QString name : {"title_up_R_N", "title_up_R_R", "title_down_R_N",
-                                   "title_down_R_R"}) {
+        for (const QString name :
+             {"title_up_R_N", "title_up_R_R", "title_down_R_N", "title_down_R_R"}) {
             add(name, 16, 16);
         }
         for (const QString name : {"p_close_land_open_N", "p_close_land_close_N",
@@ -136,7 +136,9 @@ private:
 };
 
 // The artwork of the test program, made on first use.
-inline void installControlsArtwork() { static ControlsArtwork artwork; }
+inline void installControlsArtwork() {
+    static ControlsArtwork artwork;
+}
 
 // A member that makes the application and the artwork before the widgets of
 // the fixture that holds it.

@@ -4,6 +4,7 @@
 #include "ControlsArtwork.h"
 
 #include "qmk/ui/views/MQTCheckButton.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTHighlightButton.h"
 #include "qmk/ui/views/MQTRadioButton.h"
@@ -12,7 +13,6 @@
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTToolButton.h"
-#include "qmk/ui/views/MQTColors.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -91,8 +91,7 @@ TEST_F(ButtonsTest, HoverCountsOnlyInTheActiveWindowAndTheStatesRankDisabledPres
         button.setEnabled(one.enabled);
         button.setDown(one.pressed);
         button.setIsMouseEntering(one.hovered);
-        EXPECT_EQ(button.drawState(), one.state)
-            << one.enabled << one.pressed << one.hovered;
+        EXPECT_EQ(button.drawState(), one.state) << one.enabled << one.pressed << one.hovered;
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(ButtonsTest, EachButtonDrawsTheArtworkOfItsStateAndDisabledOnesTheirDImag
         bool enabled, pressed, hovered;
         const char* letter;
     } cases[] = {
-        {true, false, false, "N"}, {true, false, true, "R"}, {true, true, false, "C"},
+        {true, false, false, "N"}, {true, false, true, "R"},  {true, true, false, "C"},
         {false, true, true, "D"},  {false, false, true, "D"},
     };
     for (const auto& one : cases) {
@@ -180,9 +179,7 @@ TEST_F(ButtonsTest, CheckBoxesMapValuesExplicitlyAndClicksNeverEnterMixed) {
         EXPECT_EQ(box.checkState(), one.state) << one.value;
         EXPECT_EQ(box.value(), one.readBack) << one.value;
     }
-    const struct {
-        int before, after;
-    } clicks[] = {{-1, 0}, {0, 1}, {1, 0}};
+    const struct { int before, after; } clicks[] = {{-1, 0}, {0, 1}, {1, 0}};
     for (const auto& one : clicks) {
         MQTCheckButton box;
         box.setText("Print");

@@ -7,7 +7,8 @@ namespace qmk::ui {
 
 class MQTContentColorStackView : public MQTColorStackView {
 public:
-    explicit MQTContentColorStackView(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
+    explicit MQTContentColorStackView(Qt::Orientation orientation = Qt::Vertical,
+                                      QWidget* parent = nullptr);
 };
 
 } // namespace qmk::ui

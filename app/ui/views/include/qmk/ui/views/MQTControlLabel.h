@@ -24,6 +24,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void keepOwnTextColor();
+
     QColor ownTextColor_;
     QColor enabledTextColor_;
     QColor disabledTextColor_;

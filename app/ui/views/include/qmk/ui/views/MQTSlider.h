@@ -35,6 +35,7 @@ public:
     int drawState() const;
     // The knob's rectangle and the track's, as drawn.
     QRectF knobRect() const;
+    QRectF grooveRect() const;
     QRectF trackRect() const;
 
 protected:

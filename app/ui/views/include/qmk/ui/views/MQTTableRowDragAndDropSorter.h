@@ -53,8 +53,7 @@ public:
     // Whether a drag over the table may drop: ours, from this table.
     bool validateDrop(const QObject* source, const QMimeData* data) const;
     // Moves the dragged row to the drop place; false for a refused drop.
-    bool acceptDrop(const QObject* source, const QMimeData* data, int row,
-                    DropPosition position);
+    bool acceptDrop(const QObject* source, const QMimeData* data, int row, DropPosition position);
     // The drop row and position under a point of the table's viewport.
     std::pair<int, DropPosition> dropTargetAt(const QPoint& point) const;
 
