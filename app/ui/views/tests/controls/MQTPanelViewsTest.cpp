@@ -3,9 +3,9 @@
 #include "ControlsArtwork.h"
 
 #include "qmk/ui/views/MQTCloseBarButton.h"
-#include "qmk/ui/views/MQTContentColorStackView.h"
 #include "qmk/ui/views/MQTColorView.h"
 #include "qmk/ui/views/MQTColors.h"
+#include "qmk/ui/views/MQTContentColorStackView.h"
 #include "qmk/ui/views/MQTControlLabel.h"
 #include "qmk/ui/views/MQTExpandViewButton.h"
 #include "qmk/ui/views/MQTMainControlLabel.h"
@@ -217,8 +217,7 @@ TEST_F(PanelViewsTest, ADisabledScrollerDrawsItsDImagesWhateverThePointer) {
     const QRectF knob = scroller->knobRect();
     ASSERT_FALSE(knob.isEmpty());
     const QImage image = renderOnSentinel(*scroller);
-    EXPECT_EQ(image.pixelColor(knob.center().toPoint()),
-              colourOf("p_scroll_tumami_land_center_D"));
+    EXPECT_EQ(image.pixelColor(knob.center().toPoint()), colourOf("p_scroll_tumami_land_center_D"));
     EXPECT_EQ(image.pixelColor(static_cast<int>(knob.left()) + 2, 5),
               colourOf("p_scroll_tumami_land_l_D"));
 }

@@ -87,8 +87,7 @@ TEST_F(PopUpsTest, AGroupedPopUpMenusTheSelectionThenItsGroupsAndOnlySubmenuItem
     popUp.setDisplayPropertyName("name");
     popUp.setItemPropertyName("items");
     QVariant selected;
-    QVariantList groups{object("Canon", {object("Glossy"), object("Matte")}),
-                        object("Plain"),
+    QVariantList groups{object("Canon", {object("Glossy"), object("Matte")}), object("Plain"),
                         object("Canon", {QVariantMap{{"name", "Glossy"}, {"from", "second"}}}),
                         object("")};
     popUp.setContentGetter([&] { return groups; });

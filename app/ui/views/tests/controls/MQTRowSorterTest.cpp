@@ -93,7 +93,8 @@ TEST(TableRowSorter, ADroppedRowLandsAboveTheGapOrIsRefusedWhenItWouldNotMove) {
             // The moved row is the only selected one.
             const QModelIndexList rows = sorted.table.selectionModel()->selectedRows();
             ASSERT_EQ(rows.size(), 1);
-            EXPECT_EQ(sorted.model.data(rows[0]).toString(), sorted.model.stringList()[rows[0].row()]);
+            EXPECT_EQ(sorted.model.data(rows[0]).toString(),
+                      sorted.model.stringList()[rows[0].row()]);
             EXPECT_EQ(sorted.model.stringList()[rows[0].row()],
                       QStringList({"a", "b", "c", "d", "e"})[one.from]);
         }
