@@ -119,7 +119,8 @@ TEST_F(ControlsGalleryTest, SavesEveryControlInEveryStateItHas) {
         grid->addWidget(title, 0, column + 1);
     }
     int row = 1;
-    const auto addRow = [&](const QString& name, const std::function<QWidget*(GalleryState)>& make) {
+    const auto addRow = [&](const QString& name,
+                            const std::function<QWidget*(GalleryState)>& make) {
         auto* label = new MQTMainControlLabel;
         label->setText(name);
         grid->addWidget(label, row, 0);

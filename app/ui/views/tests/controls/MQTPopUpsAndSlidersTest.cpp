@@ -72,7 +72,7 @@ TEST_F(PopUpsTest, ChoosingTheItemAlreadySelectedSendsNoActionAndAnotherSendsOne
     for (const int row : {0, 1}) {
         popUp.showPopup();
         popUp.setCurrentIndex(row);
-        emit popUp.activated(row);
+        Q_EMIT popUp.activated(row);
         popUp.hidePopup();
     }
     EXPECT_EQ(sent, 3);
