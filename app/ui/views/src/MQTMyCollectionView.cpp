@@ -61,8 +61,8 @@ void MQTMyCollectionView::keyPressEvent(QKeyEvent* event) {
     }
     MQTCollectionView::keyPressEvent(event);
     if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-        MQTNotificationCenter::defaultCenter().post(QString::fromLatin1(DELETE_KEY_EVENT_NOTIFICATION),
-                                                    this);
+        MQTNotificationCenter::defaultCenter().post(
+            QString::fromLatin1(DELETE_KEY_EVENT_NOTIFICATION), this);
     }
 }
 

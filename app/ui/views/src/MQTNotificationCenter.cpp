@@ -16,7 +16,9 @@ int MQTNotificationCenter::addObserver(const QString& name, Handler handler) {
     return token;
 }
 
-void MQTNotificationCenter::removeObserver(int token) { registrations_.erase(token); }
+void MQTNotificationCenter::removeObserver(int token) {
+    registrations_.erase(token);
+}
 
 void MQTNotificationCenter::post(const QString& name, QObject* sender) {
     // A handler may remove registrations: call a copy of the matching ones.

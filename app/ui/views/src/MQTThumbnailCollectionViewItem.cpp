@@ -31,7 +31,9 @@ MQTThumbnailCollectionViewItem::MQTThumbnailCollectionViewItem(QWidget* parent)
                      [this] { countDown(); });
 }
 
-MQTThumbnailCollectionViewItem::~MQTThumbnailCollectionViewItem() { observe(false); }
+MQTThumbnailCollectionViewItem::~MQTThumbnailCollectionViewItem() {
+    observe(false);
+}
 
 void MQTThumbnailCollectionViewItem::observe(bool on) {
     if (!object_) {
@@ -86,7 +88,8 @@ void MQTThumbnailCollectionViewItem::updateState() {
     updateThumbnailImageViewImage();
     counter->countTextField()->setText(QString::number(count));
     counter->setVisible(!object_->isCountOperationHidden());
-    const QString name = QString::fromStdString(object_->displayLabelContent().value_or(std::string()));
+    const QString name =
+        QString::fromStdString(object_->displayLabelContent().value_or(std::string()));
     view_->nameTextField()->setText(name);
     view_->nameTextField()->setToolTip(name);
     view_->targetToPrintButton()->setVisible(!object_->isPrintHidden());
@@ -106,11 +109,10 @@ void MQTThumbnailCollectionViewItem::updateThumbnailImageViewImage() {
     thumbnailScaled_ = true;
     const QImage picture =
         platform::QMKOSImageDataConverter::imageWithOSImageData(object_->displayThumbnail());
-    imageView->setPixmap(picture.isNull()
-                             ? QPixmap()
-                             : QPixmap::fromImage(picture.scaled(imageView->size(),
-                                                                 Qt::KeepAspectRatio,
-                                                                 Qt::SmoothTransformation)));
+    imageView->setPixmap(
+        picture.isNull() ? QPixmap()
+                         : QPixmap::fromImage(picture.scaled(imageView->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation)));
 }
 
 void MQTThumbnailCollectionViewItem::setDrawDragImage(bool value) {
@@ -120,9 +122,13 @@ void MQTThumbnailCollectionViewItem::setDrawDragImage(bool value) {
     view_->setIsDragging(value);
 }
 
-void MQTThumbnailCollectionViewItem::countUp() { changeCount(1); }
+void MQTThumbnailCollectionViewItem::countUp() {
+    changeCount(1);
+}
 
-void MQTThumbnailCollectionViewItem::countDown() { changeCount(-1); }
+void MQTThumbnailCollectionViewItem::countDown() {
+    changeCount(-1);
+}
 
 void MQTThumbnailCollectionViewItem::changeCount(int step) {
     if (!object_) {

@@ -14,7 +14,8 @@ void MQTThumbnailToolButton::mousePressEvent(QMouseEvent* event) {
         while (entry && !dynamic_cast<MQTThumbnailItemView*>(entry)) {
             entry = entry->parentWidget();
         }
-        if (auto* strip = entry ? dynamic_cast<MQTCollectionView*>(entry->parentWidget()) : nullptr) {
+        if (auto* strip =
+                entry ? dynamic_cast<MQTCollectionView*>(entry->parentWidget()) : nullptr) {
             const int index = strip->indexOfItemView(entry);
             if (index >= 0) {
                 strip->setSelectionIndexes({index});

@@ -3,7 +3,9 @@
 
 #include "qmk/ui/views/MQTSkinImages.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 namespace qmk::ui {
 
@@ -23,6 +25,39 @@ void MQTToolPopUpButton::setDisplayString(const QString& text) {
 void MQTToolPopUpButton::setIconImage(const QImage& image) {
     iconImage_ = image;
     update();
+}
+
+MQTToolPopUpButton::MQTToolPopUpButton(QWidget* parent)
+    : MQTPopUpButton(parent) {
+    connect(this, &QComboBox::highlighted, this, [this](int index) { willHighlightItem(index); });
+}
+
+void MQTToolPopUpButton::addMenuItem(const QString& text, const QImage& normalImage,
+                                     const QString& highlightedImageName) {
+    itemImages_.append({normalImage, MQTNamedImage(highlightedImageName)});
+    addItem(QIcon(QPixmap::fromImage(normalImage)), text);
+    setItemData(count() - 1, normalImage, Qt::UserRole + 1);
+}
+
+QImage MQTToolPopUpButton::itemImage(int index) const {
+    return itemData(index, Qt::UserRole + 1).value<QImage>();
+}
+
+void MQTToolPopUpButton::willHighlightItem(int index) {
+    for (int item = 0; item < itemImages_.size() && item < count(); ++item) {
+        const QImage& image =
+            item == index ? itemImages_[item].normal : itemImages_[item].highlighted;
+        setItemIcon(item, QIcon(QPixmap::fromImage(image)));
+        setItemData(item, image, Qt::UserRole + 1);
+    }
+}
+
+void MQTToolPopUpButton::hidePopup() {
+    MQTPopUpButton::hidePopup();
+    for (int item = 0; item < itemImages_.size() && item < count(); ++item) {
+        setItemIcon(item, QIcon(QPixmap::fromImage(itemImages_[item].normal)));
+        setItemData(item, itemImages_[item].normal, Qt::UserRole + 1);
+    }
 }
 
 QString MQTToolPopUpButton::shownText() const {

@@ -10,8 +10,8 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
-#include "qmk/platform/qt/QMKImageDataConverter.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
@@ -53,8 +53,8 @@ public:
                                       std::make_unique<common::OSImageDataImpl>(picture));
     }
     std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
-        return std::make_shared<view_model::OSImageData>(std::make_unique<common::OSImageDataImpl>(
-            MQTNamedImage(QString::fromStdString(name))));
+        return std::make_shared<view_model::OSImageData>(
+            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
     }
 };
 
@@ -195,9 +195,10 @@ TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCo
     ASSERT_TRUE(item);
     item->setIsInvalid(true);
     EXPECT_FALSE(entry->isThumbnailScaled());
-    EXPECT_EQ(entry->view()->thumbnailImageView()->pixmap().toImage(),
-              MQTNamedImage("unknown_N").convertToFormat(
-                  entry->view()->thumbnailImageView()->pixmap().toImage().format()));
+    EXPECT_EQ(
+        entry->view()->thumbnailImageView()->pixmap().toImage(),
+        MQTNamedImage("unknown_N")
+            .convertToFormat(entry->view()->thumbnailImageView()->pixmap().toImage().format()));
     EXPECT_FALSE(entry->view()->countOperationView()->minusButton()->isEnabled());
     EXPECT_FALSE(entry->view()->countOperationView()->plusButton()->isEnabled());
 }

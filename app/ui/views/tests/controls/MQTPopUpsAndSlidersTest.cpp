@@ -8,6 +8,7 @@
 #include "qmk/ui/views/MQTGroupSeparatePopUpButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTPrintQualitySlider.h"
+#include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
@@ -129,6 +130,27 @@ TEST_F(PopUpsTest, AToolPopUpWithADisplayStringKeepsShowingIt) {
     popUp.setCurrentIndex(1);
     EXPECT_EQ(popUp.shownText(), "73%");
     EXPECT_EQ(renderOnSentinel(popUp).pixelColor(1, 1), colourOf("p_toolpopup_N"));
+}
+
+TEST_F(PopUpsTest, AToolPopUpsListSwapsItsItemImagesWhileOpenAndRestoresThemOnClosing) {
+    MQTToolPopUpButton popUp;
+    QImage fit(8, 8, QImage::Format_ARGB32);
+    fit.fill(Qt::red);
+    QImage whole(8, 8, QImage::Format_ARGB32);
+    whole.fill(Qt::blue);
+    popUp.addMenuItem("Fit", fit, "p_toolpopup_R");
+    popUp.addMenuItem("Whole page", whole, "p_toolpopup_C");
+    popUp.show();
+    popUp.showPopup();
+    popUp.willHighlightItem(1);
+    EXPECT_EQ(popUp.itemImage(0), MQTNamedImage("p_toolpopup_R"));
+    EXPECT_EQ(popUp.itemImage(1), whole);
+    popUp.willHighlightItem(0);
+    EXPECT_EQ(popUp.itemImage(0), fit);
+    EXPECT_EQ(popUp.itemImage(1), MQTNamedImage("p_toolpopup_C"));
+    popUp.hidePopup();
+    EXPECT_EQ(popUp.itemImage(0), fit);
+    EXPECT_EQ(popUp.itemImage(1), whole);
 }
 
 class SlidersTest : public ::testing::Test {

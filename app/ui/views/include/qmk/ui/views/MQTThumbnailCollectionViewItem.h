@@ -29,11 +29,10 @@ public:
     ~MQTThumbnailCollectionViewItem() override;
 
     MQTThumbnailItemView* view() const { return view_; }
-    const std::shared_ptr<QMKThumbnailItemViewModel>& representedObject() const {
-        return object_;
-    }
+    const std::shared_ptr<QMKThumbnailItemViewModel>& representedObject() const { return object_; }
     void setRepresentedObject(const std::shared_ptr<QMKThumbnailItemViewModel>& object);
-    void setFirstResponderChangeDelegate(std::function<void(MQTThumbnailCollectionViewItem*)> delegate) {
+    void
+    setFirstResponderChangeDelegate(std::function<void(MQTThumbnailCollectionViewItem*)> delegate) {
         firstResponderDelegate_ = std::move(delegate);
     }
     // Hides the count control and the name while the entry is drawn as a
