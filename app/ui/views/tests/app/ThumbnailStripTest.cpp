@@ -195,6 +195,8 @@ TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCo
     ASSERT_TRUE(item);
     item->setIsInvalid(true);
     EXPECT_FALSE(entry->isThumbnailScaled());
+    // The build draws the unknown image with the controls' artwork.
+    ASSERT_FALSE(MQTNamedImage("unknown_N").isNull());
     EXPECT_EQ(
         entry->view()->thumbnailImageView()->pixmap().toImage(),
         MQTNamedImage("unknown_N")
