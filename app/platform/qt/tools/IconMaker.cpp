@@ -1,10 +1,12 @@
 // Draws the application's icon images at build time: the roll-paper strip's
 // left end, centre piece and right end, the preview's six cursors, the
-// application's icon, the busy animation ("Animation.gif") and one gallery-wrap split icon per
+// application's icon, the busy animation ("Animation.gif"), the skinned
+// controls' artwork (SkinArtwork.h) and one gallery-wrap split icon per
 // position of each split given as ROWSxCOLUMNS.
 //
 //   mqt_icon_maker <folder> 1x1 1x2 2x1 ...
 #include "AnimatedGif.h"
+#include "SkinArtwork.h"
 
 #include <QColor>
 #include <QDir>
@@ -208,6 +210,10 @@ int main(int argc, char** argv) {
               save(applicationIcon(), folder, "AppIcon");
     if (ok && !qmk::iconmaker::writeAnimatedGif(folder + "/Animation.gif", busyFrames(), 8)) {
         std::fprintf(stderr, "mqt_icon_maker: cannot write the busy animation\n");
+        ok = false;
+    }
+    if (ok && !qmk::iconmaker::writeSkinArtwork(folder)) {
+        std::fprintf(stderr, "mqt_icon_maker: cannot write the controls' artwork\n");
         ok = false;
     }
     for (int i = 2; ok && i < argc; ++i) {

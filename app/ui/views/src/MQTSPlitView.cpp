@@ -1,0 +1,16 @@
+// The main window's split view.
+#include "qmk/ui/views/MQTSPlitView.h"
+
+#include "qmk/ui/views/MQTColors.h"
+
+namespace qmk::ui {
+
+MQTSPlitView::MQTSPlitView(Qt::Orientation orientation, QWidget* parent)
+    : QSplitter(orientation, parent) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, MQTViewBackgroundColor());
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,161 @@
+// The strip entry's binding to its thumbnail's view model.
+#include "qmk/ui/views/MQTThumbnailCollectionViewItem.h"
+
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/views/MQTCheckButton.h"
+#include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTTextField.h"
+#include "qmk/ui/views/MQTThumbnailCountOperationView.h"
+#include "qmk/ui/views/MQTThumbnailItemView.h"
+#include "qmk/ui/views/MQTThumbnailToolButton.h"
+
+#include <QEventLoop>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+namespace qmk::ui {
+namespace {
+
+const char* const kEntryObservedKeys[] = {"count", "isInvalid", "displayThumbnail", "maxCount"};
+
+} // namespace
+
+MQTThumbnailCollectionViewItem::MQTThumbnailCollectionViewItem(QWidget* parent)
+    : QObject(nullptr)
+    , view_(new MQTThumbnailItemView(parent)) {
+    setParent(view_);
+    QObject::connect(view_->countOperationView()->plusButton(), &QAbstractButton::clicked, this,
+                     [this] { countUp(); });
+    QObject::connect(view_->countOperationView()->minusButton(), &QAbstractButton::clicked, this,
+                     [this] { countDown(); });
+}
+
+MQTThumbnailCollectionViewItem::~MQTThumbnailCollectionViewItem() {
+    observe(false);
+}
+
+void MQTThumbnailCollectionViewItem::observe(bool on) {
+    if (!object_) {
+        return;
+    }
+    for (const char* key : kEntryObservedKeys) {
+        if (on) {
+            object_->addObserver(*this, key);
+        } else {
+            object_->removeObserver(*this, key);
+        }
+    }
+}
+
+void MQTThumbnailCollectionViewItem::setRepresentedObject(
+    const std::shared_ptr<QMKThumbnailItemViewModel>& object) {
+    if (object == object_) {
+        return;
+    }
+    observe(false);
+    object_ = object;
+    if (object_) {
+        object_->setWidth(static_cast<uint32_t>(view_->thumbnailImageView()->width()));
+        observe(true);
+    }
+    updateState();
+}
+
+void MQTThumbnailCollectionViewItem::valueDidChange(QMKObjectViewModel& viewModel,
+                                                    std::string_view key) {
+    if (&viewModel != object_.get()) {
+        return;
+    }
+    // A change of usability also turns the count buttons on or off.
+    if (key == "count" || key == "maxCount" || key == "isInvalid") {
+        updateState();
+    } else {
+        updateThumbnailImageViewImage();
+    }
+}
+
+void MQTThumbnailCollectionViewItem::updateState() {
+    if (!object_) {
+        return;
+    }
+    const int32_t count = object_->count();
+    const bool valid = !object_->isInvalid();
+    MQTThumbnailCountOperationView* counter = view_->countOperationView();
+    counter->minusButton()->setEnabled(count > 0 && valid);
+    counter->plusButton()->setEnabled(count >= 0 &&
+                                      static_cast<uint32_t>(count) < object_->maxCount() && valid);
+    updateThumbnailImageViewImage();
+    counter->countTextField()->setText(QString::number(count));
+    counter->setVisible(!object_->isCountOperationHidden());
+    const QString name =
+        QString::fromStdString(object_->displayLabelContent().value_or(std::string()));
+    view_->nameTextField()->setText(name);
+    view_->nameTextField()->setToolTip(name);
+    view_->targetToPrintButton()->setVisible(!object_->isPrintHidden());
+    view_->targetToPrintButton()->setValue(object_->isPrint() ? 1 : 0);
+}
+
+void MQTThumbnailCollectionViewItem::updateThumbnailImageViewImage() {
+    if (!object_) {
+        return;
+    }
+    QLabel* imageView = view_->thumbnailImageView();
+    if (object_->isInvalid()) {
+        thumbnailScaled_ = false;
+        imageView->setPixmap(QPixmap::fromImage(MQTNamedImage(QStringLiteral("unknown_N"))));
+        return;
+    }
+    thumbnailScaled_ = true;
+    const QImage picture =
+        platform::QMKOSImageDataConverter::imageWithOSImageData(object_->displayThumbnail());
+    imageView->setPixmap(
+        picture.isNull() ? QPixmap()
+                         : QPixmap::fromImage(picture.scaled(imageView->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation)));
+}
+
+void MQTThumbnailCollectionViewItem::setDrawDragImage(bool value) {
+    view_->countOperationView()->setVisible(!value && object_ &&
+                                            !object_->isCountOperationHidden());
+    view_->nameTextField()->setVisible(!value);
+    view_->setIsDragging(value);
+}
+
+void MQTThumbnailCollectionViewItem::countUp() {
+    changeCount(1);
+}
+
+void MQTThumbnailCollectionViewItem::countDown() {
+    changeCount(-1);
+}
+
+void MQTThumbnailCollectionViewItem::changeCount(int step) {
+    if (!object_) {
+        return;
+    }
+    const QPointer<QObject> self(this);
+    const int32_t count = object_->count();
+    if (step > 0 && count >= 0 && static_cast<uint32_t>(count) < object_->maxCount()) {
+        object_->setCount(count + 1);
+    } else if (step < 0 && count > 0) {
+        object_->setCount(count - 1);
+    }
+    // The view model's change may have rebuilt the strip.
+    if (!self) {
+        return;
+    }
+    view_->countOperationView()->countTextField()->setText(QString::number(object_->count()));
+    updateState();
+    if (firstResponderDelegate_) {
+        firstResponderDelegate_(this);
+    }
+    if (!self) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,80 @@
+// The tool pop-up's look.
+#include "qmk/ui/views/MQTToolPopUpButton.h"
+
+#include "qmk/ui/views/MQTSkinImages.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace qmk::ui {
+
+void MQTToolPopUpButton::setImageNamePrefix(const QString& prefix) {
+    imageNamePrefix_ = prefix;
+    for (int state = MQTDrawStateNormal; state <= MQTDrawStateDisabled; ++state) {
+        stateImages_[state] = MQTStateImage(prefix + QStringLiteral("_%1"), state);
+    }
+    update();
+}
+
+void MQTToolPopUpButton::setDisplayString(const QString& text) {
+    displayString_ = text;
+    update();
+}
+
+void MQTToolPopUpButton::setIconImage(const QImage& image) {
+    iconImage_ = image;
+    update();
+}
+
+MQTToolPopUpButton::MQTToolPopUpButton(QWidget* parent)
+    : MQTPopUpButton(parent) {
+    connect(this, &QComboBox::highlighted, this, [this](int index) { willHighlightItem(index); });
+}
+
+void MQTToolPopUpButton::addMenuItem(const QString& text, const QImage& normalImage,
+                                     const QString& highlightedImageName) {
+    itemImages_.append({normalImage, MQTNamedImage(highlightedImageName)});
+    addItem(QIcon(QPixmap::fromImage(normalImage)), text);
+    setItemData(count() - 1, normalImage, Qt::UserRole + 1);
+}
+
+QImage MQTToolPopUpButton::itemImage(int index) const {
+    return itemData(index, Qt::UserRole + 1).value<QImage>();
+}
+
+void MQTToolPopUpButton::willHighlightItem(int index) {
+    for (int item = 0; item < itemImages_.size() && item < count(); ++item) {
+        const QImage& image =
+            item == index ? itemImages_[item].normal : itemImages_[item].highlighted;
+        setItemIcon(item, QIcon(QPixmap::fromImage(image)));
+        setItemData(item, image, Qt::UserRole + 1);
+    }
+}
+
+void MQTToolPopUpButton::hidePopup() {
+    MQTPopUpButton::hidePopup();
+    for (int item = 0; item < itemImages_.size() && item < count(); ++item) {
+        setItemIcon(item, QIcon(QPixmap::fromImage(itemImages_[item].normal)));
+        setItemData(item, itemImages_[item].normal, Qt::UserRole + 1);
+    }
+}
+
+QString MQTToolPopUpButton::shownText() const {
+    return displayString_.isEmpty() ? currentText() : displayString_;
+}
+
+void MQTToolPopUpButton::drawWithState(QPainter& painter, int state) {
+    if (state >= MQTDrawStateNormal && state <= MQTDrawStateDisabled) {
+        MQTDrawImageInRect(painter, stateImages_[state], rect());
+    }
+    if (!iconImage_.isNull()) {
+        painter.drawImage(QPointF((width() - iconImage_.width()) * 0.5 - 4.0,
+                                  (height() - iconImage_.height()) * 0.5),
+                          iconImage_);
+    }
+    painter.setPen(textColor());
+    painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0), Qt::AlignCenter, shownText());
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,304 @@
+// The thumbnail strip's views on the started application with three real
+// JPEGs: one entry per thumbnail with its picture, the count buttons placing
+// slots, an unusable image's entry, the drop bar's place, the click
+// selection with modifiers, the Delete key's notification, and a picture of
+// the strip with a drop bar (screenshots/ThumbnailStrip.png).
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "JpegFixture.h"
+#include "ViewsTestApplication.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/platform/qt/OSImageDataImpl.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/IThumbnailImageSource.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTColorView.h"
+#include "qmk/ui/views/MQTMyCollectionView.h"
+#include "qmk/ui/views/MQTNotificationCenter.h"
+#include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTTextField.h"
+#include "qmk/ui/views/MQTThumbnailCollectionViewItem.h"
+#include "qmk/ui/views/MQTThumbnailCountOperationView.h"
+#include "qmk/ui/views/MQTThumbnailItemView.h"
+#include "qmk/ui/views/MQTThumbnailToolButton.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace qmk::ui {
+namespace {
+
+// The thumbnails' pictures as the user interface makes them: the image data
+// in the display's colour space, the named images from the application's.
+class ThumbnailPictures : public view_model::IThumbnailImageSource {
+public:
+    std::shared_ptr<view_model::OSImageData>
+    imageWithImageData(const std::shared_ptr<model::ImageData>& image) override {
+        const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, false);
+        return picture.isNull() ? nullptr
+                                : std::make_shared<view_model::OSImageData>(
+                                      std::make_unique<common::OSImageDataImpl>(picture));
+    }
+    std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
+        return std::make_shared<view_model::OSImageData>(
+            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
+    }
+};
+
+struct StripEvents : MQTCollectionViewDelegate {
+    int drags = 0;
+    std::vector<QSet<int>> selected;
+    std::vector<QSet<int>> deselected;
+    void startDrag(MQTCollectionView*, const QSet<int>&) override { ++drags; }
+    void didSelectItems(MQTCollectionView*, const QSet<int>& items) override {
+        selected.push_back(items);
+    }
+    void didDeselectItems(MQTCollectionView*, const QSet<int>& items) override {
+        deselected.push_back(items);
+    }
+};
+
+class ThumbnailStripTest : public presentationtest::ApplicationPresentationTest {
+protected:
+    using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
+
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        test::viewsTestApplication();
+        view_model::ThumbnailItemPresentationModel::setImageSource(&pictures_);
+        QMKImageIDViewModel::installCallbacks();
+        QMKThumbnailItemViewModel::installCallbacks();
+        QMKThumbnailAreaViewModel::installCallbacks();
+        files_ = std::make_unique<model::testing::JpegFixture>();
+        ASSERT_TRUE(startApplication());
+        window_ = openMainWindow();
+        ASSERT_NE(window_, nullptr);
+        const std::vector<std::string> paths = {files_->writeFile("a.jpg", files_->plainJpeg()),
+                                                files_->writeFile("b.jpg", files_->plainJpeg()),
+                                                files_->writeFile("c.jpg", files_->plainJpeg())};
+        area_ = QMKViewModelUtils::viewModelFrom<QMKThumbnailAreaViewModel>(
+            window_->getThumbnailArea());
+        ASSERT_TRUE(area_);
+        const auto service =
+            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+        ASSERT_NE(service, nullptr);
+        ASSERT_EQ(service->importImageFiles(model::ImportFileData(paths, nullptr)),
+                  MQTResultSuccess);
+        using namespace std::chrono_literals;
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return area_->arrangedThumbnailItems().value_or(Items{}).size() == 3; }, 60s));
+        strip_ = std::make_unique<MQTMyCollectionView>();
+        strip_->setDelegate(events_);
+        strip_->resize(400, 180);
+        rebuild();
+        strip_->show();
+    }
+    void TearDown() override {
+        strip_.reset();
+        area_.reset();
+        window_.reset();
+        ApplicationPresentationTest::TearDown();
+        view_model::ThumbnailItemPresentationModel::setImageSource(nullptr);
+        files_.reset();
+    }
+
+    // The entries for the strip's thumbnails, as its controller makes them.
+    void rebuild() {
+        entries_.clear();
+        QList<QWidget*> views;
+        for (const auto& item : area_->arrangedThumbnailItems().value_or(Items{})) {
+            auto* entry = new MQTThumbnailCollectionViewItem(strip_.get());
+            entry->setRepresentedObject(item);
+            // Shown, as the controller marks the entries it shows.
+            item->setIsShown(true);
+            entries_.push_back(entry);
+            views.append(entry->view());
+        }
+        strip_->setItemViews(views);
+    }
+    // The layout's slots that hold an image.
+    size_t filledSlotCount() const {
+        const auto& layout = *app->getMainModel()->getLayout();
+        size_t slots = 0;
+        for (uint32_t page = 0; page < layout.getTotalPageCount(); ++page) {
+            for (const auto& slot : layout.getImageSlotsAtPageIndex(page)) {
+                slots += slot && slot->getImageIDSet() ? 1 : 0;
+            }
+        }
+        return slots;
+    }
+    QPoint thumbnailCentre(int index) const {
+        const MQTThumbnailItemView* view = entries_.at(index)->view();
+        return view->geometry().topLeft() + view->thumbnailSubView()->geometry().center();
+    }
+
+    ThumbnailPictures pictures_;
+    std::unique_ptr<model::testing::JpegFixture> files_;
+    std::shared_ptr<view_model::MainWindowPresentationModel> window_;
+    std::shared_ptr<QMKThumbnailAreaViewModel> area_;
+    std::shared_ptr<StripEvents> events_ = std::make_shared<StripEvents>();
+    std::unique_ptr<MQTMyCollectionView> strip_;
+    std::vector<MQTThumbnailCollectionViewItem*> entries_;
+};
+
+TEST_F(ThumbnailStripTest, ShowsThreePhotographsAndPlusPlacesOneSlotMore) {
+    ASSERT_EQ(strip_->numberOfItems(), 3);
+    // The pictures are made for the entries' width by the image tasks.
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] {
+            for (const auto* entry : entries_) {
+                if (entry->view()->thumbnailImageView()->pixmap().isNull()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        60s));
+    for (const auto* entry : entries_) {
+        EXPECT_TRUE(entry->isThumbnailScaled());
+        const QPixmap picture = entry->view()->thumbnailImageView()->pixmap();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_FALSE(entry->view()->nameTextField()->text().isEmpty());
+    }
+    MQTThumbnailCollectionViewItem* first = entries_.front();
+    ASSERT_GT(first->representedObject()->maxCount(), 0u);
+    const int32_t before = first->representedObject()->count();
+    const size_t slotsBefore = filledSlotCount();
+    QTest::mouseClick(first->view()->countOperationView()->plusButton(), Qt::LeftButton);
+    EXPECT_EQ(first->representedObject()->count(), before + 1);
+    EXPECT_EQ(filledSlotCount(), slotsBefore + 1);
+    EXPECT_EQ(first->view()->countOperationView()->countTextField()->text(),
+              QString::number(before + 1));
+    EXPECT_TRUE(first->view()->countOperationView()->minusButton()->isEnabled());
+    // The plus button selected its entry first.
+    EXPECT_EQ(strip_->selectionIndexes(), QSet<int>{0});
+}
+
+TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCountButtonsOff) {
+    MQTThumbnailCollectionViewItem* entry = entries_.at(1);
+    const auto item = std::static_pointer_cast<view_model::ThumbnailItemPresentationModelBase>(
+        entry->representedObject()->presentationModel());
+    ASSERT_TRUE(item);
+    item->setIsInvalid(true);
+    EXPECT_FALSE(entry->isThumbnailScaled());
+    // The build draws the unknown image with the controls' artwork.
+    ASSERT_FALSE(MQTNamedImage("unknown_N").isNull());
+    EXPECT_EQ(
+        entry->view()->thumbnailImageView()->pixmap().toImage(),
+        MQTNamedImage("unknown_N")
+            .convertToFormat(entry->view()->thumbnailImageView()->pixmap().toImage().format()));
+    EXPECT_FALSE(entry->view()->countOperationView()->minusButton()->isEnabled());
+    EXPECT_FALSE(entry->view()->countOperationView()->plusButton()->isEnabled());
+}
+
+TEST_F(ThumbnailStripTest, TheDropBarMarksTheGapAndStaysInsideTheStrip) {
+    const QRect last = strip_->itemView(2)->geometry();
+    strip_->setDropIndex(3);
+    ASSERT_NE(strip_->dropIndicator(), nullptr);
+    EXPECT_EQ(strip_->dropIndicator()->geometry(),
+              QRect(last.x() + last.width() - 2, last.y(), 2, last.height()));
+    strip_->setDropIndex(0);
+    EXPECT_EQ(strip_->itemView(0)->x(), 0);
+    EXPECT_EQ(strip_->dropIndicator()->geometry().x(), 0);
+    EXPECT_EQ(strip_->dropIndicator()->geometry().width(), 2);
+    strip_->setDropIndex(std::nullopt);
+    EXPECT_EQ(strip_->dropIndicator(), nullptr);
+
+    MQTMyCollectionView empty;
+    empty.setDropIndex(0);
+    ASSERT_NE(empty.dropIndicator(), nullptr);
+    EXPECT_EQ(empty.dropIndicator()->geometry().height(), 0);
+}
+
+TEST_F(ThumbnailStripTest, ShiftOrCommandOnTheOnlySelectedEntryChangesNothingAndStartsNoDrag) {
+    strip_->setAllowsEmptySelection(false);
+    strip_->setAllowsMultipleSelection(true);
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        strip_->setSelectionIndexes({1});
+        events_->drags = 0;
+        QTest::mousePress(strip_.get(), Qt::LeftButton, modifier, thumbnailCentre(1));
+        QTest::mouseMove(strip_.get(), thumbnailCentre(1) + QPoint(30, 0));
+        QTest::mouseRelease(strip_.get(), Qt::LeftButton, modifier,
+                            thumbnailCentre(1) + QPoint(30, 0));
+        EXPECT_EQ(strip_->selectionIndexes(), QSet<int>{1}) << modifier;
+        EXPECT_EQ(events_->drags, 0) << modifier;
+    }
+    // One of several selected: it leaves the selection and no drag starts.
+    strip_->setSelectionIndexes({0, 1});
+    EXPECT_FALSE(strip_->selectWithModifiers(Qt::ShiftModifier, 1));
+    EXPECT_EQ(strip_->selectionIndexes(), QSet<int>{0});
+    // A plain click inside a multiple selection keeps it and may drag it.
+    strip_->setSelectionIndexes({0, 2});
+    events_->drags = 0;
+    QTest::mousePress(strip_.get(), Qt::LeftButton, {}, thumbnailCentre(2));
+    QTest::mouseMove(strip_.get(), thumbnailCentre(2) + QPoint(30, 0));
+    EXPECT_EQ(strip_->selectionIndexes(), (QSet<int>{0, 2}));
+    EXPECT_EQ(events_->drags, 1);
+    QTest::mouseRelease(strip_.get(), Qt::LeftButton, {}, thumbnailCentre(2) + QPoint(30, 0));
+    // The reports name exactly what changed.
+    events_->selected.clear();
+    events_->deselected.clear();
+    strip_->setSelectionIndexes({2, 1});
+    EXPECT_EQ(events_->deselected, std::vector<QSet<int>>{QSet<int>{0}});
+    EXPECT_EQ(events_->selected, std::vector<QSet<int>>{QSet<int>{1}});
+}
+
+TEST_F(ThumbnailStripTest, DeleteWithTheStripFocusedPostsExactlyOneNotification) {
+    int posted = 0;
+    QObject* sender = nullptr;
+    const int token = MQTNotificationCenter::defaultCenter().addObserver(
+        DELETE_KEY_EVENT_NOTIFICATION, [&](QObject* from) {
+            ++posted;
+            sender = from;
+        });
+    strip_->setFocus();
+    QTest::keyClick(strip_.get(), Qt::Key_Delete);
+    MQTNotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(sender, strip_.get());
+
+    // The arrow keys report the move of a single selection, not past the end.
+    strip_->setSelectionIndexes({2});
+    events_->selected.clear();
+    QTest::keyClick(strip_.get(), Qt::Key_Right);
+    EXPECT_TRUE(events_->selected.empty());
+    QTest::keyClick(strip_.get(), Qt::Key_Left);
+    EXPECT_EQ(events_->selected, std::vector<QSet<int>>{QSet<int>{1}});
+    EXPECT_EQ(strip_->selectionIndexes(), QSet<int>{2});
+}
+
+TEST_F(ThumbnailStripTest, SavesAPictureOfThePhotographsWithADropBar) {
+    strip_->setSelectionIndexes({0});
+    strip_->setDropIndex(2);
+    const QImage shot = strip_->grab().toImage();
+    EXPECT_EQ(shot.size(), strip_->size() * strip_->devicePixelRatio());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3) {
+        for (int x = 0; x < shot.width(); x += 3) {
+            colours.insert(shot.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 1);
+    const char* buildDir = std::getenv("MQT_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr);
+    const QString folder = QDir(QString::fromLocal8Bit(buildDir)).filePath("screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(shot.save(QDir(folder).filePath("ThumbnailStrip.png"), "PNG"));
+}
+
+} // namespace
+} // namespace qmk::ui
