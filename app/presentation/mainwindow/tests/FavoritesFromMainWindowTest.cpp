@@ -150,6 +150,20 @@ TEST_F(FavoritesFromMainWindow, TheEditEntryOpensTheHistoryDialogOverTheFavorite
     EXPECT_EQ(window->getCurrentFavorite(), before);
     EXPECT_EQ(analytics.screens, std::vector<std::string>{"FromPrintHistory"});
     EXPECT_EQ(window->getFavorites().size(), 2u);
+
+    // OK hands the edited copies back: the deleted favourite leaves the model.
+    harness.onWindow("PrintHistoryWindowPresentationModel", [&](WindowRun& run) {
+        const auto dialog = run.as<view_model::PrintHistoryWindowPresentationModel>();
+        dialog->setFromViewModelCurrentFavoriteIndex(1);
+        dialog->deleteFavorite();
+        ASSERT_EQ(dialog->getFavorites().size(), 1u);
+        dialog->oK();
+    });
+    pick(entryOfType(6));
+    EXPECT_EQ(window->getPrintHistoryWindow(), nullptr);
+    EXPECT_EQ(favoriteNamed("Portrait"), nullptr);
+    EXPECT_EQ(window->getFavorites().size(), 1u);
+    EXPECT_EQ(popUp(), "F-S-E");
 }
 
 TEST_F(FavoritesFromMainWindow, AFavoriteThatCannotBeAppliedIsRemovedOnYesAndKeptOnNo) {

@@ -5,6 +5,7 @@
 // confirmation's do-not-show box.
 #include "JpegFixture.h"
 
+#include "QtTestApplication.h"
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
@@ -20,7 +21,6 @@
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/service/LayoutUpdateService.h"
-#include "QtTestApplication.h"
 
 #include <gtest/gtest.h>
 
