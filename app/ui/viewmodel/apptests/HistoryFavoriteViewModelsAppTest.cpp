@@ -6,9 +6,12 @@
 
 #include "../tests/WindowKeyDelegate.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/FavoriteAreaOperationService.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -189,12 +192,30 @@ TEST_F(HistoryFavoriteViewModels, TheHistoryWindowsKeysFocusReorderAndDropAsTheC
         dialog->cancel();
     };
     pick(6);
-    EXPECT_EQ(controller->changes, (std::vector<Change>{{"printHistoryWindow", true},
-                                                        {"printHistoryWindow", false}}));
+    EXPECT_EQ(controller->changes,
+              (std::vector<Change>{{"printHistoryWindow", true}, {"printHistoryWindow", false}}));
     ASSERT_EQ(pushedOrder.size(), 3u);
     EXPECT_EQ(pushedOrder[1], "Landscape");
     EXPECT_EQ(pushedOrder[2], "Portrait");
     EXPECT_FALSE(view->printHistoryWindow());
+}
+
+TEST_F(HistoryFavoriteViewModels, TheAddFavoriteWindowCarriesTheFavoriteModelsLimits) {
+    const auto entry = model::PrintHistoryInfo::create("Print 1", "");
+    const auto pm = view_model::AddFavoriteSettingWindowPresentationModel::create(
+        window.get(), *window->getModel()->getFavorite(), *entry, window->getFavorites());
+    const auto dialog = QMKViewModelUtils::viewModelFrom<QMKAddFavoriteSettingWindowViewModel>(pm);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->maxLengthOfName(), 50);
+    EXPECT_EQ(dialog->maxLengthOfComment(), 255);
+    EXPECT_EQ(dialog->name(), std::optional<std::string>("Print 1"));
+    EXPECT_TRUE(dialog->isOkEnabled());
+    // An emptied name takes OK away.
+    dialog->setName(std::nullopt);
+    EXPECT_EQ(pm->getName(), "");
+    EXPECT_FALSE(dialog->isOkEnabled());
+    dialog->setComment(std::string("evening light"));
+    EXPECT_EQ(pm->getComment(), "evening light");
 }
 
 TEST_F(HistoryFavoriteViewModels, APrinterListWithoutTheCurrentPrinterIsToldAgainAfterIt) {
