@@ -4,6 +4,7 @@
 #include "qmk/analytics/GAVocabulary.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ProfileData.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Preferences.h"
@@ -11,11 +12,15 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
+#include "qmk/layout/IPrintable.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/printjob/JobOutputSetting.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrinterInfoFile.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/ApplicationServiceContainer.h"
@@ -34,7 +39,10 @@
 #include "qmk/service/PrinterUpdateService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
 
+#include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/mediator/PreferencesSetup.h"
@@ -43,6 +51,8 @@
 
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 
@@ -96,6 +106,8 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
 void MainWindowPresentationModel::initialize() {
     MainWindowPresentationModelBase::initialize();
     createPreviewArea();
+    createFavoriteItemData();
+    updateFavoriteItems();
     updatePrivacyPolicyFlags();
 }
 
@@ -805,6 +817,228 @@ void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
 }
 // ---- end of the printers and the layout category ----
 
+// ---- the favourites ----
+namespace {
+
+constexpr auto kFavoriteNotApplicable = static_cast<MQTResult>(10);
+constexpr auto kFavoriteNeedsImages = static_cast<MQTResult>(12);
+constexpr auto kFavoriteSeparatorType = static_cast<model::FavoriteTypeID>(4);
+constexpr auto kFavoriteSaveType = static_cast<model::FavoriteTypeID>(5);
+constexpr auto kFavoriteEditType = static_cast<model::FavoriteTypeID>(6);
+
+std::shared_ptr<FavoriteInfoPresentationModel> createFavoriteItem(model::FavoriteTypeID type,
+                                                                  const std::string& name) {
+    auto entry = FavoriteInfoPresentationModel::create();
+    entry->setTypeId(type);
+    entry->setName(name);
+    entry->setIsSeparator(false);
+    return entry;
+}
+
+std::shared_ptr<FavoriteInfoPresentationModel> createFavoriteItemSeparator() {
+    auto entry = FavoriteInfoPresentationModel::create();
+    entry->setTypeId(kFavoriteSeparatorType);
+    entry->setIsSeparator(true);
+    return entry;
+}
+
+} // namespace
+
+void MainWindowPresentationModel::createFavoriteItemData() {
+    favoriteSaveItem_ = createFavoriteItem(
+        kFavoriteSaveType, model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_PRESET_SAVE"));
+    favoriteEditItem_ = createFavoriteItem(
+        kFavoriteEditType, model::ResourceManager::getString("IDS_MAIN_FAVORITESETTINGS_EDIT"));
+    favoriteSeparatorItems_ = {createFavoriteItemSeparator(), createFavoriteItemSeparator(),
+                               createFavoriteItemSeparator()};
+}
+
+void MainWindowPresentationModel::updateFavoriteItems() {
+    if (favoriteSeparatorItems_.size() != 3) {
+        return;
+    }
+    FavoriteInfoPresentationModelList items = getFavorites();
+    if (items.size() >= 2) {
+        items.insert(items.begin() + 1, favoriteSeparatorItems_[0]);
+    }
+    items.push_back(favoriteSeparatorItems_[1]);
+    items.push_back(favoriteSaveItem_);
+    items.push_back(favoriteSeparatorItems_[2]);
+    items.push_back(favoriteEditItem_);
+    setFavoriteItems(std::move(items));
+}
+
+const model::IFavoriteAccessor* MainWindowPresentationModel::getFavoriteAccessor() const {
+    const auto mainModel = getModel();
+    return mainModel ? mainModel->getFavorite().get() : nullptr;
+}
+
+const model::IPrintHistoryAccessor* MainWindowPresentationModel::getPrintHistoryAccessor() const {
+    const auto mainModel = getModel();
+    return mainModel ? mainModel->getPrintHistoryAccessor() : nullptr;
+}
+
+void MainWindowPresentationModel::setFromObserverCurrentFavorite(
+    std::shared_ptr<FavoriteInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    if (const auto current = getCurrentFavorite()) {
+        previousFavorite_ = current;
+    }
+    isFavoriteSelectionRefused_ = false;
+    if (isFavoriteChangeInProgress_) {
+        return;
+    }
+    const auto info = value ? FavoriteInfoPresentationModel::convert(value) : nullptr;
+    const model::IFavoriteAccessor* favorites = getFavoriteAccessor();
+    if (info && favorites && favorites->isNecessaryToAcquireImages(*info)) {
+        if (ResultMessageAction::showErrorMessageIfNecessary(this, kFavoriteNeedsImages) ==
+            common::MessageBoxResult::Cancel) {
+            isFavoriteSelectionRefused_ = true;
+            return;
+        }
+    }
+    MainWindowPresentationModelBase::setFromObserverCurrentFavorite(std::move(value), originator,
+                                                                    notifyView);
+}
+
+void MainWindowPresentationModel::restorePreviousFavorite() {
+    if (previousFavorite_) {
+        MainWindowPresentationModelBase::setFromObserverCurrentFavorite(previousFavorite_, this,
+                                                                        true);
+    }
+}
+
+void MainWindowPresentationModel::onFavoriteSelectChanged() {
+    const auto current = getCurrentFavorite();
+    if (!getMediator() || !current) {
+        return;
+    }
+    if (previousFavorite_ && (previousFavorite_->getTypeId() == kFavoriteSaveType ||
+                              previousFavorite_->getTypeId() == kFavoriteEditType)) {
+        return;
+    }
+    if (isRegisteringFavorite_) {
+        return;
+    }
+    const model::FavoriteTypeID type = current->getTypeId();
+    if (type < kFavoriteSeparatorType) {
+        if (isFavoriteChangeInProgress_) {
+            return;
+        }
+        isFavoriteChangeInProgress_ = true;
+        const model::TypeID before = typeIdOf(getCurrentType());
+        changeCurrentFavorite(*current);
+        setDefaultPresetID(before, typeIdOf(getCurrentType()));
+        isFavoriteChangeInProgress_ = false;
+    } else if (type == kFavoriteSaveType || type == kFavoriteEditType) {
+        restorePreviousFavorite();
+        if (type == kFavoriteEditType) {
+            common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_FROMPRINTHISTORY);
+            onOpenPrintHistoryWindow();
+        } else {
+            isRegisteringFavorite_ = true;
+            openFavoriteRegisterWindow();
+            isRegisteringFavorite_ = false;
+        }
+    }
+}
+
+void MainWindowPresentationModel::changeCurrentFavorite(
+    const FavoriteInfoPresentationModel& favorite) {
+    const auto mediator = getMediator();
+    if (!mediator) {
+        return;
+    }
+    if (isFavoriteSelectionRefused_) {
+        restorePreviousFavorite();
+        return;
+    }
+    // Read before applying: the entry may go with its favourite.
+    const model::FavoriteTypeID type = favorite.getTypeId();
+    const std::string fileName = favorite.getFileName();
+    const MQTResult result = mediator->changeCurrentFavorite(type, fileName);
+    if (const auto panel = getColorSettingsPanelUserControlViewModel()) {
+        panel->changePatternPrintButtonStatus();
+    }
+    if (result == MQTResultSuccess || result == static_cast<MQTResult>(11)) {
+        clearUndoHistory(mediator);
+        return;
+    }
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, kFavoriteNotApplicable) ==
+        common::MessageBoxResult::Yes) {
+        mediator->removeFavorite(type, fileName);
+        clearUndoHistory(mediator);
+    } else {
+        restorePreviousFavorite();
+    }
+}
+
+void MainWindowPresentationModel::onOpenFavoriteRegisterWindow() {
+    if (const model::IFavoriteAccessor* favorites = getFavoriteAccessor()) {
+        setFavoriteRegisterWindow(
+            FavoriteRegisterWindowPresentationModel::create(this, *favorites));
+    }
+}
+
+void MainWindowPresentationModel::onCloseFavoriteRegisterWindow() {
+    const auto window = getFavoriteRegisterWindow();
+    const bool ok = window && window->getIsOK();
+    const std::string name = window ? window->getName() : std::string();
+    setFavoriteRegisterWindow(nullptr);
+    if (!ok) {
+        return;
+    }
+    if (const auto operations = favoriteAreaOperations(getMediator())) {
+        operations->registerCurrentSettingInFavorite(name);
+    }
+}
+
+void MainWindowPresentationModel::onOpenPrintHistoryWindow() {
+    const auto mediator = getMediator();
+    const model::IFavoriteAccessor* favorites = getFavoriteAccessor();
+    const model::IPrintHistoryAccessor* histories = getPrintHistoryAccessor();
+    if (!mediator || !favorites || !histories) {
+        return;
+    }
+    if (auto window = PrintHistoryWindowPresentationModel::create(
+            this, *favorites, mediator->cloneFavorites(true), histories->clonePrintHistories())) {
+        setPrintHistoryWindow(window);
+    }
+}
+
+void MainWindowPresentationModel::onClosePrintHistoryWindow() {
+    const auto window = getPrintHistoryWindow();
+    const auto mediator = getMediator();
+    if (window && mediator) {
+        const model::TypeID before = typeIdOf(getCurrentType());
+        const auto manager =
+            window->getIsSuccess() ? window->getPrintHistoryWindowManager() : nullptr;
+        if (manager) {
+            const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
+            const auto ask = [self]() {
+                const auto owner = self.lock();
+                return owner &&
+                       ResultMessageAction::showErrorMessageIfNecessary(
+                           owner.get(), kFavoriteNotApplicable) == common::MessageBoxResult::Yes;
+            };
+            const auto applied = [self]() {
+                if (const auto owner = self.lock()) {
+                    owner->favoriteSelectChanged();
+                }
+            };
+            mediator->updateFavoriteAndPrintHistory(manager->getFavorites(),
+                                                    manager->getPrintHistories(),
+                                                    manager->getApplyPrintHistory(), ask, applied);
+            if (const auto panel = getColorSettingsPanelUserControlViewModel()) {
+                panel->changePatternPrintButtonStatus();
+            }
+            setDefaultPresetID(before, typeIdOf(getCurrentType()));
+        }
+    }
+    setPrintHistoryWindow(nullptr);
+}
+// ---- end of the favourites ----
+
 // ---- the preferences window ----
 void MainWindowPresentationModel::onOpenOtherSettingsWindow() {
     const auto mainModel = getModel();
@@ -866,6 +1100,15 @@ void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
 // ---- end of the preferences window ----
 
 // ---- print start ----
+namespace {
+
+// The paper sources that are rolls.
+constexpr std::array<const char*, 10> kInputBinRollIds{"ROLL_01", "ROLL_02", "ROLL_03", "ROLL_04",
+                                                       "ROLL_05", "ROLL_06", "ROLL_07", "ROLL_08",
+                                                       "ROLL_09", "ROLL_10"};
+
+} // namespace
+
 void MainWindowPresentationModel::onStartPrint() {
     try {
         const auto mainModel = getModel();
@@ -878,7 +1121,6 @@ void MainWindowPresentationModel::onStartPrint() {
         }
         const common::Preferences* store = common::Preferences::getStandard();
         if (store && store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW)) {
-            isPrintConfirmed_ = false;
             openPrintConfirmWindow();
             if (!isPrintConfirmed_) {
                 return;
@@ -887,24 +1129,166 @@ void MainWindowPresentationModel::onStartPrint() {
             isPrintConfirmed_ = true;
         }
         const auto categories = getLayoutCategoryType();
-        const auto mediator = getMediator();
-        if (categories && mediator &&
-            categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+        if (categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
             // The nesting sheet prints at the roll's print length.
-            if (const auto services = mediator->serviceContainer()) {
-                const auto rollPaper = services->rollPaperUpdateService();
-                const auto slots = services->layoutSlotModifyService();
-                if (rollPaper) {
-                    rollPaper->applyNestingRollPaperSize(false, false, slots.get(), false, true,
-                                                         false);
-                }
-            }
+            applyNestingRollPaperSize(false);
         }
         openPrintProgressWindow();
         common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTING);
     } catch (const std::exception&) {
         ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(30));
     }
+}
+
+void MainWindowPresentationModel::applyNestingRollPaperSize(bool preview) {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (!services) {
+        return;
+    }
+    const auto rollPaper = services->rollPaperUpdateService();
+    const auto slots = services->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->applyNestingRollPaperSize(preview, false, slots.get(), false, true, false);
+    }
+}
+
+bool MainWindowPresentationModel::isCrpPrint() const {
+    const auto mainModel = getModel();
+    const auto mediator = getMediator();
+    const auto printable = mediator ? mediator->getCurrentPrintable() : nullptr;
+    const model::IImageRootAccessor* images =
+        mainModel ? mainModel->getImageRootAccessor() : nullptr;
+    if (!printable || !images || !printable->hasUseCRPImage(*images)) {
+        return false;
+    }
+    const auto panel = getBasicSettingsPanelUserControlViewModel();
+    const auto area = panel ? panel->getPrintSettingsAreaViewModel() : nullptr;
+    return area && area->getIsCRPEnabled();
+}
+
+void MainWindowPresentationModel::onOpenPrintConfirmWindow() {
+    const auto mainModel = getModel();
+    if (!mainModel) {
+        return;
+    }
+    const auto categories = getLayoutCategoryType();
+    const bool nesting =
+        categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting;
+    auto window = PrintConfirmWindowPresentationModel::create(
+        this, mainModel->getColorManagementAccessor(), mainModel->getPrintSettingAccessor(),
+        mainModel->getLayoutAccessor(), mainModel->getCorrectionSettingsAccessor(), nesting,
+        isCrpPrint());
+    if (window) {
+        // A window closed without an answer confirms nothing.
+        isPrintConfirmed_ = false;
+        setPrintConfirmWindow(window);
+    }
+}
+
+void MainWindowPresentationModel::onClosePrintConfirmWindow() {
+    if (const auto window = getPrintConfirmWindow()) {
+        isPrintConfirmed_ = window->getIsSuccess();
+        if (isPrintConfirmed_) {
+            common::Preferences* store = common::Preferences::getStandard();
+            store->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW,
+                            !window->getIsNotShowPrintConfirmWindow());
+            store->save();
+        }
+    }
+    setPrintConfirmWindow(nullptr);
+}
+
+void MainWindowPresentationModel::onOpenPrintProgressWindow() {
+    const auto mainModel = getModel();
+    const auto mediator = getMediator();
+    if (!mainModel || !mediator) {
+        return;
+    }
+    auto printMediator = mediator->createPrintMediator(mainModel->getErrorHandler());
+    if (!printMediator) {
+        // Nothing could print: no window that would never end.
+        return;
+    }
+    const bool crp = isCrpPrint();
+    auto window =
+        PrintProgressWindowPresentationModel::create(this, getNumberOfCopy(), printMediator, crp);
+    if (!window) {
+        return;
+    }
+    model::JobOutputSetting job;
+    job.copies = getNumberOfCopy();
+    const auto data = mainModel->getOtherSettingData();
+    if (const auto configuration = data ? data->getConfiguration() : nullptr) {
+        job.isPrintPageByPage = configuration->getIsPrintPageByPage();
+        job.isPrintUnits = configuration->getIsPrintUnits();
+        job.saveInJobBox = configuration->getSaveInJobBox();
+        job.boxNumber = configuration->getCurrentBoxNumber();
+        job.jobName = configuration->getSavedDataName();
+        job.printAfterCompleteReception = configuration->getPrintAfterCompleteReception();
+    }
+    window->print(mainModel->getImageCacheSystemID(), job);
+    // Modal: the print has ended and the window closed when this returns.
+    setPrintProgressWindow(window);
+    ResultMessageAction::showErrorMessageIfNecessary(this, window->getResult());
+}
+
+void MainWindowPresentationModel::onClosePrintProgressWindow() {
+    setPrintProgressWindow(nullptr);
+    const auto categories = getLayoutCategoryType();
+    if (categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+        // The preview shows the roll at its preview length again.
+        applyNestingRollPaperSize(true);
+    }
+}
+
+void MainWindowPresentationModel::runEasyPrintSettings() {
+    if (getRegisteredPrinters().empty()) {
+        return;
+    }
+    const auto mainModel = getModel();
+    const auto panel = getBasicSettingsPanelUserControlViewModel();
+    const auto area = panel ? panel->getPrintSettingsAreaViewModel() : nullptr;
+    const model::IPrintSettingAccessor* printSetting =
+        mainModel ? mainModel->getPrintSettingAccessor() : nullptr;
+    const auto favorite = getCurrentFavorite();
+    if (!area || !printSetting || !favorite) {
+        return;
+    }
+    const model::FavoriteTypeID type = favorite->getTypeId();
+    if (!printSetting->useEasyPrintSettings() || type == model::FavoriteTypeRelation) {
+        return;
+    }
+    if ((type != model::FavoriteTypePrinterDefault && type != model::FavoriteTypeCustom) ||
+        area->getIsUsingEasyPrintSettings()) {
+        return;
+    }
+    if (!isSelectedUsingProfileAuto() || !isSelectedRollPaperExceptAuto()) {
+        return;
+    }
+    area->applyMediaTypeByInputBin();
+}
+
+bool MainWindowPresentationModel::isSelectedUsingProfileAuto() const {
+    const auto mainModel = getModel();
+    const model::IColorManagementAccessor* colors =
+        mainModel ? mainModel->getColorManagementAccessor() : nullptr;
+    const auto mode = colors ? colors->currentColorMode() : nullptr;
+    const auto profile = colors ? colors->currentProfileData() : nullptr;
+    return mode && profile && mode->getIsUsingProfile() && profile->getIsAuto();
+}
+
+bool MainWindowPresentationModel::isSelectedRollPaperExceptAuto() const {
+    const auto mainModel = getModel();
+    const model::IPrintSettingAccessor* printSetting =
+        mainModel ? mainModel->getPrintSettingAccessor() : nullptr;
+    const auto bin = printSetting ? printSetting->getCurrentInputBin() : nullptr;
+    if (!bin) {
+        return false;
+    }
+    const std::string id = bin->getId();
+    return std::any_of(kInputBinRollIds.begin(), kInputBinRollIds.end(),
+                       [&](const char* roll) { return id == roll; });
 }
 // ---- end of print start ----
 

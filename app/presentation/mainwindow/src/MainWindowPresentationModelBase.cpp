@@ -2,6 +2,7 @@
 
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/userdata/Favorite.h"
 
 namespace qmk::view_model {
 
@@ -183,6 +184,7 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     announce(id::MainWindowPresentationModel_Thumbnail);
     notifyCurrentTypeChanged(nullptr);
     announce(id::MainWindowPresentationModel_LayoutCategoryType);
+    announceFavorite(notifyView);
     announce(id::MainWindowPresentationModel_Favorite);
     announce(id::MainWindowPresentationModel_Environment);
     onEnvironmentChanged();
@@ -224,6 +226,7 @@ void MainWindowPresentationModelBase::readModelChain() {
         category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
                  : nullptr);
     Observing::follow(favorite_, m ? m->getFavorite() : nullptr, this);
+    readFavorite();
     Observing::follow(environment_, m ? m->getEnvironment() : nullptr, this);
     Observing::follow(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
     readGalleryWrap();
@@ -244,6 +247,23 @@ void MainWindowPresentationModelBase::readPrinter() {
     setForSelfRegisteredPrinters(std::move(entries));
     const auto current = printer ? printer->getCurrentPrinter() : nullptr;
     setForSelfCurrentPrinter(current ? PrinterInfoPresentationModel::convert(current) : nullptr);
+}
+
+void MainWindowPresentationModelBase::readFavorite() {
+    const auto favorite = favorite_.lock();
+    setForSelfFavorites(favorite ? FavoriteInfoPresentationModel::convert(favorite->getFavorites())
+                                 : FavoriteInfoPresentationModelList{});
+    const auto current = favorite ? favorite->getCurrentFavorite() : nullptr;
+    setForSelfCurrentFavorite(current ? FavoriteInfoPresentationModel::convert(current) : nullptr);
+    setForSelfCurrentFavoriteIndex(favorite ? favorite->getCurrentFavoriteIndex() : 0);
+}
+
+void MainWindowPresentationModelBase::announceFavorite(bool notifyView) {
+    notifyForViewModelCurrentFavoriteChanged(notifyView);
+    notifyForViewModelCurrentFavoriteIndexChanged(notifyView);
+    notifyFavoritesChanged(nullptr);
+    notifyCurrentFavoriteChanged(nullptr);
+    notifyCurrentFavoriteIndexChanged(nullptr);
 }
 
 void MainWindowPresentationModelBase::readLayout() {
@@ -430,7 +450,27 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
     } else if (id == model::pid::MainModel_Favorite) {
         if (model_) {
             Observing::follow(favorite_, model_->getFavorite(), this);
+            readFavorite();
+            announceFavorite(true);
             announce(model::pid::MainWindowPresentationModel_Favorite);
+        }
+    } else if (id == model::pid::Favorite_Favorites) {
+        if (favorite_.lock()) {
+            readFavorite();
+            notifyForViewModelFavoritesChanged(true);
+            notifyFavoritesChanged(nullptr);
+        }
+    } else if (id == model::pid::Favorite_CurrentFavorite ||
+               id == model::pid::Favorite_CurrentFavoriteIndex) {
+        if (favorite_.lock()) {
+            readFavorite();
+            if (id == model::pid::Favorite_CurrentFavorite) {
+                notifyForViewModelCurrentFavoriteChanged(true);
+                notifyCurrentFavoriteChanged(nullptr);
+            } else {
+                notifyForViewModelCurrentFavoriteIndexChanged(true);
+                notifyCurrentFavoriteIndexChanged(nullptr);
+            }
         }
     } else if (id == model::pid::MainModel_Mediator) {
         if (model_) {

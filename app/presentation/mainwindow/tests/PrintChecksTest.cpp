@@ -257,31 +257,39 @@ TEST_F(PrintChecks, TheFactoryBuildsTheChecksOverTheCurrentPrintable) {
     ASSERT_NE(made, nullptr);
 }
 
-TEST_F(PrintChecks, ThePrintStartsAfterTheChecksOnlyWhenNoConfirmationIsAsked) {
+TEST_F(PrintChecks, NothingPrintableOrACancelledConfirmationStartsNoPrint) {
     namespace keys = common::preferences_keys;
     common::Preferences& store = *common::Preferences::getStandard();
     struct Case {
         const char* what;
         bool printEnable;
         bool confirm;
-        bool starts;
+        bool confirmationShown;
     };
     const Case cases[] = {
         {"nothing printable", false, false, false},
-        {"no confirmation asked", true, false, true},
-        // The confirmation window is not there yet: nothing is confirmed.
-        {"a confirmation asked", true, true, false},
+        {"nothing printable, with the confirmation on", false, true, false},
+        {"the confirmation cancelled", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         window->getFooterAreaContext()->setIsPrintEnable(c.printEnable);
         ASSERT_EQ(window->getIsPrintEnable(), c.printEnable);
         store.setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, c.confirm);
+        bool shown = false;
+        harness.onWindow("PrintConfirmWindowPresentationModel", [&](WindowRun& run) {
+            shown = true;
+            const auto confirm = run.as<view_model::PrintConfirmWindowPresentationModel>();
+            // The box ticked and then cancelled keeps the key.
+            confirm->setFromViewModelIsNotShowPrintConfirmWindow(true);
+            confirm->cancel();
+        });
         analytics.clear();
         window->startPrint();
-        const bool started = std::find(analytics.screens.begin(), analytics.screens.end(),
-                                       "Printing") != analytics.screens.end();
-        EXPECT_EQ(started, c.starts);
+        EXPECT_EQ(shown, c.confirmationShown);
+        EXPECT_EQ(window->getPrintConfirmWindow(), nullptr);
+        EXPECT_EQ(store.getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW), c.confirm);
+        EXPECT_TRUE(analytics.screens.empty());
         EXPECT_TRUE(asked().empty());
     }
 }

@@ -78,6 +78,9 @@ protected:
         QMKThumbnailAreaViewModel::installCallbacks();
         QMKToolBarAreaViewModel::installCallbacks();
         QMKPrivacyPolicyWindowViewModel::installCallbacks();
+        QMKDateTimeViewModel::installCallbacks();
+        QMKPrinterInfoViewModel::installCallbacks();
+        QMKFavoriteInfoViewModel::installCallbacks();
         QMKMainWindowViewModel::installCallbacks();
     }
 

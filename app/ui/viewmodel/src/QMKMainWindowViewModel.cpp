@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -75,6 +76,20 @@ void QMKMainWindowViewModel::didChangeValueForKey(std::string_view key) {
     } else if (key == "toolBarArea") {
         watchToolBar();
         updatePaperInfoHidden();
+    } else if (key == "registeredPrinterItems") {
+        // A list without the current printer is told again once the printer
+        // that is to be current in it has arrived.
+        const auto& items = registeredPrinterItems();
+        const auto& current = currentPrinter();
+        if (!items || !current ||
+            std::find(items->begin(), items->end(), current) == items->end()) {
+            needsToResetRegisteredPrinterItems_ = true;
+        }
+    } else if (key == "currentPrinter") {
+        if (needsToResetRegisteredPrinterItems_) {
+            registeredPrinterItemsChanged(registeredPrinterItems());
+            needsToResetRegisteredPrinterItems_ = false;
+        }
     }
 }
 

@@ -20,6 +20,8 @@ class ThumbnailDataDouble;
 class ColorMode;
 class ILayoutAccessor;
 class IOtherSettingDataAccessor;
+class IFavoriteAccessor;
+class IPrintHistoryAccessor;
 } // namespace qmk::model
 
 namespace qmk::view_model {
@@ -51,8 +53,13 @@ public:
     // The footer follows the frame set in the gallery-wrap category and the
     // current layout information in every other.
     void updateIsPrintEnable();
-    // The easy print settings shown after the first start's questions.
-    virtual void runEasyPrintSettings() {}
+    // After a printer change and the first start's questions: with easy
+    // print settings in use, an automatic ICC profile and a roll bin as the
+    // paper source, the media type follows the bin (not for a registered or
+    // relation favourite, nor while the area applies them itself).
+    virtual void runEasyPrintSettings();
+    bool isSelectedUsingProfileAuto() const;
+    bool isSelectedRollPaperExceptAuto() const;
     // Whether image files can be opened now: a printer registered, a start
     // of its own (not by a host) and room for more images; false without a
     // mediator.
@@ -117,6 +124,26 @@ public:
     void updateIsVisibleThumbnailContextMenu();
     // ---- end of the edit commands and their availability ----
 
+    // ---- the favourites ----
+    // The pop-up: the favourites (a separator after the first when there
+    // are several), then a separator, the save entry, a separator and the
+    // edit entry.
+    void createFavoriteItemData();
+    void updateFavoriteItems();
+    // A pick: remembered as the previous favourite's successor; a favourite
+    // that needs the host's images again asks first, and Cancel refuses it.
+    // Picks while a favourite is applied are ignored.
+    void setFromObserverCurrentFavorite(std::shared_ptr<FavoriteInfoPresentationModel> value,
+                                        model::Observer* originator, bool notifyView) override;
+    // Applies one favourite through the mediator; one that cannot be applied
+    // asks whether to remove it.
+    void changeCurrentFavorite(const FavoriteInfoPresentationModel& favorite);
+    // The favourite model (the accessor of its limits and images) and the
+    // print history; null without a main model.
+    const model::IFavoriteAccessor* getFavoriteAccessor() const;
+    const model::IPrintHistoryAccessor* getPrintHistoryAccessor() const;
+    // ---- end of the favourites ----
+
     // ---- the printers and the layout category ----
     // The pop-up's pick: the add and remove entries open their dialogs and
     // leave CurrentPrinter; a printer empties the undo history and is stored.
@@ -157,12 +184,29 @@ protected:
     void onShowPrivacyPolicy() override;
     void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
-    // The favourite and print dialogs open with their own work; until then
-    // these do nothing.
-    void onOpenFavoriteRegisterWindow() override {}
-    void onOpenPrintConfirmWindow() override {}
-    void onOpenPrintHistoryWindow() override {}
-    void onOpenPrintProgressWindow() override {}
+    // ---- the favourites ----
+    // The register dialog over the favourite model's name limits; OK
+    // registers the current settings under the name.
+    void onOpenFavoriteRegisterWindow() override;
+    void onCloseFavoriteRegisterWindow() override;
+    // The history and favourites dialog over copies; OK hands the edited
+    // lists (and a history entry to apply) to the mediator.
+    void onOpenPrintHistoryWindow() override;
+    void onClosePrintHistoryWindow() override;
+    void onFavoritesChanged() override { updateFavoriteItems(); }
+    void onFavoriteSelectChanged() override;
+    // ---- end of the favourites ----
+    // ---- the print dialogs ----
+    // The confirmation over the main model's accessors; OK keeps the
+    // do-not-show box in "ShowConfirmPrintingWindow".
+    void onOpenPrintConfirmWindow() override;
+    void onClosePrintConfirmWindow() override;
+    // The progress window runs one print of a new print mediator; its
+    // result is shown once it has closed. A nesting sheet gets its preview
+    // length back afterwards.
+    void onOpenPrintProgressWindow() override;
+    void onClosePrintProgressWindow() override;
+    // ---- end of the print dialogs ----
     // ---- the tool bar and the thumbnail strip ----
     void onCurrentTypeChanged() override;
     // The thumbnails are made again for the new monitor profile.
@@ -235,6 +279,21 @@ private:
     void openPrivacyPolicyWindowExecute();
     void updatePrivacyPolicyFlags();
 
+    // The colour-reproduction note: the printable uses such an image and the
+    // print settings area has it switched on.
+    bool isCrpPrint() const;
+    // The nesting sheet's roll length: for the print or for the preview.
+    void applyNestingRollPaperSize(bool preview);
+    // The previous favourite shown in the pop-up again.
+    void restorePreviousFavorite();
+
+    std::shared_ptr<FavoriteInfoPresentationModel> favoriteSaveItem_;
+    std::shared_ptr<FavoriteInfoPresentationModel> favoriteEditItem_;
+    std::vector<std::shared_ptr<FavoriteInfoPresentationModel>> favoriteSeparatorItems_;
+    std::shared_ptr<FavoriteInfoPresentationModel> previousFavorite_;
+    bool isFavoriteSelectionRefused_ = false;
+    bool isFavoriteChangeInProgress_ = false;
+    bool isRegisteringFavorite_ = false;
     std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isRevertingPrinterSelection_ = false;

@@ -18,6 +18,11 @@
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
@@ -28,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace qmk::view_model {
 
@@ -37,6 +43,9 @@ class ApplicationPresentationModel;
 using WindowLayout = int32_t;
 // 0 for window layout 3, 1 for any other.
 using DisplayOrientation = int32_t;
+// The favourites' entries, and those of the favourite pop-up.
+using FavoriteInfoPresentationModelList =
+    std::vector<std::shared_ptr<FavoriteInfoPresentationModel>>;
 
 class MainWindowPresentationModelBase : public WindowPresentationModel,
                                         public model::Observable,
@@ -204,6 +213,27 @@ public:
     // ---- end of the printers ----
     // The preferences window, open while set.
     QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
+    // ---- the favourites and the print dialogs ----
+    // What the favourite pop-up lists.
+    QMK_PM_OBSERVABLE_PROPERTY(FavoriteInfoPresentationModelList, FavoriteItems,
+                               MainWindowPresentationModel_FavoriteItems)
+    QMK_PM_FROM_VIEW_MODEL(FavoriteItems)
+    // The favourite model's favourites (their entries, in its order), its
+    // current favourite and index, re-read when the model announces them. A
+    // pick is not written back: applying it is the mediator's.
+    QMK_PM_OBSERVABLE_PROPERTY(FavoriteInfoPresentationModelList, Favorites,
+                               MainWindowPresentationModel_Favorites)
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<FavoriteInfoPresentationModel>, CurrentFavorite,
+                               MainWindowPresentationModel_CurrentFavorite)
+    QMK_PM_FROM_VIEW_MODEL(CurrentFavorite)
+    QMK_PM_OBSERVABLE_PROPERTY(int32_t, CurrentFavoriteIndex,
+                               MainWindowPresentationModel_CurrentFavoriteIndex, 0)
+    QMK_PM_FROM_VIEW_MODEL(CurrentFavoriteIndex)
+    QMK_PM_WINDOW(FavoriteRegisterWindowPresentationModel, FavoriteRegisterWindow)
+    QMK_PM_WINDOW(PrintConfirmWindowPresentationModel, PrintConfirmWindow)
+    QMK_PM_WINDOW(PrintHistoryWindowPresentationModel, PrintHistoryWindow)
+    QMK_PM_WINDOW(PrintProgressWindowPresentationModel, PrintProgressWindow)
+    // ---- end of the favourites and the print dialogs ----
 public:
     // The footer's IsPrintEnable: announced by nobody.
     bool getIsPrintEnable() const { return isPrintEnable_; }
@@ -403,6 +433,10 @@ private:
     void readGalleryWrap();
     // The registered printers' entries and the current one (or none).
     void readPrinter();
+    // The favourites' entries, the current one and its index (or none).
+    void readFavorite();
+    // Tells the favourite values again after readFavorite.
+    void announceFavorite(bool notifyView);
     // Announces a value with no originator.
     void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
     // A flag of the tool bar or the thumbnail strip changed: true when the

@@ -5,7 +5,8 @@
 // any other, NO until the tool bar's preset first changes or the tool bar is
 // replaced) and the step of the window's numeric controls (1.0). These are
 // not in the key table: observe "numberOfCopyString" and
-// "isPreviewPaperInfoHidden" by name.
+// "isPreviewPaperInfoHidden" by name. A printer list that lacks the current
+// printer is announced once more right after the next currentPrinter.
 #pragma once
 
 #include "qmk/ui/viewmodel/QMKMainWindowViewModelBase.h"
@@ -64,6 +65,9 @@ private:
 
     std::optional<std::string> numberOfCopyString_;
     bool isPreviewPaperInfoHidden_ = false;
+    // A printer list arrived without the current printer: told again after
+    // the next current printer.
+    bool needsToResetRegisteredPrinterItems_ = false;
     ZoomPresetWatch zoomPresetWatch_;
     std::weak_ptr<QMKToolBarAreaViewModel> watchedToolBar_;
 };

@@ -10,6 +10,10 @@
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
@@ -25,6 +29,17 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_VIEW_MODEL(QMKThumbnailAreaViewModel, thumbnailArea, ThumbnailArea, Both)
     QMK_VM_NUMBER(int32_t, numberOfCopy, NumberOfCopy, Both)
     QMK_VM_VIEW_MODEL(QMKTypeInfoViewModel, currentType, CurrentType, Both)
+    // ---- the favourites, the history window and the printer lists ----
+    QMK_VM_VIEW_MODEL_LIST(QMKFavoriteInfoViewModel, favoriteItems, FavoriteItems, Both)
+    QMK_VM_VIEW_MODEL(QMKFavoriteInfoViewModel, currentFavorite, CurrentFavorite, Both)
+    QMK_VM_NUMBER(int32_t, currentFavoriteIndex, CurrentFavoriteIndex, Both)
+    QMK_VM_VIEW_MODEL(QMKPrinterInfoViewModel, currentPrinter, CurrentPrinter, Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKPrinterInfoViewModel, registeredPrinterItems, RegisteredPrinterItems,
+                           Both)
+    QMK_VM_VIEW_MODEL(QMKFavoriteRegisterWindowViewModel, favoriteRegisterWindow,
+                      FavoriteRegisterWindow, Both)
+    QMK_VM_VIEW_MODEL(QMKPrintHistoryWindowViewModel, printHistoryWindow, PrintHistoryWindow, Both)
+    // ---- end of the favourites, the history window and the printer lists ----
     QMK_VM_FLAG(canOpenImageFile, CanOpenImageFile, Both)
     QMK_VM_FLAG(canSortByDefaults, CanSortByDefaults, Both)
     QMK_VM_FLAG(canSortByDate, CanSortByDate, Both)

@@ -1,0 +1,8 @@
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+
+namespace qmk::ui {
+
+QMK_VM_DEFINE_CALLBACKS(QMKAddFavoriteSettingWindowViewModelBase,
+                        QMKAddFavoriteSettingWindowViewModel)
+
+} // namespace qmk::ui
