@@ -44,8 +44,8 @@ void QMKToneCurveViewModel::init() {
     setPresentationModel(pm);
     // An aliasing pointer without an owner: the callbacks find this view
     // model, and the presentation model does not keep it alive.
-    pm->setCallbackData(
-        new detail::ViewModelReference(detail::ViewModelReference(), static_cast<QMKObjectViewModel*>(this)));
+    pm->setCallbackData(new detail::ViewModelReference(detail::ViewModelReference(),
+                                                       static_cast<QMKObjectViewModel*>(this)));
     pm->initialize();
 }
 

@@ -16,10 +16,10 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKClearCoatInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKDisplayPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKEventDataConverter.h"
@@ -138,13 +138,14 @@ TEST_F(BasicSettingsPanelViewModelTest, StartsEmptyAndHearsTheFiveAreasInTheirOr
                          !vm->gwFrameSettingsAreaViewModel() && !vm->textSettingsArea();
             // Every announcement from here on is recorded.
             basicPanelHeard = std::make_unique<AnnouncedKeys>(
-                *vm, std::vector<std::string>{
-                         "printSettingsAreaViewModel", "layoutSettingsAreaViewModel",
-                         "colorManagementSettingsAreaViewModel", "gwFrameSettingsAreaViewModel",
-                         "textSettingsArea"});
+                *vm, std::vector<std::string>{"printSettingsAreaViewModel",
+                                              "layoutSettingsAreaViewModel",
+                                              "colorManagementSettingsAreaViewModel",
+                                              "gwFrameSettingsAreaViewModel", "textSettingsArea"});
         });
     const auto panel = BasicSettingsPanelUserControlPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKBasicSettingsPanelUserControlViewModel>(panel);
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKBasicSettingsPanelUserControlViewModel>(panel);
     ASSERT_TRUE(vm);
     EXPECT_TRUE(made.empty);
     ASSERT_TRUE(basicPanelHeard);
@@ -330,8 +331,8 @@ TEST_F(ToneCurveViewModelTest, KeysReachTheEditorAndNoRecordIsKeyZero) {
     ASSERT_TRUE(none);
     EXPECT_EQ(none->getKey(), 0);
     EXPECT_EQ(none->getModifiers(), 0u);
-    const auto some = QMKEventDataConverter::keyEventDataWithEvent(
-        QMKKeyEventData{124, 0x1'0002'0000ull});
+    const auto some =
+        QMKEventDataConverter::keyEventDataWithEvent(QMKKeyEventData{124, 0x1'0002'0000ull});
     EXPECT_EQ(some->getKey(), 124);
     EXPECT_EQ(some->getModifiers(), 0x20000u);
 
@@ -349,8 +350,8 @@ TEST_F(ToneCurveViewModelTest, KeysReachTheEditorAndNoRecordIsKeyZero) {
 
 TEST_F(ToneCurveViewModelTest, AnInputBeyondTheNeighbourMovesTheAnchorOnlyAsFarAsItMay) {
     giveArea(5, 5, 246, 246);
-    vm->setAnchors(std::vector<common::PointValue<double>>{{0, 0}, {100, 80}, {200, 210},
-                                                           {255, 255}});
+    vm->setAnchors(
+        std::vector<common::PointValue<double>>{{0, 0}, {100, 80}, {200, 210}, {255, 255}});
     vm->setSelectedAnchorIndex(1);
     ASSERT_EQ(vm->input(), 100);
     vm->setInput(300);

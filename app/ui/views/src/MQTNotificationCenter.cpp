@@ -25,8 +25,9 @@ void MQTNotificationCenter::postNotificationName(const QString& name, QObject* o
         tokens.push_back(entry.token);
     }
     for (const int token : tokens) {
-        const auto found = std::find_if(observers_.begin(), observers_.end(),
-                                        [token](const Entry& entry) { return entry.token == token; });
+        const auto found =
+            std::find_if(observers_.begin(), observers_.end(),
+                         [token](const Entry& entry) { return entry.token == token; });
         if (found != observers_.end()) {
             const auto observer = found->observer;
             observer(name, object);

@@ -51,8 +51,9 @@ void MQTToneCurveAnchorItemModel::tell(bool arrangedObjects) {
         tokens.push_back(entry.first);
     }
     for (const int token : tokens) {
-        const auto found = std::find_if(listeners_.begin(), listeners_.end(),
-                                        [token](const auto& entry) { return entry.first == token; });
+        const auto found =
+            std::find_if(listeners_.begin(), listeners_.end(),
+                         [token](const auto& entry) { return entry.first == token; });
         if (found != listeners_.end()) {
             const auto listener = found->second;
             listener(arrangedObjects);

@@ -111,8 +111,7 @@ MQTToneCurveView::~MQTToneCurveView() {
     }
 }
 
-void MQTToneCurveView::setItemsController(
-    std::shared_ptr<MQTToneCurveAnchorItemModel> controller) {
+void MQTToneCurveView::setItemsController(std::shared_ptr<MQTToneCurveAnchorItemModel> controller) {
     if (itemsController_ && itemsListener_) {
         itemsController_->removeListener(itemsListener_);
         itemsListener_ = 0;
@@ -233,8 +232,7 @@ void MQTToneCurveView::updateExternalItems() {
         return;
     }
     auto remaining = itemsController_->arrangedObjects();
-    const auto anchors =
-        viewModel_->anchors().value_or(std::vector<common::PointValue<double>>{});
+    const auto anchors = viewModel_->anchors().value_or(std::vector<common::PointValue<double>>{});
     std::vector<std::shared_ptr<MQTToneCurveAnchorItem>> list;
     for (const auto& anchor : anchors) {
         list.push_back(takeExternalItem(remaining, QPointF(anchor.x, anchor.y)));

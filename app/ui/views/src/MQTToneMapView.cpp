@@ -20,9 +20,8 @@ constexpr double kToneMapMaxY = 50.0;
 
 MQTToneMapView::MQTToneMapView(QWidget* parent)
     : QWidget(parent)
-    , point_(std::make_unique<KeyPathBinding>("monochromePoint", [this](const std::any&) {
-        modelPointChanged();
-    })) {}
+    , point_(std::make_unique<KeyPathBinding>("monochromePoint",
+                                              [this](const std::any&) { modelPointChanged(); })) {}
 
 MQTToneMapView::~MQTToneMapView() {
     observingModelPoint_ = false;
@@ -87,8 +86,8 @@ void MQTToneMapView::ownValueChanged() {
         return;
     }
     observingModelPoint_ = false;
-    storePoint(correctPoint(QPointF(static_cast<double>(currentX_),
-                                    static_cast<double>(currentY_))));
+    storePoint(
+        correctPoint(QPointF(static_cast<double>(currentX_), static_cast<double>(currentY_))));
     observingModelPoint_ = true;
     update();
 }
@@ -98,18 +97,16 @@ void MQTToneMapView::storePoint(const QPointF& value) {
 }
 
 void MQTToneMapView::currentXChanged() {
-    const int64_t limited =
-        std::clamp<int64_t>(currentX_, static_cast<int64_t>(-kToneMapMaxX),
-                            static_cast<int64_t>(kToneMapMaxX));
+    const int64_t limited = std::clamp<int64_t>(currentX_, static_cast<int64_t>(-kToneMapMaxX),
+                                                static_cast<int64_t>(kToneMapMaxX));
     if (limited != currentX_) {
         setCurrentX(limited);
     }
 }
 
 void MQTToneMapView::currentYChanged() {
-    const int64_t limited =
-        std::clamp<int64_t>(currentY_, static_cast<int64_t>(-kToneMapMaxY),
-                            static_cast<int64_t>(kToneMapMaxY));
+    const int64_t limited = std::clamp<int64_t>(currentY_, static_cast<int64_t>(-kToneMapMaxY),
+                                                static_cast<int64_t>(kToneMapMaxY));
     if (limited != currentY_) {
         setCurrentY(limited);
     }

@@ -74,8 +74,8 @@ protected:
     }
     Points anchorValues() const {
         Points values;
-        for (const auto& p : view.viewModel()->anchors().value_or(
-                 std::vector<common::PointValue<double>>{})) {
+        for (const auto& p :
+             view.viewModel()->anchors().value_or(std::vector<common::PointValue<double>>{})) {
             values.emplace_back(static_cast<int>(p.x), static_cast<int>(p.y));
         }
         return values;
@@ -313,8 +313,11 @@ TEST_F(ToneMapViewTest, PointsFromTheBottomLeftGiveClampedValues) {
     const struct {
         QPointF fromBottomLeft;
         QPointF value;
-    } cases[] = {{{150, 75}, {50, 25}},  {{250, -10}, {100, -50}}, {{0, 0}, {-100, -50}},
-                 {{100, 50}, {0, 0}},    {{200, 100}, {100, 50}}};
+    } cases[] = {{{150, 75}, {50, 25}},
+                 {{250, -10}, {100, -50}},
+                 {{0, 0}, {-100, -50}},
+                 {{100, 50}, {0, 0}},
+                 {{200, 100}, {100, 50}}};
     for (const auto& c : cases) {
         EXPECT_EQ(view.valueForPoint(c.fromBottomLeft), c.value);
     }

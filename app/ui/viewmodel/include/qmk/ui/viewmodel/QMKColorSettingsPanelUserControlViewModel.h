@@ -47,8 +47,7 @@ class QMKColorSettingsPanelUserControlViewModel : public QMKViewViewModel {
     QMK_VM_FLAG(applyDarkerTone, ApplyDarkerTone, Both)
     QMK_VM_NUMBER(int32_t, darkerToneValue, DarkerToneValue, Both)
     QMK_VM_FLAG(isDarkerToneValueEnabled, IsDarkerToneValueEnabled, Both)
-    QMK_VM_VIEW_MODEL_LIST(QMKToneCurveChannelViewModel, toneCurveChannels, ToneCurveChannels,
-                           Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKToneCurveChannelViewModel, toneCurveChannels, ToneCurveChannels, Both)
     QMK_VM_VIEW_MODEL(QMKToneCurveChannelViewModel, currentToneCurveChannel,
                       CurrentToneCurveChannel, Both)
     QMK_VM_VIEW_MODEL_LIST(QMKPointViewModel, toneCurvePoints, ToneCurvePoints, Both)

@@ -61,8 +61,7 @@ public:
     void correctInputAndOutputValues();
 
     // The presentation model this view model owns; empty before init.
-    const std::shared_ptr<view_model::ToneCurvePresentationModel>&
-    ownedPresentationModel() const {
+    const std::shared_ptr<view_model::ToneCurvePresentationModel>& ownedPresentationModel() const {
         return sharedPresentationModel_;
     }
 
