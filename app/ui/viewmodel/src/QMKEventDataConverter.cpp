@@ -20,4 +20,14 @@ QMKEventDataConverter::mouseEventDataWithEvent(const QMKMouseEventData& event) {
     return data;
 }
 
+std::shared_ptr<model::KeyEventData>
+QMKEventDataConverter::keyEventDataWithEvent(const std::optional<QMKKeyEventData>& event) {
+    auto data = model::KeyEventData::create();
+    if (event) {
+        data->setKey(static_cast<model::Key>(event->keyCode));
+        data->setModifiers(static_cast<model::ModifierKeys>(event->modifierFlags & 0xFFFFFFFFu));
+    }
+    return data;
+}
+
 } // namespace qmk::ui

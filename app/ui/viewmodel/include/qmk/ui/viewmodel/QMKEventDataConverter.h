@@ -3,9 +3,11 @@
 #pragma once
 
 #include "qmk/common/InputEventData.h"
+#include "qmk/ui/viewmodel/QMKKeyEventData.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
 
 #include <memory>
+#include <optional>
 
 namespace qmk::ui {
 
@@ -17,6 +19,10 @@ public:
     // click count held to the range of an int.
     static std::shared_ptr<model::MouseEventData>
     mouseEventDataWithEvent(const QMKMouseEventData& event);
+    // A new model key record: the key code and the modifier flags' low 32
+    // bits; no record gives key 0 and no modifiers.
+    static std::shared_ptr<model::KeyEventData>
+    keyEventDataWithEvent(const std::optional<QMKKeyEventData>& event);
 };
 
 } // namespace qmk::ui
