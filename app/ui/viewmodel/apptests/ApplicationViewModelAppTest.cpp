@@ -45,8 +45,8 @@ protected:
         viewModel->init();
         viewModel->setDelegate(delegate);
         app = viewModel->applicationPresentationModel();
-        return app->startup("/", model::LaunchAppType::Files, model::PrintMode::Normal, nullptr,
-                            {}, startup->crushReporter());
+        return app->startup("/", model::LaunchAppType::Files, model::PrintMode::Normal, nullptr, {},
+                            startup->crushReporter());
     }
 
     void TearDown() override {
