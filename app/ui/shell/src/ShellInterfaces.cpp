@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/ShellInterfaces.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 
@@ -32,6 +33,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
                   "secondRadioButton", "firstButton", "secondButton"},
                  {},
                  &QMKConfirmWindowViewModel::qmkKeyTable().published});
+    // The preferences, privacy-policy and progress windows.
+    PreferencesInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {
