@@ -145,25 +145,24 @@ void PreferencesInterfaces::registerInterfaces(UiFactory& factory) {
                   "layoutSettingsInfoView", "okButton", "cancelButton"},
                  {},
                  &QMKOtherSettingsWindowViewModel::qmkKeyTable().published});
-    factory.add({"ConfigurationInfo",
-                 &PreferencesInterfaces::buildConfigurationInfo,
-                 {"view", "dataNameField", "updatePaperInfoButton",
-                  "setDefaultConfigurationButton"},
-                 {},
-                 &QMKConfigurationInfoViewModel::qmkKeyTable().published});
+    factory.add(
+        {"ConfigurationInfo",
+         &PreferencesInterfaces::buildConfigurationInfo,
+         {"view", "dataNameField", "updatePaperInfoButton", "setDefaultConfigurationButton"},
+         {},
+         &QMKConfigurationInfoViewModel::qmkKeyTable().published});
     factory.add({"OtherSettingsInfo",
                  &PreferencesInterfaces::buildOtherSettingsInfo,
-                 {"view", "setDefaultOtherSettingButton", "referenceRWLButton",
-                  "referencePSButton", "referencePSEButton", "referencePSLButton",
-                  "referenceMQTButton"},
+                 {"view", "setDefaultOtherSettingButton", "referenceRWLButton", "referencePSButton",
+                  "referencePSEButton", "referencePSLButton", "referenceMQTButton"},
                  {},
                  &QMKOtherSettingsInfoViewModel::qmkKeyTable().published});
-    factory.add({"LayoutSettingsInfo",
-                 &PreferencesInterfaces::buildLayoutSettingsInfo,
-                 {"view", "slotMarginTextField", "slotMarginStepper",
-                  "setDefaultLayoutSettingsButton"},
-                 {},
-                 &QMKLayoutSettingsInfoViewModel::qmkKeyTable().published});
+    factory.add(
+        {"LayoutSettingsInfo",
+         &PreferencesInterfaces::buildLayoutSettingsInfo,
+         {"view", "slotMarginTextField", "slotMarginStepper", "setDefaultLayoutSettingsButton"},
+         {},
+         &QMKLayoutSettingsInfoViewModel::qmkKeyTable().published});
     factory.add({"ProgressWindow",
                  &PreferencesInterfaces::buildProgressWindow,
                  {"window", "messageLabel", "cancelButton"},
@@ -266,8 +265,8 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildOtherSettingsInfo() {
     } hosts[] = {
         {"IDS_PREFERENCES_MONITOR_PROFILE_RWL", "selectedRWLMonitorProfileName",
          "referenceRWLButton", "isRWLReferenceButtonEnabled"},
-        {"IDS_PREFERENCES_MONITOR_PROFILE_PS", "selectedPSMonitorProfileName",
-         "referencePSButton", "isPSReferenceButtonEnabled"},
+        {"IDS_PREFERENCES_MONITOR_PROFILE_PS", "selectedPSMonitorProfileName", "referencePSButton",
+         "isPSReferenceButtonEnabled"},
         {"IDS_PREFERENCES_MONITOR_PROFILE_PSE", "selectedPSEMonitorProfileName",
          "referencePSEButton", "isPSEReferenceButtonEnabled"},
         {"IDS_PREFERENCES_MONITOR_PROFILE_PSL", "selectedPSLRMonitorProfileName",
@@ -301,8 +300,7 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_USE_SLOT_SIZE",
                                  "useSettingSlotSize", "canSetSlotSizeSetting");
     preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_INSCRIBE", "isInscribe");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_CIRCUMSCRIBE",
-                                    "isCircumscribe");
+    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_CIRCUMSCRIBE", "isCircumscribe");
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_USE_LAST_SLOT_SIZE",
                                  "useLastSlotSize");
     auto* margin = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationController.h"
@@ -134,6 +135,8 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
 
     model::ImageProcessorBase::initialize();
     imageProcessorStarted_ = true;
+    // The value transformers the windows' fields name.
+    MQTValueTransformerRegistry::shared().registerStandardTransformers();
     installPlatformHooks();
     QMKViewModelImages::installConversion(&delegateImageOf);
 

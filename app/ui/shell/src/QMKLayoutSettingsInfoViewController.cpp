@@ -65,8 +65,8 @@ void QMKLayoutSettingsInfoViewController::setSlotMarginStepper(QDoubleSpinBox* s
     }
     stepper->setRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     QObject::connect(stepper, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        const QString text =
-            slotMarginFormatter_ ? slotMarginFormatter_->stringForObjectValue(value)
+        const QString text = slotMarginFormatter_
+                                 ? slotMarginFormatter_->stringForObjectValue(value)
                                  : QString::number(value);
         writeSlotMargin(text);
     });

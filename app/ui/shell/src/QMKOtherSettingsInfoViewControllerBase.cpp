@@ -58,12 +58,14 @@ void QMKOtherSettingsInfoViewControllerBase::viewDidLoad() {
     for (const auto& reference : references) {
         if (auto* button = UiFactory::outlet<QPushButton>(root, reference.name)) {
             const auto action = reference.action;
-            QObject::connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+            QObject::connect(button, &QPushButton::clicked, this,
+                             [this, action] { (this->*action)(); });
         }
     }
     for (auto* choice : root->findChildren<QComboBox*>()) {
         if (choice->objectName().endsWith(QLatin1String("MatchingChoice"))) {
-            QObject::connect(choice, &QComboBox::activated, this, [this] { colorMatchingChanged(); });
+            QObject::connect(choice, &QComboBox::activated, this,
+                             [this] { colorMatchingChanged(); });
         }
     }
 }

@@ -25,7 +25,8 @@ std::unique_ptr<KeyPathBinding> preferencesPage(const char* key,
             return;
         }
         std::shared_ptr<QMKObjectViewModel> viewModel;
-        if (const auto* held = std::any_cast<std::shared_ptr<QMKConfigurationInfoViewModel>>(&value)) {
+        if (const auto* held =
+                std::any_cast<std::shared_ptr<QMKConfigurationInfoViewModel>>(&value)) {
             viewModel = *held;
         } else if (const auto* other =
                        std::any_cast<std::shared_ptr<QMKOtherSettingsInfoViewModel>>(&value)) {
@@ -105,8 +106,8 @@ void QMKOtherSettingsWindowControllerBase::windowDidLoad() {
 
 void QMKOtherSettingsWindowControllerBase::modelObjectDidChange() {
     const std::shared_ptr<QMKObjectViewModel> viewModel = modelObject();
-    for (const auto& binding : {configurationInfo_.get(), otherSettingsInfo_.get(),
-                                layoutSettingsInfo_.get()}) {
+    for (const auto& binding :
+         {configurationInfo_.get(), otherSettingsInfo_.get(), layoutSettingsInfo_.get()}) {
         if (binding) {
             binding->setRoot(viewModel);
         }

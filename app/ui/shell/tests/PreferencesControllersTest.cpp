@@ -72,21 +72,22 @@ protected:
 
 TEST_F(PreferencesControllers, EachPageFollowsItsKeyAndAMissingContainerStillBindsThePage) {
     // A window file without the layout page's container.
-    UiFactory::shared().add({"OtherSettingsWidndow", [] {
-                                 auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
-                                 window->setObjectName(QStringLiteral("window"));
-                                 auto* column = new QVBoxLayout(window.get());
-                                 for (const char* name :
-                                      {"configurationInfoView", "otherSettingsInfoView"}) {
-                                     auto* container = new QWidget(window.get());
-                                     container->setObjectName(QLatin1String(name));
-                                     column->addWidget(container);
-                                 }
-                                 return window;
-                             },
-                             {},
-                             {},
-                             nullptr});
+    UiFactory::shared().add(
+        {"OtherSettingsWidndow",
+         [] {
+             auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+             window->setObjectName(QStringLiteral("window"));
+             auto* column = new QVBoxLayout(window.get());
+             for (const char* name : {"configurationInfoView", "otherSettingsInfoView"}) {
+                 auto* container = new QWidget(window.get());
+                 container->setObjectName(QLatin1String(name));
+                 column->addWidget(container);
+             }
+             return window;
+         },
+         {},
+         {},
+         nullptr});
     const auto viewModel = preferencesWindow();
     const auto controller = std::make_shared<QMKOtherSettingsWindowController>();
     controller->setModelObject(viewModel);
@@ -176,7 +177,8 @@ protected:
 };
 
 TEST_F(PreferencesControllers, ThePrivacyWindowsCloseBoxRefusesExactlyAsCancelAndClosesOnce) {
-    harness.registerStandardPreferences({{common::preferences_keys::KEY_USE_PRIVACY_POLICY, "true"}});
+    harness.registerStandardPreferences(
+        {{common::preferences_keys::KEY_USE_PRIVACY_POLICY, "true"}});
     QMKPrivacyPolicyWindowViewModel::installCallbacks();
     for (const bool closeBox : {true, false}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
@@ -185,7 +187,8 @@ TEST_F(PreferencesControllers, ThePrivacyWindowsCloseBoxRefusesExactlyAsCancelAn
         PrivacyOwner owner;
         const auto pm = view_model::PrivacyPolicyWindowPresentationModel::create(nullptr);
         pm->setWindowPresentationModelDelegate(&owner);
-        const auto viewModel = QMKViewModelUtils::viewModelFrom<QMKPrivacyPolicyWindowViewModel>(pm);
+        const auto viewModel =
+            QMKViewModelUtils::viewModelFrom<QMKPrivacyPolicyWindowViewModel>(pm);
         ASSERT_TRUE(viewModel);
         std::shared_ptr<QMKWindowController> shown;
         QTimer::singleShot(0, [&] {

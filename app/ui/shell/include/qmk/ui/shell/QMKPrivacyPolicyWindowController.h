@@ -1,7 +1,7 @@
 // The privacy-policy window's controller: the policy text ("textView") is
-// read-only and shows the view model's "text", and the close box acts as Cancel: it sends cancel and leaves
-// the closing to the presentation model, so the refusal is stored exactly
-// as by the button and the window closes once.
+// read-only and shows the view model's "text", and the close box acts as Cancel: it sends cancel
+// and leaves the closing to the presentation model, so the refusal is stored exactly as by the
+// button and the window closes once.
 #pragma once
 
 #include "qmk/ui/binding/KeyPathBinding.h"
