@@ -8,6 +8,9 @@
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/mediator/TextMeasurementServices.h"
 #include "qmk/platform/qt/ApplicationImages.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/platform/qt/OSImageDataImpl.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
 #include "qmk/platform/qt/QtDialogs.h"
 #include "qmk/platform/qt/QtDisplay.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
@@ -16,9 +19,10 @@
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
-#include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
-#include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelImages.h"
+#include "qmk/ui/viewmodel/ViewModelDelegate.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationController.h"
@@ -56,17 +60,35 @@ QString delegateText(const char* key) {
     return QString::fromStdString(model::ResourceManager::getString(key));
 }
 
-} // namespace
-
-QMKApplicationDelegate::LaunchArguments
-QMKApplicationDelegate::launchArguments(const std::vector<std::string>& arguments) {
-    LaunchArguments launch;
-    if (arguments.size() == 3 && arguments[1] == "/LR") {
-        launch.type = model::LaunchAppType::LightroomFolder;
-        launch.folder = arguments[2];
+// The application view model's delegate: its main window key reaches the
+// application delegate.
+class ApplicationKeyForwarder : public ViewModelDelegate {
+public:
+    explicit ApplicationKeyForwarder(QMKApplicationDelegate& delegate)
+        : delegate_(delegate) {}
+    void windowKeyChanged(QMKObjectViewModel&, std::string_view key,
+                          const std::shared_ptr<QMKWindowViewModel>& window) override {
+        if (key == "mainWindow") {
+            delegate_.mainWindowChanged(std::dynamic_pointer_cast<QMKMainWindowViewModel>(window));
+        }
     }
-    return launch;
+
+private:
+    QMKApplicationDelegate& delegate_;
+};
+
+// The core's images as the views draw them, in the display's colour space.
+std::shared_ptr<view_model::OSImageData>
+delegateImageOf(const std::shared_ptr<model::ImageData>& image) {
+    QImage converted = platform::QMKImageDataConverter::imageWithImageData(image, false);
+    if (converted.isNull()) {
+        return nullptr;
+    }
+    return std::make_shared<view_model::OSImageData>(
+        std::make_unique<common::OSImageDataImpl>(std::move(converted)));
 }
+
+} // namespace
 
 QMKApplicationDelegate::QMKApplicationDelegate(std::vector<std::string> arguments)
     : arguments_(std::move(arguments)) {}
@@ -78,6 +100,7 @@ QMKApplicationDelegate::~QMKApplicationDelegate() {
 QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunching() {
     // The texts first: a refused start tells its reason in them.
     platform::installResourceStrings();
+    const std::optional<std::string> text = LaunchHandoff::handoffText(arguments_);
     // One instance per user, decided on the lock before any store is read.
     try {
         startup_.start(model::LanguageSetting().defaultLanguageType());
@@ -96,7 +119,15 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     if (channel_->listen(socket.string())) {
         channelNotifier_ = std::make_unique<QSocketNotifier>(channel_->fd(), QSocketNotifier::Read);
         connect(channelNotifier_.get(), &QSocketNotifier::activated, this, [this] {
-            if (channel_->serveOne(std::chrono::milliseconds(1000))) {
+            const std::optional<std::string> message =
+                channel_->serveOne(std::chrono::milliseconds(1000));
+            if (!message) {
+                return;
+            }
+            const std::string prefix = kHandoffMessage;
+            if (message->compare(0, prefix.size(), prefix) == 0) {
+                handleReopenAppEvent(message->substr(prefix.size()));
+            } else {
                 handleReopenAppEvent();
             }
         });
@@ -104,32 +135,59 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
 
     model::ImageProcessorBase::initialize();
     imageProcessorStarted_ = true;
+    // The value transformers the windows' fields name.
+    MQTValueTransformerRegistry::shared().registerStandardTransformers();
     installPlatformHooks();
+    QMKViewModelImages::installConversion(&delegateImageOf);
 
-    // The confirmations' view models come with their presentation models
-    // from here on; the handler's controller runs every question.
-    QMKConfirmWindowViewModel::installCallbacks();
-    QMKConfirmWindowHandlerViewModel::installCallbacks();
-
-    const LaunchArguments launch = launchArguments(arguments_);
-    application_ = std::make_shared<view_model::ApplicationPresentationModel>();
-    application_->setSelfPointer(application_);
-    view_model::ApplicationPresentationModelBase::setUpInstance(application_);
+    // Every view-model class's callbacks, then the application presentation
+    // model with its environment and confirm-window handler; the handler's
+    // controller runs every question.
+    viewModel_ = std::make_shared<QMKApplicationViewModel>();
+    viewModel_->init();
+    viewModelDelegate_ = std::make_shared<ApplicationKeyForwarder>(*this);
+    viewModel_->setDelegate(viewModelDelegate_);
     confirmWindowHandlerController_ = std::make_shared<QMKConfirmWindowHandlerController>();
-    confirmWindowHandlerController_->setModelObject(
-        QMKViewModelUtils::viewModelFrom<QMKConfirmWindowHandlerViewModel>(
-            application_->getConfirmWindowHandler()));
+    confirmWindowHandlerController_->setModelObject(viewModel_->confirmWindowHandler());
+
+    handleOpenAppEvent(text);
+    handoff_.setLaunched();
     const std::string executable = arguments_.empty() ? std::string("/") : arguments_.front();
-    if (!application_->startup(executable, launch.type, model::PrintMode::Normal, nullptr,
-                               launch.folder, startup_.crushReporter())) {
+    if (!application()->startup(executable, handoff_.appType(), model::PrintMode::Normal,
+                                handoff_.connection(), handoff_.folder(),
+                                startup_.crushReporter())) {
         return Launch::Failed;
     }
-    application_->openMainWindow();
-    if (!application_->getMainWindow()) {
+    // The main window key shows the main window (mainWindowChanged).
+    viewModel_->openMainWindow();
+    if (!viewModel_->mainWindow() || !mainWindow_) {
         return Launch::Failed;
     }
-    showMainWindow();
     return Launch::Running;
+}
+
+std::shared_ptr<view_model::ApplicationPresentationModel>
+QMKApplicationDelegate::application() const {
+    return viewModel_ ? viewModel_->applicationPresentationModel() : nullptr;
+}
+
+void QMKApplicationDelegate::handleOpenAppEvent(const std::optional<std::string>& text) {
+    handoff_.receive(text, arguments_);
+}
+
+void QMKApplicationDelegate::mainWindowChanged(
+    const std::shared_ptr<QMKMainWindowViewModel>& window) {
+    if (window) {
+        if (!mainWindow_) {
+            showMainWindow();
+        }
+        return;
+    }
+    if (mainWindow_ && !terminated_) {
+        // The presentation model closed it: quitting follows as for the
+        // close box.
+        terminateApp();
+    }
 }
 
 void QMKApplicationDelegate::installPlatformHooks() {
@@ -190,11 +248,14 @@ bool QMKApplicationDelegate::isModal() const {
     return modal != nullptr && modal != mainWindow_.data();
 }
 
-void QMKApplicationDelegate::handleReopenAppEvent() {
+void QMKApplicationDelegate::handleReopenAppEvent(const std::optional<std::string>& text) {
     if (mainWindow_ && !isModal()) {
         mainWindow_->showNormal();
         mainWindow_->raise();
         mainWindow_->activateWindow();
+    }
+    if (text) {
+        handleOpenAppEvent(text);
     }
 }
 
@@ -215,12 +276,13 @@ void QMKApplicationDelegate::terminateApp() {
 }
 
 void QMKApplicationDelegate::waitUntilImageTaskCompleted() {
-    if (!application_) {
+    const auto application = this->application();
+    if (!application) {
         return;
     }
-    application_->cancelImageTaskAll();
+    application->cancelImageTaskAll();
     // No time limit: the wait ends only when the core is idle.
-    while (application_->isBusy()) {
+    while (application->isBusy()) {
         QEventLoop slice;
         QTimer::singleShot(100, &slice, &QEventLoop::quit);
         slice.exec();
@@ -237,12 +299,16 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         mainWindow_->close();
         delete mainWindow_.data();
     }
-    if (application_) {
-        application_->closeMainWindow();
-        application_->onExit();
-        application_.reset();
+    if (const auto application = this->application()) {
+        application->closeMainWindow();
+        application->onExit();
     }
     confirmWindowHandlerController_.reset();
+    viewModel_.reset();
+    viewModelDelegate_.reset();
+    // The model has let go of the host's connection.
+    handoff_.releaseConnection();
+    QMKViewModelImages::installConversion({});
     if (imageProcessorStarted_) {
         model::ImageProcessorBase::terminate();
         imageProcessorStarted_ = false;
@@ -255,8 +321,15 @@ void QMKApplicationDelegate::applicationWillTerminate() {
 void QMKApplicationDelegate::handOff(const std::string& lockPath) {
     const std::filesystem::path socket =
         std::filesystem::path(lockPath).parent_path() / kSocketName;
-    dp::InstanceChannel::ask(socket.string(), dp::InstanceChannel::kShowWindow,
-                             std::chrono::seconds(5));
+    // The hand-off goes to the running instance; one too long for the
+    // channel only brings its window to the front.
+    const std::optional<std::string> handoffText = LaunchHandoff::handoffText(arguments_);
+    std::string message = dp::InstanceChannel::kShowWindow;
+    if (handoffText && std::string(kHandoffMessage).size() + handoffText->size() <=
+                           dp::InstanceChannel::kMaxMessage) {
+        message = kHandoffMessage + *handoffText;
+    }
+    dp::InstanceChannel::ask(socket.string(), message, std::chrono::seconds(5));
     const QString text = delegateText("IDS_QMDLG_MESSAGE_ERR_ALREADY_LAUNCH");
     std::fprintf(stderr, "QZMQTAPP: %s\n", text.toStdString().c_str());
     if (delegateHasScreen()) {

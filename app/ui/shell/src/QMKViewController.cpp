@@ -51,6 +51,7 @@ void QMKViewController::setRepresentedObject(const std::shared_ptr<QMKObjectView
         viewModel->setDelegate(std::weak_ptr<ViewModelDelegate>(weak_from_this().lock()));
     }
     rootBindings();
+    representedObjectDidChange();
 }
 
 void QMKViewController::rootBindings() {

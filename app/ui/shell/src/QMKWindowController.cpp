@@ -69,6 +69,7 @@ void QMKWindowController::setModelObject(const std::shared_ptr<QMKWindowViewMode
         viewModel->setDelegate(std::weak_ptr<ViewModelDelegate>(weak_from_this().lock()));
     }
     rootBindings();
+    modelObjectDidChange();
 }
 
 void QMKWindowController::rootBindings() {
@@ -117,6 +118,11 @@ bool QMKWindowController::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         if (!closingFromCode_ && !windowShouldClose()) {
+            // Refused, unless the presentation model closed the window
+            // meanwhile: then this close goes through.
+            if (isCloseDone_) {
+                return false;
+            }
             event->ignore();
             return true;
         }

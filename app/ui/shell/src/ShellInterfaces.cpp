@@ -3,6 +3,7 @@
 #include "DialogInterfaces.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 
@@ -36,6 +37,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
                  &QMKConfirmWindowViewModel::qmkKeyTable().published});
     // The dialogs' interface files.
     DialogInterfaces::registerInterfaces(factory);
+    // The preferences, privacy-policy and progress windows.
+    PreferencesInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {

@@ -7,6 +7,7 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
 
@@ -45,6 +46,10 @@ TEST(ShellManifest, EveryKeyOfTheShellIsInTheEnglishTable) {
     const auto table = base::StringTable::readFile(folder + "/en.strings");
     EXPECT_TRUE(table.refusedLines().empty());
     for (const char* key : kShellKeys) {
+        EXPECT_NE(table.find(key), nullptr) << key;
+    }
+    // The preferences, privacy-policy and progress windows' texts.
+    for (const char* key : PreferencesInterfaces::textKeys()) {
         EXPECT_NE(table.find(key), nullptr) << key;
     }
 }

@@ -10,9 +10,9 @@
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
@@ -68,8 +68,7 @@ public:
         }
     }
     std::weak_ptr<ViewModelDelegate> self;
-    std::map<std::string, std::function<void(const std::shared_ptr<QMKWindowViewModel>&)>>
-        scripts;
+    std::map<std::string, std::function<void(const std::shared_ptr<QMKWindowViewModel>&)>> scripts;
     std::vector<std::string> keys;
 };
 
@@ -278,10 +277,9 @@ TEST_F(ColorAreaViewModelApp, TheCorrectionWindowShowsEachPhotoAndTheHrpPreviewI
     };
     area->setCorrectionSettingWindow(dialog);
     EXPECT_TRUE(rendered);
-    EXPECT_EQ(delegate->keys,
-              (std::vector<std::string>{"correctionSettingWindow shown", "hrpPreviewWindow shown",
-                                        "hrpPreviewWindow closed",
-                                        "correctionSettingWindow closed"}));
+    EXPECT_EQ(delegate->keys, (std::vector<std::string>{
+                                  "correctionSettingWindow shown", "hrpPreviewWindow shown",
+                                  "hrpPreviewWindow closed", "correctionSettingWindow closed"}));
     EXPECT_EQ(vm->correctionSettingWindow(), nullptr);
     EXPECT_TRUE(dialog->getIsSuccess());
     EXPECT_TRUE(root->isHRPImage(first));

@@ -92,13 +92,15 @@ protected:
     }
     Values panelPoints() const {
         Values values;
-        for (const auto& point : vm->toneCurvePoints().value_or(
-                 std::vector<std::shared_ptr<QMKPointViewModel>>{})) {
+        for (const auto& point :
+             vm->toneCurvePoints().value_or(std::vector<std::shared_ptr<QMKPointViewModel>>{})) {
             values.emplace_back(point->x(), point->y());
         }
         return values;
     }
-    Values rgbAnchors() const { return valuesOf(corrections->getToneCurves()->getRgb()->getAnchors()); }
+    Values rgbAnchors() const {
+        return valuesOf(corrections->getToneCurves()->getRgb()->getAnchors());
+    }
 
     std::string path(const std::string& name) const { return files->folder() + "/" + name; }
     void writeBytes(const std::string& name, const std::string& bytes) const {

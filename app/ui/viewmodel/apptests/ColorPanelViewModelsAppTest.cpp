@@ -1,13 +1,12 @@
 // The colour adjustment panel's view models on the started application's
 // real panel, with a photo in the current slot: a brightness reaches the
-// model's corrections, a tone point is handed on truncated, a chosen tone takes effect only through its command,
-// the contrast presets keep their negative identifiers both ways, and a
-// foreign tone-curve file gives one message and leaves the points as the
-// model holds them.
+// model's corrections, a tone point is handed on truncated, a chosen tone takes effect only through
+// its command, the contrast presets keep their negative identifiers both ways, and a foreign
+// tone-curve file gives one message and leaves the points as the model holds them.
 #include "ColorPanelAppFixture.h"
 
-#include "qmk/common/IMessageBox.h"
 #include "qmk/color/MonochromeData.h"
+#include "qmk/common/IMessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -47,6 +48,9 @@ public:
     }
     HomeProcess(const HomeProcess&) = delete;
     HomeProcess& operator=(const HomeProcess&) = delete;
+
+    // The arguments after the program's name, for the next start.
+    void setArguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
 
     // Variables named in `changes` are set to their value, or removed for an
     // empty one, after the home's own.
@@ -88,7 +92,11 @@ public:
             envp.push_back(variable.data());
         }
         envp.push_back(nullptr);
-        char* argv[] = {program_.data(), nullptr};
+        std::vector<char*> argv = {program_.data()};
+        for (auto& argument : arguments_) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         ::posix_spawn_file_actions_init(&actions);
         ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_.c_str(),
@@ -96,7 +104,7 @@ public:
         ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(),
                                            O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const bool started =
-            ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data()) == 0;
+            ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
         ::posix_spawn_file_actions_destroy(&actions);
         return started;
     }
@@ -131,6 +139,7 @@ private:
     }
 
     std::string program_;
+    std::vector<std::string> arguments_;
     std::filesystem::path home_;
     std::filesystem::path output_;
     std::filesystem::path errors_;

@@ -5,11 +5,13 @@
 // gone, a killed run does not keep the next one from starting, and a start
 // without resources or display ends before the lock.
 #include "HomeProcess.h"
+#include "InstanceChannel.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 
 #include <chrono>
@@ -88,6 +90,28 @@ TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQui
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_NE(readWholeFile(storeFile()).find("<PreferencesVersion>"), std::string::npos);
+}
+
+TEST_F(ApplicationProgramTest, ASecondStartHandsItsHostTextToTheRunningInstanceAndTouchesNoStore) {
+    // The test stands for the running instance: it holds the lock and
+    // listens on the instance socket.
+    qmk::base::makeFolders(lockFile().parent_path().string(), 0700);
+    qmk::base::InstanceLock lock;
+    ASSERT_EQ(lock.take(lockFile().string()), qmk::base::InstanceLock::Result::Taken);
+    dp::InstanceChannel channel;
+    ASSERT_TRUE(channel.listen((lockFile().parent_path() / "Marquetta.socket").string()));
+
+    ProgramProcess second(home_, "second");
+    second.setArguments({"--handoff", "/PS host-1"});
+    ASSERT_TRUE(second.start());
+    pollfd waiting = {channel.fd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 60'000), 1) << second.errors();
+    EXPECT_EQ(channel.serveOne(10s), std::optional<std::string>("--handoff /PS host-1"));
+    EXPECT_EQ(second.waitExit(60s), 1) << second.errors();
+    EXPECT_NE(second.errors().find("Marquetta is already running."), std::string::npos)
+        << second.errors();
+    EXPECT_FALSE(fs::exists(storeFile()));
+    EXPECT_FALSE(fs::exists(marker()));
 }
 
 TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {

@@ -85,7 +85,8 @@ public:
 class PageCounter : public ViewModelObserver {
 public:
     void valueDidChange(QMKObjectViewModel& viewModel, std::string_view) override {
-        pages.push_back(static_cast<QMKPrintProgressWindowViewModel&>(viewModel).currentPageNumber());
+        pages.push_back(
+            static_cast<QMKPrintProgressWindowViewModel&>(viewModel).currentPageNumber());
     }
     std::vector<int32_t> pages;
 };

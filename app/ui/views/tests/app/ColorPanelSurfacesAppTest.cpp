@@ -50,7 +50,8 @@ QImage backgroundPicture(QSize size) {
     QImage picture(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            picture.setPixelColor(x, y, QColor(x * 255 / size.width(), 200, y * 255 / size.height()));
+            picture.setPixelColor(x, y,
+                                  QColor(x * 255 / size.width(), 200, y * 255 / size.height()));
         }
     }
     return picture;

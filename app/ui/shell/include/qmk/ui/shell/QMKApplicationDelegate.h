@@ -1,24 +1,30 @@
 // The application's launch, single instance and quit around the application
-// presentation model. Launching takes the instance lock ("Marquetta.lock" in
-// the private runtime folder) before any store is read; a start that finds it
-// held hands its start over the running instance's socket
-// ("Marquetta.socket" beside the lock), which brings its main window to the
-// front, and ends. The first start makes the crash marker, starts the image
-// processor, installs the platform hooks on Qt, runs the presentation model's
-// start-up (its confirmations run in the confirm window) and shows the main
-// window. Quitting (the menu, the close box, a
+// view model (which installs every view-model class's callbacks and owns the
+// application presentation model). Launching takes the instance lock
+// ("Marquetta.lock" in the private runtime folder) before any store is read;
+// a start that finds it held hands its start (and its hand-off text) over the
+// running instance's socket ("Marquetta.socket" beside the lock), which
+// brings its main window to the front and takes the hand-off as a reopen
+// event, and ends. The first start makes the crash marker, starts the image
+// processor, installs the platform hooks on Qt and the images of the view
+// models, reads the launch hand-off (LaunchHandoff), runs the presentation
+// model's start-up (its confirmations run in the confirm window) and opens
+// the main window, which the application view model's main window key
+// shows. Quitting (the menu, the close box, a
 // stop signal) waits for the image tasks first; a stop signal is ignored
 // while a dialog is open. Main thread only; a QApplication exists.
 #pragma once
 
 #include "qmk/common/LaunchAppType.h"
 #include "qmk/mediator/ApplicationStartup.h"
+#include "qmk/ui/shell/LaunchHandoff.h"
 
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +42,10 @@ class ApplicationPresentationModel;
 namespace qmk::ui {
 
 class MQTShellActions;
+class QMKApplicationViewModel;
 class QMKConfirmWindowHandlerController;
+class QMKMainWindowViewModel;
+class ViewModelDelegate;
 
 class QMKApplicationDelegate : public QObject {
 public:
@@ -48,22 +57,20 @@ public:
         Failed          // the start-up refused or failed; its message was given
     };
 
-    // The launch data of the command line: "/LR" as the only argument with a
-    // folder after it is a Lightroom start on that folder, anything else a
-    // stand-alone start.
-    struct LaunchArguments {
-        model::LaunchAppType type = model::LaunchAppType::Files;
-        std::string folder;
-    };
-    static LaunchArguments launchArguments(const std::vector<std::string>& arguments);
+    // What a second start sends the running instance: its hand-off text
+    // after this prefix, or InstanceChannel::kShowWindow without one.
+    static constexpr const char* kHandoffMessage = "--handoff ";
 
     explicit QMKApplicationDelegate(std::vector<std::string> arguments);
     ~QMKApplicationDelegate() override;
 
     Launch applicationDidFinishLaunching();
+    // A hand-off: before launch has finished it sets the launch type and
+    // the host's connection; after it, it only closes the host's connection.
+    void handleOpenAppEvent(const std::optional<std::string>& text);
     // Another start of the program: the main window comes to the front
-    // unless a dialog is open.
-    void handleReopenAppEvent();
+    // unless a dialog is open, then its hand-off is taken as above.
+    void handleReopenAppEvent(const std::optional<std::string>& text = std::nullopt);
     // A stop signal: quits as the menu does, but not while a dialog is open.
     void handleQuitAppEvent();
     // Waits for the image tasks, then ends the main loop.
@@ -78,6 +85,13 @@ public:
     // Whether a window other than the main window is modal now.
     bool isModal() const;
     QMainWindow* mainWindow() const { return mainWindow_.data(); }
+    const std::shared_ptr<QMKApplicationViewModel>& applicationViewModel() const {
+        return viewModel_;
+    }
+    const LaunchHandoff& handoff() const { return handoff_; }
+
+    // The application view model's main window came (shown) or went (closed).
+    void mainWindowChanged(const std::shared_ptr<QMKMainWindowViewModel>& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,10 +103,13 @@ private:
     void showAboutWindow();
     void launchPJM();
     void handOff(const std::string& lockPath);
+    std::shared_ptr<view_model::ApplicationPresentationModel> application() const;
 
     std::vector<std::string> arguments_;
     model::ApplicationStartup startup_;
-    std::shared_ptr<view_model::ApplicationPresentationModel> application_;
+    LaunchHandoff handoff_;
+    std::shared_ptr<QMKApplicationViewModel> viewModel_;
+    std::shared_ptr<ViewModelDelegate> viewModelDelegate_;
     std::shared_ptr<QMKConfirmWindowHandlerController> confirmWindowHandlerController_;
     std::unique_ptr<dp::InstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> channelNotifier_;

@@ -54,6 +54,8 @@ public:
 
 protected:
     virtual void viewDidLoad() {}
+    // The represented object changed (after the panel's bindings moved to it).
+    virtual void representedObjectDidChange() {}
 
 private:
     void rootBindings();

@@ -60,7 +60,7 @@ public:
     // Closes the window without asking the view model; nothing once closed.
     void close();
     // What the close box asks: true unless the view model vetoes.
-    bool windowShouldClose();
+    virtual bool windowShouldClose();
 
     // The window becomes a child of the window that shows the parent of the
     // controller's view model (transient for it); nothing without one.
@@ -86,6 +86,8 @@ protected:
     // the view model; subclasses connect their outlets after it.
     virtual void windowDidLoad();
     virtual void windowDidShowFirstTime() {}
+    // The view model changed (after the window's bindings moved to it).
+    virtual void modelObjectDidChange() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

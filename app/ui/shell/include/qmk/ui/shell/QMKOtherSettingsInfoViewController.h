@@ -1,0 +1,10 @@
+// The preferences' other-settings page controller.
+#pragma once
+
+#include "qmk/ui/shell/QMKOtherSettingsInfoViewControllerBase.h"
+
+namespace qmk::ui {
+
+class QMKOtherSettingsInfoViewController : public QMKOtherSettingsInfoViewControllerBase {};
+
+} // namespace qmk::ui

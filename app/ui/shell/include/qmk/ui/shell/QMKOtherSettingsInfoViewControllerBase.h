@@ -1,0 +1,40 @@
+// The generated part of the preferences' other-settings page controller
+// ("OtherSettingsInfo"): the colour matching choices send
+// colorMatchingChanged, "setDefaultOtherSettingButton" setDefaultOtherSetting,
+// and the five reference buttons ("referenceRWLButton", "referencePSButton",
+// "referencePSEButton", "referencePSLButton", "referenceMQTButton") ask for
+// a monitor profile for the RAW-development host (0), Photoshop (1),
+// Photoshop Elements (2), Lightroom (3) and this program alone (4).
+#pragma once
+
+#include "qmk/ui/shell/QMKViewController.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+namespace qmk::ui {
+
+class QMKOtherSettingsInfoViewModel;
+
+class QMKOtherSettingsInfoViewControllerBase : public QObject, public QMKViewController {
+public:
+    QMKOtherSettingsInfoViewControllerBase();
+
+    void colorMatchingChanged();
+    void setDefaultOtherSetting();
+    void showReferenceRWLDialog() { showReference(0); }
+    void showReferencePSDialog() { showReference(1); }
+    void showReferencePSEDialog() { showReference(2); }
+    void showReferencePSLDialog() { showReference(3); }
+    void showReferenceMQTDialog() { showReference(4); }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void showReference(int32_t host);
+    std::shared_ptr<QMKOtherSettingsInfoViewModel> otherSettingsInfo() const;
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,219 @@
+// The preferences, privacy-policy and progress window controllers with real
+// widgets, offscreen: the preferences window's pages bound to its view
+// model's pages (also without a container, then not installed), the slot
+// margin field's decimals and the stepper's step following the page view
+// model, and the privacy window's close box refusing exactly as Cancel does.
+#include "ShellTestModels.h"
+
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/ChildWindowSlot.h"
+#include "qmk/ui/shell/PreferencesInterfaces.h"
+#include "qmk/ui/shell/QMKConfigurationInfoViewController.h"
+#include "qmk/ui/shell/QMKLayoutSettingsInfoViewController.h"
+#include "qmk/ui/shell/QMKOtherSettingsInfoViewController.h"
+#include "qmk/ui/shell/QMKOtherSettingsWindowController.h"
+#include "qmk/ui/shell/QMKPrivacyPolicyWindowController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+class PreferencesControllers : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        MQTValueTransformerRegistry::shared().registerStandardTransformers();
+    }
+    void TearDown() override {
+        MQTValueTransformerRegistry::shared().clear();
+        // The shell's own preferences window again.
+        PreferencesInterfaces::registerInterfaces(UiFactory::shared());
+    }
+
+    // Pages without presentation models keep what they are given.
+    std::shared_ptr<QMKOtherSettingsWindowViewModel> preferencesWindow() {
+        auto window = std::make_shared<QMKOtherSettingsWindowViewModel>();
+        window->setConfigurationInfo(configuration);
+        window->setOtherSettingsInfo(otherSettings);
+        window->setLayoutSettingsInfo(layout);
+        return window;
+    }
+
+    std::shared_ptr<QMKConfigurationInfoViewModel> configuration =
+        std::make_shared<QMKConfigurationInfoViewModel>();
+    std::shared_ptr<QMKOtherSettingsInfoViewModel> otherSettings =
+        std::make_shared<QMKOtherSettingsInfoViewModel>();
+    std::shared_ptr<QMKLayoutSettingsInfoViewModel> layout =
+        std::make_shared<QMKLayoutSettingsInfoViewModel>();
+};
+
+TEST_F(PreferencesControllers, EachPageFollowsItsKeyAndAMissingContainerStillBindsThePage) {
+    // A window file without the layout page's container.
+    UiFactory::shared().add(
+        {"OtherSettingsWidndow",
+         [] {
+             auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+             window->setObjectName(QStringLiteral("window"));
+             auto* column = new QVBoxLayout(window.get());
+             for (const char* name : {"configurationInfoView", "otherSettingsInfoView"}) {
+                 auto* container = new QWidget(window.get());
+                 container->setObjectName(QLatin1String(name));
+                 column->addWidget(container);
+             }
+             return window;
+         },
+         {},
+         {},
+         nullptr});
+    const auto viewModel = preferencesWindow();
+    const auto controller = std::make_shared<QMKOtherSettingsWindowController>();
+    controller->setModelObject(viewModel);
+    QWidget* window = controller->window();
+    ASSERT_NE(window, nullptr);
+
+    ASSERT_TRUE(controller->configurationInfoViewController());
+    ASSERT_TRUE(controller->otherSettingsInfoViewController());
+    ASSERT_TRUE(controller->layoutSettingsInfoViewController());
+    EXPECT_EQ(controller->configurationInfoViewController()->representedObject(), configuration);
+    EXPECT_EQ(controller->otherSettingsInfoViewController()->representedObject(), otherSettings);
+    EXPECT_EQ(controller->layoutSettingsInfoViewController()->representedObject(), layout);
+    EXPECT_EQ(configuration->delegate(), controller->configurationInfoViewController());
+    EXPECT_EQ(controller->configurationInfoViewController()->view()->parentWidget(),
+              UiFactory::outlet<QWidget>(window, "configurationInfoView"));
+    EXPECT_EQ(controller->otherSettingsInfoViewController()->view()->parentWidget(),
+              UiFactory::outlet<QWidget>(window, "otherSettingsInfoView"));
+    EXPECT_EQ(UiFactory::outlet<QLineEdit>(window, "slotMarginTextField"), nullptr);
+
+    // A new page under the key moves the page controller to it.
+    const auto otherLayout = std::make_shared<QMKLayoutSettingsInfoViewModel>();
+    viewModel->setLayoutSettingsInfo(otherLayout);
+    EXPECT_EQ(controller->layoutSettingsInfoViewController()->representedObject(), otherLayout);
+    viewModel->setLayoutSettingsInfo(nullptr);
+    EXPECT_EQ(controller->layoutSettingsInfoViewController()->representedObject(), nullptr);
+}
+
+TEST_F(PreferencesControllers, TheSlotMarginShowsTheModelsDecimalsAndNoNumberLeavesItEmpty) {
+    const auto page = std::make_shared<QMKLayoutSettingsInfoViewController>();
+    layout->setNumberOfDecimals(2);
+    layout->setSlotMargin(std::string("3.14159"));
+    page->setRepresentedObject(layout);
+    ASSERT_NE(page->view(), nullptr);
+    QLineEdit* field = page->slotMarginTextField();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(page->slotMarginFormatter(), nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("3.14"));
+
+    layout->setNumberOfDecimals(1);
+    EXPECT_EQ(page->slotMarginFormatter()->maximumFractionDigits(), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("3.1"));
+
+    layout->setSlotMargin(std::string("abc"));
+    EXPECT_TRUE(field->text().isEmpty());
+    layout->setSlotMargin(std::nullopt);
+    EXPECT_TRUE(field->text().isEmpty());
+
+    // An edited margin is written back as the field's text.
+    field->setText(QStringLiteral("2.5"));
+    Q_EMIT field->editingFinished();
+    EXPECT_EQ(layout->slotMargin(), std::optional<std::string>("2.5"));
+}
+
+TEST_F(PreferencesControllers, ReplacingTheStepperMovesTheIncrementToTheNewOne) {
+    const auto page = std::make_shared<QMKLayoutSettingsInfoViewController>();
+    layout->incrementConstantChanged(std::string("0.5"));
+    page->setRepresentedObject(layout);
+    ASSERT_NE(page->view(), nullptr);
+    QDoubleSpinBox* first = page->slotMarginStepper();
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->singleStep(), 0.5);
+
+    auto* second = new QDoubleSpinBox(page->view());
+    page->setSlotMarginStepper(second);
+    EXPECT_DOUBLE_EQ(second->singleStep(), 0.5);
+    layout->incrementConstantChanged(std::string("0.25"));
+    EXPECT_DOUBLE_EQ(second->singleStep(), 0.25);
+    EXPECT_DOUBLE_EQ(first->singleStep(), 0.5);
+    page->setSlotMarginStepper(nullptr);
+    layout->incrementConstantChanged(std::string("1"));
+    EXPECT_DOUBLE_EQ(second->singleStep(), 0.25);
+}
+
+// The privacy window's owner: closing empties its slot, as the main window's
+// controller does.
+class PrivacyOwner : public view_model::IWindowPresentationModelDelegate {
+public:
+    ChildWindowSlot slot{"privacyPolicyWindow",
+                         [] { return std::make_shared<QMKPrivacyPolicyWindowController>(); }};
+    int closeRequests = 0;
+
+protected:
+    void onCloseWindowModel(view_model::WindowPresentationModel*) override {
+        ++closeRequests;
+        slot.changed(nullptr);
+    }
+};
+
+TEST_F(PreferencesControllers, ThePrivacyWindowsCloseBoxRefusesExactlyAsCancelAndClosesOnce) {
+    harness.registerStandardPreferences(
+        {{common::preferences_keys::KEY_USE_PRIVACY_POLICY, "true"}});
+    QMKPrivacyPolicyWindowViewModel::installCallbacks();
+    for (const bool closeBox : {true, false}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        common::Preferences::getStandard()->setValue(
+            common::preferences_keys::KEY_USE_PRIVACY_POLICY, true);
+        PrivacyOwner owner;
+        const auto pm = view_model::PrivacyPolicyWindowPresentationModel::create(nullptr);
+        pm->setWindowPresentationModelDelegate(&owner);
+        const auto viewModel =
+            QMKViewModelUtils::viewModelFrom<QMKPrivacyPolicyWindowViewModel>(pm);
+        ASSERT_TRUE(viewModel);
+        std::shared_ptr<QMKWindowController> shown;
+        QTimer::singleShot(0, [&] {
+            shown = owner.slot.controller();
+            ASSERT_TRUE(shown);
+            QWidget* window = shown->window();
+            auto* text = UiFactory::outlet<QTextEdit>(window, "textView");
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->isReadOnly());
+            if (closeBox) {
+                window->close();
+            } else {
+                UiFactory::outlet<QPushButton>(window, "cancelButton")->click();
+            }
+        });
+        // Runs modally until the owner takes the window away.
+        owner.slot.changed(viewModel);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(owner.closeRequests, 1);
+        EXPECT_TRUE(shown->isCloseDone());
+        EXPECT_FALSE(shown->window()->isVisible());
+        EXPECT_FALSE(common::Preferences::getStandard()->getBoolValue(
+            common::preferences_keys::KEY_USE_PRIVACY_POLICY));
+    }
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,65 @@
+// The root of the user interface's side of the bridge, made once when the
+// application launches. init installs the presentation-model callbacks of
+// every view-model class (from then on each presentation model the core
+// makes gets its view model at once), makes the application presentation
+// model and owns it, and publishes its environment, main window, start
+// window type, confirm-window handler and task state.
+//
+// Ownership runs the other way from every other view model: this view model
+// owns its presentation model, whose callback data points back without
+// owning. The main window key tells the delegate (the application delegate)
+// when the main window comes and goes. Main thread only.
+#pragma once
+
+#include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
+#include "qmk/ui/viewmodel/QMKEnvironmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelKeys.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace qmk::ui {
+
+class QMKApplicationViewModel : public QMKObjectViewModel {
+    QMK_VM_CLASS(QMKApplicationViewModel, view_model::ApplicationPresentationModelBase)
+    QMK_VM_VIEW_MODEL(QMKEnvironmentViewModel, environment, Environment, Both)
+    QMK_VM_VIEW_MODEL(QMKMainWindowViewModel, mainWindow, MainWindow, Both)
+    QMK_VM_NUMBER(int32_t, showWindowType, ShowWindowType, Both)
+    QMK_VM_VIEW_MODEL(QMKConfirmWindowHandlerViewModel, confirmWindowHandler, ConfirmWindowHandler,
+                      Both)
+    QMK_VM_FLAG(taskState, TaskState, Both)
+    QMK_VM_COMMAND(checkTaskState)
+    QMK_VM_COMMAND(cancelImageTask)
+    QMK_VM_COMMAND(openMainWindow)
+
+public:
+    QMKApplicationViewModel() = default;
+    ~QMKApplicationViewModel() override;
+
+    // Once, right after make_shared: every class's callbacks, then the
+    // application presentation model made, linked back to this view model
+    // and initialised (environment and confirm-window handler set).
+    void init();
+
+    // The application presentation model; empty before init.
+    const std::shared_ptr<view_model::ApplicationPresentationModel>&
+    applicationPresentationModel() const {
+        return sharedPresentationModel_;
+    }
+
+    // Installs the callbacks of every view-model class the program has, in
+    // the order of installedClasses(); init starts with it.
+    static void installAllCallbacks();
+    // The names of those classes, in installation order.
+    static const std::vector<std::string_view>& installedClasses();
+
+private:
+    std::shared_ptr<view_model::ApplicationPresentationModel> sharedPresentationModel_;
+};
+
+} // namespace qmk::ui

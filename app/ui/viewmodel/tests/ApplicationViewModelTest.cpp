@@ -1,0 +1,248 @@
+// The application view model on the headless harness: what init installs
+// and publishes, the main-window key and its delegate, the environment
+// following its model, and the presentation model released with it.
+#include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+
+#include "AnnouncedKeys.h"
+#include "WindowKeyDelegate.h"
+#include "qmk/common/Environment.h"
+#include "qmk/presentationtest/PresentationTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+// The view-model classes of the whole program, in the order the user
+// interface installs their callbacks.
+const std::vector<std::string_view>& programViewModelClasses() {
+    static const std::vector<std::string_view> names = {"QMKAddFavoriteSettingWindowViewModel",
+                                                        "QMKAffineTransformViewModel",
+                                                        "QMKApplicationViewModel",
+                                                        "QMKBasicSettingsPanelUserControlViewModel",
+                                                        "QMKCRPSettingDataViewModel",
+                                                        "QMKCRPSettingWindowViewModel",
+                                                        "QMKCenterAlignmentViewModel",
+                                                        "QMKClearCoatInfoViewModel",
+                                                        "QMKClipAreaInfoViewModel",
+                                                        "QMKColorManagementSettingsAreaViewModel",
+                                                        "QMKColorModeViewModel",
+                                                        "QMKColorSettingsPanelUserControlViewModel",
+                                                        "QMKConfigurationInfoViewModel",
+                                                        "QMKConfirmWindowViewModel",
+                                                        "QMKConfirmWindowHandlerViewModel",
+                                                        "QMKCorrectionImageDataViewModel",
+                                                        "QMKCorrectionSettingWindowViewModel",
+                                                        "QMKCustomPrintQualityWindowViewModel",
+                                                        "QMKDateTimeViewModel",
+                                                        "QMKDisplayPrintQualityInfoViewModel",
+                                                        "QMKDragEventDataViewModel",
+                                                        "QMKDrawFilterInfoViewModel",
+                                                        "QMKEnvironmentViewModel",
+                                                        "QMKExcludeAreaInfoViewModel",
+                                                        "QMKFavoriteInfoViewModel",
+                                                        "QMKFavoriteRegisterWindowViewModel",
+                                                        "QMKGWFrameSettingsAreaViewModel",
+                                                        "QMKGWFrameSideEffectInfoViewModel",
+                                                        "QMKGWFrameSizeEditWindowViewModel",
+                                                        "QMKGWFrameSizeInfoViewModel",
+                                                        "QMKGWFrameSizeSettingWindowViewModel",
+                                                        "QMKGWFrameThicknessInfoViewModel",
+                                                        "QMKGWImageEditWindowViewModel",
+                                                        "QMKGWImageSplitInfoViewModel",
+                                                        "QMKHrpPreviewWindowViewModel",
+                                                        "QMKIconDrawViewModel",
+                                                        "QMKImageDrawViewModel",
+                                                        "QMKImageIDViewModel",
+                                                        "QMKIndexLayoutSettingsWindowViewModel",
+                                                        "QMKInputBinViewModel",
+                                                        "QMKItemContentViewModel",
+                                                        "QMKLayoutRegisterWindowViewModel",
+                                                        "QMKLayoutSettingsAreaViewModel",
+                                                        "QMKLayoutSettingsAreaVisibilityViewModel",
+                                                        "QMKLayoutSettingsInfoViewModel",
+                                                        "QMKLayoutTypeInfoViewModel",
+                                                        "QMKLength100mmViewModel",
+                                                        "QMKLineDrawViewModel",
+                                                        "QMKLineDrawDoubleViewModel",
+                                                        "QMKLrpPreviewWindowViewModel",
+                                                        "QMKMainWindowViewModel",
+                                                        "QMKMarginViewModel",
+                                                        "QMKMargin100mmViewModel",
+                                                        "QMKMarginAlignmentViewModel",
+                                                        "QMKMarginLength100mmViewModel",
+                                                        "QMKMediaTypeDataViewModel",
+                                                        "QMKMenuControllerViewModel",
+                                                        "QMKMenuItemViewModel",
+                                                        "QMKMonochroToneDataViewModel",
+                                                        "QMKMonochromeContrastyDataViewModel",
+                                                        "QMKOtherSettingsInfoViewModel",
+                                                        "QMKOtherSettingsWindowViewModel",
+                                                        "QMKPaperSizeDataViewModel",
+                                                        "QMKPaperSizeEditWindowViewModel",
+                                                        "QMKPaperSizeSettingWindowViewModel",
+                                                        "QMKPatternImageDrawViewModel",
+                                                        "QMKPatternPrintColorBalanceTypeViewModel",
+                                                        "QMKPatternPrintParameterSizeViewModel",
+                                                        "QMKPatternPrintPatternSizeViewModel",
+                                                        "QMKPatternPrintSettingsPanelViewModel",
+                                                        "QMKPatternPrintWindowViewModel",
+                                                        "QMKPatternTextDrawViewModel",
+                                                        "QMKPointViewModel",
+                                                        "QMKPointDoubleViewModel",
+                                                        "QMKPositionTypeViewModel",
+                                                        "QMKPreviewAreaViewModel",
+                                                        "QMKPreviewFloatingMenuViewModel",
+                                                        "QMKPreviewImageDrawViewModel",
+                                                        "QMKPreviewInformationAreaViewModel",
+                                                        "QMKPreviewInformationItemViewModel",
+                                                        "QMKPreviewLineDrawViewModel",
+                                                        "QMKPreviewRectDrawViewModel",
+                                                        "QMKPreviewTextDrawViewModel",
+                                                        "QMKPrintConfirmWindowViewModel",
+                                                        "QMKPrintHistoryInfoViewModel",
+                                                        "QMKPrintHistoryWindowViewModel",
+                                                        "QMKPrintProgressWindowViewModel",
+                                                        "QMKPrintPurposeSettingViewModel",
+                                                        "QMKPrintQualityInfoViewModel",
+                                                        "QMKPrintSettingsAreaViewModel",
+                                                        "QMKPrinterIPInputWindowViewModel",
+                                                        "QMKPrinterInfoViewModel",
+                                                        "QMKPrinterRemoveWindowViewModel",
+                                                        "QMKPrinterSearchWindowViewModel",
+                                                        "QMKPrinterStatusWindowViewModel",
+                                                        "QMKPrivacyPolicyWindowViewModel",
+                                                        "QMKProfileDataViewModel",
+                                                        "QMKProgressImageDrawViewModel",
+                                                        "QMKProgressWindowViewModel",
+                                                        "QMKRectViewModel",
+                                                        "QMKRectDoubleViewModel",
+                                                        "QMKRectDrawViewModel",
+                                                        "QMKRectDrawDoubleViewModel",
+                                                        "QMKRectLength100mmViewModel",
+                                                        "QMKRegistrationMarksWindowViewModel",
+                                                        "QMKRgbaColorViewModel",
+                                                        "QMKRightClickMenuViewModel",
+                                                        "QMKRollPaperOptionWindowViewModel",
+                                                        "QMKSearchTypeInfoViewModel",
+                                                        "QMKSelectMediaTypeWindowViewModel",
+                                                        "QMKSelectMediaTypeWindowItemViewModel",
+                                                        "QMKSizeViewModel",
+                                                        "QMKSize100mmViewModel",
+                                                        "QMKTextDrawViewModel",
+                                                        "QMKTextSettingsAreaViewModel",
+                                                        "QMKThumbnailAreaViewModel",
+                                                        "QMKThumbnailItemViewModel",
+                                                        "QMKToneCurveViewModel",
+                                                        "QMKToneCurveChannelViewModel",
+                                                        "QMKToolBarAreaViewModel",
+                                                        "QMKTrimSettingWindowViewModel",
+                                                        "QMKTypeInfoViewModel"};
+    return names;
+}
+
+class ApplicationViewModel : public presentationtest::PresentationTest {
+protected:
+    std::shared_ptr<QMKApplicationViewModel> made() {
+        // The harness's own handler was made with its recorder's view; the
+        // application's callbacks replace the recorder.
+        harness.releaseConfirmWindowHandler();
+        auto viewModel = std::make_shared<QMKApplicationViewModel>();
+        viewModel->init();
+        return viewModel;
+    }
+};
+
+TEST_F(ApplicationViewModel, InitSetsTheEnvironmentAndTheHandlerAndLeavesTheRestAtTheirStart) {
+    const auto viewModel = made();
+    const auto& pm = viewModel->applicationPresentationModel();
+    ASSERT_TRUE(pm);
+    EXPECT_EQ(viewModel->presentationModel(), pm);
+    ASSERT_TRUE(viewModel->environment());
+    EXPECT_EQ(viewModel->environment()->presentationModel(), pm->getEnvironment());
+    ASSERT_TRUE(viewModel->confirmWindowHandler());
+    EXPECT_EQ(viewModel->confirmWindowHandler()->presentationModel(),
+              pm->getConfirmWindowHandler());
+    EXPECT_FALSE(viewModel->mainWindow());
+    EXPECT_FALSE(viewModel->taskState());
+    EXPECT_EQ(viewModel->showWindowType(), -1);
+    // Read by name as the bindings read them.
+    EXPECT_EQ(std::any_cast<int32_t>(viewModel->valueForKey("showWindowType")), -1);
+}
+
+TEST_F(ApplicationViewModel, InstallsEveryClassOnceAmongTheProgramsClassesInTheirOrder) {
+    const auto& installed = QMKApplicationViewModel::installedClasses();
+    const auto& program = programViewModelClasses();
+    ASSERT_EQ(program.size(), 122u);
+    auto next = program.begin();
+    for (const auto name : installed) {
+        SCOPED_TRACE(std::string(name));
+        const auto found = std::find(next, program.end(), name);
+        ASSERT_NE(found, program.end()) << "not a program class, or out of order";
+        next = found + 1;
+    }
+    for (const auto name :
+         {"QMKApplicationViewModel", "QMKEnvironmentViewModel", "QMKConfirmWindowViewModel",
+          "QMKConfirmWindowHandlerViewModel", "QMKMainWindowViewModel"}) {
+        EXPECT_NE(std::find(installed.begin(), installed.end(), name), installed.end()) << name;
+    }
+}
+
+TEST_F(ApplicationViewModel, ShowWindowTypeAndTaskStateGoBothWaysAndAnEqualWriteDoesNothing) {
+    const auto viewModel = made();
+    const auto pm = viewModel->applicationPresentationModel();
+    viewmodeltest::AnnouncedKeys heard(*viewModel, {"showWindowType", "taskState"});
+    pm->showSplashWindow();
+    EXPECT_EQ(viewModel->showWindowType(), 1);
+    viewModel->setShowWindowType(1);
+    viewModel->setTaskState(true);
+    EXPECT_TRUE(pm->getTaskState());
+    viewModel->setTaskState(true);
+    // Without a main model nothing is busy.
+    viewModel->checkTaskState();
+    EXPECT_FALSE(viewModel->taskState());
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"showWindowType", "taskState", "taskState"}));
+}
+
+TEST_F(ApplicationViewModel, TheEnvironmentFollowsItsModelsUnitAndLanguage) {
+    const auto viewModel = made();
+    const auto environment = viewModel->environment();
+    ASSERT_TRUE(environment);
+    const auto model = model::Environment::create();
+    viewModel->applicationPresentationModel()->getEnvironment()->setModel(model);
+    viewmodeltest::AnnouncedKeys heard(*environment, {"currentUnitType", "currentLanguageID"});
+    model->setCurrentUnitType(model::UnitType::Inch);
+    model->setCurrentLanguageID("de");
+    EXPECT_EQ(environment->currentUnitType(), static_cast<int32_t>(model::UnitType::Inch));
+    EXPECT_EQ(environment->currentLanguageID(), std::optional<std::string>("de"));
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"currentUnitType", "currentLanguageID"}));
+    // The user interface only reads the environment.
+    EXPECT_FALSE(environment->setValueForKey("currentUnitType", int32_t{1}));
+}
+
+TEST_F(ApplicationViewModel, ThePresentationModelGoesWithTheViewModelAndOutlivingHoldersFindNone) {
+    auto viewModel = made();
+    std::weak_ptr<view_model::ApplicationPresentationModel> weak =
+        viewModel->applicationPresentationModel();
+    const std::weak_ptr<QMKEnvironmentViewModel> environment = viewModel->environment();
+    viewModel.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(environment.expired());
+
+    viewModel = made();
+    const auto held = viewModel->applicationPresentationModel();
+    viewModel.reset();
+    EXPECT_EQ(held->getCallbackData(), nullptr);
+    // A change after the view model has gone reaches nobody.
+    held->showSplashWindow();
+    EXPECT_EQ(held->getShowWindowType(), 1);
+}
+
+} // namespace
+} // namespace qmk::ui
