@@ -70,6 +70,17 @@
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
+// The favourite and history entries and windows, the settings and colour panels.
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +245,18 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKCorrectionImageDataViewModel>("correction row"),
         builtClass<QMKHrpPreviewWindowViewModel>("HRP preview"),
         builtClass<QMKLrpPreviewWindowViewModel>("LRP preview"),
+        // The favourite and history entries and windows.
+        builtClass<QMKFavoriteInfoViewModel>("favourite entry"),
+        builtClass<QMKPrintHistoryInfoViewModel>("history entry"),
+        builtClass<QMKPrintHistoryWindowViewModel>("print history window"),
+        builtClass<QMKAddFavoriteSettingWindowViewModel>("add-favourite window"),
+        builtClass<QMKFavoriteRegisterWindowViewModel>("favourite register window"),
+        // The settings panel and the colour panel with its entries.
+        builtClass<QMKBasicSettingsPanelUserControlViewModel>("settings panel"),
+        builtClass<QMKColorSettingsPanelUserControlViewModel>("colour panel"),
+        builtClass<QMKMonochroToneDataViewModel>("monochrome tone"),
+        builtClass<QMKMonochromeContrastyDataViewModel>("monochrome contrast preset"),
+        builtClass<QMKToneCurveChannelViewModel>("tone-curve channel"),
     };
 }
 
