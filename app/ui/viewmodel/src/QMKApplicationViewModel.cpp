@@ -267,6 +267,8 @@ const std::vector<InstalledViewModelClass>& installedViewModelClasses() {
 
 } // namespace
 
+QMK_VM_DEFINE_TABLE(QMKApplicationViewModel);
+
 void QMKApplicationViewModel::installCallbacks() {
     // Only the five property callbacks: this view model makes its
     // presentation model itself.

@@ -11,6 +11,8 @@
 
 namespace qmk::ui {
 
+QMK_VM_DEFINE_TABLE(QMKDragEventDataViewModelBase);
+
 // Only the key callbacks: this view model makes its presentation model
 // itself, so no constructed or destructing callback is installed.
 void QMKDragEventDataViewModelBase::installCallbacks() {

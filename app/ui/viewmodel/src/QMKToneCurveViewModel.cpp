@@ -4,6 +4,8 @@
 
 namespace qmk::ui {
 
+QMK_VM_DEFINE_TABLE(QMKToneCurveViewModel);
+
 // The property callbacks only: the view model makes its presentation model
 // itself, so no presentation model made elsewhere gets one.
 void QMKToneCurveViewModel::installCallbacks() {

@@ -5,6 +5,7 @@
 #include "qmk/ui/views/MQTToneCurveAnchorItem.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
 #include "qmk/ui/views/MQTToneCurveViewDelegate.h"
+#include "qmk/ui/views/QMKMakeMouseEventData.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -19,52 +20,8 @@ namespace qmk::ui {
 
 namespace {
 
-constexpr uint64_t kToneCurveShiftMask = 1u << 17;
-constexpr uint64_t kToneCurveControlMask = 1u << 18;
-constexpr uint64_t kToneCurveOptionMask = 1u << 19;
-constexpr uint64_t kToneCurveCommandMask = 1u << 20;
-constexpr uint16_t kToneCurveUnknownKey = 0xFFFF;
 // The side of the square drawn for an anchor without its image.
 constexpr double kToneCurveSubstituteSide = 5.0;
-
-uint64_t toneCurveModifierFlags(Qt::KeyboardModifiers modifiers) {
-    uint64_t flags = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        flags |= kToneCurveShiftMask;
-    }
-    if (modifiers & Qt::MetaModifier) {
-        flags |= kToneCurveControlMask;
-    }
-    if (modifiers & Qt::AltModifier) {
-        flags |= kToneCurveOptionMask;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        flags |= kToneCurveCommandMask;
-    }
-    return flags;
-}
-
-uint16_t toneCurveKeyCode(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return 123;
-    case Qt::Key_Right:
-        return 124;
-    case Qt::Key_Down:
-        return 125;
-    case Qt::Key_Up:
-        return 126;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 48;
-    case Qt::Key_Backspace:
-        return 51;
-    case Qt::Key_Delete:
-        return 117;
-    default:
-        return kToneCurveUnknownKey;
-    }
-}
 
 } // namespace
 
@@ -372,26 +329,12 @@ QMKMouseEventData MQTToneCurveView::positionRecord(const QPointF& position) cons
 }
 
 QMKMouseEventData MQTToneCurveView::mouseRecord(const QMouseEvent& event) const {
-    QMKMouseEventData record = positionRecord(event.position());
-    record.modifierFlags = toneCurveModifierFlags(event.modifiers());
-    const auto type = event.type();
-    const bool isPress = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if (isPress && event.button() == Qt::RightButton) {
-        record.rightPressed = true;
-    } else if (isPress && event.button() == Qt::LeftButton) {
-        (event.modifiers() & Qt::MetaModifier ? record.rightPressed : record.leftPressed) = true;
-    }
-    if (type == QEvent::MouseButtonDblClick) {
-        record.clickCount = 2;
-    } else if (isPress || type == QEvent::MouseButtonRelease ||
-               (type == QEvent::MouseMove && event.buttons() != Qt::NoButton)) {
-        record.clickCount = 1;
-    }
-    return record;
+    return QMKMakeMouseEventData(event, *this);
 }
 
 QMKKeyEventData MQTToneCurveView::keyRecord(const QKeyEvent& event) {
-    return {toneCurveKeyCode(event.key()), toneCurveModifierFlags(event.modifiers())};
+    return {static_cast<uint16_t>(QMKMakeKeyEventData(event)->getKey()),
+            QMKModifierFlagsWithModifiers(event.modifiers())};
 }
 
 void MQTToneCurveView::enterEvent(QEnterEvent* event) {

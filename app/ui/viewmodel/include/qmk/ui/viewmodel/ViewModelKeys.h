@@ -357,19 +357,41 @@ template <class Self, class PM> struct VmKeyTable {
     std::vector<VmKeyEntry<Self, PM>> entries;
 };
 
-template <class Self, class PM> struct VmKeyLink {
-    VmKeyLink(VmKeyTable<Self, PM>& table, const ViewModelKey& key,
-              const VmKeyEntry<Self, PM>& entry) {
-        table.published.keys.push_back(key);
-        table.entries.push_back(entry);
-    }
-};
-
+// A command added beside the generated ones, from the class's source file
+// (one the macros cannot declare).
 template <class Self, class PM> struct VmCommandLink {
     VmCommandLink(VmKeyTable<Self, PM>& table, const ViewModelCommand& command) {
         table.published.commands.push_back(command);
     }
 };
+
+// A key's or command's line in its class's header. Each key and command
+// declares a static qmkLink(table, KeyLine<its line>) that adds it to the
+// table; the class's source file (QMK_VM_DEFINE_TABLE) calls them in the
+// order of their lines, so that only that file emits the code behind the
+// table, not every file that includes the header.
+template <int Line> struct KeyLine {};
+
+// How many lines below its QMK_VM_CLASS line a class's keys may stand (a
+// key further down fails to compile).
+inline constexpr int maxKeyLines = 768;
+
+template <class Self, int Line, class Table> void linkLine(Table& table) {
+    if constexpr (requires { Self::qmkLink(table, KeyLine<Line>{}); }) {
+        Self::qmkLink(table, KeyLine<Line>{});
+    }
+}
+
+template <class Self, class Table, int... Offsets>
+void linkLines(Table& table, std::integer_sequence<int, Offsets...>) {
+    (linkLine<Self, Self::qmkFirstLine + 1 + Offsets>(table), ...);
+}
+
+template <class Self> VmKeyTable<Self, typename Self::PresentationModelType> linkedTable() {
+    VmKeyTable<Self, typename Self::PresentationModelType> table{Self::qmkClassName};
+    linkLines<Self>(table, std::make_integer_sequence<int, maxKeyLines>{});
+    return table;
+}
 
 // ---- the steps ------------------------------------------------------------------------
 
@@ -470,16 +492,15 @@ template <class T> struct ModelArgument {
 protected:                                                                                         \
     using QmkVmSelf = Self;                                                                        \
     using QmkVmModel = PM;                                                                         \
+    using QmkVmTable = ::qmk::ui::detail::VmKeyTable<Self, PM>;                                    \
                                                                                                    \
 public:                                                                                            \
     using PresentationModelType = PM;                                                              \
-    static ::qmk::ui::detail::VmKeyTable<Self, PM>& qmkKeyTable() {                                \
-        static ::qmk::ui::detail::VmKeyTable<Self, PM> table{#Self};                               \
-        return table;                                                                              \
-    }                                                                                              \
-    const ::qmk::ui::ViewModelKeyTable& keys() const override {                                    \
-        return qmkKeyTable().published;                                                            \
-    }                                                                                              \
+    static constexpr std::string_view qmkClassName = #Self;                                        \
+    static constexpr int qmkFirstLine = __LINE__;                                                  \
+    /* Both defined by QMK_VM_DEFINE_TABLE in the class's source file. */                          \
+    static QmkVmTable& qmkKeyTable();                                                              \
+    const ::qmk::ui::ViewModelKeyTable& keys() const override;                                     \
     std::shared_ptr<PM> presentationModel() const {                                                \
         return std::static_pointer_cast<PM>(::qmk::ui::QMKObjectViewModel::presentationModel());   \
     }                                                                                              \
@@ -490,8 +511,21 @@ public:                                                                         
                                                                                                    \
 private:
 
+// In the source file of a class with QMK_VM_CLASS: its table and keys()
+// (QMK_VM_DEFINE_CALLBACKS holds it).
+#define QMK_VM_DEFINE_TABLE(Self)                                                                  \
+    Self::QmkVmTable& Self::qmkKeyTable() {                                                        \
+        static QmkVmTable table = ::qmk::ui::detail::linkedTable<Self>();                          \
+        return table;                                                                              \
+    }                                                                                              \
+    const ::qmk::ui::ViewModelKeyTable& Self::keys() const {                                       \
+        return qmkKeyTable().published;                                                            \
+    }                                                                                              \
+    static_assert(true, "the table of " #Self)
+
 // In the source file of the class the constructed callback makes.
 #define QMK_VM_DEFINE_CALLBACKS(Self, Made)                                                        \
+    QMK_VM_DEFINE_TABLE(Self);                                                                     \
     void Self::installCallbacks() {                                                                \
         using QmkVmInstalled = Self::PresentationModelType;                                        \
         QmkVmInstalled::installConstructedCallback(                                                \
@@ -589,16 +623,22 @@ private:                                                                        
         return ::qmk::ui::detail::LinkedViewModel<KIND::Value>::of(                                \
             static_cast<const QmkVmSelf&>(viewModel).k());                                         \
     }                                                                                              \
-    inline static const ::qmk::ui::detail::VmKeyLink<QmkVmSelf, QmkVmModel> qmkKeyLink_##k{        \
-        qmkKeyTable(),                                                                             \
-        ::qmk::ui::ViewModelKey{                                                                   \
+                                                                                                   \
+public:                                                                                            \
+    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+        static_assert(__LINE__ - qmkFirstLine <= ::qmk::ui::detail::maxKeyLines,                   \
+                      "a key stands too far below its QMK_VM_CLASS line");                         \
+        table.published.keys.push_back(::qmk::ui::ViewModelKey{                                    \
             #k, #P, KIND::kind, ::qmk::ui::KeyDirection::DIR,                                      \
             ::qmk::ui::detail::isWindowValue<KIND::Value>, &typeid(KIND::Value),                   \
             &QmkVmSelf::qmkRead_##k, QMK_VM_WRITE_##DIR##_(k),                                     \
             ::qmk::ui::detail::LinkedViewModel<KIND::Value>::linked ? &QmkVmSelf::qmkLinked_##k    \
-                                                                    : nullptr},                    \
-        ::qmk::ui::detail::VmKeyEntry<QmkVmSelf, QmkVmModel>{                                      \
-            &QmkVmSelf::qmkCopy_##k, &QmkVmSelf::qmkInstall_##k, QMK_VM_PUSH_##DIR##_(k)}};
+                                                                    : nullptr});                   \
+        table.entries.push_back(::qmk::ui::detail::VmKeyEntry<QmkVmSelf, QmkVmModel>{              \
+            &QmkVmSelf::qmkCopy_##k, &QmkVmSelf::qmkInstall_##k, QMK_VM_PUSH_##DIR##_(k)});        \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 // ---- the kinds --------------------------------------------------------------------------
 
@@ -627,9 +667,11 @@ public:                                                                         
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
-private:                                                                                           \
-    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
-        qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, nullptr}};
+    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+        table.published.commands.push_back(::qmk::ui::ViewModelCommand{#name, nullptr});           \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 #define QMK_VM_COMMAND_WITH(T, name)                                                               \
 public:                                                                                            \
@@ -640,9 +682,11 @@ public:                                                                         
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
-private:                                                                                           \
-    inline static const ::qmk::ui::detail::VmCommandLink<QmkVmSelf, QmkVmModel>                    \
-        qmkCommandLink_##name{qmkKeyTable(), ::qmk::ui::ViewModelCommand{#name, &typeid(T)}};
+    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+        table.published.commands.push_back(::qmk::ui::ViewModelCommand{#name, &typeid(T)});        \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 // ---- the description ------------------------------------------------------------------
 
