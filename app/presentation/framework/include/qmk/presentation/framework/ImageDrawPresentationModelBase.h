@@ -101,24 +101,32 @@ private:
     static void qmkNotifyRequestStatusInfo(ImageDrawPresentationModelBase* self);
     static void qmkReceiveRequestStatus(ImageDrawPresentationModelBase* self);
     static void qmkNothing(ImageDrawPresentationModelBase*) {}
-    inline static const detail::PmLink<ImageDrawPresentationModelBase> qmkLink_RequestStatusInfo{
-        qmkProperties(), detail::PmBoundEntry<ImageDrawPresentationModelBase>{
-                             model::pid::ImageDraw_RequestStatusInfo,
-                             &ImageDrawPresentationModelBase::qmkReceiveRequestStatusInfo,
-                             &ImageDrawPresentationModelBase::qmkCopyRequestStatusInfo,
-                             &ImageDrawPresentationModelBase::qmkNotifyViewRequestStatusInfo,
-                             &ImageDrawPresentationModelBase::qmkNotifyRequestStatusInfo, nullptr}};
 
+public:
+    static void qmkLink(detail::PmPropertyTable<ImageDrawPresentationModelBase>& table,
+                        detail::PmSlot<__COUNTER__ - qmkCounterBase>) {
+        table.bound.push_back(detail::PmBoundEntry<ImageDrawPresentationModelBase>{
+            model::pid::ImageDraw_RequestStatusInfo,
+            &ImageDrawPresentationModelBase::qmkReceiveRequestStatusInfo,
+            &ImageDrawPresentationModelBase::qmkCopyRequestStatusInfo,
+            &ImageDrawPresentationModelBase::qmkNotifyViewRequestStatusInfo,
+            &ImageDrawPresentationModelBase::qmkNotifyRequestStatusInfo, nullptr});
+    }
+
+private:
     QMK_PM_BOUND_NO_VIEW(int, ImageItemId, ImageDraw_ImageItemId)
 
+public:
     // The held status presentation model announced its status.
-    inline static const detail::PmLink<ImageDrawPresentationModelBase> qmkLink_RequestStatus{
-        qmkProperties(), detail::PmBoundEntry<ImageDrawPresentationModelBase>{
-                             model::pid::RequestStatusInfoPresentationModel_RequestStatus,
-                             &ImageDrawPresentationModelBase::qmkReceiveRequestStatus,
-                             &ImageDrawPresentationModelBase::qmkNothing,
-                             &ImageDrawPresentationModelBase::qmkNothing,
-                             &ImageDrawPresentationModelBase::qmkNothing, nullptr}};
+    static void qmkLink(detail::PmPropertyTable<ImageDrawPresentationModelBase>& table,
+                        detail::PmSlot<__COUNTER__ - qmkCounterBase>) {
+        table.bound.push_back(detail::PmBoundEntry<ImageDrawPresentationModelBase>{
+            model::pid::RequestStatusInfoPresentationModel_RequestStatus,
+            &ImageDrawPresentationModelBase::qmkReceiveRequestStatus,
+            &ImageDrawPresentationModelBase::qmkNothing,
+            &ImageDrawPresentationModelBase::qmkNothing,
+            &ImageDrawPresentationModelBase::qmkNothing, nullptr});
+    }
 };
 
 } // namespace qmk::view_model

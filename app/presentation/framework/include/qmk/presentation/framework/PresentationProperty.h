@@ -183,20 +183,34 @@ template <class Self> struct PmWindowEntry {
     void (*close)(Self*);
 };
 
-// One per class, filled as the program starts, in declaration order.
+// One per class, filled in declaration order when it is first asked for.
 template <class Self> struct PmPropertyTable {
     std::vector<PmBoundEntry<Self>> bound;
     std::vector<PmWindowEntry<Self>> windows;
 };
 
-template <class Self> struct PmLink {
-    PmLink(PmPropertyTable<Self>& table, const PmBoundEntry<Self>& entry) {
-        table.bound.push_back(entry);
+// A bound or window property's place among its class's: the class head
+// takes the value of __COUNTER__ (qmkCounterBase), and each such property
+// declares a static qmkLink(table, PmSlot<__COUNTER__ - qmkCounterBase>)
+// that adds its entry, so that the class's properties hold the slots 1, 2,
+// 3, ... in declaration order (the same numbers in every file, wherever the
+// header is included). The table calls them in that order when it is first
+// asked for: only a file that uses the table emits the code behind the
+// entries, not every file that includes the header.
+template <int Slot> struct PmSlot {};
+
+template <class Self, int Slot> void linkProperties(PmPropertyTable<Self>& table) {
+    if constexpr (requires { Self::qmkLink(table, PmSlot<Slot>{}); }) {
+        Self::qmkLink(table, PmSlot<Slot>{});
+        linkProperties<Self, Slot + 1>(table);
     }
-    PmLink(PmPropertyTable<Self>& table, const PmWindowEntry<Self>& entry) {
-        table.windows.push_back(entry);
-    }
-};
+}
+
+template <class Self> PmPropertyTable<Self> linkedProperties() {
+    PmPropertyTable<Self> table;
+    linkProperties<Self, 1>(table);
+    return table;
+}
 
 } // namespace qmk::view_model::detail
 
@@ -212,8 +226,10 @@ protected:                                                                      
     }                                                                                              \
                                                                                                    \
 public:                                                                                            \
+    static constexpr int qmkCounterBase = __COUNTER__;                                             \
     static ::qmk::view_model::detail::PmPropertyTable<Self>& qmkProperties() {                     \
-        static ::qmk::view_model::detail::PmPropertyTable<Self> table;                             \
+        static ::qmk::view_model::detail::PmPropertyTable<Self> table =                            \
+            ::qmk::view_model::detail::linkedProperties<Self>();                                   \
         return table;                                                                              \
     }                                                                                              \
                                                                                                    \
@@ -504,11 +520,16 @@ private:                                                                        
     static void qmkPush_##P([[maybe_unused]] QmkPmSelf* self) {                                    \
         PUSH                                                                                       \
     }                                                                                              \
-    inline static const ::qmk::view_model::detail::PmLink<QmkPmSelf> qmkLink_##P{                  \
-        qmkProperties(),                                                                           \
-        ::qmk::view_model::detail::PmBoundEntry<QmkPmSelf>{                                        \
+                                                                                                   \
+public:                                                                                            \
+    static void qmkLink(::qmk::view_model::detail::PmPropertyTable<QmkPmSelf>& table,              \
+                        ::qmk::view_model::detail::PmSlot<__COUNTER__ - qmkCounterBase>) {         \
+        table.bound.push_back(::qmk::view_model::detail::PmBoundEntry<QmkPmSelf>{                  \
             ::qmk::model::pid::ModelId, &QmkPmSelf::qmkReceive_##P, &QmkPmSelf::qmkCopy_##P,       \
-            &QmkPmSelf::qmkNotifyView_##P, &QmkPmSelf::qmkNotify_##P, &QmkPmSelf::qmkPush_##P}};
+            &QmkPmSelf::qmkNotifyView_##P, &QmkPmSelf::qmkNotify_##P, &QmkPmSelf::qmkPush_##P});   \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 #define QMK_PM_RECEIVE_UI_(P) self->notifyForViewModel##P##Changed(true);
 #define QMK_PM_PUSH_PLAIN_(P, TO_MODEL)                                                            \
@@ -675,9 +696,15 @@ private:                                                                        
     inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
         qmkCallbacks(), #P "Changed", ::qmk::view_model::CallbackSlot::Kind::Window,               \
         &QmkPmSelf::qmkWindowOf_##P};                                                              \
-    inline static const ::qmk::view_model::detail::PmLink<QmkPmSelf> qmkWindowLink_##P{            \
-        qmkProperties(), ::qmk::view_model::detail::PmWindowEntry<QmkPmSelf>{                      \
-                             &QmkPmSelf::qmkWindowGet_##P, &QmkPmSelf::qmkWindowClose_##P}};
+                                                                                                   \
+public:                                                                                            \
+    static void qmkLink(::qmk::view_model::detail::PmPropertyTable<QmkPmSelf>& table,              \
+                        ::qmk::view_model::detail::PmSlot<__COUNTER__ - qmkCounterBase>) {         \
+        table.windows.push_back(::qmk::view_model::detail::PmWindowEntry<QmkPmSelf>{               \
+            &QmkPmSelf::qmkWindowGet_##P, &QmkPmSelf::qmkWindowClose_##P});                        \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 // Answers the windows' close requests for the class's window properties.
 #define QMK_PM_WINDOW_OWNER()                                                                      \

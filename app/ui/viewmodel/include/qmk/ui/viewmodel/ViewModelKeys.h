@@ -1,7 +1,10 @@
 // The view-model kit: what every view-model class carries for each key it
 // publishes, written once here as macros. A class's header is its key table;
 // the class's own source file holds only its hand-written members and the
-// one line that defines its installCallbacks.
+// one line that defines its table, keys() and installCallbacks
+// (QMK_VM_DEFINE_CALLBACKS; QMK_VM_DEFINE_TABLE alone for a class that
+// writes its own installCallbacks). Only that file emits the code behind the
+// keys.
 //
 //     class QMKRectViewModelBase : public QMKObjectViewModel {
 //         QMK_VM_CLASS(QMKRectViewModelBase, view_model::RectPresentationModelBase)

@@ -1,0 +1,94 @@
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
+
+#include "dp/print/PrintJobManagerLauncher.h"
+#include "dp/testsupport/FileSystemWait.h"
+#include "printeremu/PrinterEmulator.h"
+#include "qmk/base/PrivateFolders.h"
+#include "qmk/image/ImageProcessorBase.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/LayoutUpdateService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace qmk::presentationtest {
+
+using namespace std::chrono_literals;
+
+void PrintingApplicationTest::SetUp() {
+    ApplicationPresentationTest::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        savedRuntime_ = runtime;
+    }
+    const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
+    ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    model::ImageProcessorBase::initialize();
+    ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    model = window->getModel();
+    ASSERT_NE(model, nullptr);
+    savedServices_ = common::platformServices();
+    auto services = savedServices_;
+    services.printRenders = makePrintRenders();
+    common::installPlatformServices(services);
+}
+
+void PrintingApplicationTest::TearDown() {
+    common::installPlatformServices(savedServices_);
+    model.reset();
+    window.reset();
+    exitApplication();
+    const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
+    EXPECT_TRUE(
+        dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
+                              {lock.parent_path()}, 30s));
+    ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
+    if (savedRuntime_) {
+        ::setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    ApplicationPresentationTest::TearDown();
+}
+
+std::shared_ptr<common::IPrintRenderFactory> PrintingApplicationTest::makePrintRenders() {
+    return std::make_shared<platform::QtPrintRenderFactory>();
+}
+
+void PrintingApplicationTest::importPhotoToFirstSlot(const std::string& path) {
+    ASSERT_NE(model, nullptr);
+    const auto services = model->getMediator()->serviceContainer();
+    services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
+    ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
+                  model::ImportFileData(std::vector<std::string>{path}, nullptr)),
+              MQTResultSuccess);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+}
+
+bool PrintingApplicationTest::waitForCompletedJobs(std::size_t count) {
+    return emulator()->waitFor(
+        [&](const printeremu::Record& record) {
+            return record.jobs.size() == count && record.jobs.back().stream.checked &&
+                   record.jobs.back().state == printeremu::JobState::Completed;
+        },
+        90s);
+}
+
+} // namespace qmk::presentationtest
