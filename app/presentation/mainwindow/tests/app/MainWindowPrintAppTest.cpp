@@ -6,29 +6,16 @@
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
-#include "dp/print/PrintJobManagerLauncher.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
-#include "qmk/common/PlatformServices.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/platform/qt/QtPrintRenderFactory.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace qmk::presentationtest {
@@ -37,61 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 namespace keys = common::preferences_keys;
 
-class MainWindowPrintApp : public ApplicationPresentationTest {
+class MainWindowPrintApp : public PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The print job manager's lock in a runtime folder of the test's own.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        auto services = common::platformServices();
-        saved = services;
-        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
-        common::installPlatformServices(services);
-        layOutPhoto();
-    }
-    void TearDown() override {
-        common::installPlatformServices(saved);
-        window.reset();
-        exitApplication();
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
-    }
-
-    void layOutPhoto() {
-        const auto model = window->getModel();
-        ASSERT_NE(model, nullptr);
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-        const auto path = files.writeFile("portrait.jpg", files.plainJpeg());
-        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
-                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
-        platform::MainLoop::instance().runPending();
-        ASSERT_TRUE(
-            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+        importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
         ASSERT_TRUE(window->getIsPrintEnable());
     }
 
@@ -106,20 +46,8 @@ protected:
         });
     }
 
-    bool completedJobs(size_t count) {
-        return emulator()->waitFor(
-            [&](const printeremu::Record& record) {
-                return record.jobs.size() == count && record.jobs.back().stream.checked &&
-                       record.jobs.back().state == printeremu::JobState::Completed;
-            },
-            90s);
-    }
-
     platform::QtTestApplication application;
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
-    std::shared_ptr<view_model::MainWindowPresentationModel> window;
 };
 
 TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKeepsTheBox) {
@@ -143,7 +71,7 @@ TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKe
     EXPECT_EQ(window->getPrintProgressWindow(), nullptr);
     ASSERT_FALSE(analytics.screens.empty());
     EXPECT_EQ(analytics.screens.back(), "Printing");
-    ASSERT_TRUE(completedJobs(1));
+    ASSERT_TRUE(waitForCompletedJobs(1));
     const auto job = emulator()->record().jobs.front();
     EXPECT_TRUE(job.stream.ok) << job.stream.failure;
     EXPECT_EQ(job.stream.pages.size(), 1u);
@@ -158,7 +86,7 @@ TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKe
     });
     window->startPrint();
     EXPECT_EQ(progresses, 2);
-    ASSERT_TRUE(completedJobs(2));
+    ASSERT_TRUE(waitForCompletedJobs(2));
     EXPECT_EQ(emulator()->record().jobs.back().stream.pages.size(), 1u);
     EXPECT_TRUE(harness.messageBoxes().empty());
     // The do-not-show box reached the store's file when it was confirmed.

@@ -7,26 +7,17 @@
 #include "PrintDialogOwner.h"
 #include "QtTestApplication.h"
 
-#include "dp/print/PrintJobManagerLauncher.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
 #include "qmk/common/IPrintRenderFactory.h"
-#include "qmk/common/PlatformServices.h"
-#include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfo.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 
@@ -34,10 +25,7 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,71 +80,19 @@ private:
     bool opened_ = false;
 };
 
-class PrintRoadApp : public presentationtest::ApplicationPresentationTest {
+class PrintRoadApp : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The application's and the print job manager's locks in a runtime
-        // folder of the test's own: tests running side by side each talk to
-        // their own manager.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        // The colour module, as the shell loads it before the application starts.
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        model = window->getModel();
-        ASSERT_NE(model, nullptr);
-        auto services = common::platformServices();
-        saved = services;
-        services.printRenders = renders;
-        common::installPlatformServices(services);
-        layOutPhoto();
-    }
-    void TearDown() override {
-        common::installPlatformServices(saved);
-        model.reset();
-        window.reset();
-        exitApplication();
-        // With the application gone and no job listed the manager quits.
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
-    }
-
-    void layOutPhoto() {
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-        const auto path = files.writeFile("portrait.jpg", files.plainJpeg());
-        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
-                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
+        importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
         const auto slot = model->getLayout()->getCurrentImageSlot();
         ASSERT_NE(slot, nullptr);
         ASSERT_NE(slot->getImageIDSet(), nullptr);
-        // The photo's images made after the import are what the print reads.
-        platform::MainLoop::instance().runPending();
-        ASSERT_TRUE(
-            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
     }
+    std::shared_ptr<common::IPrintRenderFactory> makePrintRenders() override { return renders; }
 
     // The print as the main window runs it: the progress window made with
     // the main mediator's print mediator, the print started, the window
@@ -178,23 +114,10 @@ protected:
         return progress;
     }
 
-    bool completedJobs(size_t count) {
-        return emulator()->waitFor(
-            [&](const printeremu::Record& record) {
-                return record.jobs.size() == count && record.jobs.back().stream.checked &&
-                       record.jobs.back().state == printeremu::JobState::Completed;
-            },
-            90s);
-    }
-
     platform::QtTestApplication application;
     std::shared_ptr<GatedRenders> renders = std::make_shared<GatedRenders>();
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
     std::shared_ptr<PrintDialogOwner> owner = PrintDialogOwner::create();
-    std::shared_ptr<MainWindowPresentationModel> window;
-    std::shared_ptr<model::MainModel> model;
 };
 
 TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
@@ -230,7 +153,7 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
     EXPECT_EQ(progress->getResult(), MQTResultSuccess);
     EXPECT_EQ(progress->getCurrentPageNumber(), 1);
     EXPECT_EQ(progress->getMaxPageNumber(), 1u);
-    ASSERT_TRUE(completedJobs(1));
+    ASSERT_TRUE(waitForCompletedJobs(1));
     const auto job = emulator()->record().jobs.front();
     EXPECT_TRUE(job.stream.ok) << job.stream.failure;
     EXPECT_EQ(job.stream.pages.size(), 1u);

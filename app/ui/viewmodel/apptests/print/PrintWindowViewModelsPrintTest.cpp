@@ -8,20 +8,10 @@
 #include "PrintDialogOwner.h"
 #include "QtTestApplication.h"
 
-#include "dp/print/PrintJobManagerLauncher.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
-#include "qmk/common/PlatformServices.h"
-#include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
@@ -31,12 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,10 +78,10 @@ public:
     std::vector<int32_t> pages;
 };
 
-class PrintWindowViewModelsPrint : public presentationtest::ApplicationPresentationTest {
+class PrintWindowViewModelsPrint : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
@@ -105,60 +92,13 @@ protected:
         ownerViewModel = QMKViewModelUtils::viewModelFrom<PrintDialogOwnerProbeViewModel>(owner);
         ASSERT_TRUE(ownerViewModel);
         ownerViewModel->setDelegate(controllers);
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The application's and the print job manager's locks in a runtime
-        // folder of the test's own.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        model = window->getModel();
-        ASSERT_NE(model, nullptr);
-        saved = common::platformServices();
-        auto services = saved;
-        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
-        common::installPlatformServices(services);
-        layOutPhoto();
+        importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
     }
     void TearDown() override {
         progressViewModel.reset();
         ownerViewModel.reset();
         owner.reset();
-        common::installPlatformServices(saved);
-        model.reset();
-        window.reset();
-        exitApplication();
-        // With the application gone and no job listed the manager quits.
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
-    }
-
-    void layOutPhoto() {
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-        const auto path = files.writeFile("portrait.jpg", files.plainJpeg());
-        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
-                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
-        platform::MainLoop::instance().runPending();
-        ASSERT_TRUE(
-            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+        PrintingApplicationTest::TearDown();
     }
 
     // The print as its owner runs it: the progress window made with the main
@@ -192,15 +132,11 @@ protected:
     }
 
     platform::QtTestApplication application;
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
     std::shared_ptr<PrintDialogOwner> owner;
     std::shared_ptr<PrintDialogOwnerProbeViewModel> ownerViewModel;
     std::shared_ptr<PrintWindowControllers> controllers =
         std::make_shared<PrintWindowControllers>();
-    std::shared_ptr<view_model::MainWindowPresentationModel> window;
-    std::shared_ptr<model::MainModel> model;
     std::shared_ptr<QMKPrintProgressWindowViewModel> progressViewModel;
 };
 
@@ -235,12 +171,7 @@ TEST_F(PrintWindowViewModelsPrint, APhotoPrintsThroughTheConfirmationAndProgress
               static_cast<int32_t>(progressViewModel->maxPageNumber()));
     ASSERT_FALSE(counter.pages.empty());
     EXPECT_EQ(counter.pages.back(), 1);
-    ASSERT_TRUE(emulator()->waitFor(
-        [&](const printeremu::Record& record) {
-            return record.jobs.size() == 1u && record.jobs.back().stream.checked &&
-                   record.jobs.back().state == printeremu::JobState::Completed;
-        },
-        90s));
+    ASSERT_TRUE(waitForCompletedJobs(1));
     const auto job = emulator()->record().jobs.front();
     EXPECT_TRUE(job.stream.ok) << job.stream.failure;
     EXPECT_EQ(job.stream.pages.size(), 1u);

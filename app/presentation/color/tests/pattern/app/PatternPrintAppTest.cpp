@@ -8,26 +8,20 @@
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 
-#include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/common/PlatformServices.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/service/PatternPrintService.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
@@ -36,10 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,35 +68,15 @@ protected:
     }
 };
 
-class PatternPrintApp : public presentationtest::ApplicationPresentationTest {
+class PatternPrintApp : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The print job manager's lock in a runtime folder of the test's own.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        // The colour module, as the shell loads it before the application starts.
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        model = window->getModel();
-        ASSERT_NE(model, nullptr);
         panel = window->getColorSettingsPanelUserControlViewModel();
         ASSERT_NE(panel, nullptr);
-        auto services = common::platformServices();
-        saved = services;
-        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
-        common::installPlatformServices(services);
         placeImage();
     }
     void TearDown() override {
@@ -113,22 +84,8 @@ protected:
             pattern->cancelImageTaskAll();
         }
         pattern.reset();
-        common::installPlatformServices(saved);
         panel.reset();
-        model.reset();
-        window.reset();
-        exitApplication();
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
+        PrintingApplicationTest::TearDown();
     }
 
     // A JPEG in the first slot, that slot current, its images made.
@@ -186,11 +143,7 @@ protected:
     }
 
     platform::QtTestApplication application;
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
-    std::shared_ptr<MainWindowPresentationModel> window;
-    std::shared_ptr<model::MainModel> model;
     std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel;
     std::shared_ptr<model::MainModel> pattern;
 };
