@@ -3,6 +3,7 @@
 // or SIGINT. A missing display or resource folder is reported on standard
 // error with exit code 1 before the instance lock or any store is touched; a
 // second start hands over to the running one and ends with exit code 1.
+#include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,10 @@ int main(int argc, char** argv) {
                      [&loop] { loop.runPending(); });
 
     std::vector<std::string> arguments(argv, argv + argc);
-    qmk::ui::QMKApplicationDelegate delegate(arguments);
+    // The usage-analytics manager on the analytics client, with the installed
+    // settings and the standard store.
+    qmk::ui::QMKApplicationDelegate delegate(
+        arguments, [] { return std::make_unique<qmk::common::GAClientManager>(); });
 
     // The stop signals reach the main loop through a pipe.
     if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {

@@ -90,8 +90,10 @@ delegateImageOf(const std::shared_ptr<model::ImageData>& image) {
 
 } // namespace
 
-QMKApplicationDelegate::QMKApplicationDelegate(std::vector<std::string> arguments)
-    : arguments_(std::move(arguments)) {}
+QMKApplicationDelegate::QMKApplicationDelegate(std::vector<std::string> arguments,
+                                               AnalyticsFactory makeAnalytics)
+    : arguments_(std::move(arguments))
+    , makeAnalytics_(std::move(makeAnalytics)) {}
 
 QMKApplicationDelegate::~QMKApplicationDelegate() {
     applicationWillTerminate();
@@ -112,6 +114,10 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         }
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
+    }
+    if (makeAnalytics_) {
+        analytics_ = makeAnalytics_();
+        common::GAManager::setInstance(analytics_.get());
     }
     channel_ = std::make_unique<dp::InstanceChannel>();
     const std::filesystem::path socket =
@@ -315,6 +321,10 @@ void QMKApplicationDelegate::applicationWillTerminate() {
     }
     channelNotifier_.reset();
     channel_.reset();
+    if (analytics_) {
+        common::GAManager::setInstance(nullptr);
+        analytics_.reset();
+    }
     startup_.quit();
 }
 

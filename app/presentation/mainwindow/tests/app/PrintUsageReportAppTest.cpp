@@ -74,7 +74,7 @@ protected:
     }
 
     // The real manager on a client of the test's own, as the program makes
-    // it, with the user's answer to the consent question stored.
+    // it, and the user's answer to the consent question.
     void installManager(bool consent) {
         common::Preferences& store = *common::Preferences::getStandard();
         store.setValue(common::GAClientManager::kUsePrivacyPolicy, consent);
@@ -96,6 +96,10 @@ protected:
         env.osReleasePath = osRelease.string();
         manager = std::make_unique<common::GAClientManager>(env);
         common::GAManager::setInstance(manager.get());
+        // The fixture's first start asked the consent question of the
+        // recording manager; the privacy window's answer, as the real one
+        // gets it.
+        manager->setLicenseAgreement(consent);
     }
 
     // One print from the main window: the confirmation answered with OK, the
@@ -161,8 +165,8 @@ protected:
 TEST_F(PrintUsageReportApp, WithConsentAPrintPostsItsSettingsItsJobTimingAndTheScreenAfterIt) {
     installManager(true);
     printOnce();
-    EXPECT_TRUE(postsHold({"PrintSetting", "PrintCount", "PrintingTime", "CreateJob",
-                           "Main_afterPrint"}))
+    EXPECT_TRUE(
+        postsHold({"PrintSetting", "PrintCount", "PrintingTime", "CreateJob", "Main_afterPrint"}))
         << ::testing::PrintToString(postedBodies());
     for (const auto& request : collector.requests()) {
         if (request.path == "/mp/collect") {

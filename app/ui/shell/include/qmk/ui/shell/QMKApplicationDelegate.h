@@ -15,6 +15,7 @@
 // while a dialog is open. Main thread only; a QApplication exists.
 #pragma once
 
+#include "qmk/analytics/GAManager.h"
 #include "qmk/common/LaunchAppType.h"
 #include "qmk/mediator/ApplicationStartup.h"
 #include "qmk/ui/shell/LaunchHandoff.h"
@@ -23,6 +24,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +63,13 @@ public:
     // after this prefix, or InstanceChannel::kShowWindow without one.
     static constexpr const char* kHandoffMessage = "--handoff ";
 
-    explicit QMKApplicationDelegate(std::vector<std::string> arguments);
+    // Makes the usage-analytics manager of the run, once the instance lock
+    // and the preference stores are in place and before the first report.
+    using AnalyticsFactory = std::function<std::unique_ptr<common::GAManager>()>;
+
+    // Without a factory the silent default manager stays installed.
+    explicit QMKApplicationDelegate(std::vector<std::string> arguments,
+                                    AnalyticsFactory makeAnalytics = {});
     ~QMKApplicationDelegate() override;
 
     Launch applicationDidFinishLaunching();
@@ -106,7 +114,9 @@ private:
     std::shared_ptr<view_model::ApplicationPresentationModel> application() const;
 
     std::vector<std::string> arguments_;
+    AnalyticsFactory makeAnalytics_;
     model::ApplicationStartup startup_;
+    std::unique_ptr<common::GAManager> analytics_;
     LaunchHandoff handoff_;
     std::shared_ptr<QMKApplicationViewModel> viewModel_;
     std::shared_ptr<ViewModelDelegate> viewModelDelegate_;
