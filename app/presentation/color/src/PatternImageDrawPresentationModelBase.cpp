@@ -16,18 +16,8 @@ void PatternImageDrawPresentationModelBase::setImageDraw(
 void PatternImageDrawPresentationModelBase::setFromObserverImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfImageDraw(std::move(draw));
-    notifyForViewModelImageDataChanged(true);
-    notifyForViewModelDstRectChanged(true);
-    notifyForViewModelSrcRectChanged(true);
-    notifyForViewModelAlphaChanged(true);
-    notifyForViewModelRotateChanged(true);
-    notifyForViewModelZIndexChanged(true);
-    notifyImageDataChanged(originator);
-    notifyDstRectChanged(originator);
-    notifySrcRectChanged(originator);
-    notifyAlphaChanged(originator);
-    notifyRotateChanged(originator);
-    notifyZIndexChanged(originator);
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
     onImageDrawChanged();
 }
 
@@ -38,21 +28,12 @@ void PatternImageDrawPresentationModelBase::setForSelfImageDraw(
     }
     m_ImageDraw = std::move(draw);
     if (!m_ImageDraw) {
-        setForSelfImageData(nullptr);
-        setForSelfDstRect(nullptr);
-        setForSelfSrcRect(nullptr);
-        setForSelfAlpha(0);
-        setForSelfRotate(0);
-        setForSelfZIndex(0);
+        QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
         return;
     }
     m_ImageDraw->addObserver(qmkOwnObserver());
-    setForSelfImageData(m_ImageDraw->getImageData());
-    setForSelfDstRect(convertDstRect(m_ImageDraw->getDstRect()));
-    setForSelfSrcRect(m_ImageDraw->getSrcRect());
-    setForSelfAlpha(m_ImageDraw->getAlpha());
-    setForSelfRotate(m_ImageDraw->getRotate());
-    setForSelfZIndex(m_ImageDraw->getZIndex());
+    const auto& held = *m_ImageDraw;
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
 }
 
 void PatternImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -61,33 +42,8 @@ void PatternImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
     if (originator == qmkOwnObserver() || !m_ImageDraw) {
         return;
     }
-    namespace pid = model::pid;
     const auto& draw = *m_ImageDraw;
-    if (id == pid::ImageDrawPresentationModel_Alpha) {
-        setForSelfAlpha(draw.getAlpha());
-        notifyForViewModelAlphaChanged(true);
-        onAlphaChanged();
-    } else if (id == pid::ImageDrawPresentationModel_DstRect) {
-        setForSelfDstRect(convertDstRect(draw.getDstRect()));
-        notifyForViewModelDstRectChanged(true);
-        onDstRectChanged();
-    } else if (id == pid::ImageDrawPresentationModel_ImageData) {
-        setForSelfImageData(draw.getImageData());
-        notifyForViewModelImageDataChanged(true);
-        onImageDataChanged();
-    } else if (id == pid::ImageDrawPresentationModel_Rotate) {
-        setForSelfRotate(draw.getRotate());
-        notifyForViewModelRotateChanged(true);
-        onRotateChanged();
-    } else if (id == pid::ImageDrawPresentationModel_SrcRect) {
-        setForSelfSrcRect(draw.getSrcRect());
-        notifyForViewModelSrcRectChanged(true);
-        onSrcRectChanged();
-    } else if (id == pid::ImageDrawPresentationModel_ZIndex) {
-        setForSelfZIndex(draw.getZIndex());
-        notifyForViewModelZIndexChanged(true);
-        onZIndexChanged();
-    }
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_IMAGE_DRAW_ITEM_RELOAD_)
 }
 
 } // namespace qmk::view_model

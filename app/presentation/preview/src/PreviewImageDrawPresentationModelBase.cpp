@@ -4,6 +4,12 @@
 
 #include <utility>
 
+// The image draw's values and the two the preview's image item also mirrors.
+#define QMK_PREVIEW_IMAGE_ITEM_VALUES_(X)                                                          \
+    QMK_IMAGE_DRAW_ITEM_VALUES(X)                                                                  \
+    X(bool, IsInscribed, QMK_DRAW_ITEM_READ_)                                                      \
+    X(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+
 namespace qmk::view_model {
 
 void PreviewImageDrawPresentationModelBase::setImageDraw(
@@ -16,22 +22,8 @@ void PreviewImageDrawPresentationModelBase::setImageDraw(
 void PreviewImageDrawPresentationModelBase::setFromObserverImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfImageDraw(std::move(draw));
-    notifyForViewModelImageDataChanged(true);
-    notifyForViewModelDstRectChanged(true);
-    notifyForViewModelSrcRectChanged(true);
-    notifyForViewModelAlphaChanged(true);
-    notifyForViewModelRotateChanged(true);
-    notifyForViewModelZIndexChanged(true);
-    notifyForViewModelIsInscribedChanged(true);
-    notifyForViewModelRequestStatusChanged(true);
-    notifyImageDataChanged(originator);
-    notifyDstRectChanged(originator);
-    notifySrcRectChanged(originator);
-    notifyAlphaChanged(originator);
-    notifyRotateChanged(originator);
-    notifyZIndexChanged(originator);
-    notifyIsInscribedChanged(originator);
-    notifyRequestStatusChanged(originator);
+    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_)
     onImageDrawChanged();
 }
 
@@ -42,25 +34,12 @@ void PreviewImageDrawPresentationModelBase::setForSelfImageDraw(
     }
     m_ImageDraw = std::move(draw);
     if (!m_ImageDraw) {
-        setForSelfImageData(nullptr);
-        setForSelfDstRect(nullptr);
-        setForSelfSrcRect(nullptr);
-        setForSelfAlpha(0);
-        setForSelfRotate(0);
-        setForSelfZIndex(0);
-        setForSelfIsInscribed(false);
-        setForSelfRequestStatus(model::ImageRequestStatus::NotRequested);
+        QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_CLEAR_)
         return;
     }
     m_ImageDraw->addObserver(qmkOwnObserver());
-    setForSelfImageData(m_ImageDraw->getImageData());
-    setForSelfDstRect(convertDstRect(m_ImageDraw->getDstRect()));
-    setForSelfSrcRect(m_ImageDraw->getSrcRect());
-    setForSelfAlpha(m_ImageDraw->getAlpha());
-    setForSelfRotate(m_ImageDraw->getRotate());
-    setForSelfZIndex(m_ImageDraw->getZIndex());
-    setForSelfIsInscribed(m_ImageDraw->getIsInscribed());
-    setForSelfRequestStatus(m_ImageDraw->getRequestStatus());
+    const auto& held = *m_ImageDraw;
+    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_COPY_)
 }
 
 void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -73,41 +52,10 @@ void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
 }
 
 void PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
-    namespace pid = model::pid;
     const auto& draw = *m_ImageDraw;
-    if (id == pid::ImageDrawPresentationModel_Alpha) {
-        setForSelfAlpha(draw.getAlpha());
-        notifyForViewModelAlphaChanged(true);
-        onAlphaChanged();
-    } else if (id == pid::ImageDrawPresentationModel_DstRect) {
-        setForSelfDstRect(convertDstRect(draw.getDstRect()));
-        notifyForViewModelDstRectChanged(true);
-        onDstRectChanged();
-    } else if (id == pid::ImageDrawPresentationModel_ImageData) {
-        setForSelfImageData(draw.getImageData());
-        notifyForViewModelImageDataChanged(true);
-        onImageDataChanged();
-    } else if (id == pid::ImageDrawPresentationModel_IsInscribed) {
-        setForSelfIsInscribed(draw.getIsInscribed());
-        notifyForViewModelIsInscribedChanged(true);
-        onIsInscribedChanged();
-    } else if (id == pid::ImageDrawPresentationModel_RequestStatus) {
-        setForSelfRequestStatus(draw.getRequestStatus());
-        notifyForViewModelRequestStatusChanged(true);
-        onRequestStatusChanged();
-    } else if (id == pid::ImageDrawPresentationModel_Rotate) {
-        setForSelfRotate(draw.getRotate());
-        notifyForViewModelRotateChanged(true);
-        onRotateChanged();
-    } else if (id == pid::ImageDrawPresentationModel_SrcRect) {
-        setForSelfSrcRect(draw.getSrcRect());
-        notifyForViewModelSrcRectChanged(true);
-        onSrcRectChanged();
-    } else if (id == pid::ImageDrawPresentationModel_ZIndex) {
-        setForSelfZIndex(draw.getZIndex());
-        notifyForViewModelZIndexChanged(true);
-        onZIndexChanged();
-    }
+    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_IMAGE_DRAW_ITEM_RELOAD_)
 }
 
 } // namespace qmk::view_model
+
+#undef QMK_PREVIEW_IMAGE_ITEM_VALUES_

@@ -11,16 +11,13 @@
 #pragma once
 
 #include "qmk/image/ImageData.h"
+#include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 
 #include <memory>
-
-#define QMK_PATTERN_IMAGE_ITEM_MIRROR_(T, P, ...)                                                  \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)
 
 namespace qmk::view_model {
 
@@ -48,14 +45,7 @@ protected:
     std::shared_ptr<ImageDrawPresentationModel> m_ImageDraw;
 
 private:
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(std::shared_ptr<model::ImageData>, ImageData, )
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(std::shared_ptr<RectPresentationModel>, SrcRect, )
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(int, Alpha, 0)
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(model::ImageRotate, Rotate, 0)
-    QMK_PATTERN_IMAGE_ITEM_MIRROR_(int, ZIndex, 0)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PATTERN_IMAGE_ITEM_MIRROR_

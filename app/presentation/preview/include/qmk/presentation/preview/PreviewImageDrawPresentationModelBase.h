@@ -12,6 +12,7 @@
 
 #include "qmk/image/ImageData.h"
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
+#include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
@@ -19,11 +20,6 @@
 #include "qmk/presentation/framework/RectPresentationModel.h"
 
 #include <memory>
-
-// A value copied from the model draw: getter, store, hook and callback.
-#define QMK_PREVIEW_IMAGE_ITEM_MIRROR_(T, P, ...)                                                  \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)
 
 namespace qmk::view_model {
 
@@ -62,20 +58,12 @@ private:
     // nothing.
     void reload(model::PropertyId id);
 
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(std::shared_ptr<model::ImageData>, ImageData, )
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(std::shared_ptr<RectPresentationModel>, SrcRect, )
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(int, Alpha, 0)
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(model::ImageRotate, Rotate, 0)
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(int, ZIndex, 0)
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(bool, IsInscribed, false)
-    QMK_PREVIEW_IMAGE_ITEM_MIRROR_(model::ImageRequestStatus, RequestStatus,
-                                   model::ImageRequestStatus::NotRequested)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
+    QMK_DRAW_ITEM_DECLARE_(bool, IsInscribed, )
+    QMK_DRAW_ITEM_DECLARE_(model::ImageRequestStatus, RequestStatus, )
     QMK_PM_PROPERTY(std::shared_ptr<DrawFilterInfoPresentationModel>, DrawFilter, )
     QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
     QMK_PM_PROPERTY(bool, IsProgressing, false)
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_IMAGE_ITEM_MIRROR_

@@ -9,6 +9,7 @@
 // changes, the draw's Model and changes after it lost its draw are ignored.
 #pragma once
 
+#include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
@@ -18,10 +19,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#define QMK_PREVIEW_TEXT_ITEM_MIRROR_(T, P, ...)                                                   \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)
 
 namespace qmk::view_model {
 
@@ -47,20 +44,8 @@ protected:
     std::shared_ptr<TextDrawPresentationModel> m_TextDraw;
 
 private:
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(std::string, TextData, )
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(int32_t, ZIndex, 0)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(std::string, FontName, )
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(double, FontSize, 0.0)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(bool, IsFontFamily, false)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(bool, IsBold, false)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(bool, IsItalic, false)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Color, )
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(model::TextAlignment, Alignment, model::TextAlignment{})
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(model::SlotContentRotate, Rotate, 0)
-    QMK_PREVIEW_TEXT_ITEM_MIRROR_(uint32_t, MaxLineCount, 0)
+    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
+    QMK_DRAW_ITEM_DECLARE_(uint32_t, MaxLineCount, )
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_TEXT_ITEM_MIRROR_
