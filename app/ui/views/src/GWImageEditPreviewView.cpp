@@ -77,8 +77,8 @@ void GWImageEditPreviewView::awakeFromNib() {
     if (windowVM_) {
         bindings_.push_back(std::make_unique<KeyPathBinding>(
             "imageDraw_px.requestStatus", [this](const std::any&) { requestStatusChanged(); }));
-        bindings_.push_back(
-            std::make_unique<KeyPathBinding>("auxiliaryDraws", [this](const std::any&) { update(); }));
+        bindings_.push_back(std::make_unique<KeyPathBinding>(
+            "auxiliaryDraws", [this](const std::any&) { update(); }));
         bindings_.push_back(std::make_unique<KeyPathBinding>(
             "mouseCursorType", [this](const std::any&) { cursorTypeChanged(); }));
         for (const auto& binding : bindings_) {
@@ -107,9 +107,9 @@ void GWImageEditPreviewView::updateDrawArea() {
 }
 
 void GWImageEditPreviewView::requestStatusChanged() {
-    const auto image = windowVM_ ? std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(
-                                       windowVM_->imageDraw_px())
-                                 : nullptr;
+    const auto image =
+        windowVM_ ? std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(windowVM_->imageDraw_px())
+                  : nullptr;
     if (progressView_) {
         if (image && image->requestStatus() == 1) {
             progressView_->start();
@@ -126,7 +126,8 @@ void GWImageEditPreviewView::cursorTypeChanged() {
     }
 }
 
-std::vector<GWImageEditPreviewView::DrawContent> GWImageEditPreviewView::sortedDrawContents() const {
+std::vector<GWImageEditPreviewView::DrawContent>
+GWImageEditPreviewView::sortedDrawContents() const {
     std::vector<DrawContent> contents;
     if (!windowVM_) {
         return contents;
@@ -135,14 +136,15 @@ std::vector<GWImageEditPreviewView::DrawContent> GWImageEditPreviewView::sortedD
             std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(windowVM_->imageDraw_px())) {
         contents.push_back({ImageContent, image->zIndex(), image});
     }
-    for (const auto& item : windowVM_->auxiliaryDraws().value_or(
-             std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
+    for (const auto& item :
+         windowVM_->auxiliaryDraws().value_or(std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
         if (const auto rect = std::dynamic_pointer_cast<QMKRectDrawDoubleViewModel>(item)) {
             contents.push_back({AuxiliaryContent, rect->zIndex(), rect});
         }
     }
-    std::stable_sort(contents.begin(), contents.end(),
-                     [](const DrawContent& a, const DrawContent& b) { return a.zIndex < b.zIndex; });
+    std::stable_sort(
+        contents.begin(), contents.end(),
+        [](const DrawContent& a, const DrawContent& b) { return a.zIndex < b.zIndex; });
     return contents;
 }
 
@@ -179,13 +181,15 @@ void GWImageEditPreviewView::drawAuxiliaryWithViewModel(
         }
         excluded = std::move(rects);
     }
-    MQTPreviewAuxiliariesView::drawRect(painter, MQTPreviewItemDrawing::rectOf(item->dstRect_gunit()),
-                                        MQTPreviewItemDrawing::colorOf(item->fill()),
-                                        item->strokeThickness(),
-                                        MQTPreviewItemDrawing::colorOf(item->stroke()), excluded);
+    MQTPreviewAuxiliariesView::drawRect(
+        painter, MQTPreviewItemDrawing::rectOf(item->dstRect_gunit()),
+        MQTPreviewItemDrawing::colorOf(item->fill()), item->strokeThickness(),
+        MQTPreviewItemDrawing::colorOf(item->stroke()), excluded);
 }
 
-bool GWImageEditPreviewView::isDragging() const { return mouse_->isDragging(); }
+bool GWImageEditPreviewView::isDragging() const {
+    return mouse_->isDragging();
+}
 
 void GWImageEditPreviewView::paintEvent(QPaintEvent* event) {
     static_cast<void>(event);

@@ -36,7 +36,9 @@ void MQTEditPreviewMouse::released(const QMKMouseEventData& record, bool inside)
     }
 }
 
-void MQTEditPreviewMouse::entered() { leaveSent_ = false; }
+void MQTEditPreviewMouse::entered() {
+    leaveSent_ = false;
+}
 
 void MQTEditPreviewMouse::exited(const QMKMouseEventData& record) {
     if (dragging_ || leaveSent_) {

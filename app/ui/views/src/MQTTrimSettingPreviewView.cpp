@@ -38,8 +38,7 @@ std::vector<QRectF> trimPreviewRects(const std::vector<common::RectValue<double>
 
 } // namespace
 
-MQTTrimSettingPreviewView::MQTTrimSettingPreviewView(QWidget* parent,
-                                                     MQTTimerScheduler* scheduler)
+MQTTrimSettingPreviewView::MQTTrimSettingPreviewView(QWidget* parent, MQTTimerScheduler* scheduler)
     : MQTPreviewView(parent)
     , scheduler_(scheduler)
     , mouse_(std::make_unique<MQTEditPreviewMouse>(
@@ -102,10 +101,10 @@ void MQTTrimSettingPreviewView::awakeFromNib() {
 
     bindings_.push_back(std::make_unique<KeyPathBinding>(
         "imageDraw_px.requestStatus", [this](const std::any&) { requestStatusChanged(); }));
-    bindings_.push_back(
-        std::make_unique<KeyPathBinding>("trimRectDraws_gunit", [this](const std::any&) { update(); }));
-    bindings_.push_back(
-        std::make_unique<KeyPathBinding>("trimRectLines_gunit", [this](const std::any&) { update(); }));
+    bindings_.push_back(std::make_unique<KeyPathBinding>("trimRectDraws_gunit",
+                                                         [this](const std::any&) { update(); }));
+    bindings_.push_back(std::make_unique<KeyPathBinding>("trimRectLines_gunit",
+                                                         [this](const std::any&) { update(); }));
     bindings_.push_back(std::make_unique<KeyPathBinding>(
         "mouseCursorType", [this](const std::any&) { cursorTypeChanged(); }));
     const auto controller = objectController_.lock();
@@ -159,30 +158,32 @@ MQTTrimSettingPreviewView::sortedDrawContents() const {
         return std::nullopt;
     }
     std::vector<DrawContent> contents;
-    if (const auto image = std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(vm->imageDraw_px())) {
+    if (const auto image =
+            std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(vm->imageDraw_px())) {
         contents.push_back({ImageContent, image->zIndex(), image});
     }
-    for (const auto& item : vm->trimRectDraws_gunit().value_or(
-             std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
+    for (const auto& item :
+         vm->trimRectDraws_gunit().value_or(std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
         if (const auto rect = std::dynamic_pointer_cast<QMKRectDrawDoubleViewModel>(item)) {
             contents.push_back({RectContent, rect->zIndex(), rect});
         }
     }
-    for (const auto& item : vm->trimRectLines_gunit().value_or(
-             std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
+    for (const auto& item :
+         vm->trimRectLines_gunit().value_or(std::vector<std::shared_ptr<QMKObjectViewModel>>{})) {
         if (const auto line = std::dynamic_pointer_cast<QMKLineDrawDoubleViewModel>(item)) {
             contents.push_back({LineContent, line->zIndex(), line});
         }
     }
-    std::stable_sort(contents.begin(), contents.end(),
-                     [](const DrawContent& a, const DrawContent& b) { return a.zIndex < b.zIndex; });
+    std::stable_sort(
+        contents.begin(), contents.end(),
+        [](const DrawContent& a, const DrawContent& b) { return a.zIndex < b.zIndex; });
     return contents;
 }
 
 void MQTTrimSettingPreviewView::drawImagesWithImage(QPainter& painter, const QImage& image,
-                                                    const QRectF& source,
-                                                    const QRectF& destination, int32_t rotateType,
-                                                    uint32_t alpha, const QTransform& transform,
+                                                    const QRectF& source, const QRectF& destination,
+                                                    int32_t rotateType, uint32_t alpha,
+                                                    const QTransform& transform,
                                                     bool respectFlipped) {
     if (!painter.isActive() || image.isNull()) {
         return;
@@ -251,13 +252,14 @@ void MQTTrimSettingPreviewView::drawImagesWithViewModel(
         const auto r = dst->NSRectValue();
         destination = QRectF(r.left, r.top, r.width, r.height);
     }
-    drawImagesWithImage(painter, platform::QMKOSImageDataConverter::imageWithOSImageData(item.imageData()),
+    drawImagesWithImage(painter,
+                        platform::QMKOSImageDataConverter::imageWithOSImageData(item.imageData()),
                         QRectF(), destination, item.rotate(),
                         static_cast<uint32_t>(std::max(item.alpha(), 0)), transform, true);
 }
 
-void MQTTrimSettingPreviewView::drawFrameWithViewModel(QPainter& painter,
-                                                       const QMKRectDrawDoubleViewModel& item) const {
+void MQTTrimSettingPreviewView::drawFrameWithViewModel(
+    QPainter& painter, const QMKRectDrawDoubleViewModel& item) const {
     QPainterPath path;
     if (const auto& dst = item.dstRect_gunit()) {
         path.addRect(rectForMQTDoubleRect(*dst, false));
@@ -275,8 +277,8 @@ void MQTTrimSettingPreviewView::drawFrameWithViewModel(QPainter& painter,
     }
 }
 
-void MQTTrimSettingPreviewView::drawLinesWithViewModel(QPainter& painter,
-                                                       const QMKLineDrawDoubleViewModel& item) const {
+void MQTTrimSettingPreviewView::drawLinesWithViewModel(
+    QPainter& painter, const QMKLineDrawDoubleViewModel& item) const {
     // A line without a colour has nothing to draw with.
     const auto stroke = MQTPreviewItemDrawing::colorOf(item.stroke());
     if (!stroke) {
@@ -291,14 +293,16 @@ void MQTTrimSettingPreviewView::drawLinesWithViewModel(QPainter& painter,
         excluded = trimPreviewRects(*values);
     }
     MQTPreviewAuxiliariesLineView::drawDashedLine(
-        painter, QRectF(rect()), from, to, item.strokeThickness(), *stroke,
-        item.dashLength_gunit(), item.dashSpace_gunit(), excluded, true);
+        painter, QRectF(rect()), from, to, item.strokeThickness(), *stroke, item.dashLength_gunit(),
+        item.dashSpace_gunit(), excluded, true);
 }
 
-bool MQTTrimSettingPreviewView::isDragging() const { return mouse_->isDragging(); }
+bool MQTTrimSettingPreviewView::isDragging() const {
+    return mouse_->isDragging();
+}
 
-std::optional<Qt::DropAction> MQTTrimSettingPreviewView::dropViewValidateDrop(MQTDropView& view,
-                                                                              QDragMoveEvent& drag) {
+std::optional<Qt::DropAction>
+MQTTrimSettingPreviewView::dropViewValidateDrop(MQTDropView& view, QDragMoveEvent& drag) {
     static_cast<void>(view);
     static_cast<void>(drag);
     return Qt::IgnoreAction;

@@ -62,8 +62,8 @@ public:
 protected:
     void keep(const char* name, const std::shared_ptr<model::MouseEventData>& e) {
         const auto position = e->getPosition();
-        calls.push_back({name, position ? position->getValue().x : -1,
-                         position ? position->getValue().y : -1});
+        calls.push_back(
+            {name, position ? position->getValue().x : -1, position ? position->getValue().y : -1});
     }
     void onMouseDown(const std::shared_ptr<model::MouseEventData>& e) override {
         keep("mouseDown:", e);
@@ -250,10 +250,18 @@ TEST_F(EditPreviewViews, TheImageDrawingFitsTurnsAndFadesTheImageIntoItsDestinat
         QPoint blueAt;
     } cases[] = {
         {"upright, letterboxed", 0, 255, {0, 17, 100, 66}, {25, 50}, {75, 50}},
-        {"a quarter turn clockwise: the left half on top", 1, 255, {17, 0, 66, 100}, {50, 25},
+        {"a quarter turn clockwise: the left half on top",
+         1,
+         255,
+         {17, 0, 66, 100},
+         {50, 25},
          {50, 75}},
         {"a half turn", 2, 255, {0, 17, 100, 66}, {75, 50}, {25, 50}},
-        {"three quarters: the left half at the bottom", 3, 255, {17, 0, 66, 100}, {50, 75},
+        {"three quarters: the left half at the bottom",
+         3,
+         255,
+         {17, 0, 66, 100},
+         {50, 75},
          {50, 25}},
         {"at alpha 128", 0, 128, {0, 17, 100, 66}, {25, 50}, {75, 50}},
     };
@@ -289,14 +297,13 @@ TEST_F(EditPreviewViews, TheImageDrawingFitsTurnsAndFadesTheImageIntoItsDestinat
         MQTTrimSettingPreviewView::drawImagesWithImage(painter, picture, QRectF(),
                                                        QRectF(0, 0, 300, 200), 0, 255,
                                                        QTransform::fromScale(0.1, 0.1), true);
-        MQTTrimSettingPreviewView::drawImagesWithImage(painter, picture, QRectF(),
-                                                       QRectF(50, 50, 0, 0), 0, 255, QTransform(),
-                                                       true);
+        MQTTrimSettingPreviewView::drawImagesWithImage(
+            painter, picture, QRectF(), QRectF(50, 50, 0, 0), 0, 255, QTransform(), true);
     }
     EXPECT_EQ(paintedBounds(target), QRect(0, 0, 30, 20));
     QPainter idle;
-    MQTTrimSettingPreviewView::drawImagesWithImage(idle, picture, QRectF(), QRectF(0, 0, 10, 10),
-                                                   0, 255, QTransform(), true);
+    MQTTrimSettingPreviewView::drawImagesWithImage(idle, picture, QRectF(), QRectF(0, 0, 10, 10), 0,
+                                                   255, QTransform(), true);
 }
 
 template <class View, class Recording, class ViewModel> void checkMouseSequence() {
@@ -339,7 +346,8 @@ template <class View, class Recording, class ViewModel> void checkMouseSequence(
              leave(view);
          },
          {"mouseDrag:", "mouseDrag:", "mouseLeave:"}},
-        {"a click inside", [&] {
+        {"a click inside",
+         [&] {
              press(view, {10, 10});
              release(view, {10, 10});
          },
