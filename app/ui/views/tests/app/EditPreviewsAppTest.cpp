@@ -1,15 +1,19 @@
-// The trim window's preview on a real widget over the started application's
-// real trim window, with a real JPEG in the current slot: the preview shows
-// the photo (probed against the decoded file), a rectangle drawn and a knob
-// dragged with QTest change the window's trim rectangle, which OK hands to
-// the slot; a photo that cannot be decoded stops the indicator and draws what
-// there is. The preview is saved as screenshots/TrimPreview.png under the
-// build folder.
+// The edit windows' previews on real widgets over the started application's
+// real trim and gallery-wrap image edit windows, with a real JPEG in the
+// current slot: the trim preview shows the photo (probed against the decoded
+// file), a rectangle drawn and a knob dragged with QTest change the window's
+// trim rectangle, which OK hands to the slot; a photo that cannot be decoded
+// stops the indicator and draws what there is; in a gallery wrap of the photo
+// the image edit preview shows it under its frames. The previews are saved as
+// screenshots/TrimPreview.png and GWImageEditPreview.png under the build
+// folder.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageEditOpener.h"
 #include "JpegFixture.h"
 #include "ViewsTestApplication.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
@@ -20,6 +24,8 @@
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
+#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageSlotAddService.h"
@@ -37,6 +43,7 @@
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/GWImageEditPreviewView.h"
 #include "qmk/ui/views/MQTAffineTransform.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
@@ -88,6 +95,23 @@ QImage renderedOnWhite(QWidget& widget) {
     widget.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
     return shot;
 }
+
+// The preview's quarter-turn answers as the image information gives them
+// (the preview processor's own answers need the main window's preview).
+class EditPreviewRotateAnswers : public view_model::IRotate90AnglePreviewCalculator {
+public:
+    bool isRotate90Angle() const override { return false; }
+    model::ImageRotate
+    getGWImageRotate(const std::shared_ptr<model::GWImageInfo>& image) const override {
+        return image ? image->rotate() : 0;
+    }
+    model::Rect mainFrameOuterRect_100mm(const model::IGWFrameSettingAccessor&) const override {
+        return {};
+    }
+    model::Rect mainFrameRect_100mm(const model::IGWFrameSettingAccessor&) const override {
+        return {};
+    }
+};
 
 class EditPreviewsApp : public presentationtest::ApplicationPresentationTest {
 protected:
@@ -188,12 +212,11 @@ protected:
                            script) {
         // The window has its view model here, not the harness's stand-in, so
         // the harness knows it by no class.
-        harness.onWindow("a window without a view",
-                         [script](presentationtest::WindowRun& run) {
-                             auto& w = *run.as<TrimSettingWindowPresentationModel>();
-                             script(w, std::dynamic_pointer_cast<QMKTrimSettingWindowViewModel>(
-                                           QMKViewModelUtils::viewModelFrom(&w)));
-                         });
+        harness.onWindow("a window without a view", [script](presentationtest::WindowRun& run) {
+            auto& w = *run.as<TrimSettingWindowPresentationModel>();
+            script(w, std::dynamic_pointer_cast<QMKTrimSettingWindowViewModel>(
+                          QMKViewModelUtils::viewModelFrom(&w)));
+        });
         opener->setTrimSettingWindow(window);
     }
 
@@ -211,14 +234,13 @@ protected:
     }
     // A point of the image item's destination (as fractions of it) in the
     // preview's own coordinates.
-    static QPointF viewPointOf(const std::shared_ptr<QMKTrimSettingWindowViewModel>& vm,
-                               double fx, double fy) {
+    static QPointF viewPointOf(const std::shared_ptr<QMKTrimSettingWindowViewModel>& vm, double fx,
+                               double fy) {
         const auto image = imageOf(vm);
         const auto dst = image->dstRect()->NSRectValue();
-        const QTransform t =
-            MQTAffineTransform::transformWithViewModel(vm->affineTransform()->toNSAffineTransform());
-        return t.map(QPointF(dst.left + dst.width * fx, dst.top + dst.height * fy)) +
-               QPointF(5, 5);
+        const QTransform t = MQTAffineTransform::transformWithViewModel(
+            vm->affineTransform()->toNSAffineTransform());
+        return t.map(QPointF(dst.left + dst.width * fx, dst.top + dst.height * fy)) + QPointF(5, 5);
     }
 
     std::unique_ptr<model::testing::JpegFixture> files;
@@ -300,8 +322,8 @@ TEST_F(EditPreviewsApp, TheTrimPreviewShowsThePhotoAndAKnobDraggedWithTheMouseTr
         const model::RectDouble after = *w.getTrimSetting()->getCurrentTrimRect_px();
         // The knob's corner followed the pointer and the opposite corner
         // stayed, as the user sees them (the window may show the photo turned).
-        const QTransform t =
-            MQTAffineTransform::transformWithViewModel(vm->affineTransform()->toNSAffineTransform());
+        const QTransform t = MQTAffineTransform::transformWithViewModel(
+            vm->affineTransform()->toNSAffineTransform());
         const auto shownRect = [&t](const model::RectDouble& r) {
             return t.mapRect(QRectF(r.getLeft(), r.getTop(), r.getWidth(), r.getHeight()));
         };
@@ -323,7 +345,8 @@ TEST_F(EditPreviewsApp, TheTrimPreviewShowsThePhotoAndAKnobDraggedWithTheMouseTr
     const auto model = mainModel();
     const auto slot = model->getLayout()->getCurrentLayoutInfo()->getCurrentImageSlotInfo();
     ASSERT_TRUE(slot);
-    const auto service = model->getMediator()->applicationServiceContainer()->previewOperationService();
+    const auto service =
+        model->getMediator()->applicationServiceContainer()->previewOperationService();
     ASSERT_TRUE(service->changeTrimRect(id, slot->getImageItemID(), *trim));
     model::Rect stored;
     ASSERT_TRUE(model->getImageRootAccessor()->imageTrimRect(id, slot->getImageItemID(), &stored));
@@ -356,6 +379,81 @@ TEST_F(EditPreviewsApp, APhotoThatCannotBeDecodedStopsTheIndicatorAndDrawsWhatTh
         renderedOnWhite(view);
         w.cancel();
     });
+}
+
+TEST_F(EditPreviewsApp, TheImageEditPreviewShowsTheGalleryWrapsPhotoUnderItsFrames) {
+    const std::string path = quadrantJpeg("photo.jpg");
+    const QImage decoded(QString::fromStdString(path));
+    ASSERT_FALSE(decoded.isNull());
+    placeImage(path);
+    const auto model = mainModel();
+    const auto mediator = model->getMediator();
+    mediator->operateModel([&] {
+        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+        mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+        return MQTResultSuccess;
+    });
+    const auto galleryWrap = model->getGalleryWrapAccessor();
+    ASSERT_NE(galleryWrap, nullptr);
+    ASSERT_NE(galleryWrap->getFrameSetAccessor(), nullptr);
+    EditPreviewRotateAnswers rotation;
+    const auto window = view_model::GWImageEditWindowPresentationModel::create(
+        opener.get(), model->getImageCacheSystemID(), *galleryWrap,
+        *galleryWrap->getFrameSetAccessor(), galleryWrap->getFrameSettingAccessor(),
+        *model->getImageRootAccessor(), model->getImageDataCreator(), rotation,
+        common::AffineTransformRotateType::Rotate0);
+    ASSERT_NE(window, nullptr);
+    bool shown = false;
+    harness.onWindow("a window without a view", [&](presentationtest::WindowRun& run) {
+        auto& w = *run.as<view_model::GWImageEditWindowPresentationModel>();
+        const auto vm = std::dynamic_pointer_cast<QMKGWImageEditWindowViewModel>(
+            QMKViewModelUtils::viewModelFrom(&w));
+        ASSERT_TRUE(vm);
+        GWImageEditPreviewView view;
+        view.resize(600, 400);
+        view.setObjectController(vm);
+        view.awakeFromNib();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] {
+                const auto image =
+                    std::dynamic_pointer_cast<QMKImageDrawViewModel>(vm->imageDraw_px());
+                return image && image->requestStatus() == 2 && image->imageData();
+            },
+            60s))
+            << "the picture arrives";
+        EXPECT_FALSE(view.progressView()->isProcessing());
+        const auto contents = view.sortedDrawContents();
+        ASSERT_GT(contents.size(), 1u);
+        EXPECT_EQ(contents.front().contentType, GWImageEditPreviewView::ImageContent)
+            << "the frames lie over the photo";
+        // The quadrants' centres show the decoded file's colours.
+        const auto image = std::dynamic_pointer_cast<QMKImageDrawViewModel>(vm->imageDraw_px());
+        const auto dst = image->dstRect()->NSRectValue();
+        const QTransform t = MQTAffineTransform::transformWithViewModel(
+            vm->affineTransform()->toNSAffineTransform());
+        const QImage shot = renderedOnWhite(view);
+        for (const auto& [fx, fy] : {std::pair{0.25, 0.25}, std::pair{0.75, 0.25},
+                                     std::pair{0.25, 0.75}, std::pair{0.75, 0.75}}) {
+            const QPoint at =
+                (t.map(QPointF(dst.left + dst.width * fx, dst.top + dst.height * fy)) +
+                 QPointF(5, 5))
+                    .toPoint();
+            const QColor on = shot.pixelColor(at);
+            const QColor file = decoded.pixelColor(static_cast<int>(decoded.width() * fx),
+                                                   static_cast<int>(decoded.height() * fy));
+            SCOPED_TRACE(testing::Message() << "at " << fx << ", " << fy);
+            EXPECT_NEAR(on.red(), file.red(), 40);
+            EXPECT_NEAR(on.green(), file.green(), 40);
+            EXPECT_NEAR(on.blue(), file.blue(), 40);
+        }
+        saveEditPreviewScreenshot(view, "GWImageEditPreview.png");
+        shown = true;
+        w.cancel();
+    });
+    opener->setGwImageEditWindow(window);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
