@@ -301,6 +301,17 @@ TEST_F(EditPreviewViews, TheImageDrawingFitsTurnsAndFadesTheImageIntoItsDestinat
             painter, picture, QRectF(), QRectF(50, 50, 0, 0), 0, 255, QTransform(), true);
     }
     EXPECT_EQ(paintedBounds(target), QRect(0, 0, 30, 20));
+    // Not respecting the flipped view draws it upside down: the top half,
+    // red, at the bottom.
+    const QImage topRed = picture.transformed(QTransform().rotate(90));
+    target.fill(Qt::transparent);
+    {
+        QPainter painter(&target);
+        MQTTrimSettingPreviewView::drawImagesWithImage(
+            painter, topRed, QRectF(), QRectF(0, 0, 100, 100), 0, 255, QTransform(), false);
+    }
+    EXPECT_GT(target.pixelColor(50, 75).red(), 250);
+    EXPECT_GT(target.pixelColor(50, 25).blue(), 250);
     QPainter idle;
     MQTTrimSettingPreviewView::drawImagesWithImage(idle, picture, QRectF(), QRectF(0, 0, 10, 10), 0,
                                                    255, QTransform(), true);
