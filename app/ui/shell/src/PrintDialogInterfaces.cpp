@@ -3,13 +3,16 @@
 #include "DialogWidgets.h"
 #include "RowSelectionGuard.h"
 #include "ViewModelRowsTableModel.h"
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableView.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QBoxLayout>
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qmk::ui {
@@ -62,9 +67,8 @@ Rows printRows(const std::any& value) {
 
 // A column reading a text key of its row.
 ViewModelRowsTableModel::Column textColumn(const char* titleKey, const char* key) {
-    return {titleKey ? PW::text(titleKey) : QString(), [key](const QMKObjectViewModel& row) {
-                return PW::textOf(row.valueForKey(key));
-            }};
+    return {titleKey ? PW::text(titleKey) : QString(),
+            [key](const QMKObjectViewModel& row) { return PW::textOf(row.valueForKey(key)); }};
 }
 
 // A column reading the print time of its row.
@@ -84,7 +88,8 @@ void bindPrintEnabled(QWidget* widget, const char* keyPath) {
 // (none for a null index: the table shows only). Its selection asks the
 // RowSelectionGuard, whose answer the controller gives.
 QTableView* boundTable(QTableView* table, const char* name, const char* listPath,
-                       const char* indexPath, std::vector<ViewModelRowsTableModel::Column> columns) {
+                       const char* indexPath,
+                       std::vector<ViewModelRowsTableModel::Column> columns) {
     table->setObjectName(QLatin1String(name));
     auto* rows = new ViewModelRowsTableModel(std::move(columns), table);
     table->setModel(rows);
@@ -232,8 +237,9 @@ PrintTree buildPrintHistoryWindow() {
                                         "IDS_DLG_PRINTHISTORY_ADD", "openAddFavoriteSettingWindow");
     bindPrintEnabled(add, "isAddFavoriteSettingsEnabled");
     historyButtons->addWidget(add);
-    QPushButton* deleteHistory = PW::actionButton(window.get(), "deletePrintHistoryButton",
-                                                  "IDS_DLG_PRINTHISTORY_DELETE", "deletePrintHistory");
+    QPushButton* deleteHistory =
+        PW::actionButton(window.get(), "deletePrintHistoryButton", "IDS_DLG_PRINTHISTORY_DELETE",
+                         "deletePrintHistory");
     bindPrintEnabled(deleteHistory, "isPrintHistoryDeleteEnabled");
     historyButtons->addWidget(deleteHistory);
     historyButtons->addStretch();
@@ -303,6 +309,132 @@ PrintTree buildFavoriteRegisterWindow() {
     return window;
 }
 
+// An image key shown as a picture scaled into the label.
+QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QLatin1String(name));
+    picture->setMinimumSize(240, 180);
+    picture->setAlignment(Qt::AlignCenter);
+    WidgetBinding::bindWith(picture, keyPath, [](QWidget* widget, const std::any& value) {
+        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+        auto* label = static_cast<QLabel*>(widget);
+        if (!image || !*image) {
+            label->clear();
+            return;
+        }
+        const QImage shown = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+        label->setPixmap(QPixmap::fromImage(
+            shown.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    return picture;
+}
+
+PrintTree buildCorrectionSettingWindow() {
+    auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    column->addWidget(PW::label(window.get(), "correctionLabel", "correctionLabel"));
+    // The controller fills the rows.
+    auto* table = new QTableView(window.get());
+    table->setObjectName(QStringLiteral("correctionSettingTableView"));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(56);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumSize(360, 240);
+    column->addWidget(table, 1);
+    auto* lrp = new QWidget(window.get());
+    lrp->setObjectName(QStringLiteral("lrpSettingView"));
+    WidgetBinding::bind(lrp, PrintBound::Hidden, "isLRPHidden");
+    auto* lrpColumn = new QVBoxLayout(lrp);
+    lrpColumn->setContentsMargins(0, 0, 0, 0);
+    lrpColumn->addWidget(PW::checkBox(lrp, "lrpCheckBox", "IDS_DLG_CORRECTION_LRP", "isLRP"));
+    auto* levels = new QHBoxLayout;
+    for (const auto& [name, title, key] :
+         {std::tuple{"normalLrpRadio", "IDS_DLG_CORRECTION_NORMAL", "isNormalLrpSettingID"},
+          std::tuple{"middleLrpRadio", "IDS_DLG_CORRECTION_MIDDLE", "isMiddleLrpSettingID"},
+          std::tuple{"highLrpRadio", "IDS_DLG_CORRECTION_HIGH", "isHighLrpSettingID"}}) {
+        QWidget* level = PW::radioButton(lrp, name, title, key);
+        bindPrintEnabled(level, "isLRP");
+        levels->addWidget(level);
+    }
+    levels->addStretch();
+    lrpColumn->addLayout(levels);
+    lrpColumn->addWidget(PW::label(lrp, "detailLRPLabel", "detailLRPLabel"));
+    column->addWidget(lrp);
+    auto* previews = new QHBoxLayout;
+    previews->addWidget(PW::actionButton(window.get(), "previewButton",
+                                         "IDS_DLG_CORRECTION_PREVIEW", "showPreview"));
+    auto* busy = new MQTProgressAnimationImageView(window.get());
+    busy->setObjectName(QStringLiteral("taskStateImage"));
+    busy->setFixedSize(24, 24);
+    // Turns while the window's image tasks run.
+    WidgetBinding::bindWith(busy, "taskState", [](QWidget* widget, const std::any& value) {
+        const bool* running = std::any_cast<bool>(&value);
+        auto* view = static_cast<MQTProgressAnimationImageView*>(widget);
+        view->setVisible(running && *running);
+        if (running && *running) {
+            view->start();
+        } else {
+            view->stop();
+        }
+    });
+    previews->addWidget(busy);
+    QPushButton* stop = PW::actionButton(window.get(), "cancelImageTaskButton",
+                                         "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask");
+    bindPrintEnabled(stop, "taskState");
+    previews->addWidget(stop);
+    previews->addStretch();
+    column->addLayout(previews);
+    printOkCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting");
+    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"),
+                     "isUpdateSettingEnabled");
+    return window;
+}
+
+PrintTree buildHRPPreviewWindow() {
+    auto window = PW::dialog("IDS_DLG_HRPPREVIEW_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    QLabel* picture = imageLabel(window.get(), "currentImageView", "currentImage");
+    picture->setMinimumSize(480, 360);
+    column->addWidget(picture, 1);
+    QCheckBox* hrp = PW::checkBox(window.get(), "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "isHRP");
+    bindPrintEnabled(hrp, "isLoadedImage");
+    // The switch is written, then the window is asked whether it holds.
+    hrp->setProperty(PW::kActionProperty, QStringLiteral("updateCheck"));
+    column->addWidget(hrp);
+    QBoxLayout* row = PW::buttonRow(column);
+    QPushButton* close =
+        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
+    close->setDefault(true);
+    row->addWidget(close);
+    return window;
+}
+
+PrintTree buildLRPPreviewWindow() {
+    auto window = PW::dialog("IDS_DLG_LRPPREVIEW_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* images = new QGridLayout;
+    int at = 0;
+    for (const auto& [name, title, key] :
+         {std::tuple{"normalImageView", "IDS_DLG_CORRECTION_NORMAL", "normalImage"},
+          std::tuple{"middleImageView", "IDS_DLG_CORRECTION_MIDDLE", "middleImage"},
+          std::tuple{"highImageView", "IDS_DLG_CORRECTION_HIGH", "highImage"}}) {
+        images->addWidget(PW::fixedLabel(window.get(), title), 0, at, Qt::AlignCenter);
+        images->addWidget(imageLabel(window.get(), name, key), 1, at);
+        ++at;
+    }
+    column->addLayout(images, 1);
+    QBoxLayout* row = PW::buttonRow(column);
+    QPushButton* close =
+        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
+    close->setDefault(true);
+    row->addWidget(close);
+    return window;
+}
+
 template <class VM> const ViewModelKeyTable* keysOfPrintDialog() {
     return &VM::qmkKeyTable().published;
 }
@@ -320,13 +452,13 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "copiesNumberLabel", "pageLabel", "progressIndecator", "stopButton"},
                  {},
                  keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>()});
-    factory.add({"PrintHistoryWindow",
-                 &buildPrintHistoryWindow,
-                 {"window", "printHistroyTableView", "favorityTableView", "basicSettingsTable",
-                  "colorSettingsTable", "applyButton", "addFavoriteButton", "okButton",
-                  "cancelButton"},
-                 {},
-                 keysOfPrintDialog<QMKPrintHistoryWindowViewModelBase>()});
+    factory.add(
+        {"PrintHistoryWindow",
+         &buildPrintHistoryWindow,
+         {"window", "printHistroyTableView", "favorityTableView", "basicSettingsTable",
+          "colorSettingsTable", "applyButton", "addFavoriteButton", "okButton", "cancelButton"},
+         {},
+         keysOfPrintDialog<QMKPrintHistoryWindowViewModelBase>()});
     factory.add({"AddFavoriteSettingWindow",
                  &buildAddFavoriteSettingWindow,
                  {"window", "nameTextField", "commentTextField", "okButton", "cancelButton"},
@@ -337,18 +469,22 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "nameTextField", "okButton", "cancelButton"},
                  {},
                  keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>()});
-}
-
-std::vector<const char*> PrintDialogInterfaces::textKeys() {
-    return {"IDS_DLG_PRINTCHECK_TITLE",       "IDS_DLG_PRINTCHECK_NOTSHOW",
-            "IDS_DLG_PRINTPROGRESS_TITLE",    "IDS_DLG_PRINTPROGRESS_STOP",
-            "IDS_DLG_PRINTPROGRESS_CRP",      "IDS_DLG_PRINTHISTORY_TITLE",
-            "IDS_DLG_PRINTHISTORY_HISTORY",   "IDS_DLG_PRINTHISTORY_FAVORITES",
-            "IDS_DLG_PRINTHISTORY_ADD",       "IDS_DLG_PRINTHISTORY_DELETE",
-            "IDS_DLG_PRINTHISTORY_DATE",      "IDS_DLG_PRINTHISTORY_BASIC",
-            "IDS_DLG_PRINTHISTORY_COLOR",     "IDS_DLG_PRINTHISTORY_APPLY",
-            "IDS_DLG_ADDFAVORITE_TITLE",      "IDS_DLG_ADDFAVORITE_COMMENT",
-            "IDS_DLG_FAVORITEREGISTER_TITLE", "IDS_PRINT_COPY_COUNT"};
+    factory.add({"CorrectionSettingWindow",
+                 &buildCorrectionSettingWindow,
+                 {"window", "correctionSettingTableView", "lrpCheckBox", "previewButton",
+                  "okButton", "cancelButton"},
+                 {},
+                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>()});
+    factory.add({"HRPPreviewWindow",
+                 &buildHRPPreviewWindow,
+                 {"window", "currentImageView", "hrpCheckBox", "closeButton"},
+                 {},
+                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>()});
+    factory.add({"LRPPreviewWindow",
+                 &buildLRPPreviewWindow,
+                 {"window", "normalImageView", "middleImageView", "highImageView", "closeButton"},
+                 {},
+                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>()});
 }
 
 } // namespace qmk::ui

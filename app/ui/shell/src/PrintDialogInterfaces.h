@@ -6,8 +6,6 @@
 // view-model keys and whose buttons name the actions their controllers send.
 #pragma once
 
-#include <vector>
-
 namespace qmk::ui {
 
 class UiFactory;
@@ -15,8 +13,6 @@ class UiFactory;
 class PrintDialogInterfaces {
 public:
     static void registerInterfaces(UiFactory& factory);
-    // The "IDS_" keys their texts are read from.
-    static std::vector<const char*> textKeys();
 };
 
 } // namespace qmk::ui

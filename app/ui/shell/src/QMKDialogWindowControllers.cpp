@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/ui/shell/QMKCorrectionSettingWindowController.h"
 #include "qmk/ui/shell/QMKDialogWindowController.h"
 #include "qmk/ui/shell/QMKGWFrameSizeEditWindowController.h"
 #include "qmk/ui/shell/QMKPaperSizeEditWindowController.h"
@@ -16,8 +17,10 @@
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
@@ -193,7 +196,8 @@ std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
 }
 
 // The print dialogs: the confirmation and progress windows, the print
-// history with its add-favourite window, and the favourite register window.
+// history with its add-favourite window, the favourite register window, and
+// the correction setting window with its HRP and LRP previews.
 std::shared_ptr<QMKWindowController> makePrintDialog(std::string_view name) {
     if (name == "PrintProgressWindow") {
         return std::make_shared<QMKPrintProgressWindowController>();
@@ -217,6 +221,26 @@ std::shared_ptr<QMKWindowController> makePrintDialog(std::string_view name) {
         auto dialog = plainDialog(name);
         using VM = QMKFavoriteRegisterWindowViewModel;
         commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
+        return dialog;
+    }
+    if (name == "CorrectionSettingWindow") {
+        return std::make_shared<QMKCorrectionSettingWindowController>();
+    }
+    if (name == "HRPPreviewWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKHrpPreviewWindowViewModel;
+        commandsOf<VM> (*dialog)("closingWindow", &VM::closingWindow)(
+            "updateCheck", &VM::updateCheck)("systemDidChangeMonitorProfile",
+                                             &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        return dialog;
+    }
+    if (name == "LRPPreviewWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKLrpPreviewWindowViewModel;
+        commandsOf<VM> (*dialog)("closingWindow", &VM::closingWindow)(
+            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
         return dialog;
     }
     return nullptr;
@@ -247,6 +271,9 @@ constexpr std::pair<std::string_view, std::string_view> kDialogKeys[] = {
     {"printHistoryWindow", "PrintHistoryWindow"},
     {"addFavoriteSettingWindow", "AddFavoriteSettingWindow"},
     {"favoriteRegisterWindow", "FavoriteRegisterWindow"},
+    {"correctionSettingWindow", "CorrectionSettingWindow"},
+    {"hrpPreviewWindow", "HRPPreviewWindow"},
+    {"lrpPreviewWindow", "LRPPreviewWindow"},
 };
 
 } // namespace

@@ -44,8 +44,8 @@ QMKPrintHistoryWindowController::~QMKPrintHistoryWindowController() {
     // hides: nothing may reach this controller from then on.
     disconnect(focusConnection_);
     for (QTableView* table : {historyTable(), favoriteTable()}) {
-        if (auto* guard = table ? dynamic_cast<RowSelectionGuard*>(table->selectionModel())
-                                : nullptr) {
+        if (auto* guard =
+                table ? dynamic_cast<RowSelectionGuard*>(table->selectionModel()) : nullptr) {
             guard->setShouldSelectRow(nullptr);
         }
     }
@@ -106,13 +106,14 @@ void QMKPrintHistoryWindowController::focusDidChange(QWidget* now) {
 void QMKPrintHistoryWindowController::windowDidLoad() {
     QMKDialogWindowController::windowDidLoad();
     for (QTableView* table : {historyTable(), favoriteTable()}) {
-        if (auto* guard = table ? dynamic_cast<RowSelectionGuard*>(table->selectionModel())
-                                : nullptr) {
-            guard->setShouldSelectRow([this, table](int row) { return shouldSelectRow(table, row); });
+        if (auto* guard =
+                table ? dynamic_cast<RowSelectionGuard*>(table->selectionModel()) : nullptr) {
+            guard->setShouldSelectRow(
+                [this, table](int row) { return shouldSelectRow(table, row); });
         }
     }
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusDidChange(now); });
+                               [this](QWidget*, QWidget* now) { focusDidChange(now); });
     QTableView* favorites = favoriteTable();
     if (!favorites) {
         return;

@@ -27,7 +27,8 @@ QString QMKPrintProgressWindowController::copiesText(uint32_t copies) {
     // The number goes in the place of the text's marker; the text itself is
     // read as text only.
     const std::string text = model::ResourceManager::getString("IDS_PRINT_COPY_COUNT");
-    return QString::fromStdString(platform::fillPositionalParameters(text, {std::to_string(copies)}));
+    return QString::fromStdString(
+        platform::fillPositionalParameters(text, {std::to_string(copies)}));
 }
 
 void QMKPrintProgressWindowController::updateProgressWindow() {

@@ -123,8 +123,8 @@ TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsContro
                 EXPECT_TRUE(controller->hasAction(action.toStdString())) << action.toStdString();
             }
         }
-        // The print progress window has Stop alone.
-        EXPECT_GE(actions, name == "PrintProgressWindow" ? 1 : 2);
+        // The progress and LRP preview windows have one button alone.
+        EXPECT_GE(actions, name == "PrintProgressWindow" || name == "LRPPreviewWindow" ? 1 : 2);
     }
     EXPECT_EQ(QMKDialogWindowControllers::interfaceForKey("frameSizeSettingWindow"),
               "GWFrameSizeSettingWindow");

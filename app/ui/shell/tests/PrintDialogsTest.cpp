@@ -4,7 +4,8 @@
 // close box that stops instead of closing; the print history window's focus
 // flags, its disabled favourite that neither a click nor a key selects, and
 // its favourites that refuse a row dragged to the top; the add-favourite
-// window's length limits; the print confirmation's summary and answer.
+// window's length limits; the print confirmation's summary and answer; the
+// correction setting window's rows.
 #include "HistorySnapshots.h"
 #include "ShellTestModels.h"
 
@@ -18,10 +19,13 @@
 #include "qmk/ui/shell/QMKWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCheckButton.h"
+#include "qmk/ui/views/MQTCorrectionSettingTableCellView.h"
 #include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
 #include "qmk/userdata/Favorite.h"
 
@@ -104,8 +108,9 @@ TEST_F(PrintDialogsTest, TheCopiesTextPutsTheNumberInTheMarkersPlaceAndNeverRead
     }
     // One copy: no copies line.
     const auto single = PrintProgressWindowPresentationModel::create(nullptr, 1, nullptr, false);
-    const auto controller = open(
-        "PrintProgressWindow", QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(single));
+    const auto controller =
+        open("PrintProgressWindow",
+             QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(single));
     EXPECT_TRUE(outletOf<QLabel>(*controller, "copiesNumberLabel")->isHidden());
 }
 
@@ -321,8 +326,8 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
 TEST_F(PrintDialogsTest, TheConfirmationShowsItsSummaryLinesAndSendsItsAnswer) {
     const auto vm = std::make_shared<QMKPrintConfirmWindowViewModel>();
     const auto controller = open("PrintCheckWindow", vm);
-    vm->printInfoItemsChanged(
-        std::vector<std::optional<std::string>>{std::string("Printer: LX-Q4"), std::string("Copies: 3")});
+    vm->printInfoItemsChanged(std::vector<std::optional<std::string>>{std::string("Printer: LX-Q4"),
+                                                                      std::string("Copies: 3")});
     vm->crpWarningMessageChanged(std::string("Contrast reproduction is on."));
     EXPECT_EQ(outletOf<QPlainTextEdit>(*controller, "printInfoTextView")->toPlainText(),
               "Printer: LX-Q4\nCopies: 3\n");
@@ -330,6 +335,47 @@ TEST_F(PrintDialogsTest, TheConfirmationShowsItsSummaryLinesAndSendsItsAnswer) {
               "Contrast reproduction is on.");
     outletOf<QCheckBox>(*controller, "notShowCheckBox")->click();
     EXPECT_TRUE(vm->isNotShowPrintConfirmWindow());
+}
+
+TEST_F(PrintDialogsTest, TheCorrectionRowsShowTheirImagesChecksAndTheTypeLabelAndWriteTheCheck) {
+    const auto vm = std::make_shared<QMKCorrectionSettingWindowViewModel>();
+    const auto plain = std::make_shared<QMKCorrectionImageDataViewModel>();
+    const auto checked = std::make_shared<QMKCorrectionImageDataViewModel>();
+    checked->isHRPChanged(true);
+    vm->correctionTypeLabelChanged(std::string("HRP"));
+    vm->correctionDataListChanged(
+        std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{plain, checked});
+    vm->currentCorrectionDataIndexChanged(1);
+    const auto controller = open("CorrectionSettingWindow", vm);
+    auto* table = outletOf<QTableView>(*controller, "correctionSettingTableView");
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    const auto cell = [&](const char* name) {
+        return dynamic_cast<MQTCorrectionSettingTableCellView*>(
+            controller->window()->findChild<QWidget*>(QLatin1String(name)));
+    };
+    auto* first = cell("correctionCell0");
+    auto* second = cell("correctionCell1");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->checkButton()->isChecked());
+    EXPECT_TRUE(second->checkButton()->isChecked());
+    EXPECT_TRUE(second->isSelected()) << "the view model's row";
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_EQ(first->checkButton()->text(), "HRP");
+    vm->correctionTypeLabelChanged(std::string("LRP"));
+    EXPECT_EQ(first->checkButton()->text(), "LRP");
+
+    first->checkButton()->click();
+    // The check reaches the window on the next turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plain->isHRP(); }, kPrintDialogPatience));
+    EXPECT_TRUE(first->checkButton()->isChecked());
+
+    // A new list: the first row is selected when the view model names none.
+    vm->currentCorrectionDataIndexChanged(-1);
+    vm->correctionDataListChanged(
+        std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{checked});
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->selectionModel()->selectedRows().first().row(), 0);
 }
 
 } // namespace
