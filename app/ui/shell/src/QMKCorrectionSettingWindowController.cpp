@@ -75,9 +75,9 @@ void QMKCorrectionSettingWindowController::showRows(QTableView* table) {
         if (item && item->image()) {
             const QImage image =
                 platform::QMKOSImageDataConverter::imageWithOSImageData(item->image());
-            cell->thumbnailView()->setPixmap(QPixmap::fromImage(
-                image.scaled(kCorrectionThumbnailSide, kCorrectionThumbnailSide,
-                             Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            cell->thumbnailView()->setPixmap(
+                QPixmap::fromImage(image.scaled(kCorrectionThumbnailSide, kCorrectionThumbnailSide,
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
         cell->checkButton()->setChecked(item && item->isHRP());
         const std::weak_ptr<CorrectionVM> weakWindow = viewModel;
@@ -154,8 +154,8 @@ void QMKCorrectionSettingWindowController::windowDidLoad() {
              if (!tableDelegate_) {
                  return;
              }
-             for (int row = 0; MQTCorrectionSettingTableCellView* cell = tableDelegate_->cellAt(row);
-                  ++row) {
+             for (int row = 0;
+                  MQTCorrectionSettingTableCellView* cell = tableDelegate_->cellAt(row); ++row) {
                  cell->typeLabelChanged();
              }
          }},
