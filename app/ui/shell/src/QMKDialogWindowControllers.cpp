@@ -1,20 +1,28 @@
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/ui/shell/QMKCorrectionSettingWindowController.h"
 #include "qmk/ui/shell/QMKDialogWindowController.h"
 #include "qmk/ui/shell/QMKGWFrameSizeEditWindowController.h"
 #include "qmk/ui/shell/QMKPaperSizeEditWindowController.h"
+#include "qmk/ui/shell/QMKPrintHistoryWindowController.h"
+#include "qmk/ui/shell/QMKPrintProgressWindowController.h"
 #include "qmk/ui/shell/QMKPrinterStatusWindowController.h"
 #include "qmk/ui/shell/QMKRegistrationMarksWindowController.h"
 #include "qmk/ui/shell/QMKSelectMediaTypeWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
@@ -187,6 +195,57 @@ std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
     return nullptr;
 }
 
+// The print dialogs: the confirmation and progress windows, the print
+// history with its add-favourite window, the favourite register window, and
+// the correction setting window with its HRP and LRP previews.
+std::shared_ptr<QMKWindowController> makePrintDialog(std::string_view name) {
+    if (name == "PrintProgressWindow") {
+        return std::make_shared<QMKPrintProgressWindowController>();
+    }
+    if (name == "PrintHistoryWindow") {
+        return std::make_shared<QMKPrintHistoryWindowController>();
+    }
+    if (name == "PrintCheckWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKPrintConfirmWindowViewModel;
+        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
+        return dialog;
+    }
+    if (name == "AddFavoriteSettingWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKAddFavoriteSettingWindowViewModel;
+        commandsOf<VM> (*dialog)("cancel", &VM::cancel)("oK", &VM::oK);
+        return dialog;
+    }
+    if (name == "FavoriteRegisterWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKFavoriteRegisterWindowViewModel;
+        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
+        return dialog;
+    }
+    if (name == "CorrectionSettingWindow") {
+        return std::make_shared<QMKCorrectionSettingWindowController>();
+    }
+    if (name == "HRPPreviewWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKHrpPreviewWindowViewModel;
+        commandsOf<VM> (*dialog)("closingWindow", &VM::closingWindow)(
+            "updateCheck", &VM::updateCheck)("systemDidChangeMonitorProfile",
+                                             &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        return dialog;
+    }
+    if (name == "LRPPreviewWindow") {
+        auto dialog = plainDialog(name);
+        using VM = QMKLrpPreviewWindowViewModel;
+        commandsOf<VM> (*dialog)("closingWindow", &VM::closingWindow)(
+            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+        dialog->followMonitorProfile();
+        return dialog;
+    }
+    return nullptr;
+}
+
 // The parents' keys and the dialogs they open.
 constexpr std::pair<std::string_view, std::string_view> kDialogKeys[] = {
     {"printerSearchWindow", "PrinterSearchWindow"},
@@ -206,12 +265,24 @@ constexpr std::pair<std::string_view, std::string_view> kDialogKeys[] = {
     {"registrationMarksWindow", "RegistrationMarksWindow"},
     {"frameSizeSettingWindow", "GWFrameSizeSettingWindow"},
     {"frameSizeEditWindow", "GWFrameSizeEditWindow"},
+    // The print dialogs.
+    {"printConfirmWindow", "PrintCheckWindow"},
+    {"printProgressWindow", "PrintProgressWindow"},
+    {"printHistoryWindow", "PrintHistoryWindow"},
+    {"addFavoriteSettingWindow", "AddFavoriteSettingWindow"},
+    {"favoriteRegisterWindow", "FavoriteRegisterWindow"},
+    {"correctionSettingWindow", "CorrectionSettingWindow"},
+    {"hrpPreviewWindow", "HRPPreviewWindow"},
+    {"lrpPreviewWindow", "LRPPreviewWindow"},
 };
 
 } // namespace
 
 std::shared_ptr<QMKWindowController> QMKDialogWindowControllers::make(std::string_view name) {
-    return makeFamilyDialog(name);
+    if (auto dialog = makeFamilyDialog(name)) {
+        return dialog;
+    }
+    return makePrintDialog(name);
 }
 
 ChildWindowSlot::Factory QMKDialogWindowControllers::factory(std::string interfaceName) {

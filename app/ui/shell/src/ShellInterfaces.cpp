@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/ShellInterfaces.h"
 
 #include "DialogInterfaces.h"
+#include "PrintDialogInterfaces.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
@@ -37,6 +38,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
                  &QMKConfirmWindowViewModel::qmkKeyTable().published});
     // The dialogs' interface files.
     DialogInterfaces::registerInterfaces(factory);
+    // The print dialogs' interface files.
+    PrintDialogInterfaces::registerInterfaces(factory);
     // The preferences, privacy-policy and progress windows.
     PreferencesInterfaces::registerInterfaces(factory);
 }

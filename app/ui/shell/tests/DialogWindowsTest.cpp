@@ -42,6 +42,7 @@
 #include "qmk/ui/views/MQTNumFormatter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -122,7 +123,8 @@ TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsContro
                 EXPECT_TRUE(controller->hasAction(action.toStdString())) << action.toStdString();
             }
         }
-        EXPECT_GE(actions, 2);
+        // The progress and LRP preview windows have one button alone.
+        EXPECT_GE(actions, name == "PrintProgressWindow" || name == "LRPPreviewWindow" ? 1 : 2);
     }
     EXPECT_EQ(QMKDialogWindowControllers::interfaceForKey("frameSizeSettingWindow"),
               "GWFrameSizeSettingWindow");
@@ -142,6 +144,10 @@ TEST(DialogTexts, EveryDialogsTitleLabelsAndButtonsComeFromTheEnglishTable) {
             EXPECT_FALSE(label->text().startsWith("IDS_")) << label->text().toStdString();
         }
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            // A table's corner button is the table's own.
+            if (qobject_cast<QAbstractItemView*>(button->parentWidget())) {
+                continue;
+            }
             EXPECT_FALSE(button->text().isEmpty() || button->text().startsWith("IDS_"))
                 << button->objectName().toStdString();
         }

@@ -1,0 +1,490 @@
+#include "PrintDialogInterfaces.h"
+
+#include "DialogWidgets.h"
+#include "RowSelectionGuard.h"
+#include "ViewModelRowsTableModel.h"
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
+#include "qmk/ui/views/MQTFavoriteTableView.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
+#include "qmk/ui/views/MQTTextFormatter.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using PW = DialogWidgets;
+using PrintBound = WidgetBinding::Property;
+using PrintTree = std::unique_ptr<QWidget>;
+using Rows = ViewModelRowsTableModel::Rows;
+
+// The rows a list key holds, whatever its element class.
+template <class V> bool printRowsOf(const std::any& value, Rows& out) {
+    const auto* list = std::any_cast<std::optional<std::vector<std::shared_ptr<V>>>>(&value);
+    if (!list) {
+        return false;
+    }
+    out.clear();
+    if (*list) {
+        out.assign((*list)->begin(), (*list)->end());
+    }
+    return true;
+}
+
+Rows printRows(const std::any& value) {
+    Rows rows;
+    printRowsOf<QMKFavoriteInfoViewModel>(value, rows) ||
+        printRowsOf<QMKPrintHistoryInfoViewModel>(value, rows) ||
+        printRowsOf<QMKItemContentViewModel>(value, rows) ||
+        printRowsOf<QMKObjectViewModel>(value, rows);
+    return rows;
+}
+
+// A column reading a text key of its row.
+ViewModelRowsTableModel::Column textColumn(const char* titleKey, const char* key) {
+    return {titleKey ? PW::text(titleKey) : QString(),
+            [key](const QMKObjectViewModel& row) { return PW::textOf(row.valueForKey(key)); }};
+}
+
+// A column reading the print time of its row.
+ViewModelRowsTableModel::Column printTimeColumn() {
+    return {PW::text("IDS_DLG_PRINTHISTORY_DATE"), [](const QMKObjectViewModel& row) {
+                const std::any time = row.valueForKey("printTime");
+                const auto* held = std::any_cast<std::shared_ptr<QMKDateTimeViewModel>>(&time);
+                return held && *held ? PW::textOf((*held)->valueForKey("dateTime")) : QString();
+            }};
+}
+
+void bindPrintEnabled(QWidget* widget, const char* keyPath) {
+    WidgetBinding::bind(widget, PrintBound::Enabled, keyPath);
+}
+
+// A table over a view-model list key whose selected row is the index key
+// (none for a null index: the table shows only). Its selection asks the
+// RowSelectionGuard, whose answer the controller gives.
+QTableView* boundTable(QTableView* table, const char* name, const char* listPath,
+                       const char* indexPath,
+                       std::vector<ViewModelRowsTableModel::Column> columns) {
+    table->setObjectName(QLatin1String(name));
+    auto* rows = new ViewModelRowsTableModel(std::move(columns), table);
+    table->setModel(rows);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(indexPath ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* guard = new RowSelectionGuard(rows, table);
+    table->setSelectionModel(guard);
+    // Set while the bindings show a value, so the selection they make is
+    // not written back.
+    const auto showing = std::make_shared<bool>(false);
+    const auto showIndex = [table, showing](const std::any& value) {
+        const auto row = PW::numberOf(value);
+        *showing = true;
+        if (row && *row >= 0 && *row < table->model()->rowCount()) {
+            table->selectRow(static_cast<int>(*row));
+        } else {
+            table->clearSelection();
+        }
+        *showing = false;
+    };
+    WidgetBinding::bindWith(table, listPath,
+                            [rows, indexPath, showIndex](QWidget* widget, const std::any& value) {
+                                rows->setRows(printRows(value));
+                                // The index may have come before the list.
+                                if (!indexPath) {
+                                    return;
+                                }
+                                for (WidgetBinding* binding : WidgetBinding::bindingsIn(widget)) {
+                                    if (binding->keyPathBinding().keyPath() == indexPath) {
+                                        showIndex(binding->keyPathBinding().value());
+                                    }
+                                }
+                            });
+    if (!indexPath) {
+        return table;
+    }
+    WidgetBinding* index = WidgetBinding::bindWith(
+        table, indexPath, [showIndex](QWidget*, const std::any& value) { showIndex(value); });
+    QObject::connect(guard, &QItemSelectionModel::selectionChanged, index, [guard, index, showing] {
+        const QModelIndexList selected = guard->selectedRows();
+        if (!*showing && !selected.isEmpty()) {
+            PW::writeNumber(index->keyPathBinding(), selected.first().row());
+        }
+    });
+    return table;
+}
+
+// A text field with its length limit bound to a number key.
+QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
+                        const char* limitKey) {
+    QLineEdit* field = PW::textField(window, name, keyPath);
+    auto* formatter = new MQTTextFormatter(field);
+    WidgetBinding::bindWith(field, limitKey, [formatter](QWidget*, const std::any& value) {
+        const auto length = PW::numberOf(value);
+        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
+    });
+    return field;
+}
+
+QBoxLayout* printOkCancelRow(QWidget* window, QBoxLayout* column, const char* ok,
+                             const char* cancel) {
+    QBoxLayout* row = PW::buttonRow(column);
+    row->addWidget(PW::actionButton(window, "cancelButton", "IDS_ANY_CANCEL", cancel));
+    QPushButton* okButton = PW::actionButton(window, "okButton", "IDS_ANY_OK", ok);
+    okButton->setDefault(true);
+    row->addWidget(okButton);
+    return row;
+}
+
+PrintTree buildPrintCheckWindow() {
+    auto window = PW::dialog("IDS_DLG_PRINTCHECK_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* summary = new QPlainTextEdit(window.get());
+    summary->setObjectName(QStringLiteral("printInfoTextView"));
+    summary->setReadOnly(true);
+    summary->setMinimumSize(360, 200);
+    // The summary lines, each on a line of its own.
+    WidgetBinding::bindWith(summary, "printInfoItems", [](QWidget* widget, const std::any& value) {
+        QString text;
+        if (const auto* lines =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            lines && *lines) {
+            for (const auto& line : **lines) {
+                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
+            }
+        }
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    });
+    column->addWidget(summary, 1);
+    for (const auto& [name, key] : {std::pair{"rollPaperWarningLabel", "rollPaperWarningMessage"},
+                                    std::pair{"crpWarningLabel", "crpWarningMessage"}}) {
+        QLabel* warning = PW::label(window.get(), name, key);
+        warning->setWordWrap(true);
+        column->addWidget(warning);
+    }
+    column->addWidget(PW::checkBox(window.get(), "notShowCheckBox", "IDS_DLG_PRINTCHECK_NOTSHOW",
+                                   "isNotShowPrintConfirmWindow"));
+    printOkCancelRow(window.get(), column, "ok", "cancel");
+    return window;
+}
+
+PrintTree buildPrintProgressWindow() {
+    auto window = PW::dialog("IDS_DLG_PRINTPROGRESS_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* copies = new QLabel(window.get());
+    copies->setObjectName(QStringLiteral("copiesNumberLabel"));
+    WidgetBinding::bind(copies, PrintBound::Hidden, "isCopiesHidden");
+    column->addWidget(copies);
+    auto* page = new QLabel(window.get());
+    page->setObjectName(QStringLiteral("pageLabel"));
+    column->addWidget(page);
+    auto* bar = new QProgressBar(window.get());
+    bar->setObjectName(QStringLiteral("progressIndecator"));
+    bar->setRange(0, 255);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setMinimumWidth(320);
+    column->addWidget(bar);
+    auto* crp = new QLabel(PW::text("IDS_DLG_PRINTPROGRESS_CRP"), window.get());
+    crp->setObjectName(QStringLiteral("crpMessageLabel"));
+    crp->setWordWrap(true);
+    WidgetBinding::bind(crp, PrintBound::Hidden, "isCrpMessageHidden");
+    column->addWidget(crp);
+    QBoxLayout* row = PW::buttonRow(column);
+    row->addWidget(
+        PW::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTPROGRESS_STOP", "stopPrint"));
+    return window;
+}
+
+PrintTree buildPrintHistoryWindow() {
+    auto window = PW::dialog("IDS_DLG_PRINTHISTORY_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* grid = new QGridLayout;
+    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_HISTORY"), 0, 0);
+    grid->addWidget(boundTable(new QTableView(window.get()), "printHistroyTableView",
+                               "printHistories", "currentPrintHistoryIndex",
+                               {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}),
+                    1, 0);
+    auto* historyButtons = new QHBoxLayout;
+    QPushButton* add = PW::actionButton(window.get(), "addFavoriteButton",
+                                        "IDS_DLG_PRINTHISTORY_ADD", "openAddFavoriteSettingWindow");
+    bindPrintEnabled(add, "isAddFavoriteSettingsEnabled");
+    historyButtons->addWidget(add);
+    QPushButton* deleteHistory =
+        PW::actionButton(window.get(), "deletePrintHistoryButton", "IDS_DLG_PRINTHISTORY_DELETE",
+                         "deletePrintHistory");
+    bindPrintEnabled(deleteHistory, "isPrintHistoryDeleteEnabled");
+    historyButtons->addWidget(deleteHistory);
+    historyButtons->addStretch();
+    grid->addLayout(historyButtons, 2, 0);
+
+    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_FAVORITES"), 0, 1);
+    grid->addWidget(boundTable(new MQTFavoriteTableView(window.get()), "favorityTableView",
+                               "favorites", "currentFavoriteIndex",
+                               {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}),
+                    1, 1);
+    auto* favoriteButtons = new QHBoxLayout;
+    QPushButton* deleteFavorite = PW::actionButton(window.get(), "deleteFavoriteButton",
+                                                   "IDS_DLG_PRINTHISTORY_DELETE", "deleteFavorite");
+    bindPrintEnabled(deleteFavorite, "isFavoriteDeleteEnabled");
+    favoriteButtons->addWidget(deleteFavorite);
+    favoriteButtons->addStretch();
+    grid->addLayout(favoriteButtons, 2, 1);
+
+    // The settings of the entry selected last.
+    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_BASIC"), 3, 0);
+    grid->addWidget(boundTable(new QTableView(window.get()), "basicSettingsTable",
+                               "currentBasicSettingsItems", nullptr,
+                               {textColumn(nullptr, "item"), textColumn(nullptr, "content")}),
+                    4, 0);
+    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_COLOR"), 3, 1);
+    grid->addWidget(boundTable(new QTableView(window.get()), "colorSettingsTable",
+                               "currentColorSettingsItems", nullptr,
+                               {textColumn(nullptr, "item"), textColumn(nullptr, "content")}),
+                    4, 1);
+    column->addLayout(grid, 1);
+    QBoxLayout* row = printOkCancelRow(window.get(), column, "oK", "cancel");
+    QPushButton* apply =
+        PW::actionButton(window.get(), "applyButton", "IDS_DLG_PRINTHISTORY_APPLY", "apply");
+    bindPrintEnabled(apply, "isApplyEnabled");
+    row->insertWidget(0, apply);
+    window->resize(760, 560);
+    return window;
+}
+
+PrintTree buildAddFavoriteSettingWindow() {
+    auto window = PW::dialog("IDS_DLG_ADDFAVORITE_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* form = new QFormLayout;
+    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
+                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
+    form->addRow(PW::text("IDS_DLG_ADDFAVORITE_COMMENT"),
+                 limitedField(window.get(), "commentTextField", "comment", "maxLengthOfComment"));
+    form->addRow(PW::text("IDS_MYSETTINGS_FILENAME"),
+                 PW::label(window.get(), "imageFileNameLabel", "imageFileName"));
+    form->addRow(PW::text("IDS_DLG_PRINTHISTORY_DATE"),
+                 PW::label(window.get(), "printTimeLabel", "printTime.dateTime"));
+    column->addLayout(form);
+    printOkCancelRow(window.get(), column, "oK", "cancel");
+    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"), "isOkEnabled");
+    return window;
+}
+
+PrintTree buildFavoriteRegisterWindow() {
+    auto window = PW::dialog("IDS_DLG_FAVORITEREGISTER_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* form = new QFormLayout;
+    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
+                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
+    column->addLayout(form);
+    printOkCancelRow(window.get(), column, "ok", "cancel");
+    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"), "isRegisterEnabled");
+    return window;
+}
+
+// An image key shown as a picture scaled into the label.
+QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QLatin1String(name));
+    picture->setMinimumSize(240, 180);
+    picture->setAlignment(Qt::AlignCenter);
+    WidgetBinding::bindWith(picture, keyPath, [](QWidget* widget, const std::any& value) {
+        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+        auto* label = static_cast<QLabel*>(widget);
+        if (!image || !*image) {
+            label->clear();
+            return;
+        }
+        const QImage shown = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+        label->setPixmap(QPixmap::fromImage(
+            shown.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    return picture;
+}
+
+PrintTree buildCorrectionSettingWindow() {
+    auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    column->addWidget(PW::label(window.get(), "correctionLabel", "correctionLabel"));
+    // The controller fills the rows.
+    auto* table = new QTableView(window.get());
+    table->setObjectName(QStringLiteral("correctionSettingTableView"));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(56);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumSize(360, 240);
+    column->addWidget(table, 1);
+    auto* lrp = new QWidget(window.get());
+    lrp->setObjectName(QStringLiteral("lrpSettingView"));
+    WidgetBinding::bind(lrp, PrintBound::Hidden, "isLRPHidden");
+    auto* lrpColumn = new QVBoxLayout(lrp);
+    lrpColumn->setContentsMargins(0, 0, 0, 0);
+    lrpColumn->addWidget(PW::checkBox(lrp, "lrpCheckBox", "IDS_DLG_CORRECTION_LRP", "isLRP"));
+    auto* levels = new QHBoxLayout;
+    for (const auto& [name, title, key] :
+         {std::tuple{"normalLrpRadio", "IDS_DLG_CORRECTION_NORMAL", "isNormalLrpSettingID"},
+          std::tuple{"middleLrpRadio", "IDS_DLG_CORRECTION_MIDDLE", "isMiddleLrpSettingID"},
+          std::tuple{"highLrpRadio", "IDS_DLG_CORRECTION_HIGH", "isHighLrpSettingID"}}) {
+        QWidget* level = PW::radioButton(lrp, name, title, key);
+        bindPrintEnabled(level, "isLRP");
+        levels->addWidget(level);
+    }
+    levels->addStretch();
+    lrpColumn->addLayout(levels);
+    lrpColumn->addWidget(PW::label(lrp, "detailLRPLabel", "detailLRPLabel"));
+    column->addWidget(lrp);
+    auto* previews = new QHBoxLayout;
+    previews->addWidget(PW::actionButton(window.get(), "previewButton",
+                                         "IDS_DLG_CORRECTION_PREVIEW", "showPreview"));
+    auto* busy = new MQTProgressAnimationImageView(window.get());
+    busy->setObjectName(QStringLiteral("taskStateImage"));
+    busy->setFixedSize(24, 24);
+    // Turns while the window's image tasks run.
+    WidgetBinding::bindWith(busy, "taskState", [](QWidget* widget, const std::any& value) {
+        const bool* running = std::any_cast<bool>(&value);
+        auto* view = static_cast<MQTProgressAnimationImageView*>(widget);
+        view->setVisible(running && *running);
+        if (running && *running) {
+            view->start();
+        } else {
+            view->stop();
+        }
+    });
+    previews->addWidget(busy);
+    QPushButton* stop = PW::actionButton(window.get(), "cancelImageTaskButton",
+                                         "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask");
+    bindPrintEnabled(stop, "taskState");
+    previews->addWidget(stop);
+    previews->addStretch();
+    column->addLayout(previews);
+    printOkCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting");
+    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"),
+                     "isUpdateSettingEnabled");
+    return window;
+}
+
+PrintTree buildHRPPreviewWindow() {
+    auto window = PW::dialog("IDS_DLG_HRPPREVIEW_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    QLabel* picture = imageLabel(window.get(), "currentImageView", "currentImage");
+    picture->setMinimumSize(480, 360);
+    column->addWidget(picture, 1);
+    QCheckBox* hrp = PW::checkBox(window.get(), "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "isHRP");
+    bindPrintEnabled(hrp, "isLoadedImage");
+    // The switch is written, then the window is asked whether it holds.
+    hrp->setProperty(PW::kActionProperty, QStringLiteral("updateCheck"));
+    column->addWidget(hrp);
+    QBoxLayout* row = PW::buttonRow(column);
+    QPushButton* close =
+        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
+    close->setDefault(true);
+    row->addWidget(close);
+    return window;
+}
+
+PrintTree buildLRPPreviewWindow() {
+    auto window = PW::dialog("IDS_DLG_LRPPREVIEW_TITLE");
+    auto* column = new QVBoxLayout(window.get());
+    auto* images = new QGridLayout;
+    int at = 0;
+    for (const auto& [name, title, key] :
+         {std::tuple{"normalImageView", "IDS_DLG_CORRECTION_NORMAL", "normalImage"},
+          std::tuple{"middleImageView", "IDS_DLG_CORRECTION_MIDDLE", "middleImage"},
+          std::tuple{"highImageView", "IDS_DLG_CORRECTION_HIGH", "highImage"}}) {
+        images->addWidget(PW::fixedLabel(window.get(), title), 0, at, Qt::AlignCenter);
+        images->addWidget(imageLabel(window.get(), name, key), 1, at);
+        ++at;
+    }
+    column->addLayout(images, 1);
+    QBoxLayout* row = PW::buttonRow(column);
+    QPushButton* close =
+        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
+    close->setDefault(true);
+    row->addWidget(close);
+    return window;
+}
+
+template <class VM> const ViewModelKeyTable* keysOfPrintDialog() {
+    return &VM::qmkKeyTable().published;
+}
+
+} // namespace
+
+void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
+    factory.add({"PrintCheckWindow",
+                 &buildPrintCheckWindow,
+                 {"window", "printInfoTextView", "notShowCheckBox", "okButton", "cancelButton"},
+                 {},
+                 keysOfPrintDialog<QMKPrintConfirmWindowViewModelBase>()});
+    factory.add({"PrintProgressWindow",
+                 &buildPrintProgressWindow,
+                 {"window", "copiesNumberLabel", "pageLabel", "progressIndecator", "stopButton"},
+                 {},
+                 keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>()});
+    factory.add(
+        {"PrintHistoryWindow",
+         &buildPrintHistoryWindow,
+         {"window", "printHistroyTableView", "favorityTableView", "basicSettingsTable",
+          "colorSettingsTable", "applyButton", "addFavoriteButton", "okButton", "cancelButton"},
+         {},
+         keysOfPrintDialog<QMKPrintHistoryWindowViewModelBase>()});
+    factory.add({"AddFavoriteSettingWindow",
+                 &buildAddFavoriteSettingWindow,
+                 {"window", "nameTextField", "commentTextField", "okButton", "cancelButton"},
+                 {},
+                 keysOfPrintDialog<QMKAddFavoriteSettingWindowViewModelBase>()});
+    factory.add({"FavoriteRegisterWindow",
+                 &buildFavoriteRegisterWindow,
+                 {"window", "nameTextField", "okButton", "cancelButton"},
+                 {},
+                 keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>()});
+    factory.add({"CorrectionSettingWindow",
+                 &buildCorrectionSettingWindow,
+                 {"window", "correctionSettingTableView", "lrpCheckBox", "previewButton",
+                  "okButton", "cancelButton"},
+                 {},
+                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>()});
+    factory.add({"HRPPreviewWindow",
+                 &buildHRPPreviewWindow,
+                 {"window", "currentImageView", "hrpCheckBox", "closeButton"},
+                 {},
+                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>()});
+    factory.add({"LRPPreviewWindow",
+                 &buildLRPPreviewWindow,
+                 {"window", "normalImageView", "middleImageView", "highImageView", "closeButton"},
+                 {},
+                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>()});
+}
+
+} // namespace qmk::ui

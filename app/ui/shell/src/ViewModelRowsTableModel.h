@@ -1,0 +1,43 @@
+// A read-only table over a list of view models: one row per view model,
+// each column a text read from its row by the column's reader. Whether a row
+// may be selected is asked of the table's owner (RowSelectionGuard).
+// Main thread only.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qmk::ui {
+
+class QMKObjectViewModel;
+
+class ViewModelRowsTableModel : public QAbstractTableModel {
+public:
+    using Rows = std::vector<std::shared_ptr<QMKObjectViewModel>>;
+    using Reader = std::function<QString(const QMKObjectViewModel& row)>;
+    struct Column {
+        QString title;
+        Reader read;
+    };
+
+    ViewModelRowsTableModel(std::vector<Column> columns, QObject* parent);
+
+    void setRows(Rows rows);
+    const Rows& rows() const { return rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<Column> columns_;
+    Rows rows_;
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,382 @@
+// The print dialogs on their real presentation models, offscreen: the
+// progress window's copies text (the number in the place of the text's one
+// marker, the text never read as a format), its page label and bar, and its
+// close box that stops instead of closing; the print history window's focus
+// flags, its disabled favourite that neither a click nor a key selects, and
+// its favourites that refuse a row dragged to the top; the add-favourite
+// window's length limits; the print confirmation's summary and answer; the
+// correction setting window's rows.
+#include "HistorySnapshots.h"
+#include "ShellTestModels.h"
+
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/ChildWindowSlot.h"
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
+#include "qmk/ui/shell/QMKPrintHistoryWindowController.h"
+#include "qmk/ui/shell/QMKWindowController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCheckButton.h"
+#include "qmk/ui/views/MQTCorrectionSettingTableCellView.h"
+#include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
+#include "qmk/userdata/Favorite.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+constexpr int kPrintDialogPatience = 5000;
+
+class PrintDialogsTest : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override { shelltest::shellTestApplication(); }
+    void TearDown() override {
+        controllers_.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::shared_ptr<QMKWindowController>
+    open(const char* name, const std::shared_ptr<QMKWindowViewModel>& viewModel) {
+        auto controller = QMKDialogWindowControllers::make(name);
+        EXPECT_TRUE(controller) << name;
+        if (!controller) {
+            return nullptr;
+        }
+        controller->setModelObject(viewModel);
+        controller->window()->show();
+        controllers_.push_back(controller);
+        return controller;
+    }
+
+    template <class T> static T* outletOf(QMKWindowController& controller, const char* name) {
+        T* found = UiFactory::outlet<T>(controller.window(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::vector<std::shared_ptr<QMKWindowController>> controllers_;
+};
+
+TEST_F(PrintDialogsTest, TheCopiesTextPutsTheNumberInTheMarkersPlaceAndNeverReadsAFormat) {
+    QMKPrintProgressWindowViewModelBase::installCallbacks();
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Copies: %@", "Copies: 3"},
+        {"%@ copies at 100%", "3 copies at 100%"},
+        {"%s %d copies: %@ %n", "%s %d copies: 3 %n"},
+        {"Copies: %@ of %@", "Copies: 3 of %@"},
+        {"Copies", "Copies"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.text);
+        harness.setString("IDS_PRINT_COPY_COUNT", one.text);
+        const auto pm = PrintProgressWindowPresentationModel::create(nullptr, 3, nullptr, false);
+        const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(pm);
+        ASSERT_TRUE(vm);
+        const auto controller = open("PrintProgressWindow", vm);
+        auto* copies = outletOf<QLabel>(*controller, "copiesNumberLabel");
+        EXPECT_EQ(copies->text().toStdString(), one.expected);
+        EXPECT_FALSE(copies->isHidden());
+    }
+    // One copy: no copies line.
+    const auto single = PrintProgressWindowPresentationModel::create(nullptr, 1, nullptr, false);
+    const auto controller =
+        open("PrintProgressWindow",
+             QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(single));
+    EXPECT_TRUE(outletOf<QLabel>(*controller, "copiesNumberLabel")->isHidden());
+}
+
+TEST_F(PrintDialogsTest, TheProgressWindowFollowsThePagesAndItsCloseBoxStopsInsteadOfClosing) {
+    QMKPrintProgressWindowViewModelBase::installCallbacks();
+    const auto pm = PrintProgressWindowPresentationModel::create(nullptr, 2, nullptr, false);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrintProgressWindowViewModel>(pm);
+    ASSERT_TRUE(vm);
+    const auto controller = open("PrintProgressWindow", vm);
+    auto* page = outletOf<QLabel>(*controller, "pageLabel");
+    auto* bar = outletOf<QProgressBar>(*controller, "progressIndecator");
+    EXPECT_EQ(page->text(), "") << "nothing before the first change";
+    pm->setMaxPageNumber(5);
+    pm->setCurrentPageNumber(1);
+    EXPECT_EQ(page->text(), "1/5");
+    pm->setCurrentPageNumber(2);
+    pm->setCurrentPrintProgressValue(128);
+    EXPECT_EQ(page->text(), "2/5");
+    EXPECT_EQ(bar->value(), 128);
+    pm->setCurrentPrintProgressValue(255);
+    EXPECT_EQ(bar->value(), 255);
+
+    QWidget* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPrintDialogPatience));
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the print ends first";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(controller->isCloseDone());
+}
+
+// The history window over a printer default, two favourites of the user
+// and two recorded prints.
+class PrintHistoryDialogTest : public PrintDialogsTest {
+protected:
+    void SetUp() override {
+        PrintDialogsTest::SetUp();
+        QMKDateTimeViewModel::installCallbacks();
+        QMKItemContentViewModel::installCallbacks();
+        QMKFavoriteInfoViewModel::installCallbacks();
+        QMKPrintHistoryInfoViewModel::installCallbacks();
+        QMKAddFavoriteSettingWindowViewModelBase::installCallbacks();
+        QMKPrintHistoryWindowViewModelBase::installCallbacks();
+        pm = PrintHistoryWindowPresentationModel::create(
+            nullptr, *accessor,
+            {model::FavoriteInfo::create(), testing::userFavorite("Portrait"),
+             testing::userFavorite("Landscape")},
+            {testing::historyEntry("Print 1"), testing::historyEntry("Print 2")});
+        vm = QMKViewModelUtils::viewModelFrom<QMKPrintHistoryWindowViewModel>(pm);
+        ASSERT_TRUE(vm);
+        controller = open("PrintHistoryWindow", vm);
+        ASSERT_TRUE(controller);
+        QWidget* window = controller->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kPrintDialogPatience));
+        history = outletOf<QTableView>(*controller, "printHistroyTableView");
+        favorites = outletOf<QTableView>(*controller, "favorityTableView");
+        ASSERT_TRUE(history && favorites);
+        ASSERT_EQ(favorites->model()->rowCount(), 3);
+        ASSERT_EQ(history->model()->rowCount(), 2);
+    }
+
+    static void clickRow(QTableView* table, int row) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(10, table->rowViewportPosition(row) + 2));
+    }
+    static std::vector<int> selectedRows(QTableView* table) {
+        std::vector<int> rows;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+            rows.push_back(index.row());
+        }
+        return rows;
+    }
+    std::vector<std::string> favoriteNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : pm->getFavorites()) {
+            names.push_back(entry->getName());
+        }
+        return names;
+    }
+
+    std::shared_ptr<model::Favorite> accessor = model::Favorite::create();
+    std::shared_ptr<PrintHistoryWindowPresentationModel> pm;
+    std::shared_ptr<QMKPrintHistoryWindowViewModel> vm;
+    std::shared_ptr<QMKWindowController> controller;
+    QTableView* history = nullptr;
+    QTableView* favorites = nullptr;
+};
+
+TEST_F(PrintHistoryDialogTest, OneFocusFlagIsTrueAfterEachClickIntoEitherTable) {
+    const struct {
+        const char* table;
+        bool historyFocused;
+        bool favoriteFocused;
+    } clicks[] = {
+        {"printHistroyTableView", true, false},
+        {"favorityTableView", false, true},
+        // Another table leaves the flags as they were.
+        {"basicSettingsTable", false, true},
+        {"printHistroyTableView", true, false},
+        {"colorSettingsTable", true, false},
+        {"favorityTableView", false, true},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.table);
+        auto* table = outletOf<QTableView>(*controller, click.table);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_EQ(QApplication::focusWidget(), table);
+        EXPECT_EQ(pm->getIsPrintHistoryFocused(), click.historyFocused);
+        EXPECT_EQ(pm->getIsFavoriteFocused(), click.favoriteFocused);
+    }
+}
+
+TEST_F(PrintHistoryDialogTest, ADisabledFavoriteIsSelectedNeitherByClickNorByKey) {
+    auto* sure = dynamic_cast<QMKPrintHistoryWindowController*>(controller.get());
+    ASSERT_NE(sure, nullptr);
+    EXPECT_FALSE(sure->shouldSelectRow(favorites, 0)) << "the printer's default";
+    EXPECT_TRUE(sure->shouldSelectRow(favorites, 1));
+    EXPECT_TRUE(sure->shouldSelectRow(history, 0));
+
+    // Whatever the window opened with, a click on the default changes nothing.
+    const std::vector<int> opened = selectedRows(favorites);
+    const int openedIndex = pm->getCurrentFavoriteIndex();
+    EXPECT_NE(openedIndex, 0);
+    clickRow(favorites, 0);
+    EXPECT_EQ(selectedRows(favorites), opened);
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), openedIndex);
+    clickRow(favorites, 2);
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{2});
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 2);
+    clickRow(favorites, 0);
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{2}) << "the selection stays";
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 2);
+
+    // Up from the last row selects the one above; once more would reach the
+    // default and is refused.
+    favorites->setCurrentIndex(favorites->model()->index(2, 0));
+    QTest::keyClick(favorites, Qt::Key_Up);
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{1});
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1);
+    QTest::keyClick(favorites, Qt::Key_Up);
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{1});
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1);
+    QTest::keyClick(favorites, Qt::Key_Home);
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{1});
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1);
+
+    // The history's rows are all selectable.
+    clickRow(history, 1);
+    EXPECT_EQ(pm->getCurrentPrintHistoryIndex(), 1);
+    QTest::keyClick(history, Qt::Key_Up);
+    EXPECT_EQ(pm->getCurrentPrintHistoryIndex(), 0);
+}
+
+TEST_F(PrintHistoryDialogTest, AFavoriteDraggedToTheTopIsRefusedAndLowerDownIsTaken) {
+    auto* held = dynamic_cast<QMKPrintHistoryWindowController*>(controller.get());
+    ASSERT_NE(held, nullptr);
+    MQTFavoriteTableRowDragAndDropSorter* sorter = held->dragAndDropSorter();
+    ASSERT_NE(sorter, nullptr);
+    EXPECT_FALSE(held->shouldDropAt(favorites, 0));
+    EXPECT_TRUE(held->shouldDropAt(favorites, 1));
+    EXPECT_TRUE(held->shouldDropAt(history, 0));
+
+    // The user's favourite, then the press that starts the drag.
+    clickRow(favorites, 1);
+    clickRow(favorites, 2);
+    const auto drop = [&](int row) {
+        std::unique_ptr<QMimeData> data(MQTTableRowDragAndDropSorter::mimeDataForRows({2}));
+        return sorter->acceptDrop(favorites, data.get(), row,
+                                  MQTTableRowDragAndDropSorter::DropPosition::Above);
+    };
+    const std::vector<std::string> before = favoriteNames();
+    EXPECT_FALSE(drop(0));
+    EXPECT_EQ(favoriteNames(), before);
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 2) << "a refused drop changes nothing";
+
+    EXPECT_TRUE(drop(1));
+    const std::vector<std::string> after = favoriteNames();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]) << "the printer's default stays first";
+    EXPECT_EQ(after[1], "Landscape");
+    EXPECT_EQ(after[2], "Portrait");
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1) << "the dragged favourite at its new place";
+    EXPECT_EQ(favorites->model()->index(1, 0).data().toString(), "Landscape");
+}
+
+TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOverTheHistory) {
+    clickRow(history, 0);
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
+        ASSERT_TRUE(slot && slot->controller());
+        QMKWindowController& child = *slot->controller();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(child.window(), kPrintDialogPatience));
+        reached = true;
+        auto* name = outletOf<QLineEdit>(child, "nameTextField");
+        auto* comment = outletOf<QLineEdit>(child, "commentTextField");
+        name->selectAll();
+        QTest::keyClicks(name, QString(60, QLatin1Char('n')));
+        EXPECT_EQ(name->text().size(), 50);
+        QTest::keyClicks(comment, QString(300, QLatin1Char('c')));
+        EXPECT_EQ(comment->text().size(), 255);
+        outletOf<QPushButton>(child, "okButton")->click();
+    });
+    outletOf<QPushButton>(*controller, "addFavoriteButton")->click();
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(pm->getAddFavoriteSettingWindow());
+    const std::vector<std::string> names = favoriteNames();
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_TRUE(std::find(names.begin(), names.end(), std::string(50, 'n')) != names.end());
+}
+
+TEST_F(PrintDialogsTest, TheConfirmationShowsItsSummaryLinesAndSendsItsAnswer) {
+    const auto vm = std::make_shared<QMKPrintConfirmWindowViewModel>();
+    const auto controller = open("PrintCheckWindow", vm);
+    vm->printInfoItemsChanged(std::vector<std::optional<std::string>>{std::string("Printer: LX-Q4"),
+                                                                      std::string("Copies: 3")});
+    vm->crpWarningMessageChanged(std::string("Contrast reproduction is on."));
+    EXPECT_EQ(outletOf<QPlainTextEdit>(*controller, "printInfoTextView")->toPlainText(),
+              "Printer: LX-Q4\nCopies: 3\n");
+    EXPECT_EQ(outletOf<QLabel>(*controller, "crpWarningLabel")->text(),
+              "Contrast reproduction is on.");
+    outletOf<QCheckBox>(*controller, "notShowCheckBox")->click();
+    EXPECT_TRUE(vm->isNotShowPrintConfirmWindow());
+}
+
+TEST_F(PrintDialogsTest, TheCorrectionRowsShowTheirImagesChecksAndTheTypeLabelAndWriteTheCheck) {
+    const auto vm = std::make_shared<QMKCorrectionSettingWindowViewModel>();
+    const auto plain = std::make_shared<QMKCorrectionImageDataViewModel>();
+    const auto checked = std::make_shared<QMKCorrectionImageDataViewModel>();
+    checked->isHRPChanged(true);
+    vm->correctionTypeLabelChanged(std::string("HRP"));
+    vm->correctionDataListChanged(
+        std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{plain, checked});
+    vm->currentCorrectionDataIndexChanged(1);
+    const auto controller = open("CorrectionSettingWindow", vm);
+    auto* table = outletOf<QTableView>(*controller, "correctionSettingTableView");
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    const auto cell = [&](const char* name) {
+        return dynamic_cast<MQTCorrectionSettingTableCellView*>(
+            controller->window()->findChild<QWidget*>(QLatin1String(name)));
+    };
+    auto* first = cell("correctionCell0");
+    auto* second = cell("correctionCell1");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->checkButton()->isChecked());
+    EXPECT_TRUE(second->checkButton()->isChecked());
+    EXPECT_TRUE(second->isSelected()) << "the view model's row";
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_EQ(first->checkButton()->text(), "HRP");
+    vm->correctionTypeLabelChanged(std::string("LRP"));
+    EXPECT_EQ(first->checkButton()->text(), "LRP");
+
+    first->checkButton()->click();
+    // The check reaches the window on the next turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plain->isHRP(); }, kPrintDialogPatience));
+    EXPECT_TRUE(first->checkButton()->isChecked());
+
+    // A new list: the first row is selected when the view model names none.
+    vm->currentCorrectionDataIndexChanged(-1);
+    vm->correctionDataListChanged(
+        std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{checked});
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->selectionModel()->selectedRows().first().row(), 0);
+}
+
+} // namespace
+} // namespace qmk::ui
