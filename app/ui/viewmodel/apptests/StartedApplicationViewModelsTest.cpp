@@ -32,6 +32,7 @@
 #include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
@@ -257,6 +258,15 @@ std::vector<BuiltClass> builtClasses() {
         builtClass<QMKMonochroToneDataViewModel>("monochrome tone"),
         builtClass<QMKMonochromeContrastyDataViewModel>("monochrome contrast preset"),
         builtClass<QMKToneCurveChannelViewModel>("tone-curve channel"),
+        // The pattern print window with its drawings and its settings panel
+        // with its entries.
+        builtClass<QMKPatternPrintWindowViewModel>("pattern print window"),
+        builtClass<QMKPatternImageDrawViewModel>("pattern image"),
+        builtClass<QMKPatternTextDrawViewModel>("pattern text"),
+        builtClass<QMKPatternPrintSettingsPanelViewModel>("pattern print settings panel"),
+        builtClass<QMKPatternPrintColorBalanceTypeViewModel>("pattern colour-balance type"),
+        builtClass<QMKPatternPrintPatternSizeViewModel>("pattern size"),
+        builtClass<QMKPatternPrintParameterSizeViewModel>("pattern parameter size"),
     };
 }
 

@@ -64,6 +64,13 @@
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
@@ -207,6 +214,17 @@ const std::vector<InstalledViewModelClass>& installedViewModelClasses() {
         {"QMKPaperSizeEditWindowViewModel", &QMKPaperSizeEditWindowViewModel::installCallbacks},
         {"QMKPaperSizeSettingWindowViewModel",
          &QMKPaperSizeSettingWindowViewModel::installCallbacks},
+        {"QMKPatternImageDrawViewModel", &QMKPatternImageDrawViewModel::installCallbacks},
+        {"QMKPatternPrintColorBalanceTypeViewModel",
+         &QMKPatternPrintColorBalanceTypeViewModel::installCallbacks},
+        {"QMKPatternPrintParameterSizeViewModel",
+         &QMKPatternPrintParameterSizeViewModel::installCallbacks},
+        {"QMKPatternPrintPatternSizeViewModel",
+         &QMKPatternPrintPatternSizeViewModel::installCallbacks},
+        {"QMKPatternPrintSettingsPanelViewModel",
+         &QMKPatternPrintSettingsPanelViewModel::installCallbacks},
+        {"QMKPatternPrintWindowViewModel", &QMKPatternPrintWindowViewModel::installCallbacks},
+        {"QMKPatternTextDrawViewModel", &QMKPatternTextDrawViewModel::installCallbacks},
         {"QMKPointViewModel", &QMKPointViewModel::installCallbacks},
         {"QMKPointDoubleViewModel", &QMKPointDoubleViewModel::installCallbacks},
         {"QMKPositionTypeViewModel", &QMKPositionTypeViewModel::installCallbacks},

@@ -3,8 +3,9 @@
 // presets and tone point, the tone-curve channels with the current channel's
 // anchors and selected anchor, the visibilities, the pattern print button and
 // window, and the commands of its buttons. The pattern print window key is a
-// window key; its view model is held as the window class until the pattern
-// print window's own class is in the library. The pattern print button's
+// window key; its view model, a QMKPatternPrintWindowViewModel, is held as the
+// window class, since that class holds its own colour panel's view model of
+// this class. The pattern print button's
 // state is the presentation model's: a write from the view is stored and
 // announced only. The monochrome point is a whole-number point in the
 // presentation model: the key keeps what the view wrote, the push truncates.
