@@ -9,19 +9,9 @@
 #include "PrintDialogOwner.h"
 #include "QtTestApplication.h"
 
-#include "dp/print/PrintJobManagerLauncher.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
-#include "qmk/common/PlatformServices.h"
-#include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/platform/qt/QtPrintRenderFactory.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
@@ -45,11 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,8 +67,9 @@ class OwnerWindows : public ViewModelDelegate {
 public:
     OwnerWindows() {
         for (const char* key : {"confirmWindow", "progressWindow"}) {
-            const std::string interface =
-                key == std::string_view("confirmWindow") ? "PrintCheckWindow" : "PrintProgressWindow";
+            const std::string interface = key == std::string_view("confirmWindow")
+                                              ? "PrintCheckWindow"
+                                              : "PrintProgressWindow";
             slots.emplace(key, std::make_unique<ChildWindowSlot>(
                                    key, QMKDialogWindowControllers::factory(interface)));
         }
@@ -110,10 +98,10 @@ public:
     std::vector<std::string> texts;
 };
 
-class PrintWindowControllersPrint : public presentationtest::ApplicationPresentationTest {
+class PrintWindowControllersPrint : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
@@ -126,61 +114,14 @@ protected:
         ownerViewModel = QMKViewModelUtils::viewModelFrom<PrintDialogOwnerShellViewModel>(owner);
         ASSERT_TRUE(ownerViewModel);
         ownerViewModel->setDelegate(windows);
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The application's and the print job manager's locks in a runtime
-        // folder of the test's own.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        model = window->getModel();
-        ASSERT_NE(model, nullptr);
-        saved = common::platformServices();
-        auto services = saved;
-        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
-        common::installPlatformServices(services);
-        layOutPhoto();
+        importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
     }
     void TearDown() override {
         ownerViewModel.reset();
         owner.reset();
         windows.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        common::installPlatformServices(saved);
-        model.reset();
-        window.reset();
-        exitApplication();
-        // With the application gone and no job listed the manager quits.
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
-    }
-
-    void layOutPhoto() {
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-        const auto path = files.writeFile("portrait.jpg", files.plainJpeg());
-        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
-                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
-        platform::MainLoop::instance().runPending();
-        ASSERT_TRUE(
-            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+        PrintingApplicationTest::TearDown();
     }
 
     QMKWindowController* shown(const char* key) const {
@@ -189,14 +130,10 @@ protected:
 
     platform::QtTestApplication application;
     QSocketNotifier notifier{platform::MainLoop::instance().wakeFd(), QSocketNotifier::Read};
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
     std::shared_ptr<PrintDialogOwner> owner;
     std::shared_ptr<PrintDialogOwnerShellViewModel> ownerViewModel;
     std::shared_ptr<OwnerWindows> windows = std::make_shared<OwnerWindows>();
-    std::shared_ptr<view_model::MainWindowPresentationModel> window;
-    std::shared_ptr<model::MainModel> model;
 };
 
 TEST_F(PrintWindowControllersPrint, APhotoPrintsThroughTheConfirmationAndProgressDialogs) {
@@ -241,8 +178,7 @@ TEST_F(PrintWindowControllersPrint, APhotoPrintsThroughTheConfirmationAndProgres
         QMKWindowController* dialog = shown("progressWindow");
         ASSERT_NE(dialog, nullptr);
         progressShown = true;
-        EXPECT_TRUE(
-            UiFactory::outlet<QLabel>(dialog->window(), "copiesNumberLabel")->isHidden())
+        EXPECT_TRUE(UiFactory::outlet<QLabel>(dialog->window(), "copiesNumberLabel")->isHidden())
             << "one copy";
         log.label = UiFactory::outlet<QLabel>(dialog->window(), "pageLabel");
         ASSERT_TRUE(log.label);
@@ -259,12 +195,7 @@ TEST_F(PrintWindowControllersPrint, APhotoPrintsThroughTheConfirmationAndProgres
     EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), "1/1"), log.texts.end());
     EXPECT_EQ(ModalRunner::depth(), 0);
 
-    ASSERT_TRUE(emulator()->waitFor(
-        [&](const printeremu::Record& record) {
-            return record.jobs.size() == 1u && record.jobs.back().stream.checked &&
-                   record.jobs.back().state == printeremu::JobState::Completed;
-        },
-        90s));
+    ASSERT_TRUE(waitForCompletedJobs(1));
     const auto job = emulator()->record().jobs.front();
     EXPECT_TRUE(job.stream.ok) << job.stream.failure;
     EXPECT_EQ(job.stream.pages.size(), 1u);
