@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -28,9 +30,31 @@ public:
     static void connectActions(QWidget* root, QObject* receiver, const Action& perform);
     // Every count button and skinned slider of the tree that has an
     // identifier tells the delegate its presses.
-    static void setCountDelegate(QWidget* root, const std::weak_ptr<MQTCountButtonDelegate>& delegate);
+    static void setCountDelegate(QWidget* root,
+                                 const std::weak_ptr<MQTCountButtonDelegate>& delegate);
     // The control's identifier; empty without one.
     static QString identifierOf(const QObject* control);
+
+    // The command of that name in the table sent to the view model (the
+    // controller's represented object as VM), guarded; false for a name the
+    // table lacks.
+    template <class VM, class Controller>
+    static bool perform(Controller& controller,
+                        const std::vector<std::pair<std::string_view, void (VM::*)()>>& table,
+                        std::string_view name) {
+        for (const auto& [held, command] : table) {
+            if (held == name) {
+                controller.runAction([&controller, member = command] {
+                    if (const auto viewModel =
+                            std::dynamic_pointer_cast<VM>(controller.representedObject())) {
+                        ((*viewModel).*member)();
+                    }
+                });
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The object of that name in the tree (the root itself included) as T,
     // and every object of the tree that is a T (the classes of the views

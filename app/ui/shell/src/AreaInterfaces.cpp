@@ -3,9 +3,11 @@
 #include "DialogWidgets.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTCountButton.h"
@@ -14,6 +16,7 @@
 #include "qmk/ui/views/MQTSlider.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -101,6 +104,42 @@ MQTSlider* areaLengthSlider(QWidget* root, const char* name, const char* key,
     return slider;
 }
 
+// A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
+// shows partly checked, and a click always leads to on or off, never back
+// to mixed.
+class AreaStateCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+QCheckBox* areaStateCheckBox(QWidget* root, const char* name, const char* titleKey,
+                             const char* key) {
+    auto* box = new AreaStateCheckBox(root);
+    box->setObjectName(QLatin1String(name));
+    if (titleKey) {
+        box->setText(DialogWidgets::text(titleKey));
+    }
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(box, key, [](QWidget* widget, const std::any& value) {
+            const auto* state = std::any_cast<int32_t>(&value);
+            auto* shown = static_cast<QCheckBox*>(widget);
+            shown->setCheckState(!state        ? Qt::Unchecked
+                                 : *state == 2 ? Qt::PartiallyChecked
+                                 : *state == 1 ? Qt::Checked
+                                               : Qt::Unchecked);
+        });
+    QObject::connect(box, &QAbstractButton::clicked, binding, [box, binding] {
+        binding->keyPathBinding().setValue(
+            static_cast<int32_t>(box->checkState() == Qt::Checked ? 1 : 0));
+    });
+    return box;
+}
+
 } // namespace
 
 void AreaInterfaces::registerInterfaces(UiFactory& factory) {
@@ -116,6 +155,14 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
                   "openIndexLayoutSettingsWindowButton", "openRegistrationMarksWindowButton"},
                  {},
                  &QMKLayoutSettingsAreaViewModel::qmkKeyTable().published});
+    factory.add({"PrintSettingsArea",
+                 &AreaInterfaces::buildPrintSettingsArea,
+                 {"view", "mediaTypePopUpButton", "paperSizePopUpButton", "crpCheckBox",
+                  "drpCheckBox", "openPaperSizeSettingWindowButton", "openCrpSettingWindowButton",
+                  "openRollPaperOptionWindowButton", "openCustomPrintQualityWindowButton",
+                  "openSelectMediaTypeWindowButton"},
+                 {},
+                 &QMKPrintSettingsAreaViewModel::qmkKeyTable().published});
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
@@ -143,9 +190,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     std::unique_ptr<QWidget> view(areaView());
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
-    auto* layouts = DialogWidgets::viewModelPopUp(root, "layoutPopUpButton",
-                                                  "registeredLayoutTypeItems", "name",
-                                                  "currentLayoutTypeInfo");
+    auto* layouts = DialogWidgets::viewModelPopUp(
+        root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo");
     layouts->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectLayout"));
     column->addWidget(layouts);
     auto* grid = new QGridLayout;
@@ -186,8 +232,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
             grid->addWidget(title, row, 0, 1, 4);
             ++row;
         } else if (row == 5) {
-            grid->addWidget(DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT"),
-                            row, 0, 1, 4);
+            grid->addWidget(
+                DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT"), row,
+                0, 1, 4);
             ++row;
         }
         areaLengthRow(root, grid, row, length);
@@ -212,6 +259,65 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                                    "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
                                                    "openRegistrationMarksWindow"));
     column->addLayout(buttons);
+    column->addStretch();
+    return view;
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+    auto* objectController = new MQTPrintSettingsAreaObjectController(root);
+    objectController->setObjectName(QStringLiteral("printSettingsAreaObjectController"));
+    const auto popUp = [&](QComboBox* shown, const char* action, const char* hiddenKey,
+                           const char* enabledKey) {
+        shown->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
+        if (hiddenKey) {
+            WidgetBinding::bind(shown, AreaBound::Hidden, hiddenKey);
+        }
+        if (enabledKey) {
+            WidgetBinding::bind(shown, AreaBound::Enabled, enabledKey);
+        }
+        column->addWidget(shown);
+    };
+    popUp(DialogWidgets::viewModelPopUp(root, "mediaTypePopUpButton", "mediaTypeItems", "name",
+                                        "currentMediaType"),
+          "selectedMediaType", nullptr, nullptr);
+    auto* paperRow = new QHBoxLayout;
+    auto* paperSizes = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizeItems",
+                                                     "displayName", "currentPaperSize");
+    paperSizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
+    WidgetBinding::bind(paperSizes, AreaBound::Enabled, "isPaperSizeEnabled");
+    paperRow->addWidget(paperSizes, 1);
+    paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
+                                                    "IDS_DLG_PAPERSIZESETTING_TITLE",
+                                                    "openPaperSizeSettingWindow"));
+    column->addLayout(paperRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
+                                                   "IDS_DLG_ROLLPAPEROPTION_TITLE",
+                                                   "openRollPaperOptionWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openCustomPrintQualityWindowButton",
+                                                   "IDS_DLG_CUSTOMQUALITY_TITLE",
+                                                   "openCustomPrintQualityWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
+                                                   "IDS_DLG_SELECTMEDIATYPE_TITLE",
+                                                   "openSelectMediaTypeWindow"));
+    column->addLayout(buttons);
+    auto* crpRow = new QHBoxLayout;
+    auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
+    WidgetBinding::bind(crp, AreaBound::Enabled, "isCRPEnabled");
+    WidgetBinding::bind(crp, AreaBound::Hidden, "isCrpHidden");
+    crpRow->addWidget(crp, 1);
+    auto* crpSetting = DialogWidgets::actionButton(
+        root, "openCrpSettingWindowButton", "IDS_DLG_CRPSETTING_TITLE", "openCrpSettingWindow");
+    WidgetBinding::bind(crpSetting, AreaBound::Hidden, "isCrpSettingHidden");
+    crpRow->addWidget(crpSetting);
+    column->addLayout(crpRow);
+    auto* drp = areaStateCheckBox(root, "drpCheckBox", nullptr, "usingDRPState");
+    WidgetBinding::bind(drp, AreaBound::Enabled, "isDRPEnabled");
+    WidgetBinding::bind(drp, AreaBound::Hidden, "isDrpHidden");
+    column->addWidget(drp);
     column->addStretch();
     return view;
 }

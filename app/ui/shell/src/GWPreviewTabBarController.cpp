@@ -10,7 +10,9 @@ namespace qmk::ui {
 GWPreviewTabBarController::GWPreviewTabBarController(QObject* parent)
     : QObject(parent) {}
 
-GWPreviewTabBarController::~GWPreviewTabBarController() { stopObserving(); }
+GWPreviewTabBarController::~GWPreviewTabBarController() {
+    stopObserving();
+}
 
 void GWPreviewTabBarController::connectButton(MQTTabButton* button) {
     if (button) {

@@ -72,8 +72,8 @@ void MQTStepperController::setValueKeyPath(const std::string& keyPath) {
     valueKeyPath_ = keyPath;
     value_.reset();
     if (!keyPath.empty()) {
-        value_ = std::make_unique<KeyPathBinding>(keyPath,
-                                                  [this](const std::any&) { updateState(); });
+        value_ =
+            std::make_unique<KeyPathBinding>(keyPath, [this](const std::any&) { updateState(); });
         value_->setRoot(content_.lock());
     }
 }
@@ -109,8 +109,8 @@ double MQTStepperController::steppedValue(double value, double step, double dire
     result += result >= 0 ? 0.0001 : -0.0001;
     const double scaled = std::trunc(result * 1000.0);
     // Cut toward zero into 32 bits, as the field's numbers are.
-    const double limited = std::clamp(scaled, static_cast<double>(INT32_MIN),
-                                      static_cast<double>(INT32_MAX));
+    const double limited =
+        std::clamp(scaled, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
     result = static_cast<double>(static_cast<int32_t>(limited)) / 1000.0;
     if (maximum && result >= *maximum) {
         result = *maximum;

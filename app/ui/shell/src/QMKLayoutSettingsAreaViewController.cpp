@@ -17,14 +17,14 @@ namespace qmk::ui {
 
 const std::array<const char*, 16>& QMKLayoutSettingsAreaViewController::formatterNames() {
     static const std::array<const char*, 16> names = {
-        "imageRectLeftFormatter",         "imageRectTopFormatter",
-        "imageRectWidthFormatter",        "imageRectHeightFormatter",
-        "imageMarginLeftFormatter",       "imageMarginTopFormatter",
-        "imageMarginRightFormatter",      "imageMarginBottomFormatter",
-        "spinImageRectLeftFormatter",     "spinImageRectTopFormatter",
-        "spinImageRectWidthFormatter",    "spinImageRectHeightFormatter",
-        "spinImageMarginLeftFormatter",   "spinImageMarginTopFormatter",
-        "spinImageMarginRightFormatter",  "spinImageMarginBottomFormatter",
+        "imageRectLeftFormatter",        "imageRectTopFormatter",
+        "imageRectWidthFormatter",       "imageRectHeightFormatter",
+        "imageMarginLeftFormatter",      "imageMarginTopFormatter",
+        "imageMarginRightFormatter",     "imageMarginBottomFormatter",
+        "spinImageRectLeftFormatter",    "spinImageRectTopFormatter",
+        "spinImageRectWidthFormatter",   "spinImageRectHeightFormatter",
+        "spinImageMarginLeftFormatter",  "spinImageMarginTopFormatter",
+        "spinImageMarginRightFormatter", "spinImageMarginBottomFormatter",
     };
     return names;
 }
@@ -59,20 +59,21 @@ void QMKLayoutSettingsAreaViewController::setUpNumberFormatter(MQTNumberFormatte
     }
     terminateNumberFormatter(formatter);
     QPointer<MQTNumberFormatter> target = formatter;
-    auto decimals = std::make_unique<KeyPathBinding>("numberOfDecimals", [target](const std::any&
-                                                                                      value) {
-        const auto* number = std::any_cast<uint32_t>(&value);
-        if (target && number) {
-            target->setMaximumFractionDigits(static_cast<int>(*number));
-        }
-    });
+    auto decimals =
+        std::make_unique<KeyPathBinding>("numberOfDecimals", [target](const std::any& value) {
+            const auto* number = std::any_cast<uint32_t>(&value);
+            if (target && number) {
+                target->setMaximumFractionDigits(static_cast<int>(*number));
+            }
+        });
     decimals->setRoot(representedObject());
     formatters_.push_back({target, std::move(decimals)});
 }
 
 void QMKLayoutSettingsAreaViewController::terminateNumberFormatter(MQTNumberFormatter* formatter) {
-    std::erase_if(formatters_,
-                  [formatter](const FormatterBinding& held) { return held.formatter == formatter; });
+    std::erase_if(formatters_, [formatter](const FormatterBinding& held) {
+        return held.formatter == formatter;
+    });
 }
 
 void QMKLayoutSettingsAreaViewController::viewDidLoad() {

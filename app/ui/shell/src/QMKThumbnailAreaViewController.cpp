@@ -29,9 +29,10 @@ namespace qmk::ui {
 namespace {
 
 bool stripTakesDrag(const QMimeData* data) {
-    return data && (data->hasUrls() || data->hasFormat(QString::fromUtf8(
-                                           QMKDragEventDataViewModel::kPboardType.data(),
-                                           QMKDragEventDataViewModel::kPboardType.size())));
+    return data &&
+           (data->hasUrls() ||
+            data->hasFormat(QString::fromUtf8(QMKDragEventDataViewModel::kPboardType.data(),
+                                              QMKDragEventDataViewModel::kPboardType.size())));
 }
 
 } // namespace
@@ -52,9 +53,8 @@ QMKThumbnailAreaViewController::~QMKThumbnailAreaViewController() {
     }
 }
 
-std::shared_ptr<QMKThumbnailAreaViewController>
-QMKThumbnailAreaViewController::create(QWidget* parent,
-                                       const std::shared_ptr<QMKThumbnailAreaViewModel>& viewModel) {
+std::shared_ptr<QMKThumbnailAreaViewController> QMKThumbnailAreaViewController::create(
+    QWidget* parent, const std::shared_ptr<QMKThumbnailAreaViewModel>& viewModel) {
     auto controller = std::make_shared<QMKThumbnailAreaViewController>();
     controller->setRepresentedObject(viewModel);
     installView(controller->view(), parent, false, false);
@@ -77,10 +77,8 @@ void QMKThumbnailAreaViewController::viewDidLoad() {
     closeBarButton_ = AreaControls::child<MQTCloseBarButton>(root, "closeBarButton");
     scrollView_ = UiFactory::outlet<QScrollArea>(root, "scrollView");
     if (collectionView_) {
-        collectionView_->setDelegate(
-            std::weak_ptr<MQTCollectionViewDelegate>(std::dynamic_pointer_cast<
-                                                     QMKThumbnailAreaViewController>(
-                shared_from_this())));
+        collectionView_->setDelegate(std::weak_ptr<MQTCollectionViewDelegate>(
+            std::dynamic_pointer_cast<QMKThumbnailAreaViewController>(shared_from_this())));
     }
     const auto area = std::dynamic_pointer_cast<QMKThumbnailAreaViewModel>(representedObject());
     viewModel_ = area;
@@ -337,7 +335,8 @@ QPixmap QMKThumbnailAreaViewController::draggingImageForItems(const QSet<int>& i
         item->setDrawDragImage(true);
     }
     // The entries side by side along the strip's direction.
-    const bool horizontal = !collectionView_ || collectionView_->scrollDirection() == Qt::Horizontal;
+    const bool horizontal =
+        !collectionView_ || collectionView_->scrollDirection() == Qt::Horizontal;
     std::vector<QPixmap> pictures;
     QSize total;
     for (auto* item : dragged) {
@@ -382,8 +381,8 @@ void QMKThumbnailAreaViewController::startDrag(MQTCollectionView* view, const QS
     drag->exec(MQTDragEventData::dropActionsWithEffects(allowed));
 }
 
-std::optional<int> QMKThumbnailAreaViewController::dropIndexForLocation(
-    const QPointF& location) const {
+std::optional<int>
+QMKThumbnailAreaViewController::dropIndexForLocation(const QPointF& location) const {
     const auto area = viewModel_.lock();
     const int count = collectionView_ ? collectionView_->numberOfItems() : 0;
     const uint64_t mode = area ? area->thumbnailAddingModeEnumValue() : 0;
@@ -477,8 +476,7 @@ bool QMKThumbnailAreaViewController::eventFilter(QObject* watched, QEvent* event
             drag.ignore();
             return true;
         }
-        const Qt::DropAction action =
-            MQTDragEventData::dropActionWithEffects(validateDrop(drag));
+        const Qt::DropAction action = MQTDragEventData::dropActionWithEffects(validateDrop(drag));
         if (action == Qt::IgnoreAction) {
             drag.ignore();
         } else {
@@ -510,7 +508,11 @@ QMenu* QMKThumbnailAreaViewController::thumbnailItemViewMenuForEvent(MQTThumbnai
     if (!collectionView_ || !view || !event) {
         return nullptr;
     }
-    const QPoint location = collectionView_->mapFrom(view, event->pos());
+    // An entry the strip no longer shows has no menu.
+    if (!collectionView_->isAncestorOf(view)) {
+        return nullptr;
+    }
+    const QPoint location = view->mapTo(collectionView_.data(), event->pos());
     const int index = collectionView_->indexOfItemAt(location);
     if (index < 0) {
         return nullptr;

@@ -10,17 +10,21 @@
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/MQTTabController.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
@@ -28,6 +32,7 @@
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -194,9 +199,8 @@ TEST_F(AreaControllers, AHeldMarginButtonCommitsEachRepetitionBetweenOneStartAnd
     const std::vector<std::string> inner(area->commands.begin() + 1, area->commands.end() - 1);
     EXPECT_EQ(inner, std::vector<std::string>(inner.size(), "margin top"));
     EXPECT_EQ(vm->currentImageMarginTop_100mm(),
-              std::optional<std::string>(QString::number(1 + 0.1 * static_cast<double>(
-                                                                        inner.size()))
-                                             .toStdString()));
+              std::optional<std::string>(
+                  QString::number(1 + 0.1 * static_cast<double>(inner.size())).toStdString()));
 
     // A size control opens the slot size's pair; a control of another name
     // opens none.
@@ -246,6 +250,55 @@ TEST_F(AreaControllers, AnAlignmentThatFixesTheLeftEdgeDisablesItsSliderFieldAnd
     EXPECT_TRUE(controller->imageRectLeftTextField()->isEnabled());
     EXPECT_FALSE(controller->imageRectTopTextField()->isEnabled());
     EXPECT_FALSE(controller->spinImageTopStepper()->isEnabled());
+}
+
+// Records what the CRP and DRP check boxes hand on.
+class RecordingPrintArea : public PrintSettingsAreaPresentationModel {
+public:
+    using PrintSettingsAreaPresentationModel::PrintSettingsAreaPresentationModel;
+    std::vector<std::string> handedOn;
+
+protected:
+    void onUpdateCRPSettings(bool on) override { handedOn.push_back(on ? "crp on" : "crp off"); }
+    void onUpdateDRPSettings(bool on) override { handedOn.push_back(on ? "drp on" : "drp off"); }
+};
+
+TEST_F(AreaControllers, TheMixedCRPStateSendsNothingAndAClickToOnSendsTrue) {
+    QMKPrintSettingsAreaViewModel::installCallbacks();
+    const auto print =
+        qmk::createInstance<RecordingPrintArea, PrintSettingsAreaPresentationModelBase>(nullptr);
+    const auto printVm = QMKViewModelUtils::viewModelFrom<QMKPrintSettingsAreaViewModel>(print);
+    ASSERT_TRUE(printVm);
+    const auto printController = std::make_shared<QMKPrintSettingsAreaViewController>();
+    printController->setRepresentedObject(printVm);
+    ASSERT_NE(printController->view(), nullptr);
+    ASSERT_NE(printController->objectController(), nullptr);
+    printController->view()->show();
+    print->setIsCRPEnabled(true);
+    print->setCrpVisibility(true);
+    auto* crp = printController->view()->findChild<QCheckBox*>(QStringLiteral("crpCheckBox"));
+    ASSERT_NE(crp, nullptr);
+
+    print->setUsingCRPState(static_cast<model::SelectionStateID>(2));
+    EXPECT_EQ(crp->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(print->handedOn.empty());
+    print->handedOn.clear();
+    crp->click();
+    EXPECT_EQ(crp->checkState(), Qt::Checked);
+    ASSERT_FALSE(print->handedOn.empty());
+    EXPECT_EQ(print->handedOn.front(), "crp on");
+    EXPECT_EQ(print->handedOn, std::vector<std::string>(print->handedOn.size(), "crp on"));
+    print->handedOn.clear();
+    crp->click();
+    EXPECT_EQ(print->handedOn.front(), "crp off");
+
+    // The DRP state goes the same way.
+    print->handedOn.clear();
+    printVm->setUsingDRPState(1);
+    printVm->setUsingDRPState(2);
+    EXPECT_EQ(print->handedOn, std::vector<std::string>{"drp on"});
+    EXPECT_TRUE(printController->performAction("openCrpSettingWindow"));
+    EXPECT_FALSE(printController->performAction("noSuchAction"));
 }
 
 TEST(TabControllers, ATabMarksExactlyItsButton) {

@@ -1,7 +1,7 @@
 // The interface files of the main window's areas and panels, registered in
 // the program's UiFactory with the shell's own: the thumbnail strip
-// ("ThumbnailArea"), the settings panel and its areas, the colour panel, the
-// preview and the tool bar. Builders only; main thread only.
+// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea") and the
+// print settings area ("PrintSettingsArea"). Builders only; main thread only.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,7 @@ public:
 
     static std::unique_ptr<QWidget> buildThumbnailArea();
     static std::unique_ptr<QWidget> buildLayoutSettingsArea();
+    static std::unique_ptr<QWidget> buildPrintSettingsArea();
 };
 
 } // namespace qmk::ui

@@ -19,10 +19,13 @@
 
 #include "qmk/ui/shell/QMKThumbnailAreaViewControllerBase.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+#include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTCollectionViewDelegate.h"
+#include "qmk/ui/views/MQTMyCollectionView.h"
 
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSet>
 
 #include <cstdint>
@@ -35,12 +38,9 @@ class QContextMenuEvent;
 class QDropEvent;
 class QMenu;
 class QMimeData;
-class QScrollArea;
 
 namespace qmk::ui {
 
-class MQTCloseBarButton;
-class MQTMyCollectionView;
 class MQTThumbnailCollectionViewItem;
 class MQTThumbnailItemView;
 class QMKDragEventDataViewModel;
