@@ -4,6 +4,7 @@
 #include "PrintDialogInterfaces.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
@@ -42,6 +43,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
     PrintDialogInterfaces::registerInterfaces(factory);
     // The preferences, privacy-policy and progress windows.
     PreferencesInterfaces::registerInterfaces(factory);
+    // The main window's areas and panels.
+    AreaInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {

@@ -1,5 +1,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+
 namespace qmk::ui {
 
 QMK_VM_DEFINE_CALLBACKS(QMKThumbnailAreaViewModelBase, QMKThumbnailAreaViewModel)
@@ -24,6 +26,40 @@ void QMKThumbnailAreaViewModel::didChangeValueForKey(std::string_view key) {
         }
     }
     QMKThumbnailAreaViewModelBase::didChangeValueForKey(key);
+}
+
+namespace {
+
+// Holds the view model and its presentation model while the command runs.
+template <class Member>
+void thumbnailAreaDragCommand(QMKThumbnailAreaViewModel& self,
+                              const std::shared_ptr<QMKDragEventDataViewModel>& data,
+                              Member member) {
+    const auto keep = self.weak_from_this().lock();
+    const auto pm = self.presentationModel();
+    if (!pm || !data) {
+        return;
+    }
+    ((*pm).*member)(data->sharedPresentationModel());
+}
+
+} // namespace
+
+void QMKThumbnailAreaViewModel::draggingPrepare(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    thumbnailAreaDragCommand(*this, data,
+                             &view_model::ThumbnailAreaPresentationModelBase::draggingPrepare);
+}
+
+void QMKThumbnailAreaViewModel::draggingOver(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    thumbnailAreaDragCommand(*this, data,
+                             &view_model::ThumbnailAreaPresentationModelBase::draggingOver);
+}
+
+void QMKThumbnailAreaViewModel::acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    thumbnailAreaDragCommand(*this, data,
+                             &view_model::ThumbnailAreaPresentationModelBase::acceptDrop);
 }
 
 } // namespace qmk::ui

@@ -1,0 +1,28 @@
+// The interface files of the main window's areas and panels, registered in
+// the program's UiFactory with the shell's own: the thumbnail strip
+// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea") and the
+// print settings area ("PrintSettingsArea"). Builders only; main thread only.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace qmk::ui {
+
+class UiFactory;
+
+class AreaInterfaces {
+public:
+    // The dynamic property naming the identifier of a press-and-hold
+    // control, which the area controllers read in countStart and countEnd.
+    static constexpr const char* kIdentifierProperty = "mqtIdentifier";
+
+    static void registerInterfaces(UiFactory& factory);
+
+    static std::unique_ptr<QWidget> buildThumbnailArea();
+    static std::unique_ptr<QWidget> buildLayoutSettingsArea();
+    static std::unique_ptr<QWidget> buildPrintSettingsArea();
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,65 @@
+#include "AreaControls.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTSlider.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace qmk::ui {
+
+void AreaControls::connectActions(QWidget* root, QObject* receiver, const Action& perform) {
+    if (!root) {
+        return;
+    }
+    const auto actionOf = [](const QObject* control) {
+        return control->property(DialogWidgets::kActionProperty).toString().toStdString();
+    };
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (const std::string name = actionOf(button); !name.empty()) {
+            QObject::connect(button, &QAbstractButton::clicked, receiver,
+                             [perform, name] { perform(name); });
+        }
+    }
+    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
+        if (const std::string name = actionOf(field); !name.empty()) {
+            QObject::connect(field, &QLineEdit::editingFinished, receiver,
+                             [perform, name] { perform(name); });
+        }
+    }
+    // A pop-up's action follows its choice (the binding has written it).
+    for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
+        if (const std::string name = actionOf(popUp); !name.empty()) {
+            QObject::connect(popUp, &QComboBox::activated, receiver,
+                             [perform, name] { perform(name); });
+        }
+    }
+}
+
+void AreaControls::setCountDelegate(QWidget* root,
+                                    const std::weak_ptr<MQTCountButtonDelegate>& delegate) {
+    if (!root) {
+        return;
+    }
+    for (MQTCountButton* button : children<MQTCountButton>(root)) {
+        if (!identifierOf(button).isEmpty()) {
+            button->setCountDelegate(delegate);
+        }
+    }
+    for (MQTSlider* slider : children<MQTSlider>(root)) {
+        if (!identifierOf(slider).isEmpty()) {
+            slider->setSliderDelegate(delegate);
+        }
+    }
+}
+
+QString AreaControls::identifierOf(const QObject* control) {
+    return control ? control->property(AreaInterfaces::kIdentifierProperty).toString() : QString();
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,325 @@
+#include "qmk/ui/shell/AreaInterfaces.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
+#include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/views/MQTCloseBarButton.h"
+#include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTMyCollectionView.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSlider.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace qmk::ui {
+
+namespace {
+
+template <class T, class... Args> T* areaWidget(QWidget* parent, const char* name, Args&&... args) {
+    auto* widget = new T(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+using AreaBound = WidgetBinding::Property;
+
+QWidget* areaView() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("view"));
+    return view;
+}
+
+// A length field with its formatter, its action when the edit ends and a
+// stepper of count buttons, whose identifier names the continuous change.
+struct AreaLength {
+    const char* field;
+    const char* key;
+    const char* action;
+    const char* formatter;
+    const char* stepper;
+    const char* stepperFormatter;
+    const char* identifier;
+};
+
+QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLength& length) {
+    auto* field = DialogWidgets::textField(root, length.field, length.key);
+    field->setProperty(DialogWidgets::kActionProperty, QLatin1String(length.action));
+    auto* formatter = new MQTNumberFormatter(field);
+    formatter->setObjectName(QLatin1String(length.formatter));
+    field->setValidator(formatter);
+    grid->addWidget(field, row, 1);
+    auto* down = areaWidget<MQTCountButton>(root, (std::string(length.stepper) + "Down").c_str());
+    down->setText(QStringLiteral("-"));
+    down->setAutoRepeat(true);
+    down->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(length.identifier));
+    auto* up = areaWidget<MQTCountButton>(root, (std::string(length.stepper) + "Up").c_str());
+    up->setText(QStringLiteral("+"));
+    up->setAutoRepeat(true);
+    up->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(length.identifier));
+    grid->addWidget(down, row, 2);
+    grid->addWidget(up, row, 3);
+    auto* limits = new MQTNumberFormatter(root);
+    limits->setObjectName(QLatin1String(length.stepperFormatter));
+    auto* stepper = new MQTStepperController(root);
+    stepper->setObjectName(QLatin1String(length.stepper));
+    stepper->setTextField(field);
+    stepper->setCountUpButton(up);
+    stepper->setCountDownButton(down);
+    stepper->setFormatter(limits);
+    stepper->setValueKeyPath(length.key);
+    stepper->setIncrementKeyName("incrementConstant");
+    return field;
+}
+
+// A slider over a length key in hundredths of its unit.
+MQTSlider* areaLengthSlider(QWidget* root, const char* name, const char* key,
+                            const char* identifier, const char* action) {
+    auto* slider = new MQTSlider(Qt::Horizontal, root);
+    slider->setObjectName(QLatin1String(name));
+    slider->setRange(0, 100000);
+    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(identifier));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(slider, key, [](QWidget* widget, const std::any& value) {
+            const double number = DialogWidgets::textOf(value).toDouble();
+            static_cast<MQTSlider*>(widget)->setValue(static_cast<int>(number * 100.0));
+        });
+    QObject::connect(slider, &QSlider::sliderMoved, binding, [binding](int value) {
+        binding->keyPathBinding().setValue(
+            std::optional<std::string>(QString::number(value / 100.0).toStdString()));
+    });
+    slider->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
+    return slider;
+}
+
+// A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
+// shows partly checked, and a click always leads to on or off, never back
+// to mixed.
+class AreaStateCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+QCheckBox* areaStateCheckBox(QWidget* root, const char* name, const char* titleKey,
+                             const char* key) {
+    auto* box = new AreaStateCheckBox(root);
+    box->setObjectName(QLatin1String(name));
+    if (titleKey) {
+        box->setText(DialogWidgets::text(titleKey));
+    }
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(box, key, [](QWidget* widget, const std::any& value) {
+            const auto* state = std::any_cast<int32_t>(&value);
+            auto* shown = static_cast<QCheckBox*>(widget);
+            shown->setCheckState(!state        ? Qt::Unchecked
+                                 : *state == 2 ? Qt::PartiallyChecked
+                                 : *state == 1 ? Qt::Checked
+                                               : Qt::Unchecked);
+        });
+    QObject::connect(box, &QAbstractButton::clicked, binding, [box, binding] {
+        binding->keyPathBinding().setValue(
+            static_cast<int32_t>(box->checkState() == Qt::Checked ? 1 : 0));
+    });
+    return box;
+}
+
+} // namespace
+
+void AreaInterfaces::registerInterfaces(UiFactory& factory) {
+    factory.add({"ThumbnailArea",
+                 &AreaInterfaces::buildThumbnailArea,
+                 {"view", "collectionView", "closeBarButton", "scrollView"},
+                 {},
+                 &QMKThumbnailAreaViewModel::qmkKeyTable().published});
+    factory.add({"LayoutSettingsArea",
+                 &AreaInterfaces::buildLayoutSettingsArea,
+                 {"view", "layoutPopUpButton", "imageRectLeftTextField", "imageRectTopTextField",
+                  "imageRectLeftSlider", "imageRectTopSlider", "openLayoutRegisterWindowButton",
+                  "openIndexLayoutSettingsWindowButton", "openRegistrationMarksWindowButton"},
+                 {},
+                 &QMKLayoutSettingsAreaViewModel::qmkKeyTable().published});
+    factory.add({"PrintSettingsArea",
+                 &AreaInterfaces::buildPrintSettingsArea,
+                 {"view", "mediaTypePopUpButton", "paperSizePopUpButton", "crpCheckBox",
+                  "drpCheckBox", "openPaperSizeSettingWindowButton", "openCrpSettingWindowButton",
+                  "openRollPaperOptionWindowButton", "openCustomPrintQualityWindowButton",
+                  "openSelectMediaTypeWindowButton"},
+                 {},
+                 &QMKPrintSettingsAreaViewModel::qmkKeyTable().published});
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
+    auto view = std::make_unique<QWidget>();
+    view->setObjectName(QStringLiteral("view"));
+    // The strip's width at a side and its height at the bottom.
+    view->setProperty("widthConstraint", 168.0);
+    view->setProperty("heightConstraint", 156.0);
+    auto* box = new QBoxLayout(QBoxLayout::TopToBottom, view.get());
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    auto* bar = areaWidget<MQTCloseBarButton>(view.get(), "closeBarButton");
+    box->addWidget(bar);
+    auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* strip = new MQTMyCollectionView;
+    strip->setObjectName(QStringLiteral("collectionView"));
+    scroll->setWidget(strip);
+    box->addWidget(scroll, 1);
+    return view;
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+    auto* layouts = DialogWidgets::viewModelPopUp(
+        root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo");
+    layouts->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectLayout"));
+    column->addWidget(layouts);
+    auto* grid = new QGridLayout;
+    static constexpr AreaLength kLengths[] = {
+        {"imageRectLeftTextField", "currentImageRectLeft_100mm",
+         "correctCurrentImageRectLeft_100mm", "imageRectLeftFormatter", "spinImageLeftStepper",
+         "spinImageRectLeftFormatter", "ImageSlotSizeLeftStepper"},
+        {"imageRectTopTextField", "currentImageRectTop_100mm", "correctCurrentImageRectTop_100mm",
+         "imageRectTopFormatter", "spinImageTopStepper", "spinImageRectTopFormatter",
+         "ImageSlotSizeTopStepper"},
+        {"imageRectWidthTextField", "currentImageRectWidth_100mm",
+         "correctCurrentImageRectWidth_100mm", "imageRectWidthFormatter", "spinImageWidthStepper",
+         "spinImageRectWidthFormatter", "ImageSlotSizeWidthStepper"},
+        {"imageRectHeightTextField", "currentImageRectHeight_100mm",
+         "correctCurrentImageRectHeight_100mm", "imageRectHeightFormatter",
+         "spinImageHeightStepper", "spinImageRectHeightFormatter", "ImageSlotSizeHeightStepper"},
+        {"imageMarginLeftTextField", "currentImageMarginLeft_100mm",
+         "correctCurrentImageMarginLeft_100mm", "imageMarginLeftFormatter",
+         "spinImageMarginLeftStepper", "spinImageMarginLeftFormatter",
+         "ImageSlotMarginLeftStepper"},
+        {"imageMarginTopTextField", "currentImageMarginTop_100mm",
+         "correctCurrentImageMarginTop_100mm", "imageMarginTopFormatter",
+         "spinImageMarginTopStepper", "spinImageMarginTopFormatter", "ImageSlotMarginTopStepper"},
+        {"imageMarginRightTextField", "currentImageMarginRight_100mm",
+         "correctCurrentImageMarginRight_100mm", "imageMarginRightFormatter",
+         "spinImageMarginRightStepper", "spinImageMarginRightFormatter",
+         "ImageSlotMarginRightStepper"},
+        {"imageMarginBottomTextField", "currentImageMarginBottom_100mm",
+         "correctCurrentImageMarginBottom_100mm", "imageMarginBottomFormatter",
+         "spinImageMarginBottomStepper", "spinImageMarginBottomFormatter",
+         "ImageSlotMarginBottomStepper"},
+    };
+    int row = 0;
+    for (const AreaLength& length : kLengths) {
+        if (row == 0) {
+            auto* title = new QLabel(root);
+            WidgetBinding::bind(title, AreaBound::Text, "imageSizeSettingText");
+            grid->addWidget(title, row, 0, 1, 4);
+            ++row;
+        } else if (row == 5) {
+            grid->addWidget(
+                DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT"), row,
+                0, 1, 4);
+            ++row;
+        }
+        areaLengthRow(root, grid, row, length);
+        ++row;
+    }
+    grid->addWidget(areaLengthSlider(root, "imageRectLeftSlider", "currentImageRectLeft_100mm",
+                                     "ImageSlotSizeLeftSlider",
+                                     "correctCurrentImageRectLeft_100mm"),
+                    row++, 1, 1, 3);
+    grid->addWidget(areaLengthSlider(root, "imageRectTopSlider", "currentImageRectTop_100mm",
+                                     "ImageSlotSizeTopSlider", "correctCurrentImageRectTop_100mm"),
+                    row++, 1, 1, 3);
+    column->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "openLayoutRegisterWindowButton",
+                                                   "IDS_DLG_LAYOUTREGISTER_TITLE",
+                                                   "openLayoutRegisterWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
+                                                   "IDS_DLG_INDEXLAYOUT_TITLE",
+                                                   "openIndexLayoutSettingsWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openRegistrationMarksWindowButton",
+                                                   "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
+                                                   "openRegistrationMarksWindow"));
+    column->addLayout(buttons);
+    column->addStretch();
+    return view;
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+    auto* objectController = new MQTPrintSettingsAreaObjectController(root);
+    objectController->setObjectName(QStringLiteral("printSettingsAreaObjectController"));
+    const auto popUp = [&](QComboBox* shown, const char* action, const char* hiddenKey,
+                           const char* enabledKey) {
+        shown->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
+        if (hiddenKey) {
+            WidgetBinding::bind(shown, AreaBound::Hidden, hiddenKey);
+        }
+        if (enabledKey) {
+            WidgetBinding::bind(shown, AreaBound::Enabled, enabledKey);
+        }
+        column->addWidget(shown);
+    };
+    popUp(DialogWidgets::viewModelPopUp(root, "mediaTypePopUpButton", "mediaTypeItems", "name",
+                                        "currentMediaType"),
+          "selectedMediaType", nullptr, nullptr);
+    auto* paperRow = new QHBoxLayout;
+    auto* paperSizes = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizeItems",
+                                                     "displayName", "currentPaperSize");
+    paperSizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
+    WidgetBinding::bind(paperSizes, AreaBound::Enabled, "isPaperSizeEnabled");
+    paperRow->addWidget(paperSizes, 1);
+    paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
+                                                    "IDS_DLG_PAPERSIZESETTING_TITLE",
+                                                    "openPaperSizeSettingWindow"));
+    column->addLayout(paperRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
+                                                   "IDS_DLG_ROLLPAPEROPTION_TITLE",
+                                                   "openRollPaperOptionWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openCustomPrintQualityWindowButton",
+                                                   "IDS_DLG_CUSTOMQUALITY_TITLE",
+                                                   "openCustomPrintQualityWindow"));
+    buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
+                                                   "IDS_DLG_SELECTMEDIATYPE_TITLE",
+                                                   "openSelectMediaTypeWindow"));
+    column->addLayout(buttons);
+    auto* crpRow = new QHBoxLayout;
+    auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
+    WidgetBinding::bind(crp, AreaBound::Enabled, "isCRPEnabled");
+    WidgetBinding::bind(crp, AreaBound::Hidden, "isCrpHidden");
+    crpRow->addWidget(crp, 1);
+    auto* crpSetting = DialogWidgets::actionButton(
+        root, "openCrpSettingWindowButton", "IDS_DLG_CRPSETTING_TITLE", "openCrpSettingWindow");
+    WidgetBinding::bind(crpSetting, AreaBound::Hidden, "isCrpSettingHidden");
+    crpRow->addWidget(crpSetting);
+    column->addLayout(crpRow);
+    auto* drp = areaStateCheckBox(root, "drpCheckBox", nullptr, "usingDRPState");
+    WidgetBinding::bind(drp, AreaBound::Enabled, "isDRPEnabled");
+    WidgetBinding::bind(drp, AreaBound::Hidden, "isDrpHidden");
+    column->addWidget(drp);
+    column->addStretch();
+    return view;
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,102 @@
+#include "qmk/ui/shell/QMKLayoutSettingsAreaViewControllerBase.h"
+
+#include "AreaControls.h"
+#include "AreaDialogOpeners.h"
+
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+
+#include <utility>
+
+namespace qmk::ui {
+
+namespace {
+
+using LayoutAreaCommand = void (QMKLayoutSettingsAreaViewModel::*)();
+
+const std::vector<std::pair<std::string_view, LayoutAreaCommand>>& layoutAreaActions() {
+    using VM = QMKLayoutSettingsAreaViewModel;
+    static const std::vector<std::pair<std::string_view, LayoutAreaCommand>> actions = {
+        {"selectLayout", &VM::selectLayout},
+        {"correctCurrentImageRectLeft_100mm", &VM::correctCurrentImageRectLeft_100mm},
+        {"correctCurrentImageRectTop_100mm", &VM::correctCurrentImageRectTop_100mm},
+        {"correctCurrentImageRectWidth_100mm", &VM::correctCurrentImageRectWidth_100mm},
+        {"correctCurrentImageRectHeight_100mm", &VM::correctCurrentImageRectHeight_100mm},
+        {"correctCurrentImageMarginLeft_100mm", &VM::correctCurrentImageMarginLeft_100mm},
+        {"correctCurrentImageMarginTop_100mm", &VM::correctCurrentImageMarginTop_100mm},
+        {"correctCurrentImageMarginRight_100mm", &VM::correctCurrentImageMarginRight_100mm},
+        {"correctCurrentImageMarginBottom_100mm", &VM::correctCurrentImageMarginBottom_100mm},
+        {"startChangeCurrentImageSlotSizeContinuous",
+         &VM::startChangeCurrentImageSlotSizeContinuous},
+        {"endChangeCurrentImageSlotSizeContinuous", &VM::endChangeCurrentImageSlotSizeContinuous},
+        {"startChangeCurrentImageSlotMarginContinuous",
+         &VM::startChangeCurrentImageSlotMarginContinuous},
+        {"endChangeCurrentImageSlotMarginContinuous",
+         &VM::endChangeCurrentImageSlotMarginContinuous},
+        {"openLayoutRegisterWindow", &VM::openLayoutRegisterWindow},
+        {"openIndexLayoutSettingsWindow", &VM::openIndexLayoutSettingsWindow},
+        {"openRegistrationMarksWindow", &VM::openRegistrationMarksWindow},
+    };
+    return actions;
+}
+
+} // namespace
+
+QMKLayoutSettingsAreaViewControllerBase::QMKLayoutSettingsAreaViewControllerBase()
+    : QMKViewController("LayoutSettingsArea")
+    , openers_(std::make_unique<AreaDialogOpeners>()) {
+    openers_->add("layoutRegisterWindow");
+    openers_->add("indexLayoutSettingsWindow");
+    openers_->add("registrationMarksWindow");
+}
+
+QMKLayoutSettingsAreaViewControllerBase::~QMKLayoutSettingsAreaViewControllerBase() = default;
+
+std::shared_ptr<QMKLayoutSettingsAreaViewModel>
+QMKLayoutSettingsAreaViewControllerBase::layoutSettingsArea() const {
+    return std::dynamic_pointer_cast<QMKLayoutSettingsAreaViewModel>(representedObject());
+}
+
+std::vector<std::string_view> QMKLayoutSettingsAreaViewControllerBase::actionNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : layoutAreaActions()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool QMKLayoutSettingsAreaViewControllerBase::performAction(std::string_view name) {
+    for (const auto& [held, command] : layoutAreaActions()) {
+        if (held == name) {
+            runAction([this, member = command] {
+                if (const auto viewModel = layoutSettingsArea()) {
+                    ((*viewModel).*member)();
+                }
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
+ChildWindowSlot* QMKLayoutSettingsAreaViewControllerBase::dialog(std::string_view key) const {
+    return openers_->slot(key);
+}
+
+void QMKLayoutSettingsAreaViewControllerBase::windowKeyChanged(
+    QMKObjectViewModel& viewModel, std::string_view key,
+    const std::shared_ptr<QMKWindowViewModel>& window) {
+    static_cast<void>(viewModel);
+    const auto keep = weak_from_this().lock();
+    openers_->changed(key, window);
+}
+
+void QMKLayoutSettingsAreaViewControllerBase::viewDidLoad() {
+    if (isSetupDone_) {
+        return;
+    }
+    isSetupDone_ = true;
+    AreaControls::connectActions(view(), this,
+                                 [this](const std::string& name) { performAction(name); });
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,101 @@
+#include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
+
+#include "AreaControls.h"
+#include "AreaDialogOpeners.h"
+
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
+#include "qmk/ui/shell/QMKProgressWindowController.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
+
+#include <utility>
+
+namespace qmk::ui {
+
+namespace {
+
+using PrintAreaCommand = void (QMKPrintSettingsAreaViewModel::*)();
+
+const std::vector<std::pair<std::string_view, PrintAreaCommand>>& printAreaActions() {
+    using VM = QMKPrintSettingsAreaViewModel;
+    static const std::vector<std::pair<std::string_view, PrintAreaCommand>> actions = {
+        {"showPaperSizeSettingWindow", &VM::showPaperSizeSettingWindow},
+        {"showRollPaperOption", &VM::showRollPaperOption},
+        {"selectedMediaType", &VM::selectedMediaType},
+        {"selectedPaperSize", &VM::selectedPaperSize},
+        {"selectedInputBin", &VM::selectedInputBin},
+        {"selectedPrintQuality", &VM::selectedPrintQuality},
+        {"selectMediaTypeByInputBin", &VM::selectMediaTypeByInputBin},
+        {"openPaperSizeSettingWindow", &VM::openPaperSizeSettingWindow},
+        {"openRollPaperOptionWindow", &VM::openRollPaperOptionWindow},
+        {"openCustomPrintQualityWindow", &VM::openCustomPrintQualityWindow},
+        {"openCrpSettingWindow", &VM::openCrpSettingWindow},
+        {"openSelectMediaTypeWindow", &VM::openSelectMediaTypeWindow},
+        {"openProgressWindow", &VM::openProgressWindow},
+    };
+    return actions;
+}
+
+} // namespace
+
+QMKPrintSettingsAreaViewController::QMKPrintSettingsAreaViewController()
+    : QMKViewController("PrintSettingsArea")
+    , openers_(std::make_unique<AreaDialogOpeners>()) {
+    openers_->add("paperSizeSettingWindow");
+    openers_->add("rollPaperOptionWindow");
+    openers_->add("customPrintQualityWindow");
+    openers_->add("crpSettingWindow");
+    openers_->add("selectMediaTypeWindow");
+    openers_->add("progressWindow",
+                  [] { return std::make_shared<QMKProgressWindowController>(); });
+}
+
+QMKPrintSettingsAreaViewController::~QMKPrintSettingsAreaViewController() = default;
+
+std::shared_ptr<QMKPrintSettingsAreaViewController> QMKPrintSettingsAreaViewController::create(
+    QWidget* parent, const std::shared_ptr<QMKPrintSettingsAreaViewModel>& viewModel) {
+    auto controller = std::make_shared<QMKPrintSettingsAreaViewController>();
+    controller->setRepresentedObject(viewModel);
+    installView(controller->view(), parent, false, false);
+    return controller;
+}
+
+std::vector<std::string_view> QMKPrintSettingsAreaViewController::actionNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : printAreaActions()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool QMKPrintSettingsAreaViewController::performAction(std::string_view name) {
+    return AreaControls::perform<QMKPrintSettingsAreaViewModel>(*this, printAreaActions(), name);
+}
+
+ChildWindowSlot* QMKPrintSettingsAreaViewController::dialog(std::string_view key) const {
+    return openers_->slot(key);
+}
+
+void QMKPrintSettingsAreaViewController::windowKeyChanged(
+    QMKObjectViewModel& viewModel, std::string_view key,
+    const std::shared_ptr<QMKWindowViewModel>& window) {
+    static_cast<void>(viewModel);
+    const auto keep = weak_from_this().lock();
+    openers_->changed(key, window);
+}
+
+void QMKPrintSettingsAreaViewController::viewDidLoad() {
+    QWidget* root = view();
+    AreaControls::connectActions(root, this,
+                                 [this](const std::string& name) { performAction(name); });
+    objectController_ = AreaControls::child<MQTPrintSettingsAreaObjectController>(
+        root, "printSettingsAreaObjectController");
+    representedObjectDidChange();
+}
+
+void QMKPrintSettingsAreaViewController::representedObjectDidChange() {
+    if (objectController_) {
+        objectController_->setContent(representedObject());
+    }
+}
+
+} // namespace qmk::ui

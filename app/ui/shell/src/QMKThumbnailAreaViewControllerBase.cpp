@@ -1,0 +1,8 @@
+#include "qmk/ui/shell/QMKThumbnailAreaViewControllerBase.h"
+
+namespace qmk::ui {
+
+QMKThumbnailAreaViewControllerBase::QMKThumbnailAreaViewControllerBase()
+    : QMKViewController("ThumbnailArea") {}
+
+} // namespace qmk::ui

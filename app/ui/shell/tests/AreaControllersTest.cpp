@@ -1,0 +1,373 @@
+// The settings areas' controllers and their steppers and tabs with real
+// widgets, offscreen, on the layout settings area's real presentation model
+// (not bound to a model): a step's arithmetic and the text it writes, the
+// step buttons following the bounds and the stepper's switch, a held step
+// button's commits between one start and one end of the continuous change,
+// the decimals reaching every length formatter, the margin alignment
+// enabling the left and top controls, and the two tab controllers.
+#include "ShellTestModels.h"
+
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/GWPreviewTabBarController.h"
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
+#include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/MQTTabController.h"
+#include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTTabButton.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+// Records the commands of the steppers' fields and the continuous changes.
+class RecordingLayoutArea : public LayoutSettingsAreaPresentationModel {
+public:
+    using LayoutSettingsAreaPresentationModel::LayoutSettingsAreaPresentationModel;
+    static std::shared_ptr<RecordingLayoutArea> make() {
+        auto area = std::make_shared<RecordingLayoutArea>(nullptr);
+        area->setSelfPointer(area);
+        LayoutSettingsAreaPresentationModelBase::setUpInstance(area);
+        return area;
+    }
+    std::vector<std::string> commands;
+
+protected:
+    void onStartChangeCurrentImageSlotSizeContinuous() override {
+        commands.emplace_back("start size");
+    }
+    void onEndChangeCurrentImageSlotSizeContinuous() override { commands.emplace_back("end size"); }
+    void onStartChangeCurrentImageSlotMarginContinuous() override {
+        commands.emplace_back("start margin");
+    }
+    void onEndChangeCurrentImageSlotMarginContinuous() override {
+        commands.emplace_back("end margin");
+    }
+    void onCorrectCurrentImageRectLeft_100mm() override { commands.emplace_back("left"); }
+    void onCorrectCurrentImageMarginTop_100mm() override { commands.emplace_back("margin top"); }
+};
+
+class AreaControllers : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        MQTValueTransformerRegistry::shared().registerStandardTransformers();
+        QMKLayoutSettingsAreaViewModel::installCallbacks();
+        QMKLayoutSettingsAreaVisibilityViewModel::installCallbacks();
+        QMKLayoutTypeInfoViewModel::installCallbacks();
+        QMKMarginAlignmentViewModel::installCallbacks();
+        QMKCenterAlignmentViewModel::installCallbacks();
+        QMKPositionTypeViewModel::installCallbacks();
+        QMKMarginLength100mmViewModel::installCallbacks();
+        QMKRectLength100mmViewModel::installCallbacks();
+        QMKLength100mmViewModel::installCallbacks();
+        area = RecordingLayoutArea::make();
+        vm = QMKViewModelUtils::viewModelFrom<QMKLayoutSettingsAreaViewModel>(area);
+        ASSERT_TRUE(vm);
+        area->setIncrementConstant(0.1);
+        controller = std::make_shared<QMKLayoutSettingsAreaViewController>();
+        controller->setRepresentedObject(vm);
+        ASSERT_NE(controller->view(), nullptr);
+        controller->view()->show();
+    }
+    void TearDown() override {
+        controller.reset();
+        vm.reset();
+        area.reset();
+        MQTValueTransformerRegistry::shared().clear();
+        PresentationTest::TearDown();
+    }
+
+    MQTCountButton* button(const char* name) const {
+        for (QObject* found : controller->view()->findChildren<QObject*>(QLatin1String(name))) {
+            if (auto* held = dynamic_cast<MQTCountButton*>(found)) {
+                return held;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<RecordingLayoutArea> area;
+    std::shared_ptr<QMKLayoutSettingsAreaViewModel> vm;
+    std::shared_ptr<QMKLayoutSettingsAreaViewController> controller;
+};
+
+TEST(StepperArithmetic, SnapsToThousandthsAwayFromZeroAndClampsToTheBounds) {
+    struct Case {
+        double value, step, direction;
+        std::optional<double> minimum, maximum;
+        double expected;
+    };
+    const Case cases[] = {
+        {2.3, 0.1, 1, std::nullopt, std::nullopt, 2.4},
+        {-0.1999, 0.1, -1, std::nullopt, std::nullopt, -0.3},
+        {0.35, 0.1, -1, 0.3, std::nullopt, 0.3},
+        {0.301, 0.1, -1, 0.3, std::nullopt, 0.3},
+        {9.95, 0.1, 1, std::nullopt, 10.0, 10.0},
+        {1.0, 1.0, -1, std::nullopt, std::nullopt, 0.0},
+        {1.23456, 0.0, 1, std::nullopt, std::nullopt, 1.234},
+    };
+    for (const Case& each : cases) {
+        EXPECT_DOUBLE_EQ(MQTStepperController::steppedValue(each.value, each.step, each.direction,
+                                                            each.minimum, each.maximum),
+                         each.expected)
+            << each.value << " by " << each.step * each.direction;
+    }
+}
+
+TEST_F(AreaControllers, AStepWritesTheRoundedTextAndCommitsOnce) {
+    area->setCurrentImageRectLeft_100mm("2.3");
+    MQTStepperController* stepper = controller->spinImageLeftStepper();
+    ASSERT_NE(stepper, nullptr);
+    EXPECT_EQ(controller->imageRectLeftTextField()->text(), QStringLiteral("2.3"));
+    area->commands.clear();
+    stepper->countUpButton()->click();
+    EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>("2.4"));
+    EXPECT_EQ(controller->imageRectLeftTextField()->text(), QStringLiteral("2.4"));
+    EXPECT_EQ(area->commands, (std::vector<std::string>{"left"}));
+    // Without a step key the step is 1.
+    stepper->setIncrementKeyName("");
+    stepper->countDownButton()->click();
+    EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>("1.4"));
+}
+
+TEST_F(AreaControllers, TheStepButtonsFollowTheBoundsAndTheSwitch) {
+    MQTStepperController* stepper = controller->spinImageLeftStepper();
+    ASSERT_NE(stepper, nullptr);
+    stepper->formatter()->setMinimum(0.0);
+    stepper->formatter()->setMaximum(5.0);
+    area->setCurrentImageRectLeft_100mm("5");
+    EXPECT_FALSE(stepper->countUpButton()->isEnabled());
+    EXPECT_TRUE(stepper->countDownButton()->isEnabled());
+    // Stepping down from just above the minimum lands on it.
+    area->setCurrentImageRectLeft_100mm("0.05");
+    EXPECT_TRUE(stepper->countUpButton()->isEnabled());
+    stepper->countDownButton()->click();
+    EXPECT_EQ(vm->currentImageRectLeft_100mm(), std::optional<std::string>("0"));
+    EXPECT_FALSE(stepper->countDownButton()->isEnabled());
+    EXPECT_TRUE(stepper->countUpButton()->isEnabled());
+
+    stepper->setEnabled(false);
+    EXPECT_FALSE(stepper->countUpButton()->isEnabled());
+    EXPECT_FALSE(stepper->countDownButton()->isEnabled());
+    EXPECT_FALSE(stepper->textField()->isEnabled());
+}
+
+TEST_F(AreaControllers, AHeldMarginButtonCommitsEachRepetitionBetweenOneStartAndOneEnd) {
+    area->setCurrentImageMarginTop_100mm("1");
+    MQTCountButton* up = button("spinImageMarginTopStepperUp");
+    ASSERT_NE(up, nullptr);
+    area->commands.clear();
+    QTest::mousePress(up, Qt::LeftButton);
+    // The repetitions the held button sends.
+    for (int i = 0; i < 3; ++i) {
+        Q_EMIT up->clicked();
+    }
+    QTest::mouseRelease(up, Qt::LeftButton);
+    ASSERT_GE(area->commands.size(), 5U);
+    EXPECT_EQ(area->commands.front(), "start margin");
+    EXPECT_EQ(area->commands.back(), "end margin");
+    const std::vector<std::string> inner(area->commands.begin() + 1, area->commands.end() - 1);
+    EXPECT_EQ(inner, std::vector<std::string>(inner.size(), "margin top"));
+    EXPECT_EQ(vm->currentImageMarginTop_100mm(),
+              std::optional<std::string>(
+                  QString::number(1 + 0.1 * static_cast<double>(inner.size())).toStdString()));
+
+    // A size control opens the slot size's pair; a control of another name
+    // opens none.
+    area->commands.clear();
+    controller->countStart(controller->imageRectLeftSlider());
+    controller->countEnd(controller->imageRectLeftSlider());
+    controller->countStart(controller->imageRectLeftTextField());
+    EXPECT_EQ(area->commands, (std::vector<std::string>{"start size", "end size"}));
+}
+
+TEST_F(AreaControllers, TheDecimalsReachEverySixteenLengthFormatters) {
+    for (const uint32_t decimals : {2U, 0U, 1U}) {
+        area->setNumberOfDecimals(decimals);
+        for (const char* name : QMKLayoutSettingsAreaViewController::formatterNames()) {
+            MQTNumberFormatter* formatter = controller->formatter(name);
+            ASSERT_NE(formatter, nullptr) << name;
+            EXPECT_EQ(formatter->maximumFractionDigits(), static_cast<int>(decimals)) << name;
+        }
+    }
+    // A formatter let go of stops following.
+    MQTNumberFormatter* first = controller->formatter("imageRectLeftFormatter");
+    controller->terminateNumberFormatter(first);
+    area->setNumberOfDecimals(3);
+    EXPECT_EQ(first->maximumFractionDigits(), 1);
+    EXPECT_EQ(controller->formatter("imageRectTopFormatter")->maximumFractionDigits(), 3);
+}
+
+TEST_F(AreaControllers, AnAlignmentThatFixesTheLeftEdgeDisablesItsSliderFieldAndStepper) {
+    const auto margin = model::MarginAlignment::create();
+    margin->setIsEnableChangeImageRectLeft(false);
+    margin->setIsEnableChangeImageRectTop(true);
+    area->setCurrentMarginAlignment(MarginAlignmentPresentationModel::convert(margin));
+    EXPECT_FALSE(controller->imageRectLeftSlider()->isEnabled());
+    EXPECT_FALSE(controller->imageRectLeftTextField()->isEnabled());
+    EXPECT_FALSE(controller->spinImageLeftStepper()->isEnabled());
+    EXPECT_FALSE(controller->spinImageLeftStepper()->countUpButton()->isEnabled());
+    EXPECT_TRUE(controller->imageRectTopSlider()->isEnabled());
+    EXPECT_TRUE(controller->imageRectTopTextField()->isEnabled());
+    EXPECT_TRUE(controller->spinImageTopStepper()->isEnabled());
+
+    // The alignment's own change comes through too.
+    margin->setIsEnableChangeImageRectLeft(true);
+    margin->setIsEnableChangeImageRectTop(false);
+    const auto other = model::MarginAlignment::create();
+    other->setIsEnableChangeImageRectLeft(true);
+    area->setCurrentMarginAlignment(MarginAlignmentPresentationModel::convert(other));
+    EXPECT_TRUE(controller->imageRectLeftTextField()->isEnabled());
+    EXPECT_FALSE(controller->imageRectTopTextField()->isEnabled());
+    EXPECT_FALSE(controller->spinImageTopStepper()->isEnabled());
+}
+
+// Records what the CRP and DRP check boxes hand on.
+class RecordingPrintArea : public PrintSettingsAreaPresentationModel {
+public:
+    using PrintSettingsAreaPresentationModel::PrintSettingsAreaPresentationModel;
+    std::vector<std::string> handedOn;
+
+protected:
+    void onUpdateCRPSettings(bool on) override { handedOn.push_back(on ? "crp on" : "crp off"); }
+    void onUpdateDRPSettings(bool on) override { handedOn.push_back(on ? "drp on" : "drp off"); }
+};
+
+TEST_F(AreaControllers, TheMixedCRPStateSendsNothingAndAClickToOnSendsTrue) {
+    QMKPrintSettingsAreaViewModel::installCallbacks();
+    const auto print =
+        qmk::createInstance<RecordingPrintArea, PrintSettingsAreaPresentationModelBase>(nullptr);
+    const auto printVm = QMKViewModelUtils::viewModelFrom<QMKPrintSettingsAreaViewModel>(print);
+    ASSERT_TRUE(printVm);
+    const auto printController = std::make_shared<QMKPrintSettingsAreaViewController>();
+    printController->setRepresentedObject(printVm);
+    ASSERT_NE(printController->view(), nullptr);
+    ASSERT_NE(printController->objectController(), nullptr);
+    printController->view()->show();
+    print->setIsCRPEnabled(true);
+    print->setCrpVisibility(true);
+    auto* crp = printController->view()->findChild<QCheckBox*>(QStringLiteral("crpCheckBox"));
+    ASSERT_NE(crp, nullptr);
+
+    print->setUsingCRPState(static_cast<model::SelectionStateID>(2));
+    EXPECT_EQ(crp->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(print->handedOn.empty());
+    print->handedOn.clear();
+    crp->click();
+    EXPECT_EQ(crp->checkState(), Qt::Checked);
+    ASSERT_FALSE(print->handedOn.empty());
+    EXPECT_EQ(print->handedOn.front(), "crp on");
+    EXPECT_EQ(print->handedOn, std::vector<std::string>(print->handedOn.size(), "crp on"));
+    print->handedOn.clear();
+    crp->click();
+    EXPECT_EQ(print->handedOn.front(), "crp off");
+
+    // The DRP state goes the same way.
+    print->handedOn.clear();
+    printVm->setUsingDRPState(1);
+    printVm->setUsingDRPState(2);
+    EXPECT_EQ(print->handedOn, std::vector<std::string>{"drp on"});
+    EXPECT_TRUE(printController->performAction("openCrpSettingWindow"));
+    EXPECT_FALSE(printController->performAction("noSuchAction"));
+}
+
+TEST(TabControllers, ATabMarksExactlyItsButton) {
+    shelltest::shellTestApplication();
+    QWidget panel;
+    auto* tabs = new QTabWidget(&panel);
+    tabs->addTab(new QWidget, QStringLiteral("General"));
+    tabs->addTab(new QWidget, QStringLiteral("Colour"));
+    auto* general = new MQTTabButton(&panel);
+    general->setProperty(MQTTabController::kTagProperty, 0);
+    auto* colour = new MQTTabButton(&panel);
+    colour->setProperty(MQTTabController::kTagProperty, 1);
+    auto* controller = new MQTTabController(&panel);
+    controller->setTabView(tabs);
+    controller->setGeneralSettingsButton(general);
+    controller->setColorSettingsButton(colour);
+    controller->awakeFromNib();
+    EXPECT_TRUE(general->isSelected());
+    EXPECT_FALSE(colour->isSelected());
+    colour->click();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(general->isSelected());
+    EXPECT_TRUE(colour->isSelected());
+    general->click();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(general->isSelected());
+    EXPECT_FALSE(colour->isSelected());
+}
+
+TEST(TabControllers, TheGalleryWrapTabsFollowThePreviewBothWays) {
+    shelltest::shellTestApplication();
+    QWidget panel;
+    auto* whole = new MQTTabButton(&panel);
+    whole->setProperty(MQTTabController::kTagProperty, 0);
+    auto* print = new MQTTabButton(&panel);
+    print->setProperty(MQTTabController::kTagProperty, 1);
+    auto* odd = new MQTTabButton(&panel);
+    odd->setProperty(MQTTabController::kTagProperty, 5);
+    auto* controller = new GWPreviewTabBarController(&panel);
+    controller->setWholeTabButton(whole);
+    controller->setPrintTabButton(print);
+    QObject::connect(odd, &QAbstractButton::clicked, controller,
+                     [controller, odd] { controller->tabButtonDidClick(odd); });
+    // A preview view model without its presentation model keeps what it is
+    // told and announces it.
+    const auto preview = std::make_shared<QMKPreviewAreaViewModel>();
+    preview->setIsGWWholePreview(true);
+    controller->setContent(preview);
+    EXPECT_TRUE(whole->isSelected());
+    EXPECT_FALSE(print->isSelected());
+
+    preview->setIsGWWholePreview(false);
+    preview->setIsGWPrintPreview(true);
+    EXPECT_FALSE(whole->isSelected());
+    EXPECT_TRUE(print->isSelected());
+
+    whole->click();
+    EXPECT_TRUE(preview->isGWWholePreview());
+    EXPECT_TRUE(whole->isSelected());
+
+    odd->click();
+    EXPECT_FALSE(whole->isSelected());
+    EXPECT_FALSE(print->isSelected());
+    EXPECT_TRUE(preview->isGWWholePreview());
+
+    // Other content sets nothing up.
+    controller->setContent(std::make_shared<QMKLayoutSettingsAreaViewModel>());
+    EXPECT_EQ(controller->viewModel(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::ui

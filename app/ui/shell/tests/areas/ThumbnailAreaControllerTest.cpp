@@ -1,0 +1,335 @@
+// The thumbnail strip's controller on the started application with three
+// real JPEGs: one entry per thumbnail and the selection in step both ways
+// (a single selection never goes empty), a right click selecting only its
+// thumbnail before the menu is asked for, the strip's three places, the
+// drop index the pointer picks in each adding mode and a file dropped
+// between two thumbnails, and a drag allowed only while sorting is.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "JpegFixture.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/platform/qt/OSImageDataImpl.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/IThumbnailImageSource.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/ui/shell/QMKThumbnailAreaViewController.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCloseBarButton.h"
+#include "qmk/ui/views/MQTMyCollectionView.h"
+#include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTThumbnailCollectionViewItem.h"
+#include "qmk/ui/views/MQTThumbnailItemView.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+QApplication& thumbnailAreaTestApplication() {
+    static int argc = 1;
+    static char name[] = "ui_shell_areas_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+// The thumbnails' pictures as the user interface makes them.
+class StripPictures : public view_model::IThumbnailImageSource {
+public:
+    std::shared_ptr<view_model::OSImageData>
+    imageWithImageData(const std::shared_ptr<model::ImageData>& image) override {
+        const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, false);
+        return picture.isNull() ? nullptr
+                                : std::make_shared<view_model::OSImageData>(
+                                      std::make_unique<common::OSImageDataImpl>(picture));
+    }
+    std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
+        return std::make_shared<view_model::OSImageData>(
+            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
+    }
+};
+
+class ThumbnailAreaController : public presentationtest::ApplicationPresentationTest {
+protected:
+    using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
+
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        thumbnailAreaTestApplication();
+        view_model::ThumbnailItemPresentationModel::setImageSource(&pictures_);
+        QMKImageIDViewModel::installCallbacks();
+        QMKThumbnailItemViewModel::installCallbacks();
+        QMKThumbnailAreaViewModel::installCallbacks();
+        QMKDragEventDataViewModel::installCallbacks();
+        QMKPointDoubleViewModel::installCallbacks();
+        files_ = std::make_unique<model::testing::JpegFixture>();
+        ASSERT_TRUE(startApplication());
+        window_ = openMainWindow();
+        ASSERT_NE(window_, nullptr);
+        pm_ = std::dynamic_pointer_cast<view_model::ThumbnailAreaPresentationModel>(
+            window_->getThumbnailArea());
+        ASSERT_TRUE(pm_);
+        area_ = QMKViewModelUtils::viewModelFrom<QMKThumbnailAreaViewModel>(pm_);
+        ASSERT_TRUE(area_);
+        ASSERT_TRUE(import({files_->writeFile("a.jpg", files_->plainJpeg()),
+                            files_->writeFile("b.jpg", files_->plainJpeg()),
+                            files_->writeFile("c.jpg", files_->plainJpeg())},
+                           3));
+        host_ = std::make_unique<QWidget>();
+        host_->resize(640, 200);
+        controller_ = QMKThumbnailAreaViewController::create(host_.get(), area_);
+        controller_->setThumbnailAreaViewLayoutType(1);
+        host_->show();
+        ASSERT_EQ(strip()->numberOfItems(), 3);
+    }
+    void TearDown() override {
+        controller_.reset();
+        host_.reset();
+        area_.reset();
+        pm_.reset();
+        window_.reset();
+        ApplicationPresentationTest::TearDown();
+        view_model::ThumbnailItemPresentationModel::setImageSource(nullptr);
+        files_.reset();
+    }
+
+    bool import(const std::vector<std::string>& paths, size_t count) {
+        const auto service =
+            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+        if (!service || service->importImageFiles(model::ImportFileData(paths, nullptr)) !=
+                            MQTResultSuccess) {
+            return false;
+        }
+        return platform::MainLoop::instance().runUntil(
+            [&] { return items().size() == count; }, 60s);
+    }
+    Items items() const { return area_->arrangedThumbnailItems().value_or(Items{}); }
+    MQTMyCollectionView* strip() const { return controller_->collectionView(); }
+    QSet<int> selectedInModel() const {
+        QSet<int> selected;
+        const Items held = items();
+        for (size_t index = 0; index < held.size(); ++index) {
+            if (held[index]->isSelected()) {
+                selected.insert(static_cast<int>(index));
+            }
+        }
+        return selected;
+    }
+    void selectOnly(int index) {
+        const Items held = items();
+        for (size_t each = 0; each < held.size(); ++each) {
+            held[each]->setIsSelected(static_cast<int>(each) == index);
+        }
+    }
+    QRect frameOf(int index) const { return strip()->itemView(index)->geometry(); }
+
+    StripPictures pictures_;
+    std::unique_ptr<model::testing::JpegFixture> files_;
+    std::shared_ptr<view_model::MainWindowPresentationModel> window_;
+    std::shared_ptr<view_model::ThumbnailAreaPresentationModel> pm_;
+    std::shared_ptr<QMKThumbnailAreaViewModel> area_;
+    std::unique_ptr<QWidget> host_;
+    std::shared_ptr<QMKThumbnailAreaViewController> controller_;
+};
+
+TEST_F(ThumbnailAreaController, TheSelectionFollowsBothWaysAndASingleOneNeverGoesEmpty) {
+    selectOnly(1);
+    EXPECT_EQ(strip()->selectionIndexes(), QSet<int>{1});
+    items()[2]->setIsSelected(true);
+    EXPECT_EQ(strip()->selectionIndexes(), (QSet<int>{1, 2}));
+    strip()->setSelectionIndexes({0});
+    EXPECT_EQ(selectedInModel(), QSet<int>{0});
+
+    pm_->setIsSingleSelect(true);
+    EXPECT_FALSE(strip()->allowsEmptySelection());
+    EXPECT_FALSE(strip()->allowsMultipleSelection());
+    // A click on the strip's empty part, then a request to clear it.
+    const QPoint empty(frameOf(2).right() + 20, frameOf(2).center().y());
+    ASSERT_EQ(strip()->indexOfItemAt(empty), -1);
+    QTest::mouseClick(strip(), Qt::LeftButton, {}, empty);
+    strip()->setSelectionIndexes({});
+    EXPECT_EQ(strip()->selectionIndexes(), QSet<int>{0});
+    EXPECT_EQ(selectedInModel(), QSet<int>{0});
+    EXPECT_EQ(controller_->shouldDeselectItems({0}), QSet<int>{});
+
+    pm_->setIsSingleSelect(false);
+    EXPECT_EQ(controller_->shouldDeselectItems({0}), QSet<int>{0});
+    EXPECT_TRUE(strip()->allowsEmptySelection());
+}
+
+TEST_F(ThumbnailAreaController, ARightClickOnAnUnselectedThumbnailSelectsOnlyItBeforeTheMenu) {
+    selectOnly(0);
+    items()[1]->setIsSelected(true);
+    std::vector<int> asked;
+    QSet<int> selectedWhenAsked;
+    controller_->setMenuDelegate([&](QMKThumbnailAreaViewController&, int index,
+                                     QContextMenuEvent*) -> QMenu* {
+        asked.push_back(index);
+        selectedWhenAsked = selectedInModel();
+        return nullptr;
+    });
+    QWidget* third = strip()->itemView(2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, third->rect().center(),
+                            third->mapToGlobal(third->rect().center()));
+    QApplication::sendEvent(third, &click);
+    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_EQ(selectedWhenAsked, QSet<int>{2});
+    EXPECT_EQ(strip()->selectionIndexes(), QSet<int>{2});
+
+    // On a selected one the selection stays.
+    items()[0]->setIsSelected(true);
+    third = strip()->itemView(2);
+    QContextMenuEvent again(QContextMenuEvent::Mouse, third->rect().center(),
+                            third->mapToGlobal(third->rect().center()));
+    QApplication::sendEvent(third, &again);
+    EXPECT_EQ(selectedInModel(), (QSet<int>{0, 2}));
+}
+
+TEST_F(ThumbnailAreaController, TheLayoutTypeSetsTheDirectionTheFixedSideAndTheCloseBar) {
+    QWidget* view = controller_->view();
+    struct Case {
+        int64_t type;
+        Qt::Orientation direction;
+        int closeBarType;
+    };
+    for (const Case& each : {Case{0, Qt::Vertical, 1}, Case{2, Qt::Vertical, 2},
+                             Case{5, Qt::Horizontal, 0}, Case{1, Qt::Horizontal, 0}}) {
+        controller_->setThumbnailAreaViewLayoutType(each.type);
+        EXPECT_EQ(strip()->scrollDirection(), each.direction) << each.type;
+        EXPECT_EQ(controller_->closeBarButton()->closeBarType(), each.closeBarType) << each.type;
+        if (each.direction == Qt::Vertical) {
+            EXPECT_EQ(view->maximumWidth(), static_cast<int>(controller_->widthBase()));
+        } else {
+            EXPECT_EQ(view->maximumHeight(), static_cast<int>(controller_->heightBase()));
+        }
+    }
+    controller_->setIsDeployed(false);
+    EXPECT_FALSE(controller_->isDeployed());
+    controller_->setIsDeployed(true);
+    EXPECT_TRUE(controller_->isDeployed());
+}
+
+TEST_F(ThumbnailAreaController, TheDropIndexFollowsTheThumbnailsMiddleAndTheAddingMode) {
+    pm_->setThumbnailAddingMode(1);
+    const QRect third = frameOf(2);
+    const QPointF rightHalf(third.x() + third.width() * 0.75, third.center().y());
+    const QPointF leftHalf(third.x() + third.width() * 0.25, third.center().y());
+    EXPECT_EQ(controller_->dropIndexForLocation(rightHalf), 3);
+    EXPECT_EQ(controller_->dropIndexForLocation(leftHalf), 2);
+
+    controller_->setThumbnailAreaViewLayoutType(0);
+    QApplication::processEvents();
+    const QRect second = frameOf(1);
+    EXPECT_EQ(controller_->dropIndexForLocation(
+                  QPointF(second.center().x(), second.y() + second.height() * 0.75)),
+              2);
+    EXPECT_EQ(controller_->dropIndexForLocation(
+                  QPointF(second.center().x(), second.y() + second.height() * 0.25)),
+              1);
+
+    // The gallery-wrap whole preview: after the last, wherever the pointer.
+    pm_->setThumbnailAddingMode(0);
+    EXPECT_EQ(controller_->dropIndexForLocation(QPointF(1, 1)), 3);
+    EXPECT_EQ(controller_->dropIndexForLocation(rightHalf), 3);
+
+    // Its print preview: no index, and no drop bar while a drag is over it.
+    pm_->setThumbnailAddingMode(2);
+    EXPECT_EQ(controller_->dropIndexForLocation(rightHalf), std::nullopt);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(
+        files_->writeFile("d.jpg", files_->plainJpeg())))});
+    QDragEnterEvent over(frameOf(0).center(), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(strip(), &over);
+    EXPECT_EQ(strip()->dropIndex(), std::nullopt);
+    EXPECT_EQ(strip()->dropIndicator(), nullptr);
+}
+
+TEST_F(ThumbnailAreaController, AFileDroppedOverTheSecondThumbnailsLeftHalfGoesBeforeIt) {
+    pm_->setThumbnailAddingMode(1);
+    const std::string path = files_->writeFile("d.jpg", files_->plainJpeg());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QRect second = frameOf(1);
+    const QPoint point(second.x() + second.width() / 4, second.center().y());
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (const auto& item : items()) {
+            names.push_back(item->displayLabelContent().value_or(""));
+        }
+        return names;
+    }();
+    QDragEnterEvent enter(point, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(strip(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent over(point, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(strip(), &over);
+    EXPECT_TRUE(over.isAccepted());
+    EXPECT_EQ(strip()->dropIndex(), 1);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(strip(), &drop);
+    EXPECT_EQ(strip()->dropIndex(), std::nullopt);
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return items().size() == 4; }, 60s));
+    const Items now = items();
+    EXPECT_EQ(now[0]->displayLabelContent().value_or(""), before[0]);
+    EXPECT_EQ(now[2]->displayLabelContent().value_or(""), before[1]);
+    EXPECT_EQ(now[3]->displayLabelContent().value_or(""), before[2]);
+    // The new list's entries, selected exactly as their view models say.
+    EXPECT_EQ(strip()->numberOfItems(), 4);
+    EXPECT_EQ(strip()->selectionIndexes(), selectedInModel());
+}
+
+TEST_F(ThumbnailAreaController, ADragIsAllowedOnlyWhileSortingIsAndSomethingIsSelected) {
+    selectOnly(1);
+    pm_->setCanSort(false);
+    EXPECT_FALSE(controller_->canDragItems());
+    EXPECT_EQ(controller_->writeItemsToPasteboard(), nullptr);
+
+    pm_->setCanSort(true);
+    ASSERT_TRUE(controller_->canDragItems());
+    std::unique_ptr<QMimeData> payload(controller_->writeItemsToPasteboard());
+    ASSERT_NE(payload, nullptr);
+    const auto decoded = QMKDragEventDataViewModel::decodePayload(
+        payload->data(QString::fromUtf8(QMKDragEventDataViewModel::kPboardType.data(),
+                                        QMKDragEventDataViewModel::kPboardType.size()))
+            .toStdString());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->sourceType(), 1);
+    EXPECT_EQ(decoded->itemIndexes(), std::optional<std::vector<int32_t>>(std::vector<int32_t>{1}));
+    // Written once.
+    EXPECT_EQ(controller_->writeItemsToPasteboard(), nullptr);
+    EXPECT_FALSE(controller_->draggingImageForItems({1}).isNull());
+    // The entries are drawn plainly again afterwards.
+    EXPECT_FALSE(static_cast<MQTThumbnailItemView*>(strip()->itemView(1))->isDragging());
+
+    for (const auto& item : items()) {
+        item->setIsSelected(false);
+    }
+    EXPECT_FALSE(controller_->canDragItems());
+}
+
+} // namespace
+} // namespace qmk::ui
