@@ -3,6 +3,7 @@
 #include "DialogInterfaces.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/MainWindowInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
@@ -39,6 +40,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
     DialogInterfaces::registerInterfaces(factory);
     // The preferences, privacy-policy and progress windows.
     PreferencesInterfaces::registerInterfaces(factory);
+    // The main window's own interface files.
+    MainWindowInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {
