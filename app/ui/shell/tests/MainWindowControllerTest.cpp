@@ -14,7 +14,7 @@
 #include "qmk/ui/shell/ThumbnailAreaControllerInterface.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/views/MQTSelectButton.h"
 
 #include <QAction>
@@ -293,22 +293,22 @@ TEST_F(MainWindowControllerTest, MenuItemsFollowTheirKeysAndAreAllOffWhileMinimi
 TEST_F(MainWindowControllerTest, OneDialogViewModelAnnouncedTwiceOpensOnce) {
     const auto viewModel = makeViewModel();
     const auto controller = open(viewModel);
-    const auto search = std::make_shared<QMKPrinterSearchWindowViewModel>();
-    ChildWindowSlot* slot = controller->childWindow("printerSearchWindow");
+    const auto privacy = std::make_shared<QMKPrivacyPolicyWindowViewModel>();
+    ChildWindowSlot* slot = controller->childWindow("privacyPolicyWindow");
     ASSERT_NE(slot, nullptr);
     std::shared_ptr<QMKWindowController> shown;
     int runs = 0;
     QTimer::singleShot(0, [&] {
         ++runs;
         shown = slot->controller();
-        viewModel->printerSearchWindowChanged(search);
+        viewModel->privacyPolicyWindowChanged(privacy);
         EXPECT_EQ(slot->controller(), shown);
-        viewModel->printerSearchWindowChanged(nullptr);
+        viewModel->privacyPolicyWindowChanged(nullptr);
     });
-    viewModel->printerSearchWindowChanged(search);
+    viewModel->privacyPolicyWindowChanged(privacy);
     EXPECT_EQ(runs, 1);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->interfaceName(), "PrinterSearchWindow");
+    EXPECT_EQ(shown->interfaceName(), "PrivacyPolicyWindow");
     EXPECT_EQ(slot->controller(), nullptr);
     for (const auto& [key, interfaceName] : QMKMainWindowControllerBase::dialogEntries()) {
         EXPECT_NE(controller->childWindow(key), nullptr) << std::string(key);

@@ -10,20 +10,10 @@
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
@@ -93,29 +83,6 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_FLAG(canRedoAction, CanRedoAction, ViewOnly)
     QMK_VM_FLAG(canSelectAllSlot, CanSelectAllSlot, ViewOnly)
     QMK_VM_FLAG(canDeselectAllSlot, CanDeselectAllSlot, ViewOnly)
-    // ---- the areas the window's controller installs and its dialogs ----
-    QMK_VM_VIEW_MODEL(QMKBasicSettingsPanelUserControlViewModel,
-                      basicSettingsPanelUserControlViewModel,
-                      BasicSettingsPanelUserControlViewModel, FromModel)
-    QMK_VM_VIEW_MODEL(QMKColorSettingsPanelUserControlViewModel,
-                      colorSettingsPanelUserControlViewModel,
-                      ColorSettingsPanelUserControlViewModel, FromModel)
-    QMK_VM_VIEW_MODEL(QMKLayoutSettingsAreaViewModel, layoutSettingsArea, LayoutSettingsArea,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKPreviewAreaViewModel, previewArea, PreviewArea, FromModel)
-    QMK_VM_VIEW_MODEL(QMKPrinterStatusWindowViewModel, printerStatusWindow, PrinterStatusWindow,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKPrinterSearchWindowViewModel, printerSearchWindow, PrinterSearchWindow,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKPrinterRemoveWindowViewModel, printerRemoveWindow, PrinterRemoveWindow,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKOtherSettingsWindowViewModel, otherSettingsWindow, OtherSettingsWindow,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKPrintConfirmWindowViewModel, printConfirmWindow, PrintConfirmWindow,
-                      FromModel)
-    QMK_VM_VIEW_MODEL(QMKPrintProgressWindowViewModel, printProgressWindow, PrintProgressWindow,
-                      FromModel)
-    // ---- end of the areas and dialogs ----
 
     QMK_VM_COMMAND(showPrintSettings)
     QMK_VM_COMMAND(startPrint)
