@@ -14,9 +14,9 @@
 #include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
@@ -58,78 +58,97 @@ struct MainWindowMenu {
 // The menus and their items; each item's objectName is its action.
 const std::vector<MainWindowMenu>& mainWindowMenus() {
     static const std::vector<MainWindowMenu> menus = {
-    {"IDS_MAINMENU_FILE", {
-        {"openImageFile", "IDS_MAINMENU_OPEN_IMAGE_FILE", QKeySequence::Open},
-        {"showPrintSettings", "IDS_MAINMENU_SHOW_PRINT_SETTINGS", QKeySequence::UnknownKey},
-        {"startPrint", "IDS_MAINMENU_START_PRINT", QKeySequence::Print},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"updatePaperInfo", "IDS_MAINMENU_UPDATE_PAPER_INFO", QKeySequence::UnknownKey},
-        {"openOtherSettingsWindow", "IDS_MAINMENU_OPEN_OTHER_SETTINGS_WINDOW", QKeySequence::Preferences},
-    }},
-    {"IDS_MAINMENU_EDIT", {
-        {"undoAction", "IDS_MAINMENU_UNDO_ACTION", QKeySequence::Undo},
-        {"redoAction", "IDS_MAINMENU_REDO_ACTION", QKeySequence::Redo},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"copyImageSlot", "IDS_MAINMENU_COPY_IMAGE_SLOT", QKeySequence::Copy},
-        {"pasteImageSlot", "IDS_MAINMENU_PASTE_IMAGE_SLOT", QKeySequence::Paste},
-        {"deleteImageSlot", "IDS_MAINMENU_DELETE_IMAGE_SLOT", QKeySequence::UnknownKey},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"selectAllSlot", "IDS_MAINMENU_SELECT_ALL_SLOT", QKeySequence::SelectAll},
-        {"deselectAllSlot", "IDS_MAINMENU_DESELECT_ALL_SLOT", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAINMENU_LAYOUT", {
-        {"createImageSlot", "IDS_MAINMENU_CREATE_IMAGE_SLOT", QKeySequence::UnknownKey},
-        {"rotateSlotRight", "IDS_MAINMENU_ROTATE_SLOT_RIGHT", QKeySequence::UnknownKey},
-        {"rotateSlotLeft", "IDS_MAINMENU_ROTATE_SLOT_LEFT", QKeySequence::UnknownKey},
-        {"bingToFront", "IDS_MAINMENU_BING_TO_FRONT", QKeySequence::UnknownKey},
-        {"sendToBack", "IDS_MAINMENU_SEND_TO_BACK", QKeySequence::UnknownKey},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"autoArrangeSlots", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS", QKeySequence::UnknownKey},
-        {"alignSlotCenter", "IDS_MAINMENU_ALIGN_SLOT_CENTER", QKeySequence::UnknownKey},
-        {"alignSlotVerticalCenter", "IDS_MAINMENU_ALIGN_SLOT_VERTICAL_CENTER", QKeySequence::UnknownKey},
-        {"alignSlotHorizontalCenter", "IDS_MAINMENU_ALIGN_SLOT_HORIZONTAL_CENTER", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAINMENU_PAGE", {
-        {"pageAdd", "IDS_MAINMENU_PAGE_ADD", QKeySequence::UnknownKey},
-        {"pageDelete", "IDS_MAINMENU_PAGE_DELETE", QKeySequence::UnknownKey},
-        {"gotoPreviousPage", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE", QKeySequence::UnknownKey},
-        {"gotoNextPage", "IDS_MAINMENU_GOTO_NEXT_PAGE", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAINMENU_VIEW", {
-        {"zoomIn", "IDS_MAINMENU_ZOOM_IN", QKeySequence::ZoomIn},
-        {"zoomOut", "IDS_MAINMENU_ZOOM_OUT", QKeySequence::ZoomOut},
-        {"setZoomPresetWidthFit", "IDS_MAINMENU_SET_ZOOM_PRESET_WIDTH_FIT", QKeySequence::UnknownKey},
-        {"setZoomPresetAllDisplay", "IDS_MAINMENU_SET_ZOOM_PRESET_ALL_DISPLAY", QKeySequence::UnknownKey},
-        {"setZoomPreset400", "IDS_MAINMENU_SET_ZOOM_PRESET_400", QKeySequence::UnknownKey},
-        {"setZoomPreset200", "IDS_MAINMENU_SET_ZOOM_PRESET_200", QKeySequence::UnknownKey},
-        {"setZoomPreset100", "IDS_MAINMENU_SET_ZOOM_PRESET_100", QKeySequence::UnknownKey},
-        {"setZoomPreset75", "IDS_MAINMENU_SET_ZOOM_PRESET_75", QKeySequence::UnknownKey},
-        {"setZoomPreset50", "IDS_MAINMENU_SET_ZOOM_PRESET_50", QKeySequence::UnknownKey},
-        {"setZoomPreset25", "IDS_MAINMENU_SET_ZOOM_PRESET_25", QKeySequence::UnknownKey},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"switchThumbnailAreaDeployed", "IDS_MAINMENU_SWITCH_THUMBNAIL_AREA_DEPLOYED", QKeySequence::UnknownKey},
-        {"switchSettingsAreaDeployed", "IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAINMENU_IMAGE", {
-        {"sortByDefaults", "IDS_MAINMENU_SORT_BY_DEFAULTS", QKeySequence::UnknownKey},
-        {"sortByDate", "IDS_MAINMENU_SORT_BY_DATE", QKeySequence::UnknownKey},
-        {"sortByName", "IDS_MAINMENU_SORT_BY_NAME", QKeySequence::UnknownKey},
-        {"sortByOrientation", "IDS_MAINMENU_SORT_BY_ORIENTATION", QKeySequence::UnknownKey},
-        {"sortByReversing", "IDS_MAINMENU_SORT_BY_REVERSING", QKeySequence::UnknownKey},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"deleteThumbnail", "IDS_MAINMENU_DELETE_THUMBNAIL", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAINMENU_PRINTER", {
-        {"openPrinterSearchWindow", "IDS_MAINMENU_OPEN_PRINTER_SEARCH_WINDOW", QKeySequence::UnknownKey},
-        {"openPrinterRemoveWindow", "IDS_MAINMENU_OPEN_PRINTER_REMOVE_WINDOW", QKeySequence::UnknownKey},
-        {nullptr, nullptr, QKeySequence::UnknownKey},
-        {"openFavoriteRegisterWindow", "IDS_MAINMENU_OPEN_FAVORITE_REGISTER_WINDOW", QKeySequence::UnknownKey},
-        {"openPrintHistoryWindow", "IDS_MAINMENU_OPEN_PRINT_HISTORY_WINDOW", QKeySequence::UnknownKey},
-    }},
-    {"IDS_MAIN_MENU_HELP", {
-        {"showInstructions", "IDS_MAINMENU_SHOW_INSTRUCTIONS", QKeySequence::UnknownKey},
-        {"showPrivacyPolicy", "IDS_MAIN_MENU_PRIVACYPOLICY", QKeySequence::UnknownKey},
-    }},
+        {"IDS_MAINMENU_FILE",
+         {
+             {"openImageFile", "IDS_MAINMENU_OPEN_IMAGE_FILE", QKeySequence::Open},
+             {"showPrintSettings", "IDS_MAINMENU_SHOW_PRINT_SETTINGS", QKeySequence::UnknownKey},
+             {"startPrint", "IDS_MAINMENU_START_PRINT", QKeySequence::Print},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"updatePaperInfo", "IDS_MAINMENU_UPDATE_PAPER_INFO", QKeySequence::UnknownKey},
+             {"openOtherSettingsWindow", "IDS_MAINMENU_OPEN_OTHER_SETTINGS_WINDOW",
+              QKeySequence::Preferences},
+         }},
+        {"IDS_MAINMENU_EDIT",
+         {
+             {"undoAction", "IDS_MAINMENU_UNDO_ACTION", QKeySequence::Undo},
+             {"redoAction", "IDS_MAINMENU_REDO_ACTION", QKeySequence::Redo},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"copyImageSlot", "IDS_MAINMENU_COPY_IMAGE_SLOT", QKeySequence::Copy},
+             {"pasteImageSlot", "IDS_MAINMENU_PASTE_IMAGE_SLOT", QKeySequence::Paste},
+             {"deleteImageSlot", "IDS_MAINMENU_DELETE_IMAGE_SLOT", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"selectAllSlot", "IDS_MAINMENU_SELECT_ALL_SLOT", QKeySequence::SelectAll},
+             {"deselectAllSlot", "IDS_MAINMENU_DESELECT_ALL_SLOT", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_LAYOUT",
+         {
+             {"createImageSlot", "IDS_MAINMENU_CREATE_IMAGE_SLOT", QKeySequence::UnknownKey},
+             {"rotateSlotRight", "IDS_MAINMENU_ROTATE_SLOT_RIGHT", QKeySequence::UnknownKey},
+             {"rotateSlotLeft", "IDS_MAINMENU_ROTATE_SLOT_LEFT", QKeySequence::UnknownKey},
+             {"bingToFront", "IDS_MAINMENU_BING_TO_FRONT", QKeySequence::UnknownKey},
+             {"sendToBack", "IDS_MAINMENU_SEND_TO_BACK", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"autoArrangeSlots", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS", QKeySequence::UnknownKey},
+             {"alignSlotCenter", "IDS_MAINMENU_ALIGN_SLOT_CENTER", QKeySequence::UnknownKey},
+             {"alignSlotVerticalCenter", "IDS_MAINMENU_ALIGN_SLOT_VERTICAL_CENTER",
+              QKeySequence::UnknownKey},
+             {"alignSlotHorizontalCenter", "IDS_MAINMENU_ALIGN_SLOT_HORIZONTAL_CENTER",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_PAGE",
+         {
+             {"pageAdd", "IDS_MAINMENU_PAGE_ADD", QKeySequence::UnknownKey},
+             {"pageDelete", "IDS_MAINMENU_PAGE_DELETE", QKeySequence::UnknownKey},
+             {"gotoPreviousPage", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE", QKeySequence::UnknownKey},
+             {"gotoNextPage", "IDS_MAINMENU_GOTO_NEXT_PAGE", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_VIEW",
+         {
+             {"zoomIn", "IDS_MAINMENU_ZOOM_IN", QKeySequence::ZoomIn},
+             {"zoomOut", "IDS_MAINMENU_ZOOM_OUT", QKeySequence::ZoomOut},
+             {"setZoomPresetWidthFit", "IDS_MAINMENU_SET_ZOOM_PRESET_WIDTH_FIT",
+              QKeySequence::UnknownKey},
+             {"setZoomPresetAllDisplay", "IDS_MAINMENU_SET_ZOOM_PRESET_ALL_DISPLAY",
+              QKeySequence::UnknownKey},
+             {"setZoomPreset400", "IDS_MAINMENU_SET_ZOOM_PRESET_400", QKeySequence::UnknownKey},
+             {"setZoomPreset200", "IDS_MAINMENU_SET_ZOOM_PRESET_200", QKeySequence::UnknownKey},
+             {"setZoomPreset100", "IDS_MAINMENU_SET_ZOOM_PRESET_100", QKeySequence::UnknownKey},
+             {"setZoomPreset75", "IDS_MAINMENU_SET_ZOOM_PRESET_75", QKeySequence::UnknownKey},
+             {"setZoomPreset50", "IDS_MAINMENU_SET_ZOOM_PRESET_50", QKeySequence::UnknownKey},
+             {"setZoomPreset25", "IDS_MAINMENU_SET_ZOOM_PRESET_25", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"switchThumbnailAreaDeployed", "IDS_MAINMENU_SWITCH_THUMBNAIL_AREA_DEPLOYED",
+              QKeySequence::UnknownKey},
+             {"switchSettingsAreaDeployed", "IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_IMAGE",
+         {
+             {"sortByDefaults", "IDS_MAINMENU_SORT_BY_DEFAULTS", QKeySequence::UnknownKey},
+             {"sortByDate", "IDS_MAINMENU_SORT_BY_DATE", QKeySequence::UnknownKey},
+             {"sortByName", "IDS_MAINMENU_SORT_BY_NAME", QKeySequence::UnknownKey},
+             {"sortByOrientation", "IDS_MAINMENU_SORT_BY_ORIENTATION", QKeySequence::UnknownKey},
+             {"sortByReversing", "IDS_MAINMENU_SORT_BY_REVERSING", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"deleteThumbnail", "IDS_MAINMENU_DELETE_THUMBNAIL", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_PRINTER",
+         {
+             {"openPrinterSearchWindow", "IDS_MAINMENU_OPEN_PRINTER_SEARCH_WINDOW",
+              QKeySequence::UnknownKey},
+             {"openPrinterRemoveWindow", "IDS_MAINMENU_OPEN_PRINTER_REMOVE_WINDOW",
+              QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"openFavoriteRegisterWindow", "IDS_MAINMENU_OPEN_FAVORITE_REGISTER_WINDOW",
+              QKeySequence::UnknownKey},
+             {"openPrintHistoryWindow", "IDS_MAINMENU_OPEN_PRINT_HISTORY_WINDOW",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAIN_MENU_HELP",
+         {
+             {"showInstructions", "IDS_MAINMENU_SHOW_INSTRUCTIONS", QKeySequence::UnknownKey},
+             {"showPrivacyPolicy", "IDS_MAIN_MENU_PRIVACYPOLICY", QKeySequence::UnknownKey},
+         }},
     };
     return menus;
 }
@@ -242,9 +261,9 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     right->layout()->addWidget(closer);
     auto* scroll = mainWindowPart<MQTSettingAreaScrollView>(right, "rightAreaScrollView");
     QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
-    for (const char* container : {"layoutSettingsAreaView",
-                                  "basicSettingsPanelUserControlViewModelView",
-                                  "colorSettingsPanelUserControlViewModelView"}) {
+    for (const char* container :
+         {"layoutSettingsAreaView", "basicSettingsPanelUserControlViewModelView",
+          "colorSettingsPanelUserControlViewModelView"}) {
         panels->layout()->addWidget(mainWindowPart<QWidget>(panels, container));
     }
     static_cast<QVBoxLayout*>(panels->layout())->addStretch();
@@ -263,9 +282,12 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
 
 const std::vector<const char*>& MainWindowInterfaces::textKeys() {
     static const std::vector<const char*> keys = {
-        "IDS_FLOATMENU_PAPERSIZE_SETTING", "IDS_FLOATMENU_INSCRIBE",
-        "IDS_FLOATMENU_TRIM",              "IDS_FLOATMENU_TRIM_SETTING",
-        "IDS_FLOATMENU_ROTATE",            "IDS_FLOATMENU_GW_IMAGE_EDIT",
+        "IDS_FLOATMENU_PAPERSIZE_SETTING",
+        "IDS_FLOATMENU_INSCRIBE",
+        "IDS_FLOATMENU_TRIM",
+        "IDS_FLOATMENU_TRIM_SETTING",
+        "IDS_FLOATMENU_ROTATE",
+        "IDS_FLOATMENU_GW_IMAGE_EDIT",
         "IDS_FLOATMENU_ADD_IMAGE_SLOT",
         "IDS_MAINWINDOW_LAYOUT_LEFT",
         "IDS_MAINWINDOW_LAYOUT_BOTTOM",
@@ -363,9 +385,8 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(2);
 
-    QComboBox* sizes = DialogWidgets::viewModelPopUp(view.get(), "paperSizePopUp",
-                                                     "paperSizeItems", "displayName",
-                                                     "selectedPaperSize");
+    QComboBox* sizes = DialogWidgets::viewModelPopUp(view.get(), "paperSizePopUp", "paperSizeItems",
+                                                     "displayName", "selectedPaperSize");
     sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
     sizes->setFocusPolicy(Qt::NoFocus);
     WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");

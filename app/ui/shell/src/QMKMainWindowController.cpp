@@ -118,8 +118,8 @@ void QMKMainWindowController::windowDidLoad() {
 
     // The frame of the last run; one that does not restore leaves the
     // interface file's, and Qt moves one that lies off every screen onto one.
-    const QString frame =
-        MQTPreferencesGetStringValue(QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_FRAME));
+    const QString frame = MQTPreferencesGetStringValue(
+        QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_FRAME));
     if (!frame.isEmpty()) {
         root->restoreGeometry(QByteArray::fromBase64(frame.toLatin1()));
     }
@@ -134,7 +134,8 @@ void QMKMainWindowController::windowDidLoad() {
     giveLayoutButtonImages(bottomButton_, QStringLiteral("f_grp_default_"));
     giveLayoutButtonImages(leftButton_, QStringLiteral("f_grp_l_"));
     giveLayoutButtonImages(rightButton_, QStringLiteral("f_grp_r_"));
-    for (MQTSelectButton* button : {leftButton_.data(), bottomButton_.data(), rightButton_.data()}) {
+    for (MQTSelectButton* button :
+         {leftButton_.data(), bottomButton_.data(), rightButton_.data()}) {
         if (button) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, button] { changeWindowLayout(button->property("tag").toInt()); });
@@ -177,8 +178,8 @@ void QMKMainWindowController::windowDidLoad() {
             }
             for (QAction* item : menuAction->menu()->actions()) {
                 if (item->text() == privacy) {
-                    item->setVisible(
-                        !mainWindowFlag(mainWindowViewModel(), "isVisiblePrivacyPolicyMenuItemHidden"));
+                    item->setVisible(!mainWindowFlag(mainWindowViewModel(),
+                                                     "isVisiblePrivacyPolicyMenuItemHidden"));
                 }
             }
         }
@@ -190,8 +191,8 @@ void QMKMainWindowController::windowDidLoad() {
 
 void QMKMainWindowController::windowDidShowFirstTime() {
     QMKMainWindowControllerBase::windowDidShowFirstTime();
-    rightViewDeployedWidth_ =
-        MQTPreferencesGetDoubleValue(QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH));
+    rightViewDeployedWidth_ = MQTPreferencesGetDoubleValue(
+        QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH));
     setUpSplitViewIfNeeds();
     // After the window has been drawn.
     QTimer::singleShot(0, this, [weak = weak_from_this()] {
@@ -259,9 +260,9 @@ void QMKMainWindowController::paintPreviewInfoArea(const std::any& color) {
         return;
     }
     const ColorComponents c = (*colour)->NSColorValue();
-    info->setBackgroundColor(QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
-                                              static_cast<float>(c.blue),
-                                              static_cast<float>(c.alpha)));
+    info->setBackgroundColor(
+        QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                         static_cast<float>(c.blue), static_cast<float>(c.alpha)));
 }
 
 // ---- actions ----
@@ -287,7 +288,9 @@ bool QMKMainWindowController::performAction(std::string_view name) {
     return true;
 }
 
-void QMKMainWindowController::copyImageSlot() { QMKMainWindowControllerBase::performAction("copySlot"); }
+void QMKMainWindowController::copyImageSlot() {
+    QMKMainWindowControllerBase::performAction("copySlot");
+}
 void QMKMainWindowController::pasteImageSlot() {
     QMKMainWindowControllerBase::performAction("pasteSlot");
 }
@@ -517,8 +520,7 @@ void QMKMainWindowController::rightAreaDeployedChanged(bool deployed) {
     }
     // A click on the bar is the command; the model's own change is not sent back.
     const auto viewModel = mainWindowViewModel();
-    if (viewModel && mainWindowFlag(viewModel, "isSettingsAreaDeployed") != deployed &&
-        !closing_) {
+    if (viewModel && mainWindowFlag(viewModel, "isSettingsAreaDeployed") != deployed && !closing_) {
         QMKMainWindowControllerBase::performAction("switchSettingsAreaDeployed");
     }
 }

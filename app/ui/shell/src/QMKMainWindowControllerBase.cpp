@@ -29,7 +29,8 @@ const MainWindowAction kMainWindowActions[] = {
     {"showPrintSettings", &QMKMainWindowViewModelBase::showPrintSettings, nullptr},
     {"startPrint", &QMKMainWindowViewModelBase::startPrint, nullptr},
     {"updatePaperInfo", &QMKMainWindowViewModelBase::updatePaperInfo, nullptr},
-    {"systemDidChangeMonitorProfile", &QMKMainWindowViewModelBase::systemDidChangeMonitorProfile, nullptr},
+    {"systemDidChangeMonitorProfile", &QMKMainWindowViewModelBase::systemDidChangeMonitorProfile,
+     nullptr},
     {"favoriteSelectChanged", &QMKMainWindowViewModelBase::favoriteSelectChanged, nullptr},
     {"printerSelectionChanged", &QMKMainWindowViewModelBase::printerSelectionChanged, nullptr},
     {"openImageFile", &QMKMainWindowViewModelBase::openImageFile, "canOpenImageFile"},
@@ -39,8 +40,10 @@ const MainWindowAction kMainWindowActions[] = {
     {"sortByName", &QMKMainWindowViewModelBase::sortByName, "canSortByName"},
     {"sortByOrientation", &QMKMainWindowViewModelBase::sortByOrientation, "canSortByOrientation"},
     {"sortByReversing", &QMKMainWindowViewModelBase::sortByReversing, "canSortByReversing"},
-    {"switchThumbnailAreaDeployed", &QMKMainWindowViewModelBase::switchThumbnailAreaDeployed, nullptr},
-    {"switchSettingsAreaDeployed", &QMKMainWindowViewModelBase::switchSettingsAreaDeployed, nullptr},
+    {"switchThumbnailAreaDeployed", &QMKMainWindowViewModelBase::switchThumbnailAreaDeployed,
+     nullptr},
+    {"switchSettingsAreaDeployed", &QMKMainWindowViewModelBase::switchSettingsAreaDeployed,
+     nullptr},
     {"showInstructions", &QMKMainWindowViewModelBase::showInstructions, nullptr},
     {"showPrivacyPolicy", &QMKMainWindowViewModelBase::showPrivacyPolicy, nullptr},
     {"copySlot", &QMKMainWindowViewModelBase::copySlot, "canCopySlot"},
@@ -68,8 +71,10 @@ const MainWindowAction kMainWindowActions[] = {
     {"setZoomPreset25", &QMKMainWindowViewModelBase::setZoomPreset25, nullptr},
     {"deleteThumbnail", &QMKMainWindowViewModelBase::deleteThumbnail, "canDeleteThumbnail"},
     {"alignSlotCenter", &QMKMainWindowViewModelBase::alignSlotCenter, "canAlignSlotCenter"},
-    {"alignSlotVerticalCenter", &QMKMainWindowViewModelBase::alignSlotVerticalCenter, "canAlignSlotVerticalCenter"},
-    {"alignSlotHorizontalCenter", &QMKMainWindowViewModelBase::alignSlotHorizontalCenter, "canAlignSlotHorizontalCenter"},
+    {"alignSlotVerticalCenter", &QMKMainWindowViewModelBase::alignSlotVerticalCenter,
+     "canAlignSlotVerticalCenter"},
+    {"alignSlotHorizontalCenter", &QMKMainWindowViewModelBase::alignSlotHorizontalCenter,
+     "canAlignSlotHorizontalCenter"},
     {"undoAction", &QMKMainWindowViewModelBase::undoAction, "canUndoAction"},
     {"redoAction", &QMKMainWindowViewModelBase::redoAction, "canRedoAction"},
     {"selectAllSlot", &QMKMainWindowViewModelBase::selectAllSlot, "canSelectAllSlot"},
@@ -78,7 +83,8 @@ const MainWindowAction kMainWindowActions[] = {
     {"openPrinterSearchWindow", &QMKMainWindowViewModelBase::openPrinterSearchWindow, nullptr},
     {"openPrinterRemoveWindow", &QMKMainWindowViewModelBase::openPrinterRemoveWindow, nullptr},
     {"openOtherSettingsWindow", &QMKMainWindowViewModelBase::openOtherSettingsWindow, nullptr},
-    {"openFavoriteRegisterWindow", &QMKMainWindowViewModelBase::openFavoriteRegisterWindow, nullptr},
+    {"openFavoriteRegisterWindow", &QMKMainWindowViewModelBase::openFavoriteRegisterWindow,
+     nullptr},
     {"openPrintConfirmWindow", &QMKMainWindowViewModelBase::openPrintConfirmWindow, nullptr},
     {"openPrintHistoryWindow", &QMKMainWindowViewModelBase::openPrintHistoryWindow, nullptr},
     {"openPrintProgressWindow", &QMKMainWindowViewModelBase::openPrintProgressWindow, nullptr},
@@ -182,7 +188,8 @@ QMKMainWindowControllerBase::makeDialogController(std::string_view interfaceName
     return nullptr;
 }
 
-QMKMainWindowControllerBase::QMKMainWindowControllerBase() : QMKWindowController("MainWindow") {
+QMKMainWindowControllerBase::QMKMainWindowControllerBase()
+    : QMKWindowController("MainWindow") {
     for (const auto& [key, interfaceName] : dialogEntries()) {
         addChildWindow(std::string(key),
                        [name = std::string(interfaceName)] { return makeDialogController(name); });

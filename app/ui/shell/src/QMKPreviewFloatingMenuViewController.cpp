@@ -45,7 +45,9 @@ QMKPreviewFloatingMenuViewController::QMKPreviewFloatingMenuViewController()
         setTransform(affine ? *affine : nullptr);
     }) {}
 
-QMKPreviewFloatingMenuViewController::~QMKPreviewFloatingMenuViewController() { stopObserving(); }
+QMKPreviewFloatingMenuViewController::~QMKPreviewFloatingMenuViewController() {
+    stopObserving();
+}
 
 void QMKPreviewFloatingMenuViewController::followPreviewArea(
     const std::shared_ptr<QMKPreviewAreaViewModel>& previewArea) {
@@ -123,7 +125,7 @@ void QMKPreviewFloatingMenuViewController::representedObjectDidChange() {
     menu->addObserver(*this, "drawRect");
     QWidget* root = view();
     menu->setViewFrameSize(root ? common::SizeValue<double>{static_cast<double>(root->width()),
-                                                             static_cast<double>(root->height())}
+                                                            static_cast<double>(root->height())}
                                 : common::SizeValue<double>{0.0, 0.0});
     menu->addObserver(*this, "addImageSlotVisibility");
     menu->setAffine(transform_);

@@ -29,7 +29,7 @@ constexpr FloatingMenuAction kFloatingMenuActions[] = {
 };
 
 constexpr std::string_view kFloatingMenuDialogKeys[] = {"paperSizeSettingWindow",
-                                                         "trimSettingWindow", "gwImageEditWindow"};
+                                                        "trimSettingWindow", "gwImageEditWindow"};
 
 } // namespace
 
@@ -37,9 +37,8 @@ QMKPreviewFloatingMenuViewControllerBase::QMKPreviewFloatingMenuViewControllerBa
     : QMKViewController("ImageSlotLeftClickMenu") {
     for (const std::string_view key : kFloatingMenuDialogKeys) {
         dialogs_.push_back(std::make_unique<ChildWindowSlot>(
-            std::string(key),
-            QMKDialogWindowControllers::factory(
-                std::string(QMKDialogWindowControllers::interfaceForKey(key)))));
+            std::string(key), QMKDialogWindowControllers::factory(
+                                  std::string(QMKDialogWindowControllers::interfaceForKey(key)))));
     }
 }
 
@@ -69,8 +68,12 @@ void QMKPreviewFloatingMenuViewControllerBase::setImageSlotSize() {
 void QMKPreviewFloatingMenuViewControllerBase::setImageSlotContent() {
     performAction("setImageSlotContent");
 }
-void QMKPreviewFloatingMenuViewControllerBase::trim() { performAction("trim"); }
-void QMKPreviewFloatingMenuViewControllerBase::rotate() { performAction("rotate"); }
+void QMKPreviewFloatingMenuViewControllerBase::trim() {
+    performAction("trim");
+}
+void QMKPreviewFloatingMenuViewControllerBase::rotate() {
+    performAction("rotate");
+}
 void QMKPreviewFloatingMenuViewControllerBase::openPaperSizeSettingWindow() {
     performAction("openPaperSizeSettingWindow");
 }

@@ -75,7 +75,9 @@ protected:
     void slotAt(double right, double bottom) {
         menu_->setDrawRect({right - kMenuWidth, bottom, kMenuWidth, kMenuHeight});
     }
-    QWidget* outlet(const char* name) { return UiFactory::outlet<QWidget>(controller_->view(), name); }
+    QWidget* outlet(const char* name) {
+        return UiFactory::outlet<QWidget>(controller_->view(), name);
+    }
 
     std::unique_ptr<QScrollArea> scroll_;
     QWidget* canvas_ = nullptr;

@@ -45,7 +45,8 @@ constexpr int kWindowPatience = 5000;
 // state, with every change kept.
 class RecordingThumbnailArea : public QMKViewController, public ThumbnailAreaControllerInterface {
 public:
-    RecordingThumbnailArea() : QMKViewController("ThumbnailArea") {}
+    RecordingThumbnailArea()
+        : QMKViewController("ThumbnailArea") {}
     void setThumbnailAreaViewLayoutType(int layout) override { layouts.push_back(layout); }
     bool isDeployed() const override { return deployed; }
     void setIsDeployed(bool value) override {
@@ -96,11 +97,13 @@ protected:
         auto controller = std::make_shared<QMKMainWindowController>();
         controller->setModelObject(viewModel);
         controller->window()->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return controller->windowShownOnce(); }, kWindowPatience));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return controller->windowShownOnce(); }, kWindowPatience));
         controllers_.push_back(controller);
         return controller;
     }
-    template <class T = QWidget> static T* outlet(QMKMainWindowController& controller, const char* name) {
+    template <class T = QWidget>
+    static T* outlet(QMKMainWindowController& controller, const char* name) {
         T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller.window(), name));
         EXPECT_NE(found, nullptr) << name;
         return found;
@@ -166,7 +169,8 @@ TEST_F(MainWindowControllerTest, TheLayoutButtonsMoveTheStripAndSelectExactlyOne
     EXPECT_EQ(strip_->layouts.back(), 1);
 }
 
-TEST_F(MainWindowControllerTest, WithoutAStoredWidthTheDividerIsAskedToTheFullWidthLessItsThickness) {
+TEST_F(MainWindowControllerTest,
+       WithoutAStoredWidthTheDividerIsAskedToTheFullWidthLessItsThickness) {
     const auto controller = open(makeViewModel());
     auto* split = outlet<QSplitter>(*controller, "splitView");
     ASSERT_NE(split, nullptr);
@@ -211,8 +215,8 @@ TEST_F(MainWindowControllerTest, TheWidthBeforeACollapseAndAtClosingIsWhatTheNex
     const auto second = open(makeViewModel());
     EXPECT_EQ(second->rightViewDeployedWidth(), 260.0);
     auto* secondSplit = outlet<QSplitter>(*second, "splitView");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return secondSplit->widget(1)->width() == 260; },
-                                kWindowPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return secondSplit->widget(1)->width() == 260; }, kWindowPatience));
 }
 
 TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtTheFirstExpansion) {
@@ -233,8 +237,8 @@ TEST_F(MainWindowControllerTest, TheFrameComesBackAndOneThatIsNoFrameOrOffEveryS
     const auto first = open(makeViewModel());
     const QRect moved(30, 40, asBuilt.width() - 100, asBuilt.height() - 60);
     first->window()->setGeometry(moved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->window()->geometry() == moved; },
-                                kWindowPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first->window()->geometry() == moved; }, kWindowPatience));
     first->close();
     EXPECT_EQ(open(makeViewModel())->window()->geometry(), moved);
 
@@ -320,10 +324,10 @@ TEST_F(MainWindowControllerTest, TheThumbnailMenuOpensOnARightPressOnly) {
     const auto controller = open(viewModel);
     ASSERT_TRUE(strip_ && strip_->menuDelegate);
     const QPointF at(5, 5);
-    const QMouseEvent rightPress(QEvent::MouseButtonPress, at, at, Qt::RightButton,
-                                 Qt::RightButton, Qt::NoModifier);
-    const QMouseEvent controlClick(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
-                                   Qt::LeftButton, Qt::ControlModifier);
+    const QMouseEvent rightPress(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton,
+                                 Qt::NoModifier);
+    const QMouseEvent controlClick(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                                   Qt::ControlModifier);
     const QMouseEvent rightRelease(QEvent::MouseButtonRelease, at, at, Qt::RightButton,
                                    Qt::NoButton, Qt::NoModifier);
     const auto menu = strip_->menuDelegate(2, rightPress);

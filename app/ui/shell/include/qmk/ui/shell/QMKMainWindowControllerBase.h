@@ -50,7 +50,7 @@ public:
     };
     struct AreaEntry {
         const char* interfaceName;
-        const char* keyPath;  // of the window's view model
+        const char* keyPath;   // of the window's view model
         const char* container; // the container outlet
         bool expandVertical;
         bool expandHorizontal;
@@ -61,7 +61,8 @@ public:
     static void registerDialogController(std::string interfaceName, DialogControllerMaker maker);
     // The controller for a dialog's interface file: a registered maker's, the
     // shell's own class, or null when the shell has none.
-    static std::shared_ptr<QMKWindowController> makeDialogController(std::string_view interfaceName);
+    static std::shared_ptr<QMKWindowController>
+    makeDialogController(std::string_view interfaceName);
     // The nine dialogs: the view-model key and the interface file.
     static const std::vector<std::pair<std::string_view, std::string_view>>& dialogEntries();
 
